@@ -1,0 +1,154 @@
+#include "platform/Platform.h"
+
+#include <cerrno>
+#include <cfenv>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace Platform
+{
+std::string executablePath()
+{
+    std::vector<char> buffer(PATH_MAX + 1);
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0)
+        return std::string();
+    return std::string(buffer.data(), static_cast<std::size_t>(n));
+}
+
+std::string currentDirectory()
+{
+    std::vector<char> buffer(PATH_MAX + 1);
+    if (::getcwd(buffer.data(), buffer.size()) == nullptr)
+        return std::string();
+    return std::string(buffer.data());
+}
+
+bool changeDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+bool makeDirectory(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0755) == 0)
+        return true;
+    struct stat st;
+    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+namespace
+{
+// Expands "$HOME" at the start of a user-dirs.dirs value.
+std::string expandHome(const std::string& value, const std::string& home)
+{
+    const std::string token = "$HOME";
+    if (value.compare(0, token.size(), token) == 0)
+        return home + value.substr(token.size());
+    return value;
+}
+
+std::string documentsFromUserDirs(const std::string& home)
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = (configHome && *configHome) ? std::string(configHome) : home + "/.config";
+    std::ifstream in(config + "/user-dirs.dirs");
+    std::string line;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    while (std::getline(in, line))
+    {
+        if (line.compare(0, key.size(), key) != 0)
+            continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        value = expandHome(value, home);
+        // A value equal to the home folder means "disabled" for the XDG tools.
+        if (!value.empty() && value != home && value != home + "/")
+            return value;
+    }
+    return std::string();
+}
+
+bool createPath(const std::string& path)
+{
+    for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1))
+        makeDirectory(path.substr(0, pos));
+    return makeDirectory(path);
+}
+} // namespace
+
+std::string documentsDirectory(bool create)
+{
+    std::string result;
+    const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
+    const char* homeEnv = std::getenv("HOME");
+    const std::string home = homeEnv ? std::string(homeEnv) : std::string();
+    if (xdg && *xdg)
+        result = xdg;
+    else if (!home.empty())
+    {
+        result = documentsFromUserDirs(home);
+        if (result.empty())
+            result = home + "/Documents";
+    }
+    if (result.empty())
+        return result;
+    if (create && !createPath(result))
+        return std::string();
+    return result;
+}
+
+void sleepMilliseconds(unsigned int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void setFloatingPointDefaults()
+{
+    // Round to nearest. There is no precision field to set on x86-64: doubles
+    // are computed by SSE2 at their own precision.
+    std::fesetround(FE_TONEAREST);
+}
+
+namespace
+{
+DocumentOpener& opener()
+{
+    static DocumentOpener instance;
+    return instance;
+}
+
+bool spawnXdgOpen(const std::string& target)
+{
+    std::string program = "xdg-open";
+    std::vector<char*> argv = {&program[0], const_cast<char*>(target.c_str()), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    // xdg-open hands the document over to the viewer and returns; reap it in
+    // the background so that no zombie is left.
+    std::thread([pid] {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+} // namespace
+
+bool openDocument(const std::string& pathOrUrl)
+{
+    if (opener())
+        return opener()(pathOrUrl);
+    return spawnXdgOpen(pathOrUrl);
+}
+
+void setDocumentOpener(DocumentOpener newOpener) { opener() = std::move(newOpener); }
+} // namespace Platform
