@@ -1,0 +1,6 @@
+#include "geodesy/I_GeoidCalculator.h"
+
+namespace Geo
+{
+I_GeoidCalculator::~I_GeoidCalculator() = default;
+} // namespace Geo
