@@ -1,0 +1,124 @@
+#include "foundation/widgets/C_FloatInputWidget.h"
+
+#include "foundation/widgets/GroupOrigin.h"
+#include "foundation/widgets/UndoLastEdit.h"
+
+#include <FL/Fl.H>
+
+#include <sstream>
+
+C_FloatInputWidget::C_FloatInputWidget(int x, int y, int w, int h, const char* label, double maxValue,
+                                       unsigned int nbChars, unsigned int maxIntegerDigits,
+                                       const std::string& format, unsigned int nbIntegerDigits)
+    : Widget<Fl_Group>(0, 0, w, h, label)
+    , m_pInput(nullptr)
+    , m_NbChars(nbChars)
+    , m_MaxIntegerDigits(maxIntegerDigits)
+    , m_NbIntegerDigits(nbIntegerDigits)
+    , m_MaxValue(maxValue)
+    , m_Format(format)
+{
+    align(FL_ALIGN_LEFT);
+    position(x + GroupOrigin::x(parent()), y + GroupOrigin::y(parent()));
+
+    m_pInput = new Widget<Fl_Float_Input>(0, 0, w, h);
+    add(m_pInput);
+    m_pInput->resize(this->x(), this->y(), this->w(), this->h());
+    m_pInput->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
+    m_pInput->show();
+    setCallBack(m_pInput, &C_FloatInputWidget::validate);
+
+    end();
+    show();
+}
+
+C_FloatInputWidget::~C_FloatInputWidget()
+{
+    remove(m_pInput);
+    delete m_pInput;
+}
+
+void C_FloatInputWidget::setValue(double value)
+{
+    m_Format.clear();
+    m_Text = (m_Format % value).str();
+    m_pInput->value(m_Text.c_str());
+}
+
+double C_FloatInputWidget::getValue() const
+{
+    std::istringstream stream(m_pInput->value());
+    double value = 0.0;
+    if (!(stream >> value))
+        value = 0.0;
+    return value;
+}
+
+void C_FloatInputWidget::applyFormat()
+{
+    setValue(getValue());
+}
+
+int C_FloatInputWidget::handle(int event)
+{
+    if (event == FL_UNFOCUS)
+        applyFormat();
+    return m_pInput->handle(event);
+}
+
+// A text holding exactly one point, with at most m_MaxIntegerDigits characters
+// before it and only digits besides. FLTK's float input also lets exponents,
+// signs and hexadecimal digits through; none of them has a place in a fixed-layout
+// field, and a text such as "0x12.5" would show a number other than the one read.
+bool C_FloatInputWidget::isAcceptable(const std::string& text, std::string::size_type& pointIndex) const
+{
+    pointIndex = text.find('.');
+    if (pointIndex == std::string::npos || text.find('.', pointIndex + 1) != std::string::npos)
+        return false;
+    if (pointIndex > m_MaxIntegerDigits)
+        return false;
+    for (char c : text)
+        if (c != '.' && (c < '0' || c > '9'))
+            return false;
+    return getValue() <= m_MaxValue;
+}
+
+void C_FloatInputWidget::validate()
+{
+    std::string text = m_pInput->value();
+    int cursor = m_pInput->position();
+    std::string::size_type point = 0;
+
+    if (isAcceptable(text, point))
+    {
+        if (point == 0)
+        {
+            text.insert(0, "0");
+            point = 1;
+            ++cursor;
+        }
+        // At most m_NbChars - m_NbIntegerDigits - 1 decimals survive.
+        const std::string::size_type kept = point + m_NbChars - m_NbIntegerDigits;
+        if (text.size() > kept)
+            text.resize(kept);
+        m_Text = text;
+        m_pInput->value(m_Text.c_str());
+        if (point == m_NbIntegerDigits && cursor == static_cast<int>(point))
+            ++cursor; // step over the point after the last nominal integer digit
+        m_pInput->position(cursor, cursor);
+    }
+    else
+    {
+        undoLastEdit(m_pInput);
+        int restored = cursor;
+        if (m_Text.size() < text.size() && restored > 0)
+            --restored;
+        m_pInput->position(restored, restored);
+        // Select the character after the cursor, so that the next key typed
+        // replaces it: the field behaves as an overwrite field over its layout.
+        const std::string shown = m_pInput->value();
+        if (restored < static_cast<int>(shown.size()) && shown[restored] != '.')
+            m_pInput->position(restored, restored + 1);
+    }
+    do_callback();
+}

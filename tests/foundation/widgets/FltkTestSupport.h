@@ -1,0 +1,67 @@
+#pragma once
+// Drives FLTK widgets as a user would: keystrokes through the widgets' own event
+// handling, focus changes, and the event loop, in the X server of the test run.
+
+#include <FL/Fl.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input_.H>
+#include <FL/Fl_Window.H>
+
+#include <string>
+
+namespace FltkTest
+{
+// Sends one key press to the widget that has the keyboard focus, as X would.
+inline int pressKey(Fl_Widget* target, int keysym, const std::string& text)
+{
+    static char buffer[8];
+    const std::string::size_type n = text.copy(buffer, sizeof(buffer) - 1);
+    buffer[n] = '\0';
+    Fl::focus(target);
+    Fl::e_keysym = keysym;
+    Fl::e_text = buffer;
+    Fl::e_length = static_cast<int>(n);
+    Fl::e_state = 0;
+    return target->handle(FL_KEYBOARD);
+}
+
+// Types each character of text into the input at its cursor.
+inline void type(Fl_Input_* input, const std::string& text)
+{
+    for (char c : text)
+        pressKey(input, static_cast<unsigned char>(c), std::string(1, c));
+}
+
+inline void backspace(Fl_Input_* input)
+{
+    pressKey(input, FL_BackSpace, "");
+}
+
+inline void deleteKey(Fl_Input_* input)
+{
+    pressKey(input, FL_Delete, "");
+}
+
+// The inner text input of a composite field (its one child, or the given one).
+inline Fl_Input_* innerInput(Fl_Group* group, int index = 0)
+{
+    return static_cast<Fl_Input_*>(group->child(index));
+}
+
+// Lets FLTK draw and process pending events.
+inline void settle()
+{
+    Fl::flush();
+    for (int i = 0; i < 5; ++i)
+        Fl::check();
+    Fl::flush();
+}
+
+// Counts the callbacks a widget fires.
+struct CallbackCounter
+{
+    int calls = 0;
+    static void count(Fl_Widget*, void* self) { ++static_cast<CallbackCounter*>(self)->calls; }
+    void attach(Fl_Widget* widget) { widget->callback(count, this); }
+};
+} // namespace FltkTest

@@ -1,0 +1,280 @@
+// The numeric fields, driven by keystrokes through FLTK's own input handling.
+#include "foundation/widgets/C_FloatInputWidget.h"
+#include "foundation/widgets/C_UnsignedIntInputWidget.h"
+
+#include "FltkTestSupport.h"
+
+#include <FL/Fl_Window.H>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace FltkTest;
+
+class NumericFields : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window.reset(new Fl_Window(0, 0, 400, 200));
+        m_Group = new Fl_Group(20, 30, 300, 100);
+    }
+    void TearDown() override { m_Window.reset(); }
+
+    void close()
+    {
+        m_Group->end();
+        m_Window->end();
+    }
+
+    C_FloatInputWidget* altitude()
+    {
+        auto* w = new C_FloatInputWidget(60, 10, 80, 25, "Altitude", 10000, 6, 6, "%|1$05.1f|", 4);
+        close();
+        w->setValue(12.34);
+        m_Counter.attach(w);
+        return w;
+    }
+    C_FloatInputWidget* latitudeDegrees()
+    {
+        auto* w = new C_FloatInputWidget(60, 10, 100, 25, nullptr, 90, 11, 2, "%|1$011.8f|", 2);
+        close();
+        w->setValue(45.0);
+        m_Counter.attach(w);
+        return w;
+    }
+    C_UnsignedIntInputWidget* minutes()
+    {
+        auto* w = new C_UnsignedIntInputWidget(60, 10, 25, 25, nullptr, 59, 2, "%|1$02d|");
+        close();
+        m_Counter.attach(w);
+        return w;
+    }
+
+    std::unique_ptr<Fl_Window> m_Window;
+    Fl_Group* m_Group = nullptr;
+    CallbackCounter m_Counter;
+};
+
+std::string text(Fl_Group* w)
+{
+    return innerInput(w)->value();
+}
+
+TEST_F(NumericFields, PlacedRelativeToTheGroupBeingBuiltWithTheLabelOnTheLeft)
+{
+    C_FloatInputWidget* w = altitude();
+    EXPECT_EQ(80, w->x());
+    EXPECT_EQ(40, w->y());
+    EXPECT_EQ(FL_ALIGN_LEFT, w->align());
+    EXPECT_EQ(1, w->children());
+    Fl_Widget* input = w->child(0);
+    EXPECT_EQ(w->x(), input->x());
+    EXPECT_EQ(w->y(), input->y());
+    EXPECT_EQ(w->w(), input->w());
+    EXPECT_EQ(w->h(), input->h());
+    EXPECT_EQ(m_Group, w->parent());
+
+    // Directly in a window, the position is the window-relative one.
+    Fl_Window window(300, 200, 200, 100);
+    C_UnsignedIntInputWidget direct(10, 20, 30, 25, nullptr, 59, 2, "%|1$02d|");
+    window.end();
+    EXPECT_EQ(10, direct.x());
+    EXPECT_EQ(20, direct.y());
+    window.remove(direct);
+}
+
+TEST_F(NumericFields, FloatFieldFormatsAndKeepsItsDecimals)
+{
+    C_FloatInputWidget* w = altitude();
+    EXPECT_EQ("012.3", text(w));
+    EXPECT_DOUBLE_EQ(12.3, w->getValue());
+
+    Fl_Input_* input = innerInput(w);
+    input->position(5, 5);
+    type(input, "7"); // a second decimal is dropped
+    EXPECT_EQ("012.3", text(w));
+    EXPECT_EQ(1, m_Counter.calls);
+
+    input->position(0, 0);
+    type(input, "9"); // 9012.3 is accepted
+    EXPECT_EQ("9012.3", text(w));
+    input->position(0, 0);
+    type(input, "9"); // 99012.3 is above 10000 and undone
+    EXPECT_EQ("9012.3", text(w));
+    EXPECT_DOUBLE_EQ(9012.3, w->getValue());
+    EXPECT_EQ(3, m_Counter.calls); // every keystroke fires, accepted or undone
+}
+
+struct RejectedEdit
+{
+    const char* name;
+    int position;
+    int mark;
+    int key;
+    const char* typed;
+};
+
+TEST_F(NumericFields, FloatFieldUndoesEveryInvalidEdit)
+{
+    C_FloatInputWidget* w = altitude();
+    Fl_Input_* input = innerInput(w);
+    const RejectedEdit edits[] = {
+        {"delete the point", 4, 4, FL_BackSpace, ""},
+        {"minus", 0, 0, '-', "-"},
+        {"plus", 0, 0, '+', "+"},
+        {"exponent e", 5, 5, 'e', "e"},
+        {"exponent E", 5, 5, 'E', "E"},
+        {"empty the field", 0, 5, FL_BackSpace, ""},
+        {"second point", 1, 1, '.', "."},
+        {"hexadecimal", 1, 1, 'x', "x"},
+        {"seven integer digits", 0, 0, '1', "1"},
+    };
+    for (const auto& e : edits)
+    {
+        w->setValue(12.34);
+        if (std::string(e.name) == "seven integer digits")
+        {
+            input->value("009999.0"); // six integer digits, the most allowed
+            input->position(0, 0);
+            type(input, "1");
+            EXPECT_EQ("009999.0", text(w)) << e.name;
+            continue;
+        }
+        input->position(e.position, e.mark);
+        const int before = m_Counter.calls;
+        pressKey(input, e.key, e.typed);
+        EXPECT_EQ("012.3", text(w)) << e.name;
+        EXPECT_LE(before, m_Counter.calls) << e.name;
+    }
+}
+
+TEST_F(NumericFields, FloatFieldTypedPointBecomesZeroPoint)
+{
+    C_FloatInputWidget* w = altitude();
+    Fl_Input_* input = innerInput(w);
+    input->position(0, 5); // the whole text selected
+    type(input, ".");
+    EXPECT_EQ("0.", text(w));
+    EXPECT_EQ(2, input->position());
+    EXPECT_EQ(2, input->mark());
+    EXPECT_DOUBLE_EQ(0.0, w->getValue());
+}
+
+TEST_F(NumericFields, LatitudeFieldBehavesAsAnOverwriteField)
+{
+    C_FloatInputWidget* w = latitudeDegrees();
+    Fl_Input_* input = innerInput(w);
+    EXPECT_EQ("45.00000000", text(w));
+
+    input->position(0, 0);
+    type(input, "3"); // three integer digits: undone, first character selected
+    EXPECT_EQ("45.00000000", text(w));
+    EXPECT_EQ(0, input->position());
+    EXPECT_EQ(1, input->mark());
+
+    type(input, "3"); // replaces the selected 4
+    EXPECT_EQ("35.00000000", text(w));
+    EXPECT_EQ(1, input->position());
+
+    input->position(1, 2);
+    type(input, "7"); // the cursor stops before the point at index 2: it jumps past it
+    EXPECT_EQ("37.00000000", text(w));
+    EXPECT_EQ(3, input->position());
+    EXPECT_EQ(3, input->mark());
+
+    input->position(3, 3);
+    type(input, "5"); // an extra decimal pushes the last one out
+    EXPECT_EQ("37.50000000", text(w));
+    EXPECT_DOUBLE_EQ(37.5, w->getValue());
+
+    input->position(0, 1);
+    type(input, "9"); // 97.5 is above 90: undone; the next character is selected
+    EXPECT_EQ("37.50000000", text(w));
+    EXPECT_EQ(1, input->position());
+    EXPECT_EQ(2, input->mark());
+
+    input->position(2, 2);
+    type(input, "1"); // refused before the point: the point itself is not selected
+    EXPECT_EQ("37.50000000", text(w));
+    EXPECT_EQ(2, input->position());
+    EXPECT_EQ(2, input->mark());
+    EXPECT_EQ(6, m_Counter.calls); // one per keystroke
+}
+
+TEST_F(NumericFields, FocusLossRewritesTheTextInTheDisplayFormat)
+{
+    C_FloatInputWidget* w = altitude();
+    Fl_Input_* input = innerInput(w);
+    input->position(0, 3);
+    type(input, "7");
+    EXPECT_EQ("7.3", text(w));
+    w->handle(FL_UNFOCUS);
+    EXPECT_EQ("007.3", text(w));
+}
+
+struct UnsignedCase
+{
+    const char* name;
+    const char* start;
+    int position;
+    const char* typed;
+    const char* expected;
+};
+
+TEST_F(NumericFields, UnsignedFieldAcceptsOnlyWholeNumbersUpToItsMaximum)
+{
+    C_UnsignedIntInputWidget* w = minutes();
+    Fl_Input_* input = innerInput(w);
+    const UnsignedCase cases[] = {
+        {"digit after", "5", 1, "7", "57"},
+        {"above the maximum", "5", 0, "9", "5"},
+        {"third digit is cut", "12", 2, "3", "12"},
+        {"minus", "5", 0, "-", "5"},
+        {"plus", "5", 0, "+", "5"},
+        {"hexadecimal", "0", 1, "x", "0"},
+        {"leading zero", "5", 0, "0", "05"},
+    };
+    for (const auto& c : cases)
+    {
+        input->value(c.start);
+        input->position(c.position, c.position);
+        type(input, c.typed);
+        EXPECT_EQ(c.expected, text(w)) << c.name;
+    }
+    EXPECT_EQ(7, m_Counter.calls);
+}
+
+TEST_F(NumericFields, UnsignedFieldEmptiedReadsZeroAndShowsZerosAfterFocusLoss)
+{
+    C_UnsignedIntInputWidget* w = minutes();
+    w->setValue(7);
+    EXPECT_EQ("07", text(w));
+    Fl_Input_* input = innerInput(w);
+    input->position(0, 2);
+    backspace(input);
+    EXPECT_EQ("", text(w));
+    EXPECT_EQ(0u, w->getValue());
+    EXPECT_EQ(1, m_Counter.calls);
+    w->handle(FL_UNFOCUS);
+    EXPECT_EQ("00", text(w));
+}
+
+TEST_F(NumericFields, UnsignedFieldCutsASeventhDigit)
+{
+    auto* w = new C_UnsignedIntInputWidget(0, 0, 80, 25, nullptr, 2000000, 6, "%|1$06d|");
+    close();
+    w->setValue(123456);
+    Fl_Input_* input = innerInput(w);
+    input->position(6, 6);
+    type(input, "7");
+    EXPECT_EQ("123456", text(w));
+    EXPECT_EQ(123456u, w->getValue());
+    w->setValue(42);
+    EXPECT_EQ("000042", text(w));
+}
+} // namespace
