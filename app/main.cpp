@@ -2,10 +2,10 @@
 // For now the program knows its command line and prints its options; the main
 // window and the utilities are started from here as they are built.
 
+#include "foundation/mtiostream.h"
 #include "platform/Platform.h"
 
 #include <boost/program_options.hpp>
-#include <iostream>
 
 namespace po = boost::program_options;
 
@@ -23,12 +23,16 @@ int main(int argc, char** argv)
         po::variables_map vm;
         po::store(po::command_line_parser(argc, argv).options(description).allow_unregistered().run(), vm);
         po::notify(vm);
-        std::cout << description << std::endl;
+        {
+            boost::recursive_mutex::scoped_lock lock(std::mtcout.m_Mutex);
+            std::mtcout << description << std::endl;
+        }
         return 1;
     }
     catch (const std::exception& e)
     {
-        std::cout << e.what() << std::endl;
+        boost::recursive_mutex::scoped_lock lock(std::mtcerr.m_Mutex);
+        std::mtcerr << e.what() << std::endl;
         return 1;
     }
 }
