@@ -6,6 +6,24 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace
+{
+// Every test program runs with a private home folder inside the build tree, so
+// that nothing a test does (preferences, Documents folder) reaches the user's
+// own files.
+struct PrivateHome
+{
+    PrivateHome()
+    {
+        boost::filesystem::create_directories(ORVENTA_TEST_HOME);
+        ::setenv("HOME", ORVENTA_TEST_HOME, 1);
+        ::unsetenv("XDG_DOCUMENTS_DIR");
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+};
+const PrivateHome privateHome;
+} // namespace
+
 namespace TestSupport
 {
 TemporaryDirectory::TemporaryDirectory()
