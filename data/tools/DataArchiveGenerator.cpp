@@ -4,6 +4,8 @@
 // A table is a UTF-8 text file. Its first line names the archive to write:
 //   #archive labels_list     key<TAB>text lines -> std::map<std::string, std::string>
 //   #archive languagelist    one name per line  -> std::vector<std::string>
+//   #archive codemap <Name>  code<TAB>text lines -> std::map<unsigned int, std::string>
+//                            stored under the element <Name>
 // Other lines starting with '#' and empty lines are ignored. In a text, "\n"
 // (backslash, n) stands for a line break and "\t" for a tab. Texts are stored
 // in Windows-1252 with "\r\n" line ends, as every text of the system.
@@ -108,6 +110,21 @@ void writeArchive(const Table& table, const std::string& output)
             for (const auto& row : table.rows)
                 names.push_back(row.first);
             archive << boost::serialization::make_nvp("languagelist", names);
+        }
+        else if (table.kind.rfind("codemap ", 0) == 0)
+        {
+            const std::string element = table.kind.substr(8);
+            std::map<unsigned int, std::string> names;
+            for (const auto& row : table.rows)
+            {
+                std::size_t used = 0;
+                const unsigned long code = std::stoul(row.first, &used);
+                if (used != row.first.size() || code > 0xFFFFFFFFul)
+                    throw std::runtime_error("bad code '" + row.first + "' in " + output);
+                if (!names.emplace(static_cast<unsigned int>(code), row.second).second)
+                    throw std::runtime_error("duplicate code " + row.first + " in " + output);
+            }
+            archive << boost::serialization::make_nvp(element.c_str(), names);
         }
         else
             throw std::runtime_error("unknown archive kind '" + table.kind + "'");
