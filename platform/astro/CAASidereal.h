@@ -1,0 +1,12 @@
+#pragma once
+// Sidereal time at Greenwich (Meeus, "Astronomical Algorithms" 2nd ed. 1998, ch. 12),
+// in hours [0, 24), for a Julian day taken as universal time.
+
+class CAASidereal
+{
+public:
+    // Mean sidereal time, Meeus (1998) eq. 12.4.
+    static double MeanGreenwichSiderealTime(double JD);
+    // Mean sidereal time plus the equation of the equinoxes, Delta psi cos(epsilon).
+    static double ApparentGreenwichSiderealTime(double JD);
+};
