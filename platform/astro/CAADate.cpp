@@ -84,6 +84,15 @@ void CAADate::Get(long& year, long& month, long& day, long& hour, long& minute, 
     long Z;
     double F;
     splitJD(m_dblJulian, Z, F);
+    // Time of day rounded to the millisecond: a Julian day near 2.45e6 resolves about
+    // 40 microseconds, so 01:00 would otherwise read 00:59:59.99996, and a midnight
+    // just short of its value would stay on the day before.
+    double seconds = std::round(F * 86400.0 * 1e3) / 1e3;
+    if (seconds >= 86400.0)
+    {
+        ++Z;
+        seconds = 0.0;
+    }
     long A = Z;
     if (m_bGregorianCalendar)
     {
@@ -98,10 +107,6 @@ void CAADate::Get(long& year, long& month, long& day, long& hour, long& minute, 
     month = (E < 14) ? E - 1 : E - 13;
     year = (month > 2) ? C - 4716 : C - 4715;
 
-    // Time of day, rounded to the microsecond so that 12:00 does not read 11:59:59.999...
-    double seconds = std::round(F * 86400.0 * 1e6) / 1e6;
-    if (seconds >= 86400.0)
-        seconds = 86400.0 - 1e-6;
     hour = static_cast<long>(seconds / 3600.0);
     seconds -= hour * 3600.0;
     minute = static_cast<long>(seconds / 60.0);
@@ -171,7 +176,11 @@ long CAADate::DayOfWeek() const
 double CAADate::DayOfYear() const
 {
     // Days since 0 January of the date's own year (Meeus 1998, ch. 7).
-    const double janFirst = DateToJD(Year(), 1, 1.0, m_bGregorianCalendar);
+    long year = Year();
+    double janFirst = DateToJD(year, 1, 1.0, m_bGregorianCalendar);
+    // The calendar fields round to the millisecond; the last instants of a year belong to it.
+    if (m_dblJulian < janFirst)
+        janFirst = DateToJD(year - 1, 1, 1.0, m_bGregorianCalendar);
     return m_dblJulian - janFirst + 1.0;
 }
 

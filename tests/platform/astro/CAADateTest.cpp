@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 struct MeeusDate
@@ -117,5 +119,25 @@ TEST(CAADate, LeapYearsAndEveryDayOfTheYear)
             ASSERT_EQ(date.DayOfYear(), static_cast<double>(n)) << year << " day " << n;
         }
     }
+}
+} // namespace
+
+namespace
+{
+TEST(CAADate, InstantsNextToMidnight)
+{
+    // A midnight a few microseconds short reads as the next day; the day of the year
+    // of the last instant of a year stays in that year.
+    const double newYear = CAADate(2010, 1, 1.0, true).Julian();
+    const CAADate almost(std::nextafter(newYear, 0.0), true);
+    EXPECT_EQ(almost.Year(), 2010);
+    EXPECT_EQ(almost.Hour(), 0);
+    EXPECT_GE(almost.DayOfYear(), 365.0);
+    EXPECT_LT(almost.DayOfYear(), 366.0);
+    const CAADate lastSecond(newYear - 1.0 / 86400.0, true);
+    EXPECT_EQ(lastSecond.Year(), 2009);
+    EXPECT_EQ(lastSecond.Hour(), 23);
+    EXPECT_EQ(lastSecond.Minute(), 59);
+    EXPECT_NEAR(lastSecond.Second(), 59.0, 1e-3);
 }
 } // namespace
