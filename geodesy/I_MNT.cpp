@@ -1,5 +1,8 @@
 #include "geodesy/I_MNT.h"
 
+#include "foundation/C_SerializationProgressCallback.h"
+#include "geodesy/TerrainSerialization.h"
+
 #include <sstream>
 
 namespace Geo
@@ -32,4 +35,12 @@ std::pair<int, int> I_MNT::get_OriginFromFilename(const std::string& path)
     const int longitude = readSignedDegrees(stream, 'W', 'w');
     return std::make_pair(latitude, longitude);
 }
+
+// The interface writes no element of its own: one progress step per terrain model.
+template <class Archive> void I_MNT::serialize(Archive&, const unsigned int)
+{
+    C_SerializationProgressCallback::call(1);
+}
+
+GEO_INSTANTIATE_XML_SERIALIZE(I_MNT)
 } // namespace Geo
