@@ -4,6 +4,7 @@
 #include "geodesy/GeoStandards.h"
 
 #include "foundation/MathsConstants.h"
+#include "foundation/Units.h"
 
 #include <cmath>
 #include <valarray>
@@ -45,4 +46,26 @@ const C_GeodesicSystem ED50_System("ED50 Datum", Hayford_1909_Ellipsoid, vector3
 const C_GeodesicSystem NTF_System("NTF Datum", Clark_1880_Ellipsoid, vector3(-168.0, -60.0, 320.0), ZeroVector3, 0.0);
 // RGF93 is realised to agree with WGS84 at the metre level: no shift.
 const C_GeodesicSystem RGF93_System("RGF93 Datum", IAG_GRS_80_Ellipsoid, ZeroVector3, ZeroVector3, 0.0);
+
+// IGN constants of the Lambert zones (n, c, lambda_c, Xs, Ys; IGN note NT/G 71).
+const C_LambertMap IGN_Lambert_I_Map(NTF_System, 0.7604059656, 11603796.98, PARIS_LON, 600000.0, 5657616.674,
+                                     "Projection Lambert I IGN", 0);
+const C_LambertMap IGN_Lambert_II_Map(NTF_System, 0.7289686274, 11745793.39, PARIS_LON, 600000.0, 6199695.768,
+                                      "Projection Lambert II IGN", 0);
+const C_LambertMap IGN_Lambert_III_Map(NTF_System, 0.6959127966, 11947992.52, PARIS_LON, 600000.0, 6791905.085,
+                                       "Projection Lambert III IGN", 0);
+const C_LambertMap IGN_Lambert_IV_Map(NTF_System, 0.6712679322, 12136281.99, PARIS_LON, 234.358, 7239161.542,
+                                      "Projection Lambert IV IGN", 0);
+const C_LambertMap IGN_Lambert_IIX_Map(NTF_System, 0.7289686274, 11745793.39, PARIS_LON, 600000.0, 8199695.768,
+                                       "Projection Lambert II \xE9tendu IGN", 0);
+const C_LambertMap IGN_Lambert_93_Map(RGF93_System, 0.7256077650, 11754255.426, 3.0 * Units::DEG_TO_RAD, 700000.0,
+                                      12655612.050, "Projection Lambert 93 IGN", 0);
+const C_LambertMap& IGN_Lambert_1_Map = IGN_Lambert_I_Map;
+const C_LambertMap& IGN_Lambert_2_Map = IGN_Lambert_II_Map;
+const C_LambertMap& IGN_Lambert_3_Map = IGN_Lambert_III_Map;
+const C_LambertMap& IGN_Lambert_4_Map = IGN_Lambert_IV_Map;
+const C_LambertMap& IGN_Lambert_2X_Map = IGN_Lambert_IIX_Map;
+
+const C_UTM_Map UTM_ED50_Map(ED50_System, "Projection UTM ED50");
+const C_UTM_Map UTM_WGS84_Map(WGS84_System, "Projection UTM WGS84");
 } // namespace Geo

@@ -1,11 +1,14 @@
 #pragma once
 // Exported data of the geodesy library: WGS84 physical constants, the Paris
 // meridian, the convergence constants of the iterations, and the standard
-// ellipsoids and geodesic systems, built at library load in a fixed order
-// (ellipsoids, then systems) and destroyed in the reverse order at unload.
+// ellipsoids, geodesic systems and map projections, built at library load in a
+// fixed order (ellipsoids, systems, Lambert maps, UTM maps) and destroyed in
+// the reverse order at unload.
 
 #include "geodesy/C_Ellipsoid.h"
 #include "geodesy/C_GeodesicSystem.h"
+#include "geodesy/C_LambertMap.h"
+#include "geodesy/C_UTM_Map.h"
 
 namespace Geo
 {
@@ -38,4 +41,21 @@ extern const C_GeodesicSystem WGS84_System;
 extern const C_GeodesicSystem ED50_System;
 extern const C_GeodesicSystem NTF_System;
 extern const C_GeodesicSystem RGF93_System;
+
+// The Lambert zones of the French IGN grids (NTF), and Lambert 93 (RGF93).
+extern const C_LambertMap IGN_Lambert_I_Map;
+extern const C_LambertMap IGN_Lambert_II_Map;
+extern const C_LambertMap IGN_Lambert_III_Map;
+extern const C_LambertMap IGN_Lambert_IV_Map;
+extern const C_LambertMap IGN_Lambert_IIX_Map; // Lambert II etendu
+extern const C_LambertMap IGN_Lambert_93_Map;
+extern const C_LambertMap& IGN_Lambert_1_Map;
+extern const C_LambertMap& IGN_Lambert_2_Map;
+extern const C_LambertMap& IGN_Lambert_3_Map;
+extern const C_LambertMap& IGN_Lambert_4_Map;
+extern const C_LambertMap& IGN_Lambert_2X_Map;
+
+// UTM, zone 31 north until a caller changes the zone or hemisphere.
+extern const C_UTM_Map UTM_ED50_Map;
+extern const C_UTM_Map UTM_WGS84_Map;
 } // namespace Geo
