@@ -48,3 +48,9 @@ private:
     std::vector<std::string> m_Lines;
     std::map<int, std::vector<std::string>> m_Table;
 };
+
+// Numeric cells of the older CSV database are read by the program's own rule
+// (every space removed, locale-independent, longest numeric prefix, 0 when
+// out of range); defined with the catalogue code (catalogue/CSVNumericCell.cpp).
+template <>
+double C_CSVFileParser::getElement<double>(int line, int column) const;

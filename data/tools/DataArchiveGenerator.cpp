@@ -6,6 +6,9 @@
 //   #archive languagelist    one name per line  -> std::vector<std::string>
 //   #archive codemap <Name>  code<TAB>text lines -> std::map<unsigned int, std::string>
 //                            stored under the element <Name>
+//   #archive namelist <Name> name<TAB>id lines  -> std::map<std::string, unsigned int>
+//                            stored under the element <Name> (type and
+//                            manufacturer lists of the catalogue kinds)
 // Other lines starting with '#' and empty lines are ignored. In a text, "\n"
 // (backslash, n) stands for a line break and "\t" for a tab. Texts are stored
 // in Windows-1252 with "\r\n" line ends, as every text of the system.
@@ -125,6 +128,21 @@ void writeArchive(const Table& table, const std::string& output)
                     throw std::runtime_error("duplicate code " + row.first + " in " + output);
             }
             archive << boost::serialization::make_nvp(element.c_str(), names);
+        }
+        else if (table.kind.rfind("namelist ", 0) == 0)
+        {
+            const std::string element = table.kind.substr(9);
+            std::map<std::string, unsigned int> ids;
+            for (const auto& row : table.rows)
+            {
+                std::size_t used = 0;
+                const unsigned long id = std::stoul(row.second, &used);
+                if (row.second.empty() || used != row.second.size() || id > 0xFFFFFFFFul)
+                    throw std::runtime_error("bad id '" + row.second + "' in " + output);
+                if (!ids.emplace(row.first, static_cast<unsigned int>(id)).second)
+                    throw std::runtime_error("duplicate name " + row.first + " in " + output);
+            }
+            archive << boost::serialization::make_nvp(element.c_str(), ids);
         }
         else
             throw std::runtime_error("unknown archive kind '" + table.kind + "'");

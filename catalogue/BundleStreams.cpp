@@ -1,0 +1,43 @@
+#include "catalogue/BundleStreams.h"
+
+#include "catalogue/CatalogueFiles.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/iostreams/filter/bzip2.hpp>
+#include <boost/iostreams/filtering_stream.hpp>
+
+#include <fstream>
+
+namespace BundleStreams
+{
+namespace
+{
+const std::streamsize BUFFER_SIZE = 4096;
+}
+
+void read(const std::string& fileName, const std::function<void(std::istream&)>& read)
+{
+    std::ifstream file(fileName, std::ios::in | std::ios::binary);
+    if (!file.is_open())
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    boost::iostreams::filtering_istream in;
+    in.push(boost::iostreams::bzip2_decompressor(false, BUFFER_SIZE), BUFFER_SIZE);
+    in.push(file, BUFFER_SIZE);
+    read(in);
+}
+
+void write(const std::string& fileName, const std::function<void(std::ostream&)>& write)
+{
+    CatalogueFiles::saveAtomically(fileName, true, std::string(), [&write](std::ostream& file) {
+        boost::iostreams::filtering_ostream out;
+        out.push(boost::iostreams::bzip2_compressor(boost::iostreams::bzip2_params(9, 30), BUFFER_SIZE),
+                 BUFFER_SIZE);
+        out.push(file, BUFFER_SIZE);
+        write(out);
+        // Ends the bzip2 stream: the file is complete only after this.
+        out.reset();
+        if (!file.good())
+            throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
+    });
+}
+} // namespace BundleStreams

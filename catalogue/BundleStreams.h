@@ -1,0 +1,22 @@
+#pragma once
+// The bzip2 layer of bundle files: a compressed stream (block size 9, work
+// factor 30, 4096-byte buffers) over a binary file.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace BundleStreams
+{
+// Opens fileName and hands read a stream of its decompressed content. A file
+// that cannot be opened raises the archive library's "input stream error"; a
+// file that is not a bzip2 stream or whose compressed data is damaged raises
+// boost::iostreams::bzip2_error; a compressed stream that ends before the
+// reader is done raises the archive's "input stream error".
+void read(const std::string& fileName, const std::function<void(std::istream&)>& read);
+
+// Writes the compressed content produced by write to a temporary file in
+// fileName's folder, ends the bzip2 stream and renames the temporary file
+// over fileName only when everything succeeded.
+void write(const std::string& fileName, const std::function<void(std::ostream&)>& write);
+} // namespace BundleStreams

@@ -1,0 +1,476 @@
+#pragma once
+// Base of every catalogue kind (C_Inverter, C_PVModule, C_MeteoStation, ...):
+// the object's identity (a free-text name, a type id and a manufacturer id
+// that refer to the kind's type and manufacturer lists), the names under which
+// the kind is stored (collection folder, object-file extension, bundle
+// extension), the kind's type and manufacturer lists, and the save and load of
+// one object as an XML or portable binary file, and the import of an older
+// CSV database.
+//
+// T is the kind itself. Each kind's source defines the three string statics:
+//   template <> std::string C_GenericDatabaseObject<C_Inverter>::ms_CollectionName = "Inverters";
+//   template <> std::string C_GenericDatabaseObject<C_Inverter>::ms_FileExtension = ".inverter.xml";
+//   template <> std::string C_GenericDatabaseObject<C_Inverter>::ms_BundleFileExtension = ".inverters.bundle";
+// and serializes this base first (after C_PhysicalElement for equipment) as
+//   ar & boost::serialization::make_nvp("C_GenericDatabaseObjectC_Inverter",
+//            boost::serialization::base_object<C_GenericDatabaseObject<C_Inverter>>(*this));
+
+#include "catalogue/ArchiveLayout.h"
+#include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/CatalogueFiles.h"
+#include "catalogue/CatalogueLists.h"
+#include "foundation/C_CSVFileParser.h"
+#include "foundation/C_ZarkelException.h"
+
+#include <boost/archive/xml_iarchive.hpp>
+#include <boost/archive/xml_oarchive.hpp>
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/tracking.hpp>
+
+#include <exception>
+#include <istream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <typeinfo>
+
+class C_PVProject;
+class C_MeteoStation;
+class C_PVFieldsGroup;
+class C_PVField;
+
+// The fixed form of a kind's object files: 1 = portable binary archive,
+// 0 = XML archive. Projects, meteo stations, field groups and fields are
+// binary; every other kind is XML.
+template <class T>
+struct C_ObjectFileForm
+{
+    static constexpr int value = 0;
+};
+template <>
+struct C_ObjectFileForm<C_PVProject>
+{
+    static constexpr int value = 1;
+};
+template <>
+struct C_ObjectFileForm<C_MeteoStation>
+{
+    static constexpr int value = 1;
+};
+template <>
+struct C_ObjectFileForm<C_PVFieldsGroup>
+{
+    static constexpr int value = 1;
+};
+template <>
+struct C_ObjectFileForm<C_PVField>
+{
+    static constexpr int value = 1;
+};
+
+template <class T>
+class C_GenericDatabaseObject
+{
+public:
+    typedef std::map<std::string, unsigned int> NameIdList;
+
+    // Empty name, both ids 0; then the kind's type list and manufacturer list
+    // are loaded (once per kind).
+    C_GenericDatabaseObject();
+    // Copy and assignment copy the name and both ids and load no list.
+    C_GenericDatabaseObject(const C_GenericDatabaseObject& other);
+    C_GenericDatabaseObject& operator=(const C_GenericDatabaseObject& other);
+    virtual ~C_GenericDatabaseObject();
+
+    // Same name (byte for byte), same type id and same manufacturer id.
+    virtual bool operator==(const C_GenericDatabaseObject& other) const;
+
+    virtual void setName(const std::string& name);
+    // Looks the name up in the type list; an unknown name throws
+    // C_ZarkelException(name + " is not a valid type") and changes nothing.
+    virtual void setType(const std::string& typeName);
+    virtual void setTypeId(unsigned int typeId);
+    virtual void setManufacturer(const std::string& manufacturerName);
+    virtual void setManufacturerId(unsigned int manufacturerId);
+
+    virtual const std::string& getName() const;
+    // The first name (in byte order) that carries the object's type id; an
+    // id missing from the list throws C_ZarkelException(id + " is not a valid type Id").
+    virtual const std::string& getTypeName() const;
+    virtual unsigned int getTypeId() const;
+    // Position (from 0) of the type name in the type list.
+    virtual int getTypeIndex() const;
+    virtual const std::string& getManufacturerName() const;
+    virtual unsigned int getManufacturerId() const;
+    virtual int getManufacturerIndex() const;
+
+    // A full path in the kind's default folder naming no existing entry:
+    // stem + extension, then stem + "-v2" + extension, "-v3", ... The stem is
+    // the object's name with '/' and '\' replaced by '-' and '|' by 'I'.
+    virtual std::string getUniqueFileName() const;
+    // Object files. A load reads into a new object of the kind and replaces
+    // this one only when the whole file was read. A save writes a temporary
+    // file in the target's folder and renames it over the target only after a
+    // successful write and close; a missing default folder of the kind is
+    // created first.
+    virtual void loadFromFile(const std::string& fileName);
+    virtual void saveToFile(const std::string& fileName) const;
+    virtual void loadFromBinaryFile(const std::string& fileName);
+    virtual void saveToBinaryFile(const std::string& fileName) const;
+    // Reads one record of an older CSV database. The base refuses:
+    // "loadFromCSVDatabase method not implemented for class " + type name.
+    virtual void loadFromCSVDatabase(const C_CSVFileParser& parser, int record);
+    virtual void loadFromCSVFile(const std::string& fileName, int record);
+
+    static unsigned int getTypeIdFromName(const std::string& name);
+    static unsigned int getManufacturerIdFromName(const std::string& name);
+    static void loadTypesList();
+    static void loadManufacturersList();
+    // The user database directory joined with the collection name.
+    static std::string getDefaultDirectory();
+    // Converts every record from first on into object files of the kind's
+    // fixed form in the kind's default folder.
+    static void convertCSVDatabase(const std::string& fileName, bool columns, int first);
+
+    // Loads or saves an object file in the kind's fixed form.
+    static void loadObjectFile(T& object, const std::string& fileName);
+    static void saveObjectFile(const T& object, const std::string& fileName);
+
+    static std::string ms_CollectionName;
+    static std::string ms_FileExtension;
+    static std::string ms_BundleFileExtension;
+    static constexpr int ms_UseBinaryFormat = C_ObjectFileForm<T>::value;
+    static NameIdList ms_TypesList;
+    static NameIdList ms_ManufacturersList;
+
+protected:
+    std::string m_Name;
+    unsigned int m_TypeId;
+    unsigned int m_ManufacturerId;
+
+private:
+    friend class boost::serialization::access;
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar& boost::serialization::make_nvp("m_Name", m_Name);
+        ar& boost::serialization::make_nvp("m_TypeId", m_TypeId);
+        ar& boost::serialization::make_nvp("m_ManufacturerId", m_ManufacturerId);
+    }
+
+    static const std::string& nameOfId(const NameIdList& list, unsigned int id, const char* what);
+    static int indexOfName(const NameIdList& list, const std::string& name);
+    const T& self() const { return static_cast<const T&>(*this); }
+    T& self() { return static_cast<T&>(*this); }
+};
+
+// The catalogue base is never tracked: objects are saved by value only.
+namespace boost
+{
+namespace serialization
+{
+template <class T>
+struct tracking_level<C_GenericDatabaseObject<T>>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<track_never> type;
+    BOOST_STATIC_CONSTANT(int, value = type::value);
+};
+} // namespace serialization
+} // namespace boost
+
+template <class T>
+typename C_GenericDatabaseObject<T>::NameIdList C_GenericDatabaseObject<T>::ms_TypesList;
+template <class T>
+typename C_GenericDatabaseObject<T>::NameIdList C_GenericDatabaseObject<T>::ms_ManufacturersList;
+
+template <class T>
+C_GenericDatabaseObject<T>::C_GenericDatabaseObject() : m_TypeId(0), m_ManufacturerId(0)
+{
+    loadTypesList();
+    loadManufacturersList();
+}
+
+template <class T>
+C_GenericDatabaseObject<T>::C_GenericDatabaseObject(const C_GenericDatabaseObject& other)
+    : m_Name(other.m_Name), m_TypeId(other.m_TypeId), m_ManufacturerId(other.m_ManufacturerId)
+{
+}
+
+template <class T>
+C_GenericDatabaseObject<T>& C_GenericDatabaseObject<T>::operator=(const C_GenericDatabaseObject& other)
+{
+    m_Name = other.m_Name;
+    m_TypeId = other.m_TypeId;
+    m_ManufacturerId = other.m_ManufacturerId;
+    return *this;
+}
+
+template <class T>
+C_GenericDatabaseObject<T>::~C_GenericDatabaseObject() = default;
+
+template <class T>
+bool C_GenericDatabaseObject<T>::operator==(const C_GenericDatabaseObject& other) const
+{
+    return m_Name == other.m_Name && m_TypeId == other.m_TypeId && m_ManufacturerId == other.m_ManufacturerId;
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::setName(const std::string& name)
+{
+    m_Name = name;
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::setType(const std::string& typeName)
+{
+    m_TypeId = getTypeIdFromName(typeName);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::setTypeId(unsigned int typeId)
+{
+    m_TypeId = typeId;
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::setManufacturer(const std::string& manufacturerName)
+{
+    m_ManufacturerId = getManufacturerIdFromName(manufacturerName);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::setManufacturerId(unsigned int manufacturerId)
+{
+    m_ManufacturerId = manufacturerId;
+}
+
+template <class T>
+const std::string& C_GenericDatabaseObject<T>::getName() const
+{
+    return m_Name;
+}
+
+template <class T>
+const std::string& C_GenericDatabaseObject<T>::nameOfId(const NameIdList& list, unsigned int id, const char* what)
+{
+    for (const auto& entry : list)
+        if (entry.second == id)
+            return entry.first;
+    throw C_ZarkelException(std::to_string(id) + what);
+}
+
+template <class T>
+int C_GenericDatabaseObject<T>::indexOfName(const NameIdList& list, const std::string& name)
+{
+    int index = 0;
+    for (const auto& entry : list)
+    {
+        if (entry.first == name)
+            return index;
+        ++index;
+    }
+    return -1; // not reached: the name comes from the same list
+}
+
+template <class T>
+const std::string& C_GenericDatabaseObject<T>::getTypeName() const
+{
+    return nameOfId(ms_TypesList, m_TypeId, " is not a valid type Id");
+}
+
+template <class T>
+unsigned int C_GenericDatabaseObject<T>::getTypeId() const
+{
+    return m_TypeId;
+}
+
+template <class T>
+int C_GenericDatabaseObject<T>::getTypeIndex() const
+{
+    return indexOfName(ms_TypesList, getTypeName());
+}
+
+template <class T>
+const std::string& C_GenericDatabaseObject<T>::getManufacturerName() const
+{
+    return nameOfId(ms_ManufacturersList, m_ManufacturerId, " is not a valid manufacturer Id");
+}
+
+template <class T>
+unsigned int C_GenericDatabaseObject<T>::getManufacturerId() const
+{
+    return m_ManufacturerId;
+}
+
+template <class T>
+int C_GenericDatabaseObject<T>::getManufacturerIndex() const
+{
+    return indexOfName(ms_ManufacturersList, getManufacturerName());
+}
+
+template <class T>
+unsigned int C_GenericDatabaseObject<T>::getTypeIdFromName(const std::string& name)
+{
+    const auto found = ms_TypesList.find(name);
+    if (found == ms_TypesList.end())
+        throw C_ZarkelException(name + " is not a valid type");
+    return found->second;
+}
+
+template <class T>
+unsigned int C_GenericDatabaseObject<T>::getManufacturerIdFromName(const std::string& name)
+{
+    const auto found = ms_ManufacturersList.find(name);
+    if (found == ms_ManufacturersList.end())
+        throw C_ZarkelException(name + " is not a valid manufacturer");
+    return found->second;
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadTypesList()
+{
+    if (!ms_TypesList.empty())
+        return;
+    CatalogueLists::loadList(ms_TypesList, CatalogueLists::languageDirectory(), ms_CollectionName + "TypesList.xml",
+                             "types_list");
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadManufacturersList()
+{
+    if (!ms_ManufacturersList.empty())
+        return;
+    CatalogueLists::loadList(ms_ManufacturersList, CatalogueLists::languageDirectory(),
+                             ms_CollectionName + "ManufacturersList.xml", "manufacturers_list");
+}
+
+template <class T>
+std::string C_GenericDatabaseObject<T>::getDefaultDirectory()
+{
+    return CatalogueFiles::appendPath(CatalogueFiles::appendPath(std::string(), C_OrventaPreferences::getUserDataBasePath()),
+                                      ms_CollectionName);
+}
+
+template <class T>
+std::string C_GenericDatabaseObject<T>::getUniqueFileName() const
+{
+    const std::string folder = getDefaultDirectory();
+    const std::string stem = CatalogueFiles::fileStem(getName());
+    std::string fileName = stem + ms_FileExtension;
+    CatalogueFiles::checkFileName(folder, fileName);
+    std::string candidate = CatalogueFiles::appendPath(folder, fileName);
+    for (unsigned long n = 2; CatalogueFiles::exists(candidate); ++n)
+    {
+        fileName = stem + "-v" + std::to_string(n) + ms_FileExtension;
+        candidate = CatalogueFiles::appendPath(folder, fileName);
+    }
+    return candidate;
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
+{
+    T fresh;
+    CatalogueFiles::readFile(fileName, false, [&fresh](std::istream& in) {
+        boost::archive::xml_iarchive ar(in);
+        ar >> boost::serialization::make_nvp("object", fresh);
+    });
+    self() = fresh;
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::saveToFile(const std::string& fileName) const
+{
+    const T& object = self();
+    CatalogueFiles::saveAtomically(fileName, false, getDefaultDirectory(), [&object](std::ostream& out) {
+        boost::archive::xml_oarchive ar(out);
+        ar << boost::serialization::make_nvp("object", object);
+    });
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadFromBinaryFile(const std::string& fileName)
+{
+    T fresh;
+    CatalogueFiles::readFile(fileName, true, [&fresh](std::istream& in) {
+        boost::archive::portable_binary_iarchive ar(in);
+        ar >> fresh;
+    });
+    self() = fresh;
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::saveToBinaryFile(const std::string& fileName) const
+{
+    const T& object = self();
+    CatalogueFiles::saveAtomically(fileName, true, getDefaultDirectory(), [&object](std::ostream& out) {
+        boost::archive::portable_binary_oarchive ar(out);
+        ar << object;
+    });
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadObjectFile(T& object, const std::string& fileName)
+{
+    if (ms_UseBinaryFormat)
+        object.loadFromBinaryFile(fileName);
+    else
+        object.loadFromFile(fileName);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::saveObjectFile(const T& object, const std::string& fileName)
+{
+    if (ms_UseBinaryFormat)
+        object.saveToBinaryFile(fileName);
+    else
+        object.saveToFile(fileName);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadFromCSVDatabase(const C_CSVFileParser&, int)
+{
+    throw C_ZarkelException(std::string("loadFromCSVDatabase method not implemented for class ") + typeid(T).name());
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadFromCSVFile(const std::string& fileName, int record)
+{
+    const C_CSVFileParser parser(fileName);
+    loadFromCSVDatabase(parser, record);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string& fileName, bool columns, int first)
+{
+    const C_CSVFileParser parser(fileName);
+    const int count = columns ? parser.getNbCols() : parser.getNbLines();
+    for (int record = first; record < count; ++record)
+    {
+        std::unique_ptr<T> object(new T());
+        try
+        {
+            object->loadFromCSVDatabase(parser, record);
+        }
+        catch (const std::exception& e)
+        {
+            throw C_ZarkelException(std::string(e.what()) + "\nError reading from CSV database file : " + fileName +
+                                    "\nRecord # " + std::to_string(record));
+        }
+        const std::string uniqueName = object->getUniqueFileName();
+        const std::string::size_type slash = uniqueName.find_last_of('/');
+        const std::string leaf = slash == std::string::npos ? uniqueName : uniqueName.substr(slash + 1);
+        if (leaf == ms_FileExtension)
+            continue; // a record without a name, while no file of the bare extension exists
+        try
+        {
+            saveObjectFile(*object, uniqueName);
+        }
+        catch (const std::exception& e)
+        {
+            throw C_ZarkelException(std::string(e.what()) + "\nError saving object to file : " + uniqueName);
+        }
+    }
+}

@@ -1,0 +1,182 @@
+#include "catalogue/C_OrventaPreferences.h"
+
+#include "catalogue/ArchiveLayout.h"
+#include "catalogue/CatalogueFiles.h"
+#include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/filesystem/path.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+const std::string APPLICATION_VERSION = "9.4";
+const std::string APPLICATION_TITLE = "Orventa v" + APPLICATION_VERSION;
+
+// The preferences base is persisted with class version 1 and no members.
+namespace boost
+{
+namespace serialization
+{
+template <class Archive>
+void serialize(Archive&, C_ApplicationPreferences&, const unsigned int)
+{
+}
+} // namespace serialization
+} // namespace boost
+BOOST_CLASS_VERSION(C_ApplicationPreferences, 1)
+BOOST_CLASS_VERSION(C_OrventaPreferences, 2)
+
+C_OrventaPreferences* C_OrventaPreferences::ms_Instance = nullptr;
+C_OrventaPreferences::Notifier C_OrventaPreferences::ms_Notifier;
+
+C_OrventaPreferences::C_OrventaPreferences()
+    : C_ApplicationPreferences("Orventa", APPLICATION_VERSION),
+      m_SolarRessourceModel(0),
+      m_ShowSplashScreenOnStartup(true)
+{
+    // The preferences file is named after the application.
+    ms_ApplicationPreferenceFilePath =
+        CatalogueFiles::appendPath(ms_ApplicationPreferencePath, ms_ApplicationName + "Preferences.xml");
+}
+
+C_OrventaPreferences::~C_OrventaPreferences() = default;
+
+template <class Archive>
+void C_OrventaPreferences::serialize(Archive& ar, const unsigned int version)
+{
+    ar& boost::serialization::make_nvp("C_ApplicationPreferences",
+                                        boost::serialization::base_object<C_ApplicationPreferences>(*this));
+    ar& boost::serialization::make_nvp("m_Language", m_Language);
+    ar& boost::serialization::make_nvp("m_SolarRessourceModel", m_SolarRessourceModel);
+    ar& boost::serialization::make_nvp("m_UserDataBasePath", m_UserDataBasePath);
+    ar& boost::serialization::make_nvp("m_ShowSplashScreenOnStartup", m_ShowSplashScreenOnStartup);
+    if (version >= 2)
+        ar& boost::serialization::make_nvp("m_DBServerUrl", m_DBServerUrl);
+}
+
+std::string C_OrventaPreferences::getDefaultDBServerUrl()
+{
+    const char* url = std::getenv("ORVENTA_DATA_SERVER_URL");
+    return url ? std::string(url) : std::string();
+}
+
+void C_OrventaPreferences::setDefaults()
+{
+    const std::vector<std::string>& languages = I_StringsLocalizer::getLanguageList();
+    m_Language = languages.empty() ? std::string() : languages.front();
+    m_UserDataBasePath = getApplicationPreferencePath();
+    m_SolarRessourceModel = 0;
+    m_ShowSplashScreenOnStartup = true;
+    m_DBServerUrl = getDefaultDBServerUrl();
+}
+
+std::string C_OrventaPreferences::getBackupFilePath() { return ms_ApplicationPreferenceFilePath + ".bak"; }
+
+void C_OrventaPreferences::load()
+{
+    const std::string path = boost::filesystem::path(ms_ApplicationPreferenceFilePath).make_preferred().string();
+    std::ifstream in(path);
+    if (!in.is_open())
+        return;
+    std::string failure;
+    try
+    {
+        boost::archive::xml_iarchive ar(in);
+        ar >> boost::serialization::make_nvp("preferences", *this);
+    }
+    catch (const std::exception& e)
+    {
+        failure = e.what();
+    }
+    in.close();
+    if (failure.empty())
+        return;
+    // Keep the unreadable file before it is rewritten.
+    boost::system::error_code error;
+    boost::filesystem::copy_file(path, getBackupFilePath(), boost::filesystem::copy_options::overwrite_existing,
+                                 error);
+    if (error)
+        notifyUser("The preferences file " + path + " could not be read (" + failure +
+                   ") and could not be kept aside: " + error.message());
+    else
+        notifyUser("The preferences file " + path + " could not be read (" + failure + "). It was kept as " +
+                   getBackupFilePath() + "; the settings that could not be read were reset to their defaults.");
+}
+
+void C_OrventaPreferences::save()
+{
+    const std::string path = boost::filesystem::path(ms_ApplicationPreferenceFilePath).make_preferred().string();
+    try
+    {
+        CatalogueFiles::saveAtomically(path, false, std::string(), [this](std::ostream& out) {
+            boost::archive::xml_oarchive ar(out);
+            const C_OrventaPreferences& self = *this;
+            ar << boost::serialization::make_nvp("preferences", self);
+        });
+    }
+    catch (const std::exception& e)
+    {
+        throw C_ZarkelException("Error while saving preferences file : " + path + "\n" + e.what());
+    }
+}
+
+C_OrventaPreferences* C_OrventaPreferences::getInstance()
+{
+    if (ms_Instance)
+        return ms_Instance;
+    C_OrventaPreferences* instance = new C_OrventaPreferences();
+    try
+    {
+        instance->setDefaults();
+        instance->load();
+        try
+        {
+            instance->save();
+        }
+        catch (const C_ZarkelException& e)
+        {
+            notifyUser(e.what());
+        }
+    }
+    catch (...)
+    {
+        delete instance;
+        throw;
+    }
+    ms_Instance = instance;
+    return ms_Instance;
+}
+
+void C_OrventaPreferences::notifyUser(const std::string& message)
+{
+    if (ms_Notifier)
+        ms_Notifier(message);
+    else
+        std::cerr << message << std::endl;
+}
+
+void C_OrventaPreferences::setUserNotifier(Notifier notifier) { ms_Notifier = std::move(notifier); }
+
+void C_OrventaPreferences::resetInstanceForTests()
+{
+    delete ms_Instance;
+    ms_Instance = nullptr;
+}
+
+std::string& C_OrventaPreferences::getLanguage() { return getInstance()->m_Language; }
+void C_OrventaPreferences::setLanguage(const std::string& language) { getInstance()->m_Language = language; }
+int C_OrventaPreferences::getSolarRessourceModel() { return getInstance()->m_SolarRessourceModel; }
+void C_OrventaPreferences::setSolarRessourceModel(int model) { getInstance()->m_SolarRessourceModel = model; }
+std::string& C_OrventaPreferences::getUserDataBasePath() { return getInstance()->m_UserDataBasePath; }
+void C_OrventaPreferences::setUserDataBasePath(const std::string& path) { getInstance()->m_UserDataBasePath = path; }
+bool C_OrventaPreferences::getShowSplashScreenOnStartup() { return getInstance()->m_ShowSplashScreenOnStartup; }
+void C_OrventaPreferences::setShowSplashScreenOnStartup(bool show)
+{
+    getInstance()->m_ShowSplashScreenOnStartup = show;
+}
+std::string C_OrventaPreferences::getDBServerUrl() { return getInstance()->m_DBServerUrl; }
+void C_OrventaPreferences::setDBServerUrl(const std::string& url) { getInstance()->m_DBServerUrl = url; }
+void C_OrventaPreferences::savePreferences() { getInstance()->save(); }

@@ -1,0 +1,84 @@
+#pragma once
+// The user's settings for the whole program: user-interface language,
+// diffuse-radiation model shown for plane irradiation, root directory of the
+// user's object database, splash screen at start-up and the base address of
+// the data server. One instance, created on first use and reached through the
+// static accessors; the settings live in OrventaPreferences.xml in the Orventa
+// folder of the user's Documents folder (an XML archive whose object is named
+// "preferences").
+
+#include "foundation/C_ApplicationPreferences.h"
+
+#include <boost/serialization/access.hpp>
+
+#include <functional>
+#include <string>
+
+extern const std::string APPLICATION_VERSION; // "9.4"
+extern const std::string APPLICATION_TITLE;   // "Orventa v" + APPLICATION_VERSION
+
+class C_OrventaPreferences : public C_ApplicationPreferences
+{
+public:
+    ~C_OrventaPreferences() override;
+
+    void setDefaults() override;
+    // Reads the preferences file. A missing file changes nothing. A file that
+    // cannot be read to its end keeps the values read before the damage; the
+    // file is then copied aside (see getBackupFilePath) and the user is told.
+    void load() override;
+    // Writes the preferences file atomically; throws C_ZarkelException when
+    // it cannot be written (the previous file is then left as it was).
+    void save() override;
+
+    // Creates the instance on the first call: defaults, then the file, then
+    // the file is written back at once (a failure of that first write is told
+    // to the user, not raised).
+    static C_OrventaPreferences* getInstance();
+
+    static std::string& getLanguage();
+    static void setLanguage(const std::string& language);
+    static int getSolarRessourceModel();
+    static void setSolarRessourceModel(int model);
+    static std::string& getUserDataBasePath();
+    static void setUserDataBasePath(const std::string& path);
+    static bool getShowSplashScreenOnStartup();
+    static void setShowSplashScreenOnStartup(bool show);
+    static std::string getDBServerUrl();
+    static void setDBServerUrl(const std::string& url);
+    // Writes the preferences file; a failure is raised (C_ZarkelException).
+    static void savePreferences();
+
+    // Where an unreadable preferences file is kept: the file's path + ".bak".
+    static std::string getBackupFilePath();
+
+    // The default data-server address: the environment variable
+    // ORVENTA_DATA_SERVER_URL when it is set, else empty (no server).
+    static std::string getDefaultDBServerUrl();
+
+    // How the user is told of what the preferences could not do on their own
+    // (an unreadable file kept aside, a first write that failed). The default
+    // writes to the standard error stream; the application installs a dialog.
+    typedef std::function<void(const std::string&)> Notifier;
+    static void setUserNotifier(Notifier notifier);
+
+    // Forgets the instance (tests only): the next access creates a new one.
+    static void resetInstanceForTests();
+
+private:
+    C_OrventaPreferences();
+    static void notifyUser(const std::string& message);
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int version);
+
+    std::string m_Language;
+    int m_SolarRessourceModel;
+    std::string m_UserDataBasePath;
+    bool m_ShowSplashScreenOnStartup;
+    std::string m_DBServerUrl;
+
+    static C_OrventaPreferences* ms_Instance;
+    static Notifier ms_Notifier;
+};

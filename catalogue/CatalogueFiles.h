@@ -1,0 +1,45 @@
+#pragma once
+// File-system helpers of the catalogue object files and bundles: path
+// composition, file names made from object names, and atomic saves (the
+// content is written to a temporary file in the target's folder, which
+// replaces the target only after a successful write and close).
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace CatalogueFiles
+{
+// Appends a part to a path: one '/' between them unless the path is empty,
+// the part is empty or begins with '/', or the path ends with '/' or ':';
+// every backslash of the part becomes '/'.
+std::string appendPath(const std::string& path, const std::string& part);
+
+// The file-name stem made from an object name: every '/' and '\' becomes '-'
+// and every '|' becomes 'I', so the name can never leave its folder.
+std::string fileStem(const std::string& objectName);
+
+// Throws C_ZarkelException when fileName (stem + extension) is "." or "..",
+// or when folder + fileName would not be a file directly inside folder.
+void checkFileName(const std::string& folder, const std::string& fileName);
+
+// True when an entry (file or folder) exists at path. Errors of the test
+// other than absence raise the file-system library's error.
+bool exists(const std::string& path);
+
+// Writes a file atomically: write receives a stream opened on a temporary
+// file in the target's folder (binary mode when binary is true) and writes
+// the whole content; the stream is then closed and, only when everything
+// succeeded, the temporary file is renamed over fileName. On any failure the
+// temporary file is removed, fileName keeps its previous content and the
+// error is raised (a stream that fails raises the archive library's
+// "output stream error"). When createFolder is not empty and the target's
+// folder is missing, that folder is created first (it must be the target's
+// folder).
+void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
+                    const std::function<void(std::ostream&)>& write);
+
+// Opens fileName for reading and hands the stream to read; a file that
+// cannot be opened raises the archive library's "input stream error".
+void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read);
+} // namespace CatalogueFiles

@@ -1,0 +1,27 @@
+#pragma once
+// Reading of the per-kind type and manufacturer lists: XML archives of a
+// std::map<std::string, unsigned int> under "types_list" or
+// "manufacturers_list", in the current language's directory, named after the
+// kind's collection ("InvertersTypesList.xml", "InvertersManufacturersList.xml").
+
+#include <map>
+#include <string>
+
+namespace CatalogueLists
+{
+typedef std::map<std::string, unsigned int> NameIdList;
+
+// The current language's directory (from the localisation service).
+std::string languageDirectory();
+
+// Joins a file name to a directory as the file system does: a "/" between
+// the two unless the directory is empty or already ends with "/" or ":".
+std::string joinPath(const std::string& directory, const std::string& fileName);
+
+// Fills list from directory/fileName unless list already holds entries.
+// A missing file leaves the list empty. A file that exists but cannot be read
+// raises the serialization library's error; entries read before the failure
+// stay in the list. When a name appears twice the first entry read is kept.
+void loadList(NameIdList& list, const std::string& directory, const std::string& fileName,
+              const char* elementName);
+} // namespace CatalogueLists
