@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 using namespace Geo;
@@ -269,4 +270,16 @@ TEST(StandardMaps, ACopySetToAnotherZoneLeavesTheExportedMapAlone)
     assigned = copy;
     EXPECT_EQ(assigned.get_Zone(), 32U);
     EXPECT_EQ(&assigned.get_GeodesicSystem(), &WGS84_System);
+}
+
+TEST(MapProjectionDeathTest, AMisusedLambertConstructorEndsTheProcessWithStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            C_GeoErrorReporter::setHandler([](const std::string& message) { std::fputs(message.c_str(), stderr); });
+            const double p = 0.5;
+            C_LambertMap(NTF_System, p, p, p, p, p, p, "x", 0);
+        },
+        ::testing::ExitedWithCode(1), "C_LambertMap::This constructor can only be used for secant case $");
 }
