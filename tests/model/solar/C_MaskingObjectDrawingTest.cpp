@@ -1,7 +1,7 @@
 // Draws masking objects as the near-scene editor and the building preview do:
 // the top views and position markers on a north-up map under FLTK, the faces
-// in an OpenGL window. The pictures are read back from the X server and
-// checked by colour; when ORVENTA_SCREENSHOT_DIR is set they are also written
+// in an OpenGL window. The pictures are read back (the map from an off-screen
+// copy of its drawing, the preview from its back buffer) and checked by colour; when ORVENTA_SCREENSHOT_DIR is set they are also written
 // there (PPM) to be looked at.
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
@@ -135,8 +135,15 @@ TEST_F(MaskingDrawing, TopViewsAndMarkersOnTheSceneMap)
     window.show();
     settle();
 
+    // The same drawing into an off-screen image of the window's format, read
+    // back from there: other windows of the X server cannot cover it.
     window.make_current();
+    const Fl_Offscreen image = fl_create_offscreen(400, 300);
+    fl_begin_offscreen(image);
+    map->draw();
     std::unique_ptr<uchar[]> raw(fl_read_image(nullptr, 0, 0, 400, 300));
+    fl_end_offscreen();
+    fl_delete_offscreen(image);
     ASSERT_TRUE(raw);
     const Picture picture(400, 300, std::vector<unsigned char>(raw.get(), raw.get() + 3 * 400 * 300));
     picture.save("masking-top-view");
