@@ -46,7 +46,7 @@ protected:
 TEST_F(EarthFileTest, GoldenFilesReadAndWriteBackByteForByte)
 {
     for (const char* name : {"earth_empty.xml", "earth_mntz_egm96.xml", "earth_shared_assembly.xml",
-                             "earth_mixed_tiles_geoid_tiles.xml"})
+                             "earth_mixed_tiles_geoid_tiles.xml", "earth_precomputed_without_tiles.xml"})
     {
         const std::string expected = golden(name);
         Geo::C_Earth earth(write("in.xml", expected));
@@ -104,6 +104,14 @@ TEST_F(EarthFileTest, PrecomputedGeoidWithItsOwnTiles)
     EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(pointArcsec(-12, -77, 900, 900)), 111.0);
     EXPECT_NEAR(earth.get_TerrainAltMSL_m(pointArcsec(45, 6, 27, 0)), 500.0, 1e-9);
     // No gravity model: a clear error instead of a silent end of the process.
+    EXPECT_THROW(earth.get_Gravity_ms2(pointDeg(45.5, 6.5)), C_ZarkelException);
+}
+
+TEST_F(EarthFileTest, PrecomputedGeoidWithoutTilesReadsZero)
+{
+    Geo::C_Earth earth(write("earth.xml", golden("earth_precomputed_without_tiles.xml")));
+    EXPECT_DOUBLE_EQ(earth.get_GeoidHeightWGS84_m(pointDeg(45.5, 6.5)), 0.0);
+    EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(pointDeg(45.5, 6.5)), 0.0);
     EXPECT_THROW(earth.get_Gravity_ms2(pointDeg(45.5, 6.5)), C_ZarkelException);
 }
 
