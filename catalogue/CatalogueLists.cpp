@@ -16,6 +16,10 @@ namespace CatalogueLists
 {
 std::string languageDirectory()
 {
+    // Before localisation is initialised there is no language directory yet:
+    // the lists stay empty and are looked for again at the next need.
+    if (I_StringsLocalizer::ms_CurrentLanguageIndex >= I_StringsLocalizer::getLanguageList().size())
+        return std::string();
     return boost::filesystem::path(I_StringsLocalizer::getPathToLanguageDir()).generic_string();
 }
 
@@ -32,7 +36,7 @@ std::string joinPath(const std::string& directory, const std::string& fileName)
 void loadList(NameIdList& list, const std::string& directory, const std::string& fileName,
               const char* elementName)
 {
-    if (!list.empty())
+    if (!list.empty() || directory.empty())
         return;
     const boost::filesystem::path path(joinPath(directory, fileName));
     if (!boost::filesystem::exists(path))

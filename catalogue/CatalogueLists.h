@@ -11,15 +11,16 @@ namespace CatalogueLists
 {
 typedef std::map<std::string, unsigned int> NameIdList;
 
-// The current language's directory (from the localisation service).
+// The current language's directory (from the localisation service); empty
+// while localisation has no language yet.
 std::string languageDirectory();
 
 // Joins a file name to a directory as the file system does: a "/" between
 // the two unless the directory is empty or already ends with "/" or ":".
 std::string joinPath(const std::string& directory, const std::string& fileName);
 
-// Fills list from directory/fileName unless list already holds entries.
-// A missing file leaves the list empty. A file that exists but cannot be read
+// Fills list from directory/fileName unless list already holds entries or
+// directory is empty. A missing file leaves the list empty. A file that exists but cannot be read
 // raises the serialization library's error; entries read before the failure
 // stay in the list. When a name appears twice the first entry read is kept.
 void loadList(NameIdList& list, const std::string& directory, const std::string& fileName,

@@ -222,3 +222,13 @@ TEST(CatalogueLists, EveryShippedListLoads)
         }
     }
 }
+
+TEST(GenericDatabaseObject, ObjectsCanBeMadeBeforeLocalisationHasALanguage)
+{
+    const std::vector<std::string> languages = I_StringsLocalizer::ms_LanguageList;
+    I_StringsLocalizer::ms_LanguageList.clear();
+    EXPECT_EQ("", CatalogueLists::languageDirectory());
+    EXPECT_NO_THROW(C_TestTag());
+    I_StringsLocalizer::ms_LanguageList = languages;
+    EXPECT_EQ(CatalogueTest::languageRoot() + "/English", CatalogueLists::languageDirectory());
+}
