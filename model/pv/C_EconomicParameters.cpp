@@ -1,0 +1,225 @@
+#include "model/pv/C_EconomicParameters.h"
+
+#include "foundation/C_ZarkelException.h"
+#include "model/pv/C_CSVRecord.h"
+
+#if __has_include("model/pv/C_PVFieldsGroup.h")
+#include "model/pv/C_PVFieldsGroup.h"
+#define ORVENTA_ECONOMICS_HAS_FIELDS_GROUP 1
+#endif
+
+template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName = "Economics";
+template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_FileExtension = ".eco.xml";
+template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_BundleFileExtension = ".eco.bundle";
+
+namespace
+{
+// Days of each month, February always counting 28.
+constexpr int DAYS_IN_MONTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Rates of the automatic balance-of-system items, money per W of peak power.
+constexpr double CABLES_RATE = 0.15;
+constexpr double ELECTRIC_BOX_RATE = 0.15;
+constexpr double ELECTRIC_PROTECTIONS_RATE = 0.25;
+constexpr double STRUCTURE_RATE = 0.2;
+constexpr double INSTALLATION_RATE = 0.75;
+
+constexpr double DEFAULT_DEPRECIATION_YEARS = 20.0;
+constexpr double DEFAULT_REPAYMENT_YEARS = 10.0;
+} // namespace
+
+C_EconomicParameters::C_EconomicParameters()
+    : m_FieldsGroup(nullptr), m_TauxInflation(0.0), m_TauxActualisation(0.0),
+      m_DureeAmortissment(DEFAULT_DEPRECIATION_YEARS), m_CoefficientMCO(0.0), m_TauxInterets(0.0),
+      m_DureeRemoursement(DEFAULT_REPAYMENT_YEARS), m_AideRegion(0.0), m_AideDepartement(0.0), m_AideADEME(0.0),
+      m_AideUE(0.0), m_TauxTVA(0.0), m_PrixAchatAC(0.0), m_PrixAchatACHC(0.0), m_PrixAchatDC(0.0),
+      m_PrixVenteAC(0.0), m_PrixVenteDC(0.0), m_CablesCost(0.0), m_ElectricBoxCost(0.0),
+      m_ElectricProtectionsCost(0.0), m_StructureCost(0.0), m_InstallationCost(0.0), m_OtherCosts(0.0),
+      m_HourACPriceRate(HOURS_COUNT, FULL_RATE), m_OverProductionSelling(false), m_CablesCostIsAuto(false),
+      m_ElectricBoxCostIsAuto(false), m_ElectricProtectionsCostIsAuto(false), m_StructureCostIsAuto(false),
+      m_InstallationCostIsAuto(false), m_MontantEmprunt(0.0)
+{
+}
+
+C_EconomicParameters::C_EconomicParameters(const C_EconomicParameters& other) = default;
+
+C_EconomicParameters& C_EconomicParameters::operator=(const C_EconomicParameters& other)
+{
+    if (this == &other)
+        return *this;
+    C_GenericDatabaseObject<C_EconomicParameters>::operator=(other);
+    m_FieldsGroup = other.m_FieldsGroup;
+    m_Comment = other.m_Comment;
+    m_TauxInflation = other.m_TauxInflation;
+    m_TauxActualisation = other.m_TauxActualisation;
+    m_DureeAmortissment = other.m_DureeAmortissment;
+    m_CoefficientMCO = other.m_CoefficientMCO;
+    m_TauxInterets = other.m_TauxInterets;
+    m_DureeRemoursement = other.m_DureeRemoursement;
+    m_AideRegion = other.m_AideRegion;
+    m_AideDepartement = other.m_AideDepartement;
+    m_AideADEME = other.m_AideADEME;
+    m_AideUE = other.m_AideUE;
+    m_TauxTVA = other.m_TauxTVA;
+    m_PrixAchatAC = other.m_PrixAchatAC;
+    m_PrixAchatACHC = other.m_PrixAchatACHC;
+    m_PrixAchatDC = other.m_PrixAchatDC;
+    m_PrixVenteAC = other.m_PrixVenteAC;
+    m_PrixVenteDC = other.m_PrixVenteDC;
+    m_CablesCost = other.m_CablesCost;
+    m_ElectricBoxCost = other.m_ElectricBoxCost;
+    m_ElectricProtectionsCost = other.m_ElectricProtectionsCost;
+    m_StructureCost = other.m_StructureCost;
+    m_InstallationCost = other.m_InstallationCost;
+    m_OtherCosts = other.m_OtherCosts;
+    m_HourACPriceRate = other.m_HourACPriceRate;
+    m_OverProductionSelling = other.m_OverProductionSelling;
+    m_CablesCostIsAuto = other.m_CablesCostIsAuto;
+    m_ElectricBoxCostIsAuto = other.m_ElectricBoxCostIsAuto;
+    m_ElectricProtectionsCostIsAuto = other.m_ElectricProtectionsCostIsAuto;
+    m_StructureCostIsAuto = other.m_StructureCostIsAuto;
+    m_InstallationCostIsAuto = other.m_InstallationCostIsAuto;
+    m_MontantEmprunt = other.m_MontantEmprunt;
+    return *this;
+}
+
+C_EconomicParameters::~C_EconomicParameters() = default;
+
+bool C_EconomicParameters::operator==(const C_EconomicParameters& other) const
+{
+    return m_Name == other.m_Name && m_TypeId == other.m_TypeId && m_ManufacturerId == other.m_ManufacturerId &&
+           m_Comment == other.m_Comment && m_TauxInflation == other.m_TauxInflation &&
+           m_TauxActualisation == other.m_TauxActualisation && m_DureeAmortissment == other.m_DureeAmortissment &&
+           m_CoefficientMCO == other.m_CoefficientMCO && m_TauxInterets == other.m_TauxInterets &&
+           m_DureeRemoursement == other.m_DureeRemoursement && m_AideRegion == other.m_AideRegion &&
+           m_AideDepartement == other.m_AideDepartement && m_AideADEME == other.m_AideADEME &&
+           m_AideUE == other.m_AideUE && m_TauxTVA == other.m_TauxTVA && m_PrixAchatAC == other.m_PrixAchatAC &&
+           m_PrixAchatACHC == other.m_PrixAchatACHC && m_PrixAchatDC == other.m_PrixAchatDC &&
+           m_PrixVenteAC == other.m_PrixVenteAC && m_PrixVenteDC == other.m_PrixVenteDC &&
+           m_CablesCost == other.m_CablesCost && m_ElectricBoxCost == other.m_ElectricBoxCost &&
+           m_ElectricProtectionsCost == other.m_ElectricProtectionsCost && m_StructureCost == other.m_StructureCost &&
+           m_InstallationCost == other.m_InstallationCost && m_OtherCosts == other.m_OtherCosts &&
+           m_MontantEmprunt == other.m_MontantEmprunt && m_OverProductionSelling == other.m_OverProductionSelling &&
+           m_CablesCostIsAuto == other.m_CablesCostIsAuto && m_ElectricBoxCostIsAuto == other.m_ElectricBoxCostIsAuto &&
+           m_ElectricProtectionsCostIsAuto == other.m_ElectricProtectionsCostIsAuto &&
+           m_StructureCostIsAuto == other.m_StructureCostIsAuto &&
+           m_InstallationCostIsAuto == other.m_InstallationCostIsAuto && m_HourACPriceRate == other.m_HourACPriceRate;
+}
+
+int C_EconomicParameters::offPeakHoursPerDay() const
+{
+    double sum = 0.0;
+    for (unsigned int rate : m_HourACPriceRate)
+        sum += rate;
+    return static_cast<int>(sum);
+}
+
+double C_EconomicParameters::getMonthOffPeakHours(int month) const
+{
+    return static_cast<double>(offPeakHoursPerDay()) * DAYS_IN_MONTH[month];
+}
+
+double C_EconomicParameters::getMonthFullRateHours(int month) const
+{
+    return static_cast<double>(HOURS_COUNT - offPeakHoursPerDay()) * DAYS_IN_MONTH[month];
+}
+
+double C_EconomicParameters::getPeakPower() const
+{
+    if (m_FieldsGroup == nullptr)
+        return 0.0;
+#ifdef ORVENTA_ECONOMICS_HAS_FIELDS_GROUP
+    return m_FieldsGroup->getPeakPower();
+#else
+    return 0.0;
+#endif
+}
+
+double C_EconomicParameters::computeAutoCablesCost() const { return CABLES_RATE * getPeakPower(); }
+double C_EconomicParameters::computeAutoElectricBoxCost() const { return ELECTRIC_BOX_RATE * getPeakPower(); }
+double C_EconomicParameters::computeAutoElectricProtectionsCost() const
+{
+    return ELECTRIC_PROTECTIONS_RATE * getPeakPower();
+}
+double C_EconomicParameters::computeAutoStructureCost() const { return STRUCTURE_RATE * getPeakPower(); }
+double C_EconomicParameters::computeAutoInstallationCost() const { return INSTALLATION_RATE * getPeakPower(); }
+
+const double& C_EconomicParameters::getCablesCost()
+{
+    if (m_CablesCostIsAuto)
+        m_CablesCost = computeAutoCablesCost();
+    return m_CablesCost;
+}
+
+const double& C_EconomicParameters::getElectricBoxCost()
+{
+    if (m_ElectricBoxCostIsAuto)
+        m_ElectricBoxCost = computeAutoElectricBoxCost();
+    return m_ElectricBoxCost;
+}
+
+const double& C_EconomicParameters::getElectricProtectionsCost()
+{
+    if (m_ElectricProtectionsCostIsAuto)
+        m_ElectricProtectionsCost = computeAutoElectricProtectionsCost();
+    return m_ElectricProtectionsCost;
+}
+
+const double& C_EconomicParameters::getStructureCost()
+{
+    if (m_StructureCostIsAuto)
+        m_StructureCost = computeAutoStructureCost();
+    return m_StructureCost;
+}
+
+const double& C_EconomicParameters::getInstallationCost()
+{
+    if (m_InstallationCostIsAuto)
+        m_InstallationCost = computeAutoInstallationCost();
+    return m_InstallationCost;
+}
+
+void C_EconomicParameters::refreshAutomaticCostItems()
+{
+    getCablesCost();
+    getElectricBoxCost();
+    getElectricProtectionsCost();
+    getStructureCost();
+    getInstallationCost();
+}
+
+void C_EconomicParameters::resetToDefaults()
+{
+    C_PVFieldsGroup* const fieldsGroup = m_FieldsGroup;
+    *this = C_EconomicParameters();
+    m_FieldsGroup = fieldsGroup;
+}
+
+void C_EconomicParameters::checkHourRatesSize(const std::vector<unsigned int>& hourRates)
+{
+    if (hourRates.size() != HOURS_COUNT)
+        throw C_ZarkelException("Invalid economic parameters : 24 hourly price rates expected");
+}
+
+void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
+{
+    // The two rates are given in percent; every other member keeps its value.
+    const C_CSVRecord cells(parser, record, true);
+    m_Name = cells.text(0);
+    m_Comment = cells.text(1);
+    m_TauxInflation = cells.number(2) * 0.01;
+    m_TauxActualisation = cells.number(3) * 0.01;
+    m_DureeAmortissment = cells.number(4);
+    m_CoefficientMCO = cells.number(5);
+    m_PrixVenteAC = cells.number(6);
+    m_PrixVenteDC = cells.number(7);
+    m_TauxInterets = cells.number(8);
+    m_DureeRemoursement = cells.number(9);
+    m_AideRegion = cells.number(10);
+    m_AideADEME = cells.number(11);
+    m_AideUE = cells.number(12);
+    m_TauxTVA = cells.number(13);
+    m_AideDepartement = cells.number(14);
+    m_PrixAchatAC = cells.number(15);
+    m_PrixAchatDC = cells.number(16);
+}

@@ -1,0 +1,67 @@
+#include "model/pv/C_HVConverter.h"
+
+#include "model/pv/C_CSVRecord.h"
+
+template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_CollectionName = "HVConverters";
+template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_FileExtension = ".hvconverter.xml";
+template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_BundleFileExtension = ".hvconverters.bundle";
+
+C_HVConverter::C_HVConverter()
+    : m_NominalPower(-1.0), m_PrimaryVoltage(-1.0), m_SecondaryVoltage(-1.0), m_MaxPrimaryVoltageVariation(-1.0),
+      m_Efficiency(-1.0), m_OpenLoopLosses(-1.0), m_CloseLoopLosses(-1.0), m_Impedance(-1.0)
+{
+}
+
+C_HVConverter::C_HVConverter(const C_HVConverter& other) = default;
+
+C_HVConverter& C_HVConverter::operator=(const C_HVConverter& other)
+{
+    if (this == &other)
+        return *this;
+    C_PhysicalElement::operator=(other);
+    C_GenericDatabaseObject<C_HVConverter>::operator=(other);
+    m_NominalPower = other.m_NominalPower;
+    m_PrimaryVoltage = other.m_PrimaryVoltage;
+    m_SecondaryVoltage = other.m_SecondaryVoltage;
+    m_MaxPrimaryVoltageVariation = other.m_MaxPrimaryVoltageVariation;
+    m_Efficiency = other.m_Efficiency;
+    m_OpenLoopLosses = other.m_OpenLoopLosses;
+    m_CloseLoopLosses = other.m_CloseLoopLosses;
+    m_Impedance = other.m_Impedance;
+    return *this;
+}
+
+C_HVConverter::~C_HVConverter() = default;
+
+bool C_HVConverter::operator==(const C_HVConverter& other) const
+{
+    return C_PhysicalElement::operator==(other) && m_Name == other.m_Name && m_TypeId == other.m_TypeId &&
+           m_ManufacturerId == other.m_ManufacturerId && m_NominalPower == other.m_NominalPower &&
+           m_PrimaryVoltage == other.m_PrimaryVoltage && m_SecondaryVoltage == other.m_SecondaryVoltage &&
+           m_MaxPrimaryVoltageVariation == other.m_MaxPrimaryVoltageVariation &&
+           m_Efficiency == other.m_Efficiency && m_OpenLoopLosses == other.m_OpenLoopLosses &&
+           m_CloseLoopLosses == other.m_CloseLoopLosses && m_Impedance == other.m_Impedance;
+}
+
+double C_HVConverter::getCostPerWatt() const { return m_NominalPower == 0.0 ? 0.0 : m_UnitCost / m_NominalPower; }
+
+void C_HVConverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
+{
+    // Lines 12 and 15 are not read.
+    const C_CSVRecord cells(parser, record, true);
+    m_Name = cells.text(0);
+    m_TypeId = getTypeIdFromName(cells.text(1));
+    m_Comment = cells.text(2);
+    m_NominalPower = cells.number(3);
+    m_PrimaryVoltage = cells.number(4);
+    m_SecondaryVoltage = cells.number(5);
+    m_MaxPrimaryVoltageVariation = cells.number(6);
+    m_Efficiency = cells.number(7);
+    m_OpenLoopLosses = cells.number(8);
+    m_CloseLoopLosses = cells.number(9);
+    m_Impedance = cells.number(10);
+    m_UnitCost = cells.number(11);
+    m_InstallationCost = cells.number(13);
+    m_WebSite = cells.text(14);
+    m_ManufacturerId = getManufacturerIdFromName(cells.text(16));
+}

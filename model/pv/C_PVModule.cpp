@@ -1,0 +1,203 @@
+#include "model/pv/C_PVModule.h"
+
+#include "model/pv/C_CSVRecord.h"
+
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+template <> std::string C_GenericDatabaseObject<C_PVModule>::ms_CollectionName = "Modules";
+template <> std::string C_GenericDatabaseObject<C_PVModule>::ms_FileExtension = ".module.xml";
+template <> std::string C_GenericDatabaseObject<C_PVModule>::ms_BundleFileExtension = ".modules.bundle";
+
+namespace
+{
+// Cell temperature assumed when the datasheet gives none, degrees Celsius.
+constexpr double DEFAULT_T_UC = 50.0;
+// Value that stands for a cell temperature not given.
+constexpr double T_UC_NOT_GIVEN = -1.0;
+// Fill factor of a typical crystalline silicon cell, reference of the ratio shown.
+constexpr double REFERENCE_FILL_FACTOR = 0.84;
+
+// Reads one number; a number that cannot be read counts as 0.
+bool readNumber(std::istream& stream, double& value)
+{
+    if (stream >> value)
+        return true;
+    value = 0.0;
+    return false;
+}
+
+// Reads "W x H x T" (millimetres): each of the first two numbers is followed by
+// one separator character; white space is skipped; a missing or unreadable
+// number counts as 0.
+void readDimensions(const std::string& cell, double& width, double& height, double& thickness)
+{
+    std::istringstream stream(cell);
+    stream.imbue(std::locale::classic());
+    width = height = thickness = 0.0;
+    char separator = 0;
+    if (readNumber(stream, width) && (stream >> separator) && readNumber(stream, height) && (stream >> separator))
+        readNumber(stream, thickness);
+}
+} // namespace
+
+C_PVModule::C_PVModule()
+    : m_P_STC(-1.0), m_V_oc(-1.0), m_I_sc(-1.0), m_V_pmax(-1.0), m_I_pmax(-1.0), m_T_uc(T_UC_NOT_GIVEN),
+      m_P_noct(-1.0), m_I_P_noct(-1.0), m_CellsCount(-1), m_CellSurface(-1.0),
+      m_ConstructorPerformanceGuarantee(0.8), m_ConstructorPerformanceGuaranteeTime(25.0),
+      m_SurfacicInstallationCost(20.0), m_CurrentCoefficient(-1.0), m_TemperatureCoefficient(-1.0),
+      m_T_ucUnknown(true)
+{
+}
+
+C_PVModule::C_PVModule(const C_PVModule& other) = default;
+
+C_PVModule& C_PVModule::operator=(const C_PVModule& other)
+{
+    if (this == &other)
+        return *this;
+    C_PhysicalElement::operator=(other);
+    C_GenericDatabaseObject<C_PVModule>::operator=(other);
+    m_P_STC = other.m_P_STC;
+    m_V_oc = other.m_V_oc;
+    m_I_sc = other.m_I_sc;
+    m_V_pmax = other.m_V_pmax;
+    m_I_pmax = other.m_I_pmax;
+    m_T_uc = other.m_T_uc;
+    m_P_noct = other.m_P_noct;
+    m_I_P_noct = other.m_I_P_noct;
+    m_CellsCount = other.m_CellsCount;
+    m_CellSurface = other.m_CellSurface;
+    m_ConstructorPerformanceGuarantee = other.m_ConstructorPerformanceGuarantee;
+    m_ConstructorPerformanceGuaranteeTime = other.m_ConstructorPerformanceGuaranteeTime;
+    m_SurfacicInstallationCost = other.m_SurfacicInstallationCost;
+    m_CurrentCoefficient = other.m_CurrentCoefficient;
+    m_TemperatureCoefficient = other.m_TemperatureCoefficient;
+    m_T_ucUnknown = other.m_T_ucUnknown;
+    return *this;
+}
+
+C_PVModule::~C_PVModule() = default;
+
+bool C_PVModule::operator==(const C_PVModule& other) const
+{
+    return C_PhysicalElement::operator==(other) && m_Name == other.m_Name && m_TypeId == other.m_TypeId &&
+           m_ManufacturerId == other.m_ManufacturerId && m_P_STC == other.m_P_STC &&
+           m_V_oc == other.m_V_oc && m_I_sc == other.m_I_sc && m_V_pmax == other.m_V_pmax &&
+           m_I_pmax == other.m_I_pmax && m_T_uc == other.m_T_uc && m_P_noct == other.m_P_noct &&
+           m_I_P_noct == other.m_I_P_noct && m_CellsCount == other.m_CellsCount &&
+           m_CellSurface == other.m_CellSurface && m_CurrentCoefficient == other.m_CurrentCoefficient &&
+           m_TemperatureCoefficient == other.m_TemperatureCoefficient && m_T_ucUnknown == other.m_T_ucUnknown &&
+           m_ConstructorPerformanceGuarantee == other.m_ConstructorPerformanceGuarantee &&
+           m_ConstructorPerformanceGuaranteeTime == other.m_ConstructorPerformanceGuaranteeTime &&
+           m_SurfacicInstallationCost == other.m_SurfacicInstallationCost;
+}
+
+double C_PVModule::getT_uc() const { return m_T_ucUnknown ? DEFAULT_T_UC : m_T_uc; }
+
+void C_PVModule::setT_uc(const double& value)
+{
+    m_T_uc = value;
+    m_T_ucUnknown = (value == T_UC_NOT_GIVEN);
+}
+
+double C_PVModule::getSTCEfficiency() const
+{
+    // STC irradiance 1000 W/m2.
+    const double divisor = 1000.0 * m_Surface;
+    return divisor == 0.0 ? 0.0 : m_P_STC / divisor;
+}
+
+double C_PVModule::computeSTCEfficiency() const { return m_P_STC / m_Surface * 0.001; }
+
+double C_PVModule::getNOCTEfficiency() const
+{
+    // NOCT irradiance 800 W/m2.
+    return m_Surface == 0.0 ? 0.0 : m_P_noct / 800.0 / m_Surface;
+}
+
+double C_PVModule::computeNOCTEfficiency() const { return m_P_noct / m_Surface / 800.0; }
+
+double C_PVModule::getCellsSTCEfficiency() const
+{
+    const double cellsArea = m_CellsCount * m_CellSurface;
+    return cellsArea == 0.0 ? 0.0 : m_P_STC * 0.001 / cellsArea;
+}
+
+double C_PVModule::getCellsNOCTEfficiency() const
+{
+    const double cellsArea = m_CellsCount * m_CellSurface;
+    return cellsArea == 0.0 ? 0.0 : m_P_noct * 0.001 / cellsArea;
+}
+
+double C_PVModule::getCellsSurfaceRatio() const
+{
+    return m_Surface == 0.0 ? -1.0 : m_CellsCount * m_CellSurface / m_Surface;
+}
+
+double C_PVModule::getFillFactor() const
+{
+    const double divisor = m_V_oc * m_I_sc;
+    return divisor == 0.0 ? 0.0 : (m_V_pmax * m_I_pmax) / divisor;
+}
+
+double C_PVModule::getReferenceFillFactorRatio() const
+{
+    const double fillFactor = getFillFactor();
+    return fillFactor == 0.0 ? 0.0 : REFERENCE_FILL_FACTOR / fillFactor;
+}
+
+double C_PVModule::getNOCTMaxPowerVoltage() const
+{
+    return m_I_P_noct == 0.0 ? 0.0 : m_P_noct / m_I_P_noct;
+}
+
+double C_PVModule::getCostPerWatt() const { return m_P_STC == 0.0 ? 0.0 : m_UnitCost / m_P_STC; }
+
+double C_PVModule::getInstalledCostPerWatt() const
+{
+    return (m_Surface * m_SurfacicInstallationCost + m_UnitCost) / m_P_STC;
+}
+
+double C_PVModule::getGuaranteedPerformanceDecrease(const double& years) const
+{
+    if (m_ConstructorPerformanceGuaranteeTime == 0.0)
+        return 0.0;
+    return 0.5 * (1.0 - std::pow(m_ConstructorPerformanceGuarantee, years / m_ConstructorPerformanceGuaranteeTime));
+}
+
+void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
+{
+    const C_CSVRecord cells(parser, record, false);
+    m_Name = cells.text(0);
+    m_TypeId = getTypeIdFromName(cells.text(1));
+    m_Comment = cells.text(2);
+    m_P_STC = cells.number(3);
+    m_V_oc = cells.number(4);
+    m_I_sc = cells.number(5);
+    m_V_pmax = cells.number(6);
+    m_I_pmax = cells.number(7);
+    m_T_uc = cells.number(8);
+    m_P_noct = cells.number(9);
+    m_I_P_noct = cells.number(10);
+    m_CellsCount = cells.integer(12);
+    m_CellSurface = cells.number(13) / 10000.0; // the file gives square centimetres
+    m_TemperatureCoefficient = cells.number(14);
+    m_UnitCost = cells.number(15);
+    m_LifeTime = cells.number(16);
+    m_InstallationCost = cells.number(17);
+    double width = 0.0, height = 0.0, thickness = 0.0;
+    readDimensions(cells.text(18), width, height, thickness); // millimetres
+    m_Width = width / 1000.0;
+    m_Height = height / 1000.0;
+    m_Thickness = thickness / 1000.0;
+    m_Surface = m_Width * m_Height;
+    m_Volume = m_Surface * m_Thickness;
+    m_Mass = cells.number(19);
+    m_ManufacturerId = getManufacturerIdFromName(cells.text(23));
+    m_Reference = cells.text(24);
+    m_WebSite = cells.text(25);
+    m_CurrentCoefficient = cells.number(27);
+    m_T_ucUnknown = (m_T_uc == T_UC_NOT_GIVEN);
+}

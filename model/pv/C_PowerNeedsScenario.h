@@ -1,0 +1,71 @@
+#pragma once
+// The electrical needs of a project: a list of devices, each with the number
+// of such devices the installation feeds, summed into yearly, monthly and
+// hourly needs (kWh).
+
+#include "catalogue/ArchiveLayout.h"
+#include "catalogue/C_GenericDatabaseObject.h"
+#include "model/pv/C_ElectricalDevice.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class C_PVFieldsGroup;
+
+class C_PowerNeedsScenario : public C_GenericDatabaseObject<C_PowerNeedsScenario>
+{
+public:
+    typedef std::pair<C_ElectricalDevice, unsigned int> T_DeviceEntry;
+
+    C_PowerNeedsScenario();
+    C_PowerNeedsScenario(const C_PowerNeedsScenario& other);
+    C_PowerNeedsScenario& operator=(const C_PowerNeedsScenario& other);
+    ~C_PowerNeedsScenario() override;
+
+    bool operator==(const C_PowerNeedsScenario& other) const;
+
+    unsigned int getDevicesCount() const { return static_cast<unsigned int>(m_DevicesList.size()); }
+    T_DeviceEntry& getDevice(int index) { return m_DevicesList[index]; }
+    const T_DeviceEntry& getDevice(int index) const { return m_DevicesList[index]; }
+    // Appends a new default device, counted once.
+    void addDevice();
+    void removeDevice(int index);
+
+    // Not owned; the way to the project's fields group.
+    void setFieldsGroup(C_PVFieldsGroup* fieldsGroup) { m_FieldsGroup = fieldsGroup; }
+
+    // Needs in kWh.
+    double getYearNeeds() const;
+    double getMonthNeeds(int month) const;
+    std::vector<double> getMonthNeeds() const;
+    // Hour h summed over every running day of the month.
+    double getMonthHourNeeds(int month, int hour) const;
+    // Hour h of one day of the month on which the devices run.
+    double getHourNeeds(int month, int hour) const;
+    double getMonthPeakHourNeeds(int month) const;
+    double getPeakHourNeeds() const;
+
+    // Loading replaces the whole list; the fields-group link stays as it is.
+    template <class Archive>
+    void serialize(Archive& archive, const unsigned int /*version*/)
+    {
+        using boost::serialization::make_nvp;
+        archive & make_nvp("C_GenericDatabaseObjectC_PowerNeedsScenario",
+                           boost::serialization::base_object<C_GenericDatabaseObject<C_PowerNeedsScenario>>(*this));
+        archive & make_nvp("m_Comment", m_Comment);
+        archive & make_nvp("m_DevicesList", m_DevicesList);
+    }
+
+private:
+    // 0.001 x the sum over the entries of count x the device's value (Wh).
+    template <class F>
+    double sumNeeds(F deviceValue) const;
+
+    C_PVFieldsGroup* m_FieldsGroup;
+    std::string m_Comment;
+    std::vector<T_DeviceEntry> m_DevicesList;
+};
+
+BOOST_CLASS_VERSION(C_PowerNeedsScenario, 1)
+BOOST_CLASS_TRACKING(C_PowerNeedsScenario, boost::serialization::track_never)

@@ -1,0 +1,45 @@
+#include "model/pv/C_Regulator.h"
+
+#include "model/pv/C_CSVRecord.h"
+
+template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_CollectionName = "Regulators";
+template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_FileExtension = ".regulator.xml";
+template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_BundleFileExtension = ".regulators.bundle";
+
+C_Regulator::C_Regulator() : m_NominalCurrent(-1.0), m_NominalVoltage(-1.0) {}
+
+C_Regulator::C_Regulator(const C_Regulator& other) = default;
+
+C_Regulator& C_Regulator::operator=(const C_Regulator& other)
+{
+    if (this == &other)
+        return *this;
+    C_PhysicalElement::operator=(other);
+    C_GenericDatabaseObject<C_Regulator>::operator=(other);
+    m_NominalCurrent = other.m_NominalCurrent;
+    m_NominalVoltage = other.m_NominalVoltage;
+    return *this;
+}
+
+C_Regulator::~C_Regulator() = default;
+
+bool C_Regulator::operator==(const C_Regulator& other) const
+{
+    return C_PhysicalElement::operator==(other) && m_Name == other.m_Name && m_TypeId == other.m_TypeId &&
+           m_ManufacturerId == other.m_ManufacturerId && m_NominalCurrent == other.m_NominalCurrent &&
+           m_NominalVoltage == other.m_NominalVoltage;
+}
+
+void C_Regulator::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
+{
+    // The record names no manufacturer: the manufacturer id stays as it is.
+    const C_CSVRecord cells(parser, record, true);
+    m_Name = cells.text(0);
+    m_TypeId = getTypeIdFromName(cells.text(1));
+    m_Comment = cells.text(2);
+    m_NominalVoltage = cells.number(3);
+    m_NominalCurrent = cells.number(4);
+    m_UnitCost = cells.number(5);
+    m_InstallationCost = cells.number(6);
+    m_LifeTime = cells.number(7);
+}

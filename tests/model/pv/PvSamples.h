@@ -1,0 +1,56 @@
+#pragma once
+// Sample objects of the golden files of tests/reference/pv (the same values as
+// make_golden_xml.py), and the comparison of an XML object file with a golden file.
+
+#include "model/pv/C_Battery.h"
+#include "model/pv/C_EconomicParameters.h"
+#include "model/pv/C_ElectricalDevice.h"
+#include "model/pv/C_HVConverter.h"
+#include "model/pv/C_Inverter.h"
+#include "model/pv/C_PVModule.h"
+#include "model/pv/C_PowerNeedsScenario.h"
+#include "model/pv/C_Regulator.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PvSamples
+{
+C_PVModule module();
+C_Inverter inverter();
+C_Regulator regulator();
+C_Battery battery();
+C_HVConverter hvConverter();
+C_ElectricalDevice pump();
+C_PowerNeedsScenario scenario();
+C_EconomicParameters economics();
+
+// Compares an XML archive with the golden file tests/reference/pv/<golden>:
+// line by line, numbers by value, class ids ignored (they are the archive
+// library's own numbering); reports every difference as a test failure.
+void expectSameXml(const std::string& golden, const std::string& actualPath);
+
+// Bytes of a portable binary archive, composed item by item.
+class PortableBytes
+{
+public:
+    // The archive header as the library writes it (signature, version, flags 0).
+    PortableBytes& header();
+    PortableBytes& bytes(std::initializer_list<int> values);
+    // Portable integer: 00 for 0, otherwise the length (negative for a negative
+    // value) then the magnitude bytes, least significant first.
+    PortableBytes& integer(long long value);
+    PortableBytes& string(const std::string& text);
+    PortableBytes& real(double value);
+    // Class preamble: tracking flag 0, then the class version.
+    PortableBytes& preamble(int version);
+    const std::vector<std::uint8_t>& data() const { return m_Data; }
+
+private:
+    std::vector<std::uint8_t> m_Data;
+};
+
+std::vector<std::uint8_t> readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+} // namespace PvSamples
