@@ -29,7 +29,7 @@ public:
     void setData(const std::map<double, double>& data) override;
     void addPoint(const double& x, const double& y) override;
 
-    const double& getMean() const;
+    virtual const double& getMean() const;
     // Trapezoidal integral over the points divided by their width; 0 without points, the
     // point's value for a single point.
     virtual void computeMean();

@@ -1,10 +1,22 @@
 #include "geodesy/C_Earth.h"
 
+#include "foundation/C_SerializationProgressCallback.h"
+#include "foundation/C_ZarkelException.h"
+#include "geodesy/C_Basic_MNT_TileAssembly.h"
 #include "geodesy/C_GeoPoint.h"
+#include "geodesy/C_GeoTiff_MNT_Tile.h"
+#include "geodesy/C_MNTZ_Tile.h"
+#include "geodesy/C_NIMA_EGM96_Calculator.h"
+#include "geodesy/C_Precomputed_GeoidCalculator.h"
 #include "geodesy/I_GeoidCalculator.h"
 #include "geodesy/I_MNT.h"
+#include "geodesy/TerrainSerialization.h"
+
+#include <boost/filesystem.hpp>
+#include <boost/serialization/nvp.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 namespace Geo
@@ -24,6 +36,12 @@ C_Earth::C_Earth() : m_pGeoidCalculator(nullptr), m_pMNT(nullptr)
     makeDefault();
 }
 
+C_Earth::C_Earth(const std::string& fileName) : m_pGeoidCalculator(nullptr), m_pMNT(nullptr)
+{
+    load(fileName);
+    makeDefault();
+}
+
 void C_Earth::makeDefault()
 {
     liveModels().push_back(this);
@@ -32,9 +50,7 @@ void C_Earth::makeDefault()
 
 C_Earth::~C_Earth()
 {
-    // A geoid calculator may use the terrain model's tiles: release it first.
-    delete m_pGeoidCalculator;
-    delete m_pMNT;
+    deleteParts(m_pGeoidCalculator, m_pMNT);
 
     std::vector<C_Earth*>& models = liveModels();
     models.erase(std::remove(models.begin(), models.end(), this), models.end());
@@ -60,5 +76,82 @@ std::valarray<double> C_Earth::get_Gravity_ms2(const C_GeoPoint& point) const
 double C_Earth::get_GridStep_m() const
 {
     return 100.0;
+}
+
+void C_Earth::deleteParts(I_GeoidCalculator* geoidCalculator, I_MNT* terrain)
+{
+    // A precomputed geoid calculator does not own its tiles: they go here,
+    // unless they are the terrain model, deleted below. The calculator may use
+    // the terrain model's tiles, so it is released first.
+    if (const C_Precomputed_GeoidCalculator* precomputed = dynamic_cast<C_Precomputed_GeoidCalculator*>(geoidCalculator))
+    {
+        C_Basic_MNT_TileAssembly* tiles = precomputed->get_GeoidTilesAssembly();
+        if (tiles && tiles != terrain)
+            delete tiles;
+    }
+    delete geoidCalculator;
+    delete terrain;
+}
+
+template <class Archive> void C_Earth::serialize(Archive& ar, const unsigned int)
+{
+    C_SerializationProgressCallback::call(1);
+    ar& boost::serialization::make_nvp("m_pMNT", m_pMNT);
+    ar& boost::serialization::make_nvp("m_pGeoidCalculator", m_pGeoidCalculator);
+}
+
+GEO_INSTANTIATE_XML_SERIALIZE(C_Earth)
+
+void C_Earth::load(const std::string& fileName)
+{
+    // Read into empty parts; the previous ones go only once the file is read.
+    I_GeoidCalculator* const previousGeoidCalculator = m_pGeoidCalculator;
+    I_MNT* const previousMNT = m_pMNT;
+    m_pGeoidCalculator = nullptr;
+    m_pMNT = nullptr;
+    try
+    {
+        std::ifstream stream(fileName);
+        boost::archive::xml_iarchive archive(stream);
+        archive >> boost::serialization::make_nvp("Earth_Object", *this);
+    }
+    catch (...)
+    {
+        deleteParts(m_pGeoidCalculator, m_pMNT);
+        m_pGeoidCalculator = previousGeoidCalculator;
+        m_pMNT = previousMNT;
+        throw;
+    }
+    deleteParts(previousGeoidCalculator, previousMNT);
+}
+
+void C_Earth::save(const std::string& fileName) const
+{
+    const boost::filesystem::path target(fileName);
+    const boost::filesystem::path temporary =
+        target.parent_path() / boost::filesystem::unique_path(target.filename().string() + ".%%%%%%%%.tmp");
+    boost::system::error_code error;
+    try
+    {
+        std::ofstream stream(temporary.string(), std::ios::trunc);
+        {
+            boost::archive::xml_oarchive archive(stream);
+            archive << boost::serialization::make_nvp("Earth_Object", *this);
+        }
+        stream.close();
+        if (stream.fail())
+            throw C_ZarkelException("Error while writing file : " + fileName);
+    }
+    catch (...)
+    {
+        boost::filesystem::remove(temporary, error);
+        throw;
+    }
+    boost::filesystem::rename(temporary, target, error);
+    if (error)
+    {
+        boost::filesystem::remove(temporary, error);
+        throw C_ZarkelException("Error while writing file : " + fileName);
+    }
 }
 } // namespace Geo

@@ -1,5 +1,6 @@
 #include "geodesy/I_MNT_Tile.h"
 
+#include "foundation/C_BasicLinearInterpolator.h"
 #include "foundation/C_SerializationProgressCallback.h"
 #include "geodesy/TerrainSerialization.h"
 
@@ -36,3 +37,6 @@ template <class Archive> void I_MNT_Tile::serialize(Archive&, const unsigned int
 
 GEO_INSTANTIATE_XML_SERIALIZE(I_MNT_Tile)
 } // namespace Geo
+
+// The interpolator of terrain heights, exported with the library.
+template class Maths::C_BasicLinearInterpolator<Geo::I_MNT_Tile::HeightComputationData>;

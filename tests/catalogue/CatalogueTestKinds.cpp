@@ -21,6 +21,13 @@ std::string C_GenericDatabaseObject<C_TestLog>::ms_FileExtension = ".log";
 template <>
 std::string C_GenericDatabaseObject<C_TestLog>::ms_BundleFileExtension = ".logs.bundle";
 
+template <>
+std::string C_GenericDatabaseObject<C_TestTag>::ms_CollectionName = "Tags";
+template <>
+std::string C_GenericDatabaseObject<C_TestTag>::ms_FileExtension = ".tag.xml";
+template <>
+std::string C_GenericDatabaseObject<C_TestTag>::ms_BundleFileExtension = ".tags.bundle";
+
 void C_TestGadget::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
     setName(parser.getElement(record, 0));

@@ -6,6 +6,7 @@
 
 #include "catalogue/C_GenericDatabaseObject.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     {
         ar& boost::serialization::make_nvp(
             "C_GenericDatabaseObjectC_TestGadget", boost::serialization::base_object<C_GenericDatabaseObject<C_TestGadget>>(*this));
+        // A comment "<fail>" makes a save fail half-way (tests of failed saves).
+        if (Archive::is_saving::value && m_Comment == "<fail>")
+            throw std::runtime_error("refused half-way");
         ar& boost::serialization::make_nvp("m_Comment", m_Comment);
         ar& boost::serialization::make_nvp("m_Power", m_Power);
         ar& boost::serialization::make_nvp("m_Curve", m_Curve);
@@ -70,6 +74,20 @@ public:
     }
 };
 BOOST_CLASS_VERSION(C_TestLog, 2)
+
+// A kind of class version 0 with nothing of its own ("Tags").
+class C_TestTag : public C_GenericDatabaseObject<C_TestTag>
+{
+public:
+    bool operator==(const C_TestTag& other) const { return C_GenericDatabaseObject<C_TestTag>::operator==(other); }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        ar& boost::serialization::make_nvp(
+            "C_GenericDatabaseObjectC_TestTag", boost::serialization::base_object<C_GenericDatabaseObject<C_TestTag>>(*this));
+    }
+};
 
 namespace CatalogueTest
 {

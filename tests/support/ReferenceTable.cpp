@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +19,14 @@ std::vector<std::string> splitTabs(const std::string& line)
     while (std::getline(in, field, '\t'))
         fields.push_back(field);
     return fields;
+}
+
+// A text column (a place name) reads as NaN.
+double toNumber(const std::string& field)
+{
+    char* end = nullptr;
+    const double value = std::strtod(field.c_str(), &end);
+    return (end != field.c_str() && *end == '\0') ? value : std::nan("");
 }
 } // namespace
 
@@ -38,7 +48,7 @@ ReferenceTable::ReferenceTable(const std::string& name)
             throw std::runtime_error("bad line in " + name + ": " + line);
         std::vector<double> row;
         for (const std::string& f : fields)
-            row.push_back(std::stod(f));
+            row.push_back(toNumber(f));
         m_Rows.push_back(row);
     }
 }

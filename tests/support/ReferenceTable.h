@@ -1,6 +1,7 @@
 #pragma once
 // A tab-separated reference table under tests/reference: a header line of column
-// names, then one line of numbers per case ("NaN" for a value that does not apply).
+// names, then one line of numbers per case ("NaN" for a value that does not apply;
+// a text column, such as a place name, reads as NaN too).
 
 #include <map>
 #include <string>

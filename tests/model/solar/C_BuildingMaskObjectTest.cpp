@@ -85,6 +85,13 @@ TEST_F(BuildingMask, DefaultBuildingHasTheDimensionsAndVertexTable)
     EXPECT_EQ(&b.m_GeoPoint.get_GeodesicSystem(), &Geo::WGS84_System);
     EXPECT_EQ(b.m_SiteGeoPoint.get_Earth(), &m_Earth);
     EXPECT_EQ(b.m_pReferenceVertex, b.getVertex(0));
+    EXPECT_EQ(b.m_Width, 20.0f);
+    EXPECT_EQ(b.m_Depth, 10.0f);
+    EXPECT_EQ(b.m_WallHeight, 2.5f);
+    EXPECT_EQ(b.m_RoofWidthOverhang, 0.75f);
+    EXPECT_EQ(b.m_RoofDepthOverhang, 0.75f);
+    EXPECT_EQ(b.m_RidgePosition, 5.0f);
+    EXPECT_EQ(b.m_RoofHeight, 2.0f);
 
     const float W = 20, D = 10, H = 2.5f, a = 0.75f, R = 5, h = 2;
     const float table[20][3] = {{0, 0, 0},          {W, 0, 0},          {W, D, 0},          {0, D, 0},

@@ -1,0 +1,68 @@
+// Numeric cells of the older CSV database.
+
+#include "catalogue/CSVNumericCell.h"
+#include "foundation/C_CSVFileParser.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+
+namespace
+{
+struct CellCase
+{
+    const char* text;
+    double value;
+};
+
+const CellCase kCells[] = {
+    {"1 5.25", 15.25}, {"3.5V", 3.5},   {"12,5", 12.0},    {"1e3", 1000.0},      {"1 000", 1000.0},
+    {"abc", 0.0},      {"-", 0.0},      {"", 0.0},         {"   ", 0.0},          {"1e999", 0.0},
+    {"-1e999", 0.0},   {"-2.5e-3", -0.0025}, {"+4", 4.0},  {"1e", 1.0},          {"1e+", 1.0},
+    {".5", 0.5},       {"5.", 5.0},     {"\t7", 7.0},      {"0x10", 0.0},        {"inf", 0.0},
+    {"nan", 0.0},      {"- 3", -3.0},   {"1.5.2", 1.5},    {"2E2x", 200.0},      {"e5", 0.0},
+};
+} // namespace
+
+TEST(CSVNumericCell, LongestNumericPrefix)
+{
+    for (const auto& c : kCells)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.value, CSVNumericCell::parse(c.text));
+    }
+}
+
+namespace
+{
+// A user locale with a decimal comma and a thousands point.
+struct CommaDecimal : std::numpunct<char>
+{
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+} // namespace
+
+TEST(CSVNumericCell, IndependentOfTheUserLocale)
+{
+    const std::locale old = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    EXPECT_EQ(3.25, CSVNumericCell::parse("3.25"));
+    EXPECT_EQ(3.0, CSVNumericCell::parse("3,25"));
+    EXPECT_EQ(1.5, CSVNumericCell::parse("1.500"));
+    std::locale::global(old);
+}
+
+TEST(CSVNumericCell, ParserReadsCellsThroughIt)
+{
+    TestSupport::TemporaryDirectory folder;
+    TestSupport::writeFile(folder.file("cells.csv"), "1 5.25;3.5V;12,5\n1e999;;x\n");
+    const C_CSVFileParser parser(folder.file("cells.csv"));
+    EXPECT_EQ(15.25, parser.getElement<double>(0, 0));
+    EXPECT_EQ(3.5, parser.getElement<double>(0, 1));
+    EXPECT_EQ(12.0, parser.getElement<double>(0, 2));
+    EXPECT_EQ(0.0, parser.getElement<double>(1, 0));
+    EXPECT_EQ(0.0, parser.getElement<double>(1, 1));
+    EXPECT_THROW(parser.getElement<double>(2, 0), std::exception);
+}

@@ -1,0 +1,77 @@
+// Reading a kind's folder: object files, bundles, duplicates, damaged files.
+
+#include "CatalogueTestKinds.h"
+
+#include "catalogue/C_CatalogueFolderReader.h"
+#include "support/TestSupport.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Listing
+{
+    std::vector<C_TestGadget*> objects;
+    std::vector<std::string> failures;
+    ~Listing()
+    {
+        for (auto* o : objects)
+            delete o;
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> result;
+        for (auto* o : objects)
+            result.push_back(o->getName());
+        return result;
+    }
+};
+
+C_TestGadget named(const std::string& name, double power = 0.0)
+{
+    C_TestGadget g;
+    g.setName(name);
+    g.m_Power = power;
+    return g;
+}
+} // namespace
+
+TEST(CatalogueFolderReader, MissingFolderIsEmpty)
+{
+    TestSupport::TemporaryDirectory root;
+    Listing listing;
+    C_CatalogueFolderReader<C_TestGadget>::read(root.path() + "/Gadgets", true, listing.objects, listing.failures);
+    EXPECT_TRUE(listing.objects.empty());
+    EXPECT_TRUE(listing.failures.empty());
+}
+
+TEST(CatalogueFolderReader, ObjectFilesThenBundlesSortedAndWithoutDuplicates)
+{
+    TestSupport::TemporaryDirectory root;
+    const std::string folder = root.path();
+    named("beta", 1).saveToFile(folder + "/b.gadget.xml");
+    named("Beta", 2).saveToFile(folder + "/Upper.GADGET.XML");
+    named("Beta", 2).saveToFile(folder + "/copy.gadget.xml");         // equal: listed once
+    named("ignored", 3).saveToFile(folder + "/x.gadget.xml.bak");     // not an object file
+    boost::filesystem::create_directory(folder + "/dir.gadget.xml");  // sub-folders are skipped
+    TestSupport::writeFile(folder + "/broken.gadget.xml", "<?xml broken");
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.m_Objects = {named("Alpha", 4), named("beta", 1), named("Alpha", 4), named("alpha", 5)};
+    bundle.saveToFile(folder + "/old.gadgets.bundle.bak");
+    TestSupport::writeFile(folder + "/damaged.gadgets.bundle", "not bzip2");
+    TestSupport::writeFile(folder + "/OTHER.GADGETS.BUNDLE", "never read");
+
+    Listing listing;
+    C_CatalogueFolderReader<C_TestGadget>::read(folder, true, listing.objects, listing.failures);
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "Beta", "alpha", "beta"}), listing.names());
+    ASSERT_EQ(2u, listing.failures.size());
+    std::sort(listing.failures.begin(), listing.failures.end());
+    EXPECT_EQ(0u, listing.failures[0].find(folder + "/broken.gadget.xml : "));
+    EXPECT_EQ(0u, listing.failures[1].find(folder + "/damaged.gadgets.bundle : "));
+
+    Listing withoutBundles;
+    C_CatalogueFolderReader<C_TestGadget>::read(folder, false, withoutBundles.objects, withoutBundles.failures);
+    EXPECT_EQ((std::vector<std::string>{"Beta", "beta"}), withoutBundles.names());
+    EXPECT_EQ(1u, withoutBundles.failures.size());
+}

@@ -1,0 +1,194 @@
+// Bundle files: bzip2 stream, archive layout, damaged files.
+
+#include "CatalogueTestKinds.h"
+
+#include "catalogue/C_CommercialDatabaseBundle.h"
+#include "support/TestSupport.h"
+
+#include <boost/iostreams/copy.hpp>
+#include <boost/iostreams/filter/bzip2.hpp>
+#include <boost/iostreams/filtering_stream.hpp>
+#include <gtest/gtest.h>
+
+#include <new>
+#include <sstream>
+
+namespace
+{
+const std::string HEADER = std::string("\x01\x16", 2) + "serialization::archive" + std::string("\x01\x12\x00", 3);
+
+std::string decompress(const std::string& compressed)
+{
+    std::istringstream in(compressed, std::ios::binary);
+    boost::iostreams::filtering_istream filter;
+    filter.push(boost::iostreams::bzip2_decompressor());
+    filter.push(in);
+    std::ostringstream out(std::ios::binary);
+    boost::iostreams::copy(filter, out);
+    return out.str();
+}
+
+std::string compress(const std::string& plain)
+{
+    std::ostringstream out(std::ios::binary);
+    {
+        boost::iostreams::filtering_ostream filter;
+        filter.push(boost::iostreams::bzip2_compressor());
+        filter.push(out);
+        filter << plain;
+    }
+    return out.str();
+}
+
+template <class T>
+std::string emptyBundleBody(const std::string& identifier = "")
+{
+    TestSupport::TemporaryDirectory folder;
+    C_CommercialDatabaseBundle<T> bundle;
+    bundle.m_Identifier = identifier;
+    bundle.saveToFile(folder.file("b"));
+    const std::string plain = decompress(TestSupport::readFile(folder.file("b")));
+    EXPECT_EQ(HEADER, plain.substr(0, HEADER.size()));
+    return plain.substr(HEADER.size());
+}
+
+std::string bytes(std::initializer_list<int> list)
+{
+    std::string s;
+    for (int b : list)
+        s.push_back(static_cast<char>(b));
+    return s;
+}
+
+std::vector<C_TestGadget> gadgets(int n)
+{
+    std::vector<C_TestGadget> list(n);
+    for (int i = 0; i < n; ++i)
+    {
+        list[i].setName("G" + std::to_string(i));
+        list[i].setTypeId(i % 3);
+        list[i].m_Power = i * 0.5;
+        list[i].m_Curve.assign(i % 4, 1.5);
+    }
+    return list;
+}
+} // namespace
+
+TEST(CommercialDatabaseBundle, EmptyBundlesByItemVersion)
+{
+    // bundle tracking, bundle version, identifier length, list tracking, list
+    // version, count 0, item version (class version of the kind).
+    EXPECT_EQ(bytes({0, 0, 0, 0, 0, 0, 0x01, 0x01}), emptyBundleBody<C_TestGadget>()); // version 1
+    EXPECT_EQ(bytes({0, 0, 0, 0, 0, 0, 0x01, 0x02}), emptyBundleBody<C_TestLog>());    // version 2
+    EXPECT_EQ(bytes({0, 0, 0, 0, 0, 0, 0x00}), emptyBundleBody<C_TestTag>());          // version 0
+    EXPECT_EQ(bytes({0, 0, 0x01, 0x03, 'I', 'D', '1', 0, 0, 0, 0x01, 0x01}), emptyBundleBody<C_TestGadget>("ID1"));
+}
+
+TEST(CommercialDatabaseBundle, FileIsOneBzip2StreamOfBlockSizeNine)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.saveToFile(folder.file("g.gadgets.bundle"));
+    EXPECT_EQ("BZh9", TestSupport::readFile(folder.file("g.gadgets.bundle")).substr(0, 4));
+}
+
+TEST(CommercialDatabaseBundle, RoundTripWithClassInformationBeforeTheFirstObjectOnly)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_CommercialDatabaseBundle<C_TestTag> tags;
+    tags.m_Identifier = "catalogue 2026";
+    tags.m_Objects.resize(2);
+    tags.m_Objects[0].setName("A");
+    tags.m_Objects[1].setName("B");
+    tags.m_Objects[1].setTypeId(1000);
+    tags.saveToFile(folder.file("t"));
+    const std::string body = decompress(TestSupport::readFile(folder.file("t"))).substr(HEADER.size());
+    EXPECT_EQ(bytes({0, 0, 0x01, 0x0E}) + "catalogue 2026" +
+                  bytes({0, 0, 0x01, 0x02, 0x00, // list: tracking, version, count 2, item version 0
+                         0, 0,                   // C_TestTag: tracking, version 0
+                         0, 0,                   // its catalogue base
+                         0x01, 0x01, 'A', 0, 0,  // first object
+                         0x01, 0x01, 'B', 0x02, 0xE8, 0x03, 0}),
+              body);
+
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.m_Identifier = "first";
+    bundle.m_Objects = gadgets(5);
+    bundle.saveToFile(folder.file("g"));
+    C_CommercialDatabaseBundle<C_TestGadget> other;
+    other.m_Identifier = "second";
+    other.m_Objects = gadgets(2);
+    other.saveToFile(folder.file("h"));
+
+    C_CommercialDatabaseBundle<C_TestGadget> back;
+    back.loadFromFile(folder.file("g"));
+    EXPECT_EQ("first", back.m_Identifier);
+    EXPECT_EQ(bundle.m_Objects, back.m_Objects);
+    back.loadFromFile(folder.file("h")); // replaces both members
+    EXPECT_EQ("second", back.m_Identifier);
+    EXPECT_EQ(other.m_Objects, back.m_Objects);
+}
+
+TEST(CommercialDatabaseBundle, DamagedBundlesFailCleanly)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.m_Objects = gadgets(3);
+    bundle.saveToFile(folder.file("good"));
+    const std::string good = TestSupport::readFile(folder.file("good"));
+    const std::string plain = decompress(good);
+
+    struct Case
+    {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"not bzip2", "just some text"},
+        {"empty", ""},
+        {"cut compressed stream", good.substr(0, good.size() / 2)},
+        {"damaged compressed data", good.substr(0, 20) + std::string(good.size() - 20, 'x')},
+        {"decompressed data cut short", compress(plain.substr(0, plain.size() - 5))},
+        {"newer library", compress(std::string("\x01\x16", 2) + "serialization::archive" +
+                                   std::string("\x01\x13\x00", 3) + plain.substr(HEADER.size()))},
+        {"huge count", compress(HEADER + bytes({0, 0, 0, 0, 0, 0x04, 0xFF, 0xFF, 0xFF, 0x7F, 0x01, 0x01}))},
+        {"count wider than 32 bits", compress(HEADER + bytes({0, 0, 0, 0, 0, 0x05, 1, 0, 0, 0, 1, 0x01, 0x01}))},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::writeFile(folder.file("bad"), c.file);
+        C_CommercialDatabaseBundle<C_TestGadget> target;
+        try
+        {
+            target.loadFromFile(folder.file("bad"));
+            ADD_FAILURE() << "no exception";
+        }
+        catch (const std::bad_alloc&)
+        {
+            ADD_FAILURE() << "allocated what the file cannot hold";
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+    C_CommercialDatabaseBundle<C_TestGadget> target;
+    EXPECT_THROW(target.loadFromFile(folder.file("missing")), std::exception);
+
+    // Bytes after the bundle in the decompressed data are never read.
+    TestSupport::writeFile(folder.file("tail"), compress(plain + "trailing bytes"));
+    target.loadFromFile(folder.file("tail"));
+    EXPECT_EQ(bundle.m_Objects, target.m_Objects);
+}
+
+TEST(CommercialDatabaseBundle, FailedWriteKeepsThePreviousFile)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.m_Objects = gadgets(2);
+    bundle.saveToFile(folder.file("g"));
+    const std::string before = TestSupport::readFile(folder.file("g"));
+    bundle.m_Objects[1].m_Comment = "<fail>";
+    EXPECT_THROW(bundle.saveToFile(folder.file("g")), std::runtime_error);
+    EXPECT_EQ(before, TestSupport::readFile(folder.file("g")));
+}

@@ -1,0 +1,147 @@
+// The preferences file: first start, older and damaged files, saving.
+
+#include "CatalogueTestKinds.h"
+
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_ZarkelException.h"
+#include "support/TestSupport.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+// Each test gets its own Documents folder and a new preferences instance.
+class OrventaPreferences : public ::testing::Test
+{
+protected:
+    OrventaPreferences()
+        : m_Documents(m_Folder.path()), m_Environment("XDG_DOCUMENTS_DIR", m_Folder.path()),
+          m_Url("ORVENTA_DATA_SERVER_URL", "http://127.0.0.1:9/data/")
+    {
+        C_OrventaPreferences::resetInstanceForTests();
+        C_OrventaPreferences::setUserNotifier([this](const std::string& m) { m_Messages.push_back(m); });
+        boost::filesystem::create_directories(folder());
+    }
+    ~OrventaPreferences() override
+    {
+        C_OrventaPreferences::resetInstanceForTests();
+        C_OrventaPreferences::setUserNotifier(nullptr);
+    }
+
+    std::string folder() const { return m_Documents + "/Orventa"; }
+    std::string file() const { return folder() + "/OrventaPreferences.xml"; }
+
+    // A preferences file of the given class version holding the given elements.
+    static std::string preferencesFile(int version, const std::string& elements, bool closed = true)
+    {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+                           "<!DOCTYPE boost_serialization>\n"
+                           "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
+                           "<preferences class_id=\"0\" tracking_level=\"0\" version=\"" +
+                           std::to_string(version) +
+                           "\">\n"
+                           "\t<C_ApplicationPreferences class_id=\"1\" tracking_level=\"0\" version=\"1\"></C_ApplicationPreferences>\n" +
+                           elements;
+        if (closed)
+            text += "</preferences>\n</boost_serialization>\n";
+        return text;
+    }
+
+    TestSupport::TemporaryDirectory m_Folder;
+    std::string m_Documents;
+    TestSupport::ScopedEnvironment m_Environment;
+    TestSupport::ScopedEnvironment m_Url;
+    std::vector<std::string> m_Messages;
+};
+
+const std::string FOUR_FIELDS = "\t<m_Language>Francais</m_Language>\n"
+                                "\t<m_SolarRessourceModel>1</m_SolarRessourceModel>\n"
+                                "\t<m_UserDataBasePath>/data/pv</m_UserDataBasePath>\n"
+                                "\t<m_ShowSplashScreenOnStartup>0</m_ShowSplashScreenOnStartup>\n";
+} // namespace
+
+TEST(ApplicationConstants, VersionAndTitle)
+{
+    EXPECT_EQ("9.4", APPLICATION_VERSION);
+    EXPECT_EQ("Orventa v9.4", APPLICATION_TITLE);
+}
+
+TEST_F(OrventaPreferences, FirstStartWritesTheDefaults)
+{
+    EXPECT_EQ("English", C_OrventaPreferences::getLanguage());
+    EXPECT_EQ(0, C_OrventaPreferences::getSolarRessourceModel());
+    EXPECT_EQ(folder(), C_OrventaPreferences::getUserDataBasePath());
+    EXPECT_TRUE(C_OrventaPreferences::getShowSplashScreenOnStartup());
+    EXPECT_EQ("http://127.0.0.1:9/data/", C_OrventaPreferences::getDBServerUrl());
+    ASSERT_TRUE(boost::filesystem::exists(file()));
+    const std::string text = TestSupport::readFile(file());
+    EXPECT_NE(text.find("<preferences class_id=\"0\" tracking_level=\"0\" version=\"2\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<C_ApplicationPreferences class_id=\"1\" tracking_level=\"0\" version=\"1\">"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<m_DBServerUrl>http://127.0.0.1:9/data/</m_DBServerUrl>"), std::string::npos);
+    EXPECT_EQ(C_OrventaPreferences::getInstance(), C_OrventaPreferences::getInstance());
+    EXPECT_TRUE(m_Messages.empty());
+}
+
+TEST_F(OrventaPreferences, VersionOneFileKeepsTheDefaultServerAndIsRewritten)
+{
+    TestSupport::writeFile(file(), preferencesFile(1, FOUR_FIELDS));
+    EXPECT_EQ("Francais", C_OrventaPreferences::getLanguage());
+    EXPECT_EQ(1, C_OrventaPreferences::getSolarRessourceModel());
+    EXPECT_EQ("/data/pv", C_OrventaPreferences::getUserDataBasePath());
+    EXPECT_FALSE(C_OrventaPreferences::getShowSplashScreenOnStartup());
+    EXPECT_EQ("http://127.0.0.1:9/data/", C_OrventaPreferences::getDBServerUrl());
+    EXPECT_NE(TestSupport::readFile(file()).find("version=\"2\""), std::string::npos);
+    EXPECT_TRUE(m_Messages.empty());
+}
+
+TEST_F(OrventaPreferences, DamagedFileIsKeptAsideAndTheUserIsTold)
+{
+    const std::string broken = preferencesFile(2,
+                                               "\t<m_Language>Francais</m_Language>\n"
+                                               "\t<m_SolarRessourceModel>1</m_SolarRessourceModel>\n"
+                                               "\t<m_UserDataBasePath>/data/pv</m_UserDataBasePath>\n",
+                                               false);
+    TestSupport::writeFile(file(), broken);
+    EXPECT_EQ("Francais", C_OrventaPreferences::getLanguage());
+    EXPECT_EQ(1, C_OrventaPreferences::getSolarRessourceModel());
+    EXPECT_EQ("/data/pv", C_OrventaPreferences::getUserDataBasePath());
+    EXPECT_TRUE(C_OrventaPreferences::getShowSplashScreenOnStartup());
+    ASSERT_EQ(1u, m_Messages.size());
+    EXPECT_NE(m_Messages[0].find(C_OrventaPreferences::getBackupFilePath()), std::string::npos);
+    EXPECT_EQ(broken, TestSupport::readFile(file() + ".bak"));
+    // Rewritten complete.
+    EXPECT_NE(TestSupport::readFile(file()).find("<m_DBServerUrl>"), std::string::npos);
+}
+
+TEST_F(OrventaPreferences, SettersDoNotSaveAndSavePreferencesDoes)
+{
+    C_OrventaPreferences::getInstance();
+    const std::string before = TestSupport::readFile(file());
+    C_OrventaPreferences::setLanguage("Francais");
+    C_OrventaPreferences::setDBServerUrl("http://127.0.0.1:8/");
+    EXPECT_EQ(before, TestSupport::readFile(file()));
+    C_OrventaPreferences::savePreferences();
+    C_OrventaPreferences::resetInstanceForTests();
+    EXPECT_EQ("Francais", C_OrventaPreferences::getLanguage());
+    EXPECT_EQ("http://127.0.0.1:8/", C_OrventaPreferences::getDBServerUrl());
+}
+
+TEST_F(OrventaPreferences, SaveFailureIsReported)
+{
+    // A folder where the file should be: it can be neither read nor replaced.
+    boost::filesystem::create_directories(file());
+    EXPECT_EQ("English", C_OrventaPreferences::getLanguage()); // creation itself goes on
+    EXPECT_FALSE(m_Messages.empty());
+    EXPECT_THROW(C_OrventaPreferences::savePreferences(), C_ZarkelException);
+    EXPECT_TRUE(boost::filesystem::is_directory(file()));
+    // No temporary file is left behind.
+    int entries = 0;
+    for (boost::filesystem::directory_iterator it(folder()), end; it != end; ++it)
+        ++entries;
+    EXPECT_EQ(1, entries);
+}

@@ -1,0 +1,256 @@
+// Catalogue object files: folders, free file names, XML and binary forms,
+// atomic saves and fresh loads.
+
+#include "CatalogueTestKinds.h"
+
+#include "catalogue/CatalogueFiles.h"
+#include "foundation/C_ZarkelException.h"
+#include "support/TestSupport.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+class ObjectFiles : public ::testing::Test
+{
+protected:
+    ObjectFiles() : m_OldRoot(C_OrventaPreferences::getUserDataBasePath())
+    {
+        C_OrventaPreferences::setUserDataBasePath(m_Root.path());
+    }
+    ~ObjectFiles() override { C_OrventaPreferences::setUserDataBasePath(m_OldRoot); }
+
+    std::string gadgets() const { return m_Root.path() + "/Gadgets"; }
+
+    static C_TestGadget sample()
+    {
+        C_TestGadget gadget;
+        gadget.setName("Pump \xE9t\xE9 <&>");
+        gadget.setType("Beta");
+        gadget.setManufacturer("Bolt");
+        gadget.m_Comment = "two\r\nlines";
+        gadget.m_Power = 0.1;
+        gadget.m_Curve = {1.0, -2.5, 1e-300};
+        return gadget;
+    }
+
+    static int entriesIn(const std::string& folder)
+    {
+        int count = 0;
+        for (fs::directory_iterator it(folder), end; it != end; ++it)
+            ++count;
+        return count;
+    }
+
+    TestSupport::TemporaryDirectory m_Root;
+    std::string m_OldRoot;
+};
+
+void touch(const std::string& path) { TestSupport::writeFile(path, "x"); }
+
+template <class E>
+std::string whatOf(const std::function<void()>& f)
+{
+    try
+    {
+        f();
+    }
+    catch (const E& e)
+    {
+        return e.what();
+    }
+    return "(no exception)";
+}
+} // namespace
+
+TEST_F(ObjectFiles, DefaultDirectory)
+{
+    struct Case
+    {
+        const char* root;
+        const char* folder;
+    };
+    const Case cases[] = {{"/data/PV", "/data/PV/Gadgets"}, {"/data/PV/", "/data/PV/Gadgets"},
+                          {"D:", "D:Gadgets"},             {"", "Gadgets"},
+                          {"C:\\PVData", "C:/PVData/Gadgets"}};
+    for (const auto& c : cases)
+    {
+        C_OrventaPreferences::setUserDataBasePath(c.root);
+        EXPECT_EQ(c.folder, C_TestGadget::getDefaultDirectory());
+    }
+}
+
+TEST_F(ObjectFiles, UniqueFileNames)
+{
+    C_TestGadget gadget;
+    gadget.setName("XR 250/3|A");
+    const std::string plain = gadgets() + "/XR 250-3IA.gadget.xml";
+    const std::string v2 = gadgets() + "/XR 250-3IA-v2.gadget.xml";
+    const std::string v3 = gadgets() + "/XR 250-3IA-v3.gadget.xml";
+    EXPECT_EQ(plain, gadget.getUniqueFileName());
+    EXPECT_FALSE(fs::exists(gadgets())); // nothing is created
+    fs::create_directories(gadgets());
+    touch(plain);
+    EXPECT_EQ(v2, gadget.getUniqueFileName());
+    touch(v2);
+    EXPECT_EQ(v3, gadget.getUniqueFileName());
+    fs::remove(plain);
+    EXPECT_EQ(plain, gadget.getUniqueFileName());
+    touch(plain);
+    fs::remove(v2);
+    touch(v3);
+    EXPECT_EQ(v2, gadget.getUniqueFileName());
+    fs::create_directory(v2); // a folder counts as taken
+    fs::remove(v3);
+    EXPECT_EQ(v3, gadget.getUniqueFileName());
+
+    gadget.setName("");
+    EXPECT_EQ(gadgets() + "/.gadget.xml", gadget.getUniqueFileName());
+    touch(gadgets() + "/.gadget.xml");
+    EXPECT_EQ(gadgets() + "/-v2.gadget.xml", gadget.getUniqueFileName());
+}
+
+TEST_F(ObjectFiles, NamesNeverLeaveTheKindsFolder)
+{
+    C_TestGadget gadget;
+    const char* names[] = {"A\\B", "../../etc/passwd", "..\\..\\x", "/abs", "a/../../b"};
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        gadget.setName(name);
+        const fs::path path(gadget.getUniqueFileName());
+        EXPECT_EQ(fs::path(gadgets()), path.parent_path());
+        gadget.saveToFile(path.string());
+        EXPECT_TRUE(fs::is_regular_file(path));
+    }
+    gadget.setName("A\\B");
+    EXPECT_EQ(gadgets() + "/A-B-v2.gadget.xml", gadget.getUniqueFileName());
+    EXPECT_EQ(5, entriesIn(gadgets()));
+    EXPECT_EQ(1, entriesIn(m_Root.path()));
+
+    EXPECT_THROW(CatalogueFiles::checkFileName(gadgets(), "."), C_ZarkelException);
+    EXPECT_THROW(CatalogueFiles::checkFileName(gadgets(), ".."), C_ZarkelException);
+    EXPECT_NO_THROW(CatalogueFiles::checkFileName(gadgets(), "...gadget.xml"));
+}
+
+TEST_F(ObjectFiles, XmlRoundTripAndLayout)
+{
+    const C_TestGadget gadget = sample();
+    const std::string file = gadgets() + "/pump.gadget.xml";
+    gadget.saveToFile(file); // the missing kind folder is created
+    const std::string xml = TestSupport::readFile(file);
+    EXPECT_NE(xml.find("<object class_id=\"0\" tracking_level=\"0\" version=\"1\">"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<C_GenericDatabaseObjectC_TestGadget class_id=\"1\" tracking_level=\"0\" version=\"0\">"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<m_TypeId>1</m_TypeId>"), std::string::npos);
+    EXPECT_NE(xml.find("<m_Power>1.00000000000000006e-01</m_Power>"), std::string::npos) << xml;
+    C_TestGadget back;
+    back.loadFromFile(file);
+    EXPECT_TRUE(back == gadget);
+
+    // Another kind's XML file, or a binary file, is refused.
+    C_TestTag tag;
+    EXPECT_THROW(tag.loadFromFile(file), std::exception);
+    C_TestLog log;
+    log.saveToBinaryFile(m_Root.file("x.log"));
+    EXPECT_THROW(back.loadFromFile(m_Root.file("x.log")), std::exception);
+    EXPECT_TRUE(back == gadget);
+}
+
+TEST_F(ObjectFiles, BinaryRoundTripAndLayout)
+{
+    C_TestLog log;
+    log.setName("Day");
+    log.setTypeId(1);
+    log.m_Values = {1, 1};
+    const std::string file = m_Root.file("day.log");
+    log.saveToBinaryFile(file);
+    const std::string header = std::string("\x01\x16", 2) + "serialization::archive" + std::string("\x01\x12\x00", 3);
+    const std::string body("\x00\x01\x02"      // C_TestLog: tracking, version 2
+                           "\x00\x00"          // its catalogue base: tracking, version 0
+                           "\x01\x03"          // m_Name
+                           "Day"
+                           "\x01\x01\x00"      // m_TypeId, m_ManufacturerId
+                           "\x01\x02\x00"      // m_Values: count 2, item version 0
+                           "\x01\x00\x00\x00\x01\x00\x00\x00",
+                           24);
+    EXPECT_EQ(header + body, TestSupport::readFile(file));
+    C_TestLog back;
+    back.loadFromBinaryFile(file);
+    EXPECT_TRUE(back == log);
+    EXPECT_THROW(back.loadFromFile(file), std::exception);
+    EXPECT_EQ(1, C_TestLog::ms_UseBinaryFormat);
+    EXPECT_EQ(0, C_TestGadget::ms_UseBinaryFormat);
+}
+
+TEST_F(ObjectFiles, DamagedBinaryFilesFailCleanly)
+{
+    const std::string header = std::string("\x01\x16", 2) + "serialization::archive";
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"other signature", std::string("\x01\x05hello world", 13), "invalid signature"},
+        {"not an archive", "hello world", "integer cannot be represented"},
+        {"newer library", header + std::string("\x01\x13\x00", 3), "unsupported version"},
+        {"empty", "", "stream error"},
+        {"truncated", header + std::string("\x01\x12\x00\x00\x01\x02\x00\x00\x01\x09" "Da", 12), "stream error"},
+    };
+    C_TestLog target;
+    target.setName("kept");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::writeFile(m_Root.file("bad.log"), c.content);
+        const std::string what =
+            whatOf<boost::archive::archive_exception>([&] { target.loadFromBinaryFile(m_Root.file("bad.log")); });
+        EXPECT_NE(what.find(c.text), std::string::npos) << what;
+        EXPECT_EQ("kept", target.getName()); // a failed load changes nothing
+    }
+    EXPECT_NE(whatOf<boost::archive::archive_exception>([&] { target.loadFromBinaryFile(m_Root.file("none")); })
+                  .find("stream error"),
+              std::string::npos);
+}
+
+TEST_F(ObjectFiles, FailedSaveKeepsThePreviousFile)
+{
+    C_TestGadget gadget = sample();
+    const std::string file = gadgets() + "/pump.gadget.xml";
+    gadget.saveToFile(file);
+    const std::string before = TestSupport::readFile(file);
+    gadget.m_Comment = "<fail>";
+    EXPECT_THROW(gadget.saveToFile(file), std::runtime_error);
+    EXPECT_EQ(before, TestSupport::readFile(file));
+    EXPECT_EQ(1, entriesIn(gadgets())); // no temporary file left
+
+    // Saving over an existing file replaces its content entirely.
+    gadget.m_Comment = "";
+    gadget.m_Curve.clear();
+    gadget.saveToFile(file);
+    C_TestGadget back;
+    back.loadFromFile(file);
+    EXPECT_TRUE(back == gadget);
+    EXPECT_EQ(1, entriesIn(gadgets()));
+}
+
+TEST_F(ObjectFiles, OnlyTheKindsOwnFolderIsCreated)
+{
+    const C_TestGadget gadget = sample();
+    const std::string elsewhere = m_Root.path() + "/missing/pump.gadget.xml";
+    const std::string what = whatOf<boost::archive::archive_exception>([&] { gadget.saveToFile(elsewhere); });
+    EXPECT_NE(what.find("stream error"), std::string::npos) << what;
+    EXPECT_FALSE(fs::exists(m_Root.path() + "/missing"));
+
+    C_TestLog log;
+    log.saveToBinaryFile(C_TestLog::getDefaultDirectory() + "/a.log");
+    EXPECT_TRUE(fs::is_regular_file(m_Root.path() + "/Logs/a.log"));
+}

@@ -1,0 +1,258 @@
+// Latitude and longitude fields: value in signed radians, shown in decimal
+// degrees or in degrees/minutes/seconds, driven through the fields' keystrokes
+// and the choices' callbacks.
+#include "foundation/widgets/C_LatitudeInputWidget.h"
+#include "foundation/widgets/C_LongitudeInputWidget.h"
+
+#include "foundation/Units.h"
+
+#include "FltkTestSupport.h"
+
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Window.H>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace FltkTest;
+
+// Children in construction order.
+enum Child
+{
+    HEMISPHERE = 0,
+    DECIMAL = 1,
+    DEGREES = 2,
+    MINUTES = 3,
+    SECONDS = 4,
+    FORMAT = 5
+};
+
+double radians(double degrees)
+{
+    return degrees * Units::DEG_TO_RAD;
+}
+
+class AngleFields : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window.reset(new Fl_Window(0, 0, 500, 120));
+        m_Group = new Fl_Group(10, 20, 480, 80);
+        m_Lat = new C_LatitudeInputWidget(90, 5);
+        m_Lon = new C_LongitudeInputWidget(90, 40);
+        m_Group->end();
+        m_Window->end();
+        m_LatCalls.attach(m_Lat);
+        m_LonCalls.attach(m_Lon);
+    }
+    void TearDown() override { m_Window.reset(); }
+
+    static Fl_Group* field(C_AngleInputWidget* w, Child c) { return static_cast<Fl_Group*>(w->child(c)); }
+    static Fl_Choice* choice(C_AngleInputWidget* w, Child c) { return static_cast<Fl_Choice*>(w->child(c)); }
+    static std::string shown(C_AngleInputWidget* w, Child c) { return innerInput(field(w, c))->value(); }
+    static std::string dms(C_AngleInputWidget* w)
+    {
+        return shown(w, DEGREES) + " " + shown(w, MINUTES) + " " + shown(w, SECONDS) + " " +
+               choice(w, HEMISPHERE)->text();
+    }
+    // Picks an item of a choice as the user does: the item, then the callback.
+    static void pick(C_AngleInputWidget* w, Child c, int item)
+    {
+        choice(w, c)->value(item);
+        choice(w, c)->do_callback();
+    }
+    // Selects characters from..to of a field and types text over them.
+    static void typeOver(C_AngleInputWidget* w, Child c, int from, int to, const std::string& text)
+    {
+        Fl_Input_* input = innerInput(field(w, c));
+        input->position(from, to);
+        type(input, text);
+    }
+    // Replaces the whole text of a whole-number field by typing.
+    static void retype(C_AngleInputWidget* w, Child c, const std::string& text)
+    {
+        typeOver(w, c, 0, innerInput(field(w, c))->size(), text);
+    }
+
+    std::unique_ptr<Fl_Window> m_Window;
+    Fl_Group* m_Group = nullptr;
+    C_LatitudeInputWidget* m_Lat = nullptr;
+    C_LongitudeInputWidget* m_Lon = nullptr;
+    CallbackCounter m_LatCalls;
+    CallbackCounter m_LonCalls;
+};
+
+TEST_F(AngleFields, LayoutTextsAndStartingState)
+{
+    EXPECT_EQ(100, m_Lat->x());
+    EXPECT_EQ(25, m_Lat->y());
+    EXPECT_EQ(335, m_Lat->w());
+    EXPECT_EQ(25, m_Lat->h());
+    EXPECT_EQ("Latitude :", m_Lat->getLabel());
+    EXPECT_EQ("Longitude :", m_Lon->getLabel());
+    EXPECT_EQ(FL_ALIGN_LEFT, m_Lat->align());
+    ASSERT_EQ(6, m_Lat->children());
+
+    struct Geometry
+    {
+        Child child;
+        int x, w;
+    };
+    for (const Geometry& g : {Geometry{HEMISPHERE, 0, 45}, Geometry{DECIMAL, 45, 100}, Geometry{DEGREES, 45, 25},
+                              Geometry{MINUTES, 90, 25}, Geometry{SECONDS, 125, 60}, Geometry{FORMAT, 195, 140}})
+    {
+        EXPECT_EQ(m_Lat->x() + g.x, m_Lat->child(g.child)->x()) << g.child;
+        EXPECT_EQ(m_Lat->y(), m_Lat->child(g.child)->y()) << g.child;
+        EXPECT_EQ(g.w, m_Lat->child(g.child)->w()) << g.child;
+        EXPECT_EQ(25, m_Lat->child(g.child)->h()) << g.child;
+    }
+    EXPECT_EQ(35, m_Lon->child(DEGREES)->w());
+
+    // Degrees/minutes/seconds shown, decimal hidden, zero and north.
+    EXPECT_FALSE(m_Lat->child(DECIMAL)->visible());
+    EXPECT_TRUE(m_Lat->child(DEGREES)->visible());
+    EXPECT_EQ("00 00 00.0000 N", dms(m_Lat));
+    EXPECT_EQ("000 00 00.0000 E", dms(m_Lon));
+    EXPECT_EQ(1, choice(m_Lat, FORMAT)->value());
+    EXPECT_STREQ("\"", m_Lat->child(FORMAT)->label());
+    EXPECT_STREQ("\xC2\xB0", m_Lat->child(MINUTES)->label());
+    EXPECT_STREQ("'", m_Lat->child(SECONDS)->label());
+    EXPECT_STREQ("dd\xC2\xB0mm'ss.ssss\"", choice(m_Lat, FORMAT)->menu()[1].text);
+    EXPECT_STREQ("ddd.dddddddd", choice(m_Lon, FORMAT)->menu()[0].text);
+    EXPECT_STREQ("W", choice(m_Lon, HEMISPHERE)->menu()[1].text);
+    EXPECT_STREQ("H\xC3\xA9misph\xC3\xA8re", m_Lat->child(HEMISPHERE)->tooltip());
+    EXPECT_STREQ("Format d'entr\xC3\xA9" "e de la longitude", m_Lon->child(FORMAT)->tooltip());
+    EXPECT_DOUBLE_EQ(0.0, m_Lat->getLat());
+    EXPECT_FALSE(m_Lat->changed());
+
+    m_Lat->setLabels("Lat :", "Hemisphere", "Decimal degrees", "Degrees", "Minutes", "Seconds", "Input format");
+    EXPECT_EQ("Lat :", m_Lat->getLabel());
+    EXPECT_STREQ("Hemisphere", m_Lat->child(HEMISPHERE)->tooltip());
+    EXPECT_STREQ("Decimal degrees", m_Lat->child(DECIMAL)->tooltip());
+    EXPECT_STREQ("Seconds", m_Lat->child(SECONDS)->tooltip());
+    EXPECT_STREQ("Input format", m_Lat->child(FORMAT)->tooltip());
+    EXPECT_EQ(0, m_LatCalls.calls);
+}
+
+struct Shown
+{
+    double degrees;
+    const char* dms;
+    const char* decimal;
+};
+
+// Worked by hand: 48.8566 deg = 48 deg 51.396' = 48 deg 51' 23.76".
+TEST_F(AngleFields, SetValueFillsBothFormsWithoutFiring)
+{
+    const Shown latitudes[] = {
+        {45.5, "45 30 00.0000 N", "45.50000000"},
+        {-0.5, "00 30 00.0000 S", "00.50000000"},
+        {48.8566, "48 51 23.7600 N", "48.85660000"},
+        {-33.925, "33 55 30.0000 S", "33.92500000"},
+        {10.0 + 59.0 / 60.0 + 59.99999 / 3600.0, "11 00 00.0000 N", "11.00000000"}, // seconds round to 60
+        {89.0 + 59.0 / 60.0 + 59.99996 / 3600.0, "90 00 00.0000 N", "89.99999999"},
+        {90.0, "90 00 00.0000 N", "90.00000000"},
+        {12.0 + 34.0 / 60.0 + 56.78901 / 3600.0, "12 34 56.7890 N", "12.58244139"},
+    };
+    for (const Shown& s : latitudes)
+    {
+        pick(m_Lat, FORMAT, 1);
+        m_Lat->setLat(radians(s.degrees));
+        EXPECT_EQ(s.dms, dms(m_Lat)) << s.degrees;
+        pick(m_Lat, FORMAT, 0);
+        EXPECT_EQ(s.decimal, shown(m_Lat, DECIMAL)) << s.degrees;
+        EXPECT_TRUE(m_Lat->child(DECIMAL)->visible());
+        EXPECT_FALSE(m_Lat->child(SECONDS)->visible());
+        EXPECT_STREQ("", m_Lat->child(FORMAT)->label());
+        EXPECT_EQ(s.degrees < 0 ? 1 : 0, choice(m_Lat, HEMISPHERE)->value());
+        EXPECT_DOUBLE_EQ(radians(s.degrees), m_Lat->getLat()); // switching loses nothing
+    }
+    const Shown longitudes[] = {
+        {2.3522, "002 21 07.9200 E", "002.35220000"},
+        {-122.4194, "122 25 09.8400 W", "122.41940000"},
+        {-180.0, "180 00 00.0000 W", "180.00000000"},
+    };
+    for (const Shown& s : longitudes)
+    {
+        pick(m_Lon, FORMAT, 1);
+        m_Lon->setLon(radians(s.degrees));
+        EXPECT_EQ(s.dms, dms(m_Lon)) << s.degrees;
+        pick(m_Lon, FORMAT, 0);
+        EXPECT_EQ(s.decimal, shown(m_Lon, DECIMAL)) << s.degrees;
+        EXPECT_DOUBLE_EQ(radians(s.degrees), m_Lon->getLon());
+    }
+    EXPECT_EQ(0, m_LatCalls.calls);
+    EXPECT_EQ(0, m_LonCalls.calls);
+}
+
+TEST_F(AngleFields, TypedDegreesMinutesSecondsGiveTheValue)
+{
+    retype(m_Lat, DEGREES, "45");
+    retype(m_Lat, MINUTES, "30");
+    typeOver(m_Lat, SECONDS, 0, 2, "15"); // the cursor steps over the point
+    type(innerInput(field(m_Lat, SECONDS)), "5");
+    EXPECT_EQ("15.5000", shown(m_Lat, SECONDS));
+    EXPECT_DOUBLE_EQ(radians(45.0 + (30.0 + 15.5 / 60.0) / 60.0), m_Lat->getLat());
+    EXPECT_TRUE(m_Lat->changed());
+    const int calls = m_LatCalls.calls;
+    EXPECT_GE(calls, 3);
+
+    pick(m_Lat, HEMISPHERE, 1); // south negates the value and fires
+    EXPECT_DOUBLE_EQ(-radians(45.0 + (30.0 + 15.5 / 60.0) / 60.0), m_Lat->getLat());
+    EXPECT_TRUE(m_Lat->changed());
+    EXPECT_EQ(calls + 1, m_LatCalls.calls);
+
+    // A keystroke the field undoes leaves the value as it was: nothing fires.
+    Fl_Input_* minutes = innerInput(field(m_Lat, MINUTES));
+    minutes->position(0, 0);
+    type(minutes, "9"); // 930 minutes: undone
+    EXPECT_EQ("30", shown(m_Lat, MINUTES));
+    EXPECT_FALSE(m_Lat->changed());
+    EXPECT_EQ(calls + 1, m_LatCalls.calls);
+
+    pick(m_Lat, FORMAT, 0); // switching format fires nothing
+    EXPECT_EQ(calls + 1, m_LatCalls.calls);
+    EXPECT_EQ("45.50430556", shown(m_Lat, DECIMAL)); // 45 + 30/60 + 15.5/3600
+    typeOver(m_Lat, DECIMAL, 0, 1, "1");
+    EXPECT_EQ("15.50430556", shown(m_Lat, DECIMAL));
+    EXPECT_DOUBLE_EQ(-radians(15.50430556), m_Lat->getLat());
+    EXPECT_EQ(calls + 2, m_LatCalls.calls);
+    typeOver(m_Lat, DECIMAL, 0, 11, "1"); // the point cannot be typed away: undone
+    EXPECT_EQ("15.50430556", shown(m_Lat, DECIMAL));
+    EXPECT_FALSE(m_Lat->changed());
+    EXPECT_EQ(calls + 2, m_LatCalls.calls);
+}
+
+TEST_F(AngleFields, WholeDegreeLimitGreysOutMinutesAndSeconds)
+{
+    m_Lat->setLat(radians(45.5));
+    retype(m_Lat, DEGREES, "90");
+    EXPECT_EQ("90 00 00.0000 N", dms(m_Lat));
+    EXPECT_FALSE(m_Lat->child(MINUTES)->active());
+    EXPECT_FALSE(m_Lat->child(SECONDS)->active());
+    EXPECT_DOUBLE_EQ(radians(90.0), m_Lat->getLat());
+    typeOver(m_Lat, DEGREES, 1, 2, "9"); // 99: undone, still at the limit
+    EXPECT_EQ("90", shown(m_Lat, DEGREES));
+    EXPECT_DOUBLE_EQ(radians(90.0), m_Lat->getLat());
+    EXPECT_FALSE(m_Lat->child(MINUTES)->active());
+    typeOver(m_Lat, DEGREES, 1, 2, "9");
+    retype(m_Lat, DEGREES, "89");
+    EXPECT_TRUE(m_Lat->child(MINUTES)->active());
+    EXPECT_TRUE(m_Lat->child(SECONDS)->active());
+    EXPECT_DOUBLE_EQ(radians(89.0), m_Lat->getLat());
+
+    retype(m_Lon, DEGREES, "180");
+    EXPECT_FALSE(m_Lon->child(MINUTES)->active());
+    retype(m_Lon, DEGREES, "179");
+    retype(m_Lon, MINUTES, "59");
+    pick(m_Lon, HEMISPHERE, 1);
+    EXPECT_DOUBLE_EQ(-radians(179.0 + 59.0 / 60.0), m_Lon->getLon());
+    pick(m_Lon, HEMISPHERE, 0);
+    EXPECT_DOUBLE_EQ(radians(179.0 + 59.0 / 60.0), m_Lon->getLon());
+}
+} // namespace

@@ -1,0 +1,172 @@
+#include "TerrainTestSupport.h"
+
+#include "foundation/C_SerializationProgressCallback.h"
+#include "foundation/C_ZarkelException.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_NIMA_EGM96_Calculator.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using TerrainTest::pointArcsec;
+using TerrainTest::pointDeg;
+
+namespace
+{
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::string::size_type at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A golden Earth model file of tests/reference/earth, with its data folders
+// filled in; written by hand from the file's element-by-element description.
+std::string golden(const std::string& name, const std::string& terrainFolder = TestSupport::referencePath("terrain"))
+{
+    const std::string text = TestSupport::readFile(TestSupport::referencePath("earth/" + name));
+    return replaceAll(replaceAll(text, "@TERRAIN@", terrainFolder), "@EGM96@", TestSupport::referencePath("egm96"));
+}
+
+class EarthFileTest : public ::testing::Test
+{
+protected:
+    TestSupport::TemporaryDirectory m_Folder;
+
+    std::string write(const std::string& name, const std::string& content)
+    {
+        const std::string path = m_Folder.file(name);
+        TestSupport::writeFile(path, content);
+        return path;
+    }
+};
+
+TEST_F(EarthFileTest, GoldenFilesReadAndWriteBackByteForByte)
+{
+    for (const char* name : {"earth_empty.xml", "earth_mntz_egm96.xml", "earth_shared_assembly.xml",
+                             "earth_mixed_tiles_geoid_tiles.xml", "earth_precomputed_without_tiles.xml"})
+    {
+        const std::string expected = golden(name);
+        Geo::C_Earth earth(write("in.xml", expected));
+        earth.save(m_Folder.file("out.xml"));
+        EXPECT_EQ(TestSupport::readFile(m_Folder.file("out.xml")), expected) << name;
+    }
+    // Saving leaves no temporary file behind.
+    const boost::filesystem::directory_iterator first(m_Folder.path()), last;
+    EXPECT_EQ(std::distance(first, last), 2);
+}
+
+TEST_F(EarthFileTest, ModelWithoutPartsAnswersZero)
+{
+    Geo::C_Earth empty;
+    empty.save(m_Folder.file("empty.xml"));
+    EXPECT_EQ(TestSupport::readFile(m_Folder.file("empty.xml")), golden("earth_empty.xml"));
+    Geo::C_Earth earth(m_Folder.file("empty.xml"));
+    const Geo::C_GeoPoint p = pointDeg(45.5, 6.5);
+    EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(p), 0.0);
+    EXPECT_DOUBLE_EQ(earth.get_GeoidHeightWGS84_m(p), 0.0);
+    EXPECT_EQ(earth.get_Gravity_ms2(p).size(), 3u);
+}
+
+TEST_F(EarthFileTest, TerrainTilesAndEgm96FromTheFile)
+{
+    Geo::C_Earth earth(write("earth.xml", golden("earth_mntz_egm96.xml")));
+    EXPECT_EQ(Geo::C_GeoPoint::m_pDefaultEarth, &earth);
+    // Node (600, 100) of N45E006 holds 1000 + 600 + 100 % 7.
+    EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(pointArcsec(45, 6, 1800, 300)), 1602.0);
+    // The geoid of the coefficient file at (45N, 6E, 0 m): see egm96_degree12_reference.csv.
+    Geo::C_NIMA_EGM96_Calculator direct(TestSupport::referencePath("egm96/egm96_degree12.bin"));
+    const Geo::C_GeoPoint p = pointDeg(45.0, 6.0);
+    EXPECT_DOUBLE_EQ(earth.get_GeoidHeightWGS84_m(p), direct.get_GeoidHeightWGS84_m(p));
+    EXPECT_NEAR(earth.get_GeoidHeightWGS84_m(p), 66.393829774073808, 1e-8);
+    EXPECT_EQ(earth.get_Gravity_ms2(p).size(), 4u);
+}
+
+TEST_F(EarthFileTest, SharedAssemblyServesTerrainAndGeoid)
+{
+    Geo::C_Earth earth(write("earth.xml", golden("earth_shared_assembly.xml")));
+    const Geo::C_GeoPoint p = pointArcsec(46, 6, 1501, 301);
+    const double terrain = earth.get_TerrainAltMSL_m(p);
+    EXPECT_GT(terrain, 2700.0);
+    EXPECT_DOUBLE_EQ(earth.get_GeoidHeightWGS84_m(p), 0.01 * terrain);
+}
+
+TEST_F(EarthFileTest, PrecomputedGeoidWithItsOwnTiles)
+{
+    Geo::C_Earth earth(write("earth.xml", golden("earth_mixed_tiles_geoid_tiles.xml")));
+    // The geoid tile holds 4711 cm everywhere.
+    EXPECT_NEAR(earth.get_GeoidHeightWGS84_m(pointDeg(45.5, 6.5)), 47.11, 1e-12);
+    EXPECT_DOUBLE_EQ(earth.get_GeoidHeightWGS84_m(pointDeg(10.0, 10.0)), 0.0);
+    // Terrain from the MNTZ tile and from the GeoTIFF tile (pixel (0, 0) at the
+    // north-west corner, 45N 6E + 30": row 9 from the south).
+    EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(pointArcsec(-12, -77, 900, 900)), 111.0);
+    EXPECT_NEAR(earth.get_TerrainAltMSL_m(pointArcsec(45, 6, 27, 0)), 500.0, 1e-9);
+    // No gravity model: a clear error instead of a silent end of the process.
+    EXPECT_THROW(earth.get_Gravity_ms2(pointDeg(45.5, 6.5)), C_ZarkelException);
+}
+
+TEST_F(EarthFileTest, PrecomputedGeoidWithoutTilesReadsZero)
+{
+    Geo::C_Earth earth(write("earth.xml", golden("earth_precomputed_without_tiles.xml")));
+    EXPECT_DOUBLE_EQ(earth.get_GeoidHeightWGS84_m(pointDeg(45.5, 6.5)), 0.0);
+    EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(pointDeg(45.5, 6.5)), 0.0);
+    EXPECT_THROW(earth.get_Gravity_ms2(pointDeg(45.5, 6.5)), C_ZarkelException);
+}
+
+TEST_F(EarthFileTest, ProgressCountsEveryObjectAndWideTile)
+{
+    const std::string path = write("earth.xml", golden("earth_mntz_egm96.xml"));
+    C_SerializationProgressCallback::setMaxExpectedCalls(0);
+    Geo::C_Earth earth(path);
+    // Earth model, assembly, one tile, calculator; the 1201-column tile adds 14.
+    EXPECT_EQ(C_SerializationProgressCallback::getCurrentCalls(), 4u + 14u);
+    C_SerializationProgressCallback::setMaxExpectedCalls(0);
+    earth.save(m_Folder.file("out.xml"));
+    EXPECT_EQ(C_SerializationProgressCallback::getCurrentCalls(), 4u);
+}
+
+TEST_F(EarthFileTest, RelativePathsStayRelative)
+{
+    const std::string relative =
+        boost::filesystem::relative(TestSupport::referencePath("terrain"), boost::filesystem::current_path()).string();
+    ASSERT_FALSE(relative.empty());
+    ASSERT_NE(relative[0], '/');
+    const std::string expected = golden("earth_mntz_egm96.xml", relative);
+    Geo::C_Earth earth(write("in.xml", expected));
+    earth.save(m_Folder.file("out.xml"));
+    EXPECT_EQ(TestSupport::readFile(m_Folder.file("out.xml")), expected);
+}
+
+TEST_F(EarthFileTest, MissingCoefficientFileStillLoads)
+{
+    const std::string text = replaceAll(golden("earth_mntz_egm96.xml"), "egm96_degree12.bin", "missing.bin");
+    Geo::C_Earth earth(write("earth.xml", text));
+    EXPECT_THROW(earth.get_GeoidHeightWGS84_m(pointDeg(45.0, 6.0)), C_ZarkelException);
+    earth.save(m_Folder.file("out.xml"));
+    EXPECT_EQ(TestSupport::readFile(m_Folder.file("out.xml")), text);
+}
+
+TEST_F(EarthFileTest, UnreadableFilesLeaveTheModelsAsTheyWere)
+{
+    Geo::C_Earth earth(write("earth.xml", golden("earth_mntz_egm96.xml")));
+    const Geo::C_GeoPoint p = pointArcsec(45, 6, 1800, 300);
+    const std::string bad[] = {
+        write("missing-tile.xml", replaceAll(golden("earth_mntz_egm96.xml"), "N45E006.mntz", "N45E006.none")),
+        write("unnamed-tile.xml", replaceAll(golden("earth_mntz_egm96.xml"), "N45E006.mntz", "terrain.mntz")),
+        write("bad-egm96.xml", replaceAll(golden("earth_mntz_egm96.xml"), "egm96/egm96_degree12.bin",
+                                           "terrain/N45E006.mntz")),
+        write("unknown-class.xml", replaceAll(golden("earth_mntz_egm96.xml"), "Geo::C_MNTZ_Tile", "Geo::C_Other")),
+        write("truncated.xml", golden("earth_mntz_egm96.xml").substr(0, 600)),
+        m_Folder.file("no-such-file.xml"),
+    };
+    for (const std::string& path : bad)
+    {
+        EXPECT_THROW(earth.load(path), std::exception) << path;
+        EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(p), 1602.0) << path;
+        EXPECT_THROW(Geo::C_Earth refused(path), std::exception) << path;
+        EXPECT_EQ(Geo::C_GeoPoint::m_pDefaultEarth, &earth) << path;
+    }
+}
+} // namespace
