@@ -60,8 +60,6 @@ public:
     // a source whose heights are not in memory is loaded and unloaded again.
     virtual void copyFrom(const C_Basic_MNT_Tile& source);
 
-    const std::string& get_FileName() const { return m_FileName; }
-
     template <class Archive> void serialize(Archive& ar, const unsigned int version);
 
     // Number of samples of a grid, refused (C_ZarkelException naming the file)

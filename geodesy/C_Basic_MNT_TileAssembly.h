@@ -27,8 +27,6 @@ public:
     // Height at the point; 0 where no tile holds it.
     double get_Height_MSL(const C_GeoPoint& point) const override;
 
-    const std::list<I_MNT_Tile*>& get_Tiles() const { return m_Tiles; }
-
     template <class Archive> void serialize(Archive& ar, const unsigned int version);
 
 protected:

@@ -34,7 +34,6 @@ public:
     bool init_gravitation();
     bool is_Initialized() const { return m_Initialized; }
     std::uint16_t get_MaxDegree() const { return m_MaxDegree; }
-    const std::string& get_FileName() const { return m_EGM96_DataFileName; }
 
     // Every query takes the point in WGS84 (another system is converted first).
     // Those that read the coefficients (U, W, their gradients, gravity and the
