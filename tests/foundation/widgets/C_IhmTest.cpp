@@ -62,8 +62,7 @@ TEST_F(ScreenBase, OnlyVisibleWindowsAreRefreshedWhenIdle)
         Fl::wait(0.0); // idle passes, each releasing the lock for a moment
     EXPECT_EQ(0, window.updates);
 
-    window.show();
-    FltkTest::settle();
+    FltkTest::showAndWait(window);
     const int afterShow = window.updates;
     EXPECT_GT(afterShow, 0);
     // FLTK runs one idle callback per pass, in turn: two passes reach every one.
@@ -116,8 +115,7 @@ TEST_F(ScreenBase, ImageAndTextLabelIsMeasuredWithTheImage)
     withImage.labeltype(IMAGE_AND_TEXT_LABEL);
     auto image = redImage();
     withImage.image(image.get());
-    window.show();
-    FltkTest::settle();
+    FltkTest::showAndWait(window);
 
     int pw = 0, ph = 0, iw = 0, ih = 0;
     plain.measure_label(pw, ph);

@@ -89,8 +89,7 @@ TEST_F(UrlWidget, FirstDrawFitsTheBoxToTheText)
     window.end();
     EXPECT_EQ(60, link->w());
     EXPECT_EQ(20, link->h());
-    window.show();
-    FltkTest::settle();
+    FltkTest::showAndWait(window);
 
     int w = 0, h = 0;
     fl_font(link->labelfont(), link->labelsize());

@@ -48,6 +48,18 @@ inline Fl_Input_* innerInput(Fl_Group* group, int index = 0)
     return static_cast<Fl_Input_*>(group->child(index));
 }
 
+// Shows a window and waits until the X server has mapped and exposed it, so
+// that what is drawn next reaches the screen.
+inline void showAndWait(Fl_Window& window)
+{
+    window.show();
+    window.wait_for_expose();
+    window.redraw();
+    Fl::flush();
+    for (int i = 0; i < 5; ++i)
+        Fl::check();
+}
+
 // Lets FLTK draw and process pending events.
 inline void settle()
 {

@@ -63,8 +63,7 @@ TEST(WidgetsGallery, ValueEntryWidgetsAreDrawn)
     decimalLat->setLat(-33.925 * Units::DEG_TO_RAD);
     new C_URLOutputWidget(110, 190, "www.orventa.example");
     window.end();
-    window.show();
-    FltkTest::settle();
+    FltkTest::showAndWait(window);
 
     const std::set<unsigned long> colours = captureWindow(window, "value-entry-widgets");
     EXPECT_GT(colours.size(), 3u) << "the window was not drawn";
