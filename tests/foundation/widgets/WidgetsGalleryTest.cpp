@@ -6,9 +6,11 @@
 #include "foundation/widgets/C_FloatInputWidget.h"
 #include "foundation/widgets/C_LatitudeInputWidget.h"
 #include "foundation/widgets/C_LongitudeInputWidget.h"
+#include "foundation/widgets/C_PopUpMessage.h"
 #include "foundation/widgets/C_URLOutputWidget.h"
 #include "foundation/widgets/C_UnsignedIntInputWidget.h"
 
+#include "foundation/LocalizerStateGuard.h"
 #include "foundation/Units.h"
 
 #include "FltkTestSupport.h"
@@ -66,6 +68,23 @@ TEST(WidgetsGallery, ValueEntryWidgetsAreDrawn)
     FltkTest::showAndWait(window);
 
     const std::set<unsigned long> colours = captureWindow(window, "value-entry-widgets");
+    EXPECT_GT(colours.size(), 3u) << "the window was not drawn";
+    window.hide();
+}
+TEST(WidgetsGallery, PopUpMessageIsDrawn)
+{
+    LocalizerStateGuard savedState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    I_StringsLocalizer::setLanguage("Francais");
+    C_PopUpMessage window("La base de donn\xE9" "es des modules a \xE9t\xE9 mise \xE0 jour. Les nouveaux "
+                          "produits seront propos\xE9s \xE0 la prochaine ouverture des s\xE9lecteurs.\r\n"
+                          "Voulez-vous les charger maintenant ?");
+    boost::function0<void> nothing = [] {};
+    window.setFirstButton(nothing, "Oui");
+    window.setSecondButton(nothing, "Non");
+    window.setThirdButton(nothing, "Annuler");
+    FltkTest::showAndWait(window);
+    const std::set<unsigned long> colours = captureWindow(window, "pop-up-message");
     EXPECT_GT(colours.size(), 3u) << "the window was not drawn";
     window.hide();
 }
