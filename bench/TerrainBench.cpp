@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -30,6 +31,11 @@ const boost::filesystem::path& benchFolder()
         boost::filesystem::create_directories(path);
         return path;
     }();
+    static const bool cleanupRegistered = std::atexit([] {
+        boost::system::error_code error;
+        boost::filesystem::remove_all(benchFolder(), error);
+    }) == 0;
+    (void)cleanupRegistered;
     return folder;
 }
 
