@@ -1,0 +1,99 @@
+// Writing and reading a bundle of 20,000 PV modules (budget: loading < 1 s).
+
+#include "catalogue/C_CommercialDatabaseBundle.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "model/pv/C_PVModule.h"
+#include "platform/Platform.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/filesystem.hpp>
+
+#include <string>
+
+namespace
+{
+const int MODULES = 20000;
+
+void initialiseLocalisation()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    try
+    {
+        const boost::filesystem::path data =
+            boost::filesystem::path(Platform::executablePath()).parent_path().parent_path() / "Data";
+        I_StringsLocalizer::initialize((data / "Tavrell" / "Language").string());
+    }
+    catch (const std::exception&)
+    {
+        // Without lists the modules keep their ids; the timings are the same.
+    }
+}
+
+void fill(C_CommercialDatabaseBundle<C_PVModule>& bundle)
+{
+    bundle.m_Identifier = "benchmark";
+    bundle.m_Objects.resize(MODULES);
+    for (int i = 0; i < MODULES; ++i)
+    {
+        C_PVModule& module = bundle.m_Objects[i];
+        module.setName("Module " + std::to_string(i));
+        module.setTypeId(static_cast<unsigned int>(i % 5));
+        module.setP_STC(100.0 + i % 300);
+    }
+}
+
+class BundleFile
+{
+public:
+    BundleFile()
+        : m_Path((boost::filesystem::temp_directory_path() /
+                  boost::filesystem::unique_path("orventa-bench-%%%%-%%%%.modules.bundle"))
+                     .string())
+    {
+    }
+    ~BundleFile()
+    {
+        boost::system::error_code ignored;
+        boost::filesystem::remove(m_Path, ignored);
+    }
+    const std::string& path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+};
+} // namespace
+
+static void BM_WriteBundleOf20000Modules(benchmark::State& state)
+{
+    initialiseLocalisation();
+    C_CommercialDatabaseBundle<C_PVModule> bundle;
+    fill(bundle);
+    const BundleFile file;
+    for (auto _ : state)
+        bundle.saveToFile(file.path());
+    state.counters["bytes"] = static_cast<double>(boost::filesystem::file_size(file.path()));
+}
+BENCHMARK(BM_WriteBundleOf20000Modules)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadBundleOf20000Modules(benchmark::State& state)
+{
+    initialiseLocalisation();
+    const BundleFile file;
+    {
+        C_CommercialDatabaseBundle<C_PVModule> bundle;
+        fill(bundle);
+        bundle.saveToFile(file.path());
+    }
+    for (auto _ : state)
+    {
+        C_CommercialDatabaseBundle<C_PVModule> bundle;
+        bundle.loadFromFile(file.path());
+        benchmark::DoNotOptimize(bundle.m_Objects.data());
+        if (bundle.m_Objects.size() != static_cast<std::size_t>(MODULES))
+            state.SkipWithError("wrong object count");
+    }
+}
+BENCHMARK(BM_ReadBundleOf20000Modules)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,72 @@
+// Bundles of the equipment and economics kinds: the empty bundle of each kind
+// carries the kind's class version as the item version of its list.
+
+#include "catalogue/C_CommercialDatabaseBundle.h"
+#include "model/pv/C_Battery.h"
+#include "model/pv/C_EconomicParameters.h"
+#include "model/pv/C_HVConverter.h"
+#include "model/pv/C_Inverter.h"
+#include "model/pv/C_PVModule.h"
+#include "model/pv/C_Regulator.h"
+#include "support/TestSupport.h"
+
+#include <boost/iostreams/copy.hpp>
+#include <boost/iostreams/filter/bzip2.hpp>
+#include <boost/iostreams/filtering_stream.hpp>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace
+{
+const std::string HEADER = std::string("\x01\x16", 2) + "serialization::archive" + std::string("\x01\x12\x00", 3);
+
+template <class T>
+std::string emptyBundleAfterHeader()
+{
+    TestSupport::TemporaryDirectory folder;
+    const C_CommercialDatabaseBundle<T> bundle;
+    bundle.saveToFile(folder.file("empty" + T::ms_BundleFileExtension));
+    std::istringstream in(TestSupport::readFile(folder.file("empty" + T::ms_BundleFileExtension)), std::ios::binary);
+    boost::iostreams::filtering_istream filter;
+    filter.push(boost::iostreams::bzip2_decompressor());
+    filter.push(in);
+    std::ostringstream out(std::ios::binary);
+    boost::iostreams::copy(filter, out);
+    const std::string plain = out.str();
+    EXPECT_EQ(HEADER, plain.substr(0, HEADER.size()));
+    return plain.substr(HEADER.size());
+}
+
+const std::string VERSION_1(std::string(6, '\0') + "\x01\x01");
+} // namespace
+
+TEST(EquipmentBundles, EmptyBundleOfEachKind)
+{
+    EXPECT_EQ(VERSION_1, emptyBundleAfterHeader<C_Inverter>());
+    EXPECT_EQ(VERSION_1, emptyBundleAfterHeader<C_PVModule>());
+    EXPECT_EQ(VERSION_1, emptyBundleAfterHeader<C_Regulator>());
+    EXPECT_EQ(VERSION_1, emptyBundleAfterHeader<C_Battery>());
+    EXPECT_EQ(std::string(7, '\0'), emptyBundleAfterHeader<C_HVConverter>());
+    EXPECT_EQ(std::string(6, '\0') + "\x01\x02", emptyBundleAfterHeader<C_EconomicParameters>());
+}
+
+TEST(EquipmentBundles, ModulesRoundTrip)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_CommercialDatabaseBundle<C_PVModule> bundle;
+    bundle.m_Identifier = "modules";
+    bundle.m_Objects.resize(3);
+    for (int i = 0; i < 3; ++i)
+    {
+        bundle.m_Objects[i].setName("M" + std::to_string(i));
+        bundle.m_Objects[i].setP_STC(100.0 * (i + 1));
+    }
+    bundle.saveToFile(folder.file("m.modules.bundle"));
+    C_CommercialDatabaseBundle<C_PVModule> back;
+    back.loadFromFile(folder.file("m.modules.bundle"));
+    EXPECT_EQ("modules", back.m_Identifier);
+    ASSERT_EQ(3u, back.m_Objects.size());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(back.m_Objects[i] == bundle.m_Objects[i]);
+}
