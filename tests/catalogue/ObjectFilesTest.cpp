@@ -154,6 +154,12 @@ TEST_F(ObjectFiles, XmlRoundTripAndLayout)
     back.loadFromFile(file);
     EXPECT_TRUE(back == gadget);
 
+    // The same object through the binary form reads back equal too.
+    gadget.saveToBinaryFile(m_Root.file("pump.bin"));
+    C_TestGadget fromBinary;
+    fromBinary.loadFromBinaryFile(m_Root.file("pump.bin"));
+    EXPECT_TRUE(fromBinary == gadget);
+
     // Another kind's XML file, or a binary file, is refused.
     C_TestTag tag;
     EXPECT_THROW(tag.loadFromFile(file), std::exception);
