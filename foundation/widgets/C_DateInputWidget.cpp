@@ -120,7 +120,11 @@ void C_DateInputWidget::hide_slider()
     m_pYearCounter->type(FL_SIMPLE_COUNTER);
     m_pYearCounter->lstep(0);
     m_pDayOfYearSlider->hide();
-    size(w(), 36);
+    // Only the group's own height changes: Fl_Group::resize would scale the top row too.
+    Fl_Widget::resize(x(), y(), w(), 36);
+    init_sizes();
+    if (parent() != nullptr)
+        parent()->redraw();
 }
 
 void C_DateInputWidget::SetDayInYear()

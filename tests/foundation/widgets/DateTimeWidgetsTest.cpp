@@ -166,6 +166,10 @@ TEST_F(DateTimeWidgets, CompactDateWidget)
     EXPECT_FALSE(dayOfYear(w)->visible());
     EXPECT_EQ(w->h(), 36);
     EXPECT_EQ(w->w(), 382);
+    // The top row keeps its size and place.
+    EXPECT_EQ(monthChoice(w)->h(), 25);
+    EXPECT_EQ(monthChoice(w)->y(), w->y() + 5);
+    EXPECT_EQ(yearCounter(w)->w(), 125);
 }
 
 TEST_F(DateTimeWidgets, TimeInputShowsLegalTimeInFiveMinuteSteps)
