@@ -118,7 +118,9 @@ std::streamsize portable_binary_iarchive::remainingBytes()
 
 void portable_binary_iarchive::checkAvailable(std::uint64_t count, std::size_t itemSize)
 {
-    if (count == 0 || itemSize == 0)
+    // Small amounts need no check: storage grows by READ_CHUNK at most before
+    // the bytes are there. Larger ones are checked when the stream can tell.
+    if (count == 0 || itemSize == 0 || count <= READ_CHUNK / itemSize)
         return;
     const std::streamsize remaining = remainingBytes();
     if (remaining < 0)
