@@ -1,0 +1,238 @@
+#include "model/pv/C_PVField.h"
+
+#include <cmath>
+
+template <>
+std::string C_GenericDatabaseObject<C_PVField>::ms_CollectionName = "Fields";
+template <>
+std::string C_GenericDatabaseObject<C_PVField>::ms_FileExtension = ".field";
+template <>
+std::string C_GenericDatabaseObject<C_PVField>::ms_BundleFileExtension = ".fields.bundle";
+
+namespace
+{
+void zero(C_PVField::MonthHourTable& table)
+{
+    for (auto& row : table)
+        row.fill(0.0);
+}
+} // namespace
+
+C_PVField::C_PVField()
+    : m_BoundSite(nullptr), m_BoundProject(nullptr), m_Orientation(0.0), m_Inclinaison(0.0), m_TrackingType(0),
+      m_isLandscapeOriented(false), m_SerialWiringIsTowardWidth(true), m_FieldWidth(10.0), m_FieldLength(20.0),
+      m_VerticalModulesSpacing(0.0), m_HorizontalModulesSpacing(0.0), m_HorizontalHalfMargin(0.0),
+      m_VerticalHalfMargin(0.0), m_ModulesBackfaceVentilationCoefficient(0.0), m_FieldToInverterCableLength(0.0),
+      m_SerialModulesCount(0), m_ParallelModulesCount(0), m_SerialModulesCountAuto(true), m_InvertersCount(0),
+      m_BatteriesCount(0), m_RegulatorsCount(0), m_SerialBatteriesCount(0), m_SerialBatteriesCountAuto(true),
+      m_ParallelBatteriesCount(0), m_PerYearModulePerformanceDecreaseCoefficient(0.03), m_SystemKCoefficient(0.0),
+      m_ModulesSurface(0.0)
+{
+    m_Name = "New Field";
+    zero(m_PlaneIrradiance);
+    zero(m_CellTemperature);
+    zero(m_ModuleDCPower);
+    zero(m_HourDCPower);
+    zero(m_HourACPower);
+    zero(m_HourStoragePower);
+    clearSums();
+}
+
+C_PVField::C_PVField(const C_PVField& other)
+    : C_GenericDatabaseObject<C_PVField>(other), m_BoundSite(other.m_BoundSite), m_BoundProject(other.m_BoundProject),
+      m_Comment(other.m_Comment), m_Orientation(other.m_Orientation), m_Inclinaison(other.m_Inclinaison),
+      m_TrackingType(other.m_TrackingType), m_isLandscapeOriented(other.m_isLandscapeOriented),
+      m_SerialWiringIsTowardWidth(other.m_SerialWiringIsTowardWidth), m_FieldWidth(other.m_FieldWidth),
+      m_FieldLength(other.m_FieldLength), m_VerticalModulesSpacing(other.m_VerticalModulesSpacing),
+      m_HorizontalModulesSpacing(other.m_HorizontalModulesSpacing),
+      m_HorizontalHalfMargin(other.m_HorizontalHalfMargin), m_VerticalHalfMargin(other.m_VerticalHalfMargin),
+      m_ModulesBackfaceVentilationCoefficient(other.m_ModulesBackfaceVentilationCoefficient),
+      m_FieldToInverterCableLength(other.m_FieldToInverterCableLength),
+      m_SerialModulesCount(other.m_SerialModulesCount), m_ParallelModulesCount(other.m_ParallelModulesCount),
+      m_SerialModulesCountAuto(other.m_SerialModulesCountAuto), m_InvertersCount(other.m_InvertersCount),
+      m_BatteriesCount(other.m_BatteriesCount), m_RegulatorsCount(other.m_RegulatorsCount),
+      m_SerialBatteriesCount(other.m_SerialBatteriesCount),
+      m_SerialBatteriesCountAuto(other.m_SerialBatteriesCountAuto),
+      m_ParallelBatteriesCount(other.m_ParallelBatteriesCount), m_PVModule(other.m_PVModule),
+      m_Battery(other.m_Battery), m_Regulator(other.m_Regulator), m_Inverter(other.m_Inverter),
+      m_PerYearModulePerformanceDecreaseCoefficient(other.m_PerYearModulePerformanceDecreaseCoefficient),
+      m_SystemKCoefficient(other.m_SystemKCoefficient), m_ModulesSurface(other.m_ModulesSurface),
+      m_PlaneIrradiance(other.m_PlaneIrradiance), m_CellTemperature(other.m_CellTemperature),
+      m_ModuleDCPower(other.m_ModuleDCPower), m_HourDCPower(other.m_HourDCPower), m_HourACPower(other.m_HourACPower),
+      m_HourStoragePower(other.m_HourStoragePower)
+{
+    clearSums();
+}
+
+C_PVField& C_PVField::operator=(const C_PVField& other)
+{
+    if (this == &other)
+        return *this;
+    C_GenericDatabaseObject<C_PVField>::operator=(other);
+    m_Comment = other.m_Comment;
+    m_Orientation = other.m_Orientation;
+    m_Inclinaison = other.m_Inclinaison;
+    m_TrackingType = other.m_TrackingType;
+    m_SerialModulesCount = other.m_SerialModulesCount;
+    m_ParallelModulesCount = other.m_ParallelModulesCount;
+    m_InvertersCount = other.m_InvertersCount;
+    m_BatteriesCount = other.m_BatteriesCount;
+    m_RegulatorsCount = other.m_RegulatorsCount;
+    m_SerialBatteriesCount = other.m_SerialBatteriesCount;
+    m_ParallelBatteriesCount = other.m_ParallelBatteriesCount;
+    m_PVModule = other.m_PVModule;
+    m_Battery = other.m_Battery;
+    m_Regulator = other.m_Regulator;
+    m_Inverter = other.m_Inverter;
+    m_BoundSite = other.m_BoundSite;
+    m_BoundProject = other.m_BoundProject;
+    m_ModulesSurface = other.m_ModulesSurface;
+    m_SystemKCoefficient = other.m_SystemKCoefficient;
+    m_PerYearModulePerformanceDecreaseCoefficient = other.m_PerYearModulePerformanceDecreaseCoefficient;
+    m_FieldWidth = other.m_FieldWidth;
+    m_FieldLength = other.m_FieldLength;
+    m_VerticalModulesSpacing = other.m_VerticalModulesSpacing;
+    m_HorizontalModulesSpacing = other.m_HorizontalModulesSpacing;
+    m_HorizontalHalfMargin = other.m_HorizontalHalfMargin;
+    m_VerticalHalfMargin = other.m_VerticalHalfMargin;
+    m_ModulesBackfaceVentilationCoefficient = other.m_ModulesBackfaceVentilationCoefficient;
+    m_FieldToInverterCableLength = other.m_FieldToInverterCableLength;
+    m_isLandscapeOriented = other.m_isLandscapeOriented;
+    m_SerialWiringIsTowardWidth = other.m_SerialWiringIsTowardWidth;
+    m_SerialModulesCountAuto = other.m_SerialModulesCountAuto;
+    m_SerialBatteriesCountAuto = other.m_SerialBatteriesCountAuto;
+    return *this;
+}
+
+C_PVField::~C_PVField() = default;
+
+void C_PVField::clearSums()
+{
+    m_MonthPlaneIrradiation.fill(0.0);
+    m_MonthDCProduction.fill(0.0);
+    m_MonthACProduction.fill(0.0);
+    m_MonthStorageProduction.fill(0.0);
+    m_YearPlaneIrradiation = 0.0;
+    m_YearDCProduction = 0.0;
+    m_YearACProduction = 0.0;
+    m_WinterStorageProduction = 0.0;
+}
+
+void C_PVField::computeModulesSurface()
+{
+    m_ModulesSurface = m_PVModule.getSurface() * m_ParallelModulesCount * m_SerialModulesCount;
+}
+
+void C_PVField::setSerialModulesCount(int count)
+{
+    m_SerialModulesCount = count;
+    computeModulesSurface();
+}
+
+void C_PVField::setParallelModulesCount(int count)
+{
+    m_ParallelModulesCount = count;
+    computeModulesSurface();
+}
+
+void C_PVField::setPVModule(const C_PVModule& module)
+{
+    m_PVModule = module;
+    computeModulesSurface();
+}
+
+// ---------------------------------------------------------------- sizing
+
+double C_PVField::getPeakPower() const
+{
+    return m_PVModule.getP_STC() * (m_ParallelModulesCount * m_SerialModulesCount);
+}
+
+double C_PVField::getMaxPowerVoltage() const
+{
+    return m_PVModule.getV_pmax() * m_SerialModulesCount;
+}
+
+double C_PVField::getMaxPowerCurrent() const
+{
+    return m_PVModule.getI_pmax() * m_ParallelModulesCount;
+}
+
+double C_PVField::getPowerRatio() const
+{
+    const double peak = getPeakPower();
+    if (peak == 0.0)
+        return 0.0;
+    return m_Inverter.getNominalPower() * m_InvertersCount / peak;
+}
+
+unsigned int C_PVField::computeOptimalInvertersCount() const
+{
+    const double nominal = m_Inverter.getNominalPower();
+    if (!(nominal > 0.0))
+        return 0;
+    const double peak = getPeakPower();
+    // A negative peak power (a module whose power is not given) has no count.
+    if (!(peak >= 0.0))
+        return 0;
+    const double x = 0.9 * peak / nominal;
+    const double lo = std::floor(x);
+    const double hi = std::ceil(x);
+    if (lo == 0.0)
+        return static_cast<unsigned int>(hi);
+    const double r = nominal / peak;
+    if (std::fabs(hi * r - 0.9) < std::fabs(lo * r - 0.9))
+        return static_cast<unsigned int>(hi);
+    return static_cast<unsigned int>(lo);
+}
+
+double C_PVField::getCableLosses() const
+{
+    const double peak = getPeakPower();
+    if (peak == 0.0)
+        return 0.0;
+    const double current = m_ParallelModulesCount * m_PVModule.getI_pmax();
+    return 4.4 * current * current * m_FieldToInverterCableLength / peak;
+}
+
+// ---------------------------------------------------------------- results
+
+std::vector<double> C_PVField::getMonthHourlyDCPower(int month) const
+{
+    return std::vector<double>(m_HourDCPower[month].begin(), m_HourDCPower[month].end());
+}
+
+const double& C_PVField::getPeakHourDCPower() const
+{
+    const double* best = &m_HourDCPower[0][0];
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+            if (m_HourDCPower[m][h] > *best)
+                best = &m_HourDCPower[m][h];
+    return *best;
+}
+
+std::vector<double> C_PVField::getMonthDCProductions() const
+{
+    return std::vector<double>(m_MonthDCProduction.begin(), m_MonthDCProduction.end());
+}
+
+double C_PVField::computeYearPlaneIrradiation() const
+{
+    double sum = 0.0;
+    for (int m = 0; m < 12; ++m)
+        sum += m_MonthPlaneIrradiation[m];
+    return sum;
+}
+
+double C_PVField::getMonthDCSpecificProduction(int month) const
+{
+    const double peak = getPeakPower();
+    return peak == 0.0 ? 0.0 : m_MonthDCProduction[month] / (peak * 0.001);
+}
+
+double C_PVField::getMonthACSpecificProduction(int month) const
+{
+    const double peak = getPeakPower();
+    return peak == 0.0 ? 0.0 : m_MonthACProduction[month] / (peak * 0.001);
+}

@@ -1,0 +1,217 @@
+#include "model/pv/C_PVFieldsGroup.h"
+
+template <>
+std::string C_GenericDatabaseObject<C_PVFieldsGroup>::ms_CollectionName = "FieldGroups";
+template <>
+std::string C_GenericDatabaseObject<C_PVFieldsGroup>::ms_FileExtension = ".fieldgroup.xml";
+template <>
+std::string C_GenericDatabaseObject<C_PVFieldsGroup>::ms_BundleFileExtension = ".fieldgroups.bundle";
+
+C_PVFieldsGroup::C_PVFieldsGroup() : m_BoundSite(nullptr), m_BoundProject(nullptr) {}
+
+C_PVFieldsGroup::C_PVFieldsGroup(const C_PVFieldsGroup& other)
+    : C_GenericDatabaseObject<C_PVFieldsGroup>(other), m_Comment(other.m_Comment), m_FieldsList(other.m_FieldsList),
+      m_BoundSite(other.m_BoundSite), m_BoundProject(other.m_BoundProject)
+{
+}
+
+C_PVFieldsGroup& C_PVFieldsGroup::operator=(const C_PVFieldsGroup& other)
+{
+    if (this == &other)
+        return *this;
+    C_GenericDatabaseObject<C_PVFieldsGroup>::operator=(other);
+    m_Comment = other.m_Comment;
+    m_FieldsList = other.m_FieldsList;
+    m_BoundSite = other.m_BoundSite;
+    m_BoundProject = other.m_BoundProject;
+    return *this;
+}
+
+C_PVFieldsGroup::~C_PVFieldsGroup() = default;
+
+void C_PVFieldsGroup::setPVSite(C_PVSite* site)
+{
+    m_BoundSite = site;
+    for (C_PVField& field : m_FieldsList)
+        field.setPVSite(site);
+}
+
+void C_PVFieldsGroup::setPVProject(C_PVProject* project)
+{
+    m_BoundProject = project;
+    for (C_PVField& field : m_FieldsList)
+        field.setPVProject(project);
+}
+
+C_PVField& C_PVFieldsGroup::getField(int i)
+{
+    return m_FieldsList[i < 0 ? 0 : i];
+}
+
+const C_PVField& C_PVFieldsGroup::getField(int i) const
+{
+    return m_FieldsList[i < 0 ? 0 : i];
+}
+
+void C_PVFieldsGroup::addField()
+{
+    C_PVField field;
+    if (m_BoundSite)
+        field.setPVSite(m_BoundSite);
+    if (m_BoundProject)
+        field.setPVProject(m_BoundProject);
+    m_FieldsList.push_back(field);
+}
+
+void C_PVFieldsGroup::removeField(int i)
+{
+    m_FieldsList.erase(m_FieldsList.begin() + i);
+}
+
+// ---------------------------------------------------------------- totals
+
+double C_PVFieldsGroup::getPeakPower() const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getPeakPower();
+    return sum;
+}
+
+unsigned int C_PVFieldsGroup::getModulesCount() const
+{
+    unsigned int sum = 0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getSerialModulesCount() * field.getParallelModulesCount();
+    return sum;
+}
+
+double C_PVFieldsGroup::getModulesSurface() const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getModulesSurface();
+    return sum;
+}
+
+unsigned int C_PVFieldsGroup::getBatteriesCount() const
+{
+    unsigned int sum = 0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getBatteriesCount();
+    return sum;
+}
+
+double C_PVFieldsGroup::getYearACProduction() const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getYearACProduction();
+    return sum;
+}
+
+double C_PVFieldsGroup::getYearDCProduction() const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getYearDCProduction();
+    return sum;
+}
+
+double C_PVFieldsGroup::getMonthACProduction(int month) const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getMonthACProduction(month);
+    return sum;
+}
+
+double C_PVFieldsGroup::getMonthDCProduction(int month) const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getMonthDCProduction(month);
+    return sum;
+}
+
+std::vector<double> C_PVFieldsGroup::getMonthACProductions() const
+{
+    std::vector<double> months(12, 0.0);
+    for (int m = 0; m < 12; ++m)
+        months[m] = getMonthACProduction(m);
+    return months;
+}
+
+double C_PVFieldsGroup::getHourACPower(int month, int hour) const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getHourACPower(month, hour);
+    return sum;
+}
+
+double C_PVFieldsGroup::getHourDCPower(int month, int hour) const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getHourDCPower(month, hour);
+    return sum;
+}
+
+double C_PVFieldsGroup::getMonthPeakHourACPower(int month) const
+{
+    double best = getHourACPower(month, 0);
+    for (int h = 0; h < 24; ++h)
+    {
+        const double power = getHourACPower(month, h);
+        if (power >= best)
+            best = power;
+    }
+    return best;
+}
+
+double C_PVFieldsGroup::getPeakHourACPower() const
+{
+    double best = getHourACPower(0, 0);
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+        {
+            const double power = getHourACPower(m, h);
+            if (power >= best)
+                best = power;
+        }
+    return best;
+}
+
+double C_PVFieldsGroup::getYearDCSpecificProduction() const
+{
+    const double peak = getPeakPower();
+    return peak == 0.0 ? 0.0 : getYearDCProduction() * 1000.0 / peak;
+}
+
+double C_PVFieldsGroup::getMonthDCSpecificProduction(int month) const
+{
+    const double peak = getPeakPower();
+    return peak == 0.0 ? 0.0 : getMonthDCProduction(month) * 1000.0 / peak;
+}
+
+double C_PVFieldsGroup::getYearPlaneIrradiation() const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.computeYearPlaneIrradiation();
+    return sum;
+}
+
+double C_PVFieldsGroup::getSystemKCoefficient() const
+{
+    if (m_FieldsList.empty())
+        return 0.0;
+    const double peak = getPeakPower();
+    if (peak == 0.0)
+        return 0.0;
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getSystemKCoefficient() * field.getPeakPower() / peak;
+    return sum;
+}

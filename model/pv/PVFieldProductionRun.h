@@ -1,0 +1,132 @@
+#pragma once
+// The month x hour production run of a PV field over a typical year, on plane
+// tables already set to the field's plane:
+//  - irradiance on the plane: beam weighted by the incidence-angle modifier
+//    IAM = 1 - b0 (1 / cos i - 1), b0 = 0.05 (ASHRAE model, Souka and Safwat
+//    1966), plus the diffuse; the site's tracking tables for tracking planes;
+//  - cell temperature from the heat balance of the module, U (Tc - Ta) =
+//    alpha G (1 - eta) with a wind-dependent loss coefficient U = U0 + 4 w
+//    calibrated on the module's NOCT (Duffie and Beckman, 2013, eq. 23.3.3);
+//  - module power at STC corrected by the power temperature coefficient;
+//  - the field's performance factor and the inverter's conversion efficiency.
+// Every division that the data can leave open is guarded, so that no value
+// that is not a number reaches the results.
+
+#include "model/pv/C_PVField.h"
+
+#include <cmath>
+
+namespace PVFieldProductionDetail
+{
+// Days of each month; February has 28.
+constexpr int MONTH_DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Irradiance on a fixed plane, W/m2: the beam weighted by the incidence-angle
+// modifier, plus the diffuse. A modifier below 0 (incidence above about 87.3
+// degrees) or undefined leaves the diffuse alone.
+inline double fixedPlaneIrradiance(double cosIncidence, double direct, double diffuse)
+{
+    const double iam = 1.0 - 0.05 * (1.0 / cosIncidence - 1.0);
+    if (!(iam >= 0.0))
+        return diffuse;
+    return iam * direct + diffuse;
+}
+
+// Conversion efficiency of one inverter at its share of the DC power, kW; an
+// efficiency that is not a finite number (an inverter of no nominal power)
+// delivers nothing.
+inline double inverterEfficiency(const C_Inverter& inverter, double inputPower)
+{
+    const double efficiency = inverter.getConversionEfficiency(inputPower);
+    return std::isfinite(efficiency) ? efficiency : 0.0;
+}
+} // namespace PVFieldProductionDetail
+
+template <class PlaneTables>
+void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectValues& project)
+{
+    using PVFieldProductionDetail::MONTH_DAYS;
+    m_YearDCProduction = 0.0;
+    m_YearACProduction = 0.0;
+    m_YearPlaneIrradiation = 0.0;
+
+    // STC efficiency; a module without area has none, and then no share of the
+    // absorbed light is taken out as electricity in the heat balance.
+    double eta = m_PVModule.computeSTCEfficiency();
+    if (!std::isfinite(eta))
+        eta = 0.0;
+    const double etaN = m_PVModule.getNOCTEfficiency();
+    const double vent = (1.0 - 0.55) * m_ModulesBackfaceVentilationCoefficient + 0.55;
+    // NOCT corrected for the mounting tilt (equal to the NOCT at 45 degrees).
+    const double tn = 34.0 + (m_PVModule.getT_uc() - 34.0) * std::sqrt(2.0) * std::cos(m_Inclinaison);
+    // 800 W/m2 and 20 degrees Celsius: the NOCT conditions.
+    const double u0 = 800.0 * (1.0 - eta) / (tn - 20.0) - 4.0;
+    const double pSTC = m_PVModule.getP_STC();
+    const double k = m_PVModule.getTemperatureCoefficient();
+    const double np = m_ParallelModulesCount;
+    const double ns = m_SerialModulesCount;
+    const double pf = computePerformanceFactor(m_PerYearModulePerformanceDecreaseCoefficient, project);
+    const bool throughInverter =
+        m_Inverter.getEuropeanEfficiency() > 0.0 && project.outputCurrentType == 0 && m_InvertersCount != 0;
+    const double inverters = m_InvertersCount;
+    const bool storage = project.typeId > 1;
+    const double storageWeight = project.typeId == 3 ? m_Battery.getFaradicEfficiency() : 1.0;
+    const bool tracking = m_TrackingType >= 1 && m_TrackingType <= 4;
+
+    for (int m = 0; m < 12; ++m)
+    {
+        const double heatLoss = (4.0 * project.windSpeeds[m] + u0) * vent;
+        double sumG = 0.0, sumDC = 0.0, sumAC = 0.0, sumStorage = 0.0;
+        for (int h = 0; h < 24; ++h)
+        {
+            const double g = tracking ? tables.getTrackerPlaneIrradiation(m_TrackingType, m, h)
+                                      : PVFieldProductionDetail::fixedPlaneIrradiance(
+                                            tables.getCosIncidenceAngle(m, h), tables.getPlaneDirectIrradiation(m, h),
+                                            tables.getPlaneDiffuseIrradiation(m, h));
+            m_PlaneIrradiance[m][h] = g;
+
+            // A heating term that the loss coefficient cannot form (no loss,
+            // or an infinite one) leaves the cells at the air temperature.
+            double heating = (1.0 - eta) * g * (1.0 - etaN) / heatLoss;
+            if (!std::isfinite(heating))
+                heating = 0.0;
+            const double tc = tables.getAirTemperature(h, m) + heating;
+            m_CellTemperature[m][h] = tc;
+
+            const double pm = pSTC * g * 0.001 * (1.0 + 0.01 * k * (tc - 25.0));
+            m_ModuleDCPower[m][h] = pm;
+
+            const double pdc = np * pm * ns * 0.001 * pf;
+            m_HourDCPower[m][h] = pdc;
+
+            const double pac = throughInverter ? PVFieldProductionDetail::inverterEfficiency(m_Inverter, pdc / inverters) * pdc : pdc;
+            m_HourACPower[m][h] = pac;
+
+            if (storage)
+                m_HourStoragePower[m][h] = pac * storageWeight;
+
+            sumG += g;
+            sumDC += pdc;
+            sumAC += pac;
+            sumStorage += m_HourStoragePower[m][h];
+        }
+        const double days = MONTH_DAYS[m];
+        m_MonthPlaneIrradiation[m] = sumG * 0.001 * days;
+        m_MonthDCProduction[m] = sumDC * days;
+        m_MonthACProduction[m] = sumAC * days;
+        m_MonthStorageProduction[m] = sumStorage * days;
+        m_YearPlaneIrradiation += m_MonthPlaneIrradiation[m];
+        m_YearDCProduction += m_MonthDCProduction[m];
+        m_YearACProduction += m_MonthACProduction[m];
+    }
+
+    m_WinterStorageProduction = m_MonthStorageProduction[0] + m_MonthStorageProduction[1] +
+                                m_MonthStorageProduction[2] + m_MonthStorageProduction[9] +
+                                m_MonthStorageProduction[10] + m_MonthStorageProduction[11];
+
+    const double peak = getPeakPower();
+    if (peak == 0.0 || m_YearPlaneIrradiation == 0.0)
+        m_SystemKCoefficient = 0.0;
+    else
+        m_SystemKCoefficient = m_YearACProduction / (peak * 0.001) / m_YearPlaneIrradiation;
+}

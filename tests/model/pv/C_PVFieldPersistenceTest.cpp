@@ -1,0 +1,431 @@
+// The PV field's persisted form: its items in the order and with the versions
+// of the field's file layout (read back through an independent description of
+// that layout), older versions, and saves that leave the field as it was.
+
+#include "model/pv/C_PVField.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/archive/archive_exception.hpp>
+
+#include <fstream>
+#include <string>
+
+namespace
+{
+// The catalogue part of a stored field: name, type id, manufacturer id.
+struct StoredBase
+{
+    std::string name;
+    unsigned int typeId = 0;
+    unsigned int manufacturerId = 0;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        ar& boost::serialization::make_nvp("m_Name", name);
+        ar& boost::serialization::make_nvp("m_TypeId", typeId);
+        ar& boost::serialization::make_nvp("m_ManufacturerId", manufacturerId);
+    }
+};
+
+// A field file as its layout describes it, item by item, for version V:
+// items 1 to 23 always, the tracking type from 2, the battery strings from 3,
+// the two Auto flags from 4, the regulator count from 5.
+template <int V>
+struct StoredField
+{
+    StoredBase base;
+    std::string comment;
+    double orientation = 0.0, inclinaison = 0.0;
+    int serialModules = 0, parallelModules = 0, inverters = 0, batteries = 0;
+    C_PVModule module;
+    C_Battery battery;
+    C_Regulator regulator;
+    C_Inverter inverter;
+    bool landscape = false, towardWidth = true;
+    double width = 0.0, length = 0.0, hSpacing = 0.0, vSpacing = 0.0, hMargin = 0.0, vMargin = 0.0;
+    double cable = 0.0, decrease = 0.0, ventilation = 0.0;
+    unsigned int tracking = 0;
+    int serialBatteries = 0, parallelBatteries = 0;
+    bool serialBatteriesAuto = true, serialModulesAuto = true;
+    int regulators = 0;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        using boost::serialization::make_nvp;
+        ar& make_nvp("C_GenericDatabaseObjectC_PVField", base);
+        ar& make_nvp("m_Comment", comment);
+        ar& make_nvp("m_Orientation", orientation);
+        ar& make_nvp("m_Inclinaison", inclinaison);
+        ar& make_nvp("m_SerialModulesCount", serialModules);
+        ar& make_nvp("m_ParallelModulesCount", parallelModules);
+        ar& make_nvp("m_InvertersCount", inverters);
+        ar& make_nvp("m_BatteriesCount", batteries);
+        ar& make_nvp("m_PVModule", module);
+        ar& make_nvp("m_Battery", battery);
+        ar& make_nvp("m_Regulator", regulator);
+        ar& make_nvp("m_Inverter", inverter);
+        ar& make_nvp("m_isLandscapeOriented", landscape);
+        ar& make_nvp("m_SerialWiringIsTowardWidth", towardWidth);
+        ar& make_nvp("m_FieldWidth", width);
+        ar& make_nvp("m_FieldLength", length);
+        ar& make_nvp("m_HorizontalModulesSpacing", hSpacing);
+        ar& make_nvp("m_VerticalModulesSpacing", vSpacing);
+        ar& make_nvp("m_HorizontalHalfMargin", hMargin);
+        ar& make_nvp("m_VerticalHalfMargin", vMargin);
+        ar& make_nvp("m_FieldToInverterCableLength", cable);
+        ar& make_nvp("m_PerYearModulePerformanceDecreaseCoefficient", decrease);
+        ar& make_nvp("m_ModulesBackfaceVentilationCoefficient", ventilation);
+        if (V >= 2)
+            ar& make_nvp("m_TrackingType", tracking);
+        if (V >= 3)
+        {
+            ar& make_nvp("m_SerialBatteriesCount", serialBatteries);
+            ar& make_nvp("m_ParallelBatteriesCount", parallelBatteries);
+        }
+        if (V >= 4)
+        {
+            ar& make_nvp("m_SerialBatteriesCountAuto", serialBatteriesAuto);
+            ar& make_nvp("m_SerialModulesCountAuto", serialModulesAuto);
+        }
+        if (V >= 5)
+            ar& make_nvp("m_RegulatorsCount", regulators);
+    }
+};
+
+// Distinct values for every item, so that an item out of place shows.
+template <int V>
+StoredField<V> sampleStored()
+{
+    StoredField<V> s;
+    s.base.name = "Stored field";
+    s.base.typeId = 0;
+    s.base.manufacturerId = 0;
+    s.comment = "old comment";
+    s.orientation = 0.25;
+    s.inclinaison = 0.5;
+    s.serialModules = 12;
+    s.parallelModules = 3;
+    s.inverters = 2;
+    s.batteries = 7;
+    s.module.setP_STC(250.0);
+    s.module.setSurface(1.5);
+    s.battery.setFaradicEfficiency(0.85);
+    s.regulator.setNominalCurrent(30.0);
+    s.inverter.setNominalPower(3300.0);
+    s.landscape = true;
+    s.towardWidth = false;
+    s.width = 11.0;
+    s.length = 21.0;
+    s.hSpacing = 0.02;
+    s.vSpacing = 0.03;
+    s.hMargin = 0.4;
+    s.vMargin = 0.6;
+    s.cable = 25.0;
+    s.decrease = 0.01;
+    s.ventilation = 0.7;
+    s.tracking = 3;
+    s.serialBatteries = 2;
+    s.parallelBatteries = 3;
+    s.serialBatteriesAuto = false;
+    s.serialModulesAuto = false;
+    s.regulators = 4;
+    return s;
+}
+
+template <class T>
+void writeBinary(const std::string& path, const T& object)
+{
+    std::ofstream out(path, std::ios::binary);
+    boost::archive::portable_binary_oarchive ar(out);
+    ar << object;
+}
+
+template <class T>
+void readBinary(const std::string& path, T& object)
+{
+    std::ifstream in(path, std::ios::binary);
+    boost::archive::portable_binary_iarchive ar(in);
+    ar >> object;
+}
+
+template <class T>
+void writeXml(const std::string& path, const T& object)
+{
+    std::ofstream out(path);
+    boost::archive::xml_oarchive ar(out);
+    ar << boost::serialization::make_nvp("object", object);
+}
+
+template <class T>
+void readXml(const std::string& path, T& object)
+{
+    std::ifstream in(path);
+    boost::archive::xml_iarchive ar(in);
+    ar >> boost::serialization::make_nvp("object", object);
+}
+
+C_PVField sampleField()
+{
+    C_PVField field;
+    field.setName("Roof A");
+    field.setComment("two strings");
+    field.setOrientation(-0.2);
+    field.setInclinaison(0.6);
+    field.setTrackingType(4);
+    field.setIsLandscapeOriented(true);
+    field.setSerialWiringIsTowardWidth(false);
+    field.setFieldWidth(8.5);
+    field.setFieldLength(16.5);
+    field.setHorizontalModulesSpacing(0.01);
+    field.setVerticalModulesSpacing(0.02);
+    field.setHorizontalHalfMargin(0.3);
+    field.setVerticalHalfMargin(0.35);
+    field.setModulesBackfaceVentilationCoefficient(0.5);
+    field.setFieldToInverterCableLength(18.0);
+    field.setPerYearModulePerformanceDecreaseCoefficient(0.005);
+    C_PVModule module;
+    module.setP_STC(300.0);
+    module.setSurface(1.7);
+    field.setPVModule(module);
+    field.setSerialModulesCount(9);
+    field.setParallelModulesCount(4);
+    field.setSerialModulesCountAuto(false);
+    field.setInvertersCount(3);
+    field.setBatteriesCount(5); // not the product of the string counts
+    field.setSerialBatteriesCount(2);
+    field.setParallelBatteriesCount(4);
+    field.setSerialBatteriesCountAuto(false);
+    return field;
+}
+} // namespace
+
+namespace boost
+{
+namespace serialization
+{
+template <int V>
+struct version<StoredField<V>>
+{
+    typedef mpl::int_<V> type;
+    typedef mpl::integral_c_tag tag;
+    BOOST_STATIC_CONSTANT(int, value = V);
+};
+template <int V>
+struct tracking_level<StoredField<V>>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<track_never> type;
+    BOOST_STATIC_CONSTANT(int, value = type::value);
+};
+template <>
+struct tracking_level<StoredBase>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<track_never> type;
+    BOOST_STATIC_CONSTANT(int, value = type::value);
+};
+} // namespace serialization
+} // namespace boost
+
+TEST(C_PVFieldPersistence, WrittenItemsFollowTheLayoutInBothForms)
+{
+    TestSupport::TemporaryDirectory folder;
+    const C_PVField field = sampleField();
+    for (const bool binary : {true, false})
+    {
+        SCOPED_TRACE(binary ? "binary" : "xml");
+        const std::string path = folder.file(binary ? "f.field" : "f.xml");
+        if (binary)
+            field.saveToBinaryFile(path);
+        else
+            field.saveToFile(path);
+        StoredField<5> s;
+        if (binary)
+            readBinary(path, s);
+        else
+            readXml(path, s);
+        EXPECT_EQ("Roof A", s.base.name);
+        EXPECT_EQ("two strings", s.comment);
+        EXPECT_EQ(-0.2, s.orientation);
+        EXPECT_EQ(0.6, s.inclinaison);
+        EXPECT_EQ(9, s.serialModules);
+        EXPECT_EQ(4, s.parallelModules);
+        EXPECT_EQ(3, s.inverters);
+        EXPECT_EQ(5, s.batteries);
+        EXPECT_EQ(300.0, s.module.getP_STC());
+        EXPECT_TRUE(s.inverter == field.getInverter());
+        EXPECT_TRUE(s.landscape);
+        EXPECT_FALSE(s.towardWidth);
+        EXPECT_EQ(8.5, s.width);
+        EXPECT_EQ(16.5, s.length);
+        EXPECT_EQ(0.01, s.hSpacing);
+        EXPECT_EQ(0.02, s.vSpacing);
+        EXPECT_EQ(0.3, s.hMargin);
+        EXPECT_EQ(0.35, s.vMargin);
+        EXPECT_EQ(18.0, s.cable);
+        EXPECT_EQ(0.005, s.decrease);
+        EXPECT_EQ(0.5, s.ventilation);
+        EXPECT_EQ(4u, s.tracking);
+        EXPECT_EQ(2, s.serialBatteries);
+        EXPECT_EQ(4, s.parallelBatteries);
+        EXPECT_FALSE(s.serialBatteriesAuto);
+        EXPECT_FALSE(s.serialModulesAuto);
+        EXPECT_EQ(0, s.regulators);
+    }
+    // The element names appear in the layout's order in the XML form.
+    const std::string xml = TestSupport::readFile(folder.file("f.xml"));
+    const char* names[] = {"<C_GenericDatabaseObjectC_PVField", "<m_Comment>", "<m_Orientation>",
+                           "<m_Inclinaison>", "<m_SerialModulesCount>", "<m_ParallelModulesCount>",
+                           "<m_InvertersCount>", "<m_BatteriesCount>", "<m_PVModule", "<m_Battery ",
+                           "<m_Regulator", "<m_Inverter", "<m_isLandscapeOriented>",
+                           "<m_SerialWiringIsTowardWidth>", "<m_FieldWidth>", "<m_FieldLength>",
+                           "<m_HorizontalModulesSpacing>", "<m_VerticalModulesSpacing>", "<m_HorizontalHalfMargin>",
+                           "<m_VerticalHalfMargin>", "<m_FieldToInverterCableLength>",
+                           "<m_PerYearModulePerformanceDecreaseCoefficient>",
+                           "<m_ModulesBackfaceVentilationCoefficient>", "<m_TrackingType>",
+                           "<m_SerialBatteriesCount>", "<m_ParallelBatteriesCount>", "<m_SerialBatteriesCountAuto>",
+                           "<m_SerialModulesCountAuto>", "<m_RegulatorsCount>"};
+    std::string::size_type at = 0;
+    for (const char* name : names)
+    {
+        const std::string::size_type found = xml.find(name, at);
+        ASSERT_NE(std::string::npos, found) << name;
+        at = found;
+    }
+    EXPECT_NE(std::string::npos, xml.find("version=\"5\""));
+}
+
+TEST(C_PVFieldPersistence, SavingLeavesTheFieldAsItWas)
+{
+    TestSupport::TemporaryDirectory folder;
+    const C_PVField field = sampleField();
+    C_PVField saved = field;
+    saved.saveToBinaryFile(folder.file("a.field"));
+    saved.saveToFile(folder.file("a.xml"));
+    EXPECT_EQ(5, saved.getBatteriesCount());
+    EXPECT_EQ(2, saved.getSerialBatteriesCount());
+    EXPECT_EQ(4, saved.getParallelBatteriesCount());
+}
+
+TEST(C_PVFieldPersistence, ReadBackGivesTheFieldUnbound)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_PVField field = sampleField();
+    int token = 0;
+    field.setPVSite(reinterpret_cast<C_PVSite*>(&token));
+    field.setPVProject(reinterpret_cast<C_PVProject*>(&token));
+    field.saveToBinaryFile(folder.file("a.field"));
+
+    C_PVField loaded;
+    loaded.setPVSite(reinterpret_cast<C_PVSite*>(&token));
+    loaded.loadFromBinaryFile(folder.file("a.field"));
+    EXPECT_EQ(nullptr, loaded.getPVSite());
+    EXPECT_FALSE(loaded.hasPVProject());
+    EXPECT_EQ("Roof A", loaded.getName());
+    EXPECT_EQ(4u, loaded.getTrackingType());
+    EXPECT_EQ(36, loaded.getModulesCount());
+    EXPECT_DOUBLE_EQ(1.7 * 36, loaded.getModulesSurface());
+    // From version 3 on the battery count is the product of the strings.
+    EXPECT_EQ(8, loaded.getBatteriesCount());
+    EXPECT_FALSE(loaded.getSerialModulesCountAuto());
+    EXPECT_FALSE(loaded.getSerialBatteriesCountAuto());
+    EXPECT_EQ(0.005, loaded.getPerYearModulePerformanceDecreaseCoefficient());
+}
+
+namespace
+{
+// Writes a stored field of version V, reads it into a field that held other
+// values, and checks what the version carries and what keeps the defaults.
+template <int V>
+void checkVersion(const TestSupport::TemporaryDirectory& folder)
+{
+    SCOPED_TRACE("version " + std::to_string(V));
+    const std::string path = folder.file("v" + std::to_string(V) + ".field");
+    writeBinary(path, sampleStored<V>());
+
+    C_PVField field = sampleField();
+    field.loadFromBinaryFile(path);
+    EXPECT_EQ("Stored field", field.getName());
+    EXPECT_EQ("old comment", field.getComment());
+    EXPECT_EQ(12, field.getSerialModulesCount());
+    EXPECT_EQ(3, field.getParallelModulesCount());
+    EXPECT_DOUBLE_EQ(1.5 * 36, field.getModulesSurface());
+    EXPECT_EQ(3300.0, field.getInverter().getNominalPower());
+    EXPECT_EQ(0.7, field.getModulesBackfaceVentilationCoefficient());
+    EXPECT_EQ(V >= 2 ? 3u : 0u, field.getTrackingType());
+    if (V >= 3)
+    {
+        EXPECT_EQ(6, field.getBatteriesCount());
+        EXPECT_EQ(2, field.getSerialBatteriesCount());
+        EXPECT_EQ(3, field.getParallelBatteriesCount());
+    }
+    else
+    {
+        // The stored count is kept, as that many strings of one battery.
+        EXPECT_EQ(7, field.getBatteriesCount());
+        EXPECT_EQ(1, field.getSerialBatteriesCount());
+        EXPECT_EQ(7, field.getParallelBatteriesCount());
+    }
+    EXPECT_EQ(V < 4, field.getSerialBatteriesCountAuto());
+    EXPECT_EQ(V < 4, field.getSerialModulesCountAuto());
+
+    // Written again and read back, the field keeps its battery count, and the
+    // regulator count is the stored one from version 5, else 0.
+    const int batteries = field.getBatteriesCount();
+    const std::string again = folder.file("again.field");
+    field.saveToBinaryFile(again);
+    EXPECT_EQ(batteries, field.getBatteriesCount());
+    C_PVField reread;
+    reread.loadFromBinaryFile(again);
+    EXPECT_EQ(batteries, reread.getBatteriesCount());
+    StoredField<5> stored;
+    readBinary(again, stored);
+    EXPECT_EQ(V >= 5 ? 4 : 0, stored.regulators);
+    EXPECT_EQ(batteries, stored.batteries);
+}
+} // namespace
+
+TEST(C_PVFieldPersistence, OlderVersionsStartFromTheDefaults)
+{
+    TestSupport::TemporaryDirectory folder;
+    checkVersion<0>(folder);
+    checkVersion<1>(folder);
+    checkVersion<2>(folder);
+    checkVersion<3>(folder);
+    checkVersion<4>(folder);
+    checkVersion<5>(folder);
+}
+
+TEST(C_PVFieldPersistence, XmlOfAnOlderVersionReads)
+{
+    TestSupport::TemporaryDirectory folder;
+    writeXml(folder.file("v3.xml"), sampleStored<3>());
+    C_PVField field;
+    field.loadFromFile(folder.file("v3.xml"));
+    EXPECT_EQ(6, field.getBatteriesCount());
+    EXPECT_EQ(3u, field.getTrackingType());
+    EXPECT_TRUE(field.getSerialModulesCountAuto());
+}
+
+TEST(C_PVFieldPersistence, ANewerOrBrokenFileLeavesTheFieldUnchanged)
+{
+    TestSupport::TemporaryDirectory folder;
+    writeBinary(folder.file("v6.field"), sampleStored<6>());
+    C_PVField field = sampleField();
+    EXPECT_THROW(field.loadFromBinaryFile(folder.file("v6.field")), boost::archive::archive_exception);
+    EXPECT_EQ("Roof A", field.getName());
+
+    // A file cut short.
+    field.saveToBinaryFile(folder.file("whole.field"));
+    const std::string bytes = TestSupport::readFile(folder.file("whole.field"));
+    TestSupport::writeFile(folder.file("cut.field"), bytes.substr(0, bytes.size() / 2));
+    C_PVField other;
+    EXPECT_ANY_THROW(other.loadFromBinaryFile(folder.file("cut.field")));
+    EXPECT_EQ("New Field", other.getName());
+    EXPECT_EQ(0, other.getSerialModulesCount());
+}
