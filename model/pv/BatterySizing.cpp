@@ -1,0 +1,54 @@
+#include "model/pv/BatterySizing.h"
+
+#include "foundation/MathsConstants.h"
+
+namespace BatterySizing
+{
+double dayMeanNeedsAh(double yearEnergyWh, double outputVoltage)
+{
+    return yearEnergyWh * 0.001 / 365.0 * 1000.0 / outputVoltage;
+}
+
+double monthNeedsAh(double monthEnergyWh, double outputVoltage)
+{
+    return monthEnergyWh * 0.001 * 1000.0 / outputVoltage;
+}
+
+double monthDeficitAh(double monthBalanceAh)
+{
+    return monthBalanceAh < 0.0 ? -monthBalanceAh : 0.0;
+}
+
+double autonomyBatteryCapacity(unsigned int projectTypeId, double meanUnloadDeepness, double dayMeanNeedsAh,
+                               double noSunAutonomy)
+{
+    if (projectTypeId == 0 || projectTypeId == 1)
+        return 0.0;
+    if (meanUnloadDeepness == 0.0)
+        return 0.0;
+    return dayMeanNeedsAh * (noSunAutonomy + 5.0) / meanUnloadDeepness;
+}
+
+double requiredBatteryCapacity(unsigned int projectTypeId, double yearDeficitAh, double meanUnloadDeepness,
+                               double dayMeanNeedsAh, double noSunAutonomy)
+{
+    switch (projectTypeId)
+    {
+    case 0:
+    case 1:
+        return 0.0;
+    case 2:
+        return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
+    case 3:
+    {
+        const double deficitCapacity = yearDeficitAh / meanUnloadDeepness;
+        // A capacity that is not a number fails the comparison.
+        if (deficitCapacity > noSunAutonomy * dayMeanNeedsAh)
+            return deficitCapacity;
+        return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
+    }
+    default:
+        return Maths::QUIET_NAN;
+    }
+}
+} // namespace BatterySizing
