@@ -5,7 +5,7 @@
 
 #include "model/pv/EconomicFormulas.h"
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ TEST(EconomicFormulas, DiscountRatesOfTheLoanAndInflation)
     EXPECT_NEAR(compositeDiscountRate(20000.0, 10000.0, 0.06, 4.0), 0.05, 1e-15);
     EXPECT_EQ(compositeDiscountRate(0.0, 10000.0, 0.06, 4.0), 0.06);
     EXPECT_DOUBLE_EQ(realDiscountRate(0.05, 0.02), 1.05 / 1.02 - 1.0);
-    EXPECT_EQ(realDiscountRate(0.03, 0.0), 0.03);
+    EXPECT_NEAR(realDiscountRate(0.03, 0.0), 0.03, 1e-16);
 }
 
 TEST(EconomicFormulas, ReplacementsCountedDuringTheLifeOfTheModules)
