@@ -69,6 +69,17 @@ struct C_ObjectFileForm<C_PVField>
     static constexpr int value = 1;
 };
 
+// Links that an object keeps to other objects of the model (the fields group
+// of the economic parameters and of a needs scenario, for instance) are no
+// part of its file. A load reads into a fresh object and assigns it to the
+// target; before reading, the kind hands the target's links to the fresh
+// object here, so that the load uses them and leaves them as they were.
+template <class T>
+struct C_ModelLinks
+{
+    static void carry(const T& /*from*/, T& /*to*/) {}
+};
+
 template <class T>
 class C_GenericDatabaseObject
 {
@@ -373,6 +384,7 @@ template <class T>
 void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
 {
     T fresh;
+    C_ModelLinks<T>::carry(self(), fresh);
     CatalogueFiles::readFile(fileName, false, [&fresh](std::istream& in) {
         boost::archive::xml_iarchive ar(in);
         ar >> boost::serialization::make_nvp("object", fresh);
@@ -394,6 +406,7 @@ template <class T>
 void C_GenericDatabaseObject<T>::loadFromBinaryFile(const std::string& fileName)
 {
     T fresh;
+    C_ModelLinks<T>::carry(self(), fresh);
     CatalogueFiles::readFile(fileName, true, [&fresh](std::istream& in) {
         boost::archive::portable_binary_iarchive ar(in);
         ar >> fresh;

@@ -152,6 +152,8 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
+    friend struct C_ModelLinks<C_EconomicParameters>;
+
     template <class Archive>
     void serializeCommonItems(Archive& archive)
     {
@@ -238,6 +240,13 @@ private:
     bool m_StructureCostIsAuto;
     bool m_InstallationCostIsAuto;
     double m_MontantEmprunt;
+};
+
+// A load keeps the fields-group link of the object it replaces.
+template <>
+struct C_ModelLinks<C_EconomicParameters>
+{
+    static void carry(const C_EconomicParameters& from, C_EconomicParameters& to) { to.setFieldsGroup(from.m_FieldsGroup); }
 };
 
 BOOST_CLASS_VERSION(C_EconomicParameters, 2)

@@ -58,6 +58,8 @@ public:
     }
 
 private:
+    friend struct C_ModelLinks<C_PowerNeedsScenario>;
+
     // 0.001 x the sum over the entries of count x the device's value (Wh).
     template <class F>
     double sumNeeds(F deviceValue) const;
@@ -65,6 +67,13 @@ private:
     C_PVFieldsGroup* m_FieldsGroup;
     std::string m_Comment;
     std::vector<T_DeviceEntry> m_DevicesList;
+};
+
+// A load keeps the fields-group link of the object it replaces.
+template <>
+struct C_ModelLinks<C_PowerNeedsScenario>
+{
+    static void carry(const C_PowerNeedsScenario& from, C_PowerNeedsScenario& to) { to.setFieldsGroup(from.m_FieldsGroup); }
 };
 
 BOOST_CLASS_VERSION(C_PowerNeedsScenario, 1)
