@@ -2,11 +2,7 @@
 
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_CSVRecord.h"
-
-#if __has_include("model/pv/C_PVFieldsGroup.h")
 #include "model/pv/C_PVFieldsGroup.h"
-#define ORVENTA_ECONOMICS_HAS_FIELDS_GROUP 1
-#endif
 
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName = "Economics";
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_FileExtension = ".eco.xml";
@@ -126,13 +122,7 @@ double C_EconomicParameters::getMonthFullRateHours(int month) const
 
 double C_EconomicParameters::getPeakPower() const
 {
-    if (m_FieldsGroup == nullptr)
-        return 0.0;
-#ifdef ORVENTA_ECONOMICS_HAS_FIELDS_GROUP
-    return m_FieldsGroup->getPeakPower();
-#else
-    return 0.0;
-#endif
+    return m_FieldsGroup == nullptr ? 0.0 : m_FieldsGroup->getPeakPower();
 }
 
 double C_EconomicParameters::computeAutoCablesCost() const { return CABLES_RATE * getPeakPower(); }

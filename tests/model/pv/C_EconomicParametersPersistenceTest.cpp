@@ -4,6 +4,8 @@
 
 #include "PvSamples.h"
 
+#include "model/pv/C_PVFieldsGroup.h"
+
 #include "foundation/C_ZarkelException.h"
 #include "support/TestSupport.h"
 
@@ -130,4 +132,67 @@ TEST(EconomicParametersPersistence, TariffHoursOfTheWrongCountAreRefused)
     }
     EXPECT_EQ("kept", target.getName());
     EXPECT_EQ(24u, target.getHourACPriceRate().size());
+}
+
+namespace
+{
+// A group of one field of 4 x 3 modules of 250 W: 3 kW peak.
+void makeThreeKilowatts(C_PVFieldsGroup& group)
+{
+    group.addField();
+    C_PVField& field = group.getField(0);
+    C_PVModule module;
+    module.setP_STC(250.0);
+    field.setPVModule(module);
+    field.setSerialModulesCount(4);
+    field.setParallelModulesCount(3);
+}
+} // namespace
+
+TEST(EconomicParametersPersistence, LoadKeepsTheFieldsGroupAndRefreshesFromIt)
+{
+    C_PVFieldsGroup group;
+    makeThreeKilowatts(group);
+    ASSERT_EQ(3000.0, group.getPeakPower());
+
+    TestSupport::TemporaryDirectory folder;
+    C_EconomicParameters sample = economics();
+    sample.setCablesCostIsAuto(true);
+    sample.setElectricBoxCostIsAuto(true);
+    sample.setElectricProtectionsCostIsAuto(true);
+    sample.setStructureCostIsAuto(true);
+    sample.setInstallationCostIsAuto(true);
+    sample.setCablesCost(1.0);
+    sample.saveToFile(folder.file("auto.xml"));
+
+    // What the members hold once refreshed from the group.
+    C_EconomicParameters refreshed = sample;
+    refreshed.setCablesCost(450.0);
+    refreshed.setElectricBoxCost(450.0);
+    refreshed.setElectricProtectionsCost(750.0);
+    refreshed.setStructureCost(600.0);
+    refreshed.setInstallationCost(2250.0);
+
+    C_EconomicParameters linked;
+    linked.setFieldsGroup(&group);
+    for (bool binary : {false, true})
+    {
+        if (binary)
+        {
+            sample.saveToBinaryFile(folder.file("auto.bin"));
+            linked.loadFromBinaryFile(folder.file("auto.bin"));
+        }
+        else
+            linked.loadFromFile(folder.file("auto.xml"));
+        EXPECT_TRUE(linked == refreshed) << (binary ? "binary" : "xml");
+        // The refresh during the load used the group; the items are then read
+        // back as the members hold them, the link still in place.
+        EXPECT_EQ(3000.0, linked.getPeakPower());
+        EXPECT_DOUBLE_EQ(450.0, linked.computeAutoCablesCost());
+        EXPECT_DOUBLE_EQ(450.0, linked.getCablesCost());
+        EXPECT_DOUBLE_EQ(450.0, linked.getElectricBoxCost());
+        EXPECT_DOUBLE_EQ(750.0, linked.getElectricProtectionsCost());
+        EXPECT_DOUBLE_EQ(600.0, linked.getStructureCost());
+        EXPECT_DOUBLE_EQ(2250.0, linked.getInstallationCost());
+    }
 }
