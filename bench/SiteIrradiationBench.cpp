@@ -1,0 +1,102 @@
+// Cost of the site's irradiation engine: a full recompute from a station (sun
+// geometry, clear sky, real sky, both sky models, tracking planes) given the
+// sun transits, and the best-plane searches that rerun the real-sky stage once
+// per tried plane.
+
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/GeoStandards.h"
+#include "model/solar/C_MeteoStation.h"
+#include "model/solar/C_PVSite.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace
+{
+// The catalogue lists and names are read in the language of the preferences;
+// the preferences of the benchmark live in a private home folder.
+void prepareLanguage()
+{
+    static bool done = false;
+    if (done)
+        return;
+    ::setenv("HOME", "/tmp/orventa-bench-home", 1);
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    C_OrventaPreferences::setLanguage("English");
+    done = true;
+}
+
+struct SiteWithStation
+{
+    struct Language
+    {
+        Language() { prepareLanguage(); }
+    } language;
+    Geo::C_Earth earth;
+    C_MeteoStation station;
+    C_PVSite site;
+
+    SiteWithStation()
+    {
+        const Geo::C_GeoPoint where(43.6 * Units::DEG_TO_RAD, 1.44 * Units::DEG_TO_RAD, 150.0, 0, Geo::WGS84_System,
+                                    earth);
+        station.setTypeId(0);
+        station.setClimate(1);
+        const C_Climate& c = station.getClimate();
+        station.setAirTemperatureData(c.getAirTemperatureData(), false);
+        station.setGlobalInsolationData(c.getGlobalInsolationData(), false);
+        station.setDirectRadiationData(c.getDirectRadiationData(), false);
+        station.setSolarFractionData(c.getSolarFractionData(), false);
+        station.setLinkTroubleData(c.getLinkTroubleData(), false);
+        station.setGeoPoint(where);
+        site.setGeoPoint(where);
+        site.setInclinaison(30.0 * Units::DEG_TO_RAD);
+        station.setPVSite(&site);
+    }
+};
+
+void BM_SiteRecomputeFromStation(benchmark::State& state)
+{
+    SiteWithStation s;
+    for (auto _ : state)
+    {
+        s.site.setMeteoStation(&s.station);
+        benchmark::DoNotOptimize(s.site.getPlaneGlobalYearTotal());
+    }
+}
+BENCHMARK(BM_SiteRecomputeFromStation)->Unit(benchmark::kMicrosecond);
+
+void BM_SiteRealSkyStage(benchmark::State& state)
+{
+    SiteWithStation s;
+    s.site.setMeteoStation(&s.station);
+    for (auto _ : state)
+    {
+        s.site.updatePlaneIrradiation();
+        benchmark::DoNotOptimize(s.site.getPlaneGlobalYearTotal());
+    }
+}
+BENCHMARK(BM_SiteRealSkyStage)->Unit(benchmark::kMicrosecond);
+
+void BM_BestTiltAndAzimuth(benchmark::State& state)
+{
+    SiteWithStation s;
+    s.site.setMeteoStation(&s.station);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.site.computeOptimalInclinaisonAndOrientation());
+}
+BENCHMARK(BM_BestTiltAndAzimuth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BestOrientation(benchmark::State& state)
+{
+    SiteWithStation s;
+    s.site.setMeteoStation(&s.station);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.site.computeOptimalOrientation());
+}
+BENCHMARK(BM_BestOrientation)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// A table of code -> localised name read once from an XML archive of the
+// current language folder ("../Data/Tavrell/Language/<language>/<file>"),
+// as used by the climate and country value classes.
+
+#include <map>
+#include <string>
+#include <vector>
+
+class C_CodeNamesTable
+{
+public:
+    // fileName: the file in the language folder; elementName: the archive element
+    // holding the std::map<unsigned int, std::string>.
+    C_CodeNamesTable(const std::string& fileName, const std::string& elementName);
+
+    // Reads the file unless an earlier read succeeded. A failure leaves the
+    // table not loaded (the next call tries again) and passes the archive
+    // library's exception on.
+    void ensureLoaded();
+    bool isLoaded() const { return m_Loaded; }
+
+    // The name stored for a code; an absent code gets an empty name, which is
+    // added to the table.
+    const std::string& nameOf(unsigned int code);
+
+    // The smallest code whose name equals the given one, ignoring the case of
+    // the letters the global locale lowers; false when none does.
+    bool findCode(const std::string& name, unsigned int& code) const;
+
+    std::map<unsigned int, std::string>& names() { return m_Names; }
+    const std::vector<std::string>& sortedNames() const { return m_SortedNames; }
+
+private:
+    std::string m_FileName;
+    std::string m_ElementName;
+    std::map<unsigned int, std::string> m_Names;
+    std::vector<std::string> m_SortedNames;
+    bool m_Loaded = false;
+};

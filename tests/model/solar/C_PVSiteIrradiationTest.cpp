@@ -1,0 +1,158 @@
+// The site's irradiation engine against the independent numpy computation of
+// tests/reference/solar (ESRA clear sky, Erbs, Perez 1990, Hay-Davies 1980,
+// tracking planes, far-horizon mask), over five sites of both hemispheres, a
+// tropical and a polar one, with and without a mask.
+
+#include "SiteReference.h"
+#include "SolarFixture.h"
+#include "model/solar/C_PVSite.h"
+
+#include "foundation/Units.h"
+
+#include <cmath>
+
+namespace
+{
+class SiteIrradiation : public SolarTest
+{
+};
+
+std::vector<double> flatten(const MonthHourTable& t)
+{
+    std::vector<double> v;
+    for (const auto& row : t)
+        v.insert(v.end(), row.begin(), row.end());
+    return v;
+}
+
+template <class F> std::vector<double> collect(F f)
+{
+    std::vector<double> v;
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+            v.push_back(f(m, h));
+    return v;
+}
+
+template <class F> std::vector<double> collectMonths(F f)
+{
+    std::vector<double> v;
+    for (int m = 0; m < 12; ++m)
+        v.push_back(f(m));
+    return v;
+}
+
+TEST_F(SiteIrradiation, AgreesWithTheIndependentComputation)
+{
+    const auto cases = loadSiteReferenceCases();
+    ASSERT_EQ(cases.size(), 5u);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_MeteoStation station;
+        station.setTypeId(c.sgdi ? sgdiTypeId() : otherTypeId());
+        station.setGMT_Offset(c.stationGmt);
+        fillFromClimate(station, c.climate, c.southern);
+        station.setGeoPoint(point(c.stationLat, c.stationLon, c.stationAlt));
+
+        C_PVSite site;
+        site.setGMT_Offset(c.siteGmt);
+        site.setGeoPoint(point(c.siteLat, c.siteLon, c.siteAlt));
+        site.setAlbedoValues(c.albedo);
+        site.setMaskData(c.mask);
+        site.setInclinaison(c.tilt * Units::DEG_TO_RAD);
+        site.setOrientation(c.azimuth * Units::DEG_TO_RAD);
+        station.setPVSite(&site);
+        site.setMeteoStation(&station);
+
+        const auto& v = c.values;
+        EXPECT_TRUE(closeTables("station global", collect([&](int m, int h) { return station.getClearSkyGlobalIrradiation(m, h); }),
+                                v.at("station_gh")));
+        EXPECT_TRUE(closeTables("station beam day sum",
+                                collectMonths([&](int m) { return station.getClearSkyDailyBeamIrradiation(m); }),
+                                v.at("station_s")));
+        EXPECT_TRUE(closeTables("day length", collectMonths([&](int m) { return site.getDayLength(m); }), v.at("daylength")));
+        EXPECT_TRUE(closeTables("clearness", collectMonths([&](int m) { return site.getClearnessIndex(m); }), v.at("kt")));
+        EXPECT_TRUE(closeTables("beam ratio", collectMonths([&](int m) { return site.getBeamRatio(m); }), v.at("beamratio")));
+        EXPECT_TRUE(closeTables("global", collect([&](int m, int h) { return site.getGlobalHorizontal(m, h); }), v.at("global_h")));
+        EXPECT_TRUE(closeTables("beam", collect([&](int m, int h) { return site.getBeamHorizontal(m, h); }), v.at("beam_h")));
+        EXPECT_TRUE(closeTables("diffuse", collect([&](int m, int h) { return site.getDiffuseHorizontal(m, h); }), v.at("diffuse_h")));
+        EXPECT_TRUE(closeTables("plane direct", collect([&](int m, int h) { return site.getPlaneDirectIrradiation(m, h); }),
+                                v.at("plane_direct")));
+        EXPECT_TRUE(closeTables("plane diffuse", collect([&](int m, int h) { return site.getPlaneDiffuseIrradiation(m, h); }),
+                                v.at("plane_diffuse")));
+        EXPECT_TRUE(closeTables("plane direct month", site.getPlaneDirectMonthData(), v.at("plane_direct_month")));
+        EXPECT_TRUE(closeTables("plane diffuse month", site.getPlaneDiffuseMonthData(), v.at("plane_diffuse_month")));
+        EXPECT_TRUE(closeTables("air temperature", collect([&](int m, int h) { return site.getAirTemperature(h, m); }),
+                                v.at("air_temperature")));
+        for (int k = 0; k < C_SunPowerModel::TABLE_COUNT; ++k)
+        {
+            const std::string n = std::to_string(k);
+            EXPECT_TRUE(closeTables(("perez " + n).c_str(), flatten(site.getPerezSunPowerModel().table(k)), v.at("perez" + n)));
+            EXPECT_TRUE(closeTables(("hay-davies " + n).c_str(), flatten(site.getHayDaviesSunPowerModel().table(k)),
+                                    v.at("haydavies" + n)));
+            EXPECT_TRUE(closeTables(("perez month " + n).c_str(), site.getPerezSunPowerModel().monthData(k),
+                                    v.at("perez_month" + n)));
+            EXPECT_TRUE(closeTables(("hay-davies month " + n).c_str(), site.getHayDaviesSunPowerModel().monthData(k),
+                                    v.at("haydavies_month" + n)));
+        }
+    }
+}
+
+// A station never filled (every series 0, as after default construction), and a
+// polar-night month: every table stays finite.
+TEST_F(SiteIrradiation, DegenerateInputsGiveFiniteTables)
+{
+    struct Case
+    {
+        const char* name;
+        double lat;
+        bool filled;
+    } cases[] = {{"empty station", 45.0, false}, {"polar night", 78.2, true}, {"equator", 0.0, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_MeteoStation station;
+        station.setTypeId(otherTypeId());
+        if (c.filled)
+            fillFromClimate(station, 6, false);
+        station.setGeoPoint(point(c.lat, 15.0, 0.0));
+        C_PVSite site;
+        site.setGeoPoint(point(c.lat, 15.0, 0.0));
+        site.setInclinaison(40.0 * Units::DEG_TO_RAD);
+        site.setMeteoStation(&station);
+        for (int k = 0; k < C_SunPowerModel::TABLE_COUNT; ++k)
+            for (int m = 0; m < 12; ++m)
+            {
+                EXPECT_TRUE(std::isfinite(site.getPerezSunPowerModel().monthData(k)[m])) << k << " " << m;
+                EXPECT_TRUE(std::isfinite(site.getHayDaviesSunPowerModel().monthData(k)[m])) << k << " " << m;
+                for (int h = 0; h < 24; ++h)
+                    ASSERT_TRUE(std::isfinite(site.getPerezSunPowerModel().table(k)[m][h])) << k << " " << m << " " << h;
+            }
+        for (int m = 0; m < 12; ++m)
+        {
+            EXPECT_TRUE(std::isfinite(site.getBeamRatio(m)));
+            EXPECT_TRUE(std::isfinite(site.getBeamCoefficient(m)));
+            EXPECT_TRUE(std::isfinite(site.getPlaneGlobalMonthData()[m]));
+        }
+        if (!c.filled)
+        {
+            EXPECT_EQ(site.getPlaneGlobalYearTotal(), 0.0);
+        }
+    }
+}
+
+TEST_F(SiteIrradiation, TheHourAngleFollowsTheSitesOwnClock)
+{
+    C_MeteoStation station;
+    fillFromClimate(station, 1, false);
+    station.setGeoPoint(point(43.6, 1.44, 150.0));
+    C_PVSite site;
+    site.setGeoPoint(point(43.6, 1.44, 150.0));
+    station.setPVSite(&site);
+    site.setMeteoStation(&station);
+    const double before = site.getHourAngle(5, 12);
+    site.setGMT_Offset(2.0);
+    EXPECT_NEAR(site.getHourAngle(5, 12), before - 30.0 * Units::DEG_TO_RAD, 1e-12);
+}
+} // namespace

@@ -1,0 +1,192 @@
+#include "SolarFixture.h"
+#include "foundation/C_CSVFileParser.h"
+#include "foundation/C_ZarkelException.h"
+#include "foundation/Units.h"
+#include "model/solar/C_PVSite.h"
+#include "support/TestSupport.h"
+
+#include <boost/archive/xml_iarchive.hpp>
+#include <boost/archive/xml_oarchive.hpp>
+#include <cmath>
+#include <sstream>
+
+namespace
+{
+class PVSite : public SolarTest
+{
+protected:
+    // A site at Toulouse attached to a station of the subtropical climate type.
+    void attach(C_PVSite& site, C_MeteoStation& station, double latDeg = 43.6)
+    {
+        station.setTypeId(otherTypeId());
+        fillFromClimate(station, 1, latDeg < 0);
+        station.setGMT_Offset(1.0);
+        station.setGeoPoint(point(latDeg, 1.44, 150.0));
+        site.setGMT_Offset(1.0);
+        site.setGeoPoint(point(latDeg, 1.44, 150.0));
+        station.setPVSite(&site);
+        site.setMeteoStation(&station);
+    }
+};
+
+TEST_F(PVSite, DefaultSite)
+{
+    C_PVSite s;
+    EXPECT_NEAR(s.getGeoPoint().get_Lat(), 45.0 * Units::DEG_TO_RAD, 1e-15);
+    EXPECT_EQ(s.getAlbedoValues(), std::vector<double>(12, 0.2));
+    EXPECT_DOUBLE_EQ(s.getMeanAlbedo(0, 11), 0.2);
+    EXPECT_EQ(s.getMaskData(), (std::map<double, double>{{-180.0, 0.0}, {179.0, 0.0}}));
+    EXPECT_EQ(s.getMeanMaskElevation(), 0.0);
+    EXPECT_EQ(s.getMeteoStation(), nullptr);
+    EXPECT_EQ(s.getOrientation(), 0.0);
+    EXPECT_EQ(s.getInclinaison(), 0.0);
+    EXPECT_EQ(s.getGlobalHorizontal(6, 12), 0.0);
+    EXPECT_EQ(s.getPlaneGlobalYearTotal(), 0.0);
+    // 16 January 2009 0h is JD 2454847.5; 17 December is JD 2455182.5.
+    EXPECT_DOUBLE_EQ(s.getSunTransit(0).getDate(), 2454847.5);
+    EXPECT_DOUBLE_EQ(s.getSunTransit(11).getDate(), 2455182.5);
+}
+
+TEST_F(PVSite, MaskElevationAndMean)
+{
+    C_PVSite s;
+    s.setMaskData({{-180.0, 0.0}, {0.0, 20.0}, {179.0, 0.0}});
+    EXPECT_NEAR(s.getMeanMaskElevation(), (1800.0 + 1790.0) / 359.0 * Units::DEG_TO_RAD, 1e-15);
+    EXPECT_NEAR(s.getMaskElevation(0.0), 20.0 * Units::DEG_TO_RAD, 1e-15);
+    s.setMaskData({{-180.0, 100.0}, {179.0, 100.0}});
+    EXPECT_NEAR(s.getMaskElevation(0.0), 90.0 * Units::DEG_TO_RAD, 1e-15);
+}
+
+// Copies keep every data member, the zone included; the station link stays
+// with the owner (a copy starts without one, an assignment keeps the target's).
+TEST_F(PVSite, CopiesKeepDataAndNotTheStationLink)
+{
+    C_MeteoStation station;
+    C_PVSite a;
+    attach(a, station);
+    a.setName("Roof");
+    a.setZone("Sud");
+    a.setComment("south roof");
+    C_PVSite b(a);
+    EXPECT_EQ(b.getZone(), "Sud");
+    EXPECT_EQ(b.getMeteoStation(), nullptr);
+    EXPECT_TRUE(b == a);
+    EXPECT_EQ(b.getPlaneGlobalYearTotal(), a.getPlaneGlobalYearTotal());
+
+    C_MeteoStation other;
+    C_PVSite c;
+    c.setMeteoStation(&other);
+    c = a;
+    EXPECT_EQ(c.getZone(), "Sud");
+    EXPECT_EQ(c.getMeteoStation(), &other);
+    EXPECT_TRUE(c == a);
+
+    b.setZone("Nord");
+    EXPECT_TRUE(b == a);
+    b.setGMT_Offset(1.0000001);
+    EXPECT_FALSE(b == a);
+}
+
+TEST_F(PVSite, PlaneSettersWithoutStationStoreOnly)
+{
+    C_PVSite s;
+    s.setOrientation(0.5);
+    EXPECT_EQ(s.getOrientation(), 0.5);
+    EXPECT_EQ(s.getCosIncidenceAngle(6, 12), 0.0);
+}
+
+TEST_F(PVSite, HorizontalPlaneSeesTheSineOfTheElevation)
+{
+    C_MeteoStation station;
+    C_PVSite s;
+    attach(s, station);
+    for (int h = 0; h < 24; ++h)
+    {
+        if (s.getSunElevation(6, h) > 0)
+        {
+            EXPECT_NEAR(s.getCosIncidenceAngle(6, h), std::sin(s.getClampedSunElevation(6, h)), 1e-12) << h;
+        }
+    }
+}
+
+TEST_F(PVSite, ReadsAColumnOfTheOlderDatabase)
+{
+    TestSupport::TemporaryDirectory dir;
+    std::string csv = "x;Toulouse\nx;1.44\nx;43.6\nx;150\nx;Midi\nx;1\nx;999\nx;999\n";
+    for (int m = 0; m < 12; ++m)
+        csv += "x;0." + std::to_string(10 + m) + "\n";
+    csv += "x;an old site\n";
+    TestSupport::writeFile(dir.file("sites.csv"), csv);
+    C_CSVFileParser parser(dir.file("sites.csv"));
+    C_PVSite s;
+    s.loadFromCSVDatabase(parser, 1);
+    EXPECT_EQ(s.getName(), "Toulouse");
+    EXPECT_NEAR(s.getGeoPoint().get_Lat(), 43.6 * Units::DEG_TO_RAD, 1e-15);
+    EXPECT_NEAR(s.getGeoPoint().get_Lon(), 1.44 * Units::DEG_TO_RAD, 1e-15);
+    EXPECT_EQ(s.getZone(), "Midi");
+    EXPECT_EQ(s.getGMT_Offset(), 1.0);
+    EXPECT_DOUBLE_EQ(s.getAlbedoValues()[0], 0.10);
+    EXPECT_DOUBLE_EQ(s.getAlbedoValues()[11], 0.21);
+    EXPECT_EQ(s.getComment(), "an old site");
+    EXPECT_EQ(s.getTypeId(), 0u);
+}
+
+TEST_F(PVSite, SavedAndLoadedSiteIsEqualWithEmptyTables)
+{
+    C_MeteoStation station;
+    C_PVSite a;
+    attach(a, station);
+    a.setName("Roof");
+    a.setZone("Sud");
+    a.setMaskData({{-180.0, 3.0}, {0.0, 10.0}, {179.0, 3.0}});
+    std::stringstream s;
+    {
+        boost::archive::xml_oarchive out(s);
+        out << boost::serialization::make_nvp("object", a);
+    }
+    C_PVSite loaded;
+    {
+        boost::archive::xml_iarchive in(s);
+        in >> boost::serialization::make_nvp("object", loaded);
+    }
+    EXPECT_TRUE(loaded == a);
+    EXPECT_EQ(loaded.getZone(), "Sud");
+    EXPECT_EQ(loaded.getGlobalHorizontal(6, 12), 0.0);
+    EXPECT_NEAR(loaded.getMeanMaskElevation(), a.getMeanMaskElevation(), 1e-15);
+}
+
+TEST_F(PVSite, BestPlaneSearchesNeedAStation)
+{
+    C_PVSite s;
+    s.setOrientation(0.3);
+    EXPECT_THROW(s.computeOptimalOrientation(), C_ZarkelException);
+    EXPECT_THROW(s.computeOptimalInclinaison(), C_ZarkelException);
+    EXPECT_THROW(s.computeOptimalInclinaisonAndOrientation(), C_ZarkelException);
+    EXPECT_EQ(s.getOrientation(), 0.3);
+}
+
+TEST_F(PVSite, BestPlaneFacesTheEquator)
+{
+    for (double lat : {43.6, -33.9})
+    {
+        SCOPED_TRACE(lat);
+        C_MeteoStation station;
+        C_PVSite s;
+        attach(s, station, lat);
+        const auto best = s.computeOptimalInclinaisonAndOrientation();
+        EXPECT_LE(std::fabs(best.second), 10.0);
+        EXPECT_GT(best.first, 15.0);
+        EXPECT_LT(best.first, 50.0);
+        // The tables are those of the plane set through the setters.
+        const double total = s.getPlaneGlobalYearTotal();
+        C_PVSite t(s);
+        t.setMeteoStation(&station);
+        t.setInclinaison(best.first * Units::DEG_TO_RAD);
+        t.setOrientation(best.second * Units::DEG_TO_RAD);
+        EXPECT_NEAR(t.getPlaneGlobalYearTotal(), total, 1e-9 * total);
+        // No tilt scores better at the chosen azimuth, no azimuth at the chosen tilt.
+        const double tilt = s.computeOptimalInclinaison();
+        EXPECT_EQ(tilt, best.first);
+    }
+}
+} // namespace

@@ -1,0 +1,65 @@
+#include "SolarFixture.h"
+
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/Units.h"
+
+#include <cmath>
+#include <sstream>
+
+void SolarTest::prepareLanguage()
+{
+    if (!I_StringsLocalizer::isClassInitialized())
+        I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    C_OrventaPreferences::setLanguage("English");
+}
+
+Geo::C_GeoPoint SolarTest::point(double latDeg, double lonDeg, double alt)
+{
+    return Geo::C_GeoPoint(latDeg * Units::DEG_TO_RAD, lonDeg * Units::DEG_TO_RAD, alt, 0, Geo::WGS84_System,
+                           *Geo::C_GeoPoint::m_pDefaultEarth);
+}
+
+void SolarTest::fillFromClimate(C_MeteoStation& station, unsigned int code, bool southern)
+{
+    station.setClimate(code);
+    const C_Climate& c = station.getClimate();
+    station.setAirTemperatureData(c.getAirTemperatureData(), southern);
+    station.setGlobalInsolationData(c.getGlobalInsolationData(), southern);
+    station.setDirectRadiationData(c.getDirectRadiationData(), southern);
+    station.setDiffuseRadiationData(c.getDiffuseRadiationData(), southern);
+    station.setSolarFractionData(c.getSolarFractionData(), southern);
+    station.setLinkTroubleData(c.getLinkTroubleData(), southern);
+    station.setWindSpeedData(c.getWindSpeedData(), southern);
+    station.setRainData(c.getRainData(), southern);
+}
+
+unsigned int SolarTest::sgdiTypeId() { return C_MeteoStation::getTypeIdFromName("SGDI"); }
+
+unsigned int SolarTest::otherTypeId()
+{
+    for (const auto& entry : C_MeteoStation::ms_TypesList)
+        if (entry.first != "SGDI")
+            return entry.second;
+    ADD_FAILURE() << "the station type list holds no other type than SGDI";
+    return 0;
+}
+
+::testing::AssertionResult closeTables(const char* what, const std::vector<double>& actual,
+                                       const std::vector<double>& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << what << ": " << actual.size() << " values, expected " << expected.size();
+    for (std::size_t i = 0; i < actual.size(); ++i)
+    {
+        if (!std::isfinite(actual[i]) || std::fabs(actual[i] - expected[i]) > 1e-9 * std::fabs(expected[i]) + 1e-9)
+        {
+            std::ostringstream s;
+            s.precision(17);
+            s << what << "[" << i << "] (month " << i / 24 << ", hour " << i % 24 << "): " << actual[i] << " expected "
+              << expected[i];
+            return ::testing::AssertionFailure() << s.str();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
