@@ -153,7 +153,7 @@ TEST_F(MeteoStation, LinkedSiteFollowsTheStation)
 TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
 {
     TestSupport::TemporaryDirectory dir;
-    std::string line = "France;Toulouse;old station;1.44;43.6;150;Midi;1;" + C_MeteoStation::ms_TypesList.begin()->first;
+    std::string line = std::string("France;Toulouse;old station;1.44;43.6;150;Midi;1;SG");
     for (int c = 9; c <= 165; ++c)
         line += ";" + std::to_string(c);
     line += ";Subtropical";

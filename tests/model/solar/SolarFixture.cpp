@@ -36,14 +36,7 @@ void SolarTest::fillFromClimate(C_MeteoStation& station, unsigned int code, bool
 
 unsigned int SolarTest::sgdiTypeId() { return C_MeteoStation::getTypeIdFromName("SGDI"); }
 
-unsigned int SolarTest::otherTypeId()
-{
-    for (const auto& entry : C_MeteoStation::ms_TypesList)
-        if (entry.first != "SGDI")
-            return entry.second;
-    ADD_FAILURE() << "the station type list holds no other type than SGDI";
-    return 0;
-}
+unsigned int SolarTest::otherTypeId() { return C_MeteoStation::getTypeIdFromName("SG"); }
 
 ::testing::AssertionResult closeTables(const char* what, const std::vector<double>& actual,
                                        const std::vector<double>& expected)

@@ -29,7 +29,7 @@ protected:
     // (shifted by six months for the southern hemisphere).
     static void fillFromClimate(C_MeteoStation& station, unsigned int climate, bool southern);
 
-    // Type ids of the station kind: "SGDI", and one that is not.
+    // Type ids of the station kind: "SGDI", and "SG" (ground measurements without beam data).
     static unsigned int sgdiTypeId();
     static unsigned int otherTypeId();
 };
