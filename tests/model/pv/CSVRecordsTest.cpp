@@ -6,6 +6,7 @@
 #include "model/pv/C_HVConverter.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
+#include "model/pv/C_PowerNeedsScenario.h"
 #include "model/pv/C_Regulator.h"
 
 #include "foundation/C_CSVFileParser.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -372,4 +374,37 @@ TEST_F(CSVRecords, ShortEconomicParametersColumnKeepsWhatWasRead)
     EXPECT_DOUBLE_EQ(0.05, parameters.getTauxInflation());
     EXPECT_EQ(4.5, parameters.getTauxInterets());
     EXPECT_EQ(0.0, parameters.getAideDepartement());
+}
+
+TEST_F(CSVRecords, NeedsKindsHaveNoRecordReader)
+{
+    const C_CSVFileParser parser = parse("a;b;c\n");
+    struct Case
+    {
+        std::function<void()> load;
+        const char* message;
+    };
+    C_ElectricalDeviceUsageProfile profile;
+    C_ElectricalDevice device;
+    C_PowerNeedsScenario scenario;
+    const Case cases[] = {
+        {[&] { profile.loadFromCSVDatabase(parser, 0); },
+         "loadFromCSVDatabase method not implemented for class 30C_ElectricalDeviceUsageProfile"},
+        {[&] { device.loadFromCSVDatabase(parser, 0); },
+         "loadFromCSVDatabase method not implemented for class 18C_ElectricalDevice"},
+        {[&] { scenario.loadFromCSVDatabase(parser, 0); },
+         "loadFromCSVDatabase method not implemented for class 20C_PowerNeedsScenario"},
+    };
+    for (const Case& c : cases)
+    {
+        try
+        {
+            c.load();
+            ADD_FAILURE() << c.message;
+        }
+        catch (const C_ZarkelException& error)
+        {
+            EXPECT_EQ(std::string(c.message), error.what());
+        }
+    }
 }
