@@ -3,6 +3,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_CSVRecord.h"
 #include "model/pv/C_PVFieldsGroup.h"
+#include "model/solar/SolarTables.h"
 
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName = "Economics";
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_FileExtension = ".eco.xml";
@@ -10,8 +11,6 @@ template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_Bundle
 
 namespace
 {
-// Days of each month, February always counting 28.
-constexpr int DAYS_IN_MONTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Rates of the automatic balance-of-system items, money per W of peak power.
 constexpr double CABLES_RATE = 0.15;
@@ -112,12 +111,12 @@ int C_EconomicParameters::offPeakHoursPerDay() const
 
 double C_EconomicParameters::getMonthOffPeakHours(int month) const
 {
-    return static_cast<double>(offPeakHoursPerDay()) * DAYS_IN_MONTH[month];
+    return static_cast<double>(offPeakHoursPerDay()) * MONTH_LENGTHS[month];
 }
 
 double C_EconomicParameters::getMonthFullRateHours(int month) const
 {
-    return static_cast<double>(HOURS_COUNT - offPeakHoursPerDay()) * DAYS_IN_MONTH[month];
+    return static_cast<double>(HOURS_COUNT - offPeakHoursPerDay()) * MONTH_LENGTHS[month];
 }
 
 double C_EconomicParameters::getPeakPower() const

@@ -1,6 +1,7 @@
 #include "model/pv/C_ElectricalDeviceUsageProfile.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "model/solar/SolarTables.h"
 
 template <> std::string C_GenericDatabaseObject<C_ElectricalDeviceUsageProfile>::ms_CollectionName = "DevicePowerProfiles";
 template <> std::string C_GenericDatabaseObject<C_ElectricalDeviceUsageProfile>::ms_FileExtension = ".devicepowerprofile.xml";
@@ -8,9 +9,6 @@ template <> std::string C_GenericDatabaseObject<C_ElectricalDeviceUsageProfile>:
 
 namespace
 {
-// Days of each month, February always counting 28.
-constexpr int DAYS_IN_MONTH[C_ElectricalDeviceUsageProfile::MONTHS_COUNT] = {31, 28, 31, 30, 31, 30,
-                                                                             31, 31, 30, 31, 30, 31};
 // Share of the days of a week on which a weekend or a business-days device runs.
 constexpr double WEEKEND_SHARE = 2.0 / 7.0;
 constexpr double BUSINESS_DAYS_SHARE = 5.0 / 7.0;
@@ -66,11 +64,11 @@ double C_ElectricalDeviceUsageProfile::monthScaled(double percentage, int month)
     switch (m_WeekProfile[month])
     {
     case WEEKEND:
-        return percentage * WEEKEND_SHARE * 0.01 * DAYS_IN_MONTH[month];
+        return percentage * WEEKEND_SHARE * 0.01 * MONTH_LENGTHS[month];
     case BUSINESS_DAYS:
-        return percentage * BUSINESS_DAYS_SHARE * 0.01 * DAYS_IN_MONTH[month];
+        return percentage * BUSINESS_DAYS_SHARE * 0.01 * MONTH_LENGTHS[month];
     default:
-        return percentage * 0.01 * DAYS_IN_MONTH[month];
+        return percentage * 0.01 * MONTH_LENGTHS[month];
     }
 }
 
