@@ -13,9 +13,12 @@ using namespace PvSamples;
 
 namespace
 {
-void profileBytes(PortableBytes& bytes, const C_ElectricalDeviceUsageProfile& profile)
+// The class preambles come with the first object of each class in an archive only.
+void profileBytes(PortableBytes& bytes, const C_ElectricalDeviceUsageProfile& profile, bool first = true)
 {
-    bytes.preamble(1).preamble(0).string(profile.getName()).integer(profile.getTypeId()).integer(0).string("");
+    if (first)
+        bytes.preamble(1).preamble(0);
+    bytes.string(profile.getName()).integer(profile.getTypeId()).integer(0).string("");
     // Week profile: count, item version, then 4 raw bytes per day type.
     bytes.integer(12).integer(0);
     for (int month = 0; month < 12; ++month)
@@ -25,7 +28,9 @@ void profileBytes(PortableBytes& bytes, const C_ElectricalDeviceUsageProfile& pr
                      static_cast<int>((dayType >> 16) & 0xFF), static_cast<int>(dayType >> 24)});
     }
     // The table of rows carries its class information; the rows do not.
-    bytes.preamble(0).integer(12).integer(0);
+    if (first)
+        bytes.preamble(0);
+    bytes.integer(12).integer(0);
     for (int month = 0; month < 12; ++month)
     {
         bytes.integer(24).integer(0);
@@ -161,7 +166,32 @@ TEST(NeedsPersistence, ScenarioXmlMatchesTheGoldenFile)
     EXPECT_FALSE(loaded == sample);
 }
 
-TEST(NeedsPersistence, ScenarioBinaryRoundTripAndLink)
+TEST(NeedsPersistence, ScenarioBinaryBytes)
+{
+    const C_PowerNeedsScenario sample = scenario();
+    PortableBytes expected;
+    expected.header().preamble(1).preamble(0).string("House").integer(0).integer(0).string("");
+    // The list: its class information, count, item version (that of the pair),
+    // then each entry as "first" (the device) and "second" (the count).
+    expected.preamble(0).integer(2).integer(0);
+    expected.preamble(0); // the pair, before the first entry only
+    for (int i = 0; i < 2; ++i)
+    {
+        const C_ElectricalDevice& device = sample.getDevice(i).first;
+        if (i == 0)
+            expected.preamble(1).preamble(0);
+        expected.string(device.getName()).integer(device.getTypeId()).integer(0).string(device.getComment());
+        expected.real(device.getMaxPower());
+        profileBytes(expected, device.getUsageProfile(), i == 0);
+        expected.integer(sample.getDevice(i).second);
+    }
+
+    TestSupport::TemporaryDirectory folder;
+    sample.saveToBinaryFile(folder.file("house.bin"));
+    EXPECT_EQ(expected.data(), readBytes(folder.file("house.bin")));
+}
+
+TEST(NeedsPersistence, ScenarioBinaryRoundTrip)
 {
     TestSupport::TemporaryDirectory folder;
     const C_PowerNeedsScenario sample = scenario();
