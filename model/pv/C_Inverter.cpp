@@ -12,7 +12,8 @@ namespace
 {
 // No-load loss, per unit of nominal power.
 constexpr double NO_LOAD_LOSS = 0.01;
-// Part of the linear loss taken by the no-load and quadratic losses at full load.
+// The linear loss coefficient is 1 / maximum efficiency less this offset: the
+// output itself plus the quadratic loss at nominal power.
 constexpr double LOAD_LOSS_OFFSET = 1.04;
 // Quadratic (resistive) loss coefficient, per unit of nominal power.
 constexpr double QUADRATIC_LOSS = 0.04;
