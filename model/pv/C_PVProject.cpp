@@ -1,0 +1,84 @@
+#include "model/pv/C_PVProject.h"
+
+template <>
+std::string C_GenericDatabaseObject<C_PVProject>::ms_CollectionName = "Projects";
+template <>
+std::string C_GenericDatabaseObject<C_PVProject>::ms_FileExtension = ".orventa";
+template <>
+std::string C_GenericDatabaseObject<C_PVProject>::ms_BundleFileExtension = ".orventa.bundle";
+
+C_PVProject::C_PVProject()
+    : C_GenericDatabaseObject<C_PVProject>(), m_OutputCurrentType(0), m_OutputVoltage(220.0), m_InputVoltage(600.0),
+      m_InputVoltageAuto(DEFAULT_INPUT_VOLTAGE_AUTO), m_NoSunAutonomy(2.0), m_MeteoUncertainty(5.0),
+      m_ModulesDirt(3.0), m_ModulesOlding(2.0), m_CaracteristicsSpreading(2.0)
+{
+    linkMembers();
+}
+
+C_PVProject::C_PVProject(const C_PVProject& other)
+    : C_GenericDatabaseObject<C_PVProject>(other), m_ClientName(other.m_ClientName),
+      m_ClientAdress(other.m_ClientAdress), m_ClientPhoneNumber(other.m_ClientPhoneNumber),
+      m_ClientEmail(other.m_ClientEmail), m_OutputCurrentType(other.m_OutputCurrentType),
+      m_OutputVoltage(other.m_OutputVoltage), m_InputVoltage(other.m_InputVoltage),
+      m_InputVoltageAuto(other.m_InputVoltageAuto), m_NoSunAutonomy(other.m_NoSunAutonomy),
+      m_MeteoUncertainty(other.m_MeteoUncertainty), m_ModulesDirt(other.m_ModulesDirt),
+      m_ModulesOlding(other.m_ModulesOlding), m_CaracteristicsSpreading(other.m_CaracteristicsSpreading),
+      m_PVSite(other.m_PVSite), m_MeteoStation(other.m_MeteoStation),
+      m_EconomicParameters(other.m_EconomicParameters), m_HVConverter(other.m_HVConverter),
+      m_PowerNeedsScenario(other.m_PowerNeedsScenario), m_PVFields(other.m_PVFields)
+{
+    linkMembers();
+}
+
+C_PVProject& C_PVProject::operator=(const C_PVProject& other)
+{
+    if (this == &other)
+        return *this;
+    C_GenericDatabaseObject<C_PVProject>::operator=(other);
+    m_ClientName = other.m_ClientName;
+    m_ClientAdress = other.m_ClientAdress;
+    m_ClientPhoneNumber = other.m_ClientPhoneNumber;
+    m_ClientEmail = other.m_ClientEmail;
+    m_OutputCurrentType = other.m_OutputCurrentType;
+    m_OutputVoltage = other.m_OutputVoltage;
+    m_InputVoltage = other.m_InputVoltage;
+    m_InputVoltageAuto = other.m_InputVoltageAuto;
+    m_NoSunAutonomy = other.m_NoSunAutonomy;
+    m_MeteoUncertainty = other.m_MeteoUncertainty;
+    m_ModulesDirt = other.m_ModulesDirt;
+    m_ModulesOlding = other.m_ModulesOlding;
+    m_CaracteristicsSpreading = other.m_CaracteristicsSpreading;
+    m_PVSite = other.m_PVSite;
+    m_MeteoStation = other.m_MeteoStation;
+    m_EconomicParameters = other.m_EconomicParameters;
+    m_HVConverter = other.m_HVConverter;
+    m_PowerNeedsScenario = other.m_PowerNeedsScenario;
+    m_PVFields = other.m_PVFields;
+    linkMembers();
+    return *this;
+}
+
+C_PVProject::~C_PVProject() = default;
+
+void C_PVProject::linkMembers()
+{
+    m_PVFields.setPVProject(this);
+    m_PVFields.setPVSite(&m_PVSite);
+    m_EconomicParameters.setFieldsGroup(&m_PVFields);
+    m_MeteoStation.setPVSite(&m_PVSite);
+    m_PVSite.setMeteoStation(&m_MeteoStation);
+    m_PowerNeedsScenario.setFieldsGroup(&m_PVFields);
+}
+
+void C_PVProject::setPVFields(const C_PVFieldsGroup& fields)
+{
+    m_PVFields = fields;
+    m_PVFields.setPVProject(this);
+}
+
+double C_PVProject::getInputVoltage()
+{
+    if (m_OutputCurrentType == 1 && m_InputVoltageAuto)
+        m_InputVoltage = m_OutputVoltage * (31.0 / 24.0);
+    return m_InputVoltage;
+}
