@@ -272,39 +272,18 @@ double C_MeteoStation::computeAirMass(int month, int hour) const
 void C_MeteoStation::computeClearSkyDiffuseIrradiation()
 {
     for (int m = 0; m < 12; ++m)
-    {
-        const double tl = m_LinkTroubleData[m];
-        const double trd = EsraClearSky::diffuseTransmission(tl);
-        m_DiffuseTransmission[m] = trd;
-        const EsraClearSky::DiffuseCoefficients a = EsraClearSky::diffuseCoefficients(tl, trd);
-        for (int h = 0; h < 24; ++h)
-            m_DiffuseAngularFunction[m][h] = a.at(m_SinClampedSunElevation[m][h]);
-    }
+        m_DiffuseTransmission[m] =
+            EsraClearSky::diffuseAngularRow(m_LinkTroubleData[m], m_SinClampedSunElevation[m], m_DiffuseAngularFunction[m]);
     computeClearSkyBeamIrradiation();
 }
 
 void C_MeteoStation::computeClearSkyBeamIrradiation()
 {
     for (int m = 0; m < 12; ++m)
-    {
-        const double i0 = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m];
-        const double tl = m_LinkTroubleData[m];
-        double sum = 0.0;
-        for (int h = 0; h < 24; ++h)
-        {
-            const double bn = m_SunElevation[m][h] > 0.0
-                                  ? EsraClearSky::beamNormal(i0, m_AirMass[m][h], m_RayleighThickness[m][h], tl)
-                                  : 0.0;
-            m_ClearSkyBeamNormal[m][h] = bn;
-            const double bh = bn * m_SinClampedSunElevation[m][h];
-            m_ClearSkyBeamHorizontal[m][h] = bh;
-            sum += bh;
-            const double dh = i0 * m_DiffuseTransmission[m] * m_DiffuseAngularFunction[m][h];
-            m_ClearSkyDiffuse[m][h] = dh;
-            m_ClearSkyGlobal[m][h] = dh + bh;
-        }
-        m_ClearSkyBeamDaySum[m] = sum;
-    }
+        m_ClearSkyBeamDaySum[m] = EsraClearSky::irradianceRow(
+            MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m], m_LinkTroubleData[m], m_DiffuseTransmission[m], m_SunElevation[m],
+            m_SinClampedSunElevation[m], m_AirMass[m], m_RayleighThickness[m], m_DiffuseAngularFunction[m],
+            {m_ClearSkyBeamNormal[m], m_ClearSkyBeamHorizontal[m], m_ClearSkyDiffuse[m], m_ClearSkyGlobal[m]});
 }
 
 // ------------------------------------------------------------------ older database

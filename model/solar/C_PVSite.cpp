@@ -293,33 +293,33 @@ void C_PVSite::setMaskData(const std::map<double, double>& mask)
     computeClearSkyBeamIrradiation();
 }
 
-void C_PVSite::applyOrientationDegrees(double azimuth)
-{
-    m_Orientation = azimuth * Units::DEG_TO_RAD;
-    m_CosOrientation = std::cos(m_Orientation);
-    m_SinOrientation = std::sin(m_Orientation);
-}
-
-void C_PVSite::applyInclinaisonDegrees(double tilt)
-{
-    m_Inclinaison = tilt * Units::DEG_TO_RAD;
-    m_CosInclinaison = std::cos(m_Inclinaison);
-    m_SinInclinaison = std::sin(m_Inclinaison);
-}
-
-void C_PVSite::setOrientation(const double& azimuth)
+void C_PVSite::storeOrientation(double azimuth)
 {
     m_Orientation = azimuth;
     m_CosOrientation = std::cos(azimuth);
     m_SinOrientation = std::sin(azimuth);
+}
+
+void C_PVSite::storeInclinaison(double tilt)
+{
+    m_Inclinaison = tilt;
+    m_CosInclinaison = std::cos(tilt);
+    m_SinInclinaison = std::sin(tilt);
+}
+
+void C_PVSite::applyOrientationDegrees(double azimuth) { storeOrientation(azimuth * Units::DEG_TO_RAD); }
+
+void C_PVSite::applyInclinaisonDegrees(double tilt) { storeInclinaison(tilt * Units::DEG_TO_RAD); }
+
+void C_PVSite::setOrientation(const double& azimuth)
+{
+    storeOrientation(azimuth);
     computeIncidenceAngles();
 }
 
 void C_PVSite::setInclinaison(const double& tilt)
 {
-    m_Inclinaison = tilt;
-    m_CosInclinaison = std::cos(tilt);
-    m_SinInclinaison = std::sin(tilt);
+    storeInclinaison(tilt);
     computeIncidenceAngles();
 }
 
@@ -512,13 +512,10 @@ void C_PVSite::computeClearSkyDiffuseIrradiation()
     const std::vector<double>& turbidity = m_MeteoStation->getLinkTroubleData();
     for (int m = 0; m < 12; ++m)
     {
-        const double tl = std::exp((z - zs) / -8434.5) * turbidity[m];
-        m_SiteLinkTrouble[m] = tl;
-        const double trd = EsraClearSky::diffuseTransmission(tl);
-        m_DiffuseTransmission[m] = trd;
-        const EsraClearSky::DiffuseCoefficients a = EsraClearSky::diffuseCoefficients(tl, trd);
-        for (int h = 0; h < 24; ++h)
-            m_DiffuseAngularFunction[m][h] = a.at(m_SinSunElevation[m][h]);
+        // The station's Linke turbidity carried to the site's altitude.
+        m_SiteLinkTrouble[m] = std::exp((z - zs) / -8434.5) * turbidity[m];
+        m_DiffuseTransmission[m] =
+            EsraClearSky::diffuseAngularRow(m_SiteLinkTrouble[m], m_SinSunElevation[m], m_DiffuseAngularFunction[m]);
     }
     computeClearSkyBeamIrradiation();
 }
@@ -530,28 +527,20 @@ void C_PVSite::computeClearSkyBeamIrradiation()
     for (int m = 0; m < 12; ++m)
     {
         const double i0 = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m];
-        const double tl = m_SiteLinkTrouble[m];
-        double daySum = 0.0;
+        m_ClearSkyBeamDaySum[m] = EsraClearSky::irradianceRow(
+            i0, m_SiteLinkTrouble[m], m_DiffuseTransmission[m], m_SunElevation[m], m_SinSunElevation[m], m_AirMass[m],
+            m_RayleighThickness[m], m_DiffuseAngularFunction[m],
+            {m_ClearSkyBeamNormal[m], m_ClearSkyBeamHorizontal[m], m_ClearSkyDiffuseHorizontal[m],
+             m_ClearSkyGlobalHorizontal[m]});
+        // The month's clearness index spread over the hours in proportion to
+        // the extraterrestrial irradiance on the horizontal, corrected by the
+        // ratio of the site's clear-sky global to the station's.
         for (int h = 0; h < 24; ++h)
         {
-            const double bn = m_SunElevation[m][h] > 0.0
-                                  ? EsraClearSky::beamNormal(i0, m_AirMass[m][h], m_RayleighThickness[m][h], tl)
-                                  : 0.0;
-            m_ClearSkyBeamNormal[m][h] = bn;
-            const double bh = bn * m_SinSunElevation[m][h];
-            m_ClearSkyBeamHorizontal[m][h] = bh;
-            daySum += bh;
-            const double dh = i0 * m_DiffuseTransmission[m] * m_DiffuseAngularFunction[m][h];
-            m_ClearSkyDiffuseHorizontal[m][h] = dh;
-            m_ClearSkyGlobalHorizontal[m][h] = dh + bh;
-            // The month's clearness index spread over the hours in proportion to
-            // the extraterrestrial irradiance on the horizontal, corrected by the
-            // ratio of the site's clear-sky global to the station's.
             const double gs = m_MeteoStation->getClearSkyGlobalIrradiation(m, h);
             const double f = gs != 0.0 ? i0 * m_ClearSkyGlobalHorizontal[m][h] / gs : i0;
             m_GlobalHorizontal[m][h] = m_ClearnessIndex[m] * f * m_SinSunElevation[m][h];
         }
-        m_ClearSkyBeamDaySum[m] = daySum;
     }
     computeRealSkyIrradiation();
 }

@@ -162,6 +162,8 @@ private:
     void applyMask();
     void dateSunTransits();
     void computeMonthBeamRatio(int month);
+    void storeOrientation(double azimuth);
+    void storeInclinaison(double tilt);
     void applyOrientationDegrees(double azimuth);
     void applyInclinaisonDegrees(double tilt);
     double tryPlaneScore();

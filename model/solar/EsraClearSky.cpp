@@ -62,4 +62,31 @@ DiffuseCoefficients diffuseCoefficients(double tl, double trd)
 }
 
 double beamNormal(double i0, double m, double deltaR, double tl) { return i0 * std::exp(-0.8662 * m * deltaR * tl); }
+
+double diffuseAngularRow(double tl, const HourRow& sinElevation, HourRow& angularFunction)
+{
+    const double trd = diffuseTransmission(tl);
+    const DiffuseCoefficients a = diffuseCoefficients(tl, trd);
+    for (int h = 0; h < 24; ++h)
+        angularFunction[h] = a.at(sinElevation[h]);
+    return trd;
+}
+
+double irradianceRow(double i0, double tl, double trd, const HourRow& elevation, const HourRow& sinElevation,
+                     const HourRow& airMass, const HourRow& rayleigh, const HourRow& angularFunction, DayIrradiance out)
+{
+    double beamSum = 0.0;
+    for (int h = 0; h < 24; ++h)
+    {
+        const double bn = elevation[h] > 0.0 ? beamNormal(i0, airMass[h], rayleigh[h], tl) : 0.0;
+        const double bh = bn * sinElevation[h];
+        const double dh = i0 * trd * angularFunction[h];
+        out.beamNormal[h] = bn;
+        out.beamHorizontal[h] = bh;
+        out.diffuseHorizontal[h] = dh;
+        out.globalHorizontal[h] = dh + bh;
+        beamSum += bh;
+    }
+    return beamSum;
+}
 } // namespace EsraClearSky

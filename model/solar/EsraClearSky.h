@@ -3,8 +3,12 @@
 // the sun's daily geometry, shared by the meteo station's clear-sky tables and
 // the site's irradiation engine.
 
+#include <array>
+
 namespace EsraClearSky
 {
+using HourRow = std::array<double, 24>;
+
 // Day angle of day n of the year, radians: 2 pi (n - 1) / 365.
 double dayAngle(int dayOfYear);
 
@@ -42,4 +46,22 @@ DiffuseCoefficients diffuseCoefficients(double linkeTurbidity, double diffuseTra
 
 // Beam irradiance at normal incidence, W/m2, for the sun above the horizon.
 double beamNormal(double extraterrestrial, double airMass, double rayleighThickness, double linkeTurbidity);
+
+// Diffuse transmission of a month and its angular function at each hour of
+// the characteristic day, from the sine of the clamped sun elevation.
+double diffuseAngularRow(double linkeTurbidity, const HourRow& sinElevation, HourRow& angularFunction);
+
+// Clear-sky irradiance of one characteristic day: beam normal and horizontal,
+// diffuse and global horizontal at each hour (W/m2). Returns the day's sum of
+// the beam on the horizontal (Wh/m2).
+struct DayIrradiance
+{
+    HourRow& beamNormal;
+    HourRow& beamHorizontal;
+    HourRow& diffuseHorizontal;
+    HourRow& globalHorizontal;
+};
+double irradianceRow(double extraterrestrial, double linkeTurbidity, double diffuseTransmission,
+                     const HourRow& elevation, const HourRow& sinElevation, const HourRow& airMass,
+                     const HourRow& rayleighThickness, const HourRow& angularFunction, DayIrradiance out);
 } // namespace EsraClearSky
