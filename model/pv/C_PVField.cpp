@@ -1,5 +1,11 @@
 #include "model/pv/C_PVField.h"
 
+#include "foundation/C_ZarkelException.h"
+#include "model/pv/C_PVProject.h"
+#include "model/pv/PVFieldProductionRun.h"
+#include "model/pv/SitePlaneTables.h"
+#include "model/solar/C_PVSite.h"
+
 #include <cmath>
 
 template <>
@@ -193,6 +199,85 @@ double C_PVField::getCableLosses() const
         return 0.0;
     const double current = m_ParallelModulesCount * m_PVModule.getI_pmax();
     return 4.4 * current * current * m_FieldToInverterCableLength / peak;
+}
+
+C_PVProject& C_PVField::boundProject() const
+{
+    if (!m_BoundProject)
+        throw C_ZarkelException("The PV field \"" + m_Name + "\" is not bound to a project");
+    return *m_BoundProject;
+}
+
+bool C_PVField::checkInputVoltage() const
+{
+    return boundProject().getInputVoltage() >= m_SerialModulesCount * m_PVModule.getV_pmax();
+}
+
+bool C_PVField::checkInverterVoltage() const
+{
+    if (boundProject().getOutputCurrentType() == 1)
+        return true;
+    return m_Inverter.getMaximumInputVoltage() >= m_SerialModulesCount * m_PVModule.getV_pmax();
+}
+
+bool C_PVField::checkInverterCurrent() const
+{
+    if (boundProject().getOutputCurrentType() == 1)
+        return true;
+    // With no inverter the share is infinite (or undefined for no current):
+    // the check then fails for a positive current.
+    const double perInverter = m_ParallelModulesCount * m_PVModule.getI_pmax() / static_cast<double>(m_InvertersCount);
+    return m_Inverter.getMaximumInputCurrent() >= perInverter;
+}
+
+int C_PVField::computeRegulatorsCount()
+{
+    const double rating = m_Regulator.getNominalCurrent();
+    if (!m_BoundProject || m_BoundProject->getTypeId() <= 1 || !(rating > 0.0))
+        m_RegulatorsCount = 0;
+    else
+        m_RegulatorsCount = static_cast<int>(std::ceil(m_PVModule.getI_pmax() / rating * m_ParallelModulesCount));
+    return m_RegulatorsCount;
+}
+
+// ---------------------------------------------------------------- production
+
+void C_PVField::computeProduction()
+{
+    C_PVProject& project = boundProject();
+    if (!m_BoundSite)
+        throw C_ZarkelException("The PV field \"" + m_Name + "\" is not bound to a site");
+    C_PVSite& site = *m_BoundSite;
+    // The site keeps one plane's tables: put the field's plane on it, and the
+    // site's own back after the run. An angle the site already has is left
+    // alone, so that its tables are not recomputed for nothing.
+    const double siteOrientation = site.getOrientation();
+    const double siteInclinaison = site.getInclinaison();
+    const bool turn = siteOrientation != m_Orientation;
+    const bool tilt = siteInclinaison != m_Inclinaison;
+    if (turn)
+        site.setOrientation(m_Orientation);
+    if (tilt)
+        site.setInclinaison(m_Inclinaison);
+    runProduction(SitePlaneTables(site), readPVFieldProjectValues(project));
+    if (turn)
+        site.setOrientation(siteOrientation);
+    if (tilt)
+        site.setInclinaison(siteInclinaison);
+}
+
+double C_PVField::getPerformanceFactor() const
+{
+    return computePerformanceFactor(m_PerYearModulePerformanceDecreaseCoefficient,
+                                    readPVFieldProjectValues(boundProject()));
+}
+
+double C_PVField::getMonthProductionAh(int month) const
+{
+    const double voltage = boundProject().getOutputVoltage();
+    if (voltage == 0.0)
+        return 0.0;
+    return m_MonthACProduction[month] * 1000.0 * m_Battery.getFaradicEfficiency() / voltage;
 }
 
 // ---------------------------------------------------------------- results

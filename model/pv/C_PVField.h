@@ -149,8 +149,27 @@ public:
     unsigned int computeOptimalInvertersCount() const;
     // Relative loss of the field-to-inverter cable; 0 without peak power.
     double getCableLosses() const;
+    // Checks against the project (the field must be bound to one). With DC
+    // output the two inverter checks pass.
+    bool checkInputVoltage() const;
+    bool checkInverterVoltage() const;
+    bool checkInverterCurrent() const;
+    // Charge regulators of the field, stored and returned: 0 without a
+    // project, for a project without batteries (type id 0 or 1) or without a
+    // regulator rating; else ceil(module current / regulator current x strings).
+    int computeRegulatorsCount();
 
     // ------------------------------------------------------------ production
+    // Runs the production of a typical year on the bound site with the
+    // bound project's values, replacing every result. The field's plane is
+    // put on the site for the run and the site's plane put back after it.
+    void computeProduction();
+    // The field's loss factor with its project's values.
+    double getPerformanceFactor() const;
+    // Monthly delivered charge, Ah: AC energy x 1000 x battery faradic
+    // efficiency / project output voltage; 0 for an output voltage of 0.
+    double getMonthProductionAh(int month) const;
+
     // Results of the last run (kW, kWh, kWh/m2); computeProduction replaces them.
     const double& getHourDCPower(int month, int hour) const { return m_HourDCPower[month][hour]; }
     const double& getHourACPower(int month, int hour) const { return m_HourACPower[month][hour]; }
@@ -187,6 +206,7 @@ public:
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
 private:
+    C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();
 

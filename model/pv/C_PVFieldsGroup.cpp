@@ -1,5 +1,8 @@
 #include "model/pv/C_PVFieldsGroup.h"
 
+#include "foundation/C_ZarkelException.h"
+#include "model/pv/C_PVProject.h"
+
 template <>
 std::string C_GenericDatabaseObject<C_PVFieldsGroup>::ms_CollectionName = "FieldGroups";
 template <>
@@ -66,6 +69,19 @@ void C_PVFieldsGroup::addField()
 void C_PVFieldsGroup::removeField(int i)
 {
     m_FieldsList.erase(m_FieldsList.begin() + i);
+}
+
+void C_PVFieldsGroup::computeProduction()
+{
+    for (C_PVField& field : m_FieldsList)
+        field.computeProduction();
+}
+
+C_PVProject& C_PVFieldsGroup::boundProject() const
+{
+    if (!m_BoundProject)
+        throw C_ZarkelException("The PV fields group \"" + m_Name + "\" is not bound to a project");
+    return *m_BoundProject;
 }
 
 // ---------------------------------------------------------------- totals
@@ -214,4 +230,66 @@ double C_PVFieldsGroup::getSystemKCoefficient() const
     for (const C_PVField& field : m_FieldsList)
         sum += field.getSystemKCoefficient() * field.getPeakPower() / peak;
     return sum;
+}
+
+double C_PVFieldsGroup::getMonthProductionAh(int month) const
+{
+    double sum = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        sum += field.getMonthProductionAh(month);
+    return sum;
+}
+
+double C_PVFieldsGroup::getMeanUnloadDeepness() const
+{
+    double weighted = 0.0;
+    for (const C_PVField& field : m_FieldsList)
+        weighted += field.getBattery().getUnloadDeepness() * field.getPeakPower();
+    // Batteries that cover network outages are taken at 90 percent.
+    if (boundProject().getTypeId() == 2)
+        return 0.9;
+    const double peak = getPeakPower();
+    return peak == 0.0 ? 0.0 : weighted / peak;
+}
+
+// ---------------------------------------------------------------- validity
+
+unsigned int C_PVFieldsGroup::countFields(bool (C_PVField::*check)() const) const
+{
+    unsigned int count = 0;
+    for (const C_PVField& field : m_FieldsList)
+        if ((field.*check)())
+            ++count;
+    return count;
+}
+
+unsigned int C_PVFieldsGroup::getValidPowerRatioFieldsCount() const
+{
+    if (m_FieldsList.empty())
+        return 0;
+    if (boundProject().getOutputCurrentType() == 1)
+        return getFieldsCount();
+    unsigned int count = 0;
+    for (const C_PVField& field : m_FieldsList)
+    {
+        const double ratio = field.getPowerRatio();
+        if (ratio >= 0.7 && ratio <= 1.1)
+            ++count;
+    }
+    return count;
+}
+
+unsigned int C_PVFieldsGroup::getInputVoltageValidFieldsCount() const
+{
+    return countFields(&C_PVField::checkInputVoltage);
+}
+
+unsigned int C_PVFieldsGroup::getInverterCurrentValidFieldsCount() const
+{
+    return countFields(&C_PVField::checkInverterCurrent);
+}
+
+unsigned int C_PVFieldsGroup::getInverterVoltageValidFieldsCount() const
+{
+    return countFields(&C_PVField::checkInverterVoltage);
 }

@@ -51,6 +51,9 @@ public:
     // Erases field i; the fields after it move down one place.
     void removeField(int i);
 
+    // Runs every field's production, first to last (the group must be bound).
+    void computeProduction();
+
     // ------------------------------------------------------------ totals
     double getPeakPower() const;                     // W
     unsigned int getModulesCount() const;
@@ -69,10 +72,24 @@ public:
     double getYearDCSpecificProduction() const;
     double getMonthDCSpecificProduction(int month) const;
     double getYearPlaneIrradiation() const; // kWh/m2, summed over the fields
+    double getMonthProductionAh(int month) const; // Ah
     // Peak-power-weighted mean of the fields' K coefficients; 0 without peak power.
     double getSystemKCoefficient() const;
+    // Peak-power-weighted mean depth of discharge of the fields' batteries;
+    // 0.9 for a project of type id 2; 0 without peak power.
+    double getMeanUnloadDeepness() const;
+
+    // ------------------------------------------------------------ validity
+    // Fields whose power ratio lies in [0.7, 1.1] (every field with DC output).
+    unsigned int getValidPowerRatioFieldsCount() const;
+    unsigned int getInputVoltageValidFieldsCount() const;
+    unsigned int getInverterCurrentValidFieldsCount() const;
+    unsigned int getInverterVoltageValidFieldsCount() const;
 
 private:
+    C_PVProject& boundProject() const;
+    unsigned int countFields(bool (C_PVField::*check)() const) const;
+
     friend class boost::serialization::access;
     template <class Archive>
     void serialize(Archive& ar, const unsigned int version)
@@ -96,3 +113,15 @@ private:
 
 BOOST_CLASS_VERSION(C_PVFieldsGroup, 1)
 BOOST_CLASS_TRACKING(C_PVFieldsGroup, boost::serialization::track_never)
+
+// A group read from a file keeps the site and project it was bound to; the
+// fields it reads are new and bound to nothing.
+template <>
+struct C_ModelLinks<C_PVFieldsGroup>
+{
+    static void carry(const C_PVFieldsGroup& from, C_PVFieldsGroup& to)
+    {
+        to.setPVSite(from.getPVSite());
+        to.setPVProject(from.getPVProject());
+    }
+};

@@ -25,3 +25,9 @@ struct PVFieldProjectValues
 // The field's loss factor: modules at their mid-life degradation
 // (1 - d)^(D / 2), then the three loss percentages of the project.
 double computePerformanceFactor(const double& perYearDecrease, const PVFieldProjectValues& project);
+
+class C_PVProject;
+
+// The values of a project, read once for a production run. Missing monthly
+// wind speeds (a station with fewer than twelve) count as calm.
+PVFieldProjectValues readPVFieldProjectValues(const C_PVProject& project);

@@ -236,6 +236,18 @@ TEST(C_PVFieldsGroup, FileKeepsNameCommentAndFieldsAndBindsNothing)
         EXPECT_EQ(3, loaded.getField(1).getBatteriesCount());
         EXPECT_EQ(nullptr, loaded.getField(0).getPVSite());
         EXPECT_FALSE(loaded.getField(1).hasPVProject());
+        // The group keeps the links it had before the load.
+        EXPECT_EQ(nullptr, loaded.getPVSite());
+        C_PVFieldsGroup bound;
+        bound.setPVSite(siteToken(site));
+        bound.setPVProject(projectToken(project));
+        if (binary)
+            bound.loadFromBinaryFile(path);
+        else
+            bound.loadFromFile(path);
+        EXPECT_EQ(siteToken(site), bound.getPVSite());
+        EXPECT_EQ(projectToken(project), bound.getPVProject());
+        EXPECT_EQ(nullptr, bound.getField(0).getPVSite());
         // Results are not persisted.
         EXPECT_EQ(0.0, loaded.getYearACProduction());
         EXPECT_DOUBLE_EQ(group.getPeakPower(), loaded.getPeakPower());

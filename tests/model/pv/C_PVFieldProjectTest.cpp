@@ -1,0 +1,302 @@
+// PV fields and groups bound to a project and its site: the checks against
+// the project and the equipment, the regulator count, the production run on a
+// site fed by a climate's default series (the field's plane put on the site
+// and given back, the site's tables read as they are), the delivered charge,
+// the validity counters and the mean depth of discharge.
+
+#include "FieldPlaneTables.h"
+
+#include "model/pv/C_PVProject.h"
+#include "model/pv/PVFieldProductionRun.h"
+#include "model/pv/SitePlaneTables.h"
+
+#include "foundation/C_ZarkelException.h"
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/GeoStandards.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace
+{
+C_PVModule moduleOf(double power, double vmax, double imax)
+{
+    C_PVModule module;
+    module.setP_STC(power);
+    module.setSurface(1.6);
+    module.setP_noct(0.73 * power);
+    module.setT_uc(46.0);
+    module.setTemperatureCoefficient(-0.42);
+    module.setV_pmax(vmax);
+    module.setI_pmax(imax);
+    return module;
+}
+
+C_Inverter inverterOf(double nominal, double maxVoltage, double maxCurrent)
+{
+    C_Inverter inverter;
+    inverter.setNominalPower(nominal);
+    inverter.setMaximumInputVoltage(maxVoltage);
+    inverter.setMaximumInputCurrent(maxCurrent);
+    inverter.setMaximumEfficiency(96.0);
+    inverter.setEuropeanEfficiency(95.0);
+    return inverter;
+}
+
+void shape(C_PVField& field, int serial, int parallel, const C_PVModule& module)
+{
+    field.setPVModule(module);
+    field.setSerialModulesCount(serial);
+    field.setParallelModulesCount(parallel);
+}
+
+// A project whose station holds the default series of a temperate climate,
+// at 45 N, and whose site stands beside it.
+class BoundProject : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
+        (void)earth;
+    }
+
+    void SetUp() override
+    {
+        project.reset(new C_PVProject);
+        const Geo::C_GeoPoint where(45.0 * Units::DEG_TO_RAD, 5.0 * Units::DEG_TO_RAD, 200.0, 0, Geo::WGS84_System,
+                                    *Geo::C_GeoPoint::m_pDefaultEarth);
+        C_MeteoStation& station = project->getMeteoStation();
+        station.setTypeId(C_MeteoStation::getTypeIdFromName("SGDI"));
+        station.setClimate(1);
+        const C_Climate& c = station.getClimate();
+        station.setAirTemperatureData(c.getAirTemperatureData(), false);
+        station.setGlobalInsolationData(c.getGlobalInsolationData(), false);
+        station.setDirectRadiationData(c.getDirectRadiationData(), false);
+        station.setDiffuseRadiationData(c.getDiffuseRadiationData(), false);
+        station.setSolarFractionData(c.getSolarFractionData(), false);
+        station.setLinkTroubleData(c.getLinkTroubleData(), false);
+        station.setWindSpeedData(c.getWindSpeedData(), false);
+        station.setGeoPoint(where);
+        C_PVSite& site = project->getPVSite();
+        site.setGeoPoint(where);
+        site.setOrientation(0.1);
+        site.setInclinaison(0.2);
+        station.setPVSite(&site);
+        site.setMeteoStation(&station);
+        project->getEconomicParameters().setDureeAmortissment(20.0);
+        group().setPVProject(project.get());
+        group().setPVSite(&site);
+    }
+
+    C_PVFieldsGroup& group() { return project->getPVFields(); }
+
+    std::unique_ptr<C_PVProject> project;
+};
+} // namespace
+
+TEST_F(BoundProject, ProductionPutsTheFieldPlaneOnTheSiteAndGivesItBack)
+{
+    C_PVSite& site = project->getPVSite();
+    ASSERT_EQ(12u, project->getMeteoStation().getWindSpeedData().size());
+    group().addField();
+    group().addField();
+    group().addField();
+    const unsigned int tracking[3] = {0, 3, 1};
+    for (int i = 0; i < 3; ++i)
+    {
+        C_PVField& field = group().getField(i);
+        shape(field, 10, 2, moduleOf(250.0, 30.0, 8.0));
+        field.setInverter(inverterOf(4000.0, 500.0, 20.0));
+        field.setInvertersCount(1);
+        field.setOrientation(-0.3 + 0.2 * i);
+        field.setInclinaison(0.6);
+        field.setTrackingType(tracking[i]);
+    }
+    group().computeProduction();
+    EXPECT_EQ(0.1, site.getOrientation());
+    EXPECT_EQ(0.2, site.getInclinaison());
+
+    // The run read the site's tables for the field's plane, as they are.
+    const PVFieldProjectValues values = readPVFieldProjectValues(*project);
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const C_PVField& field = group().getField(i);
+        site.setOrientation(field.getOrientation());
+        site.setInclinaison(field.getInclinaison());
+        C_PVField expected = field;
+        expected.runProduction(SitePlaneTables(site), values);
+        for (int m = 0; m < 12; ++m)
+            for (int h = 0; h < 24; ++h)
+            {
+                ASSERT_EQ(expected.getPlaneIrradianceTable()[m][h], field.getPlaneIrradianceTable()[m][h]);
+                ASSERT_EQ(expected.getHourACPower(m, h), field.getHourACPower(m, h));
+            }
+        EXPECT_EQ(expected.getYearACProduction(), field.getYearACProduction());
+        EXPECT_GT(field.getYearACProduction(), 0.0);
+        EXPECT_GT(field.getSystemKCoefficient(), 0.5);
+        EXPECT_LT(field.getSystemKCoefficient(), 1.0);
+    }
+    // Tracking planes read the masked Perez tables.
+    const C_PVField& twoAxis = group().getField(1);
+    EXPECT_EQ(site.getPerezSunPowerModel().m_MaskedTwoAxisTracking[6][12], twoAxis.getPlaneIrradianceTable()[6][12]);
+    EXPECT_DOUBLE_EQ(group().getField(0).getYearACProduction() + group().getField(1).getYearACProduction() +
+                         group().getField(2).getYearACProduction(),
+                     group().getYearACProduction());
+}
+
+TEST_F(BoundProject, ProjectValuesEnterTheRun)
+{
+    project->setMeteoUncertainty(5.0);
+    project->setModulesDirt(3.0);
+    project->setCaracteristicsSpreading(2.0);
+    group().addField();
+    C_PVField& field = group().getField(0);
+    EXPECT_NEAR(0.665946, field.getPerformanceFactor(), 5e-7);
+    const PVFieldProjectValues values = readPVFieldProjectValues(*project);
+    EXPECT_EQ(20.0, values.dureeAmortissment);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(project->getMeteoStation().getWindSpeedData()[m], values.windSpeeds[m]);
+
+    // Charge delivered per month: AC energy x 1000 x faradic efficiency / output voltage.
+    shape(field, 10, 2, moduleOf(250.0, 30.0, 8.0));
+    C_Battery battery;
+    battery.setFaradicEfficiency(0.8);
+    field.setBattery(battery);
+    project->setTypeId(3);
+    project->setOutputVoltage(24.0);
+    field.computeProduction();
+    EXPECT_GT(field.getWinterStorageProduction(), 0.0);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_DOUBLE_EQ(field.getMonthACProduction(m) * 1000.0 * 0.8 / 24.0, field.getMonthProductionAh(m));
+    EXPECT_DOUBLE_EQ(field.getMonthProductionAh(4), group().getMonthProductionAh(4));
+    project->setOutputVoltage(0.0);
+    EXPECT_EQ(0.0, field.getMonthProductionAh(4));
+}
+
+TEST_F(BoundProject, ChecksAgainstTheProjectAndTheInverter)
+{
+    group().addField();
+    C_PVField& field = group().getField(0);
+    shape(field, 10, 2, moduleOf(250.0, 30.0, 8.0)); // 300 V, 16 A
+    field.setInverter(inverterOf(4000.0, 300.0, 16.0));
+    field.setInvertersCount(1);
+    project->setInputVoltage(300.0);
+    EXPECT_TRUE(field.checkInputVoltage());
+    EXPECT_TRUE(field.checkInverterVoltage());
+    EXPECT_TRUE(field.checkInverterCurrent());
+
+    project->setInputVoltage(299.0);
+    field.getInverter().setMaximumInputVoltage(299.0);
+    field.getInverter().setMaximumInputCurrent(15.9);
+    EXPECT_FALSE(field.checkInputVoltage());
+    EXPECT_FALSE(field.checkInverterVoltage());
+    EXPECT_FALSE(field.checkInverterCurrent());
+
+    // Two inverters share the current.
+    field.setInvertersCount(2);
+    EXPECT_TRUE(field.checkInverterCurrent());
+    // No inverter: an infinite share fails.
+    field.setInvertersCount(0);
+    EXPECT_FALSE(field.checkInverterCurrent());
+    // An inverter limit not given as a number fails.
+    field.setInvertersCount(1);
+    field.getInverter().setMaximumInputVoltage(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(field.checkInverterVoltage());
+
+    // DC output: the inverter checks pass whatever the inverter.
+    project->setOutputCurrentType(1);
+    field.setInvertersCount(0);
+    EXPECT_TRUE(field.checkInverterVoltage());
+    EXPECT_TRUE(field.checkInverterCurrent());
+}
+
+TEST_F(BoundProject, RegulatorsCount)
+{
+    group().addField();
+    C_PVField& field = group().getField(0);
+    shape(field, 10, 3, moduleOf(250.0, 30.0, 8.0));
+    C_Regulator regulator;
+    regulator.setNominalCurrent(10.0);
+    field.setRegulator(regulator);
+    struct Case
+    {
+        unsigned int typeId;
+        double rating;
+        int expected;
+    };
+    const Case cases[] = {{2, 10.0, 3}, {3, 10.0, 3}, {3, 24.0, 1}, {3, 8.0, 3}, {0, 10.0, 0},
+                          {1, 10.0, 0}, {3, -1.0, 0}, {3, 0.0, 0}};
+    for (const Case& c : cases)
+    {
+        project->setTypeId(c.typeId);
+        field.getRegulator().setNominalCurrent(c.rating);
+        EXPECT_EQ(c.expected, field.computeRegulatorsCount()) << "type " << c.typeId << ", " << c.rating << " A";
+    }
+    C_PVField unbound = field;
+    unbound.setPVProject(nullptr);
+    EXPECT_EQ(0, unbound.computeRegulatorsCount());
+}
+
+TEST_F(BoundProject, ValidityCounters)
+{
+    // Peak power 5000 W each; inverter powers giving ratios 0.7, 1.1, 0.69, 1.11.
+    const double nominal[4] = {3500.0, 5500.0, 3450.0, 5550.0};
+    for (int i = 0; i < 4; ++i)
+    {
+        group().addField();
+        C_PVField& field = group().getField(i);
+        shape(field, 10, 2, moduleOf(250.0, 30.0, 8.0));
+        field.setInverter(inverterOf(nominal[i], i < 3 ? 400.0 : 200.0, i < 2 ? 20.0 : 10.0));
+        field.setInvertersCount(1);
+    }
+    project->setInputVoltage(600.0);
+    EXPECT_EQ(2u, group().getValidPowerRatioFieldsCount());
+    EXPECT_EQ(4u, group().getInputVoltageValidFieldsCount());
+    EXPECT_EQ(3u, group().getInverterVoltageValidFieldsCount());
+    EXPECT_EQ(2u, group().getInverterCurrentValidFieldsCount());
+
+    project->setOutputCurrentType(1);
+    EXPECT_EQ(4u, group().getValidPowerRatioFieldsCount());
+    EXPECT_EQ(4u, group().getInverterVoltageValidFieldsCount());
+    EXPECT_EQ(4u, group().getInverterCurrentValidFieldsCount());
+}
+
+TEST_F(BoundProject, MeanDepthOfDischarge)
+{
+    group().addField();
+    group().addField();
+    shape(group().getField(0), 10, 2, moduleOf(250.0, 30.0, 8.0)); // 5000 W
+    shape(group().getField(1), 5, 2, moduleOf(150.0, 30.0, 8.0));  // 1500 W
+    group().getField(0).getBattery().setUnloadDeepness(0.6);
+    group().getField(1).getBattery().setUnloadDeepness(0.8);
+    project->setTypeId(3);
+    EXPECT_DOUBLE_EQ((0.6 * 5000.0 + 0.8 * 1500.0) / 6500.0, group().getMeanUnloadDeepness());
+    project->setTypeId(2);
+    EXPECT_EQ(0.9, group().getMeanUnloadDeepness());
+    // No peak power: 0 rather than an undefined ratio.
+    project->setTypeId(3);
+    group().getField(0).setParallelModulesCount(0);
+    group().getField(1).setParallelModulesCount(0);
+    EXPECT_EQ(0.0, group().getMeanUnloadDeepness());
+}
+
+TEST(C_PVFieldBinding, UnboundFieldsAndGroupsSayWhatIsMissing)
+{
+    C_PVField field;
+    EXPECT_THROW(field.computeProduction(), C_ZarkelException);
+    EXPECT_THROW(field.checkInputVoltage(), C_ZarkelException);
+    EXPECT_THROW(field.getPerformanceFactor(), C_ZarkelException);
+    EXPECT_EQ(0, field.computeRegulatorsCount());
+    C_PVFieldsGroup group;
+    EXPECT_EQ(0u, group.getValidPowerRatioFieldsCount());
+    group.addField();
+    EXPECT_THROW(group.computeProduction(), C_ZarkelException);
+    EXPECT_THROW(group.getValidPowerRatioFieldsCount(), C_ZarkelException);
+    EXPECT_THROW(group.getMeanUnloadDeepness(), C_ZarkelException);
+}
