@@ -15,9 +15,13 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
 
+#include "support/ReferenceTable.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -284,6 +288,136 @@ TEST_F(BoundProject, MeanDepthOfDischarge)
     group().getField(0).setParallelModulesCount(0);
     group().getField(1).setParallelModulesCount(0);
     EXPECT_EQ(0.0, group().getMeanUnloadDeepness());
+}
+
+namespace
+{
+// The plane of the fields checked on the fixture site.
+const double FIXTURE_ORIENTATION = -0.3;
+const double FIXTURE_INCLINAISON = 0.6;
+
+// Fields of tests/reference/pv/field_production.py (FIXTURE_CASES) and the
+// project values each one runs with.
+struct FixtureCase
+{
+    double power, area, noctPower, noct, k;
+    int serial, parallel;
+    double nominal, maxEfficiency, europeanEfficiency;
+    int inverters;
+    double ventilation;
+    unsigned int tracking, typeId;
+    double faradic, decrease, period, uncertainty, dirt, spreading;
+};
+const FixtureCase FIXTURE_CASES[] = {
+    {250, 1.6, 182, 45, -0.45, 10, 2, 4000, 95, 94, 1, 0.3, 0, 0, 0.8, 0.03, 20, 5, 3, 2},
+    {300, 1.7, 220, 47, -0.4, 8, 3, 3000, 96, 95, 2, 0.8, 3, 3, 0.8, 0.01, 25, 4, 2, 1},
+    {250, 1.6, 182, 45, -0.45, 10, 2, 4000, 95, 94, 1, 0.3, 1, 3, 0.8, 0.03, 20, 5, 3, 2},
+};
+} // namespace
+
+// Writes the fixture site's plane tables for the reference script; run once
+// with --gtest_also_run_disabled_tests, from build/bin.
+TEST_F(BoundProject, DISABLED_ExportFixtureSiteTables)
+{
+    C_PVSite& site = project->getPVSite();
+    site.setOrientation(FIXTURE_ORIENTATION);
+    site.setInclinaison(FIXTURE_INCLINAISON);
+    const SitePlaneTables tables(site);
+    std::ofstream out(TestSupport::referencePath("pv/fixture_site_tables.tsv"));
+    out.precision(17);
+    out << "month\thour\tcos_i\tdirect\tdiffuse\tair\ttrack1\ttrack2\ttrack3\ttrack4\twind\n";
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+        {
+            out << m << '\t' << h << '\t' << tables.getCosIncidenceAngle(m, h) << '\t'
+                << tables.getPlaneDirectIrradiation(m, h) << '\t' << tables.getPlaneDiffuseIrradiation(m, h) << '\t'
+                << tables.getAirTemperature(h, m);
+            for (unsigned int k = 1; k <= 4; ++k)
+                out << '\t' << tables.getTrackerPlaneIrradiation(k, m, h);
+            out << '\t' << project->getMeteoStation().getWindSpeedData()[m] << '\n';
+        }
+}
+
+TEST_F(BoundProject, ProductionOnTheFixtureSiteMatchesTheIndependentComputation)
+{
+    C_PVSite& site = project->getPVSite();
+    // The site's tables are still those the reference was computed from.
+    {
+        const TestSupport::ReferenceTable exported("pv/fixture_site_tables.tsv");
+        ASSERT_EQ(288u, exported.size());
+        site.setOrientation(FIXTURE_ORIENTATION);
+        site.setInclinaison(FIXTURE_INCLINAISON);
+        const SitePlaneTables tables(site);
+        for (std::size_t i = 0; i < exported.size(); ++i)
+        {
+            const int m = static_cast<int>(exported(i, "month"));
+            const int h = static_cast<int>(exported(i, "hour"));
+            const auto near = [](double expected, double actual) {
+                return std::fabs(expected - actual) <= 1e-9 * std::fabs(expected) + 1e-9;
+            };
+            ASSERT_TRUE(near(exported(i, "direct"), tables.getPlaneDirectIrradiation(m, h))) << m << " " << h;
+            ASSERT_TRUE(near(exported(i, "diffuse"), tables.getPlaneDiffuseIrradiation(m, h))) << m << " " << h;
+            ASSERT_TRUE(near(exported(i, "track3"), tables.getTrackerPlaneIrradiation(3, m, h))) << m << " " << h;
+        }
+        site.setOrientation(0.1);
+        site.setInclinaison(0.2);
+    }
+    const TestSupport::ReferenceTable hours("pv/fixture_production_hours.tsv");
+    const TestSupport::ReferenceTable years("pv/fixture_production_years.tsv");
+    ASSERT_EQ(3u, years.size());
+    group().addField();
+    C_PVField& field = group().getField(0);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const FixtureCase& c = FIXTURE_CASES[i];
+        C_PVModule module;
+        module.setP_STC(c.power);
+        module.setSurface(c.area);
+        module.setP_noct(c.noctPower);
+        module.setT_uc(c.noct);
+        module.setTemperatureCoefficient(c.k);
+        shape(field, c.serial, c.parallel, module);
+        C_Inverter inverter;
+        inverter.setNominalPower(c.nominal);
+        inverter.setMaximumEfficiency(c.maxEfficiency);
+        inverter.setEuropeanEfficiency(c.europeanEfficiency);
+        field.setInverter(inverter);
+        field.setInvertersCount(c.inverters);
+        field.getBattery().setFaradicEfficiency(c.faradic);
+        field.setModulesBackfaceVentilationCoefficient(c.ventilation);
+        field.setTrackingType(c.tracking);
+        field.setPerYearModulePerformanceDecreaseCoefficient(c.decrease);
+        field.setOrientation(FIXTURE_ORIENTATION);
+        field.setInclinaison(FIXTURE_INCLINAISON);
+        project->setTypeId(c.typeId);
+        project->setMeteoUncertainty(c.uncertainty);
+        project->setModulesDirt(c.dirt);
+        project->setCaracteristicsSpreading(c.spreading);
+        project->getEconomicParameters().setDureeAmortissment(c.period);
+        field.computeProduction();
+
+        for (std::size_t r = 0; r < hours.size(); ++r)
+        {
+            if (static_cast<std::size_t>(hours(r, "case")) != i)
+                continue;
+            const int m = static_cast<int>(hours(r, "month"));
+            const int h = static_cast<int>(hours(r, "hour"));
+            const auto tolerance = [](double v) { return 1e-9 * std::max(1.0, std::fabs(v)); };
+            EXPECT_NEAR(hours(r, "G"), field.getPlaneIrradianceTable()[m][h], tolerance(hours(r, "G"))) << m << " " << h;
+            EXPECT_NEAR(hours(r, "Tc"), field.getCellTemperatureTable()[m][h], tolerance(hours(r, "Tc")));
+            EXPECT_NEAR(hours(r, "Pdc"), field.getHourDCPower(m, h), tolerance(hours(r, "Pdc")));
+            EXPECT_NEAR(hours(r, "Pac"), field.getHourACPower(m, h), tolerance(hours(r, "Pac")));
+            EXPECT_NEAR(hours(r, "Pst"), field.getHourStoragePowerTable()[m][h], tolerance(hours(r, "Pst")));
+        }
+        EXPECT_NEAR(years(i, "G"), field.getYearPlaneIrradiation(), 1e-9 * years(i, "G"));
+        EXPECT_NEAR(years(i, "DC"), field.getYearDCProduction(), 1e-9 * years(i, "DC"));
+        EXPECT_NEAR(years(i, "AC"), field.getYearACProduction(), 1e-9 * years(i, "AC"));
+        EXPECT_NEAR(years(i, "winter"), field.getWinterStorageProduction(), 1e-9 * std::max(1.0, years(i, "winter")));
+        EXPECT_NEAR(years(i, "K"), field.getSystemKCoefficient(), 1e-12);
+    }
+    EXPECT_EQ(0.1, site.getOrientation());
+    EXPECT_EQ(0.2, site.getInclinaison());
 }
 
 TEST(C_PVFieldBinding, UnboundFieldsAndGroupsSayWhatIsMissing)

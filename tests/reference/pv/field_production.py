@@ -21,7 +21,13 @@
    inverter efficiency from the three-term loss balance
    a = a e + 0.01 + (1/(ME/100) - 1.04) a e + 0.04 (a e)^2, a = 1000 P / Pn.
 
-Run: python3 field_production.py (writes the tables beside this script).
+3. The same production for three fields (fixed, two-axis and azimuthal
+   tracking) on the plane tables of a site fed by a climate's default series,
+   exported once from the test fixture site of the C++ tests
+   (fixture_site_tables.tsv, with the station's monthly wind speeds) ->
+   fixture_production_hours.tsv and fixture_production_years.tsv.
+
+Run: /usr/bin/python3 field_production.py (writes the tables beside this script).
 """
 
 import os
@@ -130,7 +136,7 @@ CASES = [
 ]
 
 
-def production(case, tables):
+def production(case, tables, wind=WIND):
     cos_i, direct, diffuse, ta, tracks = tables
     with np.errstate(divide='ignore', invalid='ignore'):
         eta = case['p'] / case['area'] * 0.001 if case['area'] != 0 else np.inf
@@ -139,7 +145,8 @@ def production(case, tables):
     eta_n = case['pnoct'] / 800.0 / case['area'] if case['area'] != 0 else 0.0
     vent = 0.45 * case['vent'] + 0.55
     noct = 50.0 if case['tuc'] is None else case['tuc']
-    tn = 34.0 + (noct - 34.0) * np.sqrt(2.0) * np.cos(np.radians(case['tilt']))
+    tilt = case['tilt_rad'] if 'tilt_rad' in case else np.radians(case['tilt'])
+    tn = 34.0 + (noct - 34.0) * np.sqrt(2.0) * np.cos(tilt)
     u0 = 800.0 * (1 - eta) / (tn - 20.0) - 4.0
     pf = (1 - case['d']) ** (case['D'] / 2) * (1 - 0.01 * case['u']) * (1 - 0.01 * case['s']) * (1 - 0.01 * case['c'])
     if case['track'] in (1, 2, 3, 4):
@@ -148,7 +155,7 @@ def production(case, tables):
         with np.errstate(divide='ignore', invalid='ignore'):
             iam = 1 - 0.05 * (1 / cos_i - 1)
             g = np.where(iam >= 0, iam * direct + diffuse, diffuse)
-    heat = (4.0 * WIND[:, None] + u0) * vent
+    heat = (4.0 * wind[:, None] + u0) * vent
     with np.errstate(divide='ignore', invalid='ignore'):
         heating = (1 - eta) * g * (1 - eta_n) / heat
     heating = np.where(np.isfinite(heating), heating, 0.0)
@@ -197,6 +204,34 @@ def main():
                     fh.write('%d\t%d\t%d\t' % (i, m, h) + '\t'.join('%.17g' % v for v in vals) + '\n')
                 fm.write('%d\t%d\t' % (i, m) + '\t'.join('%.17g' % r[k][m] for k in ('mg', 'mdc', 'mac', 'mst')) + '\n')
             fy.write('%d\t' % i + '\t'.join('%.17g' % v for v in r['year']) + '\n')
+
+    fixture = os.path.join(HERE, 'fixture_site_tables.tsv')
+    if os.path.exists(fixture):
+        main_fixture(fixture)
+
+
+# Fields on the fixture site: 0.6 rad of tilt, tracking 0, 3 and 1.
+FIXTURE_CASES = [dict(CASES[0], tilt_rad=0.6, track=0), dict(CASES[1], tilt_rad=0.6, track=3),
+                 dict(CASES[0], tilt_rad=0.6, track=1, type=3)]
+
+
+def main_fixture(path):
+    data = np.loadtxt(path, skiprows=1)
+    shape = (12, 24)
+    col = lambda k: data[:, k].reshape(shape)
+    tables = (col(2), col(3), col(4), col(5), [col(6), col(7), col(8), col(9)])
+    wind = col(10)[:, 0]
+    with open(os.path.join(HERE, 'fixture_production_hours.tsv'), 'w') as fh, \
+            open(os.path.join(HERE, 'fixture_production_years.tsv'), 'w') as fy:
+        fh.write('case\tmonth\thour\tG\tTc\tPdc\tPac\tPst\n')
+        fy.write('case\tG\tDC\tAC\twinter\tK\n')
+        for i, case in enumerate(FIXTURE_CASES):
+            r = production(case, tables, wind)
+            for m in range(12):
+                for h in range(24):
+                    vals = [r[k][m, h] for k in ('g', 'tc', 'pdc', 'pac', 'st')]
+                    fh.write('%d\t%d\t%d\t' % (i, m, h) + '\t'.join('%.17g' % v for v in vals) + '\n')
+            fy.write('%d\t' % i + '\t'.join('%.17g' % v for v in r['year'][:5]) + '\n')
 
 
 if __name__ == '__main__':
