@@ -7,6 +7,7 @@
 #include "model/solar/C_PVSite.h"
 
 #include <cmath>
+#include <limits>
 
 template <>
 std::string C_GenericDatabaseObject<C_PVField>::ms_CollectionName = "Fields";
@@ -182,6 +183,9 @@ unsigned int C_PVField::computeOptimalInvertersCount() const
     if (!(peak >= 0.0))
         return 0;
     const double x = 0.9 * peak / nominal;
+    // A count beyond what the result can hold (an inverter of next to no power).
+    if (!(x < std::numeric_limits<unsigned int>::max()))
+        return std::numeric_limits<unsigned int>::max();
     const double lo = std::floor(x);
     const double hi = std::ceil(x);
     if (lo == 0.0)

@@ -181,6 +181,7 @@ TEST(C_PVField, OptimalInvertersCountIsTheOneNearestNinetyPercent)
         {250.0, 10, 2, -1.0, 0},   // inverter power not given
         {-1.0, 10, 2, 4000.0, 0},  // module power not given
         {250.0, 10, 2, std::numeric_limits<double>::quiet_NaN(), 0},
+        {250.0, 10, 2, 1.0e-300, std::numeric_limits<unsigned int>::max()},
     };
     for (const Case& c : cases)
     {
