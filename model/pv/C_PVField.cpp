@@ -3,6 +3,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/PVFieldProductionRun.h"
+#include "model/pv/SitePlaneKeeper.h"
 #include "model/pv/SitePlaneTables.h"
 #include "model/solar/C_PVSite.h"
 
@@ -248,26 +249,19 @@ int C_PVField::computeRegulatorsCount()
 
 void C_PVField::computeProduction()
 {
-    C_PVProject& project = boundProject();
     if (!m_BoundSite)
         throw C_ZarkelException("The PV field \"" + m_Name + "\" is not bound to a site");
-    C_PVSite& site = *m_BoundSite;
-    // The site keeps one plane's tables: put the field's plane on it, and the
-    // site's own back after the run. An angle the site already has is left
-    // alone, so that its tables are not recomputed for nothing.
-    const double siteOrientation = site.getOrientation();
-    const double siteInclinaison = site.getInclinaison();
-    const bool turn = siteOrientation != m_Orientation;
-    const bool tilt = siteInclinaison != m_Inclinaison;
-    if (turn)
-        site.setOrientation(m_Orientation);
-    if (tilt)
-        site.setInclinaison(m_Inclinaison);
-    runProduction(SitePlaneTables(site), readPVFieldProjectValues(project));
-    if (turn)
-        site.setOrientation(siteOrientation);
-    if (tilt)
-        site.setInclinaison(siteInclinaison);
+    SitePlaneKeeper keeper(*m_BoundSite);
+    computeProductionOn(keeper);
+    keeper.restore();
+}
+
+void C_PVField::computeProductionOn(SitePlaneKeeper& keeper)
+{
+    const PVFieldProjectValues values = readPVFieldProjectValues(boundProject());
+    // The site keeps one plane's tables: the field's plane is put on it.
+    keeper.setPlane(m_Orientation, m_Inclinaison);
+    runProduction(SitePlaneTables(keeper.site()), values);
 }
 
 double C_PVField::getPerformanceFactor() const

@@ -27,6 +27,7 @@
 
 class C_PVSite;
 class C_PVProject;
+class SitePlaneKeeper;
 
 class C_PVField : public C_GenericDatabaseObject<C_PVField>
 {
@@ -206,6 +207,9 @@ public:
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
 private:
+    friend class C_PVFieldsGroup;
+    // The run on the keeper's site, the field's plane left on the site.
+    void computeProductionOn(SitePlaneKeeper& keeper);
     C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();

@@ -2,6 +2,10 @@
 
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/SitePlaneKeeper.h"
+
+#include <algorithm>
+#include <memory>
 
 template <>
 std::string C_GenericDatabaseObject<C_PVFieldsGroup>::ms_CollectionName = "FieldGroups";
@@ -73,8 +77,28 @@ void C_PVFieldsGroup::removeField(int i)
 
 void C_PVFieldsGroup::computeProduction()
 {
+    // As every field's own run, with each site given its plane back once,
+    // after the last field, rather than after every field.
+    std::vector<std::unique_ptr<SitePlaneKeeper>> keepers;
     for (C_PVField& field : m_FieldsList)
-        field.computeProduction();
+    {
+        C_PVSite* site = field.getPVSite();
+        if (!site)
+        {
+            field.computeProduction(); // says what is missing
+            continue;
+        }
+        auto keeper = std::find_if(keepers.begin(), keepers.end(),
+                                   [site](const std::unique_ptr<SitePlaneKeeper>& k) { return &k->site() == site; });
+        if (keeper == keepers.end())
+        {
+            keepers.emplace_back(new SitePlaneKeeper(*site));
+            keeper = keepers.end() - 1;
+        }
+        field.computeProductionOn(**keeper);
+    }
+    for (auto& keeper : keepers)
+        keeper->restore();
 }
 
 C_PVProject& C_PVFieldsGroup::boundProject() const

@@ -154,6 +154,18 @@ TEST_F(BoundProject, ProductionPutsTheFieldPlaneOnTheSiteAndGivesItBack)
                      group().getYearACProduction());
 }
 
+TEST_F(BoundProject, AFailedGroupRunStillGivesTheSiteItsPlane)
+{
+    group().addField();
+    group().addField();
+    group().getField(0).setOrientation(0.5);
+    group().getField(0).setInclinaison(0.7);
+    group().getField(1).setPVSite(nullptr);
+    EXPECT_THROW(group().computeProduction(), C_ZarkelException);
+    EXPECT_EQ(0.1, project->getPVSite().getOrientation());
+    EXPECT_EQ(0.2, project->getPVSite().getInclinaison());
+}
+
 TEST_F(BoundProject, ProjectValuesEnterTheRun)
 {
     project->setMeteoUncertainty(5.0);
