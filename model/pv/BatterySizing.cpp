@@ -4,14 +4,14 @@
 
 namespace BatterySizing
 {
-double dayMeanNeedsAh(double yearEnergyWh, double outputVoltage)
+double dayMeanNeedsAh(double yearNeedsKWh, double outputVoltage)
 {
-    return yearEnergyWh * 0.001 / 365.0 * 1000.0 / outputVoltage;
+    return yearNeedsKWh / 365.0 * 1000.0 / outputVoltage;
 }
 
-double monthNeedsAh(double monthEnergyWh, double outputVoltage)
+double monthNeedsAh(double monthNeedsKWh, double outputVoltage)
 {
-    return monthEnergyWh * 0.001 * 1000.0 / outputVoltage;
+    return monthNeedsKWh * 1000.0 / outputVoltage;
 }
 
 double monthDeficitAh(double monthBalanceAh)

@@ -3,16 +3,16 @@
 // become charge through the installation's output voltage, and the capacity to
 // install follows from the days of autonomy and the monthly deficits.
 //
-// Charges in Ah, energies in Wh, voltages in V, autonomy in days. The project
+// Charges in Ah, energies in kWh, voltages in V, autonomy in days. The project
 // type id selects the rule: 0 and 1 grid-connected without batteries, 2
 // batteries that cover network outages, 3 stand-alone.
 
 namespace BatterySizing
 {
-// Mean charge drawn in one day of the year: yearly energy / 365 / V.
-double dayMeanNeedsAh(double yearEnergyWh, double outputVoltage);
-// Charge drawn over a month: monthly energy / V.
-double monthNeedsAh(double monthEnergyWh, double outputVoltage);
+// Mean charge drawn in one day of the year: yearly energy (Wh) / 365 / V.
+double dayMeanNeedsAh(double yearNeedsKWh, double outputVoltage);
+// Charge drawn over a month: monthly energy (Wh) / V.
+double monthNeedsAh(double monthNeedsKWh, double outputVoltage);
 // Shortfall of a month: minus its balance (production - needs) when negative, else 0.
 double monthDeficitAh(double monthBalanceAh);
 // Capacity covering the days of autonomy plus five, at the mean depth of

@@ -3,6 +3,8 @@
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_CSVRecord.h"
 #include "model/pv/C_PVFieldsGroup.h"
+#include "model/pv/C_PVProject.h"
+#include "model/pv/EconomicFormulas.h"
 #include "model/solar/SolarTables.h"
 
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName = "Economics";
@@ -211,4 +213,267 @@ void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, in
     m_AideDepartement = cells.number(14);
     m_PrixAchatAC = cells.number(15);
     m_PrixAchatDC = cells.number(16);
+}
+
+// ---------------------------------------------------------------- investment and costs
+
+namespace
+{
+// The project of a fields group, null for a group that no project holds.
+const C_PVProject* projectOf(const C_PVFieldsGroup* group)
+{
+    return group == nullptr ? nullptr : group->getPVProject();
+}
+
+unsigned int projectTypeId(const C_PVFieldsGroup* group)
+{
+    const C_PVProject* project = projectOf(group);
+    return project == nullptr ? 0u : project->getTypeId();
+}
+
+// 1 for a DC output without inverter stage.
+unsigned int outputCurrentType(const C_PVFieldsGroup* group)
+{
+    const C_PVProject* project = projectOf(group);
+    return project == nullptr ? 0u : project->getOutputCurrentType();
+}
+} // namespace
+
+template <class F>
+double C_EconomicParameters::sumOverFields(F fieldCost) const
+{
+    if (m_FieldsGroup == nullptr)
+        return 0.0;
+    double sum = 0.0;
+    const int count = static_cast<int>(m_FieldsGroup->getFieldsCount());
+    for (int i = 0; i < count; ++i)
+        sum += fieldCost(m_FieldsGroup->getField(i));
+    return sum;
+}
+
+double C_EconomicParameters::getModulesCost() const
+{
+    return sumOverFields(
+        [](const C_PVField& field) { return field.getPeakPower() * field.getPVModule().getCostPerWatt(); });
+}
+
+double C_EconomicParameters::getInvertersCost() const
+{
+    if (outputCurrentType(m_FieldsGroup) == 1)
+        return 0.0;
+    return sumOverFields(
+        [](const C_PVField& field) { return field.getInvertersCount() * field.getInverter().getUnitCost(); });
+}
+
+double C_EconomicParameters::getBatteriesCost() const
+{
+    if (projectTypeId(m_FieldsGroup) < 2)
+        return 0.0;
+    return sumOverFields(
+        [](const C_PVField& field) { return field.getBatteriesCount() * field.getBattery().getUnitCost(); });
+}
+
+double C_EconomicParameters::getRegulatorsCost() const
+{
+    if (m_FieldsGroup == nullptr || projectTypeId(m_FieldsGroup) < 2)
+        return 0.0;
+    double sum = 0.0;
+    const int count = static_cast<int>(m_FieldsGroup->getFieldsCount());
+    for (int i = 0; i < count; ++i)
+    {
+        // Also stores the count in the field.
+        C_PVField& field = m_FieldsGroup->getField(i);
+        sum += field.computeRegulatorsCount() * field.getRegulator().getUnitCost();
+    }
+    return sum;
+}
+
+double C_EconomicParameters::getHVConverterCost() const
+{
+    const C_PVProject* project = projectOf(m_FieldsGroup);
+    if (project == nullptr || project->getTypeId() != 1)
+        return 0.0;
+    return project->getHVConverter().getUnitCost();
+}
+
+double C_EconomicParameters::getTotalCost()
+{
+    if (m_FieldsGroup == nullptr)
+        return 0.0;
+    const double modules = getModulesCost();
+    const double inverters = getInvertersCost();
+    getCablesCost();
+    getElectricBoxCost();
+    getElectricProtectionsCost();
+    getStructureCost();
+    const double hvConverter = getHVConverterCost();
+    const double regulators = getRegulatorsCost();
+    const double batteries = getBatteriesCost();
+    getInstallationCost();
+    return inverters + modules + m_CablesCost + m_ElectricBoxCost + m_ElectricProtectionsCost + m_StructureCost +
+           hvConverter + regulators + batteries + m_InstallationCost + m_OtherCosts;
+}
+
+double C_EconomicParameters::getTotalTTC() { return getTotalCost() * (1.0 + 0.01 * m_TauxTVA); }
+
+double C_EconomicParameters::getBOSCost()
+{
+    const double total = getTotalCost();
+    return total - (getModulesCost() + m_OtherCosts);
+}
+
+double C_EconomicParameters::getTotalInvestment()
+{
+    return getTotalCost() * (1.0 + 0.01 * m_TauxTVA) - m_AideADEME - m_AideUE - m_AideDepartement - m_AideRegion;
+}
+
+double C_EconomicParameters::getTauxActualisationComposite()
+{
+    return EconomicFormulas::compositeDiscountRate(getTotalInvestment(), m_MontantEmprunt, m_TauxActualisation,
+                                                   m_TauxInterets);
+}
+
+double C_EconomicParameters::getTauxActualisationReel()
+{
+    return EconomicFormulas::realDiscountRate(getTauxActualisationComposite(), m_TauxInflation);
+}
+
+template <class F>
+double C_EconomicParameters::replacementCost(F component)
+{
+    if (m_FieldsGroup == nullptr || m_FieldsGroup->getFieldsCount() == 0)
+        return 0.0;
+    const double realRate = getTauxActualisationReel();
+    return sumOverFields([&](const C_PVField& field) {
+        double unitCost = 0.0;
+        double lifeTime = 0.0;
+        const double count = component(field, unitCost, lifeTime);
+        const double moduleLifeTime = field.getPVModule().getLifeTime();
+        return unitCost * count * EconomicFormulas::replacementDiscountFactor(moduleLifeTime, lifeTime, realRate);
+    });
+}
+
+double C_EconomicParameters::getInvertersReplacementCost()
+{
+    if (outputCurrentType(m_FieldsGroup) == 1)
+        return 0.0;
+    return replacementCost([](const C_PVField& field, double& unitCost, double& lifeTime) {
+        unitCost = field.getInverter().getUnitCost();
+        lifeTime = field.getInverter().getLifeTime();
+        return static_cast<double>(field.getInvertersCount());
+    });
+}
+
+double C_EconomicParameters::getBatteriesReplacementCost()
+{
+    if (projectTypeId(m_FieldsGroup) < 2)
+        return 0.0;
+    return replacementCost([](const C_PVField& field, double& unitCost, double& lifeTime) {
+        unitCost = field.getBattery().getUnitCost();
+        lifeTime = field.getBattery().getLifeTime();
+        return static_cast<double>(field.getBatteriesCount());
+    });
+}
+
+double C_EconomicParameters::getGlobalCost()
+{
+    const double investment = getTotalInvestment();
+    const double inverters = getInvertersReplacementCost();
+    return (investment + inverters) + getBatteriesReplacementCost();
+}
+
+// ---------------------------------------------------------------- economic indicators
+
+double C_EconomicParameters::getSoldEnergy() const
+{
+    if (!m_OverProductionSelling)
+        return m_FieldsGroup->getYearACProduction();
+    // Only the surplus of each hour over the needs of that hour is sold; an
+    // hour short of its needs takes nothing off the others.
+    const C_PVProject* project = projectOf(m_FieldsGroup);
+    double energy = 0.0;
+    for (int month = 0; month < 12; ++month)
+    {
+        double monthEnergy = 0.0;
+        for (int hour = 0; hour < HOURS_COUNT; ++hour)
+        {
+            const double production = MONTH_LENGTHS[month] * m_FieldsGroup->getHourACPower(month, hour);
+            const double needs =
+                project == nullptr ? 0.0 : project->getPowerNeedsScenario().getMonthHourNeeds(month, hour);
+            if (production >= needs)
+                monthEnergy += production - needs;
+        }
+        energy += monthEnergy;
+    }
+    return energy;
+}
+
+double C_EconomicParameters::getYearSales() const
+{
+    if (m_FieldsGroup == nullptr)
+        return 0.0;
+    return getSoldEnergy() * m_PrixVenteAC;
+}
+
+double C_EconomicParameters::netYearlyFlow(double globalCost) const
+{
+    return getYearSales() + (-0.01 * m_CoefficientMCO) * globalCost;
+}
+
+double C_EconomicParameters::getAnnuityFactor()
+{
+    return EconomicFormulas::annuityFactor(getTauxActualisationReel(), m_DureeAmortissment);
+}
+
+double C_EconomicParameters::getVAN()
+{
+    const double realRate = getTauxActualisationReel();
+    const double sales = getYearSales();
+    const double globalCost = getGlobalCost();
+    return EconomicFormulas::netPresentValue(sales, globalCost, 0.01 * m_CoefficientMCO, realRate,
+                                             m_DureeAmortissment);
+}
+
+double C_EconomicParameters::getVANAtRate(const double& rate)
+{
+    const double globalCost = getGlobalCost();
+    return EconomicFormulas::netPresentValueAtRate(netYearlyFlow(globalCost), globalCost, m_DureeAmortissment, rate);
+}
+
+double C_EconomicParameters::getTRI()
+{
+    const double atZero = getVANAtRate(0.0);
+    const double globalCost = getGlobalCost();
+    const boost::function1<double, double> npv = [this](double rate) { return getVANAtRate(rate); };
+    return EconomicFormulas::internalRateOfReturn(npv, atZero, globalCost);
+}
+
+double C_EconomicParameters::getTRA()
+{
+    const double globalCost = getGlobalCost();
+    const double flow = netYearlyFlow(globalCost);
+    return EconomicFormulas::discountedPayback(flow, globalCost, getTauxActualisationReel());
+}
+
+double C_EconomicParameters::getTEC()
+{
+    const double globalCost = getGlobalCost();
+    if (globalCost == 0.0)
+        return 0.0;
+    return getVAN() / globalCost;
+}
+
+double C_EconomicParameters::getCGA()
+{
+    if (m_FieldsGroup == nullptr)
+        return 0.0;
+    const double globalCost = getGlobalCost();
+    return EconomicFormulas::levelisedCost(globalCost, 0.01 * m_CoefficientMCO, getAnnuityFactor(),
+                                           getPeakPower(), m_FieldsGroup->getYearACProduction());
+}
+
+double C_EconomicParameters::getAnnualCost()
+{
+    const double globalCost = getGlobalCost();
+    return (0.01 * m_CoefficientMCO + getAnnuityFactor()) * globalCost;
 }

@@ -240,6 +240,65 @@ private:
     bool m_StructureCostIsAuto;
     bool m_InstallationCostIsAuto;
     double m_MontantEmprunt;
+
+public:
+    // ------------------------------------------------------------ investment and costs
+    // Computed on demand from the members and the linked fields group: 0
+    // without a group. The regulators cost stores every field's regulator count;
+    // the total cost and everything built on it refresh the automatic items.
+    double getModulesCost() const;
+    double getInvertersCost() const;
+    double getBatteriesCost() const;
+    double getRegulatorsCost() const;
+    double getHVConverterCost() const;
+    // Before tax, with VAT, balance of system, and after the subsidies.
+    double getTotalCost();
+    double getTotalTTC();
+    double getBOSCost();
+    double getTotalInvestment();
+    // Loan-weighted and real discount rates (fractions per year).
+    double getTauxActualisationComposite();
+    double getTauxActualisationReel();
+    // Discounted cost of replacing inverters and batteries during the life of
+    // the modules.
+    double getInvertersReplacementCost();
+    double getBatteriesReplacementCost();
+    // Investment plus the discounted replacements.
+    double getGlobalCost();
+
+    // ------------------------------------------------------------ economic indicators
+    // Energy sold in a year (kWh): the yearly AC production, or with
+    // over-production selling only the hourly surplus over the needs. Requires
+    // a fields-group link.
+    double getSoldEnergy() const;
+    // Yearly sales: sold energy x AC selling price; 0 without a group.
+    double getYearSales() const;
+    double getAnnuityFactor();
+    // Net present value, and the net present value at a given discount rate.
+    double getVAN();
+    double getVANAtRate(const double& rate);
+    // Internal rate of return (fraction per year); NaN when the net present
+    // value keeps one sign over the searched interval (no rate of return).
+    double getTRI();
+    // Discounted payback time (years); 99999 when there is none.
+    double getTRA();
+    // Capital enrichment rate: net present value per unit of discounted cost.
+    double getTEC();
+    // Discounted cost of the energy produced, money per kWh.
+    double getCGA();
+    // Yearly equivalent cost, money per year.
+    double getAnnualCost();
+
+private:
+    // Sum over the fields of count(field) x unit cost(field).
+    template <class F>
+    double sumOverFields(F fieldCost) const;
+    // Sum over the fields of unit cost x count x the discount factor of the
+    // replacements of one component during the life of the field's module.
+    template <class F>
+    double replacementCost(F component);
+    // Yearly sales (0 without a group) less the yearly operation cost.
+    double netYearlyFlow(double globalCost) const;
 };
 
 // A load keeps the fields-group link of the object it replaces.

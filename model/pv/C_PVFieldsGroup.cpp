@@ -1,6 +1,7 @@
 #include "model/pv/C_PVFieldsGroup.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "model/pv/BatterySizing.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/SitePlaneKeeper.h"
 
@@ -316,4 +317,17 @@ unsigned int C_PVFieldsGroup::getInverterCurrentValidFieldsCount() const
 unsigned int C_PVFieldsGroup::getInverterVoltageValidFieldsCount() const
 {
     return countFields(&C_PVField::checkInverterVoltage);
+}
+
+double C_PVFieldsGroup::getRequiredBatteryCapacity() const
+{
+    if (m_BoundProject == nullptr)
+        throw C_ZarkelException("Fields group : no project gives the battery sizing");
+    const C_PVProject& project = *m_BoundProject;
+    const unsigned int typeId = project.getTypeId();
+    if (typeId == 0 || typeId == 1)
+        return 0.0;
+    const C_PowerNeedsScenario& needs = project.getPowerNeedsScenario();
+    return BatterySizing::requiredBatteryCapacity(typeId, needs.getYearDeficitAh(), getMeanUnloadDeepness(),
+                                                  needs.getDayMeanNeedsAh(), project.getNoSunAutonomy());
 }

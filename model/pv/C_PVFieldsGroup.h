@@ -109,6 +109,13 @@ private:
     std::vector<C_PVField> m_FieldsList;
     C_PVSite* m_BoundSite;
     C_PVProject* m_BoundProject;
+
+public:
+    // Battery capacity to install (Ah), by the type id of the bound project: 0
+    // without batteries (0, 1); the autonomy capacity (2); for a stand-alone
+    // installation (3) the yearly deficit over the mean depth of discharge when
+    // it exceeds the needs of the days of autonomy, else the autonomy capacity.
+    double getRequiredBatteryCapacity() const;
 };
 
 BOOST_CLASS_VERSION(C_PVFieldsGroup, 1)

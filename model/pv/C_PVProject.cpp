@@ -1,5 +1,7 @@
 #include "model/pv/C_PVProject.h"
 
+#include "model/pv/BatterySizing.h"
+
 template <>
 std::string C_GenericDatabaseObject<C_PVProject>::ms_CollectionName = "Projects";
 template <>
@@ -81,4 +83,13 @@ double C_PVProject::getInputVoltage()
     if (m_OutputCurrentType == 1 && m_InputVoltageAuto)
         m_InputVoltage = m_OutputVoltage * (31.0 / 24.0);
     return m_InputVoltage;
+}
+
+double C_PVProject::getAutonomyBatteryCapacity() const
+{
+    const unsigned int typeId = getTypeId();
+    if (typeId == 0 || typeId == 1)
+        return 0.0;
+    return BatterySizing::autonomyBatteryCapacity(typeId, m_PVFields.getMeanUnloadDeepness(),
+                                                  m_PowerNeedsScenario.getDayMeanNeedsAh(), m_NoSunAutonomy);
 }

@@ -96,6 +96,11 @@ public:
     const std::string& getClientEmail() const { return m_ClientEmail; }
     void setClientEmail(const std::string& email) { m_ClientEmail = email; }
 
+    // ------------------------------------------------------------ battery sizing
+    // Capacity (Ah) covering the days of autonomy plus five at the group's mean
+    // depth of discharge; 0 for type ids 0 and 1 and without depth of discharge.
+    double getAutonomyBatteryCapacity() const;
+
 private:
     friend class boost::serialization::access;
 

@@ -1,5 +1,9 @@
 #include "model/pv/C_PowerNeedsScenario.h"
 
+#include "foundation/C_ZarkelException.h"
+#include "model/pv/BatterySizing.h"
+#include "model/pv/C_PVProject.h"
+
 #include <algorithm>
 
 template <> std::string C_GenericDatabaseObject<C_PowerNeedsScenario>::ms_CollectionName = "PowerNeedsScenarii";
@@ -85,4 +89,42 @@ double C_PowerNeedsScenario::getPeakHourNeeds() const
     for (int month = 0; month < C_ElectricalDeviceUsageProfile::MONTHS_COUNT; ++month)
         peak = std::max(peak, getMonthPeakHourNeeds(month));
     return peak;
+}
+
+// ---------------------------------------------------------------- charge needs
+
+double C_PowerNeedsScenario::outputVoltage() const
+{
+    // A scenario that no project links has no output voltage to turn energy into charge.
+    if (m_FieldsGroup == nullptr || m_FieldsGroup->getPVProject() == nullptr)
+        throw C_ZarkelException("Power needs scenario : no project gives the output voltage");
+    return m_FieldsGroup->getPVProject()->getOutputVoltage();
+}
+
+double C_PowerNeedsScenario::getDayMeanNeedsAh() const
+{
+    return BatterySizing::dayMeanNeedsAh(getYearNeeds(), outputVoltage());
+}
+
+double C_PowerNeedsScenario::getMonthNeedsAh(int month) const
+{
+    return BatterySizing::monthNeedsAh(getMonthNeeds(month), outputVoltage());
+}
+
+double C_PowerNeedsScenario::getMonthBalanceAh(int month) const
+{
+    return m_FieldsGroup->getMonthProductionAh(month) - getMonthNeedsAh(month);
+}
+
+double C_PowerNeedsScenario::getMonthDeficitAh(int month) const
+{
+    return BatterySizing::monthDeficitAh(getMonthBalanceAh(month));
+}
+
+double C_PowerNeedsScenario::getYearDeficitAh() const
+{
+    double deficit = 0.0;
+    for (int month = 0; month < 12; ++month)
+        deficit += getMonthDeficitAh(month);
+    return deficit;
 }

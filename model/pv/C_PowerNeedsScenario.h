@@ -67,6 +67,22 @@ private:
     C_PVFieldsGroup* m_FieldsGroup;
     std::string m_Comment;
     std::vector<T_DeviceEntry> m_DevicesList;
+
+public:
+    // ------------------------------------------------------------ charge needs (Ah)
+    // Energies become charge through the output voltage of the project whose
+    // fields group the scenario is linked to; these need that link.
+    double getDayMeanNeedsAh() const;
+    double getMonthNeedsAh(int month) const;
+    // The group's production of the month less the needs, both in Ah.
+    double getMonthBalanceAh(int month) const;
+    // Shortfall of the month (minus a negative balance), else 0.
+    double getMonthDeficitAh(int month) const;
+    double getYearDeficitAh() const;
+
+private:
+    // Output voltage of the linked project, V.
+    double outputVoltage() const;
 };
 
 // A load keeps the fields-group link of the object it replaces.

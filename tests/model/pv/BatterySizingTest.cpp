@@ -11,10 +11,10 @@ using namespace BatterySizing;
 
 TEST(BatterySizing, EnergiesBecomeChargeThroughTheOutputVoltage)
 {
-    // Three 1000 W devices at 50 % during four hours of every January day: 186 000 Wh.
-    EXPECT_DOUBLE_EQ(monthNeedsAh(186000.0, 24.0), 7750.0);
-    EXPECT_NEAR(dayMeanNeedsAh(186000.0, 24.0), 186000.0 / 365.0 / 24.0, 1e-12);
-    EXPECT_NEAR(dayMeanNeedsAh(186000.0, 24.0), 21.23, 0.005);
+    // Three 1000 W devices at 50 % during four hours of every January day: 186 kWh.
+    EXPECT_DOUBLE_EQ(monthNeedsAh(186.0, 24.0), 7750.0);
+    EXPECT_NEAR(dayMeanNeedsAh(186.0, 24.0), 186000.0 / 365.0 / 24.0, 1e-12);
+    EXPECT_NEAR(dayMeanNeedsAh(186.0, 24.0), 21.23, 0.005);
     EXPECT_EQ(dayMeanNeedsAh(0.0, 24.0), 0.0);
 }
 

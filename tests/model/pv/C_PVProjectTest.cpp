@@ -112,6 +112,8 @@ void expectLinked(C_PVProject& project)
     EXPECT_DOUBLE_EQ(economics.getCablesCost(), 0.15 * group.getPeakPower());
     EXPECT_GT(economics.getCablesCost(), 0.0);
     group.removeField(static_cast<int>(group.getFieldsCount()) - 1);
+    // The needs reach the project's output voltage.
+    EXPECT_NO_THROW(project.getPowerNeedsScenario().getDayMeanNeedsAh());
 }
 
 // The 19 items that follow the six objects, then the flag (version 2).
@@ -334,4 +336,16 @@ TEST(C_PVProject, FailedLoadLeavesTheProjectAsItWas)
     EXPECT_EQ(current.getOutputVoltage(), 220.0);
     EXPECT_EQ(current.getPVFields().getFieldsCount(), 1u);
     expectLinked(current);
+}
+
+TEST(C_PVProject, ChargeOperationsNeedAProject)
+{
+    // A scenario or a group that no project links cannot turn energy into charge.
+    C_PowerNeedsScenario alone;
+    EXPECT_THROW(alone.getDayMeanNeedsAh(), C_ZarkelException);
+    C_PVFieldsGroup group;
+    EXPECT_THROW(group.getRequiredBatteryCapacity(), C_ZarkelException);
+    C_PVProject project;
+    EXPECT_EQ(project.getPowerNeedsScenario().getDayMeanNeedsAh(), 0.0);
+    EXPECT_EQ(project.getPVFields().getRequiredBatteryCapacity(), 0.0);
 }

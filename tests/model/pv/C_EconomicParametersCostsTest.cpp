@@ -1,0 +1,164 @@
+// Investment, costs and indicators of the economic parameters of a project,
+// computed from the project's fields group.
+
+#include "model/pv/C_PVProject.h"
+#include "model/pv/EconomicFormulas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+// A field of 12 modules of 250 W (3000 W) at 200 each, two inverters at 1000
+// (10-year life), four batteries at 150 (10-year life), modules living 25 years.
+void addField(C_PVFieldsGroup& group)
+{
+    group.addField();
+    C_PVField& field = group.getField(static_cast<int>(group.getFieldsCount()) - 1);
+    C_PVModule module;
+    module.setP_STC(250.0);
+    module.setUnitCost(200.0);
+    module.setLifeTime(25.0);
+    field.setPVModule(module);
+    field.setSerialModulesCount(4);
+    field.setParallelModulesCount(3);
+    C_Inverter inverter;
+    inverter.setUnitCost(1000.0);
+    inverter.setLifeTime(10.0);
+    field.setInverter(inverter);
+    field.setInvertersCount(2);
+    C_Battery battery;
+    battery.setUnitCost(150.0);
+    battery.setLifeTime(10.0);
+    field.setBattery(battery);
+    field.setBatteriesCount(4);
+}
+
+class EconomicCosts : public ::testing::Test
+{
+protected:
+    C_PVProject project;
+    C_EconomicParameters& economics() { return project.getEconomicParameters(); }
+};
+} // namespace
+
+TEST(C_EconomicParametersCosts, WithoutFieldsGroupOnlyTheSubsidiesRemain)
+{
+    C_EconomicParameters economics;
+    economics.setOtherCosts(500.0);
+    economics.setAideADEME(1000.0);
+    economics.setAideUE(500.0);
+    economics.setAideDepartement(300.0);
+    economics.setAideRegion(200.0);
+    economics.setCablesCostIsAuto(true);
+    economics.setCablesCost(99.0);
+    EXPECT_EQ(economics.getPeakPower(), 0.0);
+    EXPECT_EQ(economics.getModulesCost(), 0.0);
+    EXPECT_EQ(economics.getInvertersCost(), 0.0);
+    EXPECT_EQ(economics.getBatteriesCost(), 0.0);
+    EXPECT_EQ(economics.getRegulatorsCost(), 0.0);
+    EXPECT_EQ(economics.getHVConverterCost(), 0.0);
+    EXPECT_EQ(economics.getTotalCost(), 0.0);
+    EXPECT_EQ(economics.getTotalTTC(), 0.0);
+    EXPECT_EQ(economics.getBOSCost(), -500.0);
+    EXPECT_EQ(economics.getTotalInvestment(), -2000.0);
+    EXPECT_EQ(economics.getInvertersReplacementCost(), 0.0);
+    EXPECT_EQ(economics.getBatteriesReplacementCost(), 0.0);
+    EXPECT_EQ(economics.getGlobalCost(), -2000.0);
+    // No sales; the value is n x M - G at a zero rate, M = 0.
+    EXPECT_EQ(economics.getYearSales(), 0.0);
+    EXPECT_EQ(economics.getVAN(), 2000.0);
+    EXPECT_EQ(economics.getCGA(), 0.0);
+    // The automatic cables item was refreshed to 0.
+    EXPECT_EQ(economics.getCablesCost(), 0.0);
+}
+
+TEST_F(EconomicCosts, AutomaticItemsFollowThePeakPower)
+{
+    addField(project.getPVFields());
+    economics().setCablesCostIsAuto(true);
+    economics().setElectricBoxCostIsAuto(true);
+    economics().setElectricProtectionsCostIsAuto(true);
+    economics().setStructureCostIsAuto(true);
+    economics().setInstallationCostIsAuto(true);
+    EXPECT_EQ(economics().getPeakPower(), 3000.0);
+    EXPECT_DOUBLE_EQ(economics().getCablesCost(), 450.0);
+    EXPECT_DOUBLE_EQ(economics().getElectricBoxCost(), 450.0);
+    EXPECT_DOUBLE_EQ(economics().getElectricProtectionsCost(), 750.0);
+    EXPECT_DOUBLE_EQ(economics().getStructureCost(), 600.0);
+    EXPECT_DOUBLE_EQ(economics().getInstallationCost(), 2250.0);
+    // Modules 2400, inverters 2000 (type 0: no battery), items 4500.
+    EXPECT_DOUBLE_EQ(economics().getTotalCost(), 2400.0 + 2000.0 + 4500.0);
+    EXPECT_DOUBLE_EQ(economics().getBOSCost(), 2000.0 + 4500.0);
+}
+
+TEST_F(EconomicCosts, EquipmentCostedByProjectTypeAndOutputCurrent)
+{
+    addField(project.getPVFields());
+    addField(project.getPVFields());
+    C_HVConverter converter;
+    converter.setUnitCost(3000.0);
+    project.setHVConverter(converter);
+    economics().setOtherCosts(100.0);
+
+    project.setTypeId(0);
+    EXPECT_DOUBLE_EQ(economics().getModulesCost(), 4800.0);
+    EXPECT_DOUBLE_EQ(economics().getInvertersCost(), 4000.0);
+    EXPECT_EQ(economics().getBatteriesCost(), 0.0);
+    EXPECT_EQ(economics().getHVConverterCost(), 0.0);
+    EXPECT_DOUBLE_EQ(economics().getTotalCost(), 8900.0);
+
+    project.setTypeId(1);
+    EXPECT_EQ(economics().getHVConverterCost(), 3000.0);
+    EXPECT_EQ(economics().getBatteriesCost(), 0.0);
+    EXPECT_DOUBLE_EQ(economics().getTotalCost(), 11900.0);
+
+    project.setTypeId(3);
+    EXPECT_EQ(economics().getHVConverterCost(), 0.0);
+    EXPECT_DOUBLE_EQ(economics().getBatteriesCost(), 1200.0);
+
+    // DC output: no inverter stage, no inverter cost and no replacement.
+    project.setTypeId(0);
+    project.setOutputCurrentType(1);
+    EXPECT_EQ(economics().getInvertersCost(), 0.0);
+    EXPECT_EQ(economics().getInvertersReplacementCost(), 0.0);
+    EXPECT_DOUBLE_EQ(economics().getTotalCost(), 4900.0);
+}
+
+TEST_F(EconomicCosts, TaxSubsidiesAndDiscountRates)
+{
+    economics().setOtherCosts(10000.0);
+    economics().setTauxTVA(19.6);
+    EXPECT_DOUBLE_EQ(economics().getTotalTTC(), 11960.0);
+    economics().setAideADEME(1000.0);
+    economics().setAideUE(500.0);
+    economics().setAideDepartement(300.0);
+    economics().setAideRegion(200.0);
+    EXPECT_DOUBLE_EQ(economics().getTotalInvestment(), 9960.0);
+    // Half of the investment borrowed at 4 %, nominal rate 0.06, 2 % inflation.
+    economics().setMontantEmprunt(4980.0);
+    economics().setTauxInterets(4.0);
+    economics().setTauxActualisation(0.06);
+    economics().setTauxInflation(0.02);
+    EXPECT_NEAR(economics().getTauxActualisationComposite(), 0.05, 1e-15);
+    EXPECT_NEAR(economics().getTauxActualisationReel(), 1.05 / 1.02 - 1.0, 1e-15);
+    // Without any field the global cost is the investment.
+    EXPECT_DOUBLE_EQ(economics().getGlobalCost(), 9960.0);
+}
+
+TEST_F(EconomicCosts, ReplacementsDuringTheLifeOfTheModules)
+{
+    addField(project.getPVFields());
+    // d = 0: one replacement of each (25-year modules, 10-year components).
+    EXPECT_DOUBLE_EQ(economics().getInvertersReplacementCost(), 2000.0);
+    EXPECT_EQ(economics().getBatteriesReplacementCost(), 0.0); // type 0: no battery
+    project.setTypeId(2);
+    EXPECT_DOUBLE_EQ(economics().getBatteriesReplacementCost(), 600.0);
+    // Discounted at the real rate.
+    economics().setTauxActualisation(0.05);
+    EXPECT_NEAR(economics().getBatteriesReplacementCost(), 600.0 / std::pow(1.05, 10.0), 1e-9);
+    const double investment = economics().getTotalInvestment();
+    EXPECT_NEAR(economics().getGlobalCost(),
+                investment + (2000.0 + 600.0) / std::pow(1.05, 10.0), 1e-9);
+}

@@ -1,0 +1,292 @@
+// A complete project (site and station fed by a climate's default series, two
+// fields, needs and economics): its economic indicators, its charge needs and
+// battery sizing, and the same results after the project file is saved,
+// loaded and recomputed.
+
+#include "model/pv/C_PVProject.h"
+#include "model/pv/EconomicFormulas.h"
+
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/GeoStandards.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace
+{
+C_PVModule moduleOf(double power, double vmax, double imax)
+{
+    C_PVModule module;
+    module.setP_STC(power);
+    module.setSurface(1.6);
+    module.setP_noct(0.73 * power);
+    module.setT_uc(46.0);
+    module.setTemperatureCoefficient(-0.42);
+    module.setV_pmax(vmax);
+    module.setI_pmax(imax);
+    module.setUnitCost(0.0);
+    module.setLifeTime(25.0);
+    return module;
+}
+
+C_Inverter inverterOf(double nominal, double maxVoltage, double maxCurrent)
+{
+    C_Inverter inverter;
+    inverter.setNominalPower(nominal);
+    inverter.setMaximumInputVoltage(maxVoltage);
+    inverter.setMaximumInputCurrent(maxCurrent);
+    inverter.setMaximumEfficiency(96.0);
+    inverter.setEuropeanEfficiency(95.0);
+    inverter.setUnitCost(0.0);
+    inverter.setLifeTime(25.0);
+    return inverter;
+}
+
+// One 1000 W device, three of them, at 50 % during hours 8 to 11 of every
+// January day: 186 kWh in January, nothing else.
+C_PowerNeedsScenario januaryEveningNeeds()
+{
+    C_PowerNeedsScenario scenario;
+    scenario.addDevice();
+    C_ElectricalDevice& device = scenario.getDevice(0).first;
+    device.setMaxPower(1000.0);
+    for (int hour = 8; hour < 12; ++hour)
+        device.getUsageProfile().setHourlyMaxPowerUsage(0, hour, 50.0);
+    scenario.getDevice(0).second = 3;
+    return scenario;
+}
+
+// Reference values of tests/reference/pv/economic_indicators.tsv, case
+// "worked" (d = 0.05, n = 20, S = 100, G = 1000, O&M 1 %).
+const double WORKED_ANNUITY = 0.08024258719069136;
+const double WORKED_NPV = 121.59893082859821;
+const double WORKED_PAYBACK = 16.620772445041123;
+const double WORKED_IRR = 0.06394877709238668;
+
+class CompleteProject : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
+        (void)earth;
+    }
+
+    void SetUp() override
+    {
+        project.reset(new C_PVProject);
+        project->setName("Integration");
+        const Geo::C_GeoPoint where(45.0 * Units::DEG_TO_RAD, 5.0 * Units::DEG_TO_RAD, 200.0, 0, Geo::WGS84_System,
+                                    *Geo::C_GeoPoint::m_pDefaultEarth);
+        C_MeteoStation& station = project->getMeteoStation();
+        station.setTypeId(C_MeteoStation::getTypeIdFromName("SGDI"));
+        station.setClimate(1);
+        const C_Climate& c = station.getClimate();
+        station.setAirTemperatureData(c.getAirTemperatureData(), false);
+        station.setGlobalInsolationData(c.getGlobalInsolationData(), false);
+        station.setDirectRadiationData(c.getDirectRadiationData(), false);
+        station.setDiffuseRadiationData(c.getDiffuseRadiationData(), false);
+        station.setSolarFractionData(c.getSolarFractionData(), false);
+        station.setLinkTroubleData(c.getLinkTroubleData(), false);
+        station.setWindSpeedData(c.getWindSpeedData(), false);
+        station.setGeoPoint(where);
+        C_PVSite& site = project->getPVSite();
+        site.setGeoPoint(where);
+
+        C_PVFieldsGroup& group = project->getPVFields();
+        group.addField();
+        group.addField();
+        const unsigned int tracking[2] = {0, 3};
+        for (int i = 0; i < 2; ++i)
+        {
+            C_PVField& field = group.getField(i);
+            field.setPVModule(moduleOf(250.0, 30.0, 8.0));
+            field.setSerialModulesCount(10);
+            field.setParallelModulesCount(2 + i);
+            field.setInverter(inverterOf(4000.0 + 2000.0 * i, 500.0, 20.0 + 10.0 * i));
+            field.setInvertersCount(1);
+            field.setOrientation(-0.2 + 0.4 * i);
+            field.setInclinaison(0.6);
+            field.setTrackingType(tracking[i]);
+        }
+        project->setPowerNeedsScenario(januaryEveningNeeds());
+
+        // Economics of the worked case: d = 0.05, n = 20, O&M 1 %, G = 1000.
+        C_EconomicParameters& economics = project->getEconomicParameters();
+        economics.setTauxActualisation(0.05);
+        economics.setDureeAmortissment(20.0);
+        economics.setCoefficientMCO(1.0);
+        economics.setOtherCosts(1000.0);
+        recompute(*project);
+    }
+
+    // What the project screen does on every change: link, then compute.
+    static void recompute(C_PVProject& p)
+    {
+        p.getEconomicParameters().setFieldsGroup(&p.getPVFields());
+        p.getPowerNeedsScenario().setFieldsGroup(&p.getPVFields());
+        p.getMeteoStation().setPVSite(&p.getPVSite());
+        p.getPVSite().setMeteoStation(&p.getMeteoStation());
+        p.getPVFields().setPVProject(&p);
+        p.getPVFields().setPVSite(&p.getPVSite());
+        p.getPVFields().computeProduction();
+    }
+
+    std::unique_ptr<C_PVProject> project;
+};
+} // namespace
+
+TEST_F(CompleteProject, IndicatorsOfTheWorkedCaseOnAComputedProduction)
+{
+    C_PVFieldsGroup& group = project->getPVFields();
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    const double production = group.getYearACProduction();
+    ASSERT_GT(production, 1000.0);
+    // A selling price that makes the yearly sales 100.
+    economics.setPrixVenteAC(100.0 / production);
+    EXPECT_NEAR(economics.getSoldEnergy(), production, 1e-9 * production);
+    EXPECT_NEAR(economics.getYearSales(), 100.0, 1e-9);
+    EXPECT_DOUBLE_EQ(economics.getGlobalCost(), 1000.0);
+    EXPECT_NEAR(economics.getTauxActualisationReel(), 0.05, 1e-15);
+    EXPECT_NEAR(economics.getAnnuityFactor(), WORKED_ANNUITY, 1e-12);
+    EXPECT_NEAR(economics.getVAN(), WORKED_NPV, 1e-7);
+    EXPECT_NEAR(economics.getTRA(), WORKED_PAYBACK, 1e-7);
+    EXPECT_NEAR(economics.getTRI(), WORKED_IRR, 1e-6);
+    EXPECT_NEAR(economics.getTEC(), WORKED_NPV / 1000.0, 1e-10);
+    EXPECT_NEAR(economics.getAnnualCost(), (WORKED_ANNUITY + 0.01) * 1000.0, 1e-9);
+    EXPECT_NEAR(economics.getCGA(), (WORKED_ANNUITY + 0.01) * 1000.0 / production, 1e-12);
+
+    // Sales that never repay: no payback time and no rate of return.
+    economics.setPrixVenteAC(5.0 / production);
+    EXPECT_EQ(economics.getTRA(), EconomicFormulas::NO_PAYBACK);
+    EXPECT_TRUE(std::isnan(economics.getTRI()));
+}
+
+TEST_F(CompleteProject, OnlyTheHourlySurplusOverTheNeedsIsSold)
+{
+    C_PVFieldsGroup& group = project->getPVFields();
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    economics.setOverProductionSelling(true);
+    // Thirty devices: 465 kWh in each hour from 8 h to 12 h over January,
+    // more than the fields give, and 9.3 kWh at noon, less than they give.
+    C_PowerNeedsScenario& needs = project->getPowerNeedsScenario();
+    needs.getDevice(0).second = 30;
+    needs.getDevice(0).first.getUsageProfile().setHourlyMaxPowerUsage(0, 12, 1.0);
+    ASSERT_DOUBLE_EQ(needs.getMonthHourNeeds(0, 8), 465.0);
+    ASSERT_GT(31.0 * group.getHourACPower(0, 12), needs.getMonthHourNeeds(0, 12));
+    double expected = 0.0;
+    double hoursShort = 0.0;
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+        {
+            const double p = days[m] * group.getHourACPower(m, h);
+            const double q = needs.getMonthHourNeeds(m, h);
+            if (p >= q)
+                expected += p - q;
+            else
+                hoursShort += 1.0;
+        }
+    ASSERT_GT(hoursShort, 0.0);
+    EXPECT_NEAR(economics.getSoldEnergy(), expected, 1e-9 * expected);
+    EXPECT_LT(economics.getSoldEnergy(), group.getYearACProduction());
+}
+
+TEST_F(CompleteProject, ChargeNeedsAndBatterySizing)
+{
+    C_PVFieldsGroup& group = project->getPVFields();
+    C_PowerNeedsScenario& needs = project->getPowerNeedsScenario();
+    project->setOutputVoltage(24.0);
+    EXPECT_DOUBLE_EQ(needs.getMonthNeedsAh(0), 7750.0);
+    EXPECT_NEAR(needs.getDayMeanNeedsAh(), 186000.0 / 365.0 / 24.0, 1e-12);
+    for (int m = 0; m < 12; ++m)
+    {
+        SCOPED_TRACE(m);
+        const double balance = group.getMonthProductionAh(m) - needs.getMonthNeedsAh(m);
+        EXPECT_DOUBLE_EQ(needs.getMonthBalanceAh(m), balance);
+        EXPECT_EQ(needs.getMonthDeficitAh(m), balance < 0.0 ? -balance : 0.0);
+    }
+
+    project->setTypeId(0);
+    EXPECT_EQ(project->getAutonomyBatteryCapacity(), 0.0);
+    EXPECT_EQ(group.getRequiredBatteryCapacity(), 0.0);
+    project->setTypeId(1);
+    EXPECT_EQ(group.getRequiredBatteryCapacity(), 0.0);
+    // Type 2: depth of discharge 0.9 whatever the batteries, autonomy 2 + 5 days.
+    project->setTypeId(2);
+    const double autonomy = needs.getDayMeanNeedsAh() * 7.0 / 0.9;
+    EXPECT_DOUBLE_EQ(project->getAutonomyBatteryCapacity(), autonomy);
+    EXPECT_DOUBLE_EQ(group.getRequiredBatteryCapacity(), autonomy);
+    // Type 3: every battery states a depth of discharge of 0.5.
+    project->setTypeId(3);
+    for (int i = 0; i < 2; ++i)
+    {
+        C_Battery battery;
+        battery.setUnloadDeepness(0.5);
+        group.getField(i).setBattery(battery);
+    }
+    EXPECT_DOUBLE_EQ(project->getAutonomyBatteryCapacity(), needs.getDayMeanNeedsAh() * 7.0 / 0.5);
+    const double deficitCapacity = needs.getYearDeficitAh() / 0.5;
+    const double expected = deficitCapacity > 2.0 * needs.getDayMeanNeedsAh() ? deficitCapacity
+                                                                              : project->getAutonomyBatteryCapacity();
+    EXPECT_DOUBLE_EQ(group.getRequiredBatteryCapacity(), expected);
+}
+
+TEST_F(CompleteProject, SavedLoadedAndRecomputedGivesTheSameResults)
+{
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    C_PVFieldsGroup& group = project->getPVFields();
+    economics.setPrixVenteAC(0.2);
+    economics.setOverProductionSelling(true);
+    economics.setTauxInflation(0.01);
+    economics.setCablesCostIsAuto(true);
+
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("integration.orventa");
+    project->saveToBinaryFile(path);
+
+    C_PVProject loaded;
+    loaded.loadFromBinaryFile(path);
+    recompute(loaded);
+    C_PVFieldsGroup& loadedGroup = loaded.getPVFields();
+    C_EconomicParameters& loadedEconomics = loaded.getEconomicParameters();
+
+    ASSERT_EQ(loadedGroup.getFieldsCount(), 2u);
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+        {
+            EXPECT_EQ(loadedGroup.getHourACPower(m, h), group.getHourACPower(m, h)) << m << " " << h;
+            EXPECT_EQ(loadedGroup.getHourDCPower(m, h), group.getHourDCPower(m, h)) << m << " " << h;
+        }
+    for (int m = 0; m < 12; ++m)
+    {
+        EXPECT_EQ(loadedGroup.getMonthACProduction(m), group.getMonthACProduction(m));
+        EXPECT_EQ(loadedGroup.getMonthDCProduction(m), group.getMonthDCProduction(m));
+    }
+    EXPECT_EQ(loadedGroup.getPeakPower(), group.getPeakPower());
+    EXPECT_EQ(loadedGroup.getYearACProduction(), group.getYearACProduction());
+    EXPECT_EQ(loadedGroup.getYearDCProduction(), group.getYearDCProduction());
+    EXPECT_EQ(loadedGroup.getPeakHourACPower(), group.getPeakHourACPower());
+    EXPECT_EQ(loadedGroup.getSystemKCoefficient(), group.getSystemKCoefficient());
+    EXPECT_EQ(loadedGroup.getValidPowerRatioFieldsCount(), group.getValidPowerRatioFieldsCount());
+    EXPECT_EQ(loadedGroup.getInputVoltageValidFieldsCount(), group.getInputVoltageValidFieldsCount());
+    EXPECT_EQ(loadedGroup.getInverterCurrentValidFieldsCount(), group.getInverterCurrentValidFieldsCount());
+    EXPECT_EQ(loadedGroup.getInverterVoltageValidFieldsCount(), group.getInverterVoltageValidFieldsCount());
+
+    EXPECT_EQ(loadedEconomics.getTotalInvestment(), economics.getTotalInvestment());
+    EXPECT_EQ(loadedEconomics.getSoldEnergy(), economics.getSoldEnergy());
+    EXPECT_EQ(loadedEconomics.getCGA(), economics.getCGA());
+    EXPECT_EQ(loadedEconomics.getVAN(), economics.getVAN());
+    EXPECT_EQ(loadedEconomics.getTRA(), economics.getTRA());
+    const double tri = economics.getTRI();
+    const double loadedTri = loadedEconomics.getTRI();
+    EXPECT_TRUE(tri == loadedTri || (std::isnan(tri) && std::isnan(loadedTri))) << tri << " " << loadedTri;
+    EXPECT_EQ(loadedEconomics.getTEC(), economics.getTEC());
+    EXPECT_GT(loadedGroup.getYearACProduction(), 0.0);
+}
