@@ -2,6 +2,8 @@
 // of the field's file layout (read back through an independent description of
 // that layout), older versions, and saves that leave the field as it was.
 
+#include "PvSamples.h"
+
 #include "model/pv/C_PVField.h"
 
 #include "support/TestSupport.h"
@@ -10,6 +12,7 @@
 
 #include <boost/archive/archive_exception.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -428,4 +431,29 @@ TEST(C_PVFieldPersistence, ANewerOrBrokenFileLeavesTheFieldUnchanged)
     EXPECT_ANY_THROW(other.loadFromBinaryFile(folder.file("cut.field")));
     EXPECT_EQ("New Field", other.getName());
     EXPECT_EQ(0, other.getSerialModulesCount());
+}
+
+TEST(C_PVFieldPersistence, BinaryBytesAroundTheEquipment)
+{
+    // The field's own items in the portable binary form, composed from the
+    // layout: what precedes the module, and what follows the inverter (the
+    // equipment's own bytes are pinned by the equipment's tests).
+    TestSupport::TemporaryDirectory folder;
+    const C_PVField field = sampleField();
+    field.saveToBinaryFile(folder.file("f.field"));
+    const std::vector<std::uint8_t> bytes = PvSamples::readBytes(folder.file("f.field"));
+
+    PvSamples::PortableBytes head;
+    head.header().preamble(5).preamble(0).string("Roof A").integer(0).integer(0);
+    head.string("two strings").real(-0.2).real(0.6).integer(9).integer(4).integer(3).integer(5);
+    ASSERT_GT(bytes.size(), head.data().size());
+    EXPECT_TRUE(std::equal(head.data().begin(), head.data().end(), bytes.begin()));
+
+    PvSamples::PortableBytes tail;
+    tail.integer(1).integer(0); // landscape, serial wiring along the length
+    for (double value : {8.5, 16.5, 0.01, 0.02, 0.3, 0.35, 18.0, 0.005, 0.5})
+        tail.real(value);
+    tail.integer(4).integer(2).integer(4).integer(0).integer(0).integer(0);
+    ASSERT_GT(bytes.size(), tail.data().size());
+    EXPECT_TRUE(std::equal(tail.data().begin(), tail.data().end(), bytes.end() - tail.data().size()));
 }
