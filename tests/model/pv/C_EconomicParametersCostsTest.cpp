@@ -162,3 +162,24 @@ TEST_F(EconomicCosts, ReplacementsDuringTheLifeOfTheModules)
     EXPECT_NEAR(economics().getGlobalCost(),
                 investment + (2000.0 + 600.0) / std::pow(1.05, 10.0), 1e-9);
 }
+
+TEST_F(EconomicCosts, RegulatorsCountedAndCostedWithBatteries)
+{
+    addField(project.getPVFields());
+    C_PVField& field = project.getPVFields().getField(0);
+    C_PVModule module = field.getPVModule();
+    module.setI_pmax(8.0);
+    field.setPVModule(module);
+    C_Regulator regulator;
+    regulator.setNominalCurrent(10.0);
+    regulator.setUnitCost(120.0);
+    field.setRegulator(regulator);
+
+    project.setTypeId(1);
+    EXPECT_EQ(economics().getRegulatorsCost(), 0.0);
+    // Three strings of 8 A on 10 A regulators: three regulators.
+    project.setTypeId(3);
+    EXPECT_DOUBLE_EQ(economics().getRegulatorsCost(), 360.0);
+    // Modules 2400, inverters 2000, batteries 600, regulators 360.
+    EXPECT_DOUBLE_EQ(economics().getTotalCost(), 5360.0);
+}
