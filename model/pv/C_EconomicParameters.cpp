@@ -386,6 +386,8 @@ double C_EconomicParameters::getGlobalCost()
 
 double C_EconomicParameters::getSoldEnergy() const
 {
+    if (m_FieldsGroup == nullptr)
+        return 0.0; // nothing produced without fields
     if (!m_OverProductionSelling)
         return m_FieldsGroup->getYearACProduction();
     // Only the surplus of each hour over the needs of that hour is sold; an

@@ -268,8 +268,8 @@ public:
 
     // ------------------------------------------------------------ economic indicators
     // Energy sold in a year (kWh): the yearly AC production, or with
-    // over-production selling only the hourly surplus over the needs. Requires
-    // a fields-group link.
+    // over-production selling only the hourly surplus over the needs; 0
+    // without a fields-group link.
     double getSoldEnergy() const;
     // Yearly sales: sold energy x AC selling price; 0 without a group.
     double getYearSales() const;

@@ -67,9 +67,17 @@ TEST(C_EconomicParametersCosts, WithoutFieldsGroupOnlyTheSubsidiesRemain)
     EXPECT_EQ(economics.getBatteriesReplacementCost(), 0.0);
     EXPECT_EQ(economics.getGlobalCost(), -2000.0);
     // No sales; the value is n x M - G at a zero rate, M = 0.
+    EXPECT_EQ(economics.getSoldEnergy(), 0.0);
     EXPECT_EQ(economics.getYearSales(), 0.0);
     EXPECT_EQ(economics.getVAN(), 2000.0);
     EXPECT_EQ(economics.getCGA(), 0.0);
+    EXPECT_EQ(economics.getTRA(), EconomicFormulas::NO_PAYBACK);
+    EXPECT_EQ(economics.getTEC(), -1.0);
+    // No cost at all: no capital enrichment rate whatever the value.
+    C_EconomicParameters empty;
+    EXPECT_EQ(empty.getGlobalCost(), 0.0);
+    EXPECT_EQ(empty.getTEC(), 0.0);
+    EXPECT_EQ(empty.getTRI(), 0.0); // the value at rate 0 is exactly 0
     // The automatic cables item was refreshed to 0.
     EXPECT_EQ(economics.getCablesCost(), 0.0);
 }
