@@ -349,3 +349,32 @@ TEST(C_PVProject, ChargeOperationsNeedAProject)
     EXPECT_EQ(project.getPowerNeedsScenario().getDayMeanNeedsAh(), 0.0);
     EXPECT_EQ(project.getPVFields().getRequiredBatteryCapacity(), 0.0);
 }
+
+TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
+{
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("maison.orventa.xml");
+    C_PVProject saved;
+    fillSettings(saved);
+    saved.getPVFields().addField();
+    saved.saveToFile(path);
+    const std::string text = TestSupport::readFile(path);
+    // The six objects first, then the numbers, the client and the flag.
+    const char* order[] = {"<C_GenericDatabaseObjectC_PVProject", "<m_PVSite", "<m_MeteoStation", "<m_PVFields",
+                           "<m_PowerNeedsScenario", "<m_HVConverter", "<m_EconomicParameters",
+                           "<m_OutputCurrentType", "<m_OutputVoltage", "<m_InputVoltage>", "<m_NoSunAutonomy",
+                           "<m_MeteoUncertainty", "<m_ModulesDirt", "<m_ModulesOlding", "<m_CaracteristicsSpreading",
+                           "<m_ClientName", "<m_ClientAdress", "<m_ClientPhoneNumber", "<m_ClientEmail",
+                           "<m_InputVoltageAuto"};
+    std::string::size_type at = 0;
+    for (const char* element : order)
+    {
+        const std::string::size_type found = text.find(element, at);
+        ASSERT_NE(found, std::string::npos) << element;
+        at = found;
+    }
+    C_PVProject loaded;
+    loaded.loadFromFile(path);
+    expectSameProject(saved, loaded);
+    expectLinked(loaded);
+}
