@@ -14,10 +14,8 @@ SitePlaneKeeper::~SitePlaneKeeper()
 
 void SitePlaneKeeper::setPlane(const double& orientation, const double& inclinaison)
 {
-    if (m_Site.getOrientation() != orientation)
-        m_Site.setOrientation(orientation);
-    if (m_Site.getInclinaison() != inclinaison)
-        m_Site.setInclinaison(inclinaison);
+    if (m_Site.getOrientation() != orientation || m_Site.getInclinaison() != inclinaison)
+        m_Site.setPlane(orientation, inclinaison);
 }
 
 void SitePlaneKeeper::restore()

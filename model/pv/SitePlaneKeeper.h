@@ -1,8 +1,9 @@
 #pragma once
 // Puts planes on a site for production runs and gives the site its own plane
 // back when done (or when destroyed). The site recomputes its tables for every
-// angle it is given, so only an angle that differs from the current one is
-// set, and the plane is given back once, after any number of runs.
+// plane it is given, so a plane is set only when it differs from the current
+// one, both angles at once, and the plane is given back once, after any
+// number of runs.
 
 class C_PVSite;
 

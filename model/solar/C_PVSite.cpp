@@ -323,6 +323,24 @@ void C_PVSite::setInclinaison(const double& tilt)
     computeIncidenceAngles();
 }
 
+void C_PVSite::setPlane(const double& azimuth, const double& tilt)
+{
+    storeOrientation(azimuth);
+    storeInclinaison(tilt);
+    if (!m_MeteoStation)
+        return;
+    // Air mass, Rayleigh thickness, the north-south tracking plane and the
+    // clear sky do not depend on the fixed plane.
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+        {
+            m_CosIncidenceAngle[m][h] = fixedPlaneCosIncidence(m, h);
+            m_ElevationTrackingCosIncidence[m][h] = computeElevationTrackingCosIncidence(m, h);
+            m_AzimuthTrackingCosIncidence[m][h] = computeAzimuthTrackingCosIncidence(m, h);
+        }
+    computeRealSkyIrradiation();
+}
+
 double C_PVSite::getMeanAlbedo(unsigned int first, unsigned int last) const
 {
     double sum = 0.0;

@@ -61,6 +61,11 @@ public:
     void setOrientation(const double& azimuth);
     double getInclinaison() const { return m_Inclinaison; }
     void setInclinaison(const double& tilt);
+    // Both angles of the fixed plane at once (radians), with one recompute of
+    // what depends on the plane: the incidences on the fixed, azimuth-tracking
+    // and elevation-tracking planes and the real-sky stage. The tables are
+    // those that setOrientation and setInclinaison would give.
+    void setPlane(const double& azimuth, const double& tilt);
 
     C_SunTransit& getSunTransit(int month) { return m_SunTransits[month]; }
     const C_SunTransit& getSunTransit(int month) const { return m_SunTransits[month]; }

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "foundation/I_StringsLocalizer.h"
+
 #include <boost/filesystem.hpp>
 #include <cstdlib>
 #include <fstream>
@@ -8,17 +10,36 @@
 
 namespace
 {
-// Every test program runs with a private home folder inside the build tree, so
-// that nothing a test does (preferences, Documents folder) reaches the user's
-// own files.
+// Every test process runs with a home folder of its own, new and empty, inside
+// the build tree: nothing a test does (preferences, Documents folder) reaches
+// the user's files, and no test depends on what an earlier run left there.
+// Localisation is started as the program starts it, from "../Data" (the tests
+// run from build/bin), so the preferences take the first shipped language.
 struct PrivateHome
 {
+    boost::filesystem::path m_Home;
+
     PrivateHome()
     {
-        boost::filesystem::create_directories(ORVENTA_TEST_HOME);
-        ::setenv("HOME", ORVENTA_TEST_HOME, 1);
+        m_Home = boost::filesystem::path(ORVENTA_TEST_HOME) / boost::filesystem::unique_path("home-%%%%-%%%%-%%%%");
+        boost::filesystem::create_directories(m_Home);
+        ::setenv("HOME", m_Home.c_str(), 1);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::unsetenv("XDG_CONFIG_HOME");
+        try
+        {
+            if (boost::filesystem::exists("../Data/Tavrell/Language/language_list.xml"))
+                I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+        }
+        catch (const std::exception&)
+        {
+            // The data test reports a broken language list on its own.
+        }
+    }
+    ~PrivateHome()
+    {
+        boost::system::error_code ec;
+        boost::filesystem::remove_all(m_Home, ec);
     }
 };
 const PrivateHome privateHome;

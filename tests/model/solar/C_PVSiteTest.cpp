@@ -190,3 +190,24 @@ TEST_F(PVSite, BestPlaneFacesTheEquator)
     }
 }
 } // namespace
+
+namespace
+{
+// Setting both angles at once gives the tables of the two setters.
+TEST_F(PVSite, PlaneSetAtOnceGivesTheTablesOfTheTwoSetters)
+{
+    C_MeteoStation station;
+    C_PVSite a;
+    attach(a, station);
+    C_PVSite b(a);
+    b.setMeteoStation(&station);
+    a.setPlane(-0.3, 0.6);
+    b.setInclinaison(0.6);
+    b.setOrientation(-0.3);
+    EXPECT_TRUE(a.getPerezSunPowerModel() == b.getPerezSunPowerModel());
+    EXPECT_TRUE(a.getHayDaviesSunPowerModel() == b.getHayDaviesSunPowerModel());
+    EXPECT_EQ(a.getPlaneGlobalMonthData(), b.getPlaneGlobalMonthData());
+    EXPECT_EQ(a.getOrientation(), -0.3);
+    EXPECT_EQ(a.getInclinaison(), 0.6);
+}
+} // namespace
