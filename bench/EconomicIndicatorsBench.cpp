@@ -11,6 +11,8 @@
 #include "geodesy/GeoStandards.h"
 #include "model/pv/C_PVProject.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,21 +26,12 @@ struct EconomicsProject
 
     EconomicsProject()
     {
-        if (!I_StringsLocalizer::isClassInitialized())
-            I_StringsLocalizer::initialize("../Data/Tavrell/Language");
-        C_OrventaPreferences::setLanguage("English");
+        BenchSupport::prepareLanguage();
         project.reset(new C_PVProject);
         const Geo::C_GeoPoint where(43.6 * Units::DEG_TO_RAD, 1.44 * Units::DEG_TO_RAD, 150.0, 0, Geo::WGS84_System,
                                     earth);
         C_MeteoStation& station = project->getMeteoStation();
-        station.setClimate(1);
-        const C_Climate& c = station.getClimate();
-        station.setAirTemperatureData(c.getAirTemperatureData(), false);
-        station.setGlobalInsolationData(c.getGlobalInsolationData(), false);
-        station.setDirectRadiationData(c.getDirectRadiationData(), false);
-        station.setSolarFractionData(c.getSolarFractionData(), false);
-        station.setLinkTroubleData(c.getLinkTroubleData(), false);
-        station.setWindSpeedData(c.getWindSpeedData(), false);
+        BenchSupport::fillStationFromClimate(station, 1, false);
         station.setGeoPoint(where);
         C_PVSite& site = project->getPVSite();
         site.setGeoPoint(where);

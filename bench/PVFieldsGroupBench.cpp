@@ -10,39 +10,26 @@
 #include "geodesy/GeoStandards.h"
 #include "model/pv/C_PVProject.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace
 {
-// Localisation as the program starts it, so that the kinds find their lists.
-void prepareLanguage()
-{
-    if (!I_StringsLocalizer::isClassInitialized())
-        I_StringsLocalizer::initialize("../Data/Tavrell/Language");
-    C_OrventaPreferences::setLanguage("English");
-}
-
 struct TenFieldProject
 {
     Geo::C_Earth earth;
     std::unique_ptr<C_PVProject> project;
 
-    explicit TenFieldProject(bool planeOfTheirOwn) : project((prepareLanguage(), new C_PVProject))
+    explicit TenFieldProject(bool planeOfTheirOwn) : project((BenchSupport::prepareLanguage(), new C_PVProject))
     {
         const Geo::C_GeoPoint where(43.6 * Units::DEG_TO_RAD, 1.44 * Units::DEG_TO_RAD, 150.0, 0, Geo::WGS84_System,
                                     earth);
         C_MeteoStation& station = project->getMeteoStation();
         station.setTypeId(0);
-        station.setClimate(1);
-        const C_Climate& c = station.getClimate();
-        station.setAirTemperatureData(c.getAirTemperatureData(), false);
-        station.setGlobalInsolationData(c.getGlobalInsolationData(), false);
-        station.setDirectRadiationData(c.getDirectRadiationData(), false);
-        station.setSolarFractionData(c.getSolarFractionData(), false);
-        station.setLinkTroubleData(c.getLinkTroubleData(), false);
-        station.setWindSpeedData(c.getWindSpeedData(), false);
+        BenchSupport::fillStationFromClimate(station, 1, false);
         station.setGeoPoint(where);
         C_PVSite& site = project->getPVSite();
         site.setGeoPoint(where);

@@ -11,30 +11,18 @@
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
 namespace
 {
-// The catalogue lists and names are read in the language of the preferences;
-// the preferences of the benchmark live in a private home folder.
-void prepareLanguage()
-{
-    static bool done = false;
-    if (done)
-        return;
-    ::setenv("HOME", "/tmp/orventa-bench-home", 1);
-    ::unsetenv("XDG_DOCUMENTS_DIR");
-    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
-    C_OrventaPreferences::setLanguage("English");
-    done = true;
-}
-
 struct SiteWithStation
 {
     struct Language
     {
-        Language() { prepareLanguage(); }
+        Language() { BenchSupport::prepareLanguage(); }
     } language;
     Geo::C_Earth earth;
     C_MeteoStation station;
@@ -45,13 +33,7 @@ struct SiteWithStation
         const Geo::C_GeoPoint where(43.6 * Units::DEG_TO_RAD, 1.44 * Units::DEG_TO_RAD, 150.0, 0, Geo::WGS84_System,
                                     earth);
         station.setTypeId(0);
-        station.setClimate(1);
-        const C_Climate& c = station.getClimate();
-        station.setAirTemperatureData(c.getAirTemperatureData(), false);
-        station.setGlobalInsolationData(c.getGlobalInsolationData(), false);
-        station.setDirectRadiationData(c.getDirectRadiationData(), false);
-        station.setSolarFractionData(c.getSolarFractionData(), false);
-        station.setLinkTroubleData(c.getLinkTroubleData(), false);
+        BenchSupport::fillStationFromClimate(station, 1, false);
         station.setGeoPoint(where);
         site.setGeoPoint(where);
         site.setInclinaison(30.0 * Units::DEG_TO_RAD);

@@ -18,6 +18,8 @@
 #include "support/ReferenceTable.h"
 #include "support/TestSupport.h"
 
+#include "support/SolarSamples.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,15 +78,7 @@ protected:
                                     *Geo::C_GeoPoint::m_pDefaultEarth);
         C_MeteoStation& station = project->getMeteoStation();
         station.setTypeId(C_MeteoStation::getTypeIdFromName("SGDI"));
-        station.setClimate(1);
-        const C_Climate& c = station.getClimate();
-        station.setAirTemperatureData(c.getAirTemperatureData(), false);
-        station.setGlobalInsolationData(c.getGlobalInsolationData(), false);
-        station.setDirectRadiationData(c.getDirectRadiationData(), false);
-        station.setDiffuseRadiationData(c.getDiffuseRadiationData(), false);
-        station.setSolarFractionData(c.getSolarFractionData(), false);
-        station.setLinkTroubleData(c.getLinkTroubleData(), false);
-        station.setWindSpeedData(c.getWindSpeedData(), false);
+        TestSupport::fillStationFromClimate(station, 1, false);
         station.setGeoPoint(where);
         C_PVSite& site = project->getPVSite();
         site.setGeoPoint(where);

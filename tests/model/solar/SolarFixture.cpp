@@ -1,5 +1,7 @@
 #include "SolarFixture.h"
 
+#include "support/SolarSamples.h"
+
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
@@ -22,16 +24,7 @@ Geo::C_GeoPoint SolarTest::point(double latDeg, double lonDeg, double alt)
 
 void SolarTest::fillFromClimate(C_MeteoStation& station, unsigned int code, bool southern)
 {
-    station.setClimate(code);
-    const C_Climate& c = station.getClimate();
-    station.setAirTemperatureData(c.getAirTemperatureData(), southern);
-    station.setGlobalInsolationData(c.getGlobalInsolationData(), southern);
-    station.setDirectRadiationData(c.getDirectRadiationData(), southern);
-    station.setDiffuseRadiationData(c.getDiffuseRadiationData(), southern);
-    station.setSolarFractionData(c.getSolarFractionData(), southern);
-    station.setLinkTroubleData(c.getLinkTroubleData(), southern);
-    station.setWindSpeedData(c.getWindSpeedData(), southern);
-    station.setRainData(c.getRainData(), southern);
+    TestSupport::fillStationFromClimate(station, code, southern);
 }
 
 unsigned int SolarTest::sgdiTypeId() { return C_MeteoStation::getTypeIdFromName("SGDI"); }
