@@ -4,8 +4,6 @@
 // production is computed; the rate-of-return search reruns the cost chain up
 // to three hundred times.
 
-#include "catalogue/C_OrventaPreferences.h"
-#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"

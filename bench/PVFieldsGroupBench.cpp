@@ -3,8 +3,6 @@
 // as they are), and with every field on a plane of its own (the site
 // recomputes its tables for each field's plane and for its own plane after).
 
-#include "catalogue/C_OrventaPreferences.h"
-#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"

@@ -3,8 +3,6 @@
 // sun transits, and the best-plane searches that rerun the real-sky stage once
 // per tried plane.
 
-#include "catalogue/C_OrventaPreferences.h"
-#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
@@ -14,7 +12,6 @@
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace
 {
