@@ -77,14 +77,19 @@ void C_Country::convertCSVCountryList()
 
     const std::string target = "../Data/Tavrell/CountryNames.xml";
     const std::string temporary = target + ".tmp";
+    bool written = false;
     {
         std::ofstream out(temporary);
         if (!out)
             throw C_ZarkelException("Error while opening file : " + temporary);
-        boost::archive::xml_oarchive archive(out, 0);
-        archive << boost::serialization::make_nvp("CountryNames", names);
+        {
+            boost::archive::xml_oarchive archive(out, 0);
+            archive << boost::serialization::make_nvp("CountryNames", names);
+        }
+        out.close();
+        written = !out.fail();
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0)
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0)
     {
         std::remove(temporary.c_str());
         throw C_ZarkelException("Error while writing file : " + target);
