@@ -2,7 +2,6 @@
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/I_StringsLocalizer.h"
-#include "model/solar/C_MeteoStation.h"
 
 #include <cstdlib>
 
@@ -19,19 +18,5 @@ void prepareLanguage()
         I_StringsLocalizer::initialize("../Data/Tavrell/Language");
     C_OrventaPreferences::setLanguage("English");
     done = true;
-}
-
-void fillStationFromClimate(C_MeteoStation& station, unsigned int code, bool southern)
-{
-    station.setClimate(code);
-    const C_Climate& c = station.getClimate();
-    station.setAirTemperatureData(c.getAirTemperatureData(), southern);
-    station.setGlobalInsolationData(c.getGlobalInsolationData(), southern);
-    station.setDirectRadiationData(c.getDirectRadiationData(), southern);
-    station.setDiffuseRadiationData(c.getDiffuseRadiationData(), southern);
-    station.setSolarFractionData(c.getSolarFractionData(), southern);
-    station.setLinkTroubleData(c.getLinkTroubleData(), southern);
-    station.setWindSpeedData(c.getWindSpeedData(), southern);
-    station.setRainData(c.getRainData(), southern);
 }
 } // namespace BenchSupport

@@ -10,6 +10,7 @@
 #include "model/pv/C_PVProject.h"
 
 #include "BenchSupport.h"
+#include "support/SolarSamples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ struct EconomicsProject
         const Geo::C_GeoPoint where(43.6 * Units::DEG_TO_RAD, 1.44 * Units::DEG_TO_RAD, 150.0, 0, Geo::WGS84_System,
                                     earth);
         C_MeteoStation& station = project->getMeteoStation();
-        BenchSupport::fillStationFromClimate(station, 1, false);
+        TestSupport::fillStationFromClimate(station, 1, false);
         station.setGeoPoint(where);
         C_PVSite& site = project->getPVSite();
         site.setGeoPoint(where);

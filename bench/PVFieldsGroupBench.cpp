@@ -9,6 +9,7 @@
 #include "model/pv/C_PVProject.h"
 
 #include "BenchSupport.h"
+#include "support/SolarSamples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ struct TenFieldProject
                                     earth);
         C_MeteoStation& station = project->getMeteoStation();
         station.setTypeId(0);
-        BenchSupport::fillStationFromClimate(station, 1, false);
+        TestSupport::fillStationFromClimate(station, 1, false);
         station.setGeoPoint(where);
         C_PVSite& site = project->getPVSite();
         site.setGeoPoint(where);

@@ -10,6 +10,7 @@
 #include "model/solar/C_PVSite.h"
 
 #include "BenchSupport.h"
+#include "support/SolarSamples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ struct SiteWithStation
         const Geo::C_GeoPoint where(43.6 * Units::DEG_TO_RAD, 1.44 * Units::DEG_TO_RAD, 150.0, 0, Geo::WGS84_System,
                                     earth);
         station.setTypeId(0);
-        BenchSupport::fillStationFromClimate(station, 1, false);
+        TestSupport::fillStationFromClimate(station, 1, false);
         station.setGeoPoint(where);
         site.setGeoPoint(where);
         site.setInclinaison(30.0 * Units::DEG_TO_RAD);
