@@ -173,6 +173,21 @@ Recursion recursion(const std::vector<double>& sqrtOf, const std::vector<double>
 }
 } // namespace
 
+// Fully normalised Legendre functions of order m for every degree n >= m, at
+// t = sin(latitude), into m_P, from the sectoral value prepared in m_Pmm.
+void C_NIMA_EGM96_Calculator::fillLegendreColumn(unsigned int m, double t) const
+{
+    const unsigned int N = m_MaxDegree;
+    m_P[m] = m_Pmm[m];
+    if (m < N)
+        m_P[m + 1] = m_Sqrt[2 * m + 3] * t * m_Pmm[m];
+    for (unsigned int n = m + 2; n <= N; ++n)
+    {
+        const Recursion k = recursion(m_Sqrt, m_InvSqrt, m_Inv, n, m);
+        m_P[n] = k.f * (m_Sqrt[2 * n - 1] * t * m_P[n - 1] - k.g * m_P[n - 2]);
+    }
+}
+
 double C_NIMA_EGM96_Calculator::calc_U(const C_GeoPoint& point) const
 {
     if (&point.get_GeodesicSystem() != &WGS84_System)
@@ -192,14 +207,7 @@ double C_NIMA_EGM96_Calculator::calc_U(const C_GeoPoint& point) const
     {
         const double cm = m_CosMLambda[m];
         const double sm = m_SinMLambda[m];
-        m_P[m] = m_Pmm[m];
-        if (m < N)
-            m_P[m + 1] = m_Sqrt[2 * m + 3] * t * m_Pmm[m];
-        for (unsigned int n = m + 2; n <= N; ++n)
-        {
-            const Recursion k = recursion(m_Sqrt, m_InvSqrt, m_Inv, n, m);
-            m_P[n] = k.f * (m_Sqrt[2 * n - 1] * t * m_P[n - 1] - k.g * m_P[n - 2]);
-        }
+        fillLegendreColumn(m, t);
         for (unsigned int n = m; n <= N; ++n)
         {
             const std::size_t i = index(n, m);
@@ -373,14 +381,7 @@ double C_NIMA_EGM96_Calculator::get_GeoidHeightWGS84_m(const C_GeoPoint& point) 
     {
         const double cm = m_CosMLambda[m];
         const double sm = m_SinMLambda[m];
-        m_P[m] = m_Pmm[m];
-        if (m < N)
-            m_P[m + 1] = m_Sqrt[2 * m + 3] * t * m_Pmm[m];
-        for (unsigned int n = m + 2; n <= N; ++n)
-        {
-            const Recursion k = recursion(m_Sqrt, m_InvSqrt, m_Inv, n, m);
-            m_P[n] = k.f * (m_Sqrt[2 * n - 1] * t * m_P[n - 1] - k.g * m_P[n - 2]);
-        }
+        fillLegendreColumn(m, t);
         for (unsigned int n = m; n <= N; ++n)
         {
             const std::size_t i = index(n, m);

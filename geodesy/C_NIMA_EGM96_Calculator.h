@@ -57,6 +57,7 @@ private:
     std::size_t index(unsigned int n, unsigned int m) const;
     // cos(m lambda), sin(m lambda), (a/r)^n and the sectoral P(m,m) at the point.
     void prepare(double u, double lambda, double r) const;
+    void fillLegendreColumn(unsigned int m, double t) const;
 
     std::string m_EGM96_DataFileName;
     bool m_Initialized;

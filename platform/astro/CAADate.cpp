@@ -113,53 +113,24 @@ void CAADate::Get(long& year, long& month, long& day, long& hour, long& minute, 
     second = seconds - minute * 60.0;
 }
 
-long CAADate::Year() const
+CAADate::Fields CAADate::fields() const
 {
-    long y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return y;
+    Fields f;
+    Get(f.year, f.month, f.day, f.hour, f.minute, f.second);
+    return f;
 }
 
-long CAADate::Month() const
-{
-    long y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return m;
-}
+long CAADate::Year() const { return fields().year; }
 
-long CAADate::Day() const
-{
-    long y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return d;
-}
+long CAADate::Month() const { return fields().month; }
 
-long CAADate::Hour() const
-{
-    long y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return h;
-}
+long CAADate::Day() const { return fields().day; }
 
-long CAADate::Minute() const
-{
-    long y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return mi;
-}
+long CAADate::Hour() const { return fields().hour; }
 
-double CAADate::Second() const
-{
-    long y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return s;
-}
+long CAADate::Minute() const { return fields().minute; }
+
+double CAADate::Second() const { return fields().second; }
 
 long CAADate::DayOfWeek() const
 {

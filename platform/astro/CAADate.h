@@ -43,6 +43,14 @@ public:
     static double DateToJD(long year, long month, double day, bool bGregorianCalendar);
 
 private:
+    // The calendar fields of the held Julian day, as Get gives them.
+    struct Fields
+    {
+        long year, month, day, hour, minute;
+        double second;
+    };
+    Fields fields() const;
+
     double m_dblJulian;
     bool m_bGregorianCalendar;
 };

@@ -18,6 +18,7 @@
 #include "support/ReferenceTable.h"
 #include "support/TestSupport.h"
 
+#include "FieldSamples.h"
 #include "support/SolarSamples.h"
 
 #include <gtest/gtest.h>
@@ -29,30 +30,6 @@
 
 namespace
 {
-C_PVModule moduleOf(double power, double vmax, double imax)
-{
-    C_PVModule module;
-    module.setP_STC(power);
-    module.setSurface(1.6);
-    module.setP_noct(0.73 * power);
-    module.setT_uc(46.0);
-    module.setTemperatureCoefficient(-0.42);
-    module.setV_pmax(vmax);
-    module.setI_pmax(imax);
-    return module;
-}
-
-C_Inverter inverterOf(double nominal, double maxVoltage, double maxCurrent)
-{
-    C_Inverter inverter;
-    inverter.setNominalPower(nominal);
-    inverter.setMaximumInputVoltage(maxVoltage);
-    inverter.setMaximumInputCurrent(maxCurrent);
-    inverter.setMaximumEfficiency(96.0);
-    inverter.setEuropeanEfficiency(95.0);
-    return inverter;
-}
-
 void shape(C_PVField& field, int serial, int parallel, const C_PVModule& module)
 {
     field.setPVModule(module);

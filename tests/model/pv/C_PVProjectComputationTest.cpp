@@ -12,6 +12,7 @@
 
 #include "support/TestSupport.h"
 
+#include "FieldSamples.h"
 #include "support/SolarSamples.h"
 
 #include <gtest/gtest.h>
@@ -22,29 +23,19 @@
 
 namespace
 {
-C_PVModule moduleOf(double power, double vmax, double imax)
+// The samples, without costs and with 25 years of life, so that the economics
+// count the worked case only.
+C_PVModule costFreeModule(double power, double vmax, double imax)
 {
-    C_PVModule module;
-    module.setP_STC(power);
-    module.setSurface(1.6);
-    module.setP_noct(0.73 * power);
-    module.setT_uc(46.0);
-    module.setTemperatureCoefficient(-0.42);
-    module.setV_pmax(vmax);
-    module.setI_pmax(imax);
+    C_PVModule module = moduleOf(power, vmax, imax);
     module.setUnitCost(0.0);
     module.setLifeTime(25.0);
     return module;
 }
 
-C_Inverter inverterOf(double nominal, double maxVoltage, double maxCurrent)
+C_Inverter costFreeInverter(double nominal, double maxVoltage, double maxCurrent)
 {
-    C_Inverter inverter;
-    inverter.setNominalPower(nominal);
-    inverter.setMaximumInputVoltage(maxVoltage);
-    inverter.setMaximumInputCurrent(maxCurrent);
-    inverter.setMaximumEfficiency(96.0);
-    inverter.setEuropeanEfficiency(95.0);
+    C_Inverter inverter = inverterOf(nominal, maxVoltage, maxCurrent);
     inverter.setUnitCost(0.0);
     inverter.setLifeTime(25.0);
     return inverter;
@@ -100,10 +91,10 @@ protected:
         for (int i = 0; i < 2; ++i)
         {
             C_PVField& field = group.getField(i);
-            field.setPVModule(moduleOf(250.0, 30.0, 8.0));
+            field.setPVModule(costFreeModule(250.0, 30.0, 8.0));
             field.setSerialModulesCount(10);
             field.setParallelModulesCount(2 + i);
-            field.setInverter(inverterOf(4000.0 + 2000.0 * i, 500.0, 20.0 + 10.0 * i));
+            field.setInverter(costFreeInverter(4000.0 + 2000.0 * i, 500.0, 20.0 + 10.0 * i));
             field.setInvertersCount(1);
             field.setOrientation(-0.2 + 0.4 * i);
             field.setInclinaison(0.6);
