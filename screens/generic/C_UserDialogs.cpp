@@ -1,0 +1,132 @@
+#include "screens/generic/C_UserDialogs.h"
+
+#include "foundation/C_CaracterSetConversions.h"
+
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/fl_ask.H>
+
+#include <exception>
+
+I_UserDialogs::~I_UserDialogs() = default;
+
+namespace
+{
+I_UserDialogs* installedDialogs = nullptr;
+
+C_FltkUserDialogs& realDialogs()
+{
+    static C_FltkUserDialogs dialogs;
+    return dialogs;
+}
+
+int nativeType(C_FileChooserRequest::Kind kind)
+{
+    switch (kind)
+    {
+    case C_FileChooserRequest::OPEN_MULTIPLE_FILES: return Fl_Native_File_Chooser::BROWSE_MULTI_FILE;
+    case C_FileChooserRequest::SAVE_FILE: return Fl_Native_File_Chooser::BROWSE_SAVE_FILE;
+    case C_FileChooserRequest::DIRECTORY: return Fl_Native_File_Chooser::BROWSE_DIRECTORY;
+    case C_FileChooserRequest::OPEN_FILE: break;
+    }
+    return Fl_Native_File_Chooser::BROWSE_FILE;
+}
+
+// fl_choice takes a printf format: the message goes in as an argument so that
+// a "%" in it is shown as it is.
+const char* buttonOrNull(const std::string& text)
+{
+    return text.empty() ? nullptr : text.c_str();
+}
+} // namespace
+
+std::vector<std::string> C_FltkUserDialogs::chooseFiles(const C_FileChooserRequest& request)
+{
+    Fl_Native_File_Chooser chooser(nativeType(request.m_Kind));
+    const std::string title = C_CaracterSetConversions::Latin1ToLocal(request.m_Title);
+    const std::string filter = C_CaracterSetConversions::Latin1ToLocal(request.m_Filter);
+    chooser.title(title.c_str());
+    if (!filter.empty())
+        chooser.filter(filter.c_str());
+    if (!request.m_Directory.empty())
+        chooser.directory(request.m_Directory.c_str());
+    if (!request.m_PresetFile.empty())
+        chooser.preset_file(request.m_PresetFile.c_str());
+
+    std::vector<std::string> paths;
+    if (chooser.show() != 0) // 1: cancelled, -1: error
+        return paths;
+    for (int i = 0; i < chooser.count(); ++i)
+        if (chooser.filename(i) && *chooser.filename(i))
+            paths.emplace_back(chooser.filename(i));
+    return paths;
+}
+
+int C_FltkUserDialogs::choice(const std::string& message,
+                              const std::string& button0,
+                              const std::string& button1,
+                              const std::string& button2)
+{
+    const std::string text = C_CaracterSetConversions::Latin1ToLocal(message);
+    const std::string b0 = C_CaracterSetConversions::Latin1ToLocal(button0);
+    const std::string b1 = C_CaracterSetConversions::Latin1ToLocal(button1);
+    const std::string b2 = C_CaracterSetConversions::Latin1ToLocal(button2);
+    return fl_choice("%s", buttonOrNull(b0), buttonOrNull(b1), buttonOrNull(b2), text.c_str());
+}
+
+void C_FltkUserDialogs::alert(const std::string& message, const std::string& button)
+{
+    choice(message, button, std::string(), std::string());
+}
+
+namespace UserDialogs
+{
+I_UserDialogs& current()
+{
+    return installedDialogs ? *installedDialogs : realDialogs();
+}
+
+void install(I_UserDialogs* dialogs)
+{
+    installedDialogs = dialogs;
+}
+
+std::string chooseFile(const C_FileChooserRequest& request)
+{
+    const std::vector<std::string> paths = current().chooseFiles(request);
+    return paths.empty() ? std::string() : paths.front();
+}
+
+std::vector<std::string> chooseFiles(const C_FileChooserRequest& request)
+{
+    return current().chooseFiles(request);
+}
+
+int choice(const std::string& message, const std::string& button0, const std::string& button1,
+           const std::string& button2)
+{
+    return current().choice(message, button0, button1, button2);
+}
+
+void alert(const std::string& message, const std::string& button)
+{
+    current().alert(message, button);
+}
+
+bool runCommand(const std::function<void()>& command)
+{
+    try
+    {
+        command();
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        alert(error.what());
+    }
+    catch (...)
+    {
+        alert("Unknown exception");
+    }
+    return false;
+}
+} // namespace UserDialogs

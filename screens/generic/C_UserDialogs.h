@@ -1,0 +1,89 @@
+#pragma once
+// The one place where the screens block on the user: file and directory
+// choosers, modal questions and alerts, and the error boundary of user
+// commands. The program runs the real dialogs (FLTK's native file chooser and
+// fl_choice); tests install scripted answers so that no window ever waits for
+// a click.
+//
+// Every text given here is Latin-1 (Windows-1252), as everywhere inside the
+// system; the real dialogs convert it before FLTK sees it, and paths come back
+// as the file system gives them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a file chooser is asked for.
+struct C_FileChooserRequest
+{
+    enum Kind
+    {
+        OPEN_FILE,           // one existing file
+        OPEN_MULTIPLE_FILES, // several existing files
+        SAVE_FILE,           // a file to write (the chooser itself asks nothing about overwriting)
+        DIRECTORY            // one directory
+    };
+
+    Kind m_Kind = OPEN_FILE;
+    std::string m_Title;
+    // FLTK's filter form: "<description>\t<pattern>", patterns like "*.pdf".
+    std::string m_Filter;
+    std::string m_Directory;  // start folder; empty: the chooser's own
+    std::string m_PresetFile; // proposed file name (save); empty: none
+};
+
+class I_UserDialogs
+{
+public:
+    virtual ~I_UserDialogs();
+
+    // The chosen paths; empty when the user cancelled.
+    virtual std::vector<std::string> chooseFiles(const C_FileChooserRequest& request) = 0;
+
+    // fl_choice: a message and up to three buttons (an empty text leaves the
+    // button out). Returns the index of the button pressed: 0, 1 or 2.
+    // Escape presses button 0.
+    virtual int choice(const std::string& message,
+                       const std::string& button0,
+                       const std::string& button1 = std::string(),
+                       const std::string& button2 = std::string()) = 0;
+
+    // A message with a single button.
+    virtual void alert(const std::string& message, const std::string& button = "Ok") = 0;
+};
+
+namespace UserDialogs
+{
+// The dialogs in use: the real ones unless a test installed others.
+I_UserDialogs& current();
+
+// Installs dialogs (not owned); null restores the real ones.
+void install(I_UserDialogs* dialogs);
+
+// Shorthands over current().
+std::string chooseFile(const C_FileChooserRequest& request); // first path or empty
+std::vector<std::string> chooseFiles(const C_FileChooserRequest& request);
+int choice(const std::string& message,
+           const std::string& button0,
+           const std::string& button1 = std::string(),
+           const std::string& button2 = std::string());
+void alert(const std::string& message, const std::string& button = "Ok");
+
+// The error boundary of a user command (button, menu item, load, save,
+// report, download): runs the command; an exception is caught and its text
+// (or "Unknown exception") shown with alert(). Returns true when the command
+// ended normally, false when it failed. The program keeps running.
+bool runCommand(const std::function<void()>& command);
+} // namespace UserDialogs
+
+// The dialogs of the running program: FLTK's native file chooser and fl_choice.
+class C_FltkUserDialogs : public I_UserDialogs
+{
+public:
+    std::vector<std::string> chooseFiles(const C_FileChooserRequest& request) override;
+    int choice(const std::string& message,
+               const std::string& button0,
+               const std::string& button1,
+               const std::string& button2) override;
+    void alert(const std::string& message, const std::string& button) override;
+};

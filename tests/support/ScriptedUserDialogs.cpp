@@ -1,0 +1,50 @@
+#include "ScriptedUserDialogs.h"
+
+namespace TestSupport
+{
+ScriptedUserDialogs::ScriptedUserDialogs()
+{
+    UserDialogs::install(this);
+}
+
+ScriptedUserDialogs::~ScriptedUserDialogs()
+{
+    UserDialogs::install(nullptr);
+}
+
+void ScriptedUserDialogs::answerFiles(const std::vector<std::string>& paths)
+{
+    m_FileAnswers.push_back(paths);
+}
+
+void ScriptedUserDialogs::answerChoice(int button)
+{
+    m_ChoiceAnswers.push_back(button);
+}
+
+std::vector<std::string> ScriptedUserDialogs::chooseFiles(const C_FileChooserRequest& request)
+{
+    m_FileRequests.push_back(request);
+    if (m_FileAnswers.empty())
+        return {};
+    std::vector<std::string> answer = m_FileAnswers.front();
+    m_FileAnswers.pop_front();
+    return answer;
+}
+
+int ScriptedUserDialogs::choice(const std::string& message, const std::string&, const std::string&,
+                                const std::string&)
+{
+    m_Choices.push_back(message);
+    if (m_ChoiceAnswers.empty())
+        return m_DefaultChoice;
+    const int answer = m_ChoiceAnswers.front();
+    m_ChoiceAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedUserDialogs::alert(const std::string& message, const std::string&)
+{
+    m_Alerts.push_back(message);
+}
+} // namespace TestSupport

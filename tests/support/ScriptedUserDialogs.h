@@ -1,0 +1,49 @@
+#pragma once
+// Dialogs with answers given in advance, for screen tests: nothing blocks.
+// Installed for the lifetime of the object. Every question and file request is
+// recorded so that a test can check what the user would have been asked.
+
+#include "screens/generic/C_UserDialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace TestSupport
+{
+class ScriptedUserDialogs : public I_UserDialogs
+{
+public:
+    ScriptedUserDialogs();
+    ~ScriptedUserDialogs() override;
+    ScriptedUserDialogs(const ScriptedUserDialogs&) = delete;
+    ScriptedUserDialogs& operator=(const ScriptedUserDialogs&) = delete;
+
+    // The next file request answers these paths (an empty list: cancelled).
+    void answerFiles(const std::vector<std::string>& paths);
+    void answerFile(const std::string& path) { answerFiles({path}); }
+    void cancelNextFileRequest() { answerFiles({}); }
+    // The next choice() answers this button index.
+    void answerChoice(int button);
+
+    std::vector<std::string> chooseFiles(const C_FileChooserRequest& request) override;
+    int choice(const std::string& message,
+               const std::string& button0,
+               const std::string& button1,
+               const std::string& button2) override;
+    void alert(const std::string& message, const std::string& button) override;
+
+    // What was asked, in order.
+    std::vector<C_FileChooserRequest> m_FileRequests;
+    std::vector<std::string> m_Choices; // messages of choice() calls
+    std::vector<std::string> m_Alerts;  // messages of alert() calls
+
+    // When no answer was scripted: file requests are cancelled and choices
+    // answer this button (0, Escape's button, by default).
+    int m_DefaultChoice = 0;
+
+private:
+    std::deque<std::vector<std::string>> m_FileAnswers;
+    std::deque<int> m_ChoiceAnswers;
+};
+} // namespace TestSupport
