@@ -2,8 +2,7 @@
 // A 50 x 25 validity light: green for go, red for no-go, with a short text
 // inside it and a title to its left.
 
-#include "foundation/widgets/I_CallBackHandler.h"
-#include "foundation/widgets/Widget.h"
+#include "screens/generic/ProgramWidgets.h"
 
 #include <string>
 

@@ -4,9 +4,7 @@
 // one leading blank. Decimals are truncated, never rounded. The text stays
 // selectable and copyable but cannot be edited.
 
-#include "foundation/widgets/Widget.h"
-
-#include <FL/Fl_Output.H>
+#include "screens/generic/ProgramWidgets.h"
 
 #include <string>
 
