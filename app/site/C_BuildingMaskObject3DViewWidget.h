@@ -4,7 +4,7 @@
 // about its vertical axis, seen from 10 degrees above the horizontal. It takes
 // no mouse or keyboard input.
 
-#include "foundation/widgets/I_CallBackHandler.h"
+#include "screens/generic/ProgramWidgets.h"
 
 #include <FL/Fl_Gl_Window.H>
 

@@ -5,11 +5,9 @@
 // released slider writes its value into the building at once, so the view and
 // the scene map follow. Its texts are fixed.
 
-#include "foundation/widgets/I_CallBackHandler.h"
-#include "foundation/widgets/Widget.h"
+#include "screens/generic/ProgramWidgets.h"
 
 #include <FL/Fl_Double_Window.H>
-#include <FL/Fl_Value_Slider.H>
 
 class C_BuildingMaskObject;
 class C_BuildingMaskObject3DViewWidget;

@@ -11,13 +11,8 @@
 // own FLTK callback, which OK runs before hiding the window.
 
 #include "foundation/I_StringsLocalizer.h"
-#include "foundation/widgets/I_CallBackHandler.h"
-#include "foundation/widgets/Widget.h"
 #include "geodesy/C_GeoPoint.h"
-
-#include <FL/Fl_Check_Button.H>
-#include <FL/Fl_Value_Slider.H>
-#include <FL/Fl_Window.H>
+#include "screens/generic/ProgramWidgets.h"
 
 #include <vector>
 

@@ -6,11 +6,7 @@
 // pixels. It takes no mouse input of its own beyond scrolling: every value
 // comes from the scene editor's controls.
 
-#include "foundation/widgets/I_CallBackHandler.h"
-#include "foundation/widgets/Widget.h"
-
-#include <FL/Fl_Box.H>
-#include <FL/Fl_Scroll.H>
+#include "screens/generic/ProgramWidgets.h"
 
 #include <memory>
 #include <string>
