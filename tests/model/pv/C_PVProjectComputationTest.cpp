@@ -275,3 +275,31 @@ TEST_F(CompleteProject, SavedLoadedAndRecomputedGivesTheSameResults)
     EXPECT_EQ(loadedEconomics.getTEC(), economics.getTEC());
     EXPECT_GT(loadedGroup.getYearACProduction(), 0.0);
 }
+
+TEST_F(CompleteProject, BatteryCountOfAStandAloneProjectSurvivesTheProjectFile)
+{
+    // A stand-alone project (type 2) counts the batteries in its investment:
+    // 5 batteries of 100 on 2 x 4 strings cost 500, before and after the file.
+    project->setTypeId(2);
+    C_PVField& field = project->getPVFields().getField(0);
+    C_Battery battery;
+    battery.setUnitCost(100.0);
+    field.setBattery(battery);
+    field.setBatteriesCount(5);
+    field.setSerialBatteriesCount(2);
+    field.setParallelBatteriesCount(4);
+    recompute(*project);
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    ASSERT_EQ(economics.getBatteriesCost(), 500.0);
+
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("standalone.orventa");
+    project->saveToBinaryFile(path);
+    C_PVProject loaded;
+    loaded.loadFromBinaryFile(path);
+    recompute(loaded);
+    EXPECT_EQ(loaded.getPVFields().getField(0).getBatteriesCount(), 5);
+    EXPECT_EQ(loaded.getEconomicParameters().getBatteriesCost(), 500.0);
+    EXPECT_EQ(loaded.getEconomicParameters().getTotalInvestment(), economics.getTotalInvestment());
+}
+
