@@ -162,8 +162,11 @@ TEST_F(BoundProject, ProjectValuesEnterTheRun)
     for (int m = 0; m < 12; ++m)
         EXPECT_DOUBLE_EQ(field.getMonthACProduction(m) * 1000.0 * 0.8 / 24.0, field.getMonthProductionAh(m));
     EXPECT_DOUBLE_EQ(field.getMonthProductionAh(4), group().getMonthProductionAh(4));
-    project->setOutputVoltage(0.0);
-    EXPECT_EQ(0.0, field.getMonthProductionAh(4));
+    // No charge without a voltage: 0 V is refused and the charge stays as it was.
+    const double charge = field.getMonthProductionAh(4);
+    EXPECT_THROW(project->setOutputVoltage(0.0), C_ZarkelException);
+    EXPECT_EQ(24.0, project->getOutputVoltage());
+    EXPECT_EQ(charge, field.getMonthProductionAh(4));
 }
 
 TEST_F(BoundProject, ChecksAgainstTheProjectAndTheInverter)
