@@ -22,6 +22,14 @@ struct RecordingFunction
 
 double linear(double x) { return x - 0.3; }
 
+// A function and the interval searched, for the cases that have no root.
+struct NoRootCase
+{
+    const char* name;
+    double (*f)(double);
+    double lower, upper, start;
+};
+
 double solve(double (*f)(double), double lower, double upper, double start, std::vector<double>* calls = nullptr)
 {
     std::vector<double> ignored;
@@ -89,13 +97,7 @@ TEST(EquationSolver, GivesTheLastEstimateOfASignChangeAfterOneHundredHalvings)
 
 TEST(EquationSolver, SaysSoWhenTheIntervalBracketsNoRoot)
 {
-    struct Case
-    {
-        const char* name;
-        double (*f)(double);
-        double lower, upper, start;
-    };
-    const Case cases[] = {
+    const NoRootCase cases[] = {
         {"no real root", [](double x) { return x * x + 1.0; }, 0.0, 1.0, 0.5},
         {"root below the interval", linear, 0.5, 1.0, 0.75},
         {"root above the interval", linear, -1.0, 0.0, -0.5},
@@ -139,13 +141,7 @@ TEST(EquationSolver, FindsARootAtEitherEndOfTheInterval)
 
 TEST(EquationSolver, APoleIsNoRoot)
 {
-    struct Case
-    {
-        const char* name;
-        double (*f)(double);
-        double lower, upper, start;
-    };
-    const Case cases[] = {
+    const NoRootCase cases[] = {
         {"pole below the start", [](double x) { return 1.0 / (x - 0.3); }, 0.0, 1.0, 0.5},
         {"pole above the start", [](double x) { return 1.0 / (x - 0.7); }, 0.0, 1.0, 0.5},
         {"decreasing across the pole", [](double x) { return -1.0 / (x - 0.3); }, 0.0, 1.0, 0.5},
