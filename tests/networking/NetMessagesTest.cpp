@@ -140,6 +140,8 @@ std::unique_ptr<C_NetMessage> messageOf(const ReferenceRecord& r)
     }
     else if (r.key == "C_SubscriptionsMsg")
         m.reset(new C_SubscriptionsMsg(listFromText(p)));
+    else if (r.key == "C_UnsubscriptionsMsg")
+        m.reset(new C_UnsubscriptionsMsg(listFromText(p)));
     else if (r.key == "C_TickFederateMsg")
         m.reset(new C_TickFederateMsg(doubleFromBits(p)));
     else if (r.key == "C_KinematicDataMsg")

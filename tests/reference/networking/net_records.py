@@ -6,7 +6,10 @@ written out by hand from the format's description, and an independent decoder
 Writes net_records.txt, one record per line:
     stream|label|hex bytes|export key|type id|number|sender|payload
 Records of one stream follow each other on one connection, so a class met
-before is written by its class number alone. The payload column holds the
+before is written by its class number alone. Classes are numbered in the
+order they are met: the message class, its payload base, C_NetMessage, then
+the payload record or the list (the list is numbered though it carries no
+class information). The payload column holds the
 decoded payload: an unsigned number in decimal, a double as its 16 hex digits
 (IEEE 754, big-endian digits), a name and address as "name,address", a list
 of type ids as "1,2,3" ("" when empty); a null pointer is a record with the
@@ -57,6 +60,11 @@ VECTORS = [
     ("subscriptions", "three-types",
      bytes([0x00, 0x01, 0x09, 0x01, 0x01, 0x01, 0x02]) + bytes([0x01, 0x03, 0x00])
      + bytes([1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0])),
+    # An unsubscription message after them: a new class (number 4, after the
+    # message class, its base, C_NetMessage and the list) sharing their base.
+    ("subscriptions", "unsubscribe-after-list",
+     bytes([0x01, 0x04]) + bytes([0x01, 0x14]) + b"C_UnsubscriptionsMsg" + CLASS_INFO
+     + bytes([0x01, 0x0A, 0x01, 0x02, 0x01, 0x02]) + bytes([0x01, 0x01, 0x00]) + bytes([5, 0, 0, 0])),
     # A TICK_FEDERATE message numbered 256 with the payload 1.0.
     ("tick", "tick-256-one",
      bytes([0x00]) + bytes([0x01, 0x11]) + b"C_TickFederateMsg" + CLASS_INFO + CLASS_INFO
@@ -154,6 +162,9 @@ class Stream:
             self.meet("KinematicData", r)
             payload = r.take(8)[::-1].hex().upper()
         else:
+            # The list takes the next class number, without class information.
+            if "list" not in self.classes:
+                self.classes.append("list")
             count = r.pint()
             if r.pint() != 0:
                 raise ValueError("element version")
