@@ -3,6 +3,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
 
 #include <boost/format.hpp>
 
@@ -27,12 +28,6 @@ std::string formatFixed(double value, int precision)
     if (!std::isfinite(value))
         return std::string();
     return (boost::format("%." + std::to_string(precision) + "f") % value).str();
-}
-
-// The digits of a non-negative whole number held in a double.
-std::string wholeDigits(double wholeValue)
-{
-    return (boost::format("%.0f") % wholeValue).str();
 }
 
 // Modules of extent `module` separated by `spacing` that fit in `extent`; 0
@@ -398,38 +393,8 @@ void C_PDF_Generator::drawTable(const std::vector<float>& columnsWidths, unsigne
 
 std::string C_PDF_Generator::formatNumber(const double& value, int decimals)
 {
-    if (!std::isfinite(value))
-        return std::string();
-    if (decimals < 0)
-        decimals = 0;
-    // The magnitude's whole part and its fraction scaled to `decimals` digits,
-    // both cut toward zero. Held in doubles, so that no magnitude overflows.
-    // The magnitude is first raised by one part in 10^12: a decimal value that
-    // binary doubles hold just below itself (30 degrees back from radians is
-    // 29.999999999999996, 0.29 x 100 is 28.999999999999996) keeps its digits
-    // instead of losing one unit to the cut; no shown digit moves otherwise.
-    const double magnitude = std::fabs(value) * (1.0 + 1e-12);
-    const double whole = std::floor(magnitude);
-    const double fraction = std::floor((magnitude - whole) * std::pow(10.0, decimals));
-
-    std::string integerText = wholeDigits(whole);
-    std::string fractionText = wholeDigits(fraction);
-    if (decimals != 0 && fractionText.size() < static_cast<std::size_t>(decimals))
-        fractionText.insert(0, static_cast<std::size_t>(decimals) - fractionText.size(), '0');
-
-    const std::size_t length = integerText.size();
-    const std::size_t groups = (length - 1) / 3;
-    std::string grouped = integerText.substr(0, length - 3 * groups);
-    for (std::size_t g = 0; g < groups; ++g)
-        grouped += " " + integerText.substr(length - 3 * (groups - g), 3);
-
-    std::string result(" ");
-    if (value < 0.0)
-        result += "-";
-    result += grouped;
-    if (decimals > 0)
-        result += "." + fractionText;
-    return result;
+    // The report's figures follow the rule of the value outputs on screen.
+    return C_ValueOutputWidget::formatValue(value, decimals);
 }
 
 // ---------------------------------------------------------------- title page and footer

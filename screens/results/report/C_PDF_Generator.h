@@ -59,7 +59,8 @@ public:
     // The display text of a number, as the value outputs show it: a leading
     // space, the sign, the integer part in groups of three digits separated by
     // spaces, then "." and exactly `decimals` digits of the fraction, cut (not
-    // rounded). A value that is not finite gives an empty text.
+    // rounded). A value that is not finite, or too large for the digits, gives
+    // an empty text.
     static std::string formatNumber(const double& value, int decimals);
 
     // ------------------------------------------------------------ pages

@@ -97,7 +97,7 @@ TEST(ReportNumberText, CutsGroupsAndSigns)
         {-0.25, 2, " -0.25"},       {-0.001, 2, " -0.00"},    {0.999, 2, " 0.99"},
         {99999.0, 0, " 99 999"},    {0.0078125, 3, " 0.007"}, {20.0, 0, " 20"},
         {7.5, 1, " 7.5"},           {123.0, 0, " 123"},       {1000.0, 0, " 1 000"},
-        {-1234.567, 1, " -1 234.5"}, {12345678901.0, 0, " 12 345 678 901"},
+        {-1234.567, 1, " -1 234.5"}, {12345678901.0, 0, ""}, // beyond the 32-bit digits
         // Decimal values that binary doubles hold just below themselves keep their digits.
         {30.0 * Units::DEG_TO_RAD * Units::RAD_TO_DEG, 0, " 30"}, {0.29, 2, " 0.29"}, {1.1, 1, " 1.1"},
         {4.35, 2, " 4.35"}, {-0.29, 2, " -0.29"}, {1000000.29, 2, " 1 000 000.29"},
@@ -378,4 +378,373 @@ TEST_F(ReportTest, ProjectWithoutFieldsOrPaybackShowsZerosAndEmptyCells)
     EXPECT_NE(lineWith(text, "Discounted payback time (years)").find(" 99 999"), std::string::npos);
     EXPECT_EQ(text.find("nan"), std::string::npos);
     EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- module layout drawing
+
+namespace
+{
+bool isColour(const std::vector<double>& colour, double r, double g, double b)
+{
+    return colour.size() == 3 && std::fabs(colour[0] - r) < 1e-3 && std::fabs(colour[1] - g) < 1e-3 &&
+           std::fabs(colour[2] - b) < 1e-3;
+}
+
+// The lower-left and upper-right corners (cm) of a filled rectangle path.
+std::pair<std::pair<double, double>, std::pair<double, double>> corners(const PathOp& path)
+{
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (const auto& p : path.points)
+    {
+        x1 = std::min(x1, p.first / K);
+        y1 = std::min(y1, p.second / K);
+        x2 = std::max(x2, p.first / K);
+        y2 = std::max(y2, p.second / K);
+    }
+    return {{x1, y1}, {x2, y2}};
+}
+
+struct Layout
+{
+    std::vector<PathOp> fields, modules, wires;
+};
+
+Layout layoutOf(const std::string& pdf, unsigned int page)
+{
+    Layout layout;
+    for (const PathOp& path : pagePaths(pdf, page))
+    {
+        if (path.paint == "B" && isColour(path.fillColour, 1, 1, 1))
+            layout.fields.push_back(path);
+        else if (path.paint == "B" && isColour(path.fillColour, 0, 0, 1))
+            layout.modules.push_back(path);
+        else if (path.paint == "S")
+            layout.wires.push_back(path);
+    }
+    return layout;
+}
+} // namespace
+
+class ReportLayoutTest : public ReportTest
+{
+protected:
+    // A one-field project whose field and module have the given sizes (m);
+    // the module is 1 m wide and 1.6 m high unless said.
+    Layout draw(double length, double width, double hSpacing, double vSpacing, bool landscape, bool towardWidth,
+                double moduleWidth = 1.0, double moduleHeight = 1.6)
+    {
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+        C_PVField& field = project->getPVFields().getField(0);
+        C_PVModule module = field.getPVModule();
+        module.setWidth(moduleWidth);
+        module.setHeight(moduleHeight);
+        field.setPVModule(module);
+        field.setFieldLength(length);
+        field.setFieldWidth(width);
+        field.setHorizontalModulesSpacing(hSpacing);
+        field.setVerticalModulesSpacing(vSpacing);
+        field.setIsLandscapeOriented(landscape);
+        field.setSerialWiringIsTowardWidth(towardWidth);
+        const std::string pdf = write(*project);
+        EXPECT_EQ(pageCount(pdf), 5u);
+        EXPECT_NE(pageText(pdf, 4).find("Module layout of PV field #1"), std::string::npos);
+        return layoutOf(pdf, 4);
+    }
+};
+
+TEST_F(ReportLayoutTest, FieldsAreDrawnToScaleInTheirArea)
+{
+    // 17 m x 22 m at 1 m per cm, 34 m x 10 m at 2 m per cm; 17 x 22 at the
+    // ratio where both scales agree.
+    const struct
+    {
+        double length, width;
+        double x1, y1, x2, y2;
+    } cases[] = {{17.0, 22.0, 2, 4, 19, 26}, {34.0, 10.0, 2, 21, 19, 26}, {8.5, 11.0, 2, 4, 19, 26},
+                 {5.0, 22.0, 2, 4, 7, 26}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.length);
+        const Layout layout = draw(c.length, c.width, 0.0, 0.0, false, false);
+        ASSERT_EQ(layout.fields.size(), 1u);
+        const auto box = corners(layout.fields[0]);
+        EXPECT_NEAR(box.first.first, c.x1, 1e-3);
+        EXPECT_NEAR(box.first.second, c.y1, 1e-3);
+        EXPECT_NEAR(box.second.first, c.x2, 1e-3);
+        EXPECT_NEAR(box.second.second, c.y2, 1e-3);
+    }
+}
+
+TEST_F(ReportLayoutTest, ModulesFillRowsAndColumnsCentredWithTheirWiring)
+{
+    // 17 m x 22 m, 1 m per cm; portrait modules 1.6 m along the length, 1 m
+    // across: floor(17.02 / 1.62) = 10 columns, floor(22.03 / 1.03) = 21 rows.
+    // Leftovers 17 - 16.2 = 0.8 and 22 - 21.63 = 0.37 cm, shared with one
+    // spacing on both sides: the first module starts at 2 + (0.8 + 0.02) / 2
+    // and 4 + (0.37 + 0.03) / 2.
+    Layout layout = draw(17.0, 22.0, 0.02, 0.03, false, false);
+    ASSERT_EQ(layout.modules.size(), 210u);
+    auto first = corners(layout.modules.front());
+    EXPECT_NEAR(first.first.first, 2.41, 1e-3);
+    EXPECT_NEAR(first.first.second, 4.2, 1e-3);
+    EXPECT_NEAR(first.second.first - first.first.first, 1.6, 1e-3);
+    EXPECT_NEAR(first.second.second - first.first.second, 1.0, 1e-3);
+    auto last = corners(layout.modules.back()); // row 20, column 9
+    EXPECT_NEAR(last.first.first, 2.41 + 9 * 1.62, 1e-3);
+    EXPECT_NEAR(last.first.second, 4.2 + 20 * 1.03, 1e-3);
+    // One string per column: vertical lines through the columns' centres,
+    // 0.5 cm beyond the field.
+    ASSERT_EQ(layout.wires.size(), 10u);
+    for (unsigned int c = 0; c < 10; ++c)
+    {
+        const PathOp& wire = layout.wires[c];
+        ASSERT_EQ(wire.points.size(), 2u);
+        EXPECT_NEAR(wire.points[0].first / K, 2.41 + 0.8 + c * 1.62, 1e-3);
+        EXPECT_NEAR(wire.points[0].second / K, 3.5, 1e-3);
+        EXPECT_NEAR(wire.points[1].second / K, 26.5, 1e-3);
+        EXPECT_NEAR(wire.lineWidth, 1.0, 1e-9);
+    }
+
+    // Landscape swaps the module's sides; wiring toward the width draws one
+    // line per row: floor(17.02 / 1.02) = 16 columns, floor(22.03 / 1.63) = 13 rows.
+    layout = draw(17.0, 22.0, 0.02, 0.03, true, true);
+    ASSERT_EQ(layout.modules.size(), 16u * 13u);
+    first = corners(layout.modules.front());
+    EXPECT_NEAR(first.second.first - first.first.first, 1.0, 1e-3);
+    EXPECT_NEAR(first.second.second - first.first.second, 1.6, 1e-3);
+    ASSERT_EQ(layout.wires.size(), 13u);
+    EXPECT_NEAR(layout.wires[0].points[0].first / K, 1.5, 1e-3);
+    EXPECT_NEAR(layout.wires[0].points[1].first / K, 19.5, 1e-3);
+    // Row 0 starts at 4 + (22 - 13 x 1.63 + 0.03) / 2 and is 1.6 cm high.
+    EXPECT_NEAR(layout.wires[0].points[0].second / K, 4.0 + (22.0 - 13 * 1.63 + 0.03) / 2.0 + 0.8, 1e-3);
+}
+
+TEST_F(ReportLayoutTest, FieldsWithoutRoomOrSizeDrawWhatTheyCan)
+{
+    // No length or no width: the title alone.
+    for (const auto& size : {std::make_pair(0.0, 5.0), std::make_pair(5.0, 0.0), std::make_pair(-3.0, 5.0)})
+    {
+        const Layout layout = draw(size.first, size.second, 0.02, 0.02, false, false);
+        EXPECT_TRUE(layout.fields.empty() && layout.modules.empty() && layout.wires.empty()) << size.first;
+    }
+    // A module larger than the field: the field alone, without modules or wiring.
+    for (bool towardWidth : {false, true})
+    {
+        const Layout layout = draw(1.0, 0.5, 0.02, 0.02, false, towardWidth);
+        EXPECT_EQ(layout.fields.size(), 1u);
+        EXPECT_TRUE(layout.modules.empty() && layout.wires.empty());
+    }
+    // A module whose size is not given (-1 in a new record), or a pitch of 0.
+    Layout layout = draw(10.0, 5.0, 0.02, 0.02, false, false, -1.0, -1.0);
+    EXPECT_EQ(layout.fields.size(), 1u);
+    EXPECT_TRUE(layout.modules.empty() && layout.wires.empty());
+    layout = draw(10.0, 5.0, 0.0, 0.0, false, false, 0.0, 0.0);
+    EXPECT_TRUE(layout.modules.empty() && layout.wires.empty());
+}
+
+TEST_F(ReportLayoutTest, AnEndlessFieldIsDrawnAsOneBlockOfModules)
+{
+    // Ten million modules in a row: one blue area over the field's length.
+    const Layout layout = draw(1.6e7, 1.0, 0.0, 0.0, false, false);
+    ASSERT_EQ(layout.fields.size(), 1u);
+    ASSERT_EQ(layout.modules.size(), 1u);
+    EXPECT_TRUE(layout.wires.empty());
+    const auto block = corners(layout.modules[0]);
+    EXPECT_NEAR(block.first.first, 2.0, 1e-3);
+    EXPECT_NEAR(block.second.first, 19.0, 1e-3);
+}
+
+// ---------------------------------------------------------------- sun-path diagram
+
+TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    std::vector<PathOp> paths = pagePaths(write(*project), 2);
+    std::vector<PathOp> masks, noon, hours;
+    for (const PathOp& path : paths)
+    {
+        if (isColour(path.strokeColour, 0.8, 0, 0))
+            masks.push_back(path);
+        if (isColour(path.strokeColour, 1, 0, 0))
+            noon.push_back(path);
+        if (isColour(path.strokeColour, 0, 0, 1))
+            hours.push_back(path);
+    }
+    // The mask: one solid polyline through its entries, azimuth -180 on the
+    // grid's left edge (x 2 cm), +180 on its right edge (x 19 cm).
+    ASSERT_EQ(masks.size(), 1u);
+    const std::map<double, double>& mask = project->getPVSite().getMaskData();
+    ASSERT_EQ(masks[0].points.size(), mask.size());
+    auto point = masks[0].points.begin();
+    for (const auto& entry : mask)
+    {
+        EXPECT_NEAR(point->first / K, 2.0 + (entry.first + 180.0) * 17.0 / 360.0, 1e-3) << entry.first;
+        EXPECT_NEAR(point->second / K, 4.0 + entry.second * 9.0 / 90.0, 1e-3) << entry.first;
+        ++point;
+    }
+    EXPECT_NEAR(masks[0].points.front().first / K, 2.0, 1e-3);
+    EXPECT_NEAR(masks[0].points.back().first / K, 19.0, 1e-3);
+    EXPECT_FALSE(masks[0].dashed);
+    // Noon is the one red, dashed hour line: a loop January to December and back.
+    ASSERT_EQ(noon.size(), 1u);
+    EXPECT_TRUE(noon[0].dashed);
+    EXPECT_EQ(noon[0].points.size(), 13u);
+    EXPECT_EQ(noon[0].points.front(), noon[0].points.back());
+    // Hours whose sun is below the horizon all year draw no line: at 45 N the
+    // sun is up at 07:00 to 16:00 UT on every month's day, never at 21:00 to 03:00.
+    EXPECT_GE(hours.size(), 9u);
+    EXPECT_LE(hours.size(), 16u);
+
+    // Without a mask there is no red line; the rest is drawn as before.
+    project->getPVSite().getMaskData().clear();
+    const std::vector<PathOp> unmasked = pagePaths(write(*project, "unmasked.pdf"), 2);
+    for (const PathOp& path : unmasked)
+        EXPECT_FALSE(isColour(path.strokeColour, 0.8, 0, 0));
+    EXPECT_EQ(unmasked.size(), paths.size() - 1);
+}
+
+// ---------------------------------------------------------------- failures
+
+namespace
+{
+// File size limit of the process, as a full disk refuses the bytes beyond it.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_Saved);
+        m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_Saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_Saved);
+        std::signal(SIGXFSZ, m_OldHandler);
+    }
+
+private:
+    rlimit m_Saved;
+    void (*m_OldHandler)(int);
+};
+} // namespace
+
+TEST_F(ReportTest, AReportThatCannotBeWrittenFailsAndLeavesNothingBehind)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    const std::string old = "an older report";
+
+    // Missing folder.
+    const std::string missing = folder.file("missing/report.pdf");
+    EXPECT_THROW(generator.writeReport(*project, missing), C_ZarkelException);
+    EXPECT_TRUE(folderEntries().empty());
+
+    // A folder where the file should be.
+    fs::create_directory(folder.file("taken.pdf"));
+    EXPECT_THROW(generator.writeReport(*project, folder.file("taken.pdf")), C_ZarkelException);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"taken.pdf"});
+    fs::remove(folder.file("taken.pdf"));
+
+    // A full disk: the older report stays as it was, no temporary file is left.
+    TestSupport::writeFile(folder.file("report.pdf"), old);
+    try
+    {
+        FileSizeLimit full(4096);
+        generator.writeReport(*project, folder.file("report.pdf"));
+        ADD_FAILURE() << "a report larger than the disk's room was reported written";
+    }
+    catch (const C_ZarkelException& e)
+    {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("The report could not be written to " + folder.file("report.pdf")), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("too large"), std::string::npos) << message;
+    }
+    EXPECT_EQ(TestSupport::readFile(folder.file("report.pdf")), old);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"report.pdf"});
+
+    // A folder that cannot be written (root writes anywhere: nothing to test then).
+    const std::string locked = folder.file("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::owner_read | fs::owner_exe);
+    if (::access(locked.c_str(), W_OK) != 0)
+    {
+        EXPECT_THROW(generator.writeReport(*project, locked + "/report.pdf"), C_ZarkelException);
+        EXPECT_TRUE(fs::is_empty(locked));
+    }
+    fs::permissions(locked, fs::owner_all);
+
+    // And the same generator writes the next report as it should.
+    const std::string pdf = write(*project);
+    EXPECT_EQ(pageCount(pdf), 5u);
+    EXPECT_EQ(folderEntries().size(), 2u); // locked/ and report.pdf
+}
+
+TEST_F(ReportTest, GenerateWithoutDocumentOrProjectFailsWithoutAFile)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    generator.setFileName(folder.file("report.pdf"));
+    generator.setPVProject(project.get());
+    EXPECT_THROW(generator.generate(), C_ZarkelException); // no document
+    generator.setPVProject(nullptr);
+    generator.createDocument();
+    EXPECT_THROW(generator.generate(), C_ZarkelException); // no project
+    EXPECT_TRUE(folderEntries().empty());
+    generator.freeDocument();
+    generator.freeDocument(); // nothing to free: nothing happens
+    EXPECT_EQ(generator.getDocument(), nullptr);
+    EXPECT_EQ(generator.getPagesCount(), 0u);
+}
+
+namespace
+{
+// A generator whose page label is given by the test.
+class PageLabelGenerator : public C_PDF_Generator
+{
+public:
+    void setPageLabel(const std::string& text) { m_Strings["LABEL_PAGE"] = text; }
+};
+} // namespace
+
+TEST_F(ReportTest, PageLabelIsAFormatAndAStrayPercentFallsBackToItsText)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    PageLabelGenerator labelled;
+    const struct
+    {
+        const char* label;
+        const char* line;
+    } cases[] = {{"Page", "Page 2 / 3"}, {"100%% Page", "100% Page 2 / 3"}, {"Page %", "Page % 2 / 3"},
+                 {"Page %d of", "Page %d of 2 / 3"}};
+    for (const auto& c : cases)
+    {
+        labelled.setPageLabel(c.label);
+        labelled.writeReport(*project, folder.file("labelled.pdf"));
+        EXPECT_NE(pageText(folder.file("labelled.pdf"), 2).find(c.line), std::string::npos) << c.label;
+    }
+}
+
+TEST_F(ReportTest, MissingLogoLeavesTheFootersWithoutIt)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    const fs::path home = fs::current_path();
+    fs::current_path(folder.path()); // "../Data/Images" does not resolve from there
+    try
+    {
+        generator.writeReport(*project, folder.file("report.pdf"));
+    }
+    catch (...)
+    {
+        fs::current_path(home);
+        throw;
+    }
+    fs::current_path(home);
+    for (unsigned int page = 1; page <= 3; ++page)
+    {
+        EXPECT_EQ(pageImages(folder.file("report.pdf"), page), 0u);
+        EXPECT_NE(pageText(folder.file("report.pdf"), page).find("Page " + std::to_string(page) + " / 3"),
+                  std::string::npos);
+    }
 }
