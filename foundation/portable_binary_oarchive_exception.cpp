@@ -1,4 +1,4 @@
-#include "catalogue/portable_binary_oarchive_exception.h"
+#include "foundation/portable_binary_oarchive_exception.h"
 
 namespace boost
 {

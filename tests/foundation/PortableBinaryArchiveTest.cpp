@@ -1,7 +1,7 @@
 // Byte format of the portable binary archive: header, portable integers,
 // doubles, strings, class names, and how reading fails.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 
 #include <gtest/gtest.h>
 

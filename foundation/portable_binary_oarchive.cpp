@@ -1,4 +1,4 @@
-#include "catalogue/portable_binary_oarchive.h"
+#include "foundation/portable_binary_oarchive.h"
 
 #include <boost/serialization/throw_exception.hpp>
 

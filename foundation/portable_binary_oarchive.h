@@ -12,7 +12,7 @@
 // portable integer) and one raw flags byte: the endianness bits shifted right
 // by 8 (0x00 for the program's little-endian archives).
 
-#include "catalogue/portable_binary_oarchive_exception.h"
+#include "foundation/portable_binary_oarchive_exception.h"
 
 #include <boost/archive/basic_archive.hpp>
 #include <boost/archive/basic_binary_oprimitive.hpp>
@@ -109,4 +109,4 @@ BOOST_SERIALIZATION_REGISTER_ARCHIVE(boost::archive::portable_binary_oarchive)
 
 // Layout overloads of the collections (raw blocks, counts): every user of the
 // archive gets them.
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"

@@ -2,7 +2,7 @@
 // preambles, raw value blocks, collections, maps, null pointers, and damaged
 // counts.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 // the data is actually read, so a damaged file never makes the reader
 // allocate what the file cannot hold.
 
-#include "catalogue/portable_binary_iarchive_exception.h"
+#include "foundation/portable_binary_iarchive_exception.h"
 
 #include <boost/archive/basic_archive.hpp>
 #include <boost/archive/basic_binary_iprimitive.hpp>
@@ -115,4 +115,4 @@ private:
 
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(boost::archive::portable_binary_iarchive)
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"

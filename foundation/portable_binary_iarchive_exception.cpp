@@ -1,4 +1,4 @@
-#include "catalogue/portable_binary_iarchive_exception.h"
+#include "foundation/portable_binary_iarchive_exception.h"
 
 namespace boost
 {

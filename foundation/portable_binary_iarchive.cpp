@@ -1,4 +1,4 @@
-#include "catalogue/portable_binary_iarchive.h"
+#include "foundation/portable_binary_iarchive.h"
 
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/throw_exception.hpp>

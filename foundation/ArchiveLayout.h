@@ -19,8 +19,8 @@
 // then its members ("m_" + PascalCase), in one serialize function that serves
 // both directions and both archive kinds.
 
-#include "catalogue/portable_binary_iarchive.h"
-#include "catalogue/portable_binary_oarchive.h"
+#include "foundation/portable_binary_iarchive.h"
+#include "foundation/portable_binary_oarchive.h"
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
