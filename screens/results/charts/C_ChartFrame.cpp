@@ -24,3 +24,11 @@ Widget<Fl_Box>* C_ChartFrame::columnBox(int x, int y, int w, int h)
     column->align(FL_ALIGN_INSIDE);
     return column;
 }
+
+Widget<Fl_Box>* C_ChartFrame::barBox(int x, int y, Fl_Color colour)
+{
+    auto* bar = new Widget<Fl_Box>(x, y, 24, 25);
+    bar->box(FL_BORDER_BOX);
+    bar->color(colour);
+    return bar;
+}

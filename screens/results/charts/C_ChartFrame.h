@@ -1,7 +1,7 @@
 #pragma once
-// The boxes every curve chart and monthly histogram builds the same way, as
-// children of the group being built: the white plot box, the title box
-// centred above it, and the boxes that name the columns under it.
+// The boxes the charts build the same way, as children of the group being
+// built: the white plot box, the title box centred above it, the boxes that
+// name the columns under it, and the bar boxes.
 
 #include "screens/generic/ProgramWidgets.h"
 
@@ -14,4 +14,6 @@ public:
     static Widget<Fl_Box>* titleBox(const Fl_Widget& plot);
     // A column name box: no box, size 9 text centred inside.
     static Widget<Fl_Box>* columnBox(int x, int y, int w, int h);
+    // A framed 24 x 25 bar box of that colour, placed later by its chart.
+    static Widget<Fl_Box>* barBox(int x, int y, Fl_Color colour);
 };

@@ -1,6 +1,7 @@
 #include "screens/results/charts/C_ProductionNeedsBars.h"
 
 #include "screens/results/charts/C_ChartAxis.h"
+#include "screens/results/charts/C_ChartFrame.h"
 
 namespace
 {
@@ -15,14 +16,6 @@ Widget<Fl_Box>* swatch(int x, int y, Fl_Color colour)
     box->box(FL_BORDER_BOX);
     box->color(colour);
     box->align(FL_ALIGN_RIGHT);
-    return box;
-}
-
-Widget<Fl_Box>* bar(int x, int y, Fl_Color colour)
-{
-    auto* box = new Widget<Fl_Box>(x, y, 24, 25);
-    box->box(FL_BORDER_BOX);
-    box->color(colour);
     return box;
 }
 } // namespace
@@ -41,8 +34,8 @@ C_ProductionNeedsBars::C_ProductionNeedsBars(int x, int y, unsigned columns)
         name->labelsize(9);
         name->align(FL_ALIGN_INSIDE);
         m_NameBoxes.push_back(name);
-        m_ProductionBars.push_back(bar(column + 2, plotY, PRODUCTION_COLOUR));
-        m_NeedsBars.push_back(bar(column + 2, plotY, NEEDS_COLOUR));
+        m_ProductionBars.push_back(C_ChartFrame::barBox(column + 2, plotY, PRODUCTION_COLOUR));
+        m_NeedsBars.push_back(C_ChartFrame::barBox(column + 2, plotY, NEEDS_COLOUR));
     }
     const int legendX = plotX + m_Plot->w() + 9;
     m_NeedsLegend = swatch(legendX, y + 25, NEEDS_COLOUR);

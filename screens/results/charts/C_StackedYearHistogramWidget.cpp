@@ -9,14 +9,6 @@ namespace
 const unsigned MONTHS = 12;
 const int MONTH_WIDTH = 28;
 const char* const TOOLTIP_VALUE = ": %.0f kWh";
-
-Widget<Fl_Box>* barBox(int x, int y, Fl_Color colour)
-{
-    auto* bar = new Widget<Fl_Box>(x, y, 24, 25);
-    bar->box(FL_BORDER_BOX);
-    bar->color(colour);
-    return bar;
-}
 } // namespace
 
 C_StackedYearHistogramWidget::C_StackedYearHistogramWidget(int x, int y)
@@ -41,8 +33,8 @@ C_StackedYearHistogramWidget::C_StackedYearHistogramWidget(int x, int y)
         total->box(FL_THIN_DOWN_BOX);
         total->setLabel(m_TotalTexts[i]);
         m_TotalBoxes.push_back(total);
-        m_LowerBars.push_back(barBox(column + 2, m_PlotBox->y(), FL_YELLOW));
-        m_UpperBars.push_back(barBox(column + 2, m_PlotBox->y() + 25, FL_BLUE));
+        m_LowerBars.push_back(C_ChartFrame::barBox(column + 2, m_PlotBox->y(), FL_YELLOW));
+        m_UpperBars.push_back(C_ChartFrame::barBox(column + 2, m_PlotBox->y() + 25, FL_BLUE));
     }
     end();
     setLabels();

@@ -151,21 +151,14 @@ int C_YearHistogramWidget::valueToY(double value, double axisMin, double axisMax
 
 void C_YearHistogramWidget::openEditor()
 {
-    m_Editing = true;
-    m_PlotBox->hide();
     for (unsigned k = 0; k < MONTHS; ++k)
     {
-        m_Captions[k]->hide();
-        m_Inputs[k]->show();
-        m_MonthBoxes[k]->hide();
         Widget<Fl_Value_Input>& input = inputOfMonth(k);
         input.value(m_Values[k]);
         if (!std::isfinite(m_Values[k]))
             input.input.value(""); // a value that is not known is shown empty, never as "nan"
     }
-    m_EditButton->hide();
-    m_OkButton->show();
-    m_CancelButton->show();
+    showEditor(true);
     redraw();
 }
 
@@ -185,18 +178,29 @@ void C_YearHistogramWidget::onEditOk()
 
 void C_YearHistogramWidget::closeEditor()
 {
-    m_Editing = false;
-    m_PlotBox->show();
+    showEditor(false);
+    do_callback();
+}
+
+void C_YearHistogramWidget::showEditor(bool editing)
+{
+    m_Editing = editing;
+    const auto showIf = [](Fl_Widget* widget, bool shown) {
+        if (shown)
+            widget->show();
+        else
+            widget->hide();
+    };
+    showIf(m_PlotBox, !editing);
     for (unsigned k = 0; k < MONTHS; ++k)
     {
-        m_Captions[k]->show();
-        m_Inputs[k]->hide();
-        m_MonthBoxes[k]->show();
+        showIf(m_Captions[k], !editing);
+        showIf(m_Inputs[k], editing);
+        showIf(m_MonthBoxes[k], !editing);
     }
-    m_EditButton->show();
-    m_OkButton->hide();
-    m_CancelButton->hide();
-    do_callback();
+    showIf(m_EditButton, !editing);
+    showIf(m_OkButton, editing);
+    showIf(m_CancelButton, editing);
 }
 
 void C_YearHistogramWidget::draw()

@@ -52,6 +52,8 @@ private:
     // The input that edits month m: January to June down the left column,
     // July to December down the right one.
     Widget<Fl_Value_Input>& inputOfMonth(unsigned month);
+    // The editor's widgets shown and the chart's hidden, or the other way round.
+    void showEditor(bool editing);
 
     std::vector<double> m_Values;
     std::vector<Widget<Fl_Box>*> m_Captions;

@@ -31,29 +31,10 @@ std::vector<double> westField()
     return {0, 0, 0, 0, 0, 0.01, 0.04, 0.11, 0.21, 0.34, 0.5, 0.71, 0.92, 1.12, 1.26, 1.3, 1.17, 0.86, 0.44, 0.09, 0, 0, 0, 0};
 }
 
-class MonthResultChart : public ::testing::Test
+class MonthResultChart : public ChartTest::ChartFixture<C_PVMonthResultGraphWidget>
 {
 protected:
-    MonthResultChart() : m_Window(0, 0, 390, 357, "Month result")
-    {
-        m_Chart = new C_PVMonthResultGraphWidget(X, Y);
-        m_Window.end();
-        FltkTest::showAndWait(m_Window);
-    }
-    ~MonthResultChart() override { m_Window.hide(); }
-
-    // Draws the window and records the chart's own drawing.
-    void draw()
-    {
-        m_Painter.clear();
-        m_Window.redraw();
-        FltkTest::settle();
-    }
-    Fl_Widget& plot() { return *m_Chart->child(0); }
-
-    Fl_Window m_Window;
-    C_PVMonthResultGraphWidget* m_Chart;
-    RecordingChartPainter m_Painter;
+    MonthResultChart() : ChartFixture(390, 357, "Month result") {}
 };
 
 TEST_F(MonthResultChart, BuildsItsLayout)

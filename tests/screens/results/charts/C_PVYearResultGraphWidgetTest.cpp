@@ -27,27 +27,10 @@ std::vector<double> eastField()
     return {48.6, 64.1, 98.7, 118.2, 133.9, 139.4, 145.0, 133.1, 106.5, 79.8, 52.3, 42.0};
 }
 
-class YearResultChart : public ::testing::Test
+class YearResultChart : public ChartTest::ChartFixture<C_PVYearResultGraphWidget>
 {
 protected:
-    YearResultChart() : m_Window(0, 0, 390, 357, "Year result")
-    {
-        m_Chart = new C_PVYearResultGraphWidget(X, Y);
-        m_Window.end();
-        FltkTest::showAndWait(m_Window);
-    }
-    ~YearResultChart() override { m_Window.hide(); }
-    void draw()
-    {
-        m_Painter.clear();
-        m_Window.redraw();
-        FltkTest::settle();
-    }
-    Fl_Widget& plot() { return *m_Chart->child(0); }
-
-    Fl_Window m_Window;
-    C_PVYearResultGraphWidget* m_Chart;
-    RecordingChartPainter m_Painter;
+    YearResultChart() : ChartFixture(390, 357, "Year result") {}
 };
 
 TEST_F(YearResultChart, BuildsItsLayoutWithMonthNames)

@@ -30,21 +30,13 @@ std::vector<double> diffuse()
     return {19.8, 27.6, 43.1, 55.0, 66.2, 68.9, 64.5, 57.8, 44.9, 33.2, 21.4, 16.7};
 }
 
-class StackedHistogram : public ::testing::Test
+class StackedHistogram : public ChartTest::ChartFixture<C_StackedYearHistogramWidget>
 {
 protected:
-    StackedHistogram() : m_Window(0, 0, 390, 357, "Stacked histogram")
-    {
-        m_Chart = new C_StackedYearHistogramWidget(X, Y);
-        m_Window.end();
-    }
+    StackedHistogram() : ChartFixture(390, 357, "Stacked histogram") {}
     Widget<Fl_Box>& total(int i) { return static_cast<Widget<Fl_Box>&>(*m_Chart->child(2 + 3 * i)); }
     Widget<Fl_Box>& lower(int i) { return static_cast<Widget<Fl_Box>&>(*m_Chart->child(3 + 3 * i)); }
     Widget<Fl_Box>& upper(int i) { return static_cast<Widget<Fl_Box>&>(*m_Chart->child(4 + 3 * i)); }
-    Fl_Widget& plot() { return *m_Chart->child(0); }
-
-    Fl_Window m_Window;
-    C_StackedYearHistogramWidget* m_Chart;
 };
 
 TEST_F(StackedHistogram, BuildsItsLayout)
@@ -155,28 +147,21 @@ TEST_F(StackedHistogram, ValuesThatAreNotFiniteShowNeitherBarNorFigure)
 
 TEST_F(StackedHistogram, DrawsTheGridOverTheBars)
 {
-    FltkTest::showAndWait(m_Window);
-    RecordingChartPainter painter;
-    m_Window.redraw();
-    FltkTest::settle();
-    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), painter.texts());
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 70}), painter.of("text").at(0).numbers);
+    draw();
+    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), m_Painter.texts());
+    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 70}), m_Painter.of("text").at(0).numbers);
 
     m_Chart->setValues(direct(), diffuse());
-    painter.clear();
-    m_Window.redraw();
-    FltkTest::settle();
-    EXPECT_EQ((std::vector<std::string>{" 250", " 200", " 150", " 100", "  50", "   0"}), painter.texts());
-    EXPECT_TRUE(painter.of("polyline").empty()); // no month lines, no curves
-    m_Window.hide();
+    draw();
+    EXPECT_EQ((std::vector<std::string>{" 250", " 200", " 150", " 100", "  50", "   0"}), m_Painter.texts());
+    EXPECT_TRUE(m_Painter.of("polyline").empty()); // no month lines, no curves
 }
 
 TEST_F(StackedHistogram, Screenshot)
 {
     m_Chart->setTitle("Direct and diffuse irradiation (kWh/m\xB2)");
     m_Chart->setValues(direct(), diffuse());
-    FltkTest::showAndWait(m_Window);
+    draw();
     TestSupport::writeScreenshot(m_Window, "stacked_year_histogram");
-    m_Window.hide();
 }
 } // namespace

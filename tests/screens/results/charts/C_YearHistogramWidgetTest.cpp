@@ -38,19 +38,11 @@ void click(Fl_Widget* widget)
     widget->handle(FL_RELEASE);
 }
 
-class EditableHistogram : public ::testing::Test
+class EditableHistogram : public ChartTest::ChartFixture<C_YearHistogramWidget>
 {
 protected:
-    EditableHistogram() : m_Window(0, 0, 390, 357, "Editable histogram")
-    {
-        m_Chart = new C_YearHistogramWidget(X, Y);
-        m_Window.end();
-        m_Calls.attach(m_Chart);
-        FltkTest::showAndWait(m_Window);
-    }
-    ~EditableHistogram() override { m_Window.hide(); }
+    EditableHistogram() : ChartFixture(390, 357, "Editable histogram") { m_Calls.attach(m_Chart); }
 
-    Fl_Widget& plot() { return *m_Chart->child(0); }
     Widget<Fl_Button>& editButton() { return static_cast<Widget<Fl_Button>&>(*m_Chart->child(1)); }
     Widget<Fl_Button>& okButton() { return static_cast<Widget<Fl_Button>&>(*m_Chart->child(2)); }
     Widget<Fl_Button>& cancelButton() { return static_cast<Widget<Fl_Button>&>(*m_Chart->child(3)); }
@@ -66,17 +58,8 @@ protected:
         valueInput.input.position(0, valueInput.input.size());
         FltkTest::type(&valueInput.input, text);
     }
-    void draw()
-    {
-        m_Painter.clear();
-        m_Window.redraw();
-        FltkTest::settle();
-    }
 
-    Fl_Window m_Window;
-    C_YearHistogramWidget* m_Chart;
     FltkTest::CallbackCounter m_Calls;
-    RecordingChartPainter m_Painter;
 };
 
 TEST_F(EditableHistogram, BuildsItsLayout)

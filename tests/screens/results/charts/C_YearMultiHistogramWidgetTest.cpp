@@ -3,6 +3,7 @@
 
 #include "screens/results/charts/C_YearMultiHistogramWidget.h"
 
+#include "ChartTestSupport.h"
 #include "RecordingChartPainter.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
@@ -16,27 +17,10 @@ const int Y = 10;
 const int PLOT_X = X + 30;
 const int PLOT_Y = Y + 30;
 
-class MultiHistogram : public ::testing::Test
+class MultiHistogram : public ChartTest::ChartFixture<C_YearMultiHistogramWidget>
 {
 protected:
-    MultiHistogram() : m_Window(0, 0, 565, 370, "Multi-series histogram")
-    {
-        m_Chart = new C_YearMultiHistogramWidget(X, Y);
-        m_Window.end();
-        FltkTest::showAndWait(m_Window);
-    }
-    ~MultiHistogram() override { m_Window.hide(); }
-    std::vector<RecordingChartPainter::Call> draw()
-    {
-        m_Painter.clear();
-        m_Window.redraw();
-        FltkTest::settle();
-        return m_Painter.calls();
-    }
-
-    Fl_Window m_Window;
-    C_YearMultiHistogramWidget* m_Chart;
-    RecordingChartPainter m_Painter;
+    MultiHistogram() : ChartFixture(565, 370, "Multi-series histogram") {}
 };
 
 TEST_F(MultiHistogram, BuildsItsLayout)
@@ -87,7 +71,8 @@ TEST_F(MultiHistogram, DrawsOnlyTheFixedGrid)
 
 TEST_F(MultiHistogram, StoresSeriesAndColoursWithoutChangingThePicture)
 {
-    const auto before = draw().size();
+    draw();
+    const auto before = m_Painter.calls().size();
     m_Chart->setSeriesValues({1, 2, 3}, 4);
     m_Chart->setSeriesValues({100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}, 7);
     m_Chart->setSeriesColor(FL_RED, 4);
@@ -97,7 +82,8 @@ TEST_F(MultiHistogram, StoresSeriesAndColoursWithoutChangingThePicture)
     EXPECT_EQ(FL_BLUE, m_Chart->getSeriesColor(4));
     EXPECT_EQ(12u, m_Chart->getSeriesValues(7).size());
     EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
-    EXPECT_EQ(before, draw().size());
+    draw();
+    EXPECT_EQ(before, m_Painter.calls().size());
     EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), m_Painter.texts());
     // A number never stored: no series, black.
     EXPECT_TRUE(m_Chart->getSeriesValues(99).empty());

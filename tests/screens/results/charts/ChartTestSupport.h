@@ -1,11 +1,16 @@
 #pragma once
 // What the chart tests share: the row of a value written from the axis rule
-// on its own, a year of production and needs for the pictures, and a language
-// switch that puts English back.
+// on its own, a year of production and needs for the pictures, a language
+// switch that puts English back, and a shown chart whose drawing is recorded.
 
+#include "RecordingChartPainter.h"
 #include "foundation/I_StringsLocalizer.h"
+#include "foundation/widgets/FltkTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
 
 #include <cmath>
 #include <vector>
@@ -37,5 +42,32 @@ public:
     ~Language() { I_StringsLocalizer::setLanguage("English"); }
     Language(const Language&) = delete;
     Language& operator=(const Language&) = delete;
+};
+
+// A chart at (10, 10) in a shown window; draw() redraws it and records what
+// the chart draws itself.
+template <class TChart>
+class ChartFixture : public ::testing::Test
+{
+protected:
+    ChartFixture(int w, int h, const char* title) : m_Window(0, 0, w, h, title)
+    {
+        m_Chart = new TChart(10, 10);
+        m_Window.end();
+        FltkTest::showAndWait(m_Window);
+    }
+    ~ChartFixture() override { m_Window.hide(); }
+
+    void draw()
+    {
+        m_Painter.clear();
+        m_Window.redraw();
+        FltkTest::settle();
+    }
+    Fl_Widget& plot() { return *m_Chart->child(0); }
+
+    Fl_Window m_Window;
+    TChart* m_Chart;
+    RecordingChartPainter m_Painter;
 };
 } // namespace ChartTest
