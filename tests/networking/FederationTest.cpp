@@ -1,4 +1,5 @@
 #include "FederationTestSupport.h"
+#include "NetRecordSupport.h"
 
 #include "foundation/C_ZarkelException.h"
 
@@ -9,6 +10,7 @@
 #include <set>
 
 using namespace FederationTest;
+using NetRecordSupport::bytes;
 
 namespace
 {
@@ -20,13 +22,6 @@ std::unique_ptr<TestClient> identifiedClient(int port, const std::string& name)
     return client;
 }
 
-std::string bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 } // namespace
 
 TEST(Federation, IdsAreGivenInTurnAndFreedIdsFirst)
