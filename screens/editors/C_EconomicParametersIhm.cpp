@@ -1,0 +1,549 @@
+#include "screens/editors/C_EconomicParametersIhm.h"
+
+#include "foundation/widgets/CustomLabels.h"
+
+#include <FL/Fl.H>
+
+namespace
+{
+const int WIDTH = 450;
+const int HEIGHT = 565;
+const int PAGE_TOP = 25; // the pages start below the tab titles
+
+// Centres a window on the screen, keeping its size.
+void centreOnScreen(Fl_Window* window)
+{
+    window->position((Fl::w() - window->w()) / 2, (Fl::h() - window->h()) / 2);
+}
+} // namespace
+
+C_EconomicParametersIhm::C_EconomicParametersIhm()
+    : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr),
+      m_SameRatesWarnedFor(nullptr), m_SameRatesWarned(false)
+{
+    m_EuroPerWattButtons.clear();
+    position(0, 0);
+    size(WIDTH, HEIGHT);
+
+    m_SaveImage = new Fl_PNG_Image("../Data/Images/disk.png");
+    m_LoadImage = new Fl_PNG_Image("../Data/Images/drive_go.png");
+    m_FinancialHelpImage = new Fl_PNG_Image("../Data/Images/money_add.png");
+    m_EnergyPriceImage = new Fl_PNG_Image("../Data/Images/energyprice2.png");
+    m_BasicImage = new Fl_PNG_Image("../Data/Images/chart_curve.png");
+    m_CostsImage = new Fl_PNG_Image("../Data/Images/money_euro.png");
+
+    begin();
+    m_Tabs = new Widget<Fl_Tabs>(0, 0, WIDTH, HEIGHT - 50);
+    m_Tabs->box(FL_PLASTIC_UP_BOX);
+
+    // Basic page.
+    m_BasicPage = makePage(m_BasicImage);
+    const int y0 = PAGE_TOP;
+    m_NameInput = new Widget<Fl_Input>(170, y0 + 10, 250, 25);
+    m_NameInput->when(FL_WHEN_CHANGED);
+    m_CommentInput = new Widget<Fl_Multiline_Input>(170, y0 + 40, 250, 70);
+    m_TauxTVAInput = makeInput(340, y0 + 120, 80);
+    m_TauxInflationInput = makeInput(340, y0 + 150, 80);
+    m_TauxActualisationInput = makeInput(340, y0 + 180, 80);
+    m_TauxInteretsInput = makeInput(340, y0 + 210, 80);
+    m_MontantEmpruntInput = makeInput(340, y0 + 240, 80);
+    m_MontantEmpruntInput->step(0.01);
+    m_DureeAmortissmentInput = makeInput(340, y0 + 270, 80);
+    m_DureeRemoursementInput = makeInput(340, y0 + 270, 80);
+    m_DureeRemoursementInput->hide();
+    m_CoefficientMCOInput = makeInput(340, y0 + 300, 80);
+    m_TauxActualisationCompositeOutput = makeOutput(340, y0 + 330, 80);
+    m_TauxActualisationReelOutput = makeOutput(340, y0 + 360, 80);
+    m_OverProductionSellingButton = new Widget<Fl_Check_Button>(340, y0 + 390, 80, 25);
+    m_OverProductionSellingButton->align(FL_ALIGN_LEFT);
+    m_BasicPage->end();
+
+    // Costs page: a euro column and a per-watt column, fifteen rows.
+    m_CostsPage = makePage(m_CostsImage);
+    m_EuroHeader = new Widget<Fl_Box>(195, y0 + 10, 70, 25, "\x80");
+    m_EuroPerWattHeader = new Widget<Fl_Box>(300, y0 + 10, 70, 25, "\x80 / Wc");
+    int row = 0;
+    auto rowY = [&row, y0]() { return y0 + 40 + 30 * row; };
+    auto perWattOutput = [this, &rowY]() { m_EuroPerWattOutputs.push_back(makeOutput(310, rowY(), 50)); };
+    auto perWattButton = [this, &rowY]() {
+        auto* button = new Widget<Fl_Button>(290, rowY() + 7, 10, 10);
+        m_EuroPerWattButtons.push_back(button);
+    };
+    auto autoBox = [&rowY]() {
+        auto* box = new Widget<Fl_Check_Button>(370, rowY(), 50, 25, "Auto");
+        return box;
+    };
+    auto outputRow = [&](C_ValueOutputWidget*& output) {
+        output = makeOutput(180, rowY(), 100);
+        perWattOutput();
+        ++row;
+    };
+    auto inputRow = [&](Widget<Fl_Value_Input>*& input, Widget<Fl_Check_Button>** box) {
+        input = makeInput(180, rowY(), 100);
+        perWattButton();
+        if (box != nullptr)
+            *box = autoBox();
+        perWattOutput();
+        ++row;
+    };
+    outputRow(m_ModulesCostOutput);
+    outputRow(m_InvertersCostOutput);
+    inputRow(m_CablesCostInput, &m_CablesCostAutoButton);
+    inputRow(m_ElectricBoxCostInput, &m_ElectricBoxCostAutoButton);
+    inputRow(m_ElectricProtectionsCostInput, &m_ElectricProtectionsCostAutoButton);
+    inputRow(m_StructureCostInput, &m_StructureCostAutoButton);
+    outputRow(m_HVConverterCostOutput);
+    outputRow(m_RegulatorsCostOutput);
+    outputRow(m_BatteriesCostOutput);
+    inputRow(m_InstallationCostInput, &m_InstallationCostAutoButton);
+    inputRow(m_OtherCostsInput, nullptr);
+    outputRow(m_BOSCostOutput);
+    outputRow(m_TotalCostOutput);
+    outputRow(m_TotalTTCOutput);
+    outputRow(m_InvestmentOutput);
+    m_CostsPage->end();
+
+    // Energy price page.
+    m_EnergyPricePage = makePage(m_EnergyPriceImage);
+    m_PrixAchatACInput = makeInput(330, y0 + 60, 80);
+    m_PrixAchatACHCInput = makeInput(330, y0 + 90, 80);
+    m_PrixAchatDCInput = makeInput(330, y0 + 120, 80);
+    m_PrixVenteACInput = makeInput(330, y0 + 150, 80);
+    m_PrixVenteDCInput = makeInput(330, y0 + 180, 80);
+    m_PriceRateButton = new Widget<Fl_Button>(100, y0 + 210, 300, 25);
+    m_PriceRateButton->box(FL_PLASTIC_UP_BOX);
+    m_EnergyPricePage->end();
+
+    // Financial help page.
+    m_FinancialHelpPage = makePage(m_FinancialHelpImage);
+    m_AideUEInput = makeInput(250, y0 + 60, 80);
+    m_AideRegionInput = makeInput(250, y0 + 90, 80);
+    m_AideDepartementInput = makeInput(250, y0 + 120, 80);
+    m_AideADEMEInput = makeInput(250, y0 + 150, 80);
+    m_FinancialHelpPage->end();
+
+    m_Tabs->value(m_BasicPage);
+    m_Tabs->end();
+
+    m_SaveButton = new Widget<Fl_Button>(40, 525, 160, 40);
+    m_SaveButton->box(FL_PLASTIC_UP_BOX);
+    m_SaveButton->image(m_SaveImage);
+    m_SaveButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    m_LoadButton = new Widget<Fl_Button>(240, 525, 160, 40);
+    m_LoadButton->box(FL_PLASTIC_UP_BOX);
+    m_LoadButton->image(m_LoadImage);
+    m_LoadButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    end();
+
+    setCallBack(m_SaveButton, &C_EconomicParametersIhm::saveObjectToFile);
+    setCallBack(m_LoadButton, &C_EconomicParametersIhm::loadObjectFromFile);
+
+    for (Fl_Widget* input : std::vector<Fl_Widget*>{
+             m_NameInput, m_CommentInput, m_OverProductionSellingButton, m_TauxTVAInput, m_TauxInflationInput,
+             m_TauxActualisationInput, m_TauxInteretsInput, m_MontantEmpruntInput, m_DureeAmortissmentInput,
+             m_DureeRemoursementInput, m_CoefficientMCOInput, m_PrixAchatACInput, m_PrixAchatACHCInput,
+             m_PrixAchatDCInput, m_PrixVenteACInput, m_PrixVenteDCInput, m_AideUEInput, m_AideRegionInput,
+             m_AideDepartementInput, m_AideADEMEInput, m_CablesCostInput, m_ElectricBoxCostInput,
+             m_ElectricProtectionsCostInput, m_StructureCostInput, m_InstallationCostInput, m_OtherCostsInput})
+        setCallBack(input, &C_EconomicParametersIhm::onValueChanged);
+    setCallBack(m_CablesCostAutoButton, &C_EconomicParametersIhm::onCablesCostAuto);
+    setCallBack(m_ElectricBoxCostAutoButton, &C_EconomicParametersIhm::onElectricBoxCostAuto);
+    setCallBack(m_ElectricProtectionsCostAutoButton, &C_EconomicParametersIhm::onElectricProtectionsCostAuto);
+    setCallBack(m_StructureCostAutoButton, &C_EconomicParametersIhm::onStructureCostAuto);
+    setCallBack(m_InstallationCostAutoButton, &C_EconomicParametersIhm::onInstallationCostAuto);
+    setCallBack(m_EuroPerWattButtons[0], &C_EconomicParametersIhm::onCablesCostEuroPerWatt);
+    setCallBack(m_EuroPerWattButtons[1], &C_EconomicParametersIhm::onElectricBoxCostEuroPerWatt);
+    setCallBack(m_EuroPerWattButtons[2], &C_EconomicParametersIhm::onElectricProtectionsCostEuroPerWatt);
+    setCallBack(m_EuroPerWattButtons[3], &C_EconomicParametersIhm::onStructureCostEuroPerWatt);
+    setCallBack(m_EuroPerWattButtons[4], &C_EconomicParametersIhm::onInstallationCostEuroPerWatt);
+    setCallBack(m_EuroPerWattButtons[5], &C_EconomicParametersIhm::onOtherCostsEuroPerWatt);
+    setCallBack(m_PriceRateButton, &C_EconomicParametersIhm::onEditPriceRateProfile);
+
+    // The two windows are top-level: the group open around this editor stays
+    // the one open after them.
+    Fl_Group* const openGroup = Fl_Group::current();
+    m_PriceRateProfileIhm = new C_ACPriceRateProfileIhm();
+    m_PriceRateProfileIhm->set_modal();
+    m_PriceRateProfileIhm->hide();
+    setCallBack(m_PriceRateProfileIhm, &C_EconomicParametersIhm::onPriceRateProfileChanged);
+
+    m_EuroPerWattInputIhm = new C_EuroPerWattInputIhm();
+    Fl_Group::current(openGroup);
+    m_EuroPerWattInputIhm->set_modal();
+    m_EuroPerWattInputIhm->hide();
+
+    setLabels();
+}
+
+C_EconomicParametersIhm::~C_EconomicParametersIhm()
+{
+    m_EuroPerWattButtons.clear();
+    delete m_PriceRateProfileIhm;
+    delete m_EuroPerWattInputIhm;
+    delete m_SaveImage;
+    delete m_LoadImage;
+    delete m_FinancialHelpImage;
+    delete m_EnergyPriceImage;
+    delete m_BasicImage;
+    delete m_CostsImage;
+}
+
+Widget<Fl_Value_Input>* C_EconomicParametersIhm::makeInput(int x, int y, int w)
+{
+    auto* input = new Widget<Fl_Value_Input>(x, y, w, 25);
+    input->align(FL_ALIGN_LEFT);
+    input->when(FL_WHEN_CHANGED);
+    return input;
+}
+
+C_ValueOutputWidget* C_EconomicParametersIhm::makeOutput(int x, int y, int w)
+{
+    auto* output = new C_ValueOutputWidget(x, y, w, 25);
+    output->align(FL_ALIGN_LEFT);
+    output->setPrecision(2);
+    return output;
+}
+
+Widget<Fl_Group>* C_EconomicParametersIhm::makePage(Fl_PNG_Image* image)
+{
+    auto* page = new Widget<Fl_Group>(0, PAGE_TOP, WIDTH, HEIGHT - PAGE_TOP);
+    page->labeltype(IMAGE_AND_TEXT_LABEL);
+    page->image(image);
+    return page;
+}
+
+void C_EconomicParametersIhm::setLabels()
+{
+    m_BasicPage->setLabel(getString("LABEL_BASIC_PAGE"));
+    m_CostsPage->setLabel(getString("LABEL_COSTS_PAGE"));
+    m_EnergyPricePage->setLabel(getString("LABEL_ENERGYPRICE_PAGE"));
+    m_FinancialHelpPage->setLabel(getString("LABEL_FINANCIALHELP_PAGE"));
+
+    m_NameInput->setLabel(getString("LABEL_NAME"));
+    m_CommentInput->setLabel(getString("LABEL_COMMENT"));
+    m_TauxTVAInput->setLabel(getString("LABEL_TAUXTVA"));
+    m_TauxInflationInput->setLabel(getString("LABEL_TAUXINFLATION"));
+    m_TauxActualisationInput->setLabel(getString("LABEL_TAUXACTUALISATION"));
+    m_TauxInteretsInput->setLabel(getString("LABEL_TAUXINTERET"));
+    m_MontantEmpruntInput->setLabel(getString("LABEL_MONTANTEMPRUNT"));
+    m_DureeAmortissmentInput->setLabel(getString("LABEL_DUREEAMORTISSEMENT"));
+    m_DureeRemoursementInput->setLabel(getString("LABEL_DUREEREMBOURSEMENT"));
+    m_CoefficientMCOInput->setLabel(getString("LABEL_COEFFMCO"));
+    m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
+    m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
+    m_OverProductionSellingButton->setLabel(getString("LABEL_OVERPRODUCTIONSELLING"));
+
+    m_ModulesCostOutput->setLabel(getString("LABEL_MODULESCOST"));
+    m_InvertersCostOutput->setLabel(getString("LABEL_UPSCOST"));
+    m_CablesCostInput->setLabel(getString("LABEL_CABLESCOST"));
+    m_ElectricBoxCostInput->setLabel(getString("LABEL_ELECTRICBOXCOST"));
+    m_ElectricProtectionsCostInput->setLabel(getString("LABEL_ELECTRICPROTECTIONSCOST"));
+    m_StructureCostInput->setLabel(getString("LABEL_STRUCTURECOST"));
+    m_HVConverterCostOutput->setLabel(getString("LABEL_TENSIONCONVERTERCOST"));
+    m_RegulatorsCostOutput->setLabel(getString("LABEL_REGULATORCOST"));
+    m_BatteriesCostOutput->setLabel(getString("LABEL_BATTERIESCOST"));
+    m_InstallationCostInput->setLabel(getString("LABEL_INSTALLATIONCOST"));
+    m_OtherCostsInput->setLabel(getString("LABEL_OTHERCOSTS"));
+    m_BOSCostOutput->setLabel(getString("LABEL_BOSCOST"));
+    m_TotalCostOutput->setLabel(getString("LABEL_TOTALCOST"));
+    m_TotalTTCOutput->setLabel(getString("LABEL_TOTALTTC"));
+    m_InvestmentOutput->setLabel(getString("LABEL_INVESTISSEMENT"));
+
+    m_PrixAchatACInput->setLabel(getString("LABEL_PRIXACHATAC"));
+    m_PrixAchatACHCInput->setLabel(getString("LABEL_PRIXACHATACHC"));
+    m_PrixAchatDCInput->setLabel(getString("LABEL_PRIXACHATDC"));
+    m_PrixVenteACInput->setLabel(getString("LABEL_PRIXVENTEAC"));
+    m_PrixVenteDCInput->setLabel(getString("LABEL_PRIXVENTEDC"));
+    m_PriceRateButton->setLabel(getString("LABEL_ACPRICERATEBUTTON"));
+
+    m_AideUEInput->setLabel(getString("LABEL_AIDEUE"));
+    m_AideRegionInput->setLabel(getString("LABEL_AIDEREGION"));
+    m_AideDepartementInput->setLabel(getString("LABEL_AIDEDEPARTEMENT"));
+    m_AideADEMEInput->setLabel(getString("LABEL_AIDEADEME"));
+
+    m_SaveButton->setLabel(getString("LABEL_SAVE"));
+    m_LoadButton->setLabel(getString("LABEL_LOAD"));
+}
+
+void C_EconomicParametersIhm::updateWidgetsFromObject()
+{
+    if (!hasObject())
+        return;
+    C_EconomicParameters& object = *m_Object;
+    m_NameInput->setValue(object.getName());
+    m_CommentInput->setValue(object.getComment());
+
+    m_TauxTVAInput->value(object.getTauxTVA());
+    m_TauxActualisationInput->value(object.getTauxActualisation() * 100.0);
+    m_TauxActualisationCompositeOutput->setValue(object.getTauxActualisationComposite() * 100.0);
+    m_TauxActualisationReelOutput->setValue(object.getTauxActualisationReel() * 100.0);
+    m_OverProductionSellingButton->value(object.getOverProductionSelling() ? 1 : 0);
+    m_TauxInflationInput->value(object.getTauxInflation() * 100.0);
+    m_TauxInteretsInput->value(object.getTauxInterets());
+    m_DureeAmortissmentInput->value(object.getDureeAmortissment());
+    m_DureeRemoursementInput->value(object.getDureeRemoursement());
+    m_CoefficientMCOInput->value(object.getCoefficientMCO());
+    m_AideADEMEInput->value(object.getAideADEME());
+    m_AideDepartementInput->value(object.getAideDepartement());
+    m_AideRegionInput->value(object.getAideRegion());
+    m_AideUEInput->value(object.getAideUE());
+    m_PrixAchatACInput->value(object.getPrixAchatAC());
+    m_PrixAchatACHCInput->value(object.getPrixAchatACHC());
+    m_PrixAchatDCInput->value(object.getPrixAchatDC());
+    m_PrixVenteACInput->value(object.getPrixVenteAC());
+    m_PrixVenteDCInput->value(object.getPrixVenteDC());
+    m_MontantEmpruntInput->value(object.getMontantEmprunt());
+
+    m_PriceRateProfileIhm->setHourACPriceRate(object.getHourACPriceRate());
+
+    m_ModulesCostOutput->setValue(object.getModulesCost());
+    m_InvertersCostOutput->setValue(object.getInvertersCost());
+
+    m_CablesCostAutoButton->value(object.getCablesCostIsAuto() ? 1 : 0);
+    m_ElectricBoxCostAutoButton->value(object.getElectricBoxCostIsAuto() ? 1 : 0);
+    m_ElectricProtectionsCostAutoButton->value(object.getElectricProtectionsCostIsAuto() ? 1 : 0);
+    m_StructureCostAutoButton->value(object.getStructureCostIsAuto() ? 1 : 0);
+    m_InstallationCostAutoButton->value(object.getInstallationCostIsAuto() ? 1 : 0);
+
+    m_CablesCostInput->value(object.getCablesCostIsAuto() ? object.computeAutoCablesCost() : object.getCablesCost());
+    m_ElectricBoxCostInput->value(object.getElectricBoxCostIsAuto() ? object.computeAutoElectricBoxCost()
+                                                                     : object.getElectricBoxCost());
+    m_ElectricProtectionsCostInput->value(object.getElectricProtectionsCostIsAuto()
+                                              ? object.computeAutoElectricProtectionsCost()
+                                              : object.getElectricProtectionsCost());
+    m_StructureCostInput->value(object.getStructureCostIsAuto() ? object.computeAutoStructureCost()
+                                                                 : object.getStructureCost());
+
+    m_HVConverterCostOutput->setValue(object.getHVConverterCost());
+    m_RegulatorsCostOutput->setValue(object.getRegulatorsCost());
+    m_BatteriesCostOutput->setValue(object.getBatteriesCost());
+
+    m_InstallationCostInput->value(object.getInstallationCostIsAuto() ? object.computeAutoInstallationCost()
+                                                                       : object.getInstallationCost());
+    m_OtherCostsInput->value(object.getOtherCosts());
+
+    m_BOSCostOutput->setValue(object.getBOSCost());
+    m_TotalCostOutput->setValue(object.getTotalCost());
+    m_TotalTTCOutput->setValue(object.getTotalTTC());
+    m_InvestmentOutput->setValue(object.getTotalInvestment());
+
+    const double peakPower = object.getPeakPower();
+    const std::vector<double> rowValues = {
+        object.getModulesCost(),        object.getInvertersCost(),        m_CablesCostInput->value(),
+        m_ElectricBoxCostInput->value(), m_ElectricProtectionsCostInput->value(), m_StructureCostInput->value(),
+        object.getHVConverterCost(),    object.getRegulatorsCost(),       object.getBatteriesCost(),
+        m_InstallationCostInput->value(), object.getOtherCosts(),         object.getBOSCost(),
+        object.getTotalCost(),          object.getTotalTTC(),             object.getTotalInvestment()};
+    for (std::size_t i = 0; i < m_EuroPerWattOutputs.size(); ++i)
+        m_EuroPerWattOutputs[i]->setValue(peakPower == 0.0 ? 0.0 : rowValues[i] / peakPower);
+}
+
+void C_EconomicParametersIhm::updateObjectFromWidgets()
+{
+    if (!hasObject())
+        return;
+    // Written into a copy first: a value the object refuses leaves the whole
+    // object as it was.
+    C_EconomicParameters edited(*m_Object);
+    edited.setName(m_NameInput->getValue());
+    edited.setComment(m_CommentInput->getValue());
+
+    edited.setTauxTVA(m_TauxTVAInput->value());
+    edited.setTauxActualisation(m_TauxActualisationInput->value() * 0.01);
+    edited.setTauxInflation(m_TauxInflationInput->value() * 0.01);
+    edited.setOverProductionSelling(m_OverProductionSellingButton->value() != 0);
+    edited.setTauxInterets(m_TauxInteretsInput->value());
+    edited.setDureeAmortissment(m_DureeAmortissmentInput->value());
+    edited.setDureeRemoursement(m_DureeRemoursementInput->value());
+    edited.setCoefficientMCO(m_CoefficientMCOInput->value());
+    edited.setAideADEME(m_AideADEMEInput->value());
+    edited.setAideDepartement(m_AideDepartementInput->value());
+    edited.setAideRegion(m_AideRegionInput->value());
+    edited.setAideUE(m_AideUEInput->value());
+    edited.setPrixAchatAC(m_PrixAchatACInput->value());
+    edited.setPrixAchatACHC(m_PrixAchatACHCInput->value());
+    edited.setPrixAchatDC(m_PrixAchatDCInput->value());
+    edited.setPrixVenteAC(m_PrixVenteACInput->value());
+    edited.setPrixVenteDC(m_PrixVenteDCInput->value());
+
+    edited.setHourACPriceRate(m_PriceRateProfileIhm->getHourACPriceRate());
+
+    edited.setMontantEmprunt(m_MontantEmpruntInput->value());
+
+    edited.setCablesCostIsAuto(m_CablesCostAutoButton->value() != 0);
+    edited.setElectricBoxCostIsAuto(m_ElectricBoxCostAutoButton->value() != 0);
+    edited.setElectricProtectionsCostIsAuto(m_ElectricProtectionsCostAutoButton->value() != 0);
+    edited.setInstallationCostIsAuto(m_InstallationCostAutoButton->value() != 0);
+    edited.setStructureCostIsAuto(m_StructureCostAutoButton->value() != 0);
+
+    edited.setCablesCost(edited.getCablesCostIsAuto() ? edited.computeAutoCablesCost() : m_CablesCostInput->value());
+    edited.setElectricBoxCost(edited.getElectricBoxCostIsAuto() ? edited.computeAutoElectricBoxCost()
+                                                                : m_ElectricBoxCostInput->value());
+    edited.setElectricProtectionsCost(edited.getElectricProtectionsCostIsAuto()
+                                          ? edited.computeAutoElectricProtectionsCost()
+                                          : m_ElectricProtectionsCostInput->value());
+    edited.setStructureCost(edited.getStructureCostIsAuto() ? edited.computeAutoStructureCost()
+                                                            : m_StructureCostInput->value());
+    edited.setInstallationCost(edited.getInstallationCostIsAuto() ? edited.computeAutoInstallationCost()
+                                                                  : m_InstallationCostInput->value());
+
+    edited.setOtherCosts(m_OtherCostsInput->value());
+
+    *m_Object = edited;
+    warnOnSameRates(changedInput());
+}
+
+Fl_Widget* C_EconomicParametersIhm::changedInput() const
+{
+    for (Fl_Widget* widget : lockedWidgets())
+        if (widget->changed())
+            return widget;
+    return nullptr;
+}
+
+void C_EconomicParametersIhm::warnOnSameRates(Fl_Widget* changed)
+{
+    if (m_Object->getTauxActualisationComposite() != m_Object->getTauxInflation())
+    {
+        m_SameRatesWarned = false;
+        return;
+    }
+    // Equal rates make the real discount rate 0: said once per edit, not on
+    // every keystroke of the same input.
+    if (m_SameRatesWarned && changed != nullptr && changed == m_SameRatesWarnedFor)
+        return;
+    m_SameRatesWarned = true;
+    m_SameRatesWarnedFor = changed;
+    UserDialogs::choice(getString("LABEL_SAMERATES"), getString("LABEL_OK"));
+}
+
+void C_EconomicParametersIhm::applyChange()
+{
+    if (!hasObject())
+        return;
+    UserDialogs::runCommand([this] { updateObjectFromWidgets(); });
+    updateWidgetsFromObject();
+    do_callback();
+}
+
+void C_EconomicParametersIhm::onValueChanged() { applyChange(); }
+
+void C_EconomicParametersIhm::onAutoBox(Fl_Check_Button* box, Fl_Value_Input* costInput)
+{
+    if (box->value() == 0)
+        costInput->value(0.0);
+    applyChange();
+}
+
+void C_EconomicParametersIhm::onCablesCostAuto() { onAutoBox(m_CablesCostAutoButton, m_CablesCostInput); }
+void C_EconomicParametersIhm::onElectricBoxCostAuto() { onAutoBox(m_ElectricBoxCostAutoButton, m_ElectricBoxCostInput); }
+void C_EconomicParametersIhm::onElectricProtectionsCostAuto()
+{
+    onAutoBox(m_ElectricProtectionsCostAutoButton, m_ElectricProtectionsCostInput);
+}
+void C_EconomicParametersIhm::onStructureCostAuto() { onAutoBox(m_StructureCostAutoButton, m_StructureCostInput); }
+void C_EconomicParametersIhm::onInstallationCostAuto()
+{
+    onAutoBox(m_InstallationCostAutoButton, m_InstallationCostInput);
+}
+
+void C_EconomicParametersIhm::onCablesCostEuroPerWatt() { openEuroPerWattInput(m_CablesCostInput); }
+void C_EconomicParametersIhm::onElectricBoxCostEuroPerWatt() { openEuroPerWattInput(m_ElectricBoxCostInput); }
+void C_EconomicParametersIhm::onElectricProtectionsCostEuroPerWatt()
+{
+    openEuroPerWattInput(m_ElectricProtectionsCostInput);
+}
+void C_EconomicParametersIhm::onStructureCostEuroPerWatt() { openEuroPerWattInput(m_StructureCostInput); }
+void C_EconomicParametersIhm::onInstallationCostEuroPerWatt() { openEuroPerWattInput(m_InstallationCostInput); }
+void C_EconomicParametersIhm::onOtherCostsEuroPerWatt() { openEuroPerWattInput(m_OtherCostsInput); }
+
+void C_EconomicParametersIhm::openEuroPerWattInput(Fl_Value_Input* costInput)
+{
+    if (!hasObject())
+        return;
+    m_EuroPerWattTarget = costInput;
+    setCallBack(m_EuroPerWattInputIhm, &C_EconomicParametersIhm::onEuroPerWattEntered);
+    const double peakPower = m_Object->getPeakPower();
+    m_EuroPerWattInputIhm->setValue(peakPower == 0.0 ? 0.0 : costInput->value() / peakPower);
+    centreOnScreen(m_EuroPerWattInputIhm);
+    m_EuroPerWattInputIhm->show();
+}
+
+void C_EconomicParametersIhm::onEuroPerWattEntered()
+{
+    // The close box runs this callback too: it closes the window as a cancel.
+    if (!m_EuroPerWattInputIhm->confirmed())
+    {
+        m_EuroPerWattInputIhm->hide();
+        return;
+    }
+    if (!hasObject() || m_EuroPerWattTarget == nullptr)
+        return;
+    m_EuroPerWattTarget->value(m_Object->getPeakPower() * m_EuroPerWattInputIhm->getValue());
+    applyChange();
+}
+
+void C_EconomicParametersIhm::onEditPriceRateProfile()
+{
+    if (!hasObject())
+        return;
+    m_PriceRateProfileIhm->hide();
+    m_PriceRateProfileIhm->setHourACPriceRate(m_Object->getHourACPriceRate());
+    centreOnScreen(m_PriceRateProfileIhm);
+    m_PriceRateProfileIhm->show();
+}
+
+void C_EconomicParametersIhm::onPriceRateProfileChanged()
+{
+    // The close box runs this callback with the dialog still open: a cancel.
+    if (!m_PriceRateProfileIhm->notifying())
+    {
+        m_PriceRateProfileIhm->onCancel();
+        return;
+    }
+    if (!hasObject())
+        return;
+    m_Object->setHourACPriceRate(m_PriceRateProfileIhm->getHourACPriceRate());
+    do_callback();
+}
+
+std::vector<Fl_Widget*> C_EconomicParametersIhm::lockedWidgets() const
+{
+    std::vector<Fl_Widget*> widgets = {
+        m_NameInput,           m_CommentInput,       m_OverProductionSellingButton, m_TauxTVAInput,
+        m_TauxActualisationInput, m_TauxInflationInput, m_TauxInteretsInput,        m_DureeAmortissmentInput,
+        m_DureeRemoursementInput, m_CoefficientMCOInput, m_AideADEMEInput,          m_AideDepartementInput,
+        m_AideRegionInput,     m_AideUEInput,        m_PrixAchatACInput,            m_PrixAchatACHCInput,
+        m_PrixAchatDCInput,    m_PrixVenteACInput,   m_PrixVenteDCInput,            m_MontantEmpruntInput,
+        m_CablesCostInput,     m_ElectricBoxCostInput, m_ElectricProtectionsCostInput, m_StructureCostInput,
+        m_InstallationCostInput, m_OtherCostsInput,  m_CablesCostAutoButton,        m_ElectricBoxCostAutoButton,
+        m_ElectricProtectionsCostAutoButton, m_StructureCostAutoButton, m_InstallationCostAutoButton,
+        m_PriceRateButton};
+    widgets.insert(widgets.end(), m_EuroPerWattButtons.begin(), m_EuroPerWattButtons.end());
+    return widgets;
+}
+
+void C_EconomicParametersIhm::setEditionLocked(bool locked)
+{
+    for (Fl_Widget* widget : lockedWidgets())
+    {
+        if (locked)
+            widget->deactivate();
+        else
+            widget->activate();
+    }
+    if (locked)
+    {
+        m_LoadButton->hide();
+        m_SaveButton->hide();
+    }
+    else
+    {
+        m_LoadButton->show();
+        m_SaveButton->show();
+    }
+}
+
+void C_EconomicParametersIhm::lockEdition() { setEditionLocked(true); }
+
+void C_EconomicParametersIhm::unlockEdition() { setEditionLocked(false); }

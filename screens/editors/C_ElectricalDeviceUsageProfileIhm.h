@@ -1,0 +1,73 @@
+#pragma once
+// Window that edits the usage profile of an electrical device: for each month
+// the kind of days on which the device runs and, for each hour of such a day,
+// the percentage of the device's maximum power it draws. Every change is
+// written into the profile at once and the window's own FLTK callback tells
+// the owner. "Cancel" (and the window manager's close box) puts back the
+// profile as it was when the window was shown, tells the owner and closes.
+
+#include "screens/generic/C_GenericObjectIhmBase.h"
+
+#include "model/pv/C_ElectricalDeviceUsageProfile.h"
+
+#include <FL/Fl_PNG_Image.H>
+
+#include <string>
+#include <vector>
+
+class C_ElectricalDeviceUsageProfileIhm
+    : public C_GenericObjectIhmBase<C_ElectricalDeviceUsageProfile, Widget<Fl_Window>>
+{
+public:
+    static const int HOURS = 24;
+
+    C_ElectricalDeviceUsageProfileIhm();
+    ~C_ElectricalDeviceUsageProfileIhm() override;
+
+    void setLabels() override;
+    void updateWidgetsFromObject() override;
+    // The widgets write into the profile as they change.
+    void updateObjectFromWidgets() override {}
+    // Remembers the profile as it is now, for "Cancel".
+    void show() override;
+
+    void lockEdition();
+    void unlockEdition();
+
+    void onMonthChanged();
+    void onDayTypeChanged();
+    void onHourValueChanged();
+    void copyToAllMonths();
+    void copyToSummerMonths();
+    void copyToWinterMonths();
+    void onOk();
+    void onCancel();
+
+    // True while the window itself fires its callback; the close box fires it
+    // too, and the owner then closes the window as "Cancel" does.
+    bool notifying() const { return m_Notifying; }
+
+    Widget<Fl_Button>* m_SaveButton;
+    Widget<Fl_Button>* m_LoadButton;
+    Widget<Fl_Choice>* m_MonthChoice;
+    Widget<Fl_Choice>* m_DayTypeChoice;
+    std::vector<Widget<Fl_Value_Slider>*> m_HourSliders;
+    Widget<Fl_Box>* m_InfoBox;
+    Widget<Fl_Button>* m_CopyToAllButton;
+    Widget<Fl_Button>* m_CopyToSummerButton;
+    Widget<Fl_Button>* m_CopyToWinterButton;
+    Widget<Fl_Button>* m_OkButton;
+    Widget<Fl_Button>* m_CancelButton;
+
+private:
+    int currentMonth() const { return m_MonthChoice->value(); }
+    void showMonth();
+    void copyToMonths(const bool (&targets)[12]);
+    void notifyOwner();
+
+    Fl_PNG_Image* m_SaveImage;
+    Fl_PNG_Image* m_LoadImage;
+    std::vector<std::string> m_SliderLabels;
+    C_ElectricalDeviceUsageProfile m_ProfileWhenShown;
+    bool m_Notifying;
+};

@@ -1,0 +1,31 @@
+#include "screens/editors/C_EuroPerWattInputIhm.h"
+
+C_EuroPerWattInputIhm::C_EuroPerWattInputIhm()
+    : I_StringsLocalizer("StandartLabels.xml"), Widget<Fl_Window>(0, 0, 400, 40), m_ValueInput(nullptr),
+      m_OkButton(nullptr), m_Confirmed(false)
+{
+    addStringsFileName("StandartLabels.xml");
+    // A top-level window even when created while a group is open.
+    if (Fl_Group* parent = Widget<Fl_Window>::parent())
+        parent->remove(static_cast<Fl_Widget*>(this));
+    begin();
+    m_ValueInput = new Widget<Fl_Value_Input>(80, 10, 90, 25, "\x80/Wc");
+    m_ValueInput->align(FL_ALIGN_LEFT);
+    m_OkButton = new Widget<Fl_Button>(180, 10, 150, 25, "Ok");
+    setCallBack(m_OkButton, &C_EuroPerWattInputIhm::onOk);
+    end();
+}
+
+C_EuroPerWattInputIhm::~C_EuroPerWattInputIhm() = default;
+
+double C_EuroPerWattInputIhm::getValue() const { return m_ValueInput->value(); }
+
+void C_EuroPerWattInputIhm::setValue(double value) { m_ValueInput->value(value); }
+
+void C_EuroPerWattInputIhm::onOk()
+{
+    hide();
+    m_Confirmed = true;
+    do_callback();
+    m_Confirmed = false;
+}

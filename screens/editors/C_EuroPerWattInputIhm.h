@@ -1,0 +1,38 @@
+#pragma once
+// Small modal window in which a cost item of the economic parameters editor is
+// typed as euros per peak watt. It knows nothing of the economics: its owner
+// fills the value before showing it and reads it back when the window's own
+// callback runs after "Ok".
+//
+// The window manager's close box also runs the window's callback; the owner
+// tells the two apart with confirmed(), true only while "Ok" notifies it.
+
+#include "screens/generic/ProgramWidgets.h"
+
+#include "foundation/I_StringsLocalizer.h"
+
+class C_EuroPerWattInputIhm : public I_StringsLocalizer,
+                              public I_CallBackHandler<Fl_Widget*, void, void, false>,
+                              public Widget<Fl_Window>
+{
+public:
+    C_EuroPerWattInputIhm();
+    ~C_EuroPerWattInputIhm() override;
+
+    // The two texts are fixed.
+    void setLabels() override {}
+
+    double getValue() const;
+    void setValue(double value);
+
+    // True while "Ok" fires the window's callback, false for the close box.
+    bool confirmed() const { return m_Confirmed; }
+
+    void onOk();
+
+    Widget<Fl_Value_Input>* m_ValueInput;
+    Widget<Fl_Button>* m_OkButton;
+
+private:
+    bool m_Confirmed;
+};

@@ -1,0 +1,521 @@
+// The economic parameters editor: every input reaches the object with its
+// scale, the derived rates and costs shown come from the object, the
+// automatic cost items, the cost-per-watt window, the tariff-hours dialog,
+// the equal-rates warning, refused values and the edit lock.
+#include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
+
+#include "screens/editors/C_EconomicParametersIhm.h"
+
+#include "model/pv/C_PVField.h"
+#include "model/pv/C_PVFieldsGroup.h"
+#include "model/pv/C_PVModule.h"
+
+#include "foundation/widgets/FltkTestSupport.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedUserDialogs.h"
+
+#include <FL/Fl_Double_Window.H>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// One field of 8 x 5 modules of 250 W: 10 kW peak.
+void makeTenKilowatts(C_PVFieldsGroup& group)
+{
+    group.addField();
+    C_PVField& field = group.getField(0);
+    C_PVModule module;
+    module.setP_STC(250.0);
+    field.setPVModule(module);
+    field.setSerialModulesCount(8);
+    field.setParallelModulesCount(5);
+}
+
+// A user's change of an input: FLTK marks the widget changed, then runs its
+// callback.
+void userChange(Fl_Widget* widget)
+{
+    widget->set_changed();
+    widget->do_callback();
+}
+
+// Types a number into a value input, over its whole text, key by key.
+void typeValue(Fl_Value_Input* input, const std::string& text)
+{
+    Fl_Input& inner = input->input;
+    inner.position(0, inner.size());
+    FltkTest::type(&inner, text);
+}
+
+void setValue(Fl_Value_Input* input, double value)
+{
+    input->value(value);
+    userChange(input);
+}
+
+// The editor unlocked in a window, as the selector holds it, with a host
+// counting the editor's own callbacks.
+class EconomicParametersIhm : public ::testing::Test
+{
+protected:
+    EconomicParametersIhm()
+    {
+        m_Window.reset(new Fl_Double_Window(0, 0, 450, 565, "Economics"));
+        m_Editor = new C_EconomicParametersIhm();
+        m_Window->end();
+        m_Editor->callback(FltkTest::CallbackCounter::count, &m_Host);
+        m_Editor->setObject(&m_Object);
+        m_Editor->unlockEdition();
+    }
+    void linkTenKilowatts()
+    {
+        makeTenKilowatts(m_Group);
+        ASSERT_EQ(10000.0, m_Group.getPeakPower());
+        m_Object.setFieldsGroup(&m_Group);
+        m_Editor->updateWidgetsFromObject();
+    }
+    // Rates that differ, so that no equal-rates warning is asked.
+    void differentRates()
+    {
+        m_Object.setTauxActualisation(0.04);
+        m_Editor->updateWidgetsFromObject();
+    }
+
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+    C_PVFieldsGroup m_Group;
+    C_EconomicParameters m_Object;
+    std::unique_ptr<Fl_Double_Window> m_Window;
+    C_EconomicParametersIhm* m_Editor;
+    FltkTest::CallbackCounter m_Host;
+};
+
+TEST_F(EconomicParametersIhm, ConstructionBuildsFourPagesBasicFirst)
+{
+    C_EconomicParametersIhm& e = *m_Editor;
+    EXPECT_EQ(450, e.w());
+    EXPECT_EQ(565, e.h());
+    // The generic editor's, the standard and the kind's own label files.
+    EXPECT_NO_THROW(e.getString("LABEL_OBJECT_FILES_NAMES"));
+    EXPECT_NO_THROW(e.getString("LABEL_OK"));
+    EXPECT_NO_THROW(e.getString("LABEL_SAMERATES"));
+    ASSERT_EQ(4, e.m_Tabs->children());
+    EXPECT_EQ(e.m_BasicPage, e.m_Tabs->child(0));
+    EXPECT_EQ(e.m_CostsPage, e.m_Tabs->child(1));
+    EXPECT_EQ(e.m_EnergyPricePage, e.m_Tabs->child(2));
+    EXPECT_EQ(e.m_FinancialHelpPage, e.m_Tabs->child(3));
+    EXPECT_EQ(e.m_BasicPage, e.m_Tabs->value());
+    EXPECT_EQ(515, e.m_Tabs->h());
+    EXPECT_FALSE(e.m_DureeRemoursementInput->visible());
+    EXPECT_EQ(6u, e.m_EuroPerWattButtons.size());
+    EXPECT_EQ(15u, e.m_EuroPerWattOutputs.size());
+    EXPECT_TRUE(e.m_PriceRateProfileIhm->modal());
+    EXPECT_FALSE(e.m_PriceRateProfileIhm->visible());
+    EXPECT_TRUE(e.m_EuroPerWattInputIhm->modal());
+    EXPECT_FALSE(e.m_EuroPerWattInputIhm->visible());
+    EXPECT_EQ(nullptr, e.m_EuroPerWattTarget);
+    // Page positions: the cables row is the third of the costs grid.
+    EXPECT_EQ(25 + 40 + 2 * 30, e.m_CablesCostInput->y());
+    EXPECT_EQ(25 + 40 + 14 * 30, e.m_EuroPerWattOutputs[14]->y());
+    EXPECT_EQ(0.01, e.m_MontantEmpruntInput->step());
+}
+
+TEST_F(EconomicParametersIhm, NewObjectShowsItsDefaults)
+{
+    C_EconomicParametersIhm& e = *m_Editor;
+    EXPECT_EQ(20.0, e.m_DureeAmortissmentInput->value());
+    EXPECT_EQ(10.0, e.m_DureeRemoursementInput->value());
+    for (Fl_Value_Input* input : std::vector<Fl_Value_Input*>{
+             e.m_TauxTVAInput, e.m_TauxInflationInput, e.m_TauxActualisationInput, e.m_TauxInteretsInput,
+             e.m_MontantEmpruntInput, e.m_CoefficientMCOInput, e.m_PrixAchatACInput, e.m_AideUEInput,
+             e.m_CablesCostInput, e.m_OtherCostsInput})
+        EXPECT_EQ(0.0, input->value()) << input->label();
+    for (Fl_Check_Button* box : std::vector<Fl_Check_Button*>{e.m_CablesCostAutoButton, e.m_StructureCostAutoButton,
+                                 e.m_InstallationCostAutoButton, e.m_OverProductionSellingButton})
+        EXPECT_EQ(0, box->value());
+    EXPECT_EQ(std::vector<unsigned int>(24, 0), e.m_PriceRateProfileIhm->getHourACPriceRate());
+}
+
+TEST_F(EconomicParametersIhm, InputsReachTheObjectWithTheirScale)
+{
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    struct Case
+    {
+        Fl_Value_Input* input;
+        const char* typed;
+        double shown;
+        double (*stored)(const C_EconomicParameters&);
+        double expectedStored;
+    };
+    const std::vector<Case> cases = {
+        {e.m_TauxActualisationInput, "5", 5.0, [](const C_EconomicParameters& o) { return o.getTauxActualisation(); }, 0.05},
+        {e.m_TauxTVAInput, "19.6", 19.6, [](const C_EconomicParameters& o) { return o.getTauxTVA(); }, 19.6},
+        {e.m_TauxInflationInput, "2", 2.0, [](const C_EconomicParameters& o) { return o.getTauxInflation(); }, 0.02},
+        {e.m_TauxInteretsInput, "4.5", 4.5, [](const C_EconomicParameters& o) { return o.getTauxInterets(); }, 4.5},
+        {e.m_CoefficientMCOInput, "1.5", 1.5, [](const C_EconomicParameters& o) { return o.getCoefficientMCO(); }, 1.5},
+        {e.m_DureeAmortissmentInput, "25", 25.0, [](const C_EconomicParameters& o) { return o.getDureeAmortissment(); }, 25.0},
+        {e.m_MontantEmpruntInput, "12000", 12000.0, [](const C_EconomicParameters& o) { return o.getMontantEmprunt(); }, 12000.0},
+        {e.m_PrixAchatACInput, "0.12", 0.12, [](const C_EconomicParameters& o) { return o.getPrixAchatAC(); }, 0.12},
+        {e.m_PrixAchatACHCInput, "0.08", 0.08, [](const C_EconomicParameters& o) { return o.getPrixAchatACHC(); }, 0.08},
+        {e.m_PrixAchatDCInput, "0.3", 0.3, [](const C_EconomicParameters& o) { return o.getPrixAchatDC(); }, 0.3},
+        {e.m_PrixVenteACInput, "0.58", 0.58, [](const C_EconomicParameters& o) { return o.getPrixVenteAC(); }, 0.58},
+        {e.m_PrixVenteDCInput, "0.4", 0.4, [](const C_EconomicParameters& o) { return o.getPrixVenteDC(); }, 0.4},
+        {e.m_AideUEInput, "100", 100.0, [](const C_EconomicParameters& o) { return o.getAideUE(); }, 100.0},
+        {e.m_AideRegionInput, "200", 200.0, [](const C_EconomicParameters& o) { return o.getAideRegion(); }, 200.0},
+        {e.m_AideDepartementInput, "300", 300.0, [](const C_EconomicParameters& o) { return o.getAideDepartement(); }, 300.0},
+        {e.m_AideADEMEInput, "400", 400.0, [](const C_EconomicParameters& o) { return o.getAideADEME(); }, 400.0},
+        {e.m_CablesCostInput, "700", 700.0, [](const C_EconomicParameters& o) { return const_cast<C_EconomicParameters&>(o).getCablesCost(); }, 700.0},
+        {e.m_OtherCostsInput, "900", 900.0, [](const C_EconomicParameters& o) { return o.getOtherCosts(); }, 900.0},
+    };
+    for (const Case& c : cases)
+    {
+        const int callsBefore = m_Host.calls;
+        typeValue(c.input, c.typed);
+        EXPECT_NEAR(c.expectedStored, c.stored(m_Object), 1e-12) << c.input->label();
+        EXPECT_NEAR(c.shown, c.input->value(), 1e-9) << c.input->label();
+        EXPECT_GT(m_Host.calls, callsBefore) << c.input->label();
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+
+    FltkTest::type(m_Editor->m_NameInput, "Tarif 2026 \xC3\xA9t\xC3\xA9"); // UTF-8 as FLTK gives it
+    EXPECT_EQ("Tarif 2026 \xE9t\xE9", m_Object.getName());
+    m_Editor->m_CommentInput->setValue("Contrat EDF");
+    userChange(m_Editor->m_CommentInput);
+    EXPECT_EQ("Contrat EDF", m_Object.getComment());
+    m_Editor->m_OverProductionSellingButton->value(1);
+    userChange(m_Editor->m_OverProductionSellingButton);
+    EXPECT_TRUE(m_Object.getOverProductionSelling());
+}
+
+TEST_F(EconomicParametersIhm, DerivedRatesComeFromTheObject)
+{
+    // Without a loan the composite rate is the discount rate; the real rate
+    // is (1 + composite) / (1 + inflation) - 1.
+    struct Case
+    {
+        double discount, inflation; // percent, as typed
+        const char* compositeText;
+        const char* realText;
+    };
+    const std::vector<Case> cases = {
+        {5.0, 2.0, " 5.00", " 2.94"},   // 1.05 / 1.02 - 1 = 2.9411... %
+        {3.0, 1.0, " 3.00", " 1.98"},   // 1.03 / 1.01 - 1 = 1.9801... %
+        {4.0, 6.0, " 4.00", " -1.88"},  // 1.04 / 1.06 - 1 = -1.8867... %
+    };
+    for (const Case& c : cases)
+    {
+        setValue(m_Editor->m_TauxActualisationInput, c.discount);
+        setValue(m_Editor->m_TauxInflationInput, c.inflation);
+        EXPECT_EQ(c.compositeText, m_Editor->m_TauxActualisationCompositeOutput->getText());
+        EXPECT_EQ(c.realText, m_Editor->m_TauxActualisationReelOutput->getText());
+    }
+}
+
+TEST_F(EconomicParametersIhm, CompositeRateWeighsTheLoan)
+{
+    differentRates();
+    setValue(m_Editor->m_OtherCostsInput, 20000.0);
+    setValue(m_Editor->m_TauxActualisationInput, 6.0);
+    setValue(m_Editor->m_TauxInteretsInput, 3.0);
+    const double investment = m_Object.getTotalInvestment();
+    ASSERT_GT(investment, 0.0);
+    const double loan = investment / 4.0;
+    setValue(m_Editor->m_MontantEmpruntInput, loan);
+    // (1 - L/I) x 6 % + (L/I) x 3 % with L/I = 1/4.
+    EXPECT_NEAR(5.25, m_Editor->m_TauxActualisationCompositeOutput->getValue(), 1e-9);
+}
+
+TEST_F(EconomicParametersIhm, AutomaticItemsAndPerWattColumn)
+{
+    linkTenKilowatts();
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    struct Case
+    {
+        Fl_Check_Button* box;
+        Fl_Value_Input* input;
+        int perWattRow;
+        double euros;
+        const char* perWattText;
+    };
+    const std::vector<Case> cases = {
+        {e.m_CablesCostAutoButton, e.m_CablesCostInput, 2, 1500.0, " 0.15"},
+        {e.m_ElectricBoxCostAutoButton, e.m_ElectricBoxCostInput, 3, 1500.0, " 0.15"},
+        {e.m_ElectricProtectionsCostAutoButton, e.m_ElectricProtectionsCostInput, 4, 2500.0, " 0.25"},
+        {e.m_StructureCostAutoButton, e.m_StructureCostInput, 5, 2000.0, " 0.20"},
+        {e.m_InstallationCostAutoButton, e.m_InstallationCostInput, 9, 7500.0, " 0.75"},
+    };
+    for (const Case& c : cases)
+    {
+        c.box->value(1);
+        userChange(c.box);
+        EXPECT_EQ(c.euros, c.input->value()) << c.box->parent()->label();
+        EXPECT_EQ(c.perWattText, e.m_EuroPerWattOutputs[c.perWattRow]->getText());
+    }
+    EXPECT_EQ(1500.0, m_Object.getCablesCost());
+    EXPECT_EQ(7500.0, m_Object.getInstallationCost());
+    for (const Case& c : cases)
+    {
+        c.box->value(0);
+        userChange(c.box);
+        EXPECT_EQ(0.0, c.input->value());
+        EXPECT_EQ(" 0.00", e.m_EuroPerWattOutputs[c.perWattRow]->getText());
+    }
+    EXPECT_EQ(0.0, m_Object.getCablesCost());
+    EXPECT_FALSE(m_Object.getCablesCostIsAuto());
+    EXPECT_EQ(0.0, m_Object.getInstallationCost());
+}
+
+TEST_F(EconomicParametersIhm, CostPerWattWindowConfirmsAndCancels)
+{
+    linkTenKilowatts();
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    setValue(e.m_StructureCostInput, 2000.0);
+    userChange(e.m_EuroPerWattButtons[3]);
+    EXPECT_EQ(e.m_StructureCostInput, e.m_EuroPerWattTarget);
+    EXPECT_TRUE(e.m_EuroPerWattInputIhm->visible());
+    EXPECT_NEAR(0.2, e.m_EuroPerWattInputIhm->getValue(), 1e-12);
+    TestSupport::writeScreenshot(*e.m_EuroPerWattInputIhm, "EuroPerWattInputIhm");
+
+    // The close box: the window closes, nothing changes.
+    e.m_EuroPerWattInputIhm->setValue(0.9);
+    e.m_EuroPerWattInputIhm->do_callback();
+    EXPECT_FALSE(e.m_EuroPerWattInputIhm->visible());
+    EXPECT_EQ(2000.0, m_Object.getStructureCost());
+
+    userChange(e.m_EuroPerWattButtons[3]);
+    e.m_EuroPerWattInputIhm->setValue(0.3);
+    e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
+    EXPECT_FALSE(e.m_EuroPerWattInputIhm->visible());
+    EXPECT_NEAR(3000.0, e.m_StructureCostInput->value(), 1e-9);
+    EXPECT_NEAR(3000.0, m_Object.getStructureCost(), 1e-9);
+
+    // "Ok" without typing gives the same cost back.
+    setValue(e.m_OtherCostsInput, 1234.56);
+    userChange(e.m_EuroPerWattButtons[5]);
+    e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
+    EXPECT_NEAR(1234.56, m_Object.getOtherCosts(), 1e-9);
+
+    // An automatic item takes its automatic value back at once.
+    e.m_CablesCostAutoButton->value(1);
+    userChange(e.m_CablesCostAutoButton);
+    userChange(e.m_EuroPerWattButtons[0]);
+    e.m_EuroPerWattInputIhm->setValue(0.5);
+    e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
+    EXPECT_EQ(1500.0, m_Object.getCablesCost());
+    EXPECT_EQ(1500.0, e.m_CablesCostInput->value());
+}
+
+TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZero)
+{
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    setValue(e.m_InstallationCostInput, 800.0);
+    userChange(e.m_EuroPerWattButtons[4]);
+    EXPECT_EQ(0.0, e.m_EuroPerWattInputIhm->getValue());
+    e.m_EuroPerWattInputIhm->setValue(2.5);
+    e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
+    EXPECT_EQ(0.0, m_Object.getInstallationCost());
+    for (C_ValueOutputWidget* output : e.m_EuroPerWattOutputs)
+        EXPECT_EQ(" 0.00", output->getText());
+}
+
+TEST_F(EconomicParametersIhm, HiddenLoanPeriodSurvivesEdits)
+{
+    differentRates();
+    m_Object.setDureeRemoursement(15.0);
+    m_Editor->updateWidgetsFromObject();
+    setValue(m_Editor->m_TauxTVAInput, 20.0);
+    FltkTest::type(m_Editor->m_NameInput, "x");
+    EXPECT_EQ(15.0, m_Object.getDureeRemoursement());
+}
+
+TEST_F(EconomicParametersIhm, EqualRatesAreWarnedOncePerEdit)
+{
+    // A new object: every rate 0, composite rate equal to inflation.
+    FltkTest::type(m_Editor->m_NameInput, "Abc");
+    ASSERT_EQ(1u, m_Dialogs.m_Choices.size());
+    EXPECT_EQ(m_Editor->getString("LABEL_SAMERATES"), m_Dialogs.m_Choices[0]);
+    EXPECT_EQ("Abc", m_Object.getName());
+    // Another input with the rates still equal: warned again, once.
+    typeValue(m_Editor->m_TauxTVAInput, "19.6");
+    EXPECT_EQ(2u, m_Dialogs.m_Choices.size());
+    EXPECT_EQ(19.6, m_Object.getTauxTVA());
+    // Rates that differ: no warning.
+    typeValue(m_Editor->m_TauxActualisationInput, "5");
+    FltkTest::type(m_Editor->m_NameInput, "d");
+    EXPECT_EQ(2u, m_Dialogs.m_Choices.size());
+    // Equal again through the inflation rate: warned.
+    typeValue(m_Editor->m_TauxInflationInput, "5");
+    EXPECT_EQ(3u, m_Dialogs.m_Choices.size());
+    EXPECT_EQ(0.0, m_Object.getTauxActualisationReel());
+}
+
+TEST_F(EconomicParametersIhm, RefusedValueIsNamedAndTheObjectKept)
+{
+    differentRates();
+    setValue(m_Editor->m_TauxInflationInput, 2.0);
+    setValue(m_Editor->m_TauxTVAInput, 20.0);
+    struct Case
+    {
+        Fl_Value_Input* input;
+        double refused;
+        double shownAfter;
+    };
+    const std::vector<Case> cases = {
+        {m_Editor->m_TauxInflationInput, -100.0, 2.0},
+        {m_Editor->m_TauxInflationInput, -150.0, 2.0},
+        {m_Editor->m_DureeAmortissmentInput, 0.5, 20.0},
+        {m_Editor->m_DureeAmortissmentInput, 0.0, 20.0},
+    };
+    std::size_t alerts = 0;
+    for (const Case& c : cases)
+    {
+        const C_EconomicParameters before(m_Object);
+        const int callsBefore = m_Host.calls;
+        m_Editor->m_TauxTVAInput->value(33.0); // not yet written: must not be
+        setValue(c.input, c.refused);
+        EXPECT_EQ(++alerts, m_Dialogs.m_Alerts.size());
+        EXPECT_TRUE(before == m_Object);
+        EXPECT_EQ(c.shownAfter, c.input->value());
+        EXPECT_EQ(20.0, m_Editor->m_TauxTVAInput->value());
+        EXPECT_EQ(callsBefore + 1, m_Host.calls);
+    }
+}
+
+TEST_F(EconomicParametersIhm, LockGreysInputsAndHidesSaveAndLoad)
+{
+    C_EconomicParametersIhm& e = *m_Editor;
+    const std::vector<Fl_Widget*> editable = {
+        e.m_NameInput, e.m_CommentInput, e.m_OverProductionSellingButton, e.m_TauxTVAInput, e.m_TauxInflationInput,
+        e.m_TauxActualisationInput, e.m_TauxInteretsInput, e.m_DureeAmortissmentInput, e.m_CoefficientMCOInput,
+        e.m_AideUEInput, e.m_PrixVenteDCInput, e.m_MontantEmpruntInput, e.m_CablesCostInput, e.m_OtherCostsInput,
+        e.m_InstallationCostAutoButton, e.m_PriceRateButton, e.m_EuroPerWattButtons[0], e.m_EuroPerWattButtons[5]};
+    e.lockEdition();
+    for (Fl_Widget* widget : editable)
+        EXPECT_FALSE(widget->active()) << widget->label();
+    EXPECT_FALSE(e.m_SaveButton->visible());
+    EXPECT_FALSE(e.m_LoadButton->visible());
+    EXPECT_TRUE(e.m_ModulesCostOutput->active());
+    EXPECT_TRUE(e.m_TauxActualisationReelOutput->active());
+    e.unlockEdition();
+    for (Fl_Widget* widget : editable)
+        EXPECT_TRUE(widget->active()) << widget->label();
+    EXPECT_TRUE(e.m_SaveButton->visible());
+    EXPECT_TRUE(e.m_LoadButton->visible());
+}
+
+TEST_F(EconomicParametersIhm, PriceRateDialogWritesAtOnceAndCancelPutsBack)
+{
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    C_ACPriceRateProfileIhm& dialog = *e.m_PriceRateProfileIhm;
+    userChange(e.m_PriceRateButton);
+    EXPECT_TRUE(dialog.visible());
+    for (int hour = 0; hour < 24; ++hour)
+        EXPECT_EQ(0, dialog.m_HourRateChoices[hour]->value());
+
+    const int callsBefore = m_Host.calls;
+    dialog.m_HourRateChoices[22]->value(1);
+    userChange(dialog.m_HourRateChoices[22]);
+    EXPECT_EQ(1u, m_Object.getHourACPriceRate()[22]);
+    EXPECT_EQ(callsBefore + 1, m_Host.calls);
+    TestSupport::writeScreenshot(dialog, "ACPriceRateProfileIhm");
+
+    // Cancel puts back the profile the dialog was opened with.
+    userChange(dialog.m_CancelButton);
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_EQ(std::vector<unsigned int>(24, 0), m_Object.getHourACPriceRate());
+    EXPECT_EQ(0, dialog.m_HourRateChoices[22]->value());
+
+    // The close box acts as Cancel.
+    userChange(e.m_PriceRateButton);
+    dialog.m_HourRateChoices[3]->value(1);
+    userChange(dialog.m_HourRateChoices[3]);
+    EXPECT_EQ(1u, m_Object.getHourACPriceRate()[3]);
+    dialog.do_callback();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_EQ(0u, m_Object.getHourACPriceRate()[3]);
+
+    // OK keeps the changes.
+    userChange(e.m_PriceRateButton);
+    for (int hour : {0, 1, 2, 23})
+    {
+        dialog.m_HourRateChoices[hour]->value(1);
+        userChange(dialog.m_HourRateChoices[hour]);
+    }
+    userChange(dialog.m_OkButton);
+    EXPECT_FALSE(dialog.visible());
+    std::vector<unsigned int> expected(24, 0);
+    expected[0] = expected[1] = expected[2] = expected[23] = 1;
+    EXPECT_EQ(expected, m_Object.getHourACPriceRate());
+    // An edit of another input keeps the profile.
+    setValue(e.m_TauxTVAInput, 5.5);
+    EXPECT_EQ(expected, m_Object.getHourACPriceRate());
+}
+
+TEST(ACPriceRateProfileIhm, HoursInTwoColumns)
+{
+    C_ACPriceRateProfileIhm dialog;
+    EXPECT_EQ(750, dialog.w());
+    EXPECT_EQ(650, dialog.h());
+    ASSERT_EQ(24u, dialog.m_HourRateChoices.size());
+    for (int hour = 0; hour < 24; ++hour)
+    {
+        Widget<Fl_Choice>* choice = dialog.m_HourRateChoices[hour];
+        EXPECT_EQ(std::to_string(hour) + "h", choice->getLabel());
+        EXPECT_EQ(hour < 12 ? 80 : 380, choice->x());
+        EXPECT_EQ(100 + 25 * (hour % 12), choice->y());
+        EXPECT_EQ(dialog.getString("LABEL_HPRATE"), choice->getItemText(0));
+        EXPECT_EQ(dialog.getString("LABEL_HCRATE"), choice->getItemText(1));
+    }
+    EXPECT_EQ(dialog.m_HourRateChoices[0]->y(), dialog.m_HourRateChoices[12]->y());
+    std::vector<unsigned int> profile(24, 0);
+    profile[7] = 1;
+    dialog.setHourACPriceRate(profile);
+    EXPECT_EQ(1, dialog.m_HourRateChoices[7]->value());
+    EXPECT_EQ(profile, dialog.getHourACPriceRate());
+}
+
+TEST(EuroPerWattInputIhm, FixedTextsAndNoBounds)
+{
+    C_EuroPerWattInputIhm window;
+    EXPECT_EQ(400, window.w());
+    EXPECT_EQ(40, window.h());
+    EXPECT_EQ("\x80/Wc", window.m_ValueInput->getLabel());
+    EXPECT_EQ("Ok", window.m_OkButton->getLabel());
+    for (double value : {-12.5, 0.0, 1e9})
+    {
+        window.setValue(value);
+        EXPECT_EQ(value, window.getValue());
+    }
+}
+
+TEST_F(EconomicParametersIhm, Screenshots)
+{
+    linkTenKilowatts();
+    m_Object.setName("Tarif r\xE9sidentiel");
+    m_Object.setTauxActualisation(0.05);
+    m_Object.setTauxInflation(0.02);
+    m_Object.setTauxTVA(19.6);
+    m_Object.setCablesCostIsAuto(true);
+    m_Object.setOtherCosts(1200.0);
+    m_Editor->updateWidgetsFromObject();
+    FltkTest::showAndWait(*m_Window);
+    const std::vector<std::pair<Fl_Group*, std::string>> pages = {
+        {m_Editor->m_BasicPage, "EconomicParametersIhm_Basic"},
+        {m_Editor->m_CostsPage, "EconomicParametersIhm_Costs"},
+        {m_Editor->m_EnergyPricePage, "EconomicParametersIhm_EnergyPrice"},
+        {m_Editor->m_FinancialHelpPage, "EconomicParametersIhm_FinancialHelp"}};
+    for (const auto& page : pages)
+    {
+        m_Editor->m_Tabs->value(page.first);
+        TestSupport::writeScreenshot(*m_Window, page.second);
+    }
+}
+} // namespace
