@@ -274,6 +274,20 @@ TEST(Federation, ClientWithoutServerFailsOnceAfterItsTimeLimit)
     }
 }
 
+TEST(Federation, ClientKeepsTryingUntilTheServerListens)
+{
+    const int port = freePort();
+    TestClient client(port, "early", 20.0);
+    client.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // refused attempts meanwhile
+    TestServer server(port);
+    server.start();
+    ASSERT_TRUE(waitFor([&] { return client.identified(); }));
+    EXPECT_EQ(1, client.m_ConnectedCalls.load());
+    EXPECT_EQ(0, client.m_FailedCalls.load());
+    client.close();
+}
+
 TEST(Federation, ServerEndingTheConnectionIsReportedOnce)
 {
     const int port = freePort();
