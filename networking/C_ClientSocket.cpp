@@ -23,6 +23,7 @@ C_ClientSocket::C_ClientSocket(const std::string& host, int port, double connect
       m_SendThread(nullptr), m_ReceiveThread(nullptr), m_StopReceiving(false), m_StopSending(false),
       m_StopConnecting(false), m_Streams(CHUNK_SIZE)
 {
+    m_Streams.m_ReceivedMessages.reserve(1024);
     startUp();
     const int socket = Platform::createTcpSocket();
     if (socket < 0)

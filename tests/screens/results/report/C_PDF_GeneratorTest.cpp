@@ -213,29 +213,40 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
         const C_PVField& f = project->getPVFields().getField(static_cast<int>(i));
         const std::string text = pageText(pdf, 2 * i + 3);
         EXPECT_NE(text.find("PV field #" + std::to_string(i + 1)), std::string::npos);
-        EXPECT_EQ(valueAfter(text, "Field name"), i == 0 ? "Pansud" : "Champ2");
-        EXPECT_EQ(valueAfter(text, "Technology"), "Monocrystallinesilicon");
-        expectCutTo(valueAfter(text, "Power at STC (Wp)"), f.getPVModule().getP_STC(), 1);
-        expectCutTo(valueAfter(text, "Voltage at maximum power (V)"), f.getPVModule().getV_pmax(), 1);
-        expectCutTo(valueAfter(text, "Short-circuit current (A)"), f.getPVModule().getI_sc(), 2);
-        expectCutTo(valueAfter(text, "Efficiency at STC (%)"), 250.0 / (0.992 * 1.640) / 10.0, 1);
-        EXPECT_EQ(valueAfter(text, "Number of modules"), std::to_string(f.getModulesCount()));
-        EXPECT_EQ(valueAfter(text, "Modules in series"), std::to_string(9 + i));
-        EXPECT_EQ(valueAfter(text, "Parallel strings"), "2");
-        expectCutTo(valueAfter(text, "Installed power (kWp)"), 250.0 * (9 + i) * 2 / 1000.0, 2);
-        expectCutTo(valueAfter(text, "Modules surface (m\u00b2)"), f.getModulesSurface(), 1);
-        EXPECT_EQ(valueAfter(text, "Reference"), "SunPeak250M60");
+        // Texts as shown (spaces removed), and numbers cut to their decimals.
+        const std::pair<const char*, std::string> texts[] = {
+            {"Field name", i == 0 ? "Pansud" : "Champ2"},
+            {"Technology", "Monocrystallinesilicon"},
+            {"Number of modules", std::to_string(f.getModulesCount())},
+            {"Modules in series", std::to_string(9 + i)},
+            {"Parallel strings", "2"},
+            {"Reference", "SunPeak250M60"},
+            {"Nominal power (W)", "4600"},
+            {"Maximum input voltage (V)", "550"},
+            {"Number of inverters", "1"},
+            {"Total inverter power (kW)", "4.6"},
+            {"Field width (m)", "6.20"},
+            {"Horizontal module spacing (mm)", "20"},
+            {"Vertical module spacing (mm)", "30"},
+            {"Horizontal half margin (mm)", "300"},
+            {"Vertical half margin (mm)", "250"}};
+        for (const auto& t : texts)
+            EXPECT_EQ(valueAfter(text, t.first), t.second) << t.first;
+        const struct
+        {
+            const char* caption;
+            double value;
+            int decimals;
+        } numbers[] = {{"Power at STC (Wp)", f.getPVModule().getP_STC(), 1},
+                       {"Voltage at maximum power (V)", f.getPVModule().getV_pmax(), 1},
+                       {"Short-circuit current (A)", f.getPVModule().getI_sc(), 2},
+                       {"Efficiency at STC (%)", 250.0 / (0.992 * 1.640) / 10.0, 1},
+                       {"Installed power (kWp)", 250.0 * (9 + i) * 2 / 1000.0, 2},
+                       {"Modules surface (m\u00b2)", f.getModulesSurface(), 1},
+                       {"Field length (m)", f.getFieldLength(), 2}};
+        for (const auto& n : numbers)
+            expectCutTo(valueAfter(text, n.caption), n.value, n.decimals);
         EXPECT_NE(lineWith(text, "Onduleur R\u00e9seau 4.6"), "");
-        EXPECT_EQ(valueAfter(text, "Nominal power (W)"), "4600");
-        EXPECT_EQ(valueAfter(text, "Maximum input voltage (V)"), "550");
-        EXPECT_EQ(valueAfter(text, "Number of inverters"), "1");
-        EXPECT_EQ(valueAfter(text, "Total inverter power (kW)"), "4.6");
-        expectCutTo(valueAfter(text, "Field length (m)"), f.getFieldLength(), 2);
-        EXPECT_EQ(valueAfter(text, "Field width (m)"), "6.20");
-        EXPECT_EQ(valueAfter(text, "Horizontal module spacing (mm)"), "20");
-        EXPECT_EQ(valueAfter(text, "Vertical module spacing (mm)"), "30");
-        EXPECT_EQ(valueAfter(text, "Horizontal half margin (mm)"), "300");
-        EXPECT_EQ(valueAfter(text, "Vertical half margin (mm)"), "250");
         EXPECT_NE(pageText(pdf, 2 * i + 4).find("Module layout of PV field #" + std::to_string(i + 1)),
                   std::string::npos);
     }
@@ -250,19 +261,27 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
     C_EconomicParameters& economics = project->getEconomicParameters();
     const double peak = group.getPeakPower();
     EXPECT_EQ(valueAfter(production, "Total number of modules"), "38");
-    expectCutTo(valueAfter(production, "Peak power (kWp)"), 9.5, 2);
-    expectCutTo(valueAfter(production, "Yearly DC production (kWh)"), group.getYearDCProduction(), 0);
-    expectCutTo(valueAfter(production, "Yearly AC production (kWh)"), group.getYearACProduction(), 0);
-    expectCutTo(valueAfter(production, "Yearly needs (kWh)"), project->getPowerNeedsScenario().getYearNeeds(), 0);
-    expectCutTo(valueAfter(production, "DC specific production (kWh/kWp)"), 1000.0 * group.getYearDCProduction() / peak, 0);
-    expectCutTo(valueAfter(production, "AC specific production (kWh/kWp)"), 1000.0 * group.getYearACProduction() / peak, 0);
-    expectCutTo(valueAfter(production, "System K coefficient (%)"), group.getSystemKCoefficient() * 100.0, 2);
-    expectCutTo(valueAfter(production, "Investment after subsidies (\u20ac)"), economics.getTotalInvestment(), 0);
-    expectCutTo(valueAfter(production, "Discounted cost of energy (\u20ac/kWh)"), economics.getCGA(), 3);
-    expectCutTo(valueAfter(production, "Net present value (\u20ac)"), economics.getVAN(), 0);
-    expectCutTo(valueAfter(production, "Discounted payback time (years)"), economics.getTRA(), 0);
-    expectCutTo(valueAfter(production, "Internal rate of return (%)"), economics.getTRI() * 100.0, 2);
-    expectCutTo(valueAfter(production, "Capital enrichment rate"), economics.getTEC(), 2);
+    const struct
+    {
+        const char* caption;
+        double value;
+        int decimals;
+    } numbers[] = {
+        {"Peak power (kWp)", 9.5, 2},
+        {"Yearly DC production (kWh)", group.getYearDCProduction(), 0},
+        {"Yearly AC production (kWh)", group.getYearACProduction(), 0},
+        {"Yearly needs (kWh)", project->getPowerNeedsScenario().getYearNeeds(), 0},
+        {"DC specific production (kWh/kWp)", 1000.0 * group.getYearDCProduction() / peak, 0},
+        {"AC specific production (kWh/kWp)", 1000.0 * group.getYearACProduction() / peak, 0},
+        {"System K coefficient (%)", group.getSystemKCoefficient() * 100.0, 2},
+        {"Investment after subsidies (\u20ac)", economics.getTotalInvestment(), 0},
+        {"Discounted cost of energy (\u20ac/kWh)", economics.getCGA(), 3},
+        {"Net present value (\u20ac)", economics.getVAN(), 0},
+        {"Discounted payback time (years)", economics.getTRA(), 0},
+        {"Internal rate of return (%)", economics.getTRI() * 100.0, 2},
+        {"Capital enrichment rate", economics.getTEC(), 2}};
+    for (const auto& n : numbers)
+        expectCutTo(valueAfter(production, n.caption), n.value, n.decimals);
     // Yearly needs: a 150 W fridge at 40 % all day and six 60 W lights for five evening hours.
     expectCutTo(valueAfter(production, "Yearly needs (kWh)"), (150.0 * 0.4 * 24 + 6 * 60.0 * 5) * 365 / 1000.0, 0);
 }

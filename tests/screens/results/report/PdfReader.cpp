@@ -205,6 +205,6 @@ unsigned int pageImages(const std::string& pdf, unsigned int page)
 void renderPages(const std::string& pdf, const std::string& name)
 {
     boost::filesystem::create_directories(ORVENTA_SCREENSHOT_DIR);
-    run("pdftoppm -png -r 60 '" + pdf + "' '" + std::string(ORVENTA_SCREENSHOT_DIR) + "/" + name + "'");
+    run("pdftoppm -png -r 90 '" + pdf + "' '" + std::string(ORVENTA_SCREENSHOT_DIR) + "/" + name + "'");
 }
 } // namespace ReportTest
