@@ -30,7 +30,7 @@ const long NO_ANSWER = 0;
 struct C_HttpTimeouts
 {
     long m_ConnectMs = 5000;    // to reach the server
-    long m_RequestMs = 15000;   // a whole httpRequest
+    long m_RequestMs = 10000;   // a whole httpRequest
     long m_DownloadMs = 300000; // a whole httpDownload
 };
 const C_HttpTimeouts& getHttpTimeouts();
