@@ -7,13 +7,12 @@
 // runs it under xvfb-run), read back and written as PNG or JPEG.
 
 #include "support/Screenshot.h"
+#include "support/TestJpeg.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
-
-#include <jpeglib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -112,33 +111,6 @@ void card(int w, int h)
     fl_rect(0, 0, w, h);
 }
 
-void writeJpeg(const std::string& path, const unsigned char* rgb, int w, int h)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        throw std::runtime_error("Cannot write " + path);
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height)
-    {
-        JSAMPROW row = const_cast<unsigned char*>(rgb + static_cast<size_t>(info.next_scanline) * 3 * w);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
-}
-
 void render(Fl_Window& window, const std::string& path, int w, int h, const std::function<void()>& draw)
 {
     window.make_current();
@@ -151,7 +123,7 @@ void render(Fl_Window& window, const std::string& path, int w, int h, const std:
     if (!pixels)
         throw std::runtime_error("Cannot read the pixels of " + path);
     if (path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0)
-        writeJpeg(path, pixels.get(), w, h);
+        TestSupport::writeJpeg(path, pixels.get(), w, h);
     else
         TestSupport::writePng(path, pixels.get(), w, h);
     std::printf("%s %dx%d\n", path.c_str(), w, h);
@@ -178,6 +150,15 @@ void productIcon()
     panel(1, 9, 11, 7, 14, 14, 3, 15, 2, 1);
 }
 
+// A logo's name and the smaller line below it, right of the logo's emblem.
+void nameAndSubtitle(int left, const char* name, Fl_Font font, int size, Rgb c, const char* subtitle, Fl_Font subFont,
+                     int subSize)
+{
+    const int width = 240 - left;
+    text(name, left, 30, width, 30, font, size, c, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    text(subtitle, left, 60, width, 20, subFont, subSize, Rgb{90, 90, 90}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+}
+
 void makerLogo()
 {
     card(220, 110);
@@ -187,8 +168,7 @@ void makerLogo()
     fl_pie(26, 32, 46, 46, 0, 360);
     color(Rgb{30, 120, 70});
     fl_rectf(44, 20, 10, 46);
-    text("TAVRELL", 92, 28, 120, 30, FL_HELVETICA_BOLD, 24, Rgb{30, 120, 70}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-    text("solar engineering", 92, 58, 120, 20, FL_HELVETICA, 12, Rgb{90, 90, 90}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    nameAndSubtitle(92, "TAVRELL", FL_HELVETICA_BOLD, 24, Rgb{30, 120, 70}, "solar engineering", FL_HELVETICA, 12);
 }
 
 void softwareHouseLogo()
@@ -205,16 +185,14 @@ void softwareHouseLogo()
     fl_vertex(60, 36);
     fl_vertex(18, 36);
     fl_end_complex_polygon();
-    text("ZARKEL", 92, 30, 150, 30, FL_HELVETICA_BOLD, 26, Rgb{180, 40, 40}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-    text("software", 92, 60, 150, 20, FL_HELVETICA_ITALIC, 14, Rgb{90, 90, 90}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    nameAndSubtitle(92, "ZARKEL", FL_HELVETICA_BOLD, 26, Rgb{180, 40, 40}, "software", FL_HELVETICA_ITALIC, 14);
 }
 
 void partnerSolvane()
 {
     card(220, 110);
     sun(45, 55, 20, true);
-    text("Solvane", 85, 30, 130, 30, FL_TIMES_BOLD, 26, Rgb{200, 120, 0}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-    text("Energies", 85, 60, 130, 20, FL_TIMES, 16, Rgb{90, 90, 90}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    nameAndSubtitle(85, "Solvane", FL_TIMES_BOLD, 26, Rgb{200, 120, 0}, "Energies", FL_TIMES, 16);
 }
 
 void partnerHelion()
@@ -223,8 +201,7 @@ void partnerHelion()
     color(Rgb{0, 110, 150});
     for (int i = 0; i < 3; ++i)
         fl_rectf(18 + i * 18, 70 - i * 18, 14, 20 + i * 18);
-    text("Helion Lab", 85, 30, 130, 30, FL_HELVETICA_BOLD, 22, Rgb{0, 110, 150}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-    text("measurements", 85, 60, 130, 20, FL_HELVETICA, 13, Rgb{90, 90, 90}, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    nameAndSubtitle(85, "Helion Lab", FL_HELVETICA_BOLD, 22, Rgb{0, 110, 150}, "measurements", FL_HELVETICA, 13);
 }
 
 void partnerClarimont()
