@@ -181,7 +181,8 @@ TEST_F(EconomicParametersIhm, InputsReachTheObjectWithTheirScale)
     }
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 
-    FltkTest::type(m_Editor->m_NameInput, "Tarif 2026 \xC3\xA9t\xC3\xA9"); // UTF-8 as FLTK gives it
+    m_Editor->m_NameInput->value("Tarif 2026 \xC3\xA9t\xC3\xA9"); // UTF-8 as FLTK holds it
+    userChange(m_Editor->m_NameInput);
     EXPECT_EQ("Tarif 2026 \xE9t\xE9", m_Object.getName());
     m_Editor->m_CommentInput->setValue("Contrat EDF");
     userChange(m_Editor->m_CommentInput);
@@ -217,7 +218,10 @@ TEST_F(EconomicParametersIhm, DerivedRatesComeFromTheObject)
 
 TEST_F(EconomicParametersIhm, CompositeRateWeighsTheLoan)
 {
+    linkTenKilowatts();
     differentRates();
+    m_Editor->m_CablesCostAutoButton->value(1);
+    userChange(m_Editor->m_CablesCostAutoButton);
     setValue(m_Editor->m_OtherCostsInput, 20000.0);
     setValue(m_Editor->m_TauxActualisationInput, 6.0);
     setValue(m_Editor->m_TauxInteretsInput, 3.0);

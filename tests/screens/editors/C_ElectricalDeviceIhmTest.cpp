@@ -90,7 +90,8 @@ TEST_F(ElectricalDeviceIhm, EnergiesFollowTheProfile)
 TEST_F(ElectricalDeviceIhm, InputsReachTheDevice)
 {
     const int before = m_Host.calls;
-    FltkTest::type(m_Editor->m_NameInput, "R\xC3\xA9" "frig\xC3\xA9rateur"); // UTF-8 as FLTK gives it
+    m_Editor->m_NameInput->value("R\xC3\xA9" "frig\xC3\xA9rateur"); // UTF-8 as FLTK holds it
+    userChange(m_Editor->m_NameInput);
     EXPECT_EQ("R\xE9" "frig\xE9rateur", m_Device.getName());
     EXPECT_EQ("R\xC3\xA9" "frig\xC3\xA9rateur", std::string(m_Editor->m_NameInput->value()));
     m_Editor->m_CommentInput->setValue("Classe A+");
