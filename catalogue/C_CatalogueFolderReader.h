@@ -21,6 +21,7 @@
 #include <locale>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 template <class T>
@@ -31,10 +32,33 @@ public:
     static void read(const std::string& folder, bool withBundles, std::vector<T*>& objects,
                      std::vector<std::string>& failures)
     {
+        std::vector<T*> listed;
+        try
+        {
+            readObjectFiles(folder, listed, failures);
+            if (withBundles)
+                readBundles(folder, listed, failures);
+        }
+        catch (...)
+        {
+            for (T* object : listed)
+                delete object;
+            throw;
+        }
+        sortByName(listed);
+        objects.reserve(objects.size() + listed.size());
+        objects.insert(objects.end(), listed.begin(), listed.end());
+    }
+
+    // The two steps of read, for callers that read bundles on their own
+    // account. Each appends to objects (owned by the caller) the objects that
+    // equal none of those already there, in the order read, without sorting.
+    static void readObjectFiles(const std::string& folder, std::vector<T*>& objects,
+                                std::vector<std::string>& failures)
+    {
         namespace fs = boost::filesystem;
-        const std::vector<fs::path> entries = listFiles(folder, failures);
-        std::vector<std::unique_ptr<T>> listed;
-        for (const fs::path& entry : entries)
+        Index index(objects);
+        for (const fs::path& entry : listFiles(folder, failures))
         {
             if (!endsWithNoCase(entry.string(), T::ms_FileExtension))
                 continue;
@@ -48,42 +72,79 @@ public:
                 failures.push_back(entry.string() + " : " + e.what());
                 continue;
             }
-            if (!contains(listed, *object))
-                listed.push_back(std::move(object));
+            if (!index.contains(*object))
+                index.append(object.release());
         }
-        if (withBundles)
+    }
+
+    static void readBundles(const std::string& folder, std::vector<T*>& objects, std::vector<std::string>& failures)
+    {
+        namespace fs = boost::filesystem;
+        Index index(objects);
+        for (const fs::path& entry : listFiles(folder, failures))
         {
-            for (const fs::path& entry : entries)
+            if (entry.string().find(T::ms_BundleFileExtension) == std::string::npos)
+                continue;
+            C_CommercialDatabaseBundle<T> bundle;
+            try
             {
-                if (entry.string().find(T::ms_BundleFileExtension) == std::string::npos)
-                    continue;
-                C_CommercialDatabaseBundle<T> bundle;
-                try
-                {
-                    bundle.loadFromFile(entry.string());
-                }
-                catch (const std::exception& e)
-                {
-                    failures.push_back(entry.string() + " : " + e.what());
-                    continue;
-                }
-                for (const T& object : bundle.m_Objects)
-                    if (!contains(listed, object))
-                        listed.push_back(std::unique_ptr<T>(new T(object)));
+                bundle.loadFromFile(entry.string());
             }
+            catch (const std::exception& e)
+            {
+                failures.push_back(entry.string() + " : " + e.what());
+                continue;
+            }
+            for (const T& object : bundle.m_Objects)
+                if (!index.contains(object))
+                    index.append(new T(object));
         }
-        std::stable_sort(listed.begin(), listed.end(), [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-            return a->getName() < b->getName();
-        });
-        objects.reserve(objects.size() + listed.size());
-        for (auto& object : listed)
-            objects.push_back(object.release());
+    }
+
+    // By name, byte by byte; objects of equal names keep their order.
+    static void sortByName(std::vector<T*>& objects)
+    {
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](const T* a, const T* b) { return a->getName() < b->getName(); });
     }
 
 private:
+    // The objects listed so far, found by name: equal objects have equal
+    // names, so a new object is compared only with the objects of its name
+    // (a bundle of many thousand objects reads in linear time).
+    class Index
+    {
+    public:
+        explicit Index(std::vector<T*>& objects) : m_Objects(objects)
+        {
+            for (T* object : objects)
+                m_ByName.emplace(object->getName(), object);
+        }
+        bool contains(const T& object) const
+        {
+            const auto range = m_ByName.equal_range(object.getName());
+            for (auto it = range.first; it != range.second; ++it)
+                if (*it->second == object)
+                    return true;
+            return false;
+        }
+        // Takes the object; it is listed at once.
+        void append(T* object)
+        {
+            std::unique_ptr<T> owned(object);
+            m_Objects.push_back(object);
+            owned.release();
+            m_ByName.emplace(object->getName(), object);
+        }
+
+    private:
+        std::vector<T*>& m_Objects;
+        std::unordered_multimap<std::string, T*> m_ByName;
+    };
+
     static std::vector<boost::filesystem::path> listFiles(const std::string& folder,
                                                           std::vector<std::string>& failures)
-    {
+{
         namespace fs = boost::filesystem;
         std::vector<fs::path> files;
         boost::system::error_code error;
@@ -119,13 +180,5 @@ private:
             if (std::toupper(path[offset + i], locale) != std::toupper(extension[i], locale))
                 return false;
         return true;
-    }
-
-    static bool contains(const std::vector<std::unique_ptr<T>>& listed, const T& object)
-    {
-        for (const auto& candidate : listed)
-            if (*candidate == object)
-                return true;
-        return false;
     }
 };

@@ -5,7 +5,7 @@
 // portable binary archive holding the bundle: its identifier string, then its
 // objects as a collection.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>

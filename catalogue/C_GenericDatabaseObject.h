@@ -15,7 +15,7 @@
 //   ar & boost::serialization::make_nvp("C_GenericDatabaseObjectC_Inverter",
 //            boost::serialization::base_object<C_GenericDatabaseObject<C_Inverter>>(*this));
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"

@@ -1,6 +1,6 @@
 #include "catalogue/C_OrventaPreferences.h"
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/CatalogueFiles.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Catalogue record of a storage battery element of a stand-alone installation.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_PhysicalElement.h"
 

@@ -3,7 +3,7 @@
 // subsidies, energy prices, the tariff class of every hour of the day and the
 // balance-of-system cost items with their automatic flags.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 
 #include <string>

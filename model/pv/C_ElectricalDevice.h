@@ -2,7 +2,7 @@
 // One consumer of electricity in the needs of an installation: the maximum
 // power it draws and the usage profile that says when and how much of it.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_ElectricalDeviceUsageProfile.h"
 

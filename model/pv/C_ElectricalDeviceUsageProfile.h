@@ -3,7 +3,7 @@
 // on which it runs (its day type) and, for each hour of such a day, the
 // percentage of the device's maximum power that it draws.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // installation and the grid). Its electrical values are shown and stored; only
 // its unit cost enters a computation.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_PhysicalElement.h"
 

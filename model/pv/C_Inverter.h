@@ -3,7 +3,7 @@
 // efficiencies and two descriptive texts. Derives a two-coefficient loss model
 // from the maximum efficiency and gives the conversion efficiency at any input.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_PhysicalElement.h"
 

@@ -9,7 +9,7 @@
 // its group) to the site whose irradiation it reads and to the project whose
 // settings it reads; neither link is owned nor persisted.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_Battery.h"
 #include "model/pv/C_Inverter.h"

@@ -8,7 +8,7 @@
 // itself; the two links are not owned and not persisted. No total is cached:
 // each one walks the fields and reads what their last production run left.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_PVField.h"
 

@@ -4,7 +4,7 @@
 // (NOCT), cells, temperature coefficients, performance guarantee and an
 // installation cost per square metre.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_PhysicalElement.h"
 

@@ -14,7 +14,7 @@
 //
 // A project file (".orventa") is a portable binary archive of the project.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_EconomicParameters.h"
 #include "model/pv/C_HVConverter.h"

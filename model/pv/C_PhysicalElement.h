@@ -3,7 +3,7 @@
 // texts, dimensions, mass, costs and lifetime. Abstract: only the equipment
 // classes that derive from it are ever created.
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 
 #include <string>
 

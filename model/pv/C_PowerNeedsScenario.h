@@ -3,7 +3,7 @@
 // of such devices the installation feeds, summed into yearly, monthly and
 // hourly needs (kWh).
 
-#include "catalogue/ArchiveLayout.h"
+#include "foundation/ArchiveLayout.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_ElectricalDevice.h"
 

@@ -1,6 +1,6 @@
 #include "PvSamples.h"
 
-#include "catalogue/portable_binary_oarchive.h"
+#include "foundation/portable_binary_oarchive.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
-#include "catalogue/portable_binary_iarchive.h"
-#include "catalogue/portable_binary_oarchive.h"
+#include "foundation/portable_binary_iarchive.h"
+#include "foundation/portable_binary_oarchive.h"
 #include <cmath>
 #include <sstream>
 

@@ -1,0 +1,118 @@
+#pragma once
+// Reader of the portable binary archive (see portable_binary_oarchive.h for
+// the byte format).
+//
+// Every integer is read as a portable integer into a 64-bit value; a size
+// byte announcing more magnitude bytes than the destination type holds (4 for
+// 32-bit items, counts and versions, 1 for bool and the tracking flag) raises
+// "integer cannot be represented". The byte order of the integers comes from
+// the flags byte of the file's header. A read that gets fewer bytes than asked
+// raises the library's stream error. Counts and lengths are checked against
+// the bytes left in the stream when that is known, and storage grows only as
+// the data is actually read, so a damaged file never makes the reader
+// allocate what the file cannot hold.
+
+#include "foundation/portable_binary_iarchive_exception.h"
+
+#include <boost/archive/basic_archive.hpp>
+#include <boost/archive/basic_binary_iprimitive.hpp>
+#include <boost/archive/detail/common_iarchive.hpp>
+#include <boost/archive/detail/register_archive.hpp>
+#include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/item_version_type.hpp>
+#include <boost/serialization/string.hpp>
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <type_traits>
+
+namespace boost
+{
+namespace archive
+{
+class portable_binary_iarchive
+    : public basic_binary_iprimitive<portable_binary_iarchive, char, std::char_traits<char>>,
+      public detail::common_iarchive<portable_binary_iarchive>
+{
+public:
+    typedef basic_binary_iprimitive<portable_binary_iarchive, char, std::char_traits<char>> primitive_base_t;
+    typedef detail::common_iarchive<portable_binary_iarchive> archive_base_t;
+
+    static constexpr unsigned int endian_big = 0x4000;
+
+    // Reads and checks the header at once. Of the flags only "no header" (1)
+    // and "no codecvt" (2) are used; the byte order comes from the file.
+    explicit portable_binary_iarchive(std::istream& is, unsigned int flags = 0);
+    portable_binary_iarchive(std::basic_streambuf<char, std::char_traits<char>>& sb, unsigned int flags);
+    ~portable_binary_iarchive() override;
+
+    // One portable integer of at most maxsize magnitude bytes.
+    void load_impl(std::int64_t& value, char maxsize);
+
+    // Exactly count raw bytes, or an "input stream error".
+    void load_binary(void* address, std::size_t count);
+
+    // Bytes left in the stream, or -1 when the stream cannot tell (a
+    // decompressing stream, for instance).
+    std::streamsize remainingBytes();
+
+    // Fails with an "input stream error" when the stream is known to hold
+    // fewer than count items of itemSize bytes.
+    void checkAvailable(std::uint64_t count, std::size_t itemSize);
+
+    // Per-type decodings called by the serialization library.
+    template <class T>
+    typename std::enable_if<std::is_integral<T>::value>::type load(T& t)
+    {
+        std::int64_t value = 0;
+        load_impl(value, static_cast<char>(sizeof(T)));
+        t = static_cast<T>(value);
+    }
+    template <class T>
+    typename std::enable_if<std::is_enum<T>::value>::type load(T& t)
+    {
+        std::int64_t value = 0;
+        load_impl(value, static_cast<char>(sizeof(T)));
+        t = static_cast<T>(value);
+    }
+    void load(bool& t);
+    void load(char& t) { load_binary(&t, 1); }
+    void load(signed char& t) { load_binary(&t, 1); }
+    void load(unsigned char& t) { load_binary(&t, 1); }
+    void load(double& t) { load_binary(&t, sizeof(t)); }
+    void load(float& t) { load_binary(&t, sizeof(t)); }
+    void load(std::string& t);
+    void load(version_type& t);
+    void load(object_id_type& t);
+    void load(object_reference_type& t);
+    void load(class_id_type& t);
+    void load(class_id_reference_type& t);
+    void load(tracking_type& t);
+    void load(library_version_type& t);
+    void load(boost::serialization::collection_size_type& t);
+    void load(boost::serialization::item_version_type& t);
+
+    // Archive interface items.
+    template <class T>
+    void load_override(T& t)
+    {
+        archive_base_t::load_override(t);
+    }
+    void load_override(class_name_type& t);
+    void load_override(class_id_optional_type&) {} // nothing is stored
+
+    unsigned int flags() const { return m_flags; }
+
+private:
+    void init(unsigned int flags);
+    std::uint32_t loadUnsigned32();
+
+    unsigned int m_flags; // the file's flags byte shifted left by 8
+};
+} // namespace archive
+} // namespace boost
+
+BOOST_SERIALIZATION_REGISTER_ARCHIVE(boost::archive::portable_binary_iarchive)
+
+#include "foundation/ArchiveLayout.h"

@@ -1,0 +1,267 @@
+#include "networking/C_ServerSocket.h"
+
+#include "foundation/C_ZarkelException.h"
+#include "foundation/widgets/Sleep_ms.h"
+#include "networking/NetMessages.h"
+
+#include <algorithm>
+
+C_ServerSocket::C_ServerSocket(int port) : C_ServerSocket(port, getLocalAddress()) {}
+
+C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
+    : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr), m_HooksEnabled(true)
+{
+    addServerMessageType(MESSAGE_SUBSCRIPTIONS);
+    setCallBack(MESSAGE_SUBSCRIPTIONS, &C_ServerSocket::onSubscriptions);
+    addServerMessageType(MESSAGE_UNSUBSCRIPTIONS);
+    setCallBack(MESSAGE_UNSUBSCRIPTIONS, &C_ServerSocket::onUnsubscriptions);
+
+    startUp();
+    const int socket = Platform::createTcpSocket();
+    if (socket < 0)
+        throw C_ZarkelException("Error while creating the server socket : " + Platform::socketError());
+    m_Socket = socket;
+    Platform::setSocketNoDelay(socket, false);
+    setBlocking(true);
+    sockaddr_in address{};
+    fillAddress(address, bindAddress, static_cast<unsigned short>(m_Port));
+    const std::string where = (bindAddress.empty() ? std::string("*") : bindAddress) + ":" + std::to_string(m_Port);
+    if (!Platform::bindSocket(socket, address))
+        throw C_ZarkelException("Error while binding the server socket to " + where + " : " + Platform::socketError());
+    if (!Platform::listenSocket(socket, 10))
+        throw C_ZarkelException("Error while listening on " + where + " : " + Platform::socketError());
+}
+
+C_ServerSocket::~C_ServerSocket()
+{
+    {
+        std::unique_lock<std::shared_mutex> hooks(m_HookMutex);
+        m_HooksEnabled = false;
+    }
+    stop();
+    // Messages whose recipients ended before writing them.
+    boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+    for (auto& entry : m_PendingDeliveries)
+        delete entry.first;
+    m_PendingDeliveries.clear();
+}
+
+void C_ServerSocket::start() { m_AcceptThread = new C_Thread(this, &C_ServerSocket::acceptLoop); }
+
+void C_ServerSocket::stop()
+{
+    close();
+    m_Accepting = false;
+    delete m_AcceptThread;
+    m_AcceptThread = nullptr;
+
+    // The lists are taken out under their locks and the connections ended
+    // outside them: a connection's thread may be waiting for the table
+    // while it ends, and stopThreads() joins it.
+    std::vector<C_SocketToClient*> connections;
+    {
+        boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+        for (auto& entry : m_Clients)
+            connections.push_back(entry.second);
+        m_Clients.clear();
+    }
+    {
+        boost::recursive_mutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+        connections.insert(connections.end(), m_ClosedClients.begin(), m_ClosedClients.end());
+        m_ClosedClients.clear();
+    }
+    for (C_SocketToClient* connection : connections)
+    {
+        {
+            boost::recursive_mutex::scoped_lock own(connection->m_Mutex);
+            connection->m_Disconnected = true;
+            connection->close();
+        }
+        connection->stopThreads();
+        delete connection;
+    }
+}
+
+void C_ServerSocket::acceptLoop()
+{
+    while (m_Accepting)
+    {
+        sockaddr_in peer{};
+        const int socket = acceptOnSocket(peer);
+        if (socket >= 0)
+        {
+            unsigned int id = 0;
+            {
+                boost::recursive_mutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
+                if (!m_FreeFederateIds.empty())
+                {
+                    id = m_FreeFederateIds.front();
+                    m_FreeFederateIds.pop_front();
+                }
+                else
+                    id = m_NextFederateId++;
+            }
+            {
+                boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+                m_Clients[id] = new C_SocketToClient(this, socket, peer, id, CHUNK_SIZE);
+            }
+            callHook([&] { onClientConnected(id); });
+        }
+        Sleep_ms(20);
+    }
+}
+
+void C_ServerSocket::releaseDelivery(C_NetMessage const* message)
+{
+    bool last = false;
+    {
+        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        auto found = m_PendingDeliveries.find(message);
+        if (found == m_PendingDeliveries.end())
+            return;
+        if (--found->second == 0)
+        {
+            m_PendingDeliveries.erase(found);
+            last = true;
+        }
+    }
+    if (last)
+        delete message;
+}
+
+void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* message)
+{
+    const unsigned int typeId = message->m_TypeId;
+    bool serverType = false;
+    {
+        boost::recursive_mutex::scoped_lock types(m_ServerMessageTypes.m_Mutex);
+        serverType = std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId) !=
+                     m_ServerMessageTypes.end();
+    }
+    if (serverType)
+    {
+        const CallBack callBack = getCallBack(typeId);
+        if (callBack)
+            callHook([&] { callBack(*message); });
+    }
+
+    boost::recursive_mutex::scoped_lock subscriptions(m_Subscriptions.m_Mutex);
+    auto entry = m_Subscriptions.find(typeId);
+    if (entry == m_Subscriptions.end())
+    {
+        delete message;
+        return;
+    }
+    boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+    std::vector<C_SocketToClient*> recipients;
+    for (unsigned int subscriber : entry->second)
+    {
+        if (subscriber == senderId) // a federate never gets its own messages back
+            continue;
+        auto found = m_Clients.find(subscriber);
+        if (found != m_Clients.end())
+            recipients.push_back(found->second);
+    }
+    if (recipients.empty())
+    {
+        delete message;
+        return;
+    }
+    // The count is in place before any recipient can reach the message.
+    {
+        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        m_PendingDeliveries[message] = static_cast<unsigned int>(recipients.size());
+    }
+    for (C_SocketToClient* recipient : recipients)
+    {
+        boost::recursive_mutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
+        recipient->m_OutgoingMessages.push_back(message);
+    }
+}
+
+bool C_ServerSocket::sendMessageTo(unsigned int federateId, const C_NetMessage& message)
+{
+    boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+    auto found = m_Clients.find(federateId);
+    if (found == m_Clients.end())
+        return false;
+    C_NetMessage const* copy = message.clone();
+    {
+        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        m_PendingDeliveries[copy] = 1;
+    }
+    boost::recursive_mutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
+    found->second->m_OutgoingMessages.push_back(copy);
+    return true;
+}
+
+void C_ServerSocket::addServerMessageType(unsigned int typeId)
+{
+    boost::recursive_mutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
+    if (std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId) == m_ServerMessageTypes.end())
+        m_ServerMessageTypes.push_back(typeId);
+}
+
+void C_ServerSocket::removeServerMessageType(unsigned int typeId)
+{
+    boost::recursive_mutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
+    auto found = std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId);
+    if (found != m_ServerMessageTypes.end())
+        m_ServerMessageTypes.erase(found);
+}
+
+void C_ServerSocket::subscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds)
+{
+    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    for (unsigned int typeId : typeIds)
+        addSubscription(federateId, typeId);
+}
+
+void C_ServerSocket::unsubscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds)
+{
+    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    for (unsigned int typeId : typeIds)
+        removeSubscription(federateId, typeId);
+}
+
+void C_ServerSocket::addSubscription(unsigned int federateId, unsigned int typeId)
+{
+    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    std::vector<unsigned int>& subscribers = m_Subscriptions[typeId];
+    if (std::find(subscribers.begin(), subscribers.end(), federateId) == subscribers.end())
+        subscribers.push_back(federateId);
+}
+
+void C_ServerSocket::removeSubscription(unsigned int federateId, unsigned int typeId)
+{
+    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    auto entry = m_Subscriptions.find(typeId);
+    if (entry == m_Subscriptions.end())
+        return;
+    std::vector<unsigned int>& subscribers = entry->second;
+    subscribers.erase(std::remove(subscribers.begin(), subscribers.end(), federateId), subscribers.end());
+}
+
+void C_ServerSocket::removeAllSubscriptions(unsigned int federateId)
+{
+    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    for (auto& entry : m_Subscriptions)
+        entry.second.erase(std::remove(entry.second.begin(), entry.second.end(), federateId), entry.second.end());
+}
+
+std::vector<unsigned int> C_ServerSocket::getSubscribers(unsigned int typeId)
+{
+    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    auto entry = m_Subscriptions.find(typeId);
+    return entry == m_Subscriptions.end() ? std::vector<unsigned int>() : entry->second;
+}
+
+void C_ServerSocket::onSubscriptions(const C_NetMessage& message)
+{
+    subscribe(message.m_SenderId, static_cast<const C_SubscriptionsMsg&>(message).m_Data);
+}
+
+void C_ServerSocket::onUnsubscriptions(const C_NetMessage& message)
+{
+    unsubscribe(message.m_SenderId, static_cast<const C_UnsubscriptionsMsg&>(message).m_Data);
+}

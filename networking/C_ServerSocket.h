@@ -1,0 +1,110 @@
+#pragma once
+// The federation server: it listens on a TCP port, accepts federates, gives
+// each a federate id and a C_SocketToClient connection, keeps per message
+// type the federates subscribed to it, and routes every message a federate
+// sends to the other subscribers of its type. MESSAGE_SUBSCRIPTIONS and
+// MESSAGE_UNSUBSCRIPTIONS are handled by the server itself.
+//
+// The sender of a message is the federate of the connection it came on: the
+// connection stamps that id into the message before routing it, whatever the
+// client wrote, so no federate can subscribe, unsubscribe or speak for
+// another.
+//
+// Locks, always taken in this order: subscriptions, connection table, pending
+// deliveries, a connection's queue; the connection table before a
+// connection's own lock. A derived class supplies the hooks; they run on the
+// server's threads and must not call stop(). A derived class calls stop() in
+// its own destructor; the base destructor stops too, and calls no hook once
+// destruction has begun.
+
+#include "foundation/C_MutexMonitoredObject.h"
+#include "foundation/widgets/I_CallBackHandler.h"
+#include "networking/C_BaseSocket.h"
+#include "networking/C_NetMessage.h"
+#include "networking/C_SocketToClient.h"
+#include "networking/C_Thread.h"
+#include "networking/mtdeque.h"
+#include "networking/mtmap.h"
+#include "networking/mtvector.h"
+
+#include <boost/core/noncopyable.hpp>
+
+#include <atomic>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+class C_ServerSocket : public C_BaseSocket,
+                       public I_CallBackHandler<unsigned int, void, C_NetMessage const&, true>,
+                       public std::C_MutexMonitoredObject,
+                       private boost::noncopyable
+{
+public:
+    static const int CHUNK_SIZE = 131072;
+
+    // Listens on port at the local host name's address.
+    explicit C_ServerSocket(int port);
+    // Listens on port at the given address ("" for every interface).
+    C_ServerSocket(int port, const std::string& bindAddress);
+    ~C_ServerSocket() override;
+
+    void start();
+    // Closes the listening socket, joins the accept thread, ends and deletes
+    // every connection (no hook called for them).
+    void stop();
+
+    virtual void onClientSocketError(unsigned int federateId) = 0;
+    virtual void onClientDisconnected(unsigned int federateId) = 0;
+    virtual void onClientConnected(unsigned int federateId) = 0;
+    virtual void onMessagesReceived(unsigned int federateId, unsigned int count) = 0;
+    virtual void onMessagesSent(unsigned int federateId, unsigned int count) = 0;
+    virtual void onSubscriptions(const C_NetMessage& message);
+    virtual void onUnsubscriptions(const C_NetMessage& message);
+
+    // Routes a message read from senderId's connection; takes ownership.
+    void routeMessage(unsigned int senderId, C_NetMessage const* message);
+    // Queues a copy of a message of the server's own for one federate (the
+    // SET_FEDERATE_ID message a new federate waits for, for instance).
+    // False when the federate has no live connection.
+    bool sendMessageTo(unsigned int federateId, const C_NetMessage& message);
+
+    void addServerMessageType(unsigned int typeId);
+    void removeServerMessageType(unsigned int typeId);
+    void subscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds);
+    void unsubscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds);
+    void addSubscription(unsigned int federateId, unsigned int typeId);
+    void removeSubscription(unsigned int federateId, unsigned int typeId);
+    void removeAllSubscriptions(unsigned int federateId);
+
+    // The federates subscribed to a type, in subscription order.
+    std::vector<unsigned int> getSubscribers(unsigned int typeId);
+
+    int m_Port;
+    std::mtmap<unsigned int, C_SocketToClient*> m_Clients;
+    std::mtvector<C_SocketToClient*> m_ClosedClients;
+    unsigned int m_NextFederateId;
+    std::mtdeque<unsigned int> m_FreeFederateIds;
+    std::mtmap<C_NetMessage const*, unsigned int> m_PendingDeliveries;
+    std::mtmap<unsigned int, std::vector<unsigned int>> m_Subscriptions;
+    std::mtvector<unsigned int> m_ServerMessageTypes;
+    std::atomic<bool> m_Accepting;
+    C_Thread* m_AcceptThread;
+
+private:
+    friend class C_SocketToClient;
+
+    void acceptLoop();
+    // One recipient has written the message (or will never write it): the
+    // last one deletes it.
+    void releaseDelivery(C_NetMessage const* message);
+    template <class Call>
+    void callHook(Call call)
+    {
+        std::shared_lock<std::shared_mutex> hooks(m_HookMutex);
+        if (m_HooksEnabled)
+            call();
+    }
+
+    std::shared_mutex m_HookMutex;
+    bool m_HooksEnabled;
+};

@@ -1,0 +1,178 @@
+#include "networking/C_SocketToClient.h"
+
+#include "foundation/mtiostream.h"
+#include "foundation/widgets/Sleep_ms.h"
+#include "networking/C_ServerSocket.h"
+
+#include <algorithm>
+
+C_SocketToClient::C_SocketToClient(C_ServerSocket* server, int socket, const sockaddr_in& peer,
+                                   unsigned int federateId, int bufferSize)
+    : m_FederateId(federateId), m_Server(server), m_PeerPort(ntohs(peer.sin_port)), m_Disconnected(false),
+      m_StopSending(false), m_StopReceiving(false), m_Streams(bufferSize), m_SendFailed(false),
+      m_SendThread(nullptr), m_ReceiveThread(nullptr)
+{
+    m_Socket = socket;
+    if (!Platform::setSocketReceiveBufferSize(socket, bufferSize))
+        server->callHook([&] { server->onClientSocketError(federateId); });
+    if (!Platform::setSocketSendBufferSize(socket, bufferSize))
+        server->callHook([&] { server->onClientSocketError(federateId); });
+    Platform::setSocketNoDelay(socket, false);
+    setBlocking(true);
+    m_SendThread = new C_Thread(this, &C_SocketToClient::sendLoop);
+    m_ReceiveThread = new C_Thread(this, &C_SocketToClient::receiveLoop);
+}
+
+C_SocketToClient::~C_SocketToClient()
+{
+    stopThreads();
+    releaseQueuedMessages();
+}
+
+void C_SocketToClient::stopThreads()
+{
+    m_StopSending = true;
+    m_StopReceiving = true;
+    close();
+    delete m_SendThread;
+    m_SendThread = nullptr;
+    delete m_ReceiveThread;
+    m_ReceiveThread = nullptr;
+}
+
+std::string C_SocketToClient::getLastError() const
+{
+    std::lock_guard<std::mutex> lock(m_ErrorMutex);
+    return m_LastError;
+}
+
+void C_SocketToClient::reportError(const std::string& error)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ErrorMutex);
+        m_LastError = error;
+    }
+    boost::recursive_mutex::scoped_lock lock(std::mtcerr.m_Mutex);
+    std::mtcerr << "Federate " << m_FederateId << ": connection dropped: " << error << std::endl;
+}
+
+void C_SocketToClient::releaseQueuedMessages()
+{
+    boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+    for (C_NetMessage const* message : m_OutgoingMessages)
+        m_Server->releaseDelivery(message);
+    m_OutgoingMessages.clear();
+}
+
+void C_SocketToClient::sendLoop()
+{
+    if (m_StopSending)
+        return;
+    while (!m_StopSending)
+    {
+        if (!sendPendingMessages())
+            endConnection();
+        Sleep_ms(0);
+    }
+}
+
+bool C_SocketToClient::sendPendingMessages()
+{
+    unsigned int count = 0;
+    {
+        boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+        // Bytes carried over from the last pass go out even when nothing new waits.
+        if (m_OutgoingMessages.empty() && m_Streams.outputPosition() == 0)
+            return !m_SendFailed;
+        try
+        {
+            while (count < m_OutgoingMessages.size() && m_Streams.hasRoom())
+            {
+                C_NetMessage const* message = m_OutgoingMessages[count];
+                m_Streams.save(*message);
+                ++count;
+                m_Server->releaseDelivery(message);
+            }
+        }
+        catch (const std::exception& e)
+        {
+            m_OutgoingMessages.erase(m_OutgoingMessages.begin(), m_OutgoingMessages.begin() + count);
+            reportError(std::string("a message could not be written: ") + e.what());
+            m_SendFailed = true;
+            return false;
+        }
+        m_OutgoingMessages.erase(m_OutgoingMessages.begin(), m_OutgoingMessages.begin() + count);
+    }
+    const bool sent =
+        m_Streams.sendPending([this](const char* data, std::size_t length) { return sendOnSocket(data, length); });
+    if (!sent)
+        m_SendFailed = true;
+    if (count > 0)
+        m_Server->callHook([&] { m_Server->onMessagesSent(m_FederateId, count); });
+    return sent;
+}
+
+void C_SocketToClient::receiveLoop()
+{
+    if (m_StopReceiving)
+        return;
+    while (!m_StopReceiving)
+    {
+        std::string error;
+        const C_MessageStreams::ReadResult result =
+            m_Streams.readPass([this](char* data, std::size_t length) { return receiveOnSocket(data, length); }, error);
+        std::vector<C_NetMessage*> received;
+        received.swap(m_Streams.m_ReceivedMessages);
+        for (C_NetMessage* message : received)
+        {
+            // The sender is the federate of this connection, whatever the
+            // client wrote.
+            message->m_SenderId = m_FederateId;
+            m_Server->routeMessage(m_FederateId, message);
+        }
+        if (!received.empty())
+        {
+            const unsigned int count = static_cast<unsigned int>(received.size());
+            m_Server->callHook([&] { m_Server->onMessagesReceived(m_FederateId, count); });
+        }
+        if (result != C_MessageStreams::ReadDone)
+        {
+            if (result == C_MessageStreams::BadRecord)
+                reportError(error);
+            endConnection();
+        }
+        Sleep_ms(0);
+    }
+}
+
+void C_SocketToClient::endConnection()
+{
+    // The connection table first, then this connection: the order stop() uses.
+    boost::recursive_mutex::scoped_lock table(m_Server->m_Clients.m_Mutex);
+    boost::recursive_mutex::scoped_lock own(m_Mutex);
+    if (m_Disconnected)
+        return;
+    m_Disconnected = true;
+    auto found = m_Server->m_Clients.find(m_FederateId);
+    if (found != m_Server->m_Clients.end() && found->second == this)
+    {
+        {
+            boost::recursive_mutex::scoped_lock closed(m_Server->m_ClosedClients.m_Mutex);
+            m_Server->m_ClosedClients.push_back(this);
+        }
+        m_StopSending = true;
+        m_StopReceiving = true;
+        close();
+        m_Server->m_Clients.erase(found);
+    }
+    table.unlock();
+    releaseQueuedMessages();
+    {
+        boost::recursive_mutex::scoped_lock ids(m_Server->m_FreeFederateIds.m_Mutex);
+        std::mtdeque<unsigned int>& freeIds = m_Server->m_FreeFederateIds;
+        if (std::find(freeIds.begin(), freeIds.end(), m_FederateId) == freeIds.end())
+            freeIds.push_back(m_FederateId);
+    }
+    m_Server->removeAllSubscriptions(m_FederateId);
+    m_Server->callHook([this] { m_Server->onClientDisconnected(m_FederateId); });
+}

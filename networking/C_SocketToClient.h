@@ -1,0 +1,62 @@
+#pragma once
+// The server's end of one federate's connection: its receive thread reads
+// the federate's messages and hands them to the server's routing, its send
+// thread writes the messages routed to it. Created by the accept loop of
+// C_ServerSocket with its threads running; deleted by the server's stop().
+
+#include "foundation/C_MutexMonitoredObject.h"
+#include "networking/C_BaseSocket.h"
+#include "networking/C_MessageStreams.h"
+#include "networking/C_NetMessage.h"
+#include "networking/C_Thread.h"
+#include "networking/mtvector.h"
+
+#include <boost/core/noncopyable.hpp>
+
+#include <atomic>
+#include <string>
+
+class C_ServerSocket;
+
+class C_SocketToClient : public C_BaseSocket, private boost::noncopyable, public std::C_MutexMonitoredObject
+{
+public:
+    C_SocketToClient(C_ServerSocket* server, int socket, const sockaddr_in& peer, unsigned int federateId,
+                     int bufferSize);
+    ~C_SocketToClient() override;
+
+    // Raises the stop flags, closes the socket and joins the two threads.
+    void stopThreads();
+
+    unsigned int getFederateId() const { return m_FederateId; }
+    // Why the connection was dropped ("" when it was not for an error).
+    std::string getLastError() const;
+
+    unsigned int m_FederateId;
+    C_ServerSocket* m_Server;
+    unsigned int m_PeerPort;
+    // Routed messages waiting to be written, shared with other connections.
+    std::mtvector<C_NetMessage const*> m_OutgoingMessages;
+    std::atomic<bool> m_Disconnected;
+    std::atomic<bool> m_StopSending;
+    std::atomic<bool> m_StopReceiving;
+
+private:
+    friend class C_ServerSocket;
+
+    void sendLoop();
+    void receiveLoop();
+    bool sendPendingMessages();
+    // The end of the connection, run once by the loop whose pass failed.
+    void endConnection();
+    // Gives back this connection's share of every message still queued.
+    void releaseQueuedMessages();
+    void reportError(const std::string& error);
+
+    C_MessageStreams m_Streams;
+    std::atomic<bool> m_SendFailed;
+    mutable std::mutex m_ErrorMutex;
+    std::string m_LastError;
+    C_Thread* m_SendThread;
+    C_Thread* m_ReceiveThread;
+};

@@ -1,0 +1,3 @@
+#include "networking/I_Chronometer.h"
+
+I_Chronometer::~I_Chronometer() = default;

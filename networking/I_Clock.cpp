@@ -1,0 +1,3 @@
+#include "networking/I_Clock.h"
+
+I_Clock::~I_Clock() = default;

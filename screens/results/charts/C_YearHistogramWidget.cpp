@@ -1,0 +1,230 @@
+#include "screens/results/charts/C_YearHistogramWidget.h"
+
+#include "screens/results/charts/C_ChartAxis.h"
+#include "screens/results/charts/C_ChartFrame.h"
+#include "screens/results/charts/C_ChartPainter.h"
+#include "screens/results/charts/ChartTexts.h"
+
+#include <FL/Fl_PNG_Image.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+const unsigned MONTHS = 12;
+const int MONTH_WIDTH = 28;
+
+Widget<Fl_Button>* button(int x, int y, int w, int h)
+{
+    auto* result = new Widget<Fl_Button>(x, y, w, h);
+    result->box(FL_PLASTIC_UP_BOX);
+    return result;
+}
+} // namespace
+
+C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
+    : I_StringsLocalizer("YearHistogramWidget.xml")
+    , Widget<Fl_Group>(x, y, 370, 337)
+    , m_Values(MONTHS, 0.0)
+    , m_CaptionTexts(MONTHS, "0.000")
+    , m_Editing(false)
+    , m_BarColor(FL_FOREGROUND_COLOR)
+    , m_EditIcon(new Fl_PNG_Image("../Data/Images/chart_bar_edit.png"))
+{
+    box(FL_THIN_DOWN_BOX);
+    labeltype(FL_NO_LABEL);
+    m_PlotBox = C_ChartFrame::plotBox(x + 30, y + 30, MONTH_WIDTH * MONTHS, 282);
+    const int px = m_PlotBox->x();
+    const int py = m_PlotBox->y();
+    const int pw = m_PlotBox->w();
+    m_EditButton = button(px - 27, py - 27, 25, 25);
+    if (m_EditIcon->fail() == 0)
+        m_EditButton->image(m_EditIcon);
+    m_OkButton = button(px + 30, y + 337 - 60, pw - 60, 25);
+    m_OkButton->hide();
+    m_CancelButton = button(px + 30, y + 337 - 30, pw - 60, 25);
+    m_CancelButton->hide();
+    m_TitleBox = C_ChartFrame::titleBox(*m_PlotBox);
+    for (unsigned k = 0; k < MONTHS; ++k)
+    {
+        const int column = px + MONTH_WIDTH * static_cast<int>(k);
+        Widget<Fl_Box>* caption = C_ChartFrame::columnBox(column, y + 337 - 24, MONTH_WIDTH, 20);
+        caption->box(FL_THIN_DOWN_BOX);
+        caption->setLabel(m_CaptionTexts[k]);
+        m_Captions.push_back(caption);
+
+        auto* input = new Widget<Fl_Value_Input>(px + 45 + 165 * static_cast<int>(k % 2),
+                                                 py + 40 + 30 * static_cast<int>(k / 2), 70, 25);
+        input->labelsize(FL_NORMAL_SIZE);
+        input->hide();
+        m_Inputs.push_back(input);
+
+        auto* month = new Widget<Fl_Box>(column + 2, py, 24, m_PlotBox->h() + 23);
+        month->box(FL_NO_BOX);
+        m_MonthBoxes.push_back(month);
+    }
+    end();
+    setCallBack(m_EditButton, &C_YearHistogramWidget::openEditor);
+    setCallBack(m_OkButton, &C_YearHistogramWidget::onEditOk);
+    setCallBack(m_CancelButton, &C_YearHistogramWidget::closeEditor);
+    setLabels();
+}
+
+C_YearHistogramWidget::~C_YearHistogramWidget()
+{
+    // The group deletes the buttons first (in Widget<Fl_Group>'s destructor,
+    // after this one); none draws again, so the image may go now.
+    m_EditButton->image(nullptr);
+    delete m_EditIcon;
+}
+
+Widget<Fl_Value_Input>& C_YearHistogramWidget::inputOfMonth(unsigned month)
+{
+    return *m_Inputs[(month % 6) * 2 + month / 6];
+}
+
+void C_YearHistogramWidget::setLabels()
+{
+    m_OkButton->setLabel(getString("LABEL_OKBUTTON"));
+    m_CancelButton->setLabel(getString("LABEL_CANCELBUTTON"));
+    m_EditButton->setTooltip(getString("LABEL_EDITDATA"));
+    for (unsigned m = 0; m < MONTHS; ++m)
+    {
+        const std::string& month = getString(ChartTexts::MONTH_KEYS[m]);
+        inputOfMonth(m).setLabel(month);
+        m_MonthBoxes[m]->setTooltip(month);
+    }
+}
+
+void C_YearHistogramWidget::setValues(const std::vector<double>& values)
+{
+    m_Values = ChartTexts::series(values, MONTHS);
+    for (unsigned k = 0; k < MONTHS; ++k)
+    {
+        m_CaptionTexts[k] = ChartTexts::formatted("%|1$4.1f|", m_Values[k]);
+        m_Captions[k]->setLabel(m_CaptionTexts[k]);
+    }
+}
+
+void C_YearHistogramWidget::setTitle(const std::string& title)
+{
+    m_Title = title;
+    m_TitleBox->setLabel(m_Title);
+}
+
+void C_YearHistogramWidget::setBarColor(const Fl_Color& colour)
+{
+    m_BarColor = colour;
+    redraw();
+}
+
+void C_YearHistogramWidget::setEditable(bool editable)
+{
+    if (editable)
+        m_EditButton->activate();
+    else
+        m_EditButton->deactivate();
+}
+
+void C_YearHistogramWidget::setEditButtonVisible(bool visible)
+{
+    if (visible)
+        m_EditButton->show();
+    else
+        m_EditButton->hide();
+}
+
+std::vector<double> C_YearHistogramWidget::computeAxisScale() const
+{
+    C_ChartAxis::Range range;
+    range.add(m_Values, MONTHS);
+    return C_ChartAxis::monthlyHistogram().computeScale(range);
+}
+
+int C_YearHistogramWidget::valueToY(double value, double axisMin, double axisMax) const
+{
+    return C_ChartAxis::valueToY(value, axisMin, axisMax, m_PlotBox->y(), m_PlotBox->h());
+}
+
+void C_YearHistogramWidget::openEditor()
+{
+    for (unsigned k = 0; k < MONTHS; ++k)
+    {
+        Widget<Fl_Value_Input>& input = inputOfMonth(k);
+        input.value(m_Values[k]);
+        if (!std::isfinite(m_Values[k]))
+            input.input.value(""); // a value that is not known is shown empty, never as "nan"
+    }
+    showEditor(true);
+    redraw();
+}
+
+void C_YearHistogramWidget::onEditOk()
+{
+    for (unsigned m = 0; m < MONTHS; ++m)
+    {
+        // An input that holds no finite number leaves its month as it was.
+        const double typed = inputOfMonth(m).value();
+        if (std::isfinite(typed))
+            m_Values[m] = typed;
+    }
+    setValues(m_Values);
+    closeEditor();
+    redraw();
+}
+
+void C_YearHistogramWidget::closeEditor()
+{
+    showEditor(false);
+    do_callback();
+}
+
+void C_YearHistogramWidget::showEditor(bool editing)
+{
+    m_Editing = editing;
+    const auto showIf = [](Fl_Widget* widget, bool shown) {
+        if (shown)
+            widget->show();
+        else
+            widget->hide();
+    };
+    showIf(m_PlotBox, !editing);
+    for (unsigned k = 0; k < MONTHS; ++k)
+    {
+        showIf(m_Captions[k], !editing);
+        showIf(m_Inputs[k], editing);
+        showIf(m_MonthBoxes[k], !editing);
+    }
+    showIf(m_EditButton, !editing);
+    showIf(m_OkButton, editing);
+    showIf(m_CancelButton, editing);
+}
+
+void C_YearHistogramWidget::draw()
+{
+    Fl_Group::draw();
+    if (m_Editing)
+        return;
+
+    const C_ChartAxis& axis = C_ChartAxis::monthlyHistogram();
+    const std::vector<double> scale = computeAxisScale();
+    C_ChartAxis::beginPlot(*m_PlotBox);
+    axis.drawGridLines(*m_PlotBox, scale, m_GridLabels);
+    C_ChartPainter& painter = C_ChartPainter::current();
+    painter.setColor(m_BarColor);
+    painter.setLineStyle(FL_SOLID, 1);
+    const int zero = C_ChartAxis::valueToY(0.0, scale, *m_PlotBox);
+    for (unsigned k = 0; k < MONTHS; ++k)
+    {
+        if (!std::isfinite(m_Values[k]))
+            continue;
+        const int row = C_ChartAxis::valueToY(m_Values[k], scale, *m_PlotBox);
+        painter.filledRectangle(m_PlotBox->x() + 2 + MONTH_WIDTH * static_cast<int>(k), std::min(row, zero), 24,
+                                std::abs(row - zero) + 1);
+    }
+    C_ChartAxis::endPlot();
+    axis.drawLabels(*this, *m_PlotBox, scale, m_GridLabels);
+}

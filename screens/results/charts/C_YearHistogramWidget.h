@@ -1,0 +1,73 @@
+#pragma once
+// Twelve monthly values as a bar chart with a title and each month's value
+// under its bar. Its edit button swaps the chart for twelve numeric inputs
+// with Ok and Cancel; closing them fires the widget's own callback, so that
+// its owner reads the values back.
+
+#include "foundation/I_StringsLocalizer.h"
+#include "screens/generic/ProgramWidgets.h"
+
+#include <string>
+#include <vector>
+
+class Fl_PNG_Image;
+
+class C_YearHistogramWidget : public I_StringsLocalizer,
+                              public Widget<Fl_Group>,
+                              public I_CallBackHandler<Fl_Widget*, void, void, false>
+{
+public:
+    // A 370 x 337 chart at (x, y), window coordinates.
+    C_YearHistogramWidget(int x, int y);
+    ~C_YearHistogramWidget() override;
+
+    void setLabels() override;
+    void draw() override;
+
+    // Twelve monthly values, January first; the captions follow, no redraw.
+    void setValues(const std::vector<double>& values);
+    std::vector<double>& getValues() { return m_Values; }
+
+    void setTitle(const std::string& title);
+    const std::string& getTitle() const { return m_Title; }
+    // Redraws.
+    void setBarColor(const Fl_Color& colour);
+    const Fl_Color& getBarColor() const { return m_BarColor; }
+    // Activates or greys the edit button (an open editor stays open).
+    void setEditable(bool editable);
+    void setEditButtonVisible(bool visible);
+    bool isEditing() const { return m_Editing; }
+
+    std::vector<double> computeAxisScale() const;
+    int valueToY(double value, double axisMin, double axisMax) const;
+
+    // The edit button: the inputs show the stored values.
+    void openEditor();
+    // Ok: the inputs become the values, then the editor closes.
+    void onEditOk();
+    // Cancel, and the end of Ok: back to the chart; fires the widget's callback.
+    void closeEditor();
+
+private:
+    // The input that edits month m: January to June down the left column,
+    // July to December down the right one.
+    Widget<Fl_Value_Input>& inputOfMonth(unsigned month);
+    // The editor's widgets shown and the chart's hidden, or the other way round.
+    void showEditor(bool editing);
+
+    std::vector<double> m_Values;
+    std::vector<Widget<Fl_Box>*> m_Captions;
+    std::vector<std::string> m_CaptionTexts;
+    std::vector<Widget<Fl_Value_Input>*> m_Inputs;
+    std::vector<Widget<Fl_Box>*> m_MonthBoxes;
+    std::vector<std::string> m_GridLabels;
+    bool m_Editing;
+    std::string m_Title;
+    Fl_Color m_BarColor;
+    Widget<Fl_Box>* m_PlotBox;
+    Widget<Fl_Box>* m_TitleBox;
+    Widget<Fl_Button>* m_EditButton;
+    Widget<Fl_Button>* m_OkButton;
+    Widget<Fl_Button>* m_CancelButton;
+    Fl_PNG_Image* m_EditIcon;
+};

@@ -1,0 +1,93 @@
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+
+#include "foundation/C_CaracterSetConversions.h"
+
+#include <boost/format.hpp>
+
+#include <cmath>
+
+namespace
+{
+// Magnitudes at or beyond this do not fit the 32-bit integers the digits are made from.
+const double INT32_LIMIT = 2147483648.0;
+
+// "1234567" -> "1 234 567"
+std::string groupByThrees(const std::string& digits)
+{
+    const std::string::size_type n = digits.size();
+    const std::string::size_type blanks = (n - 1) / 3;
+    const std::string::size_type leading = n - 3 * blanks;
+    std::string grouped = digits.substr(0, leading);
+    for (std::string::size_type i = leading; i < n; i += 3)
+        grouped += " " + digits.substr(i, 3);
+    return grouped;
+}
+} // namespace
+
+C_ValueOutputWidget::C_ValueOutputWidget(int x, int y, int w, int h, const char* label)
+    : Widget<Fl_Output>(x, y, w, h, label)
+    , m_Value(0.0)
+    , m_Precision(2)
+{
+    color(FL_GRAY);
+    updateText();
+}
+
+int C_ValueOutputWidget::handle(int event)
+{
+    return Fl_Input::handle(event);
+}
+
+void C_ValueOutputWidget::setValue(const double& value)
+{
+    m_Value = value;
+    updateText();
+}
+
+void C_ValueOutputWidget::setPrecision(int decimals)
+{
+    m_Precision = decimals;
+    updateText();
+}
+
+std::string C_ValueOutputWidget::formatValue(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return std::string();
+
+    // Both parts are magnitudes; the sign is written on its own.
+    const bool negative = value < 0.0;
+    double integerPart;
+    double fraction;
+    if (negative)
+    {
+        integerPart = -std::ceil(value);
+        fraction = std::pow(10, decimals) * (std::fabs(value) - integerPart);
+    }
+    else
+    {
+        integerPart = std::floor(value);
+        fraction = std::pow(10, decimals) * (value - integerPart);
+    }
+    if (!(integerPart < INT32_LIMIT) || !(fraction < INT32_LIMIT))
+        return std::string();
+
+    const std::string integerDigits = (boost::format("%d") % static_cast<int>(integerPart)).str();
+    std::string fractionDigits = (boost::format("%d") % static_cast<int>(fraction)).str();
+    while (static_cast<int>(fractionDigits.size()) < decimals)
+        fractionDigits.insert(0, "0");
+
+    std::string text = " ";
+    if (negative)
+        text += "-";
+    text += groupByThrees(integerDigits);
+    if (decimals > 0)
+        text += "." + fractionDigits;
+    return text;
+}
+
+void C_ValueOutputWidget::updateText()
+{
+    m_Text = formatValue(m_Value, m_Precision);
+    Fl_Input_::value(C_CaracterSetConversions::Latin1ToLocal(m_Text).c_str()); // FLTK copies it
+}
