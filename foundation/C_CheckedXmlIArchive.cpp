@@ -2,6 +2,7 @@
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/xml_archive_exception.hpp>
+#include <boost/serialization/void_cast.hpp>
 
 // The library's templates, instantiated for this archive.
 #include <boost/archive/impl/archive_serializer_map.ipp>
@@ -45,7 +46,8 @@ const int NO_POINTER = -1;
 // The library's archive is built without its header (no_header), so that its
 // destructor leaves the closing tag alone; the header is read here instead.
 C_CheckedXmlIArchive::C_CheckedXmlIArchive(std::istream& is)
-    : Base(is, boost::archive::no_header), m_Depth(0), m_ClassCount(0), m_PointerClassId(NO_POINTER)
+    : Base(is, boost::archive::no_header), m_Depth(0), m_ClassCount(0), m_PointerClassId(NO_POINTER),
+      m_PointerType(nullptr)
 {
     withoutSystemText([this] { init(); });
 }
@@ -98,7 +100,27 @@ void C_CheckedXmlIArchive::load_override(boost::archive::class_id_type& t)
     const int id = t;
     if (id < 0 || id > m_ClassCount)
         throw ArchiveError(ArchiveError::unregistered_class, "class id out of sequence");
+    if (id < m_ClassCount)
+    {
+        // A class met before: it must have come through a pointer.
+        const auto known = m_PointerClasses.find(id);
+        if (known == m_PointerClasses.end())
+            throw ArchiveError(ArchiveError::unregistered_class, "pointer to a class not read through a pointer");
+        checkPointerClass(known->second);
+    }
+    else
+        m_PointerClasses[id] = nullptr; // its name, when it has one, follows
     m_PointerClassId = id;
+}
+
+void C_CheckedXmlIArchive::checkPointerClass(const boost::serialization::extended_type_info* type) const
+{
+    if (!type || !m_PointerType)
+        return;
+    // The cast only computes an offset: any address other than null serves.
+    static const char probe = 0;
+    if (!boost::serialization::void_upcast(*type, *m_PointerType, &probe))
+        throw ArchiveError(ArchiveError::unregistered_cast, "pointer to an object of another hierarchy");
 }
 
 void C_CheckedXmlIArchive::load_override(boost::archive::class_id_optional_type& t)
@@ -115,6 +137,9 @@ void C_CheckedXmlIArchive::load_override(boost::archive::class_name_type& t)
     Base::load_override(t);
     if (!m_ClassNames.insert(std::string(t)).second)
         throw ArchiveError(ArchiveError::invalid_class_name, "class announced twice");
+    const boost::serialization::extended_type_info* const type = boost::serialization::extended_type_info::find(t);
+    checkPointerClass(type);
+    m_PointerClasses[m_PointerClassId] = type;
 }
 
 void C_CheckedXmlIArchive::load_override(boost::archive::object_id_type& t)
