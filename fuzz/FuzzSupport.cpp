@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "foundation/I_StringsLocalizer.h"
+#include "geodesy/C_Earth.h"
 
 #include <boost/filesystem.hpp>
 
@@ -48,6 +49,9 @@ void start()
         if (::chdir(ORVENTA_BIN_DIR) != 0)
             fail("cannot enter " ORVENTA_BIN_DIR);
         I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+        // The program's start-up builds the default Earth model before
+        // anything holds a geographic point.
+        static const Geo::C_Earth earth;
         return true;
     }();
     (void)started;

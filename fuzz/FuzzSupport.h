@@ -9,9 +9,10 @@
 
 namespace FuzzSupport
 {
-// Sets up the process once: a private HOME (and Documents folder), the
-// working directory build/bin so that "../Data" resolves, localisation
-// started from the shipped languages.
+// Sets up the process once, as the program's start-up does: a private HOME
+// (and Documents folder), the working directory build/bin so that "../Data"
+// resolves, localisation started from the shipped languages, the default
+// Earth model.
 void start();
 
 // The private folder of this process.

@@ -5,16 +5,19 @@
 
 #include "catalogue/C_OrventaPreferences.h"
 
+#include <boost/filesystem/operations.hpp>
+
 #include <exception>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzSupport::start();
-    static const bool quiet = [] {
+    static const bool ready = [] {
         C_OrventaPreferences::setUserNotifier([](const std::string&) {});
+        boost::filesystem::create_directories(FuzzSupport::folder() + "/Documents/Orventa");
         return true;
     }();
-    (void)quiet;
+    (void)ready;
     FuzzSupport::writeInput(data, size, "Documents/Orventa/OrventaPreferences.xml");
     C_OrventaPreferences::resetInstanceForTests();
     try
