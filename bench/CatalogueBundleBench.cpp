@@ -1,9 +1,9 @@
 // Writing and reading a bundle of 20,000 PV modules (budget: loading < 1 s).
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
-#include "foundation/I_StringsLocalizer.h"
 #include "model/pv/C_PVModule.h"
-#include "platform/Platform.h"
+
+#include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
@@ -13,24 +13,6 @@
 namespace
 {
 const int MODULES = 20000;
-
-void initialiseLocalisation()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    try
-    {
-        const boost::filesystem::path data =
-            boost::filesystem::path(Platform::executablePath()).parent_path().parent_path() / "Data";
-        I_StringsLocalizer::initialize((data / "Tavrell" / "Language").string());
-    }
-    catch (const std::exception&)
-    {
-        // Without lists the modules keep their ids; the timings are the same.
-    }
-}
 
 void fill(C_CommercialDatabaseBundle<C_PVModule>& bundle)
 {
@@ -68,7 +50,7 @@ private:
 
 static void BM_WriteBundleOf20000Modules(benchmark::State& state)
 {
-    initialiseLocalisation();
+    BenchSupport::prepareLanguage();
     C_CommercialDatabaseBundle<C_PVModule> bundle;
     fill(bundle);
     const BundleFile file;
@@ -80,7 +62,7 @@ BENCHMARK(BM_WriteBundleOf20000Modules)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadBundleOf20000Modules(benchmark::State& state)
 {
-    initialiseLocalisation();
+    BenchSupport::prepareLanguage();
     const BundleFile file;
     {
         C_CommercialDatabaseBundle<C_PVModule> bundle;

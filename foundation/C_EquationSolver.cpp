@@ -29,12 +29,25 @@ double C_EquationSolver::getRoot() const
     // Set once f(lo) and f(x) had opposite signs: from then on [lo, hi] holds a sign
     // change and the halving converges on it.
     bool signChangeSeen = false;
+    // Largest |f| met at the first evaluations, the scale against which the
+    // end of a sign change is judged.
+    double startScale = 0.0;
+    double lastValue = 0.0;
     for (int n = 1;; ++n)
     {
         const double fl = m_Function(lo);
         const double fx = m_Function(x);
         if (std::fabs(fx) < tolerance)
             return x;
+        if (n == 1)
+        {
+            // A root exactly at the lower end: the halving below only ever
+            // moves away from it.
+            if (std::fabs(fl) < tolerance)
+                return lo;
+            startScale = std::fmax(std::fabs(fl), std::fabs(fx));
+        }
+        lastValue = fx;
         if (fl * fx < 0.0)
         {
             signChangeSeen = true;
@@ -48,6 +61,16 @@ double C_EquationSolver::getRoot() const
             x = (x + hi) / 2.0;
         }
         if (n == maxHalvings)
-            return signChangeSeen ? x : Maths::QUIET_NAN;
+        {
+            if (!signChangeSeen)
+                return Maths::QUIET_NAN;
+            // A sign change across a pole: |f| grows without bound as the
+            // interval closes on it, where at a root it falls. Reported as
+            // no root when |f| ends above its size at the start (the test
+            // of MATLAB's fzero for convergence to a singular point).
+            if (!(std::fabs(lastValue) <= startScale))
+                return Maths::QUIET_NAN;
+            return x;
+        }
     }
 }

@@ -1,7 +1,22 @@
 #include "foundation/C_MutexMonitoredObject.h"
 
 #include <pthread.h>
-#include <unistd.h>
+
+#ifndef BOOST_THREAD_HAS_PTHREAD_MUTEXATTR_SETTYPE
+#error "boost::recursive_mutex is expected to be a recursive pthread mutex"
+#endif
+
+namespace MutexMonitoring
+{
+bool releaseOneLevelIfHeld(boost::recursive_mutex& mutex)
+{
+    // POSIX: unlocking a recursive mutex that the calling thread does not own
+    // (free, or held by another thread) fails with EPERM and changes nothing;
+    // for its owner it releases one level. So the unlock itself tells whether
+    // the mutex was held, with no look into the mutex's private state.
+    return pthread_mutex_unlock(mutex.native_handle()) == 0;
+}
+} // namespace MutexMonitoring
 
 namespace std
 {
@@ -9,11 +24,7 @@ C_MutexMonitoredObject::C_MutexMonitoredObject() = default;
 
 C_MutexMonitoredObject::~C_MutexMonitoredObject()
 {
-    // boost's recursive mutex is a recursive pthread mutex; glibc records its
-    // owner's thread id. Only the owner may release it, and only one level is
-    // released: a mutex held once is free afterwards and can be destroyed.
-    pthread_mutex_t* native = m_Mutex.native_handle();
-    if (native->__data.__owner == ::gettid())
-        m_Mutex.unlock();
+    // A mutex held once is free afterwards and can be destroyed.
+    MutexMonitoring::releaseOneLevelIfHeld(m_Mutex);
 }
 } // namespace std

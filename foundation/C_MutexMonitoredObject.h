@@ -22,3 +22,10 @@ public:
     boost::recursive_mutex m_Mutex;
 };
 } // namespace std
+
+namespace MutexMonitoring
+{
+// Releases one level of `mutex` when the calling thread holds it and tells
+// whether it did; a mutex that is free or held by another thread is left as it is.
+bool releaseOneLevelIfHeld(boost::recursive_mutex& mutex);
+} // namespace MutexMonitoring

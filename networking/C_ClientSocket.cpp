@@ -21,8 +21,9 @@ C_ClientSocket::C_ClientSocket(const std::string& host, int port, double connect
     : m_Connected(false), m_ConnectionLost(false), m_Port(port), m_ConnectionTimeout(connectionTimeout), m_Host(host),
       m_FederateId(0), m_FederateName(federateName), m_Info(info), m_MessageCount(0), m_ConnectThread(nullptr),
       m_SendThread(nullptr), m_ReceiveThread(nullptr), m_StopReceiving(false), m_StopSending(false),
-      m_StopConnecting(false), m_Streams(CHUNK_SIZE), m_HooksEnabled(true)
+      m_StopConnecting(false), m_Streams(CHUNK_SIZE)
 {
+    m_Streams.m_ReceivedMessages.reserve(1024);
     startUp();
     const int socket = Platform::createTcpSocket();
     if (socket < 0)
@@ -38,23 +39,12 @@ C_ClientSocket::C_ClientSocket(const std::string& host, int port, double connect
 
 C_ClientSocket::~C_ClientSocket()
 {
-    {
-        std::unique_lock<std::shared_mutex> hooks(m_HookMutex);
-        m_HooksEnabled = false;
-    }
+    m_Hooks.close();
     C_ClientSocket::close();
     boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
     for (C_NetMessage* message : m_OutgoingMessages)
         delete message;
     m_OutgoingMessages.clear();
-}
-
-template <class Call>
-void C_ClientSocket::callHook(Call call)
-{
-    std::shared_lock<std::shared_mutex> hooks(m_HookMutex);
-    if (m_HooksEnabled)
-        call();
 }
 
 void C_ClientSocket::start()

@@ -14,6 +14,7 @@
 
 #include "foundation/widgets/I_CallBackHandler.h"
 #include "networking/C_BaseSocket.h"
+#include "networking/C_HookGate.h"
 #include "networking/C_MessageStreams.h"
 #include "networking/C_NetMessage.h"
 #include "networking/C_Thread.h"
@@ -22,7 +23,6 @@
 #include <boost/core/noncopyable.hpp>
 
 #include <atomic>
-#include <shared_mutex>
 #include <string>
 
 class C_ClientSocket : public C_BaseSocket,
@@ -86,13 +86,14 @@ private:
     bool sendPendingMessages();
     void reportError(const std::string& error);
     template <class Call>
-    void callHook(Call call);
+    void callHook(Call call)
+    {
+        m_Hooks.pass(call);
+    }
 
     C_MessageStreams m_Streams;
     mutable std::mutex m_ErrorMutex;
     std::string m_LastError;
-    // Hooks run under a shared lock; destruction turns them off under the
-    // exclusive one, so no hook starts or still runs once it has begun.
-    std::shared_mutex m_HookMutex;
-    bool m_HooksEnabled;
+    // Closed when destruction begins: no hook starts or still runs after.
+    C_HookGate m_Hooks;
 };

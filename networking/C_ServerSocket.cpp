@@ -9,7 +9,7 @@
 C_ServerSocket::C_ServerSocket(int port) : C_ServerSocket(port, getLocalAddress()) {}
 
 C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
-    : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr), m_HooksEnabled(true)
+    : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr)
 {
     addServerMessageType(MESSAGE_SUBSCRIPTIONS);
     setCallBack(MESSAGE_SUBSCRIPTIONS, &C_ServerSocket::onSubscriptions);
@@ -34,10 +34,7 @@ C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
 
 C_ServerSocket::~C_ServerSocket()
 {
-    {
-        std::unique_lock<std::shared_mutex> hooks(m_HookMutex);
-        m_HooksEnabled = false;
-    }
+    m_Hooks.close();
     stop();
     // Messages whose recipients ended before writing them.
     boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);

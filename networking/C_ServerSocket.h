@@ -10,9 +10,10 @@
 // client wrote, so no federate can subscribe, unsubscribe or speak for
 // another.
 //
-// Locks, always taken in this order: subscriptions, connection table, pending
-// deliveries, a connection's queue; the connection table before a
-// connection's own lock. A derived class supplies the hooks; they run on the
+// Locks, always taken in this order: subscriptions, connection table, a
+// connection's queue, pending deliveries (routing stores a message's pending
+// count, and releases that lock, before it queues the message); the
+// connection table before a connection's own lock. A derived class supplies the hooks; they run on the
 // server's threads and must not call stop(). A derived class calls stop() in
 // its own destructor; the base destructor stops too, and calls no hook once
 // destruction has begun.
@@ -20,6 +21,7 @@
 #include "foundation/C_MutexMonitoredObject.h"
 #include "foundation/widgets/I_CallBackHandler.h"
 #include "networking/C_BaseSocket.h"
+#include "networking/C_HookGate.h"
 #include "networking/C_NetMessage.h"
 #include "networking/C_SocketToClient.h"
 #include "networking/C_Thread.h"
@@ -30,7 +32,6 @@
 #include <boost/core/noncopyable.hpp>
 
 #include <atomic>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,9 @@ private:
     template <class Call>
     void callHook(Call call)
     {
-        std::shared_lock<std::shared_mutex> hooks(m_HookMutex);
-        if (m_HooksEnabled)
-            call();
+        m_Hooks.pass(call);
     }
 
-    std::shared_mutex m_HookMutex;
-    bool m_HooksEnabled;
+    // Closed when destruction begins: no hook starts or still runs after.
+    C_HookGate m_Hooks;
 };

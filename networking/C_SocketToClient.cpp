@@ -147,32 +147,38 @@ void C_SocketToClient::receiveLoop()
 
 void C_SocketToClient::endConnection()
 {
-    // The connection table first, then this connection: the order stop() uses.
-    boost::recursive_mutex::scoped_lock table(m_Server->m_Clients.m_Mutex);
-    boost::recursive_mutex::scoped_lock own(m_Mutex);
-    if (m_Disconnected)
-        return;
-    m_Disconnected = true;
-    auto found = m_Server->m_Clients.find(m_FederateId);
-    if (found != m_Server->m_Clients.end() && found->second == this)
     {
+        // The connection table first, then this connection: the order stop()
+        // uses. Both are released before the subscriptions are touched, as
+        // routing holds the subscriptions while it takes the table.
+        boost::recursive_mutex::scoped_lock table(m_Server->m_Clients.m_Mutex);
+        boost::recursive_mutex::scoped_lock own(m_Mutex);
+        if (m_Disconnected)
+            return;
+        m_Disconnected = true;
+        auto found = m_Server->m_Clients.find(m_FederateId);
+        if (found != m_Server->m_Clients.end() && found->second == this)
         {
-            boost::recursive_mutex::scoped_lock closed(m_Server->m_ClosedClients.m_Mutex);
-            m_Server->m_ClosedClients.push_back(this);
+            {
+                boost::recursive_mutex::scoped_lock closed(m_Server->m_ClosedClients.m_Mutex);
+                m_Server->m_ClosedClients.push_back(this);
+            }
+            m_StopSending = true;
+            m_StopReceiving = true;
+            close();
+            m_Server->m_Clients.erase(found);
         }
-        m_StopSending = true;
-        m_StopReceiving = true;
-        close();
-        m_Server->m_Clients.erase(found);
     }
-    table.unlock();
+    // Run once, by the thread that set m_Disconnected. The subscriptions go
+    // before the id is given back, so that they are never taken from the
+    // next federate that gets the id.
     releaseQueuedMessages();
+    m_Server->removeAllSubscriptions(m_FederateId);
     {
         boost::recursive_mutex::scoped_lock ids(m_Server->m_FreeFederateIds.m_Mutex);
         std::mtdeque<unsigned int>& freeIds = m_Server->m_FreeFederateIds;
         if (std::find(freeIds.begin(), freeIds.end(), m_FederateId) == freeIds.end())
             freeIds.push_back(m_FederateId);
     }
-    m_Server->removeAllSubscriptions(m_FederateId);
     m_Server->callHook([this] { m_Server->onClientDisconnected(m_FederateId); });
 }

@@ -55,7 +55,11 @@ C_MaskSceneEditorWidget::C_MaskSceneEditorWidget(C_PVSite* site)
     bindCallBacks();
     setLabels();
 
+    // A window of its own, whatever group the owner is building.
+    Fl_Group* const building = Fl_Group::current();
+    Fl_Group::current(nullptr);
     m_BuildingEditor = new C_BuildingMaskObjectEditorWidget();
+    Fl_Group::current(building);
     m_BuildingEditor->hide();
     m_BuildingEditor->setMapWidget(m_Map);
     setCallBack(m_BuildingEditor, &C_MaskSceneEditorWidget::command<&C_MaskSceneEditorWidget::closeBuildingEditor>);

@@ -41,7 +41,10 @@ double requiredBatteryCapacity(unsigned int projectTypeId, double yearDeficitAh,
         return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
     case 3:
     {
-        const double deficitCapacity = yearDeficitAh / meanUnloadDeepness;
+        // Without a depth of discharge (batteries that state 0, or fields
+        // without peak power) the deficit gives no capacity: the autonomy
+        // capacity, 0 there too, rather than an infinite one.
+        const double deficitCapacity = meanUnloadDeepness > 0.0 ? yearDeficitAh / meanUnloadDeepness : 0.0;
         // A capacity that is not a number fails the comparison.
         if (deficitCapacity > noSunAutonomy * dayMeanNeedsAh)
             return deficitCapacity;

@@ -21,8 +21,8 @@ double autonomyBatteryCapacity(unsigned int projectTypeId, double meanUnloadDeep
                                double noSunAutonomy);
 // Capacity to install: 0 for type ids 0 and 1; the autonomy capacity for type
 // id 2; for type id 3 the yearly deficit over the depth of discharge when it
-// exceeds the needs of the days of autonomy, else the autonomy capacity; NaN
-// for any other type id.
+// exceeds the needs of the days of autonomy, else (and without a depth of
+// discharge) the autonomy capacity; NaN for any other type id.
 double requiredBatteryCapacity(unsigned int projectTypeId, double yearDeficitAh, double meanUnloadDeepness,
                                double dayMeanNeedsAh, double noSunAutonomy);
 } // namespace BatterySizing

@@ -7,6 +7,10 @@
 #include "model/pv/EconomicFormulas.h"
 #include "model/solar/SolarTables.h"
 
+#include <boost/format.hpp>
+
+#include <cmath>
+
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName = "Economics";
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_FileExtension = ".eco.xml";
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_BundleFileExtension = ".eco.bundle";
@@ -24,6 +28,24 @@ constexpr double INSTALLATION_RATE = 0.75;
 constexpr double DEFAULT_DEPRECIATION_YEARS = 20.0;
 constexpr double DEFAULT_REPAYMENT_YEARS = 10.0;
 } // namespace
+
+void C_EconomicParameters::setTauxInflation(const double& value)
+{
+    // At -100 % the real discount rate (1 + d) / (1 + i) - 1 has no value.
+    if (!(value > -1.0 && std::isfinite(value)))
+        throw C_ZarkelException(
+            (boost::format("The inflation rate must be greater than -100 %% : %1% %%") % (100.0 * value)).str());
+    m_TauxInflation = value;
+}
+
+void C_EconomicParameters::setDureeAmortissment(const double& value)
+{
+    // The discounting runs over whole years of the study: at least one.
+    if (!(value >= 1.0 && std::isfinite(value)))
+        throw C_ZarkelException(
+            (boost::format("The depreciation period must be at least 1 year : %1%") % value).str());
+    m_DureeAmortissment = value;
+}
 
 C_EconomicParameters::C_EconomicParameters()
     : m_FieldsGroup(nullptr), m_TauxInflation(0.0), m_TauxActualisation(0.0),

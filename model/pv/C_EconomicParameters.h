@@ -67,9 +67,11 @@ public:
     const bool& getInstallationCostIsAuto() const { return m_InstallationCostIsAuto; }
 
     void setComment(const std::string& value) { m_Comment = value; }
-    void setTauxInflation(const double& value) { m_TauxInflation = value; }
+    // Fraction per year; above -1 (-100 %), else C_ZarkelException and the rate is kept.
+    void setTauxInflation(const double& value);
     void setTauxActualisation(const double& value) { m_TauxActualisation = value; }
-    void setDureeAmortissment(const double& value) { m_DureeAmortissment = value; }
+    // Years; at least 1, else C_ZarkelException and the period is kept.
+    void setDureeAmortissment(const double& value);
     void setCoefficientMCO(const double& value) { m_CoefficientMCO = value; }
     void setTauxInterets(const double& value) { m_TauxInterets = value; }
     void setDureeRemoursement(const double& value) { m_DureeRemoursement = value; }

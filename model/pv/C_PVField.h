@@ -320,10 +320,10 @@ void C_PVField::save(Archive& ar, const unsigned int /*version*/) const
 
 // Items missing from an older version keep the values the field held before
 // the read (a newly built field's defaults when the whole field is read into
-// a new object). From version 3 on the battery count is the product of the two
-// string counts; a file older than that holds the count alone, which is kept
-// and taken as that many strings of one battery, so that writing the field and
-// reading it back keeps it.
+// a new object). The battery count is read back as written, whatever the two
+// string counts (the editor may hold a count that is not their product, and
+// the costs count the batteries); a file older than version 3 holds the count
+// alone, which is taken as that many strings of one battery.
 template <class Archive>
 void C_PVField::load(Archive& ar, const unsigned int version)
 {
@@ -364,7 +364,6 @@ void C_PVField::load(Archive& ar, const unsigned int version)
         ar >> make_nvp("m_SerialBatteriesCount", m_SerialBatteriesCount);
         ar >> make_nvp("m_ParallelBatteriesCount", m_ParallelBatteriesCount);
         checkBatteryStrings(m_SerialBatteriesCount, m_ParallelBatteriesCount);
-        m_BatteriesCount = m_SerialBatteriesCount * m_ParallelBatteriesCount;
     }
     else if (m_BatteriesCount > 0)
     {

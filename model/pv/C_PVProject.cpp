@@ -2,6 +2,12 @@
 
 #include "model/pv/BatterySizing.h"
 
+#include "foundation/C_ZarkelException.h"
+
+#include <boost/format.hpp>
+
+#include <cmath>
+
 template <>
 std::string C_GenericDatabaseObject<C_PVProject>::ms_CollectionName = "Projects";
 template <>
@@ -76,6 +82,13 @@ void C_PVProject::setPVFields(const C_PVFieldsGroup& fields)
 {
     m_PVFields = fields;
     m_PVFields.setPVProject(this);
+}
+
+void C_PVProject::setOutputVoltage(double voltage)
+{
+    if (!(voltage > 0.0 && std::isfinite(voltage)))
+        throw C_ZarkelException((boost::format("The output voltage must be greater than 0 V : %1%") % voltage).str());
+    m_OutputVoltage = voltage;
 }
 
 double C_PVProject::getInputVoltage()

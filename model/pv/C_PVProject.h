@@ -66,7 +66,9 @@ public:
     unsigned int getOutputCurrentType() const { return m_OutputCurrentType; }
     void setOutputCurrentType(unsigned int type) { m_OutputCurrentType = type; }
     double getOutputVoltage() const { return m_OutputVoltage; }
-    void setOutputVoltage(double voltage) { m_OutputVoltage = voltage; }
+    // Needs and productions become charge through it: only a voltage above 0
+    // is taken; any other throws C_ZarkelException and keeps the voltage.
+    void setOutputVoltage(double voltage);
     // With DC output and the automatic flag set, the input voltage follows the
     // output voltage: output x 31/24 is stored first, then returned.
     double getInputVoltage();

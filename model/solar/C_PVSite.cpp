@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 
 template <> std::string C_GenericDatabaseObject<C_PVSite>::ms_CollectionName = "Sites";
 template <> std::string C_GenericDatabaseObject<C_PVSite>::ms_FileExtension = ".site.xml";
@@ -42,6 +44,25 @@ double safeAcos(double x) { return std::acos(std::clamp(x, -1.0, 1.0)); }
 double safeAsin(double x) { return std::asin(std::clamp(x, -1.0, 1.0)); }
 
 double declinationOfMonth(int m) { return EsraClearSky::declination(MONTH_MEAN_DAYS[m]); }
+
+double clampToUnit(double x) { return std::clamp(x, 0.0, 1.0); }
+
+std::string formatValue(double x)
+{
+    std::ostringstream text;
+    text << x;
+    return text.str();
+}
+
+// Global on the horizontal under a far mask of sine mu: the light that reaches
+// the ground, with its reflections sent back by the mask (ground rho, mask mu)
+// summed, 1 / (1 - rho mu). Albedo 1 under a mask of 90 degrees reflects
+// without loss: the sum has no finite value and the reflections are left out.
+double maskedGlobal(double reaching, double rho, double mu)
+{
+    const double kept = 1.0 - rho * mu;
+    return kept > 0.0 ? reaching / kept : reaching;
+}
 
 double sumOf(const std::vector<double>& v)
 {
@@ -255,6 +276,12 @@ void C_PVSite::computeSunTransits()
 void C_PVSite::setAlbedoValues(const std::vector<double>& values)
 {
     checkAlbedoCount(values);
+    // An albedo is the reflected share of the light: outside [0, 1] the
+    // reflections between the ground and a high horizon have no finite sum.
+    for (std::size_t m = 0; m < values.size(); ++m)
+        if (!(values[m] >= 0.0 && values[m] <= 1.0))
+            throw C_ZarkelException("The albedo must lie between 0 and 1 (month " + std::to_string(m + 1) +
+                                    " : " + formatValue(values[m]) + ")");
     m_AlbedoValues = values;
     computeRealSkyIrradiation();
 }
@@ -439,7 +466,9 @@ void C_PVSite::computeSunPositions()
         // A month without daylight has no extraterrestrial irradiation on the
         // horizontal: its clearness index is 0 and so is every irradiance.
         const double extraterrestrial = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m] * MONTH_LENGTHS[m] * sinSum * 0.001;
-        m_ClearnessIndex[m] = extraterrestrial > 0.0 ? global[m] / extraterrestrial : 0.0;
+        // The measured global cannot exceed the extraterrestrial: the index is
+        // kept in [0, 1] (a month with a sliver of daylight divides by almost 0).
+        m_ClearnessIndex[m] = extraterrestrial > 0.0 ? clampToUnit(global[m] / extraterrestrial) : 0.0;
     }
     computeIncidenceAngles();
 }
@@ -642,7 +671,9 @@ void C_PVSite::computeMonthBeamRatio(int m)
             kd = 1.391 - 3.560 * kt + 4.189 * kt * kt - 2.137 * kt * kt * kt;
         else
             kd = 1.311 - 3.022 * kt + 3.427 * kt * kt - 1.821 * kt * kt * kt;
-        bm = g - g * kd;
+        // The polynomials leave [0, 1] at the ends of the index's range
+        // (1.391 at 0, -0.117 at 1): a diffuse fraction is kept in it.
+        bm = g - g * clampToUnit(kd);
     }
     const double clearSkyMonth = MONTH_LENGTHS[m] * m_MeteoStation->getClearSkyDailyBeamIrradiation(m);
     double k = 0.0, r = 0.0;
@@ -660,6 +691,14 @@ void C_PVSite::computeMonthBeamRatio(int m)
     m_BeamRatio[m] = r;
 }
 
+double C_PVSite::hourBeamRatio(int month, int hour) const
+{
+    const double ratio = m_BeamRatio[month];
+    const double clearBeam = m_ClearSkyBeamHorizontal[month][hour];
+    const double global = m_GlobalHorizontal[month][hour];
+    return ratio * clearBeam > global ? global / clearBeam : ratio;
+}
+
 void C_PVSite::computeRealSkyIrradiation()
 {
     if (!m_MeteoStation)
@@ -674,7 +713,6 @@ void C_PVSite::computeRealSkyIrradiation()
     for (int m = 0; m < 12; ++m)
     {
         computeMonthBeamRatio(m);
-        const double r = m_BeamRatio[m];
         const double rho = m_AlbedoValues[m];
         const double i0 = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m];
         double beamDaySum = 0.0, directSum = 0.0, diffuseSum = 0.0;
@@ -685,8 +723,11 @@ void C_PVSite::computeRealSkyIrradiation()
             const double cosT = m_CosIncidenceAngle[m][h];
             const bool v = m_ClampedSunElevation[m][h] >= getMaskElevationAtSun(h, m);
             visible[h] = v;
-            const double bh = r * m_ClearSkyBeamHorizontal[m][h];
             const double gh = m_GlobalHorizontal[m][h];
+            // The beam on the horizontal is at most the global, so that the
+            // diffuse is >= 0; the beam on planes follows with the same ratio.
+            const double rh = hourBeamRatio(m, h);
+            const double bh = std::min(m_BeamRatio[m] * m_ClearSkyBeamHorizontal[m][h], gh);
             const double dh = gh - bh;
             m_BeamHorizontal[m][h] = bh;
             m_DiffuseHorizontal[m][h] = dh;
@@ -705,7 +746,7 @@ void C_PVSite::computeRealSkyIrradiation()
 
             if (sa != 0.0)
             {
-                pz.m_FixedBeam[m][h] = r * m_ClearSkyBeamNormal[m][h] * cosT;
+                pz.m_FixedBeam[m][h] = rh * m_ClearSkyBeamNormal[m][h] * cosT;
                 pz.m_FixedDiffuse[m][h] = (1.0 - cosB) * rho * gh * 0.5 + dsky;
                 pz.m_FixedGlobal[m][h] = pz.m_FixedBeam[m][h] + pz.m_FixedDiffuse[m][h];
             }
@@ -721,9 +762,12 @@ void C_PVSite::computeRealSkyIrradiation()
             }
             m_MaskedDiffuseHorizontal[m][h] = (1.0 - mu) * dh;
             m_MaskedGlobalHorizontal[m][h] =
-                (m_MaskedBeamHorizontal[m][h] + m_MaskedDiffuseHorizontal[m][h]) / (1.0 - rho * mu);
+                maskedGlobal(m_MaskedBeamHorizontal[m][h] + m_MaskedDiffuseHorizontal[m][h], rho, mu);
             const double reflected = (1.0 - cosB) * 0.5 * rho * m_MaskedGlobalHorizontal[m][h];
-            m_PlaneDiffuseIrradiation[m][h] = (1.0 - mu) * diso + dhz + reflected;
+            // The horizon band is left unmasked; under a mask that hides
+            // most of the sky its negative part (F2 < 0) could outweigh what
+            // remains of the isotropic part: the sky's share is kept >= 0.
+            m_PlaneDiffuseIrradiation[m][h] = std::max(0.0, (1.0 - mu) * diso + dhz) + reflected;
             if (v)
                 pz.m_MaskedFixedBeam[m][h] = pz.m_FixedBeam[m][h];
             pz.m_MaskedFixedDiffuse[m][h] = (1.0 - mu) * dsky + reflected;
@@ -848,7 +892,7 @@ double C_PVSite::hayDaviesTracking(int m, int h, bool masked, bool withDirect, d
     const double di = masked ? m_MaskedDiffuseHorizontal[m][h] : m_DiffuseHorizontal[m][h];
     const double dcs = e2 != 0.0 ? b / e2 * cosIncidence * m_DiffuseHorizontal[m][h] : 0.0;
     const double diso = e != 0.0 ? (1.0 - b / e) * 0.5 * (1.0 + cosTilt) * di : 0.0;
-    const double beam = cosIncidence * m_BeamRatio[m] * m_ClearSkyBeamNormal[m][h];
+    const double beam = cosIncidence * hourBeamRatio(m, h) * m_ClearSkyBeamNormal[m][h];
     const double rho = m_AlbedoValues[m];
     if (!masked)
         return diso + dcs + beam + rho * (1.0 - cosTilt) / 2.0 * m_GlobalHorizontal[m][h];

@@ -167,6 +167,9 @@ private:
     void applyMask();
     void dateSunTransits();
     void computeMonthBeamRatio(int month);
+    // The month's beam ratio at one hour, lowered where it would make the beam
+    // on the horizontal exceed the global.
+    double hourBeamRatio(int month, int hour) const;
     void storeOrientation(double azimuth);
     void storeInclinaison(double tilt);
     void applyOrientationDegrees(double azimuth);

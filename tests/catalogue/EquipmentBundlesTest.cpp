@@ -1,5 +1,6 @@
-// Bundles of the equipment and economics kinds: the empty bundle of each kind
-// carries the kind's class version as the item version of its list.
+// Bundles of the equipment, economics, meteo-station and site kinds: the empty
+// bundle of each kind carries the kind's class version as the item version of
+// its list.
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "model/pv/C_Battery.h"
@@ -8,6 +9,8 @@
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
 #include "model/pv/C_Regulator.h"
+#include "model/solar/C_MeteoStation.h"
+#include "model/solar/C_PVSite.h"
 #include "support/TestSupport.h"
 
 #include <boost/iostreams/copy.hpp>
@@ -49,6 +52,32 @@ TEST(EquipmentBundles, EmptyBundleOfEachKind)
     EXPECT_EQ(VERSION_1, emptyBundleAfterHeader<C_Battery>());
     EXPECT_EQ(std::string(7, '\0'), emptyBundleAfterHeader<C_HVConverter>());
     EXPECT_EQ(std::string(6, '\0') + "\x01\x02", emptyBundleAfterHeader<C_EconomicParameters>());
+    EXPECT_EQ(VERSION_1, emptyBundleAfterHeader<C_MeteoStation>());
+    EXPECT_EQ(VERSION_1, emptyBundleAfterHeader<C_PVSite>());
+}
+
+// The empty bundles of the solar kinds (their bytes checked above) read back
+// as an empty identifier and an empty list, replacing what the bundle held.
+template <class T>
+void expectEmptyBundleReadsEmpty()
+{
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("empty" + T::ms_BundleFileExtension);
+    C_CommercialDatabaseBundle<T>().saveToFile(path);
+    C_CommercialDatabaseBundle<T> read;
+    read.m_Identifier = "before";
+    read.m_Objects.resize(2);
+    read.loadFromFile(path);
+    EXPECT_EQ("", read.m_Identifier);
+    EXPECT_TRUE(read.m_Objects.empty());
+}
+
+TEST(EquipmentBundles, EmptyBundlesOfTheSolarKindsReadEmpty)
+{
+    EXPECT_EQ(".meteostations.bundle", C_MeteoStation::ms_BundleFileExtension);
+    EXPECT_EQ(".sites.bundle", C_PVSite::ms_BundleFileExtension);
+    expectEmptyBundleReadsEmpty<C_MeteoStation>();
+    expectEmptyBundleReadsEmpty<C_PVSite>();
 }
 
 TEST(EquipmentBundles, ModulesRoundTrip)

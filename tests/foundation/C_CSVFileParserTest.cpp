@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/filesystem.hpp>
+
+#include <fcntl.h>
 #include <functional>
+#include <fstream>
+#include <sstream>
+#include <sys/types.h>
+#include <thread>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -113,7 +121,8 @@ TEST(CSVFileParser, OpensReadOnlyAndReportsUnreadableFiles)
     const std::string missing = folder.file("missing.csv");
     EXPECT_EQ(messageOf([&] { C_CSVFileParser parser(missing); }), "Error while opening file : " + missing);
 
-    // A read-only file imports (the file mode binds users other than root).
+    // A read-only file imports (for users other than root; the open mode itself
+    // is checked below in a way that holds for root too).
     const std::string readOnly = folder.file("readonly.csv");
     TestSupport::writeFile(readOnly, "a;b\n");
     ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
@@ -124,4 +133,85 @@ TEST(CSVFileParser, OpensReadOnlyAndReportsUnreadableFiles)
     // be read) is an error, not an empty table.
     EXPECT_EQ(messageOf([&] { C_CSVFileParser folderParser(folder.path()); }),
               "Error while reading file : " + folder.path());
+}
+
+namespace
+{
+// The descriptor, other than `except`, through which this process holds `path`
+// open, looked up in /proc/self/fd; -1 when there is none.
+int descriptorOf(const std::string& path, int except)
+{
+    const boost::filesystem::path target = boost::filesystem::canonical(path);
+    for (const auto& entry : boost::filesystem::directory_iterator("/proc/self/fd"))
+    {
+        boost::system::error_code ec;
+        const boost::filesystem::path link = boost::filesystem::read_symlink(entry.path(), ec);
+        const int fd = std::stoi(entry.path().filename().string());
+        if (!ec && link == target && fd != except)
+            return fd;
+    }
+    return -1;
+}
+
+// The access mode (O_RDONLY, O_WRONLY or O_RDWR) of an open descriptor, from
+// the octal "flags:" line of /proc/self/fdinfo.
+int accessModeOf(int fd)
+{
+    std::ifstream info("/proc/self/fdinfo/" + std::to_string(fd));
+    std::string line;
+    while (std::getline(info, line))
+        if (line.compare(0, 6, "flags:") == 0)
+            return static_cast<int>(std::stol(line.substr(6), nullptr, 8)) & O_ACCMODE;
+    return -1;
+}
+} // namespace
+
+// The file permissions cannot tell how the parser opens its file when the
+// tests run as root, so the open mode is read from the kernel while the parser
+// holds the file: it reads from a named pipe that this test writes into.
+TEST(CSVFileParser, OpensItsFileForReadingOnly)
+{
+    TemporaryDirectory folder;
+    const std::string pipe = folder.file("pipe.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    std::vector<std::string> row;
+    std::string failure;
+    std::thread reader([&] {
+        try
+        {
+            const C_CSVFileParser parser(pipe);
+            row = {parser.getElement(0, 0), parser.getElement(0, 1)};
+        }
+        catch (const std::exception& e)
+        {
+            failure = e.what();
+        }
+    });
+    // Returns once the parser has opened the pipe: when it opened it for
+    // reading only, this open waits for it; opened for writing too, the pipe
+    // already has a reader.
+    const int writer = ::open(pipe.c_str(), O_WRONLY);
+    int parserFd = -1;
+    if (writer >= 0)
+        while ((parserFd = descriptorOf(pipe, writer)) < 0)
+            std::this_thread::yield(); // the parser's open is returning
+    const int mode = parserFd >= 0 ? accessModeOf(parserFd) : -1;
+    EXPECT_EQ(mode, O_RDONLY) << "flags of the parser's descriptor";
+    if (mode != O_RDONLY && parserFd >= 0)
+    {
+        // A parser that can write into the pipe would wait for itself: give it
+        // the end of a file in place of the pipe.
+        const int empty = ::open("/dev/null", O_RDONLY);
+        ::dup2(empty, parserFd);
+        ::close(empty);
+    }
+    if (writer >= 0)
+    {
+        EXPECT_EQ(::write(writer, "a;b\n", 4), 4);
+        ::close(writer);
+    }
+    reader.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(row, (std::vector<std::string>{"a", "b"}));
 }

@@ -22,6 +22,14 @@ struct RecordingFunction
 
 double linear(double x) { return x - 0.3; }
 
+// A function and the interval searched, for the cases that have no root.
+struct NoRootCase
+{
+    const char* name;
+    double (*f)(double);
+    double lower, upper, start;
+};
+
 double solve(double (*f)(double), double lower, double upper, double start, std::vector<double>* calls = nullptr)
 {
     std::vector<double> ignored;
@@ -89,13 +97,7 @@ TEST(EquationSolver, GivesTheLastEstimateOfASignChangeAfterOneHundredHalvings)
 
 TEST(EquationSolver, SaysSoWhenTheIntervalBracketsNoRoot)
 {
-    struct Case
-    {
-        const char* name;
-        double (*f)(double);
-        double lower, upper, start;
-    };
-    const Case cases[] = {
+    const NoRootCase cases[] = {
         {"no real root", [](double x) { return x * x + 1.0; }, 0.0, 1.0, 0.5},
         {"root below the interval", linear, 0.5, 1.0, 0.75},
         {"root above the interval", linear, -1.0, 0.0, -0.5},
@@ -109,6 +111,47 @@ TEST(EquationSolver, SaysSoWhenTheIntervalBracketsNoRoot)
         EXPECT_TRUE(std::isnan(solve(c.f, c.lower, c.upper, c.start, &calls))) << c.name;
         EXPECT_EQ(calls.size(), 200u) << c.name;
     }
+}
+
+TEST(EquationSolver, FindsARootAtEitherEndOfTheInterval)
+{
+    struct Case
+    {
+        const char* name;
+        double (*f)(double);
+        double lower, upper, start, root, tolerance;
+    };
+    const Case cases[] = {
+        // The halving moves away from the lower end: only the end itself can find it.
+        {"lower end", [](double x) { return x; }, 0.0, 1.0, 0.5, 0.0, 0.0},
+        {"lower end, decreasing", [](double x) { return 2.0 - 4.0 * x; }, 0.5, 3.0, 1.0, 0.5, 0.0},
+        // The walk toward the upper end meets it within the tolerance of f.
+        {"upper end", [](double x) { return x - 1.0; }, 0.0, 1.0, 0.5, 1.0, 1e-6},
+        // So steep that only the end itself is within the tolerance of f.
+        {"upper end, steep", [](double x) { return 1e12 * (x - 1.0); }, 0.0, 1.0, 0.5, 1.0, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(solve(c.f, c.lower, c.upper, c.start), c.root, c.tolerance) << c.name;
+
+    // The lower end is tried after the start value: f(lower) then f(start), once.
+    std::vector<double> calls;
+    EXPECT_EQ(solve([](double x) { return x; }, 0.0, 1.0, 0.5, &calls), 0.0);
+    EXPECT_EQ(calls, (std::vector<double>{0.0, 0.5}));
+}
+
+TEST(EquationSolver, APoleIsNoRoot)
+{
+    const NoRootCase cases[] = {
+        {"pole below the start", [](double x) { return 1.0 / (x - 0.3); }, 0.0, 1.0, 0.5},
+        {"pole above the start", [](double x) { return 1.0 / (x - 0.7); }, 0.0, 1.0, 0.5},
+        {"decreasing across the pole", [](double x) { return -1.0 / (x - 0.3); }, 0.0, 1.0, 0.5},
+        {"pole of a tangent", [](double x) { return std::tan(x); }, 1.0, 2.0, 1.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(std::isnan(solve(c.f, c.lower, c.upper, c.start))) << c.name;
+
+    // A root and a pole in one interval: the halving that brackets the root finds it.
+    EXPECT_NEAR(solve([](double x) { return (x - 0.3) / (x - 0.7); }, 0.0, 1.0, 0.5), 0.3, 1e-6);
 }
 
 TEST(EquationSolver, ReportsAMissingFunctionAndLetsErrorsOfTheFunctionThrough)

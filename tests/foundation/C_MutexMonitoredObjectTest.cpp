@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
-#include <pthread.h>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
-#include <type_traits>
-#include <unistd.h>
 
 namespace
 {
@@ -21,25 +19,41 @@ bool lockableFromAnotherThread(boost::recursive_mutex& mutex)
     return locked;
 }
 
-// An object built in storage of our own, so that the state its mutex is left
-// in by the destructor can still be looked at.
-struct DestroyedObject
+// Holds a mutex in a thread of its own until it is destroyed.
+class OtherHolder
 {
-    std::aligned_storage_t<sizeof(std::C_MutexMonitoredObject), alignof(std::C_MutexMonitoredObject)> storage;
-    pthread_mutex_t* native = nullptr;
-
-    // Builds the object, locks its mutex `levels` times and destroys it.
-    explicit DestroyedObject(int levels)
+public:
+    explicit OtherHolder(boost::recursive_mutex& mutex)
+        : m_Thread([this, &mutex] {
+              mutex.lock();
+              {
+                  std::unique_lock<std::mutex> lock(m_Guard);
+                  m_Holding = true;
+                  m_Changed.notify_all();
+                  m_Changed.wait(lock, [this] { return m_Release; });
+              }
+              mutex.unlock();
+          })
     {
-        auto* object = new (&storage) std::C_MutexMonitoredObject;
-        native = object->m_Mutex.native_handle();
-        for (int i = 0; i < levels; ++i)
-            object->m_Mutex.lock();
-        object->~C_MutexMonitoredObject();
+        std::unique_lock<std::mutex> lock(m_Guard);
+        m_Changed.wait(lock, [this] { return m_Holding; });
     }
-    // glibc marks a mutex it destroyed with kind -1; a mutex still held
-    // cannot be destroyed and keeps its owner.
-    bool destroyed() const { return native->__data.__kind == -1; }
+    ~OtherHolder()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Guard);
+            m_Release = true;
+        }
+        m_Changed.notify_all();
+        m_Thread.join();
+    }
+
+private:
+    std::mutex m_Guard;
+    std::condition_variable m_Changed;
+    bool m_Holding = false;
+    bool m_Release = false;
+    std::thread m_Thread;
 };
 } // namespace
 
@@ -58,16 +72,51 @@ TEST(MutexMonitoredObject, RecursiveForItsHolderExclusiveForOthers)
     EXPECT_TRUE(lockableFromAnotherThread(object.m_Mutex));
 }
 
-TEST(MutexMonitoredObject, DestructorReleasesOneLevelOfItsHoldersLock)
+// What the destructor does before the mutex is destroyed, on live mutexes.
+TEST(MutexMonitoredObject, ReleasesOneLevelOnlyOfItsOwnHold)
 {
-    const DestroyedObject free(0);
-    EXPECT_TRUE(free.destroyed());
+    boost::recursive_mutex free;
+    EXPECT_FALSE(MutexMonitoring::releaseOneLevelIfHeld(free));
+    EXPECT_TRUE(lockableFromAnotherThread(free));
 
-    const DestroyedObject heldOnce(1);
-    EXPECT_TRUE(heldOnce.destroyed());
+    boost::recursive_mutex heldOnce;
+    heldOnce.lock();
+    EXPECT_TRUE(MutexMonitoring::releaseOneLevelIfHeld(heldOnce));
+    EXPECT_TRUE(lockableFromAnotherThread(heldOnce));
+    EXPECT_FALSE(MutexMonitoring::releaseOneLevelIfHeld(heldOnce)); // nothing left to release
 
-    const DestroyedObject heldTwice(2);
-    EXPECT_FALSE(heldTwice.destroyed());
-    EXPECT_EQ(heldTwice.native->__data.__owner, ::gettid());
-    EXPECT_EQ(heldTwice.native->__data.__count, 1u);
+    boost::recursive_mutex heldTwice;
+    heldTwice.lock();
+    heldTwice.lock();
+    EXPECT_TRUE(MutexMonitoring::releaseOneLevelIfHeld(heldTwice));
+    EXPECT_FALSE(lockableFromAnotherThread(heldTwice)); // one level still held
+    heldTwice.unlock();
+    EXPECT_TRUE(lockableFromAnotherThread(heldTwice));
+
+    boost::recursive_mutex heldElsewhere;
+    {
+        OtherHolder other(heldElsewhere);
+        EXPECT_FALSE(MutexMonitoring::releaseOneLevelIfHeld(heldElsewhere));
+        EXPECT_FALSE(heldElsewhere.try_lock()); // still the other thread's
+    }
+    EXPECT_TRUE(lockableFromAnotherThread(heldElsewhere));
+}
+
+TEST(MutexMonitoredObject, DestroyingAnObjectItsThreadHoldsOnceLeavesNoLock)
+{
+    // Destroying a held mutex is an error that the mutex library asserts on in
+    // builds with assertions (Debug): there these destructions abort unless the
+    // hold is released first. The release itself is checked above.
+    auto* heldOnce = new std::C_MutexMonitoredObject;
+    heldOnce->m_Mutex.lock();
+    delete heldOnce;
+
+    auto* free = new std::C_MutexMonitoredObject;
+    delete free;
+
+    {
+        std::C_MutexMonitoredObject scoped;
+        scoped.m_Mutex.lock();
+    }
+    SUCCEED();
 }

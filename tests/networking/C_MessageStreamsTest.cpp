@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+using NetRecordSupport::bytes;
+using NetRecordSupport::key;
+
 namespace
 {
 const int B = 131072;
@@ -76,14 +79,6 @@ std::string nameOf(const C_NetMessage& m)
     return static_cast<const C_FederateBasicDataMsg&>(m).m_Data.m_FederateName;
 }
 
-std::string bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
-std::string key(const std::string& name) { return bytes({1, static_cast<int>(name.size())}) + name; }
 const std::string INFO = bytes({0, 0});
 } // namespace
 

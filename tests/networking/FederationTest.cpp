@@ -1,4 +1,5 @@
 #include "FederationTestSupport.h"
+#include "NetRecordSupport.h"
 
 #include "foundation/C_ZarkelException.h"
 
@@ -9,6 +10,7 @@
 #include <set>
 
 using namespace FederationTest;
+using NetRecordSupport::bytes;
 
 namespace
 {
@@ -20,13 +22,6 @@ std::unique_ptr<TestClient> identifiedClient(int port, const std::string& name)
     return client;
 }
 
-std::string bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 } // namespace
 
 TEST(Federation, IdsAreGivenInTurnAndFreedIdsFirst)
@@ -272,6 +267,56 @@ TEST(Federation, ClientWithoutServerFailsOnceAfterItsTimeLimit)
         client.close();
         EXPECT_EQ(0, client.m_FailedCalls.load());
     }
+}
+
+TEST(Federation, ClientKeepsTryingUntilTheServerListens)
+{
+    const int port = freePort();
+    TestClient client(port, "early", 20.0);
+    client.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // refused attempts meanwhile
+    TestServer server(port);
+    server.start();
+    ASSERT_TRUE(waitFor([&] { return client.identified(); }));
+    EXPECT_EQ(1, client.m_ConnectedCalls.load());
+    EXPECT_EQ(0, client.m_FailedCalls.load());
+    client.close();
+}
+
+namespace
+{
+// A derived client that leaves the closing to the base destructor.
+class ForgetfulClient : public C_ClientSocket
+{
+public:
+    explicit ForgetfulClient(int port) : C_ClientSocket("127.0.0.1", port, 20.0, "forgetful", "") {}
+    void onConnected() override { ++m_Hooks; }
+    void onConnectionLost() override { ++m_Hooks; }
+    void onConnectionFailed() override { ++m_Hooks; }
+    std::atomic<int> m_Hooks{0};
+};
+} // namespace
+
+TEST(Federation, ClientDestroyedWithoutClosingCallsNoHookOfItsGonePart)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.start();
+    auto sender = identifiedClient(port, "sender");
+    for (int i = 0; i < 5; ++i)
+    {
+        auto client = std::make_unique<ForgetfulClient>(port);
+        client->start();
+        ASSERT_TRUE(waitFor([&] { return client->getFederateId() != 0; }));
+        client->sendMessage(C_SubscriptionsMsg({PING_REQUEST}));
+        const unsigned int id = client->getFederateId();
+        ASSERT_TRUE(waitFor([&] { return server.subscribed(id, PING_REQUEST); }));
+        // A message of a type the client has no callback for is let go.
+        sender->sendMessage(C_PingRequestMsg(0.5));
+        ASSERT_TRUE(waitFor([&] { return server.pendingDeliveries() == 0; }));
+        client.reset(); // its receive thread sees the socket closed meanwhile
+    }
+    EXPECT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 5; }));
 }
 
 TEST(Federation, ServerEndingTheConnectionIsReportedOnce)

@@ -12,9 +12,11 @@
 #include <sstream>
 #include <typeinfo>
 
+using NetRecordSupport::bytes;
 using NetRecordSupport::bytesFromHex;
 using NetRecordSupport::decode;
 using NetRecordSupport::encode;
+using NetRecordSupport::key;
 
 namespace
 {
@@ -312,20 +314,6 @@ TEST(NetMessages, SameObjectWrittenTwiceIsReadAsTwoObjects)
 
 namespace
 {
-// A record's bytes built from pieces: text pieces are taken as they are.
-std::string bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
-
-std::string key(const std::string& name)
-{
-    return bytes({1, static_cast<int>(name.size())}) + name;
-}
-
 const std::string CLASS_INFO = bytes({0, 0});
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "foundation/portable_binary_oarchive.h"
 #include "networking/NetMessages.h"
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -47,6 +48,21 @@ inline std::vector<std::unique_ptr<C_NetMessage>> decode(const std::string& reco
         messages.emplace_back(message);
     }
     return messages;
+}
+
+// Bytes from their values.
+inline std::string bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s.push_back(static_cast<char>(v));
+    return s;
+}
+
+// An export key as a record writes it: its length, then its characters.
+inline std::string key(const std::string& name)
+{
+    return bytes({1, static_cast<int>(name.size())}) + name;
 }
 
 inline std::string bytesFromHex(const std::string& hex)

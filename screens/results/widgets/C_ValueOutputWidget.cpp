@@ -54,6 +54,11 @@ std::string C_ValueOutputWidget::formatValue(double value, int decimals)
 {
     if (!std::isfinite(value))
         return std::string();
+    // Raised by one part in 10^12: a decimal value that binary doubles hold
+    // just below itself (30 degrees back from radians is 29.999999999999996,
+    // 0.29 x 100 is 28.999999999999996) keeps its digits instead of losing one
+    // unit to the cut; no shown digit moves otherwise.
+    value *= 1.0 + 1e-12;
 
     // Both parts are magnitudes; the sign is written on its own.
     const bool negative = value < 0.0;

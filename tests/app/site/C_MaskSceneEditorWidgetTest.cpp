@@ -120,6 +120,17 @@ TEST_F(MaskSceneEditorTest, StartsInEditionModeWithNoObstacleAndOneMetrePerPixel
     EXPECT_FALSE(editor().getBuildingEditor()->shown());
 }
 
+TEST_F(MaskSceneEditorTest, TheBuildingDialogIsAWindowOfItsOwnWhateverGroupIsBeingBuilt)
+{
+    EXPECT_EQ(editor().getBuildingEditor()->parent(), nullptr);
+    Fl_Window page(0, 0, 1000, 710);
+    std::unique_ptr<C_MaskSceneEditorWidget> inPage(new C_MaskSceneEditorWidget(nullptr));
+    page.end();
+    EXPECT_EQ(inPage->getBuildingEditor()->parent(), nullptr);
+    EXPECT_EQ(Fl_Group::current(), nullptr);
+    page.remove(inPage.get());
+}
+
 TEST_F(MaskSceneEditorTest, ControlsHaveTheirRangesStartValuesAndVisibility)
 {
     struct Expected

@@ -6,6 +6,8 @@
 
 #include "geodesy/C_Earth.h"
 
+#include "foundation/widgets/FltkTestSupport.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -78,29 +80,10 @@ private:
     std::vector<unsigned char> m_Rgb;
 };
 
-// Shows a window and lets FLTK draw it.
+// Shows a window and lets FLTK draw it; lets FLTK draw what was damaged.
+using FltkTest::settle;
 inline void showAndDraw(Fl_Window& window)
 {
-    if (!window.shown())
-    {
-        window.show();
-        window.wait_for_expose();
-    }
-    window.redraw();
-    for (int i = 0; i < 5; ++i)
-    {
-        Fl::flush();
-        Fl::check();
-    }
-}
-
-// Lets FLTK draw what was damaged.
-inline void settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        Fl::flush();
-        Fl::check();
-    }
+    FltkTest::showAndWait(window);
 }
 } // namespace SceneTest

@@ -1,6 +1,8 @@
-// Shows the value-entry widgets in a window as a user sees them. The window is
-// read back from the X server; when ORVENTA_SCREENSHOT_DIR is set, the image is
-// also written there (PPM) to be looked at.
+// Shows the value-entry widgets and the pop-up message in windows as a user
+// sees them, writes each window to build/screenshots/ to be looked at, and
+// checks on the pixels read back from the X server that every widget shows
+// something where it stands (its value, its text, its button label) and that
+// the window's empty part stays empty.
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "foundation/widgets/C_FloatInputWidget.h"
@@ -12,6 +14,7 @@
 
 #include "foundation/LocalizerStateGuard.h"
 #include "foundation/Units.h"
+#include "support/Screenshot.h"
 
 #include "FltkTestSupport.h"
 
@@ -20,35 +23,72 @@
 #include <FL/fl_draw.H>
 
 #include <cstdlib>
-#include <fstream>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
-// Reads the window's pixels back; writes them as a PPM file when asked.
-std::set<unsigned long> captureWindow(Fl_Window& window, const std::string& name)
+// The window's pixels, read back from the X server.
+class Capture
 {
-    window.make_current();
-    const int w = window.w();
-    const int h = window.h();
-    std::unique_ptr<uchar[]> pixels(fl_read_image(nullptr, 0, 0, w, h));
-    std::set<unsigned long> colours;
-    if (!pixels)
-        return colours;
-    for (int i = 0; i < w * h; ++i)
-        colours.insert((pixels[3 * i] << 16) | (pixels[3 * i + 1] << 8) | pixels[3 * i + 2]);
-    if (const char* dir = std::getenv("ORVENTA_SCREENSHOT_DIR"))
+public:
+    explicit Capture(Fl_Window& window) : m_Width(window.w()), m_Height(window.h())
     {
-        std::ofstream out(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
-        out << "P6\n" << w << " " << h << "\n255\n";
-        out.write(reinterpret_cast<const char*>(pixels.get()), 3 * w * h);
+        window.make_current();
+        std::unique_ptr<uchar[]> pixels(fl_read_image(nullptr, 0, 0, m_Width, m_Height));
+        if (pixels)
+            m_Pixels.assign(pixels.get(), pixels.get() + 3 * m_Width * m_Height);
     }
-    return colours;
-}
+    bool empty() const { return m_Pixels.empty(); }
 
-TEST(WidgetsGallery, ValueEntryWidgetsAreDrawn)
+    // Pixels of the rectangle (window coordinates, 3 pixels in from its edges,
+    // so that box frames do not count) that stand out from the rectangle's
+    // most frequent colour, its background: the ink of a text or a drawing.
+    int inkIn(int x, int y, int w, int h) const
+    {
+        std::map<unsigned long, int> counts;
+        std::vector<unsigned long> colours;
+        for (int row = y + 3; row < y + h - 3; ++row)
+            for (int col = x + 3; col < x + w - 3; ++col)
+                if (row >= 0 && col >= 0 && row < m_Height && col < m_Width)
+                {
+                    const std::size_t i = 3 * (static_cast<std::size_t>(row) * m_Width + col);
+                    const unsigned long c = (m_Pixels[i] << 16) | (m_Pixels[i + 1] << 8) | m_Pixels[i + 2];
+                    ++counts[c];
+                    colours.push_back(c);
+                }
+        if (colours.empty())
+            return 0;
+        unsigned long background = 0;
+        int most = 0;
+        for (const auto& entry : counts)
+            if (entry.second > most)
+            {
+                most = entry.second;
+                background = entry.first;
+            }
+        int ink = 0;
+        for (unsigned long c : colours)
+        {
+            int difference = 0;
+            for (int shift : {16, 8, 0})
+                difference += std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
+            if (difference > 150)
+                ++ink;
+        }
+        return ink;
+    }
+    int inkIn(const Fl_Widget& widget) const { return inkIn(widget.x(), widget.y(), widget.w(), widget.h()); }
+
+private:
+    int m_Width;
+    int m_Height;
+    std::vector<uchar> m_Pixels;
+};
+
+TEST(WidgetsGallery, ValueEntryWidgetsShowTheirValues)
 {
     Fl_Double_Window window(0, 0, 560, 220, "Value entry");
     auto* altitude = new C_FloatInputWidget(110, 10, 80, 25, "Altitude (m) :", 10000, 6, 6, "%|1$05.1f|", 4);
@@ -63,15 +103,31 @@ TEST(WidgetsGallery, ValueEntryWidgetsAreDrawn)
     static_cast<Fl_Choice*>(decimalLat->child(5))->value(0);
     decimalLat->onFormatChange();
     decimalLat->setLat(-33.925 * Units::DEG_TO_RAD);
-    new C_URLOutputWidget(110, 190, "www.orventa.example");
+    auto* url = new C_URLOutputWidget(110, 190, "www.orventa.example");
     window.end();
     FltkTest::showAndWait(window);
+    TestSupport::writeScreenshot(window, "value-entry-widgets");
 
-    const std::set<unsigned long> colours = captureWindow(window, "value-entry-widgets");
-    EXPECT_GT(colours.size(), 3u) << "the window was not drawn";
+    const Capture capture(window);
+    ASSERT_FALSE(capture.empty()) << "the window could not be read back";
+    EXPECT_GT(capture.inkIn(*altitude), 10) << "altitude value";
+    EXPECT_GT(capture.inkIn(*easting), 10) << "easting value";
+    // Every part of the angle widgets that is shown: the fields with their
+    // values and the choices with their texts.
+    for (C_LatitudeInputWidget* angle : {lat, decimalLat})
+        for (int i = 0; i < angle->children(); ++i)
+            if (angle->child(i)->visible())
+                EXPECT_GT(capture.inkIn(*angle->child(i)), 10) << "latitude part " << i << " at y " << angle->y();
+    for (int i = 0; i < lon->children(); ++i)
+        if (lon->child(i)->visible())
+            EXPECT_GT(capture.inkIn(*lon->child(i)), 10) << "longitude part " << i;
+    EXPECT_GT(capture.inkIn(*url), 10) << "address";
+    // Nothing stands at the right of the widgets.
+    EXPECT_EQ(capture.inkIn(460, 0, 100, 220), 0) << "empty part of the window";
     window.hide();
 }
-TEST(WidgetsGallery, PopUpMessageIsDrawn)
+
+TEST(WidgetsGallery, PopUpMessageShowsItsTextAndButtons)
 {
     LocalizerStateGuard savedState;
     I_StringsLocalizer::initialize("../Data/Tavrell/Language");
@@ -84,8 +140,14 @@ TEST(WidgetsGallery, PopUpMessageIsDrawn)
     window.setSecondButton(nothing, "Non");
     window.setThirdButton(nothing, "Annuler");
     FltkTest::showAndWait(window);
-    const std::set<unsigned long> colours = captureWindow(window, "pop-up-message");
-    EXPECT_GT(colours.size(), 3u) << "the window was not drawn";
+    TestSupport::writeScreenshot(window, "pop-up-message");
+
+    const Capture capture(window);
+    ASSERT_FALSE(capture.empty()) << "the window could not be read back";
+    // The message output and the three buttons, each with its text.
+    ASSERT_EQ(window.children(), 4);
+    for (int i = 0; i < window.children(); ++i)
+        EXPECT_GT(capture.inkIn(*window.child(i)), 10) << "child " << i;
     window.hide();
 }
 } // namespace

@@ -46,5 +46,7 @@ TEST(BatterySizing, CapacityToInstallByProjectType)
     EXPECT_DOUBLE_EQ(requiredBatteryCapacity(3, 5.0, 0.5, 10.0, 2.0), 140.0);
     // A deficit capacity that is not a number (0 / 0) falls back too.
     EXPECT_EQ(requiredBatteryCapacity(3, 0.0, 0.0, 10.0, 2.0), 0.0);
+    // A deficit without a depth of discharge (1000 / 0) is no infinite capacity.
+    EXPECT_EQ(requiredBatteryCapacity(3, 1000.0, 0.0, 10.0, 2.0), 0.0);
     EXPECT_TRUE(std::isnan(requiredBatteryCapacity(4, 1000.0, 0.5, 10.0, 2.0)));
 }

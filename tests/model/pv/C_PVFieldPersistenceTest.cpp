@@ -333,8 +333,10 @@ TEST(C_PVFieldPersistence, ReadBackGivesTheFieldUnbound)
     EXPECT_EQ(4u, loaded.getTrackingType());
     EXPECT_EQ(36, loaded.getModulesCount());
     EXPECT_DOUBLE_EQ(1.7 * 36, loaded.getModulesSurface());
-    // From version 3 on the battery count is the product of the strings.
-    EXPECT_EQ(8, loaded.getBatteriesCount());
+    // The count as written, not the product of the strings (2 x 4).
+    EXPECT_EQ(5, loaded.getBatteriesCount());
+    EXPECT_EQ(2, loaded.getSerialBatteriesCount());
+    EXPECT_EQ(4, loaded.getParallelBatteriesCount());
     EXPECT_FALSE(loaded.getSerialModulesCountAuto());
     EXPECT_FALSE(loaded.getSerialBatteriesCountAuto());
     EXPECT_EQ(0.005, loaded.getPerYearModulePerformanceDecreaseCoefficient());
@@ -363,7 +365,8 @@ void checkVersion(const TestSupport::TemporaryDirectory& folder)
     EXPECT_EQ(V >= 2 ? 3u : 0u, field.getTrackingType());
     if (V >= 3)
     {
-        EXPECT_EQ(6, field.getBatteriesCount());
+        // The stored count 7, not the product of the strings.
+        EXPECT_EQ(7, field.getBatteriesCount());
         EXPECT_EQ(2, field.getSerialBatteriesCount());
         EXPECT_EQ(3, field.getParallelBatteriesCount());
     }
@@ -410,7 +413,9 @@ TEST(C_PVFieldPersistence, XmlOfAnOlderVersionReads)
     writeXml(folder.file("v3.xml"), sampleStored<3>());
     C_PVField field;
     field.loadFromFile(folder.file("v3.xml"));
-    EXPECT_EQ(6, field.getBatteriesCount());
+    EXPECT_EQ(7, field.getBatteriesCount());
+    EXPECT_EQ(2, field.getSerialBatteriesCount());
+    EXPECT_EQ(3, field.getParallelBatteriesCount());
     EXPECT_EQ(3u, field.getTrackingType());
     EXPECT_TRUE(field.getSerialModulesCountAuto());
 }
@@ -456,4 +461,61 @@ TEST(C_PVFieldPersistence, BinaryBytesAroundTheEquipment)
     tail.integer(4).integer(2).integer(4).integer(0).integer(0).integer(0);
     ASSERT_GT(bytes.size(), tail.data().size());
     EXPECT_TRUE(std::equal(tail.data().begin(), tail.data().end(), bytes.end() - tail.data().size()));
+}
+
+TEST(C_PVFieldPersistence, EveryItemOfAFileReadsBackAsWritten)
+{
+    TestSupport::TemporaryDirectory folder;
+    const StoredField<5> s = sampleStored<5>();
+    for (const bool binary : {true, false})
+    {
+        SCOPED_TRACE(binary ? "binary" : "xml");
+        const std::string path = folder.file(binary ? "s.field" : "s.xml");
+        C_PVField field;
+        if (binary)
+        {
+            writeBinary(path, s);
+            field.loadFromBinaryFile(path);
+        }
+        else
+        {
+            writeXml(path, s);
+            field.loadFromFile(path);
+        }
+        EXPECT_EQ(s.base.name, field.getName());
+        EXPECT_EQ(s.comment, field.getComment());
+        EXPECT_EQ(s.orientation, field.getOrientation());
+        EXPECT_EQ(s.inclinaison, field.getInclinaison());
+        EXPECT_EQ(s.serialModules, field.getSerialModulesCount());
+        EXPECT_EQ(s.parallelModules, field.getParallelModulesCount());
+        EXPECT_EQ(s.inverters, field.getInvertersCount());
+        // 7 batteries on 2 x 3 strings stay 7.
+        EXPECT_EQ(s.batteries, field.getBatteriesCount());
+        EXPECT_TRUE(s.module == field.getPVModule());
+        EXPECT_TRUE(s.battery == field.getBattery());
+        EXPECT_TRUE(s.regulator == field.getRegulator());
+        EXPECT_TRUE(s.inverter == field.getInverter());
+        EXPECT_EQ(s.landscape, field.getIsLandscapeOriented());
+        EXPECT_EQ(s.towardWidth, field.getSerialWiringIsTowardWidth());
+        EXPECT_EQ(s.width, field.getFieldWidth());
+        EXPECT_EQ(s.length, field.getFieldLength());
+        EXPECT_EQ(s.hSpacing, field.getHorizontalModulesSpacing());
+        EXPECT_EQ(s.vSpacing, field.getVerticalModulesSpacing());
+        EXPECT_EQ(s.hMargin, field.getHorizontalHalfMargin());
+        EXPECT_EQ(s.vMargin, field.getVerticalHalfMargin());
+        EXPECT_EQ(s.cable, field.getFieldToInverterCableLength());
+        EXPECT_EQ(s.decrease, field.getPerYearModulePerformanceDecreaseCoefficient());
+        EXPECT_EQ(s.ventilation, field.getModulesBackfaceVentilationCoefficient());
+        EXPECT_EQ(s.tracking, field.getTrackingType());
+        EXPECT_EQ(s.serialBatteries, field.getSerialBatteriesCount());
+        EXPECT_EQ(s.parallelBatteries, field.getParallelBatteriesCount());
+        EXPECT_EQ(s.serialBatteriesAuto, field.getSerialBatteriesCountAuto());
+        EXPECT_EQ(s.serialModulesAuto, field.getSerialModulesCountAuto());
+        // The regulator count has no getter: written again, the file holds it.
+        StoredField<5> again;
+        field.saveToBinaryFile(folder.file("again.field"));
+        readBinary(folder.file("again.field"), again);
+        EXPECT_EQ(s.regulators, again.regulators);
+        EXPECT_EQ(s.batteries, again.batteries);
+    }
 }

@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -162,8 +161,11 @@ TEST_F(BoundProject, ProjectValuesEnterTheRun)
     for (int m = 0; m < 12; ++m)
         EXPECT_DOUBLE_EQ(field.getMonthACProduction(m) * 1000.0 * 0.8 / 24.0, field.getMonthProductionAh(m));
     EXPECT_DOUBLE_EQ(field.getMonthProductionAh(4), group().getMonthProductionAh(4));
-    project->setOutputVoltage(0.0);
-    EXPECT_EQ(0.0, field.getMonthProductionAh(4));
+    // No charge without a voltage: 0 V is refused and the charge stays as it was.
+    const double charge = field.getMonthProductionAh(4);
+    EXPECT_THROW(project->setOutputVoltage(0.0), C_ZarkelException);
+    EXPECT_EQ(24.0, project->getOutputVoltage());
+    EXPECT_EQ(charge, field.getMonthProductionAh(4));
 }
 
 TEST_F(BoundProject, ChecksAgainstTheProjectAndTheInverter)
@@ -298,33 +300,12 @@ const FixtureCase FIXTURE_CASES[] = {
 };
 } // namespace
 
-// Writes the fixture site's plane tables for the reference script; run once
-// with --gtest_also_run_disabled_tests, from build/bin.
-TEST_F(BoundProject, DISABLED_ExportFixtureSiteTables)
-{
-    C_PVSite& site = project->getPVSite();
-    site.setOrientation(FIXTURE_ORIENTATION);
-    site.setInclinaison(FIXTURE_INCLINAISON);
-    const SitePlaneTables tables(site);
-    std::ofstream out(TestSupport::referencePath("pv/fixture_site_tables.tsv"));
-    out.precision(17);
-    out << "month\thour\tcos_i\tdirect\tdiffuse\tair\ttrack1\ttrack2\ttrack3\ttrack4\twind\n";
-    for (int m = 0; m < 12; ++m)
-        for (int h = 0; h < 24; ++h)
-        {
-            out << m << '\t' << h << '\t' << tables.getCosIncidenceAngle(m, h) << '\t'
-                << tables.getPlaneDirectIrradiation(m, h) << '\t' << tables.getPlaneDiffuseIrradiation(m, h) << '\t'
-                << tables.getAirTemperature(h, m);
-            for (unsigned int k = 1; k <= 4; ++k)
-                out << '\t' << tables.getTrackerPlaneIrradiation(k, m, h);
-            out << '\t' << project->getMeteoStation().getWindSpeedData()[m] << '\n';
-        }
-}
-
 TEST_F(BoundProject, ProductionOnTheFixtureSiteMatchesTheIndependentComputation)
 {
     C_PVSite& site = project->getPVSite();
-    // The site's tables are still those the reference was computed from.
+    // The site's tables agree with the independent computation of the fixture
+    // site (tests/reference/pv/fixture_site_tables.py) that the production
+    // reference starts from.
     {
         const TestSupport::ReferenceTable exported("pv/fixture_site_tables.tsv");
         ASSERT_EQ(288u, exported.size());

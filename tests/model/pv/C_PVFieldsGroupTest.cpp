@@ -210,6 +210,7 @@ TEST(C_PVFieldsGroup, FileKeepsNameCommentAndFieldsAndBindsNothing)
     C_PVFieldsGroup group = groupWithResults();
     group.setName("Installation");
     group.setComment("two roofs");
+    group.getField(1).setBatteriesCount(3);
     group.getField(1).setSerialBatteriesCount(1);
     group.getField(1).setParallelBatteriesCount(3);
     group.setPVSite(siteToken(site));
@@ -234,6 +235,8 @@ TEST(C_PVFieldsGroup, FileKeepsNameCommentAndFieldsAndBindsNothing)
         EXPECT_EQ("F2", loaded.getField(1).getName());
         EXPECT_EQ(3u, loaded.getField(1).getTrackingType());
         EXPECT_EQ(3, loaded.getField(1).getBatteriesCount());
+        EXPECT_EQ(1, loaded.getField(1).getSerialBatteriesCount());
+        EXPECT_EQ(3, loaded.getField(1).getParallelBatteriesCount());
         EXPECT_EQ(nullptr, loaded.getField(0).getPVSite());
         EXPECT_FALSE(loaded.getField(1).hasPVProject());
         // The group keeps the links it had before the load.

@@ -6,6 +6,7 @@
 #include "model/pv/C_PVProject.h"
 #include "model/pv/EconomicFormulas.h"
 
+#include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -274,4 +276,108 @@ TEST_F(CompleteProject, SavedLoadedAndRecomputedGivesTheSameResults)
     EXPECT_TRUE(tri == loadedTri || (std::isnan(tri) && std::isnan(loadedTri))) << tri << " " << loadedTri;
     EXPECT_EQ(loadedEconomics.getTEC(), economics.getTEC());
     EXPECT_GT(loadedGroup.getYearACProduction(), 0.0);
+}
+
+TEST_F(CompleteProject, BatteryCountOfAStandAloneProjectSurvivesTheProjectFile)
+{
+    // A stand-alone project (type 2) counts the batteries in its investment:
+    // 5 batteries of 100 on 2 x 4 strings cost 500, before and after the file.
+    project->setTypeId(2);
+    C_PVField& field = project->getPVFields().getField(0);
+    C_Battery battery;
+    battery.setUnitCost(100.0);
+    field.setBattery(battery);
+    field.setBatteriesCount(5);
+    field.setSerialBatteriesCount(2);
+    field.setParallelBatteriesCount(4);
+    recompute(*project);
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    ASSERT_EQ(economics.getBatteriesCost(), 500.0);
+
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("standalone.orventa");
+    project->saveToBinaryFile(path);
+    C_PVProject loaded;
+    loaded.loadFromBinaryFile(path);
+    recompute(loaded);
+    EXPECT_EQ(loaded.getPVFields().getField(0).getBatteriesCount(), 5);
+    EXPECT_EQ(loaded.getEconomicParameters().getBatteriesCost(), 500.0);
+    EXPECT_EQ(loaded.getEconomicParameters().getTotalInvestment(), economics.getTotalInvestment());
+}
+
+namespace
+{
+// The message of the C_ZarkelException that `action` throws; "" when it throws none.
+template <class F>
+std::string refusal(F action)
+{
+    try
+    {
+        action();
+    }
+    catch (const C_ZarkelException& e)
+    {
+        return e.what();
+    }
+    return "";
+}
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+} // namespace
+
+TEST_F(CompleteProject, ValuesOutsideTheirPhysicalRangeAreRefusedAndTheResultsStayFinite)
+{
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    C_PowerNeedsScenario& needs = project->getPowerNeedsScenario();
+    project->setTypeId(3);
+    project->setOutputVoltage(24.0);
+    economics.setTauxInflation(0.02);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+
+    // Output voltage: above 0 V.
+    for (double voltage : {0.0, -24.0, nan, inf})
+    {
+        SCOPED_TRACE(voltage);
+        const std::string message = refusal([&] { project->setOutputVoltage(voltage); });
+        EXPECT_EQ(message.rfind("The output voltage must be greater than 0 V : ", 0), 0u) << message;
+        EXPECT_EQ(project->getOutputVoltage(), 24.0);
+    }
+    EXPECT_EQ(refusal([&] { project->setOutputVoltage(0.5); }), "");
+    project->setOutputVoltage(24.0);
+
+    // Inflation: above -100 % (a fraction above -1).
+    for (double rate : {-1.0, -1.5, nan})
+    {
+        SCOPED_TRACE(rate);
+        const std::string message = refusal([&] { economics.setTauxInflation(rate); });
+        EXPECT_EQ(message.rfind("The inflation rate must be greater than -100 % : ", 0), 0u) << message;
+        EXPECT_EQ(economics.getTauxInflation(), 0.02);
+    }
+    EXPECT_EQ(refusal([&] { economics.setTauxInflation(-0.99); }), "");
+    economics.setTauxInflation(0.02);
+
+    // Depreciation period: at least one year.
+    for (double years : {0.0, 0.5, -20.0, nan, inf})
+    {
+        SCOPED_TRACE(years);
+        const std::string message = refusal([&] { economics.setDureeAmortissment(years); });
+        EXPECT_EQ(message.rfind("The depreciation period must be at least 1 year : ", 0), 0u) << message;
+        EXPECT_EQ(economics.getDureeAmortissment(), 20.0);
+    }
+    EXPECT_EQ(refusal([&] { economics.setDureeAmortissment(1.0); }), "");
+    economics.setDureeAmortissment(20.0);
+
+    // What the refused values made infinite or undefined stays finite.
+    recompute(*project);
+    EXPECT_TRUE(allFinite({needs.getDayMeanNeedsAh(), needs.getYearDeficitAh(), project->getAutonomyBatteryCapacity(),
+                           project->getPVFields().getRequiredBatteryCapacity()}));
+    EXPECT_TRUE(allFinite({economics.getTauxActualisationReel(), economics.getAnnuityFactor(), economics.getVAN(),
+                           economics.getTRA(), economics.getTEC(), economics.getCGA(), economics.getAnnualCost()}));
 }

@@ -3,11 +3,15 @@
 
 #include "model/pv/C_PVProject.h"
 
+#include "foundation/Units.h"
+#include "geodesy/GeoStandards.h"
+
 #include "PvSamples.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +141,112 @@ void append(std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& m
 {
     bytes.insert(bytes.end(), more.begin(), more.end());
 }
+
+// A std::vector<double>: no class information, the count, the item version 0,
+// then the values as one block of 8 raw bytes each.
+PortableBytes& doubles(PortableBytes& bytes, const std::vector<double>& values)
+{
+    bytes.integer(static_cast<long long>(values.size())).integer(0);
+    for (double v : values)
+        bytes.real(v);
+    return bytes;
+}
+
+// The site as written first of its classes in an archive: the preambles of
+// C_PVSite (version 1) and of its catalogue base (version 0), the base's name
+// and ids, comment, zone, latitude, longitude, altitude, GMT offset, the
+// albedos, then the mask: the preamble of the map, its count, item version 0,
+// the preamble of its pairs before the first one, each key and value.
+PortableBytes& siteBytes(PortableBytes& bytes, const C_PVSite& site)
+{
+    const Geo::C_GeoPoint& where = site.getGeoPoint();
+    bytes.preamble(1).preamble(0).string(site.getName()).integer(site.getTypeId()).integer(site.getManufacturerId());
+    bytes.string(site.getComment()).string(site.getZone());
+    bytes.real(where.get_Lat()).real(where.get_Lon()).real(where.get_Alt()).real(site.getGMT_Offset());
+    doubles(bytes, site.getAlbedoValues());
+    const std::map<double, double>& mask = site.getMaskData();
+    bytes.preamble(0).integer(static_cast<long long>(mask.size())).integer(0);
+    if (!mask.empty())
+        bytes.preamble(0);
+    for (const auto& entry : mask)
+        bytes.real(entry.first).real(entry.second);
+    return bytes;
+}
+
+// The station as written first of its classes in an archive: the preambles of
+// C_MeteoStation (version 1) and of its catalogue base (version 0), the base's
+// name and ids, comment, zone, latitude, longitude, altitude, the country and
+// the climate (each its preamble, version 1, then its code and name), the GMT
+// offset and the 13 monthly series in their stored order.
+PortableBytes& stationBytes(PortableBytes& bytes, const C_MeteoStation& station)
+{
+    const Geo::C_GeoPoint& where = station.getGeoPoint();
+    bytes.preamble(1).preamble(0).string(station.getName()).integer(station.getTypeId()).integer(
+        station.getManufacturerId());
+    bytes.string(station.getComment()).string(station.getZone());
+    bytes.real(where.get_Lat()).real(where.get_Lon()).real(where.get_Alt());
+    C_MeteoStation& readable = const_cast<C_MeteoStation&>(station);
+    bytes.preamble(1).integer(readable.getCountry().getCode()).string(readable.getCountry().getName());
+    bytes.preamble(1).integer(readable.getClimate().getCode()).string(readable.getClimate().getName());
+    bytes.real(station.getGMT_Offset());
+    for (const std::vector<double>* series :
+         {&station.getAirTemperatureData(), &station.getWaterTemperatureData(), &station.getWindSpeedData(),
+          &station.getMonthInsolationData(), &station.getGlobalInsolationData(), &station.getDirectRadiationData(),
+          &station.getDiffuseRadiationData(), &station.getSolarFractionData(), &station.getLinkTroubleData(),
+          &station.getParameter_cData(), &station.getParameter_aData(), &station.getParameter_D10Data(),
+          &station.getRainData()})
+        doubles(bytes, *series);
+    return bytes;
+}
+
+// A group without fields as written first of its classes in an archive: the
+// preambles of C_PVFieldsGroup (version 1) and of its catalogue base, the
+// base's name and ids, the comment, then the field list: the preamble of the
+// vector, count 0 and the item version, C_PVField's class version 5.
+PortableBytes& emptyGroupBytes(PortableBytes& bytes, const C_PVFieldsGroup& group)
+{
+    bytes.preamble(1).preamble(0).string(group.getName()).integer(group.getTypeId()).integer(group.getManufacturerId());
+    return bytes.string(group.getComment()).preamble(0).integer(0).integer(5);
+}
+
+// A site and a station with a value of their own in every persisted item.
+void fillSiteAndStation(C_PVProject& project)
+{
+    C_PVSite& site = project.getPVSite();
+    site.setName("Toit de la grange");
+    site.setTypeId(1);
+    site.setManufacturerId(2);
+    site.setComment("Pente 30\xB0");
+    site.setZone("Sud-Ouest");
+    site.setGMT_Offset(1.0);
+    site.setGeoPoint(Geo::C_GeoPoint(44.5 * Units::DEG_TO_RAD, -0.25 * Units::DEG_TO_RAD, 85.0, 0,
+                                     Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+    std::vector<double> albedo;
+    for (int m = 0; m < 12; ++m)
+        albedo.push_back(0.15 + 0.01 * m);
+    site.setAlbedoValues(albedo);
+    site.setMaskData({{-180.0, 4.0}, {-45.5, 12.25}, {90.0, 7.0}, {179.0, 4.0}});
+
+    C_MeteoStation& station = project.getMeteoStation();
+    station.setName("Bordeaux-M\xE9rignac");
+    station.setTypeId(1);
+    station.setManufacturerId(3);
+    station.setComment("relev\xE9s 1991-2020");
+    station.setZone("Gironde");
+    station.setGMT_Offset(1.0);
+    station.setCountry(2);
+    station.setClimate(5);
+    station.setGeoPoint(Geo::C_GeoPoint(44.83 * Units::DEG_TO_RAD, -0.69 * Units::DEG_TO_RAD, 47.0, 0,
+                                        Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+    std::vector<double> series;
+    for (int m = 0; m < 12; ++m)
+        series.push_back(0.25 + m);
+    station.setRainData(series, false);
+    series[0] = 0.5;
+    station.setParameter_aData(series, false);
+    series[1] = -1.5;
+    station.setAirTemperatureData(series, false);
+}
 } // namespace
 
 TEST(C_PVProject, NewProjectHasTheDefaultSettingsAndLinkedMembers)
@@ -265,6 +375,7 @@ TEST(C_PVProject, ProjectFileBytesFollowTheProjectLayout)
     const std::string path = folder.file("layout.orventa");
     C_PVProject project;
     fillSettings(project);
+    fillSiteAndStation(project);
     project.saveToBinaryFile(path);
     const std::vector<std::uint8_t> actual = PvSamples::readBytes(path);
 
@@ -272,10 +383,13 @@ TEST(C_PVProject, ProjectFileBytesFollowTheProjectLayout)
     // order (each as its class writes itself), the numbers, the client and the flag.
     PortableBytes head;
     head.header().preamble(2).preamble(0).string("Maison Dupont").integer(3).integer(1);
+    siteBytes(head, project.getPVSite());
+    stationBytes(head, project.getMeteoStation());
+    emptyGroupBytes(head, project.getPVFields());
     std::vector<std::uint8_t> expected = head.data();
-    append(expected, bodyOf(project.getPVSite()));
-    append(expected, bodyOf(project.getMeteoStation()));
-    append(expected, bodyOf(project.getPVFields()));
+    // The needs, the converter and the economics as their classes write
+    // themselves (their bytes are pinned by their own tests): none of their
+    // classes occurs earlier in the file.
     append(expected, bodyOf(project.getPowerNeedsScenario()));
     append(expected, bodyOf(project.getHVConverter()));
     append(expected, bodyOf(project.getEconomicParameters()));
@@ -377,4 +491,36 @@ TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
     loaded.loadFromFile(path);
     expectSameProject(saved, loaded);
     expectLinked(loaded);
+}
+
+TEST(C_PVProject, StationAndSiteFilesFollowTheirLayouts)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_PVProject project;
+    fillSiteAndStation(project);
+
+    // A station file: the station alone in a portable binary archive.
+    const std::string stationPath = folder.file("bordeaux.meteostation");
+    project.getMeteoStation().saveToBinaryFile(stationPath);
+    PortableBytes station;
+    stationBytes(station.header(), project.getMeteoStation());
+    EXPECT_EQ(PvSamples::readBytes(stationPath), station.data());
+
+    // A site in the binary form (the form it takes inside a project).
+    const std::string sitePath = folder.file("grange.site.bin");
+    project.getPVSite().saveToBinaryFile(sitePath);
+    PortableBytes site;
+    siteBytes(site.header(), project.getPVSite());
+    EXPECT_EQ(PvSamples::readBytes(sitePath), site.data());
+
+    // Both read back from bytes composed by hand, member by member.
+    C_MeteoStation readStation;
+    readStation.loadFromBinaryFile(stationPath);
+    EXPECT_TRUE(readStation == project.getMeteoStation());
+    EXPECT_EQ(readStation.getComment(), project.getMeteoStation().getComment());
+    C_PVSite readSite;
+    readSite.loadFromBinaryFile(sitePath);
+    EXPECT_TRUE(readSite == project.getPVSite());
+    EXPECT_EQ(readSite.getMaskData(), project.getPVSite().getMaskData());
+    EXPECT_EQ(readSite.getAlbedoValues(), project.getPVSite().getAlbedoValues());
 }

@@ -136,6 +136,34 @@ TEST(EconomicFormulas, RateOfReturnIsNoneWhenTheValueKeepsOneSign)
     EXPECT_EQ(irrOf(even), 0.0);
 }
 
+TEST(EconomicFormulas, RateOfReturnAtTheEndsOfItsIntervalsAndAcrossAPole)
+{
+    struct Case
+    {
+        const char* name;
+        double (*npv)(double);
+        double globalCost;
+        double irr; // NaN = none
+    };
+    const Case cases[] = {
+        // Value and cost of opposite signs: searched on [-0.9999, 0]; the root is its lower end.
+        {"root at -0.9999", [](double r) { return r + 0.9999; }, -1.0, -0.9999},
+        // One year, cost 1000, income 11000: (11000 / 11) - 1000 = 0 at a rate of exactly 10.
+        {"root at 10", [](double r) { return netPresentValueAtRate(11000.0, 1000.0, 1.0, r); }, 1000.0, 10.0},
+        // A sign change across a pole at 0.2 is no rate of return.
+        {"pole at 0.2", [](double r) { return 1.0 / (r - 0.2); }, -1.0, std::nan("")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const double irr = internalRateOfReturn(c.npv, c.npv(0.0), c.globalCost);
+        if (std::isnan(c.irr))
+            EXPECT_TRUE(std::isnan(irr)) << irr;
+        else
+            EXPECT_NEAR(irr, c.irr, 1e-6);
+    }
+}
+
 TEST(EconomicFormulas, DiscountRatesOfTheLoanAndInflation)
 {
     // A loan of half of the investment at 4 % with a nominal rate of 0.06.

@@ -1,6 +1,5 @@
 #include "PvSamples.h"
 
-#include "foundation/portable_binary_oarchive.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -246,13 +245,9 @@ void expectSameXml(const std::string& golden, const std::string& actualPath)
 
 PortableBytes& PortableBytes::header()
 {
-    std::ostringstream stream;
-    {
-        boost::archive::portable_binary_oarchive archive(stream);
-    }
-    const std::string text = stream.str();
-    m_Data.insert(m_Data.end(), text.begin(), text.end());
-    return *this;
+    // The signature as a string item, the archive library's version (18 in
+    // Boost 1.74) as a portable integer, then the flags byte 0 (little-endian).
+    return string("serialization::archive").integer(18).bytes({0});
 }
 
 PortableBytes& PortableBytes::bytes(std::initializer_list<int> values)

@@ -35,7 +35,8 @@ void expectSameXml(const std::string& golden, const std::string& actualPath);
 class PortableBytes
 {
 public:
-    // The archive header as the library writes it (signature, version, flags 0).
+    // The archive header as the serialization library of Boost 1.74 gives it
+    // (signature, library version 18, flags 0).
     PortableBytes& header();
     PortableBytes& bytes(std::initializer_list<int> values);
     // Portable integer: 00 for 0, otherwise the length (negative for a negative

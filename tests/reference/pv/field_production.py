@@ -22,12 +22,13 @@
    a = a e + 0.01 + (1/(ME/100) - 1.04) a e + 0.04 (a e)^2, a = 1000 P / Pn.
 
 3. The same production for three fields (fixed, two-axis and azimuthal
-   tracking) on the plane tables of a site fed by a climate's default series,
-   exported once from the test fixture site of the C++ tests
+   tracking) on the plane tables of the test fixture site, a site fed by a
+   climate's default series, computed independently by fixture_site_tables.py
    (fixture_site_tables.tsv, with the station's monthly wind speeds) ->
    fixture_production_hours.tsv and fixture_production_years.tsv.
 
-Run: /usr/bin/python3 field_production.py (writes the tables beside this script).
+Run: /usr/bin/python3 field_production.py (writes the tables beside this script),
+after fixture_site_tables.py.
 """
 
 import os

@@ -9,7 +9,12 @@ irradiation engine, written with numpy from the published models:
     (first coefficient of category 1 set to 0);
   - Hay and Davies (1980) anisotropic model; isotropic ground reflection;
   - one- and two-axis tracking geometry (Duffie and Beckman);
-  - the far-horizon mask applied as the program applies it.
+  - the far-horizon mask applied as the program applies it;
+  - the correlations kept in their valid range: clearness index and diffuse
+    fraction in [0, 1], the hourly beam on the horizontal at most the global,
+    the sky's share of the masked plane diffuse at least 0, and no
+    reflections between ground and mask when albedo x sin(mean mask elevation)
+    reaches 1.
 Run once; it writes site_irradiation_reference.txt beside itself."""
 import numpy as np, os
 
@@ -97,7 +102,7 @@ def site(st, si):
     # clearness index
     ssum = sa.sum(axis=1)
     ext = I0 * DAYS * ssum * 0.001
-    kt = np.where(ext > 0, np.array(st['global']) / np.where(ext > 0, ext, 1), 0.0)
+    kt = np.where(ext > 0, np.clip(np.array(st['global']) / np.where(ext > 0, ext, 1), 0.0, 1.0), 0.0)
     # incidence on the fixed plane and the tracking planes
     cosinc = np.cos(np.minimum(np.arccos(np.clip(sa * np.cos(beta) + np.cos(az - psi) * ca * np.sin(beta), -1, 1)), np.pi / 2))
     th = np.arccos(np.clip(sa * cz + np.sin(zp) * np.cos(az - psi) * ca, -1, 1)); el_cos = np.where(th < np.pi / 2, np.cos(th), 0)
@@ -123,10 +128,12 @@ def site(st, si):
         inr = (arg >= -1) & (arg <= 1)
         ws = np.where(inr, np.arccos(np.clip(arg, -1, 1)) * R2D, 0)
         kd = np.where(inr & (ws < 81.4), 1.391 - 3.560 * kt + 4.189 * kt ** 2 - 2.137 * kt ** 3, 1.311 - 3.022 * kt + 3.427 * kt ** 2 - 1.821 * kt ** 3)
-        Bm = G - G * kd
+        Bm = G - G * np.clip(kd, 0.0, 1.0)
     csm = DAYS * cs['s']
     r = np.where(csm > 0, Bm * 1000 / np.where(csm > 0, csm, 1), 0.0)  # beam over the station's clear-sky beam
-    bh = r[:, None] * cbh; dh = gh - bh
+    # the month's ratio, lowered at the hours where the beam would exceed the global
+    rh = np.where(r[:, None] * cbh > gh, gh / np.where(cbh > 0, cbh, 1), r[:, None])
+    bh = np.minimum(r[:, None] * cbh, gh); dh = gh - bh
     with np.errstate(divide='ignore', invalid='ignore'):
         kap = 1.041 * z ** 3
         eps = np.where(dh > 0, ((dh + bh / np.where(sa > 0, sa, 1)) / np.where(dh > 0, dh, 1) + kap) / (1 + kap), 0.0)
@@ -144,13 +151,14 @@ def site(st, si):
     v = elp >= np.minimum(fmask(az * R2D), 90) * D2R
     mu = np.sin(min(mean, 90) * D2R)
     up = sa != 0
-    fb = np.where(up, r[:, None] * bn * cosinc, 0); fdf = np.where(up, (1 - np.cos(beta)) * rho * gh * 0.5 + dsky, 0)
+    fb = np.where(up, rh * bn * cosinc, 0); fdf = np.where(up, (1 - np.cos(beta)) * rho * gh * 0.5 + dsky, 0)
     mbh = np.where(v, bh, 0)
     pdir = np.where(v, dcs + fb, 0)
     mdh = (1 - mu) * dh
-    mgh = (mbh + mdh) / (1 - rho * mu)
+    kept = 1 - rho * mu
+    mgh = np.where(kept > 0, (mbh + mdh) / np.where(kept > 0, kept, 1), mbh + mdh)
     refl = (1 - np.cos(beta)) * 0.5 * rho * mgh
-    pdif = (1 - mu) * diso + dhz + refl
+    pdif = np.maximum(0.0, (1 - mu) * diso + dhz) + refl
     mfb = np.where(v, fb, 0); mfd = (1 - mu) * dsky + refl
     # Hay-Davies
     E = I0[:, None] * sa; E2 = sa * E
@@ -173,7 +181,7 @@ def site(st, si):
         b = mbh if masked else bh; di = mdh if masked else dh
         dc = np.where(E2 != 0, b / sE2 * ci * dh, 0)
         iso = np.where(E != 0, (1 - b / sE) * 0.5 * (1 + cb) * di, 0)
-        pb = ci * r[:, None] * bn
+        pb = ci * rh * bn
         if not masked: return iso + dc + pb + rho * (1 - cb) / 2 * gh
         return iso + np.where(wd, dc + pb, 0) + rho * (1 - cb) / 2 * mgh
     cb_ns = np.cos(bns)
@@ -188,7 +196,7 @@ def site(st, si):
     lapse = (alt - st['alt']) * -0.0065
     temp = np.array(st['temperature'])[:, None] + lapse + 0.5 * 0.69 * 10 * np.sin(2 * np.pi * (H[None, :] - 9 + 0.5) / 24)
     monthly = lambda t: t.sum(axis=1) * DAYS * 0.001
-    return dict(station_gh=gs, station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
+    return dict(cos_i=cosinc, station_gh=gs, station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
                 plane_direct=pdir, plane_diffuse=pdif, plane_direct_month=monthly(pdir), plane_diffuse_month=monthly(pdif),
                 air_temperature=temp, **{'perez%d' % k: t for k, t in enumerate(pz)}, **{'haydavies%d' % k: t for k, t in enumerate(hd)},
                 **{'perez_month%d' % k: monthly(t) for k, t in enumerate(pz)}, **{'haydavies_month%d' % k: monthly(t) for k, t in enumerate(hd)})

@@ -348,6 +348,22 @@ TEST_F(GenericSelectorIhmBase, SavingInTheEditorWritesTheEditBackIntoTheListedOb
     EXPECT_EQ(m_Owner.calls, 1); // the pick only: a save does not notify the owner
 }
 
+TEST_F(GenericSelectorIhmBase, AFailedSaveInTheEditorLeavesTheListedObjectAsItWas)
+{
+    save(make<C_ScreenGadget>("Alpha", 1), "a.screengadget.xml");
+    C_ScreenGadgetSelectorIhm& selector = open();
+    pick(1);
+    selector.m_LockButton->do_callback();
+    selector.m_ObjectIhm->m_NameInput->setValue("Zulu");
+
+    m_Dialogs.answerFile("/nonexistent-orventa-folder/zulu");
+    selector.m_ObjectIhm->m_SaveButton->do_callback();
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(*selector.m_Objects[0], make<C_ScreenGadget>("Alpha", 1));
+    EXPECT_EQ(selector.lines(), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(selector.m_ObjectIhm->m_NameInput->getValue(), "Zulu"); // the user's typing is kept on screen
+}
+
 TEST_F(GenericSelectorIhmBase, SelectObjectShowsEveryObjectAndMakesTheEqualOneCurrent)
 {
     save(make<C_ScreenGadget>("A mono", 1, 1), "a.screengadget.xml");

@@ -105,6 +105,28 @@ TEST_F(StackedHistogram, StacksTheUpperPartOnTheLowerOne)
     EXPECT_EQ(L[3] + U[3], m_Chart->getTotalValues()[3]);
 }
 
+TEST_F(StackedHistogram, NegativeValuesGiveBarsBetweenTheirRowsNeverNegativeHeights)
+{
+    std::vector<double> L(12, 50.0);
+    std::vector<double> U(12, 20.0);
+    L[0] = -30.0;
+    U[1] = -40.0;
+    m_Chart->setValues(L, U);
+    const std::vector<double> scale = m_Chart->computeAxisScale();
+    EXPECT_EQ((std::vector<double>{5, -15, 75}), scale); // totals from -10 to 70
+    const int zero = ChartTest::row(0, scale, plot());
+    EXPECT_EQ(zero, lower(0).y());
+    EXPECT_EQ(ChartTest::row(-30.0, scale, plot()) - zero + 1, lower(0).h());
+    EXPECT_EQ(ChartTest::row(-10.0, scale, plot()), upper(0).y()); // from the total up to the lower value
+    EXPECT_EQ(ChartTest::row(50.0, scale, plot()), upper(1).y()); // a negative upper part hangs from the lower value
+    EXPECT_EQ(ChartTest::row(10.0, scale, plot()) - ChartTest::row(50.0, scale, plot()) + 1, upper(1).h());
+    for (int i = 0; i < 12; ++i)
+    {
+        EXPECT_GE(lower(i).h(), 1);
+        EXPECT_GE(upper(i).h(), 1);
+    }
+}
+
 TEST_F(StackedHistogram, LargeTotalsAreWrittenInFull)
 {
     std::vector<double> L(12, 100.0);

@@ -183,6 +183,39 @@ TEST_F(YearProductionNeedsChart, ValuesThatAreNotFiniteShowNoBarAndNoFigure)
     EXPECT_FALSE(needsBar(11).visible());
 }
 
+TEST_F(YearProductionNeedsChart, ANegativeValueHangsItsBarBelowTheZeroRow)
+{
+    std::vector<double> needs(12, 300.0);
+    needs[3] = -100.0;
+    m_Chart->setNeeds(needs);
+    const std::vector<double> scale = m_Chart->computeAxisScale();
+    EXPECT_EQ((std::vector<double>{25, -125, 325}), scale);
+    const int zero = ChartTest::row(0, scale, plot());
+    const int bottom = ChartTest::row(-100.0, scale, plot());
+    EXPECT_EQ(zero, needsBar(3).y());
+    EXPECT_EQ(bottom - zero + 1, needsBar(3).h());
+    EXPECT_GT(needsBar(3).h(), 1);
+}
+
+TEST_F(YearProductionNeedsChart, ValuesBeyondWhatTheAxisCanHoldDrawNoGrid)
+{
+    std::vector<double> production(12, 0.0);
+    production[5] = std::numeric_limits<double>::max();
+    m_Chart->setProduction(production);
+    FltkTest::showAndWait(m_Window);
+    RecordingChartPainter painter;
+    m_Window.redraw();
+    FltkTest::settle();
+    EXPECT_TRUE(painter.of("line").empty());
+    EXPECT_TRUE(painter.texts().empty());
+    for (int k = 0; k < 12; ++k)
+    {
+        EXPECT_GE(productionBar(k).y(), plot().y() - 30000);
+        EXPECT_LE(productionBar(k).y() + productionBar(k).h(), plot().y() + plot().h() + 30000);
+    }
+    m_Window.hide();
+}
+
 TEST_F(YearProductionNeedsChart, ANewChartDrawsTheAllZeroGrid)
 {
     FltkTest::showAndWait(m_Window);

@@ -1,0 +1,131 @@
+#pragma once
+// The dialog through which the user reaches the data server of the product
+// databases: it tells whether a newer version of the program exists, logs the
+// user into an account, installs the bundles the account gives access to and
+// keeps the server's base URL (a setting of the preferences).
+//
+// The owner builds it once (hidden, logged out) and shows it on demand. After
+// each login, logout and installation the dialog runs its window's callback:
+// the dialog binds it to closeDialog, an owner may bind its own.
+
+#include "screens/editors/dataserver/C_DataServerAccount.h"
+
+#include "foundation/I_StringsLocalizer.h"
+#include "screens/generic/ProgramWidgets.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class Fl_PNG_Image;
+
+class C_OrventaTavrellDataIhm : public I_StringsLocalizer,
+                                public Widget<Fl_Window>,
+                                public I_CallBackHandler<Fl_Widget*, void, void, false>
+{
+public:
+    typedef std::vector<std::pair<std::string, std::string>> BundleFiles;
+
+    C_OrventaTavrellDataIhm();
+    ~C_OrventaTavrellDataIhm() override;
+    C_OrventaTavrellDataIhm(const C_OrventaTavrellDataIhm&) = delete;
+    C_OrventaTavrellDataIhm& operator=(const C_OrventaTavrellDataIhm&) = delete;
+
+    void setLabels() override;
+
+    // Hides the window; the account, the inputs and the display state stay.
+    void closeDialog();
+    // Opens the server's base URL in the browser (for users without an account).
+    void openServerPage();
+    // Takes the server URL input as the server's base URL and writes it into
+    // the preferences file at once.
+    void applyServerUrl();
+
+    // Asks the server for the latest version. True when it is newer than
+    // runningVersion and openDownloadPage is false; with openDownloadPage the
+    // download page of the answer is opened instead and the result is false.
+    // Failures are written to the standard output and give false.
+    bool checkForNewVersion(const std::string& runningVersion, bool openDownloadPage);
+
+    // Display states of the login tab.
+    void showLoggedOutState();
+    void showLoggedInState();
+    void showNoDatabaseState();
+    void showDatabaseAvailableState();
+    void showInstalledState();
+    // No account: database name "none", logged-out state.
+    void resetAccount();
+
+    // Login, logout and installation.
+    void onLogin();
+    void login();
+    void parseLoginAnswer(const std::string& body);
+    BundleFiles parseBundleUrls(const std::string& line);
+    void onLogout();
+    void onInstallDatabase();
+    void backupBundleFiles();
+
+    // What the screen shows and holds, for its owner and its tests.
+    const C_DataServerAccount& getAccount() const { return m_Account; }
+    const std::string& getServerUrl() const { return m_ServerUrl; }
+    const std::string& getAccountPath() const { return m_AccountPath; }
+    const std::string& getVersionPath() const { return m_VersionPath; }
+    const std::vector<std::string>& getCategories() const { return m_Categories; }
+    Widget<Fl_Tabs>* getTabs() const { return m_Tabs; }
+    Widget<Fl_Group>* getLoginTab() const { return m_LoginTab; }
+    Widget<Fl_Group>* getSettingsTab() const { return m_SettingsTab; }
+    Widget<Fl_Button>* getCloseButton() const { return m_CloseButton; }
+    Widget<Fl_Input>* getUserIdInput() const { return m_UserIdInput; }
+    Widget<Fl_Secret_Input>* getPasswordInput() const { return m_PasswordInput; }
+    Widget<Fl_Box>* getBadPasswordMessage() const { return m_BadPasswordMessage; }
+    Widget<Fl_Box>* getConnectionFailedMessage() const { return m_ConnectionFailedMessage; }
+    Widget<Fl_Button>* getLoginButton() const { return m_LoginButton; }
+    Widget<Fl_Button>* getLogoutButton() const { return m_LogoutButton; }
+    Widget<Fl_Button>* getNoAccountLink() const { return m_NoAccountLink; }
+    Widget<Fl_Box>* getDatabaseLine() const { return m_DatabaseLine; }
+    Widget<Fl_Button>* getInstallButton() const { return m_InstallButton; }
+    Widget<Fl_Box>* getInstallSuccessMessage() const { return m_InstallSuccessMessage; }
+    Widget<Fl_Box>* getSettingsWarning() const { return m_SettingsWarning; }
+    Widget<Fl_Input>* getServerUrlInput() const { return m_ServerUrlInput; }
+    Widget<Fl_Button>* getApplyServerUrlButton() const { return m_ApplyServerUrlButton; }
+
+private:
+    void buildLoginTab();
+    void buildSettingsTab();
+    // Runs the window's callback: the owner's notification.
+    void notifyOwner();
+    // user id ":" password, as read at the last login.
+    std::string credentials() const;
+
+    C_DataServerAccount m_Account;
+    std::string m_ServerUrl;
+    std::string m_AccountPath;
+    std::string m_VersionPath;
+    std::vector<std::string> m_Categories;
+
+    Widget<Fl_Tabs>* m_Tabs;
+    Widget<Fl_Button>* m_CloseButton;
+    Fl_PNG_Image* m_LoginIcon;
+    Fl_PNG_Image* m_SettingsIcon;
+
+    Widget<Fl_Group>* m_LoginTab;
+    Widget<Fl_Input>* m_UserIdInput;
+    Widget<Fl_Secret_Input>* m_PasswordInput;
+    Widget<Fl_Box>* m_BadPasswordMessage;
+    Widget<Fl_Box>* m_ConnectionFailedMessage;
+    Widget<Fl_Button>* m_LoginButton;
+    Widget<Fl_Button>* m_LogoutButton;
+    Widget<Fl_Button>* m_NoAccountLink;
+    Widget<Fl_Box>* m_DatabaseLine;
+    Widget<Fl_Button>* m_InstallButton;
+    Widget<Fl_Box>* m_InstallSuccessMessage;
+    std::string m_UserId;
+    std::string m_Password;
+    // Entries the last backup could not rename aside.
+    std::vector<std::string> m_BackupFailures;
+
+    Widget<Fl_Group>* m_SettingsTab;
+    Widget<Fl_Box>* m_SettingsWarning;
+    Widget<Fl_Input>* m_ServerUrlInput;
+    Widget<Fl_Button>* m_ApplyServerUrlButton;
+};

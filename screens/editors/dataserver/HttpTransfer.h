@@ -1,0 +1,88 @@
+#pragma once
+// The data-server client's traffic and the small text work around it: one
+// HTTP transfer whose answer lands in a string or in an open file, opening a
+// page in the user's browser, splitting a text into fields, comparing two
+// version texts and reading an integer. The functions know nothing of the
+// server: the caller builds every URL, credentials text ("user:password",
+// empty for none) and post-field text (empty for none).
+//
+// Every transfer goes through libcurl's easy interface and blocks the calling
+// thread, within a connect time-out and a total time-out, so that a silent or
+// absent server never holds the caller for long. Only http and https are
+// spoken. Credentials are sent only over https with the server's certificate
+// and host name verified: a transfer with credentials to any other URL is
+// refused without a connection, and a redirect never carries them to another
+// host, port or scheme.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace DataServer
+{
+// Status returned when no complete answer came back: no connection, a
+// refused transfer, a time-out or an answer cut before its end.
+const long NO_ANSWER = 0;
+
+// Time limits of the transfers, in milliseconds.
+struct C_HttpTimeouts
+{
+    long m_ConnectMs = 5000;    // to reach the server
+    long m_RequestMs = 10000;   // a whole httpRequest
+    long m_DownloadMs = 300000; // a whole httpDownload
+};
+const C_HttpTimeouts& getHttpTimeouts();
+void setHttpTimeouts(const C_HttpTimeouts& timeouts);
+
+// A PEM file of the certificate authorities that https servers are checked
+// against; empty (the default) uses the system's store.
+const std::string& getCertificateAuthorities();
+void setCertificateAuthorities(const std::string& pemFile);
+
+// One transfer whose body lands in the returned string: a GET, or a POST of
+// postFields unchanged when they are not empty. Returns the status of the
+// final answer (redirections are followed) and its body; NO_ANSWER and
+// whatever arrived when no complete answer came back. An error answer of the
+// server (4xx, 5xx) is returned like any other.
+std::pair<long, std::string> httpRequest(const std::string& url,
+                                         const std::string& credentials,
+                                         const std::string& postFields);
+
+// The same transfer with the body written into file, which the caller has
+// opened for writing in binary mode and closes afterwards (it is neither
+// opened, flushed nor closed here). Returns the status as httpRequest does.
+long httpDownload(const std::string& url, FILE* file, const std::string& credentials, const std::string& postFields);
+
+// libcurl's write callbacks of the two transfers. Each returns the number of
+// bytes (of whole items) it kept; anything less makes libcurl end the transfer.
+std::size_t writeToStringCallback(const char* data, std::size_t size, std::size_t count, std::string* body);
+std::size_t writeToFileCallback(const char* data, std::size_t size, std::size_t count, FILE* file);
+
+// Opens a URL or a document with the desktop's default application (a URL in
+// the browser), through the platform's argument-vector opener.
+void openUrl(const std::string& url);
+
+// True for an absolute http or https URL with a host.
+bool isWebUrl(const std::string& url);
+// True for an absolute https URL with a host.
+bool isSecureUrl(const std::string& url);
+// True when both URLs name the same scheme, host and port.
+bool isSameOrigin(const std::string& url, const std::string& otherUrl);
+
+// The fields of text between characters of delimiters: every delimiter ends
+// one field, so neighbouring delimiters give an empty field, a delimiter at
+// the end gives an empty last field and an empty text gives one empty field.
+std::vector<std::string> splitString(const std::string& text, const std::string& delimiters);
+
+// True when version is older than otherVersion. Each text is cut at its first
+// point into a major and a minor part (a text without a point uses the whole
+// text for both), each read with stringToInt; majors are compared first, then
+// minors, as integers ("9.4" is older than "9.10").
+bool isOlderVersion(const std::string& version, const std::string& otherVersion);
+
+// The decimal integer at the start of text (leading white space skipped, an
+// optional sign); 0 when the text does not begin with a number.
+int stringToInt(const std::string& text);
+} // namespace DataServer

@@ -1,0 +1,908 @@
+#include "screens/results/report/C_PDF_Generator.h"
+
+#include "foundation/C_ZarkelException.h"
+#include "foundation/Units.h"
+#include "model/pv/C_PVProject.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+
+#include <boost/format.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+const char* const LOGO_FILE = "../Data/Images/logo_Orventa_PDF.png";
+const char* const ENCODING = "WinAnsiEncoding";
+
+// A printf-style number ("%.2f", "%.0f"): rounded, no grouping, no leading
+// space; empty when the value is not finite.
+std::string formatFixed(double value, int precision)
+{
+    if (!std::isfinite(value))
+        return std::string();
+    return (boost::format("%." + std::to_string(precision) + "f") % value).str();
+}
+
+// Modules of extent `module` separated by `spacing` that fit in `extent`; 0
+// when the module has no size or the pitch is not positive.
+double fittingModules(double extent, double spacing, double module)
+{
+    const double pitch = module + spacing;
+    if (!(module > 0.0) || !(pitch > 0.0))
+        return 0.0;
+    const double count = std::floor((extent + spacing) / pitch);
+    return count >= 1.0 && std::isfinite(count) ? count : 0.0;
+}
+
+// Strips the carriage return of a "\r\n" line end.
+std::string withoutCarriageReturn(std::string line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+} // namespace
+
+C_PDF_Generator::C_PDF_Generator()
+    : I_StringsLocalizer("PDF_Generator.xml"), m_pPVProject(nullptr), m_PointsPerCentimeter(72.0f / 2.54f),
+      m_PdfDocument(nullptr), m_CurrentFont(nullptr), m_LogoImage(nullptr), m_LogoLoaded(false),
+      m_LibharuError(HPDF_OK), m_LibharuErrorDetail(HPDF_OK)
+{
+    addStringsFileName("MonthsNames.xml");
+}
+
+C_PDF_Generator::~C_PDF_Generator() { freeDocument(); }
+
+void C_PDF_Generator::setLabels() {}
+
+void C_PDF_Generator::setPVProject(C_PVProject* project) { m_pPVProject = project; }
+
+void C_PDF_Generator::setFileName(const std::string& fileName) { m_FileName = fileName; }
+
+void HPDF_STDCALL C_PDF_Generator::onLibharuError(HPDF_STATUS error, HPDF_STATUS detail, void* generator)
+{
+    // libharu is C: the handler only records the error, the next check throws.
+    C_PDF_Generator* self = static_cast<C_PDF_Generator*>(generator);
+    if (self->m_LibharuError == HPDF_OK)
+    {
+        self->m_LibharuError = error;
+        self->m_LibharuErrorDetail = detail;
+    }
+}
+
+void C_PDF_Generator::createDocument()
+{
+    freeDocument();
+    m_LibharuError = HPDF_OK;
+    m_PdfDocument = HPDF_New(&C_PDF_Generator::onLibharuError, this);
+    if (m_PdfDocument == nullptr)
+        throw C_ZarkelException("C_PDF_Generator::createDocument : libharu could not create a document");
+    HPDF_SetCompressionMode(m_PdfDocument, HPDF_COMP_ALL);
+    m_CurrentFont = HPDF_GetFont(m_PdfDocument, "Helvetica", ENCODING);
+    checkLibharu();
+}
+
+void C_PDF_Generator::freeDocument()
+{
+    if (m_PdfDocument == nullptr)
+        return;
+    HPDF_Free(m_PdfDocument);
+    m_PdfDocument = nullptr;
+    m_PagesMap.clear();
+    m_CurrentFont = nullptr;
+    m_LogoImage = nullptr;
+    m_LogoLoaded = false;
+    m_LibharuError = HPDF_OK;
+}
+
+void C_PDF_Generator::checkLibharu()
+{
+    if (m_LibharuError == HPDF_OK)
+        return;
+    const std::string reason =
+        (boost::format("libharu error 0x%04X (detail %u)") % m_LibharuError % m_LibharuErrorDetail).str();
+    m_LibharuError = HPDF_OK;
+    if (m_PdfDocument != nullptr)
+        HPDF_ResetError(m_PdfDocument);
+    fail(reason);
+}
+
+void C_PDF_Generator::fail(const std::string& reason) const
+{
+    throw C_ZarkelException(getString("LABEL_REPORTNOTWRITTEN") + " " + m_FileName + " : " + reason);
+}
+
+C_PVProject& C_PDF_Generator::project()
+{
+    if (m_pPVProject == nullptr)
+        throw C_ZarkelException("C_PDF_Generator : no project to report on");
+    return *m_pPVProject;
+}
+
+HPDF_Page& C_PDF_Generator::getPage(unsigned int pageNumber)
+{
+    const auto found = m_PagesMap.find(pageNumber);
+    if (found == m_PagesMap.end())
+        throw C_ZarkelException((boost::format("C_PDF_Generator : the report has no page %u") % pageNumber).str());
+    return found->second;
+}
+
+HPDF_Page& C_PDF_Generator::lastPage() { return getPage(getPagesCount()); }
+
+void C_PDF_Generator::newPage()
+{
+    if (m_PdfDocument == nullptr)
+        throw C_ZarkelException("C_PDF_Generator : createDocument must run before the report is drawn");
+    const unsigned int number = getPagesCount() + 1;
+    HPDF_Page page = HPDF_AddPage(m_PdfDocument);
+    checkLibharu();
+    m_PagesMap[number] = page;
+    HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+    HPDF_Page_SetFontAndSize(page, m_CurrentFont, 10.5f);
+    checkLibharu();
+}
+
+// ---------------------------------------------------------------- the report
+
+void C_PDF_Generator::writeReport(C_PVProject& project, const std::string& fileName)
+{
+    setFileName(fileName);
+    setPVProject(&project);
+    freeDocument();
+    createDocument();
+    generate();
+}
+
+void C_PDF_Generator::generate()
+{
+    if (m_PdfDocument == nullptr)
+        throw C_ZarkelException("C_PDF_Generator : createDocument must run before generate");
+    project();
+
+    drawTitlePage();
+    drawSitePage();
+    for (unsigned int i = 0; i < project().getPVFields().getFieldsCount(); ++i)
+    {
+        drawFieldPage(i);
+        drawFieldLayoutPage(i);
+    }
+    drawProductionPage();
+    checkLibharu();
+
+    const unsigned int total = getPagesCount();
+    for (auto& entry : m_PagesMap)
+        drawPageFooter(entry.second, entry.first, total);
+    checkLibharu();
+
+    saveDocument();
+}
+
+// ---------------------------------------------------------------- saving
+
+std::vector<unsigned char> C_PDF_Generator::documentBytes()
+{
+    if (HPDF_SaveToStream(m_PdfDocument) != HPDF_OK)
+        checkLibharu();
+    checkLibharu();
+    const HPDF_UINT32 size = HPDF_GetStreamSize(m_PdfDocument);
+    HPDF_ResetStream(m_PdfDocument);
+    std::vector<unsigned char> bytes;
+    bytes.reserve(size);
+    unsigned char buffer[65536];
+    for (;;)
+    {
+        HPDF_UINT32 read = sizeof(buffer);
+        const HPDF_STATUS status = HPDF_ReadFromStream(m_PdfDocument, buffer, &read);
+        bytes.insert(bytes.end(), buffer, buffer + read);
+        if (status == HPDF_STREAM_EOF || (status == HPDF_OK && read == 0))
+        {
+            // The end of the stream is reported as an error: it is not one.
+            if (m_LibharuError == HPDF_STREAM_EOF)
+                m_LibharuError = HPDF_OK;
+            HPDF_ResetError(m_PdfDocument);
+            break;
+        }
+        if (status != HPDF_OK)
+            checkLibharu();
+    }
+    checkLibharu();
+    if (bytes.size() != size)
+        fail("libharu returned an incomplete document");
+    return bytes;
+}
+
+void C_PDF_Generator::saveDocument()
+{
+    const std::vector<unsigned char> bytes = documentBytes();
+
+    // The temporary file lies in the target's folder, so that the rename
+    // replaces the target in one step.
+    const std::size_t slash = m_FileName.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : m_FileName.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? m_FileName : m_FileName.substr(slash + 1);
+    if (base.empty())
+        fail(std::strerror(EISDIR));
+    std::string temporary = folder + (folder.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        fail(std::strerror(errno));
+    temporary = name.data();
+
+    auto abandon = [&](int error, int openFd) {
+        if (openFd >= 0)
+            ::close(openFd);
+        ::unlink(temporary.c_str());
+        fail(std::strerror(error));
+    };
+
+    // Permissions of a new file of the user, not mkstemp's owner-only ones.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0)
+        abandon(errno, fd);
+
+    std::size_t written = 0;
+    while (written < bytes.size())
+    {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            abandon(errno, fd);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        abandon(errno, fd);
+    if (::close(fd) != 0)
+        abandon(errno, -1);
+    if (::rename(temporary.c_str(), m_FileName.c_str()) != 0)
+        abandon(errno, -1);
+}
+
+// ---------------------------------------------------------------- primitives
+
+float C_PDF_Generator::drawAnyText(const std::string& text, float size, float x1, float x2, float y,
+                                   FontFamily family, Alignment alignment, HPDF_Page& page)
+{
+    const float k = m_PointsPerCentimeter;
+    m_CurrentFont =
+        HPDF_GetFont(m_PdfDocument, family == FontFamily::Bold ? "Helvetica-Bold" : "Helvetica", ENCODING);
+    HPDF_Page_SetRGBFill(page, 0.0f, 0.0f, 0.0f);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    HPDF_Page_SetFontAndSize(page, m_CurrentFont, size * k);
+    // An empty text has no width and nothing to show.
+    if (text.empty())
+        return 0.0f;
+    const float w = HPDF_Page_TextWidth(page, text.c_str());
+    float x = x1 * k;
+    if (alignment == Alignment::Right)
+        x = x1 * k - w;
+    else if (alignment == Alignment::Centered)
+        x = std::min(x1, x2) * k + (std::abs(x2 - x1) * k - w) / 2.0f;
+    HPDF_Page_BeginText(page);
+    HPDF_Page_TextOut(page, x, y * k, text.c_str());
+    HPDF_Page_EndText(page);
+    return w / k;
+}
+
+float C_PDF_Generator::drawText(const std::string& text, float size, float x, float y, HPDF_Page& page)
+{
+    return drawAnyText(text, size, x, x, y, FontFamily::Regular, Alignment::Left, page);
+}
+
+float C_PDF_Generator::drawBoldText(const std::string& text, float size, float x, float y, HPDF_Page& page)
+{
+    return drawAnyText(text, size, x, x, y, FontFamily::Bold, Alignment::Left, page);
+}
+
+float C_PDF_Generator::drawTextRightAligned(const std::string& text, float size, float x, float y, HPDF_Page& page)
+{
+    return drawAnyText(text, size, x, x, y, FontFamily::Regular, Alignment::Right, page);
+}
+
+float C_PDF_Generator::drawBoldTextRightAligned(const std::string& text, float size, float x, float y,
+                                                HPDF_Page& page)
+{
+    return drawAnyText(text, size, x, x, y, FontFamily::Bold, Alignment::Right, page);
+}
+
+float C_PDF_Generator::drawTextCentered(const std::string& text, float size, float x1, float x2, float y,
+                                        HPDF_Page& page)
+{
+    return drawAnyText(text, size, x1, x2, y, FontFamily::Regular, Alignment::Centered, page);
+}
+
+float C_PDF_Generator::drawBoldTextCentered(const std::string& text, float size, float x1, float x2, float y,
+                                            HPDF_Page& page)
+{
+    return drawAnyText(text, size, x1, x2, y, FontFamily::Bold, Alignment::Centered, page);
+}
+
+void C_PDF_Generator::drawFilledRectangle(float x, float y, float w, float h, float r, float g, float b,
+                                          HPDF_Page& page)
+{
+    const float k = m_PointsPerCentimeter;
+    HPDF_Page_SetLineWidth(page, 0.0f);
+    HPDF_Page_SetRGBFill(page, r, g, b);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    HPDF_Page_MoveTo(page, x * k, y * k);
+    HPDF_Page_LineTo(page, (x + w) * k, y * k);
+    HPDF_Page_LineTo(page, (x + w) * k, (y + h) * k);
+    HPDF_Page_LineTo(page, x * k, (y + h) * k);
+    HPDF_Page_ClosePath(page);
+    HPDF_Page_FillStroke(page);
+}
+
+void C_PDF_Generator::drawTable(const std::vector<float>& columnsWidths, unsigned int rowsCount, float x, float y,
+                                float textSize, const TableCells& cells, HPDF_Page& page)
+{
+    const float k = m_PointsPerCentimeter;
+    const float rowHeight = 1.3f * textSize;
+    HPDF_Page_SetLineWidth(page, 0.0f);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+
+    std::vector<float> edges(1, x);
+    for (float width : columnsWidths)
+        edges.push_back(edges.back() + width);
+    const float right = edges.back();
+
+    for (unsigned int r = 0; r < rowsCount; ++r)
+    {
+        const float top = y - rowHeight * r;
+        const float bottom = y - rowHeight * (r + 1);
+        HPDF_Page_MoveTo(page, x * k, top * k);
+        HPDF_Page_LineTo(page, right * k, top * k);
+        HPDF_Page_LineTo(page, right * k, bottom * k);
+        HPDF_Page_LineTo(page, x * k, bottom * k);
+        HPDF_Page_LineTo(page, x * k, top * k);
+        HPDF_Page_Stroke(page);
+    }
+    for (std::size_t e = 1; e < edges.size(); ++e)
+    {
+        HPDF_Page_MoveTo(page, edges[e] * k, y * k);
+        HPDF_Page_LineTo(page, edges[e] * k, (y - rowHeight * rowsCount) * k);
+        HPDF_Page_Stroke(page);
+    }
+
+    for (const auto& cell : cells)
+    {
+        const unsigned int r = cell.first.first;
+        const unsigned int c = cell.first.second;
+        if (r >= rowsCount || c >= columnsWidths.size())
+            continue;
+        const float baseline = y - rowHeight * (r + 1) + 0.32f * textSize;
+        if (c == 0)
+            drawBoldText(cell.second, textSize, edges[0] + 0.5f * textSize, baseline, page);
+        else if (r == 0)
+            drawBoldTextCentered(cell.second, textSize, edges[c], edges[c + 1], baseline, page);
+        else
+            drawTextCentered(cell.second, textSize, edges[c], edges[c + 1], baseline, page);
+    }
+}
+
+std::string C_PDF_Generator::formatNumber(const double& value, int decimals)
+{
+    // The report's figures follow the rule of the value outputs on screen.
+    return C_ValueOutputWidget::formatValue(value, decimals);
+}
+
+// ---------------------------------------------------------------- title page and footer
+
+void C_PDF_Generator::drawTitlePage()
+{
+    newPage();
+    HPDF_Page& page = lastPage();
+    C_PVProject& p = project();
+    drawBoldTextCentered(getString("LABEL_DOCTITLE"), 1.0f, 0.0f, 21.0f, 20.0f, page);
+    drawBoldTextCentered(getString("LABEL_DOCTITLE2"), 1.0f, 0.0f, 21.0f, 18.9f, page);
+    drawBoldTextCentered(getString("LABEL_DOCTITLE3"), 1.0f, 0.0f, 21.0f, 17.8f, page);
+    drawText(getString("LABEL_PROJET"), 0.5f, 6.0f, 14.0f, page);
+    drawText(p.getName(), 0.5f, 11.0f, 14.0f, page);
+    drawText(getString("LABEL_CLIENTNAME"), 0.5f, 6.0f, 13.0f, page);
+    drawText(p.getClientName(), 0.5f, 11.0f, 13.0f, page);
+    drawText(getString("LABEL_CLIENTADRESS"), 0.5f, 6.0f, 12.0f, page);
+
+    // One line per piece of the address between newlines; empty pieces are dropped.
+    const std::string& address = p.getClientAdress();
+    unsigned int line = 0;
+    std::size_t start = 0;
+    while (start <= address.size())
+    {
+        std::size_t end = address.find('\n', start);
+        if (end == std::string::npos)
+            end = address.size();
+        const std::string piece = withoutCarriageReturn(address.substr(start, end - start));
+        if (!piece.empty())
+            drawText(piece, 0.5f, 11.0f, 12.0f - 0.7f * line++, page);
+        start = end + 1;
+    }
+
+    drawText(getString("LABEL_CLIENTPHONE"), 0.5f, 6.0f, 8.6f, page);
+    drawText(p.getClientPhoneNumber(), 0.5f, 11.0f, 8.6f, page);
+    drawText(getString("LABEL_CLIENTEMAIL"), 0.5f, 6.0f, 7.6f, page);
+    drawText(p.getClientEmail(), 0.5f, 11.0f, 7.6f, page);
+    checkLibharu();
+}
+
+void C_PDF_Generator::drawPageFooter(HPDF_Page& page, unsigned int pageNumber, unsigned int pagesCount)
+{
+    const float k = m_PointsPerCentimeter;
+    if (!m_LogoLoaded)
+    {
+        // A logo that cannot be read leaves the footers without it.
+        checkLibharu();
+        m_LogoLoaded = true;
+        m_LogoImage = HPDF_LoadPngImageFromFile(m_PdfDocument, LOGO_FILE);
+        if (m_LogoImage == nullptr)
+        {
+            m_LibharuError = HPDF_OK;
+            HPDF_ResetError(m_PdfDocument);
+        }
+    }
+    if (m_LogoImage != nullptr)
+    {
+        const HPDF_UINT w = HPDF_Image_GetWidth(m_LogoImage);
+        const HPDF_UINT h = HPDF_Image_GetHeight(m_LogoImage);
+        HPDF_Page_DrawImage(page, m_LogoImage, 8.5f * k, 1.9f * k, static_cast<float>(w / 3),
+                            static_cast<float>(h / 3));
+    }
+
+    drawTextCentered(getString("LABEL_PRINTADVICE"), 0.2f, 0.0f, 21.0f, 1.4f, page);
+
+    // The label is a format string; a stray '%' in it falls back to plain text.
+    const std::string& label = getString("LABEL_PAGE");
+    std::string pageLine;
+    try
+    {
+        pageLine = (boost::format(label + " %d / %d") % pageNumber % pagesCount).str();
+    }
+    catch (const boost::io::format_error&)
+    {
+        pageLine = label + " " + std::to_string(pageNumber) + " / " + std::to_string(pagesCount);
+    }
+    drawBoldTextCentered(pageLine, 0.3f, 0.0f, 21.0f, 0.8f, page);
+}
+
+// ---------------------------------------------------------------- field page
+
+void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
+{
+    newPage();
+    HPDF_Page& page = lastPage();
+    C_PVField& field = project().getPVFields().getField(static_cast<int>(fieldIndex));
+    const C_PVModule& module = field.getPVModule();
+    const C_Inverter& inverter = field.getInverter();
+
+    drawText(getString("LABEL_PVFIELD") + std::to_string(fieldIndex + 1), 0.5f, 3.0f, 27.0f, page);
+
+    TableCells cells;
+    auto row = [&cells](unsigned int r, const std::string& caption, const std::string& value) {
+        cells[{r, 0}] = caption;
+        cells[{r, 1}] = value;
+    };
+    row(0, "", "");
+    row(1, getString("LABEL_FIELDNAME"), field.getName());
+    row(2, "", "");
+    row(3, getString("LABEL_MODULES"), "");
+    row(4, getString("LABEL_MODULESMANUFACTURER"), module.getManufacturerName());
+    row(5, getString("LABEL_MODULESREFERENCE"), module.getName());
+    row(6, getString("LABEL_MODULESTECHNOLOGY"), module.getTypeName());
+    row(7, getString("LABEL_PSTC"), formatNumber(module.getP_STC(), 1));
+    row(8, getString("LABEL_VPMAX"), formatNumber(module.getV_pmax(), 1));
+    row(9, getString("LABEL_ICC"), formatNumber(module.getI_sc(), 2));
+    row(10, getString("LABEL_RSTC"), formatNumber(module.computeSTCEfficiency() * 100.0, 1));
+    row(11, getString("LABEL_MODULESCOUNT"), std::to_string(field.getModulesCount()));
+    row(12, getString("LABEL_SERIALMODULES"), std::to_string(field.getSerialModulesCount()));
+    row(13, getString("LABEL_PARALLELBRANCHES"), std::to_string(field.getParallelModulesCount()));
+    row(14, getString("LABEL_INSTALLEDPOWER"), formatNumber(field.getPeakPower() * 0.001, 2));
+    row(15, getString("LABEL_SURFACE"), formatNumber(field.getModulesSurface(), 1));
+    row(16, "", "");
+    row(17, getString("LABEL_INVERTER"), "");
+    row(18, getString("LABEL_MODULESMANUFACTURER"), inverter.getManufacturerName());
+    row(19, getString("LABEL_MODULESREFERENCE"), inverter.getName());
+    row(20, getString("LABEL_NOMINALPOWER"), formatNumber(inverter.getNominalPower(), 0));
+    row(21, getString("LABEL_MAXINPUTTENSION"), formatNumber(inverter.getMaximumInputVoltage(), 0));
+    row(22, getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
+    row(23, getString("LABEL_INVERTERSTOTALPOWER"),
+        formatNumber(inverter.getNominalPower() * (field.getInvertersCount() * 0.001), 1));
+    row(24, "", "");
+    row(25, getString("LABEL_GEOMETRY"), "");
+    row(26, getString("LABEL_LENGTH"), formatNumber(field.getFieldLength(), 2));
+    row(27, getString("LABEL_WIDTH"), formatNumber(field.getFieldWidth(), 2));
+    row(28, getString("LABEL_HORIZONTALSPACING"), formatNumber(field.getHorizontalModulesSpacing() * 1000.0, 0));
+    row(29, getString("LABEL_VERTICALSPACING"), formatNumber(field.getVerticalModulesSpacing() * 1000.0, 0));
+    row(30, getString("LABEL_HORIZONTALMARGIN"), formatNumber(field.getHorizontalHalfMargin() * 1000.0, 0));
+    row(31, getString("LABEL_VERTICALMARGIN"), formatNumber(field.getVerticalHalfMargin() * 1000.0, 0));
+
+    static const char* const TRACKING_KEYS[] = {"LABEL_TRACKINGTYPEFIXE", "LABEL_TRACKINGTYPEAZIMUT",
+                                                "LABEL_TRACKINGTYPEELEVATION", "LABEL_TRACKINGTYPETWOAXIS"};
+    const unsigned int tracking = field.getTrackingType();
+    row(32, getString("LABEL_TRACKINGTYPE"),
+        getString(tracking < 4 ? TRACKING_KEYS[tracking] : "LABEL_TRACKINGTYPENORTHSOUTH"));
+    // An angle that the tracking moves has no value: the caption stays alone.
+    cells[{33, 0}] = getString("LABEL_ORIENTATION");
+    if (tracking == 0 || tracking == 2)
+        cells[{33, 1}] = formatNumber(field.getOrientation() * Units::RAD_TO_DEG, 0);
+    cells[{34, 0}] = getString("LABEL_INCLINAISON");
+    if (tracking == 0 || tracking == 1)
+        cells[{34, 1}] = formatNumber(field.getInclinaison() * Units::RAD_TO_DEG, 0);
+
+    drawTable({7.0f, 10.0f}, 35, 2.0f, 26.0f, 0.4f, cells, page);
+    checkLibharu();
+}
+
+// ---------------------------------------------------------------- production and economics page
+
+void C_PDF_Generator::drawProductionPage()
+{
+    newPage();
+    HPDF_Page& page = lastPage();
+    C_PVProject& p = project();
+    const C_PVFieldsGroup& group = p.getPVFields();
+    const bool acRows = p.getOutputCurrentType() == 0;
+    const bool indicatorRows = p.getTypeId() != 3;
+
+    const double peakPower = group.getPeakPower();
+    const double dcEnergy = group.getYearDCProduction();
+    const double acEnergy = group.getYearACProduction();
+
+    drawText(getString("LABEL_PRODUCTIONRESULTS"), 0.5f, 3.0f, 27.0f, page);
+    TableCells production;
+    auto row = [](TableCells& cells, unsigned int r, bool shown, const std::string& caption,
+                  const std::string& value) {
+        cells[{r, 0}] = shown ? caption : std::string();
+        cells[{r, 1}] = shown ? value : std::string();
+    };
+    row(production, 0, true, "", "");
+    row(production, 1, true, getString("LABEL_TOTALMODULESCOUNT"), std::to_string(group.getModulesCount()));
+    row(production, 2, true, getString("LABEL_PEAKPOWER"), formatNumber(peakPower * 0.001, 2));
+    row(production, 3, true, getString("LABEL_YEARDCPRODUCTION"), formatNumber(dcEnergy, 0));
+    row(production, 4, acRows, getString("LABEL_YEARACPRODUCTION"), formatNumber(acEnergy, 0));
+    row(production, 5, true, getString("LABEL_YEARNEEDS"), formatNumber(p.getPowerNeedsScenario().getYearNeeds(), 0));
+    row(production, 6, true, getString("LABEL_DCSPECIFICPRODUCTION"),
+        peakPower == 0.0 ? std::string() : formatNumber(1000.0 * dcEnergy / peakPower, 0));
+    row(production, 7, acRows, getString("LABEL_ACSPECIFICPRODUCTION"),
+        peakPower == 0.0 ? std::string() : formatNumber(1000.0 * acEnergy / peakPower, 0));
+    row(production, 8, true, getString("LABEL_SYSTEMKCOEFFICIENT"), formatNumber(group.getSystemKCoefficient() * 100.0, 2));
+    drawTable({8.5f, 4.5f}, 9, 4.0f, 26.0f, 0.4f, production, page);
+
+    drawText(getString("LABEL_ECONOMICRESULTS"), 0.5f, 3.0f, 20.0f, page);
+    C_EconomicParameters& economics = p.getEconomicParameters();
+    TableCells economic;
+    row(economic, 0, true, "", "");
+    row(economic, 1, true, getString("LABEL_TOTALINVESTMENT"), formatNumber(economics.getTotalInvestment(), 0));
+    row(economic, 2, true, getString("LABEL_CGA"), formatNumber(economics.getCGA(), 3));
+    // The indicators are read only when they are shown.
+    row(economic, 3, indicatorRows, getString("LABEL_VAN"), indicatorRows ? formatNumber(economics.getVAN(), 0) : "");
+    row(economic, 4, indicatorRows, getString("LABEL_TRA"), indicatorRows ? formatNumber(economics.getTRA(), 0) : "");
+    row(economic, 5, indicatorRows, getString("LABEL_TRI"),
+        indicatorRows ? formatNumber(economics.getTRI() * 100.0, 2) : "");
+    row(economic, 6, indicatorRows, getString("LABEL_TEC"), indicatorRows ? formatNumber(economics.getTEC(), 2) : "");
+    drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
+    checkLibharu();
+}
+
+// ---------------------------------------------------------------- site page and sun paths
+
+void C_PDF_Generator::drawSitePage()
+{
+    newPage();
+    HPDF_Page& page = lastPage();
+    C_PVProject& p = project();
+    const C_PVSite& site = p.getPVSite();
+    const C_MeteoStation& station = p.getMeteoStation();
+
+    auto positionRows = [this](TableCells& cells, const Geo::C_GeoPoint& point) {
+        cells[{2, 0}] = getString("LABEL_LATITUDE");
+        cells[{2, 1}] = formatFixed(point.get_Lat() * Units::RAD_TO_DEG, 2);
+        cells[{3, 0}] = getString("LABEL_LONGITUDE");
+        cells[{3, 1}] = formatFixed(point.get_Lon(0) * Units::RAD_TO_DEG, 2);
+        cells[{4, 0}] = getString("LABEL_ALTITUDE");
+        cells[{4, 1}] = formatFixed(point.get_Alt(0), 0);
+    };
+
+    drawText(getString("LABEL_SITEINFOTITLE"), 0.5f, 3.0f, 27.0f, page);
+    TableCells siteCells;
+    siteCells[{0, 0}] = "";
+    siteCells[{0, 1}] = "";
+    siteCells[{1, 0}] = getString("LABEL_SITENAME");
+    siteCells[{1, 1}] = site.getName();
+    positionRows(siteCells, site.getGeoPoint());
+    drawTable({6.5f, 6.5f}, 5, 4.0f, 26.0f, 0.4f, siteCells, page);
+
+    drawText(getString("LABEL_METEOINFOTITLE"), 0.5f, 3.0f, 22.0f, page);
+    TableCells meteoCells;
+    meteoCells[{0, 0}] = "";
+    meteoCells[{0, 1}] = "";
+    meteoCells[{1, 0}] = getString("LABEL_STATIONNAME");
+    meteoCells[{1, 1}] = station.getName();
+    positionRows(meteoCells, station.getGeoPoint());
+    meteoCells[{5, 0}] = getString("LABEL_MEANALBEDO");
+    meteoCells[{5, 1}] = "";
+    static const char* const QUARTER_KEYS[] = {"LABEL_QUARTER1", "LABEL_QUARTER2", "LABEL_QUARTER3",
+                                               "LABEL_QUARTER4"};
+    for (unsigned int q = 0; q < 4; ++q)
+    {
+        meteoCells[{6 + q, 0}] = getString(QUARTER_KEYS[q]);
+        meteoCells[{6 + q, 1}] = formatFixed(site.getMeanAlbedo(3 * q, 3 * q + 2), 2);
+    }
+    drawTable({6.5f, 6.5f}, 10, 4.0f, 21.0f, 0.4f, meteoCells, page);
+
+    drawText(getString("LABEL_MASKS"), 0.5f, 3.0f, 14.0f, page);
+    drawSunPathDiagram(2.0f, 4.0f, 17.0f, 9.0f, page);
+    checkLibharu();
+}
+
+namespace
+{
+// A stroked polyline that starts with its first point; one without points
+// draws nothing.
+class PolyLine
+{
+public:
+    PolyLine(HPDF_Page page, float k) : m_Page(page), m_K(k) {}
+    void add(float x, float y)
+    {
+        if (m_Points++ == 0)
+            HPDF_Page_MoveTo(m_Page, x * m_K, y * m_K);
+        else
+            HPDF_Page_LineTo(m_Page, x * m_K, y * m_K);
+    }
+    bool empty() const { return m_Points == 0; }
+    void stroke()
+    {
+        if (m_Points > 0)
+            HPDF_Page_Stroke(m_Page);
+        m_Points = 0;
+    }
+
+private:
+    HPDF_Page m_Page;
+    float m_K;
+    unsigned int m_Points = 0;
+};
+
+const HPDF_UINT16 DASH_PATTERN[1] = {3};
+
+void setDashed(HPDF_Page page) { HPDF_Page_SetDash(page, DASH_PATTERN, 1, 1); }
+void setSolid(HPDF_Page page) { HPDF_Page_SetDash(page, nullptr, 0, 0); }
+} // namespace
+
+void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, HPDF_Page& page)
+{
+    const float k = m_PointsPerCentimeter;
+    const float ax = w / 360.0f;
+    const float ay = h / 90.0f;
+    const C_PVSite& site = project().getPVSite();
+
+    // Axes, 5 % beyond the grid.
+    HPDF_Page_SetLineWidth(page, 0.0f);
+    HPDF_Page_SetRGBFill(page, 0.0f, 0.0f, 0.0f);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    HPDF_Page_MoveTo(page, x0 * k, (y0 + 1.05f * h) * k);
+    HPDF_Page_LineTo(page, x0 * k, y0 * k);
+    HPDF_Page_LineTo(page, (x0 + 1.05f * w) * k, y0 * k);
+    HPDF_Page_Stroke(page);
+
+    // Grid: azimuths from -180 to 180 (from south, west positive), elevations 0 to 90.
+    for (int a = -180; a <= 180; a += 30)
+    {
+        const float xa = x0 + (a + 180) * ax;
+        setDashed(page);
+        HPDF_Page_SetLineWidth(page, 0.0f);
+        HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+        HPDF_Page_MoveTo(page, xa * k, y0 * k);
+        HPDF_Page_LineTo(page, xa * k, (y0 + h) * k);
+        HPDF_Page_Stroke(page);
+        drawBoldTextCentered(std::to_string(a), 0.3f, xa - 5.0f, xa + 5.0f, y0 - 0.5f, page);
+    }
+    for (int e = 0; e <= 90; e += 5)
+    {
+        const float ye = y0 + e * ay;
+        setDashed(page);
+        HPDF_Page_SetLineWidth(page, 0.0f);
+        HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+        HPDF_Page_MoveTo(page, x0 * k, ye * k);
+        HPDF_Page_LineTo(page, (x0 + w) * k, ye * k);
+        HPDF_Page_Stroke(page);
+        drawBoldTextRightAligned(std::to_string(e), 0.3f, x0 - 0.5f, ye - 0.15f, page);
+    }
+
+    // Far-horizon mask.
+    setSolid(page);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_SetRGBStroke(page, 0.8f, 0.0f, 0.0f);
+    PolyLine mask(page, k);
+    for (const auto& entry : site.getMaskData())
+        mask.add(x0 + static_cast<float>(entry.first + 180.0) * ax, y0 + static_cast<float>(entry.second) * ay);
+    mask.stroke();
+
+    // The sun's place on month m's transit at a time of day (hours): x, y and
+    // whether it is above the horizon.
+    struct Place
+    {
+        float x, y;
+        bool up;
+    };
+    auto sunAt = [&](int month, double hours) {
+        const C_SunPositionElement sun = site.getSunTransit(month).getSunPosAtTime(hours);
+        const double el = sun.m_Elevation * Units::RAD_TO_DEG;
+        const double az = sun.m_Azimuth * Units::RAD_TO_DEG;
+        return Place{x0 + static_cast<float>(az) * ax, y0 + static_cast<float>(el) * ay, el >= 0.0};
+    };
+
+    // Monthly sun paths, one sample every 10 minutes above the horizon.
+    setSolid(page);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    for (int m = 0; m < 12; ++m)
+    {
+        PolyLine path(page, k);
+        for (int t = 0; t <= 1430; t += 10)
+        {
+            const Place place = sunAt(m, t / 60.0);
+            if (place.up)
+                path.add(place.x, place.y);
+        }
+        path.stroke();
+    }
+
+    // Hour lines: January to December and back to January; noon in red.
+    for (int t = 0; t <= 1380; t += 60)
+    {
+        setDashed(page);
+        HPDF_Page_SetLineWidth(page, 0.0f);
+        if (t == 720)
+            HPDF_Page_SetRGBStroke(page, 1.0f, 0.0f, 0.0f);
+        else
+            HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 1.0f);
+        PolyLine line(page, k);
+        for (int m = 0; m < 12; ++m)
+        {
+            const Place place = sunAt(m, t / 60.0);
+            if (place.up)
+                line.add(place.x, place.y);
+        }
+        const Place back = sunAt(0, t / 60.0);
+        if (back.up)
+            line.add(back.x, back.y);
+        line.stroke();
+    }
+
+    // Month names, each joined by a leader line to the sun's place on its
+    // path: January to June on the left (morning), July to December on the
+    // right (afternoon).
+    static const char* const MONTH_KEYS[] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",
+                                             "LABEL_APRIL",   "LABEL_MAY",      "LABEL_JUNE",
+                                             "LABEL_JULY",    "LABEL_AUGUST",   "LABEL_SEPTEMBER",
+                                             "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
+    setSolid(page);
+    for (int m = 0; m < 6; ++m)
+    {
+        const float ym = y0 + h / 2.0f + m * h / 24.0f;
+        const Place place = sunAt(m, 10.0 + 40.0 / 60.0 - m * 8.0 / 60.0);
+        HPDF_Page_SetLineWidth(page, 1.0f);
+        HPDF_Page_SetRGBStroke(page, 0.0f, 0.8f, 0.0f);
+        HPDF_Page_MoveTo(page, place.x * k, place.y * k);
+        HPDF_Page_LineTo(page, (x0 + 2.0f) * k, ym * k);
+        HPDF_Page_Stroke(page);
+    }
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    for (int m = 0; m < 6; ++m)
+        drawTextRightAligned(getString(MONTH_KEYS[m]), 0.3f, x0 + 1.8f, y0 + h / 2.0f + m * h / 24.0f - 0.1f, page);
+    for (int m = 6; m < 12; ++m)
+    {
+        const float ym = y0 + h - m * h / 24.0f;
+        const Place place = sunAt(m, 14.0 + 8.0 / 60.0 + (m - 6) * 8.0 / 60.0);
+        HPDF_Page_SetLineWidth(page, 1.0f);
+        HPDF_Page_SetRGBStroke(page, 0.0f, 0.8f, 0.0f);
+        HPDF_Page_MoveTo(page, place.x * k, place.y * k);
+        HPDF_Page_LineTo(page, (x0 + w - 2.0f) * k, ym * k);
+        HPDF_Page_Stroke(page);
+    }
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    for (int m = 6; m < 12; ++m)
+        drawText(getString(MONTH_KEYS[m]), 0.3f, x0 + w - 1.8f, y0 + h - m * h / 24.0f - 0.1f, page);
+}
+
+// ---------------------------------------------------------------- module layout drawing
+
+void C_PDF_Generator::drawFieldLayoutPage(unsigned int fieldIndex)
+{
+    newPage();
+    HPDF_Page& page = lastPage();
+    const C_PVField& field = project().getPVFields().getField(static_cast<int>(fieldIndex));
+    drawText(getString("LABEL_CALEPINAGE_DRAWING") + std::to_string(fieldIndex + 1), 0.5f, 3.0f, 28.0f, page);
+
+    const double L = field.getFieldLength();
+    const double W = field.getFieldWidth();
+    // A field without an extent (or with one that is no length) has no drawing.
+    if (!(L > 0.0) || !(W > 0.0) || !std::isfinite(L) || !std::isfinite(W))
+    {
+        checkLibharu();
+        return;
+    }
+    const double hSp = field.getHorizontalModulesSpacing();
+    const double vSp = field.getVerticalModulesSpacing();
+    const C_PVModule& module = field.getPVModule();
+    const bool landscape = field.getIsLandscapeOriented();
+    const double mL = landscape ? module.getWidth() : module.getHeight();
+    const double mW = landscape ? module.getHeight() : module.getWidth();
+
+    // Metres per centimetre: the field fills 17 cm along its length or 22 cm
+    // along its width.
+    const double s = L / W <= 0.7727272727272727 ? W / 22.0 : L / 17.0;
+    const double nL = fittingModules(L, hSp, mL);
+    const double nW = fittingModules(W, vSp, mW);
+
+    const double Lc = L / s;
+    const double Wc = W / s;
+    const double pL = (mL + hSp) / s;
+    const double pW = (mW + vSp) / s;
+    const double rL = Lc - nL * pL;
+    const double rW = Wc - nW * pW;
+    const double b = 26.0 - Wc;
+    const double left = 2.0 + (rL + hSp / s) / 2.0; // left edge of the first column
+    const double bottom = b + (rW + vSp / s) / 2.0; // bottom edge of the first row
+
+    drawFilledRectangle(2.0f, static_cast<float>(b), static_cast<float>(Lc), static_cast<float>(Wc), 1.0f, 1.0f,
+                        1.0f, page);
+
+    const float k = m_PointsPerCentimeter;
+    if (nL * nW > MAX_DRAWN_MODULES || nL > MAX_DRAWN_MODULES || nW > MAX_DRAWN_MODULES)
+    {
+        // Modules far below a printed dot: their block as one area, and no
+        // wiring lines, which would merge into black bands.
+        if (nL > 0.0 && nW > 0.0)
+            drawFilledRectangle(static_cast<float>(left), static_cast<float>(bottom),
+                                static_cast<float>(nL * pL - hSp / s), static_cast<float>(nW * pW - vSp / s), 0.0f,
+                                0.0f, 1.0f, page);
+        checkLibharu();
+        return;
+    }
+    const unsigned int columns = static_cast<unsigned int>(nL);
+    const unsigned int rows = static_cast<unsigned int>(nW);
+
+    // Series wiring under the modules, 0.5 cm beyond the field on both sides.
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    if (!field.getSerialWiringIsTowardWidth())
+    {
+        for (unsigned int c = 0; c < columns; ++c)
+        {
+            const double x = left + mL / (2.0 * s) + c * pL;
+            HPDF_Page_MoveTo(page, static_cast<float>(x) * k, static_cast<float>(b - 0.5) * k);
+            HPDF_Page_LineTo(page, static_cast<float>(x) * k, 26.5f * k);
+            HPDF_Page_Stroke(page);
+        }
+    }
+    else
+    {
+        for (unsigned int r = 0; r < rows; ++r)
+        {
+            const double y = bottom + mW / (2.0 * s) + r * pW;
+            HPDF_Page_MoveTo(page, 1.5f * k, static_cast<float>(y) * k);
+            HPDF_Page_LineTo(page, static_cast<float>(Lc + 2.5) * k, static_cast<float>(y) * k);
+            HPDF_Page_Stroke(page);
+        }
+    }
+
+    for (unsigned int r = 0; r < rows; ++r)
+        for (unsigned int c = 0; c < columns; ++c)
+            drawFilledRectangle(static_cast<float>(left + c * pL), static_cast<float>(bottom + r * pW),
+                                static_cast<float>(mL / s), static_cast<float>(mW / s), 0.0f, 0.0f, 1.0f, page);
+    checkLibharu();
+}

@@ -1,0 +1,205 @@
+// Inputs a user can enter never give the site's tables a value that is not
+// finite or an irradiance below zero: the albedo is refused outside [0, 1],
+// the clearness index and the diffuse fraction stay in [0, 1], the beam never
+// exceeds the global, and an albedo of 1 under a mask of 90 degrees divides by nothing.
+
+#include "SolarFixture.h"
+
+#include "foundation/C_ZarkelException.h"
+#include "foundation/Units.h"
+#include "model/solar/C_PVSite.h"
+#include "model/solar/SolarTables.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+namespace
+{
+class PVSiteBounds : public SolarTest
+{
+protected:
+    // A site and its station at the same place, the station of the given
+    // climate type and type ("SGDI" or "SG"), the plane tilted 60 degrees.
+    void attach(double latDeg, unsigned int climate, bool sgdi)
+    {
+        station.setTypeId(sgdi ? sgdiTypeId() : otherTypeId());
+        fillFromClimate(station, climate, latDeg < 0.0);
+        station.setGeoPoint(point(latDeg, 10.0, 100.0));
+        site.setGeoPoint(point(latDeg, 10.0, 100.0));
+        site.setPlane(0.2, 60.0 * Units::DEG_TO_RAD);
+        station.setPVSite(&site);
+        site.setMeteoStation(&station);
+    }
+
+    C_MeteoStation station;
+    C_PVSite site;
+};
+
+// The largest irradiance the sun can give a surface: the extraterrestrial
+// irradiance at perihelion, plus as much again reflected by a white ground.
+const double kMostOnAPlane = 2.0 * 1.0344 * 1367.0;
+
+// Every hourly value of the site's tables is finite, every irradiance lies in
+// [0, limit]; the monthly sums are finite and not negative.
+::testing::AssertionResult boundedTables(const C_PVSite& site)
+{
+    std::ostringstream failures;
+    auto check = [&](const char* what, int m, int h, double value, double limit) {
+        if (!(value >= 0.0 && value <= limit))
+            failures << what << "[" << m << "][" << h << "] = " << value << "\n";
+    };
+    const C_SunPowerModel* models[2] = {&site.getPerezSunPowerModel(), &site.getHayDaviesSunPowerModel()};
+    for (int m = 0; m < 12; ++m)
+    {
+        const double kt = site.getClearnessIndex(m);
+        if (!(kt >= 0.0 && kt <= 1.0))
+            failures << "clearness index[" << m << "] = " << kt << "\n";
+        if (!(site.getBeamRatio(m) >= 0.0) || !std::isfinite(site.getBeamRatio(m)))
+            failures << "beam ratio[" << m << "] = " << site.getBeamRatio(m) << "\n";
+        for (const std::vector<double>* sums :
+             {&site.getPlaneDirectMonthData(), &site.getPlaneDiffuseMonthData(), &site.getPlaneGlobalMonthData()})
+            if (!((*sums)[m] >= 0.0 && std::isfinite((*sums)[m])))
+                failures << "plane month sum[" << m << "] = " << (*sums)[m] << "\n";
+        const double top = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m];
+        for (int h = 0; h < 24; ++h)
+        {
+            check("global horizontal", m, h, site.getGlobalHorizontal(m, h), top);
+            check("beam horizontal", m, h, site.getBeamHorizontal(m, h), top);
+            check("diffuse horizontal", m, h, site.getDiffuseHorizontal(m, h), top);
+            check("masked beam horizontal", m, h, site.getMaskedBeamHorizontal(m, h), top);
+            check("masked diffuse horizontal", m, h, site.getMaskedDiffuseHorizontal(m, h), top);
+            check("masked global horizontal", m, h, site.getMaskedGlobalHorizontal(m, h), kMostOnAPlane);
+            check("plane direct", m, h, site.getPlaneDirectIrradiation(m, h), kMostOnAPlane);
+            check("plane diffuse", m, h, site.getPlaneDiffuseIrradiation(m, h), kMostOnAPlane);
+            if (!std::isfinite(site.getPerezClearness(m, h)))
+                failures << "Perez clearness[" << m << "][" << h << "] = " << site.getPerezClearness(m, h) << "\n";
+            for (const C_SunPowerModel* model : models)
+            {
+                const MonthHourTable* tables[] = {
+                    &model->m_FixedBeam,          &model->m_FixedDiffuse,           &model->m_FixedGlobal,
+                    &model->m_MaskedFixedBeam,    &model->m_MaskedFixedDiffuse,     &model->m_MaskedFixedGlobal,
+                    &model->m_AzimuthTracking,    &model->m_ElevationTracking,      &model->m_TwoAxisTracking,
+                    &model->m_NorthSouthTracking, &model->m_MaskedAzimuthTracking,  &model->m_MaskedElevationTracking,
+                    &model->m_MaskedTwoAxisTracking, &model->m_MaskedNorthSouthTracking};
+                for (std::size_t t = 0; t < sizeof(tables) / sizeof(tables[0]); ++t)
+                    check(model == models[0] ? "Perez table" : "Hay-Davies table", m, h, (*tables[t])[m][h],
+                          kMostOnAPlane);
+            }
+        }
+    }
+    const std::string text = failures.str();
+    if (text.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text.substr(0, 4000);
+}
+
+TEST_F(PVSiteBounds, AlbedoOutsideZeroToOneIsRefusedAndNothingChanges)
+{
+    attach(43.6, 1, false);
+    site.setAlbedoValues(std::vector<double>(12, 0.3));
+    const double planeBefore = site.getPlaneGlobalYearTotal();
+    const struct
+    {
+        const char* name;
+        double value;
+    } cases[] = {{"above 1", 1.01},
+                 {"negative", -0.2},
+                 {"not a number", std::numeric_limits<double>::quiet_NaN()},
+                 {"infinite", std::numeric_limits<double>::infinity()}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<double> albedo(12, 0.3);
+        albedo[7] = c.value;
+        try
+        {
+            site.setAlbedoValues(albedo);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("albedo must lie between 0 and 1"), std::string::npos) << message;
+            EXPECT_NE(message.find("month 8"), std::string::npos) << message;
+        }
+        EXPECT_EQ(site.getAlbedoValues(), std::vector<double>(12, 0.3));
+        EXPECT_EQ(site.getPlaneGlobalYearTotal(), planeBefore);
+    }
+    // The ends of the range are albedos.
+    EXPECT_NO_THROW(site.setAlbedoValues(std::vector<double>(12, 0.0)));
+    EXPECT_NO_THROW(site.setAlbedoValues(std::vector<double>(12, 1.0)));
+}
+
+TEST_F(PVSiteBounds, WhiteGroundUnderAMaskOfNinetyDegrees)
+{
+    attach(43.6, 1, false);
+    site.setMaskData({{-180.0, 90.0}, {179.0, 90.0}});
+    site.setAlbedoValues(std::vector<double>(12, 1.0));
+    ASSERT_DOUBLE_EQ(site.getMeanMaskElevation(), 90.0 * Units::DEG_TO_RAD);
+    EXPECT_TRUE(boundedTables(site));
+    // The mask hides the whole sky: nothing reaches the ground under it.
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+        {
+            EXPECT_EQ(site.getMaskedGlobalHorizontal(m, h), 0.0) << m << " " << h;
+            EXPECT_EQ(site.getPlaneDirectIrradiation(m, h), 0.0) << m << " " << h;
+        }
+    // Below 90 degrees the reflections sum to 1 / (1 - albedo x sin(mean elevation)).
+    site.setMaskData({{-180.0, 30.0}, {179.0, 30.0}});
+    for (int h = 10; h < 14; ++h)
+        EXPECT_NEAR(site.getMaskedGlobalHorizontal(6, h),
+                    (site.getMaskedBeamHorizontal(6, h) + site.getMaskedDiffuseHorizontal(6, h)) / 0.5, 1e-9);
+}
+
+TEST_F(PVSiteBounds, ClimatesAtThePolesAndAwayFromTheirHome)
+{
+    const struct
+    {
+        const char* name;
+        double latDeg;
+        unsigned int climate;
+        bool sgdi;
+    } cases[] = {
+        {"90 N, Subtropical, SG", 90.0, 1, false},     {"90 N, Polar, SG", 90.0, 6, false},
+        {"90 S, Subtropical, SG", -90.0, 1, false},    {"90 S, Polar, SG", -90.0, 6, false},
+        {"90 N, Subtropical, SGDI", 90.0, 1, true},    {"90 S, Polar, SGDI", -90.0, 6, true},
+        {"89.5 N, Polar, SG", 89.5, 6, false},         {"45 N, Subtropical, SG", 45.0, 1, false},
+        {"45 N, Subtropical, SGDI", 45.0, 1, true},    {"70 N, Tropical, SG", 70.0, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_MeteoStation fresh;
+        station = fresh;
+        station.setPVSite(nullptr);
+        attach(c.latDeg, c.climate, c.sgdi);
+        EXPECT_TRUE(boundedTables(site));
+        site.setMaskData({{-180.0, 20.0}, {0.0, 35.0}, {179.0, 20.0}});
+        EXPECT_TRUE(boundedTables(site));
+        site.setMaskData({{-180.0, 0.0}, {179.0, 0.0}});
+    }
+}
+
+TEST_F(PVSiteBounds, DiffuseFractionOfErbsKeptInZeroToOne)
+{
+    // At 45 N the Subtropical series give clearness indices whose Erbs
+    // diffuse fraction leaves [0, 1]: the beam of a month is then at most
+    // its global and at least 0.
+    attach(45.0, 1, false);
+    for (int m = 0; m < 12; ++m)
+    {
+        SCOPED_TRACE(m);
+        double beam = 0.0, global = 0.0;
+        for (int h = 0; h < 24; ++h)
+        {
+            beam += site.getBeamHorizontal(m, h);
+            global += site.getGlobalHorizontal(m, h);
+            EXPECT_LE(site.getBeamHorizontal(m, h), site.getGlobalHorizontal(m, h));
+        }
+        EXPECT_GE(beam, 0.0);
+        EXPECT_LE(beam, global);
+    }
+}
+} // namespace

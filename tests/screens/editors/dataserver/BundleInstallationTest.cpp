@@ -1,0 +1,253 @@
+// Installing bundles from the data server: the older bundles renamed aside,
+// each download checked before it replaces anything, nothing half-written.
+
+#include "screens/editors/dataserver/BundleInstallation.h"
+
+#include "BundleSamples.h"
+#include "DataServerTestSupport.h"
+#include "model/pv/C_Battery.h"
+#include "model/pv/C_EconomicParameters.h"
+#include "model/pv/C_HVConverter.h"
+#include "model/pv/C_Inverter.h"
+#include "model/pv/C_PVModule.h"
+#include "model/pv/C_Regulator.h"
+#include "model/solar/C_MeteoStation.h"
+#include "model/solar/C_PVSite.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace DataServer;
+using DataServerTest::bundleBytes;
+using DataServerTest::bundleSummary;
+using TestSupport::LocalHttpServer;
+using TestSupport::TemporaryDirectory;
+namespace fs = boost::filesystem;
+
+namespace
+{
+const std::vector<std::string> CATEGORIES = {"Batteries", "Economics",     "HVConverters", "Inverters",
+                                             "MeteoStations", "Modules", "Regulators",   "Sites"};
+
+// The entries of a folder, with the content of each file: "name=content", or
+// "name/" for a folder.
+std::set<std::string> folderContents(const std::string& folder)
+{
+    std::set<std::string> entries;
+    if (!fs::exists(folder))
+        return entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        const std::string name = entry.path().filename().string();
+        entries.insert(fs::is_directory(entry.path()) ? name + "/"
+                                                       : name + "=" + TestSupport::readFile(entry.path().string()));
+    }
+    return entries;
+}
+
+void makeFile(const std::string& path, const std::string& content)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    TestSupport::writeFile(path, content);
+}
+
+// The bytes that are no whole bundle: the first half of one.
+std::string half(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
+} // namespace
+
+TEST(BackupBundleFiles, RenamesEveryBundleOfEveryCategoryAside)
+{
+    TemporaryDirectory root;
+    makeFile(root.file("Modules/abc.modules.bundle"), "new modules");
+    makeFile(root.file("Modules/abc.modules.backup"), "old modules");
+    makeFile(root.file("Modules/notes.bundle.txt"), "notes");
+    makeFile(root.file("Modules/one.module.xml"), "object");
+    makeFile(root.file("Modules/plain.bundle"), "plain");
+    makeFile(root.file("Inverters/x.inverters.bundle"), "inverters");
+    makeFile(root.file("Sites/s.sites.bundle"), "sites");
+    makeFile(root.file("Projects/p.orventa.bundle"), "not a category");
+    fs::create_directories(root.file("Modules/sub.bundle"));
+    // "Batteries" is missing and "Economics" is a file: both are skipped,
+    // the categories after them are still visited.
+    makeFile(root.file("Economics"), "a file");
+
+    const std::vector<std::string> failures = backupBundleFiles(root.path(), CATEGORIES);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(folderContents(root.file("Modules")),
+              (std::set<std::string>{"abc.modules.backup=new modules", "notes.bundle.txt=notes",
+                                     "one.module.xml=object", "plain.backup=plain", "sub.backup/"}));
+    EXPECT_EQ(folderContents(root.file("Inverters")), (std::set<std::string>{"x.inverters.backup=inverters"}));
+    EXPECT_EQ(folderContents(root.file("Sites")), (std::set<std::string>{"s.sites.backup=sites"}));
+    EXPECT_EQ(folderContents(root.file("Projects")), (std::set<std::string>{"p.orventa.bundle=not a category"}));
+    EXPECT_FALSE(fs::exists(root.file("Batteries")));
+}
+
+TEST(BackupBundleFiles, ARefusedRenameIsReportedAndTheOthersGoOn)
+{
+    TemporaryDirectory root;
+    makeFile(root.file("Batteries/a.batteries.bundle"), "a");
+    // The backup name is taken by a folder that cannot be removed.
+    makeFile(root.file("Batteries/a.batteries.backup/keep.txt"), "kept");
+    makeFile(root.file("Batteries/b.batteries.bundle"), "b");
+    makeFile(root.file("Regulators/r.regulators.bundle"), "r");
+
+    const std::vector<std::string> failures = backupBundleFiles(root.path(), CATEGORIES);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("a.batteries.bundle"), std::string::npos) << failures[0];
+    EXPECT_EQ(folderContents(root.file("Batteries")),
+              (std::set<std::string>{"a.batteries.bundle=a", "a.batteries.backup/", "b.batteries.backup=b"}));
+    EXPECT_EQ(folderContents(root.file("Regulators")), (std::set<std::string>{"r.regulators.backup=r"}));
+}
+
+TEST(CheckBundleOfCategory, OnlyAWholeBundleOfTheFoldersKindPasses)
+{
+    struct Case
+    {
+        const char* name;
+        std::string category;
+        std::string bytes;
+        bool passes;
+    };
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2009", 3, "module");
+    const std::string inverters = bundleBytes<C_Inverter>("Europe 2009", 2, "inverter");
+    const std::string emptyModules = bundleBytes<C_PVModule>("empty", 0);
+    const Case cases[] = {
+        {"batteries", "Batteries", bundleBytes<C_Battery>("b", 2), true},
+        {"economics", "Economics", bundleBytes<C_EconomicParameters>("e", 2), true},
+        {"HV converters", "HVConverters", bundleBytes<C_HVConverter>("h", 2), true},
+        {"inverters", "Inverters", inverters, true},
+        {"meteo stations", "MeteoStations", bundleBytes<C_MeteoStation>("m", 2), true},
+        {"modules", "Modules", modules, true},
+        {"regulators", "Regulators", bundleBytes<C_Regulator>("r", 2), true},
+        {"sites", "Sites", bundleBytes<C_PVSite>("s", 2), true},
+        {"empty bundle", "Modules", emptyModules, true},
+        {"modules in the inverters folder", "Inverters", modules, false},
+        {"inverters in the modules folder", "Modules", inverters, false},
+        {"sites in the batteries folder", "Batteries", bundleBytes<C_PVSite>("s", 1), false},
+        {"truncated", "Modules", half(modules), false},
+        {"empty file", "Modules", "", false},
+        {"an error page", "Modules", "<html>404 Not Found</html>", false},
+        {"not a category", "Projects", modules, false},
+        {"category in another case", "modules", modules, false},
+    };
+    TemporaryDirectory folder;
+    for (const Case& c : cases)
+    {
+        const std::string file = folder.file("candidate");
+        TestSupport::writeFile(file, c.bytes);
+        bool passed = true;
+        try
+        {
+            checkBundleOfCategory(c.category, file);
+        }
+        catch (const std::exception&)
+        {
+            passed = false;
+        }
+        EXPECT_EQ(passed, c.passes) << c.name;
+    }
+}
+
+TEST(InstallBundleFile, ReplacesTheFileOnlyWithAWholeBundleOfItsKind)
+{
+    const DataServerTest::ShortTimeouts timeouts(2000, 500, 2000);
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 2, "inverter");
+    const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+
+    LocalHttpServer server(LocalHttpServer::response(404, "<html>not found</html>"));
+    server.setReply("/good", LocalHttpServer::response(200, modules));
+    server.setReply("/error", LocalHttpServer::response(500, "oops"));
+    server.setReply("/truncated-bundle", LocalHttpServer::response(200, half(modules)));
+    server.setReply("/cut", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(modules.size()) +
+                                "\r\nConnection: close\r\n\r\n" + half(modules));
+    server.setReply("/slow", LocalHttpServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: " +
+                                                        std::to_string(modules.size()) + "\r\n\r\n" + half(modules),
+                                                    true});
+    server.setReply("/wrong-kind", LocalHttpServer::response(200, inverters));
+
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        bool installed;
+    };
+    const Case cases[] = {
+        {"good", "/good", true},
+        {"not found", "/missing", false},
+        {"server error", "/error", false},
+        {"truncated bundle", "/truncated-bundle", false},
+        {"answer cut", "/cut", false},
+        {"slow server", "/slow", false},
+        {"wrong kind", "/wrong-kind", false},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool hadBackup : {false, true})
+        {
+            TemporaryDirectory root;
+            const std::string target = root.file("Modules/eu.modules.bundle");
+            makeFile(root.file("Modules/other.module.xml"), "object");
+            if (hadBackup)
+                makeFile(root.file("Modules/eu.modules.backup"), previous);
+
+            const auto start = std::chrono::steady_clock::now();
+            const std::string failure = installBundleFile(target, server.url(c.path), "");
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+
+            const std::string label = std::string(c.name) + (hadBackup ? ", with a backup" : "");
+            if (c.installed)
+            {
+                EXPECT_EQ(failure, "") << label;
+                EXPECT_EQ(bundleSummary<C_PVModule>(target), "Europe 2010|module 1|module 2") << label;
+                std::set<std::string> expected{"eu.modules.bundle=" + modules, "other.module.xml=object"};
+                if (hadBackup)
+                    expected.insert("eu.modules.backup=" + previous);
+                EXPECT_EQ(folderContents(root.file("Modules")), expected) << label;
+            }
+            else
+            {
+                EXPECT_NE(failure, "") << label;
+                // Nothing half-written; the previous bundle is back in its place.
+                std::set<std::string> expected{"other.module.xml=object"};
+                if (hadBackup)
+                    expected.insert("eu.modules.bundle=" + previous);
+                EXPECT_EQ(folderContents(root.file("Modules")), expected) << label;
+            }
+        }
+    }
+}
+
+TEST(InstallBundleFile, AMissingFolderIsCreatedAndAFolderThatCannotBeIsReported)
+{
+    const std::string sites = bundleBytes<C_PVSite>("Sites 2010", 1, "site");
+    LocalHttpServer server(LocalHttpServer::response(200, sites));
+
+    TemporaryDirectory root;
+    EXPECT_EQ(installBundleFile(root.file("Sites/all.sites.bundle"), server.url("/s"), ""), "");
+    EXPECT_EQ(bundleSummary<C_PVSite>(root.file("Sites/all.sites.bundle")), "Sites 2010|site 1");
+
+    // The user database directory is a file: no folder, no download.
+    const std::size_t requestsBefore = server.requests().size();
+    TestSupport::writeFile(root.file("blocked"), "a file");
+    EXPECT_NE(installBundleFile(root.file("blocked/Sites/all.sites.bundle"), server.url("/s"), ""), "");
+    EXPECT_EQ(server.requests().size(), requestsBefore);
+    EXPECT_EQ(TestSupport::readFile(root.file("blocked")), "a file");
+}
+
+TEST(InstallBundleFile, AFileInTheWayIsNotReplacedByAFailedDownload)
+{
+    // No backup (the target is not a ".bundle" file): a failed download leaves it as it was.
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"));
+    TemporaryDirectory root;
+    makeFile(root.file("Modules/eu.modules.dat"), "kept");
+    EXPECT_NE(installBundleFile(root.file("Modules/eu.modules.dat"), server.url("/x"), ""), "");
+    EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.dat=kept"}));
+}

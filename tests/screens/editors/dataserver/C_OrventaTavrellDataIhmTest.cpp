@@ -1,0 +1,646 @@
+// The data-server dialog driven through its widgets, against servers started
+// on 127.0.0.1 by the tests (https with a self-signed test certificate).
+
+#include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
+
+#include "BundleSamples.h"
+#include "DataServerTestSupport.h"
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_ApplicationPreferences.h"
+#include "foundation/widgets/CustomLabels.h"
+#include "foundation/widgets/FltkTestSupport.h"
+#include "model/pv/C_Inverter.h"
+#include "model/pv/C_PVModule.h"
+#include "platform/Platform.h"
+#include "support/LocalHttpServer.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedUserDialogs.h"
+#include "support/TestCertificate.h"
+#include "support/TestSupport.h"
+
+#include <FL/Fl.H>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+using DataServerTest::bundleBytes;
+using DataServerTest::bundleSummary;
+using TestSupport::LocalHttpServer;
+using TestSupport::TemporaryDirectory;
+namespace fs = boost::filesystem;
+
+namespace
+{
+const std::string ACCOUNT_PATH = "/gestion/account.php";
+const std::string VERSION_TARGET = "/gestion/version.php?plateforme=WIN32";
+// "Basic " + base64 of "jean:s3cret"
+const std::string AUTHORIZATION = "Basic amVhbjpzM2NyZXQ=";
+
+std::string loginAnswer(const std::string& name, const std::string& detail, const std::string& bundles)
+{
+    return name + "\n" + detail + "\nfree\n" + bundles + "\nfree\nfree\nfree";
+}
+
+// Everything the dialog touches outside itself, set for one test and put back.
+class DataServerDialogTest : public ::testing::Test
+{
+protected:
+    DataServerDialogTest()
+        : m_SavedUrl(C_OrventaPreferences::getDBServerUrl()),
+          m_SavedDataBasePath(C_OrventaPreferences::getUserDataBasePath()),
+          m_Authority(m_Certificate.certificateFile()), m_Timeouts(3000, 3000, 3000)
+    {
+        // As the program does at start-up: the tab titles' label type.
+        init_custom_labels();
+        C_OrventaPreferences::setUserDataBasePath(m_DataBase.path());
+        Platform::setDocumentOpener([this](const std::string& target) {
+            m_Opened.push_back(target);
+            return true;
+        });
+    }
+    ~DataServerDialogTest() override
+    {
+        Platform::setDocumentOpener(Platform::DocumentOpener());
+        C_OrventaPreferences::setDBServerUrl(m_SavedUrl);
+        C_OrventaPreferences::setUserDataBasePath(m_SavedDataBasePath);
+    }
+
+    // A dialog whose server is at url (the preferences' address when it is built).
+    std::unique_ptr<C_OrventaTavrellDataIhm> makeDialog(const std::string& url)
+    {
+        C_OrventaPreferences::setDBServerUrl(url);
+        return std::unique_ptr<C_OrventaTavrellDataIhm>(new C_OrventaTavrellDataIhm());
+    }
+
+    static void logIn(C_OrventaTavrellDataIhm& dialog, const std::string& user, const std::string& password)
+    {
+        dialog.getUserIdInput()->value(user.c_str());
+        dialog.getPasswordInput()->value(password.c_str());
+        dialog.getLoginButton()->do_callback();
+    }
+
+    // Which widgets of the login tab are shown, and whether the inputs take input.
+    static std::string loginTabState(const C_OrventaTavrellDataIhm& d)
+    {
+        std::string state;
+        const std::pair<const char*, Fl_Widget*> widgets[] = {
+            {"bad-password ", d.getBadPasswordMessage()}, {"connection-failed ", d.getConnectionFailedMessage()},
+            {"login ", d.getLoginButton()},               {"logout ", d.getLogoutButton()},
+            {"no-account ", d.getNoAccountLink()},        {"database ", d.getDatabaseLine()},
+            {"install ", d.getInstallButton()},           {"installed ", d.getInstallSuccessMessage()},
+        };
+        for (const auto& widget : widgets)
+            if (widget.second->visible())
+                state += widget.first;
+        state += d.getUserIdInput()->active() && d.getPasswordInput()->active() ? "inputs-on" : "inputs-off";
+        if (d.getUserIdInput()->active() != d.getPasswordInput()->active())
+            state += " inputs-differ";
+        return state;
+    }
+
+    std::set<std::string> folderNames(const std::string& category) const
+    {
+        std::set<std::string> names;
+        const fs::path folder = fs::path(m_DataBase.path()) / category;
+        if (fs::exists(folder))
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    std::string m_SavedUrl;
+    std::string m_SavedDataBasePath;
+    TemporaryDirectory m_DataBase;
+    TestSupport::TestCertificate m_Certificate;
+    DataServerTest::TrustedAuthority m_Authority;
+    DataServerTest::ShortTimeouts m_Timeouts;
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+    std::vector<std::string> m_Opened;
+};
+
+const char* const LOGGED_OUT = "login no-account inputs-on";
+const char* const NO_DATABASE = "logout database inputs-off";
+const char* const DATABASE_AVAILABLE = "logout database install inputs-off";
+const char* const INSTALLED = "logout installed inputs-off";
+} // namespace
+
+TEST_F(DataServerDialogTest, BuildsItsWindowHiddenAndLoggedOut)
+{
+    const auto dialog = makeDialog("https://data.example.invalid");
+    const int W = 450;
+    const int H = 300;
+    struct Case
+    {
+        const char* name;
+        Fl_Widget* widget;
+        int x, y, w, h;
+        const char* key;
+    };
+    C_OrventaTavrellDataIhm& d = *dialog;
+    const Case cases[] = {
+        {"tabs", d.getTabs(), 0, 0, W, H - 50, nullptr},
+        {"login tab", d.getLoginTab(), 0, 25, W, H - 25, "LABEL_TAVRELL_LOGIN"},
+        {"settings tab", d.getSettingsTab(), 0, 25, W, H - 25, "LABEL_TAVRELL_SETTINGS"},
+        {"close", d.getCloseButton(), W - 90, H - 40, 80, 30, "LABEL_CLOSE_ACTION"},
+        {"user id", d.getUserIdInput(), 100, 50, W - 110, 25, "LABEL_TAVRELL_LOGIN_ID"},
+        {"password", d.getPasswordInput(), 100, 80, W - 110, 25, "LABEL_TAVRELL_LOGIN_PASS"},
+        {"bad password", d.getBadPasswordMessage(), 100, 110, 220, 20, "LABEL_TAVRELL_BAD_PASSWORD"},
+        {"connection failed", d.getConnectionFailedMessage(), 10, 110, 300, 20, "LABEL_TAVRELL_CONNECTION_FAILED"},
+        {"login", d.getLoginButton(), W - 120, 110, 110, 30, "LABEL_TAVRELL_LOGIN_ACTION"},
+        {"logout", d.getLogoutButton(), W - 120, 110, 110, 30, "LABEL_TAVRELL_LOGOUT_ACTION"},
+        {"no account", d.getNoAccountLink(), 10, 180, W - 20, 40, "LABEL_TAVRELL_NO_ACCOUNT_YET"},
+        {"database line", d.getDatabaseLine(), 20, 185, 300, 20, nullptr},
+        {"install", d.getInstallButton(), W - 120, 180, 110, 30, "LABEL_TAVRELL_DB_INSTALL"},
+        {"installed", d.getInstallSuccessMessage(), 10, 180, W - 20, 40, "LABEL_TAVRELL_DB_INSTALL_SUCCESS"},
+        {"warning", d.getSettingsWarning(), 50, 50, W - 50, 25, "LABEL_TAVRELL_SETTINGS_WARNING"},
+        {"server URL", d.getServerUrlInput(), 50, 180, W - 100, 25, "LABEL_TAVRELL_DB_SERVER_URL"},
+        {"OK", d.getApplyServerUrlButton(), W - 45, 180, 40, 25, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.widget->x(), c.x) << c.name;
+        EXPECT_EQ(c.widget->y(), c.y) << c.name;
+        EXPECT_EQ(c.widget->w(), c.w) << c.name;
+        EXPECT_EQ(c.widget->h(), c.h) << c.name;
+        if (c.key != nullptr)
+        {
+            EXPECT_STREQ(c.widget->label(), d.getString(c.key).c_str()) << c.name;
+        }
+    }
+    EXPECT_EQ(d.getLabel(), d.getString("LABEL_TAVRELL_SCREEN"));
+    EXPECT_STREQ(d.getApplyServerUrlButton()->label(), "OK");
+    EXPECT_EQ(d.w(), W);
+    EXPECT_EQ(d.h(), H);
+    EXPECT_EQ(d.x(), (Fl::w() - W) / 2);
+    EXPECT_EQ(d.y(), (Fl::h() - H) / 2);
+    EXPECT_FALSE(d.shown());
+    EXPECT_EQ(d.getBadPasswordMessage()->labelcolor(), FL_RED);
+    EXPECT_EQ(d.getNoAccountLink()->labelcolor(), FL_BLUE);
+    EXPECT_EQ(d.getNoAccountLink()->labelfont(), FL_HELVETICA_ITALIC);
+    EXPECT_EQ(d.getLoginTab()->image() != nullptr, true);
+    EXPECT_EQ(d.getSettingsTab()->image() != nullptr, true);
+
+    EXPECT_EQ(loginTabState(d), LOGGED_OUT);
+    EXPECT_EQ(d.getAccount().m_DatabaseName, "none");
+    EXPECT_EQ(d.getServerUrl(), "https://data.example.invalid");
+    EXPECT_STREQ(d.getServerUrlInput()->value(), "https://data.example.invalid");
+    EXPECT_EQ(d.getVersionPath(), VERSION_TARGET);
+    EXPECT_EQ(d.getCategories(), (std::vector<std::string>{"Batteries", "Economics", "HVConverters", "Inverters",
+                                                           "MeteoStations", "Modules", "Regulators", "Sites"}));
+
+    FltkTest::showAndWait(d);
+    TestSupport::writeScreenshot(d, "OrventaTavrellDataIhm_LoggedOut");
+    d.getTabs()->value(d.getSettingsTab());
+    FltkTest::settle();
+    TestSupport::writeScreenshot(d, "OrventaTavrellDataIhm_Settings");
+    d.getCloseButton()->do_callback();
+    EXPECT_FALSE(d.shown());
+}
+
+TEST_F(DataServerDialogTest, VersionCheckAnswers)
+{
+    struct Case
+    {
+        const char* name;
+        std::string answer;
+        bool open;
+        bool result;
+        std::vector<std::string> opened;
+        std::string printed;
+    };
+    const std::string page = "https://data.example.invalid/download?v=9.5";
+    const Case cases[] = {
+        {"newer minor", LocalHttpServer::response(200, "9.5\nnotes\n" + page), false, true, {}, ""},
+        {"newer as integers", LocalHttpServer::response(200, "9.10\nnotes\n" + page), false, true, {}, ""},
+        {"newer major", LocalHttpServer::response(200, "10.0\nnotes\n" + page), false, true, {}, ""},
+        {"same", LocalHttpServer::response(200, "9.4\nnotes\n" + page), false, false, {}, ""},
+        {"older", LocalHttpServer::response(200, "9.3\nnotes\n" + page), false, false, {}, ""},
+        {"newer, page opened", LocalHttpServer::response(200, "9.5\nnotes\n" + page), true, false, {page}, ""},
+        {"same, nothing opened", LocalHttpServer::response(200, "9.4\nnotes\n" + page), true, false, {}, ""},
+        {"download page not a web page", LocalHttpServer::response(200, "9.5\nnotes\nfile:///bin/sh"), true, false,
+         {}, "Error : the download page is not a web page : file:///bin/sh\n"},
+        {"line feed after the third line", LocalHttpServer::response(200, "9.5\nnotes\n" + page + "\n"), false,
+         false, {}, "Error : invalid HTTP response \n9.5\nnotes\n" + page + "\n\n"},
+        {"two lines", LocalHttpServer::response(200, "9.5\nnotes"), false, false, {},
+         "Error : invalid HTTP response \n9.5\nnotes\n"},
+        {"not found", LocalHttpServer::response(404, "no page"), false, false, {},
+         "Error : connection error\nno page\n404\n"},
+        {"empty answer", LocalHttpServer::response(200, ""), false, false, {}, "Error : connection error\n\n200\n"},
+    };
+    for (const Case& c : cases)
+    {
+        LocalHttpServer server(c.answer);
+        const auto dialog = makeDialog(server.url(""));
+        m_Opened.clear();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(dialog->checkForNewVersion("9.4", c.open), c.result) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed) << c.name;
+        EXPECT_EQ(m_Opened, c.opened) << c.name;
+        EXPECT_EQ(server.firstRequestLine(), "GET " + VERSION_TARGET + " HTTP/1.1") << c.name;
+        EXPECT_EQ(server.requests().at(0).header("Authorization"), "") << c.name;
+        EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT) << c.name;
+    }
+}
+
+TEST_F(DataServerDialogTest, VersionCheckWithoutAServerSaysNoNewVersionAtOnce)
+{
+    const DataServerTest::ShortTimeouts timeouts(500, 500, 500);
+    LocalHttpServer silent("", true);
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        std::string printedCode;
+    };
+    const Case cases[] = {
+        {"no address set", "", "0"},
+        {"absent server", "http://127.0.0.1:" + std::to_string(TestSupport::unusedLocalPort()), "0"},
+        {"silent server", silent.url(""), "0"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto dialog = makeDialog(c.url);
+        const auto start = std::chrono::steady_clock::now();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(dialog->checkForNewVersion("9.4", false)) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error : connection error\n\n" + c.printedCode + "\n")
+            << c.name;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0) << c.name;
+    }
+}
+
+TEST_F(DataServerDialogTest, ServerUrlIsUsedAsTyped)
+{
+    LocalHttpServer server(LocalHttpServer::response(200, "9.4\nx\nhttps://h/"));
+    const auto dialog = makeDialog(server.url("/"));
+    testing::internal::CaptureStdout();
+    dialog->checkForNewVersion("9.4", false);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(server.firstRequestLine(), "GET /" + VERSION_TARGET + " HTTP/1.1");
+}
+
+TEST_F(DataServerDialogTest, NewServerUrlIsStoredAtOnce)
+{
+    const auto dialog = makeDialog("https://old.example.invalid");
+    dialog->getUserIdInput()->value("kept");
+    dialog->getServerUrlInput()->value(" https://new.example.invalid/base ");
+    dialog->getApplyServerUrlButton()->do_callback();
+    EXPECT_EQ(dialog->getServerUrl(), " https://new.example.invalid/base ");
+    EXPECT_EQ(C_OrventaPreferences::getDBServerUrl(), " https://new.example.invalid/base ");
+    const std::string file = TestSupport::readFile(C_ApplicationPreferences::ms_ApplicationPreferenceFilePath);
+    EXPECT_NE(file.find("<m_DBServerUrl> https://new.example.invalid/base </m_DBServerUrl>"), std::string::npos)
+        << file;
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_STREQ(dialog->getUserIdInput()->value(), "kept");
+}
+
+TEST_F(DataServerDialogTest, ServerUrlThatCannotBeStoredChangesNothing)
+{
+    const auto dialog = makeDialog("https://old.example.invalid");
+    const std::string savedPath = C_ApplicationPreferences::ms_ApplicationPreferenceFilePath;
+    TemporaryDirectory folder;
+    TestSupport::writeFile(folder.file("blocked"), "a file");
+    C_ApplicationPreferences::ms_ApplicationPreferenceFilePath = folder.file("blocked/Preferences.xml");
+    dialog->getServerUrlInput()->value("https://new.example.invalid");
+    dialog->getApplyServerUrlButton()->do_callback();
+    C_ApplicationPreferences::ms_ApplicationPreferenceFilePath = savedPath;
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(dialog->getServerUrl(), "https://old.example.invalid");
+    EXPECT_EQ(C_OrventaPreferences::getDBServerUrl(), "https://old.example.invalid");
+}
+
+TEST_F(DataServerDialogTest, ServerPageOpensOnlyAWebPage)
+{
+    struct Case
+    {
+        std::string url;
+        bool opened;
+    };
+    const Case cases[] = {{"https://data.example.invalid", true},
+                          {"http://data.example.invalid/x", true},
+                          {"/usr/share/applications/evil.desktop", false},
+                          {"file:///bin/sh", false},
+                          {"", false}};
+    for (const Case& c : cases)
+    {
+        const auto dialog = makeDialog(c.url);
+        m_Opened.clear();
+        testing::internal::CaptureStdout();
+        dialog->getNoAccountLink()->do_callback();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(m_Opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+    }
+}
+
+TEST_F(DataServerDialogTest, LoginAnswers)
+{
+    const DataServerTest::ShortTimeouts timeouts(1000, 1000, 1000);
+    struct Case
+    {
+        const char* name;
+        std::string reply;
+        bool stall;
+        std::string state;
+        std::string databaseLine;
+        std::string printed;
+    };
+    const std::string bundles = "Modules/eu.modules.bundle https://files.example.invalid/eu.modules.bundle";
+    const std::string eightLines = loginAnswer("Europe", "2009", bundles) + "\n";
+    const Case cases[] = {
+        {"database", LocalHttpServer::response(200, loginAnswer("Europe", "2009", bundles)), false,
+         DATABASE_AVAILABLE, "Europe (2009)", ""},
+        {"no database", LocalHttpServer::response(200, loginAnswer("none", "", bundles)), false, NO_DATABASE,
+         "LABEL_TAVRELL_NO_DB_AVAILABLE", ""},
+        {"malformed", LocalHttpServer::response(200, eightLines), false, NO_DATABASE,
+         "LABEL_TAVRELL_NO_DB_AVAILABLE", "Error : invalid HTTP response" + eightLines + "\n"},
+        {"wrong password", LocalHttpServer::response(401, "denied"), false, "bad-password login no-account inputs-on",
+         "", ""},
+        {"server error", LocalHttpServer::response(500, "oops"), false,
+         "connection-failed login no-account inputs-on", "", ""},
+        {"empty answer", LocalHttpServer::response(200, ""), false, "connection-failed login no-account inputs-on",
+         "", ""},
+        {"silent server", "", true, "connection-failed login no-account inputs-on", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        LocalHttpServer server(LocalHttpServer::response(404, ""), m_Certificate);
+        server.setReply(ACCOUNT_PATH, LocalHttpServer::Reply{c.reply, c.stall});
+        const auto dialog = makeDialog(server.url(""));
+        FltkTest::CallbackCounter owner;
+        owner.attach(dialog.get());
+        testing::internal::CaptureStdout();
+        logIn(*dialog, "jean", "s3cret");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed) << c.name;
+        EXPECT_EQ(loginTabState(*dialog), c.state) << c.name;
+        EXPECT_EQ(owner.calls, 1) << c.name;
+        const std::string line = c.databaseLine.rfind("LABEL_", 0) == 0 ? dialog->getString(c.databaseLine)
+                                                                        : c.databaseLine;
+        if (!line.empty())
+        {
+            EXPECT_EQ(dialog->getDatabaseLine()->getLabel(), line) << c.name;
+        }
+        ASSERT_EQ(server.requests().size(), 1u) << c.name;
+        EXPECT_EQ(server.requests()[0].line(), "GET " + ACCOUNT_PATH + " HTTP/1.1") << c.name;
+        EXPECT_EQ(server.requests()[0].header("Authorization"), AUTHORIZATION) << c.name;
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << c.name;
+        const bool readable = std::string(c.name) == "database" || std::string(c.name) == "no database";
+        EXPECT_EQ(dialog->getAccount().m_BundleFiles.size(), readable ? 1u : 0u) << c.name;
+        EXPECT_EQ(dialog->getAccount().m_DatabaseName, std::string(c.name) == "database" ? "Europe" : "none")
+            << c.name;
+    }
+}
+
+TEST_F(DataServerDialogTest, PlainHttpServerGetsNoPassword)
+{
+    LocalHttpServer server(LocalHttpServer::response(200, loginAnswer("Europe", "2009", "")));
+    const auto dialog = makeDialog(server.url(""));
+    logIn(*dialog, "jean", "s3cret");
+    EXPECT_TRUE(server.requests().empty());
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_HTTPS_REQUIRED"));
+    EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT);
+}
+
+TEST_F(DataServerDialogTest, BundleListPairsAreKeptOnlyInsideTheirCategoryFolder)
+{
+    const auto dialog = makeDialog("https://data.example.invalid");
+    const std::string root = m_DataBase.path();
+    using Pairs = C_OrventaTavrellDataIhm::BundleFiles;
+    struct Case
+    {
+        const char* name;
+        std::string line;
+        Pairs expected;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"empty", "", {}, ""},
+        {"two pairs", "Modules/a.modules.bundle https://h/a Inverters/b.inverters.bundle https://h/b?x=1",
+         {{root + "/Modules/a.modules.bundle", "https://h/a"}, {root + "/Inverters/b.inverters.bundle", "https://h/b?x=1"}},
+         ""},
+        {"URL missing", "Modules/a.modules.bundle https://h/a Inverters/b.inverters.bundle", {},
+         "Error : Invalid bundles URLs string : Modules/a.modules.bundle https://h/a Inverters/b.inverters.bundle\n"},
+        {"no folder, other folder, nested folder",
+         "abc.modules.bundle https://h/1 Projects/abc.bundle https://h/2 x/Modules/abc.modules.bundle https://h/3 "
+         "Sites/s.sites.bundle https://h/4",
+         {{root + "/Sites/s.sites.bundle", "https://h/4"}},
+         ""},
+        {"two blanks, count odd", "Modules/a.modules.bundle  https://h/a", {},
+         "Error : Invalid bundles URLs string : Modules/a.modules.bundle  https://h/a\n"},
+        {"two blanks, empty path paired", "Modules/a.modules.bundle https://h/a  https://h/b", {{root + "/Modules/a.modules.bundle", "https://h/a"}},
+         ""},
+        {"names that leave the folder or name it",
+         "Modules/.. https://h/1 Modules/. https://h/2 Modules/../Modules/x https://h/3 Modules/a\\b https://h/4 "
+         "/Modules/x https://h/5 Modules/ https://h/6 Regulators/r.regulators.bundle https://h/7",
+         {{root + "/Regulators/r.regulators.bundle", "https://h/7"}},
+         ""},
+        {"every category",
+         "Batteries/a https://h/1 Economics/b https://h/2 HVConverters/c https://h/3 Inverters/d https://h/4 "
+         "MeteoStations/e https://h/5 Modules/f https://h/6 Regulators/g https://h/7 Sites/h https://h/8 "
+         "modules/i https://h/9",
+         {{root + "/Batteries/a", "https://h/1"},
+          {root + "/Economics/b", "https://h/2"},
+          {root + "/HVConverters/c", "https://h/3"},
+          {root + "/Inverters/d", "https://h/4"},
+          {root + "/MeteoStations/e", "https://h/5"},
+          {root + "/Modules/f", "https://h/6"},
+          {root + "/Regulators/g", "https://h/7"},
+          {root + "/Sites/h", "https://h/8"}},
+         ""},
+    };
+    for (const Case& c : cases)
+    {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(dialog->parseBundleUrls(c.line), c.expected) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed) << c.name;
+    }
+}
+
+TEST_F(DataServerDialogTest, LogoutAndAnotherLoginKeepWhatThePartsSay)
+{
+    LocalHttpServer server(LocalHttpServer::response(401, "denied"), m_Certificate);
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(
+                                      200, loginAnswer("Europe", "2009",
+                                                       "Modules/eu.modules.bundle " + server.url("/eu"))));
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    logIn(*dialog, "jean", "s3cret");
+    ASSERT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+
+    // Hidden and shown again: nothing changes.
+    FltkTest::showAndWait(*dialog);
+    TestSupport::writeScreenshot(*dialog, "OrventaTavrellDataIhm_DatabaseAvailable");
+    dialog->getCloseButton()->do_callback();
+    dialog->show();
+    EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+    EXPECT_EQ(dialog->getDatabaseLine()->getLabel(), "Europe (2009)");
+
+    dialog->getLogoutButton()->do_callback();
+    EXPECT_EQ(owner.calls, 2);
+    EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT);
+    EXPECT_EQ(dialog->getAccount().m_DatabaseName, "none");
+    EXPECT_EQ(dialog->getAccount().m_BundleFiles.size(), 1u);
+    EXPECT_STREQ(dialog->getUserIdInput()->value(), "jean");
+    EXPECT_STREQ(dialog->getPasswordInput()->value(), "s3cret");
+
+    logIn(*dialog, "jean", "s3cret");
+    ASSERT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(401, "denied"));
+    logIn(*dialog, "jean", "wrong");
+    EXPECT_EQ(loginTabState(*dialog), "bad-password login no-account inputs-on");
+    EXPECT_EQ(dialog->getAccount().m_BundleFiles.size(), 1u);
+    dialog->hide();
+}
+
+TEST_F(DataServerDialogTest, OwnerNotificationClosesTheDialogUnlessTheOwnerRebindsIt)
+{
+    LocalHttpServer server(LocalHttpServer::response(200, loginAnswer("none", "", "")), m_Certificate);
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::showAndWait(*dialog);
+    logIn(*dialog, "jean", "s3cret");
+    EXPECT_FALSE(dialog->shown());
+    EXPECT_EQ(loginTabState(*dialog), NO_DATABASE);
+}
+
+TEST_F(DataServerDialogTest, LanguageChangeRelabelsAllButTheDatabaseLine)
+{
+    LocalHttpServer server(LocalHttpServer::response(200, loginAnswer("none", "", "")), m_Certificate);
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    logIn(*dialog, "jean", "s3cret");
+    const std::string englishLine = dialog->getDatabaseLine()->getLabel();
+    const std::string englishClose = dialog->getCloseButton()->getLabel();
+    const std::string language = I_StringsLocalizer::getCurrentLanguage();
+    I_StringsLocalizer::setLanguage("Francais");
+    EXPECT_EQ(dialog->getCloseButton()->getLabel(), "Fermer");
+    EXPECT_NE(dialog->getCloseButton()->getLabel(), englishClose);
+    EXPECT_EQ(dialog->getDatabaseLine()->getLabel(), englishLine);
+    EXPECT_EQ(dialog->getLabel(), dialog->getString("LABEL_TAVRELL_SCREEN"));
+    I_StringsLocalizer::setLanguage(language);
+}
+
+TEST_F(DataServerDialogTest, InstallsTheAccountsBundles)
+{
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
+    const std::string oldModules = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+    LocalHttpServer files(LocalHttpServer::response(200, inverters)); // another origin, plain http
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), m_Certificate);
+    server.setReply("/files/eu.modules.bundle", LocalHttpServer::response(200, modules));
+    const std::string bundleList = "Modules/eu.modules.bundle " + server.url("/files/eu.modules.bundle") +
+                                   " Inverters/eu.inverters.bundle " + files.url("/eu.inverters.bundle");
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+
+    // Present before: an older bundle of the same name, one of another name,
+    // an old backup; no Batteries folder at all.
+    const std::string root = m_DataBase.path();
+    fs::create_directories(root + "/Modules");
+    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", oldModules);
+    TestSupport::writeFile(root + "/Modules/abc.modules.backup", "older backup");
+    TestSupport::writeFile(root + "/Modules/abc.modules.bundle", "abc");
+    fs::create_directories(root + "/Regulators");
+    TestSupport::writeFile(root + "/Regulators/r.regulators.bundle", "r");
+
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    logIn(*dialog, "jean", "s3cret");
+    ASSERT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+    dialog->getInstallButton()->do_callback();
+
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_EQ(loginTabState(*dialog), INSTALLED);
+    EXPECT_EQ(owner.calls, 2);
+    EXPECT_EQ(folderNames("Modules"),
+              (std::set<std::string>{"abc.modules.backup", "eu.modules.backup", "eu.modules.bundle"}));
+    EXPECT_EQ(TestSupport::readFile(root + "/Modules/abc.modules.backup"), "abc");
+    EXPECT_EQ(bundleSummary<C_PVModule>(root + "/Modules/eu.modules.bundle"), "Europe 2010|module 1|module 2");
+    EXPECT_EQ(bundleSummary<C_PVModule>(root + "/Modules/eu.modules.backup"), "Europe 2009|old module 1");
+    EXPECT_EQ(bundleSummary<C_Inverter>(root + "/Inverters/eu.inverters.bundle"), "Europe 2010|inverter 1");
+    EXPECT_EQ(folderNames("Regulators"), (std::set<std::string>{"r.regulators.backup"}));
+    EXPECT_FALSE(fs::exists(root + "/Batteries"));
+
+    // The password goes to the server it was given to, not to another host.
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].line(), "GET /files/eu.modules.bundle HTTP/1.1");
+    EXPECT_EQ(requests[1].header("Authorization"), AUTHORIZATION);
+    ASSERT_EQ(files.requests().size(), 1u);
+    EXPECT_EQ(files.requests()[0].header("Authorization"), "");
+
+    FltkTest::showAndWait(*dialog);
+    TestSupport::writeScreenshot(*dialog, "OrventaTavrellDataIhm_Installed");
+    dialog->hide();
+}
+
+TEST_F(DataServerDialogTest, FailedDownloadsAreReportedAndKeepThePreviousBundles)
+{
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string oldModules = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+    const std::string oldInverters = bundleBytes<C_Inverter>("Europe 2009", 1, "old inverter");
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), m_Certificate);
+    server.setReply("/files/eu.modules.bundle", LocalHttpServer::response(200, modules.substr(0, 40)));
+    server.setReply("/files/eu.inverters.bundle", LocalHttpServer::response(200, modules));
+    server.setReply("/files/sites.sites.bundle", LocalHttpServer::response(404, "missing"));
+    const std::string bundleList = "Modules/eu.modules.bundle " + server.url("/files/eu.modules.bundle") +
+                                   " Inverters/eu.inverters.bundle " + server.url("/files/eu.inverters.bundle") +
+                                   " Sites/sites.sites.bundle " + server.url("/files/sites.sites.bundle");
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+    const std::string root = m_DataBase.path();
+    fs::create_directories(root + "/Modules");
+    fs::create_directories(root + "/Inverters");
+    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", oldModules);
+    TestSupport::writeFile(root + "/Inverters/eu.inverters.bundle", oldInverters);
+
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    logIn(*dialog, "jean", "s3cret");
+    testing::internal::CaptureStdout();
+    dialog->getInstallButton()->do_callback();
+    const std::string printed = testing::internal::GetCapturedStdout();
+
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& alert = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(alert.rfind(dialog->getString("LABEL_TAVRELL_DB_INSTALL_FAILED"), 0), 0u) << alert;
+    for (const char* file : {"Modules/eu.modules.bundle", "Inverters/eu.inverters.bundle", "Sites/sites.sites.bundle"})
+    {
+        EXPECT_NE(alert.find(file), std::string::npos) << file;
+        EXPECT_NE(printed.find(std::string("Error : bundle not installed : ") + root + "/" + file), std::string::npos)
+            << printed;
+    }
+    EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+    EXPECT_EQ(owner.calls, 2);
+    EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"eu.modules.bundle"}));
+    EXPECT_EQ(bundleSummary<C_PVModule>(root + "/Modules/eu.modules.bundle"), "Europe 2009|old module 1");
+    EXPECT_EQ(folderNames("Inverters"), (std::set<std::string>{"eu.inverters.bundle"}));
+    EXPECT_EQ(bundleSummary<C_Inverter>(root + "/Inverters/eu.inverters.bundle"), "Europe 2009|old inverter 1");
+    EXPECT_EQ(folderNames("Sites"), (std::set<std::string>{}));
+}
+
+TEST_F(DataServerDialogTest, ABundleListThatCannotBeReadInstallsNothingButBacksUp)
+{
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), m_Certificate);
+    server.setReply(ACCOUNT_PATH,
+                    LocalHttpServer::response(200, loginAnswer("Europe", "2010", "Modules/eu.modules.bundle")));
+    const std::string root = m_DataBase.path();
+    fs::create_directories(root + "/Modules");
+    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", "old");
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    testing::internal::CaptureStdout();
+    logIn(*dialog, "jean", "s3cret");
+    dialog->getInstallButton()->do_callback();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(loginTabState(*dialog), INSTALLED);
+    EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"eu.modules.backup"}));
+    EXPECT_EQ(server.requests().size(), 1u);
+}

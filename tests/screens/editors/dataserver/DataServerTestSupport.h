@@ -1,0 +1,47 @@
+#pragma once
+// Settings of the data-server client that tests change and put back: short
+// time-outs and the test certificate as the one trusted authority.
+
+#include "screens/editors/dataserver/HttpTransfer.h"
+
+#include <string>
+
+namespace DataServerTest
+{
+// Short time-outs for the lifetime of the object; the defaults come back after.
+class ShortTimeouts
+{
+public:
+    explicit ShortTimeouts(long requestMs = 400, long downloadMs = 400, long connectMs = 400)
+        : m_Saved(DataServer::getHttpTimeouts())
+    {
+        DataServer::C_HttpTimeouts timeouts;
+        timeouts.m_ConnectMs = connectMs;
+        timeouts.m_RequestMs = requestMs;
+        timeouts.m_DownloadMs = downloadMs;
+        DataServer::setHttpTimeouts(timeouts);
+    }
+    ~ShortTimeouts() { DataServer::setHttpTimeouts(m_Saved); }
+    ShortTimeouts(const ShortTimeouts&) = delete;
+    ShortTimeouts& operator=(const ShortTimeouts&) = delete;
+
+private:
+    DataServer::C_HttpTimeouts m_Saved;
+};
+
+// The given PEM file as the only trusted authority for the lifetime of the object.
+class TrustedAuthority
+{
+public:
+    explicit TrustedAuthority(const std::string& pemFile) : m_Saved(DataServer::getCertificateAuthorities())
+    {
+        DataServer::setCertificateAuthorities(pemFile);
+    }
+    ~TrustedAuthority() { DataServer::setCertificateAuthorities(m_Saved); }
+    TrustedAuthority(const TrustedAuthority&) = delete;
+    TrustedAuthority& operator=(const TrustedAuthority&) = delete;
+
+private:
+    std::string m_Saved;
+};
+} // namespace DataServerTest

@@ -1,0 +1,769 @@
+// The PDF report of a project, read back with poppler and qpdf: pages, texts
+// and numbers against the model's getters, the drawings' geometry, and the
+// report's failures (nothing written, nothing left behind, the caller told).
+
+#include "screens/results/report/C_PDF_Generator.h"
+
+#include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "model/pv/C_PVProject.h"
+
+#include "PdfReader.h"
+#include "support/ProjectSamples.h"
+#include "support/TestSupport.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <limits>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace ReportTest;
+
+namespace
+{
+namespace fs = boost::filesystem;
+
+const double K = 72.0 / 2.54; // points per centimetre
+
+// The number a formatted text shows (its groups joined up).
+double shownNumber(const std::string& text)
+{
+    std::string joined;
+    for (char c : text)
+        if (c != ' ')
+            joined += c;
+    return std::stod(joined);
+}
+
+// A shown number is the value cut (not rounded) to `decimals` digits.
+void expectCutTo(const std::string& shown, double value, int decimals)
+{
+    ASSERT_FALSE(shown.empty()) << "no number for " << value;
+    const double step = std::pow(10.0, -decimals);
+    const double expected = std::trunc(std::fabs(value) / step * (1.0 + 1e-12)) * step * (value < 0.0 ? -1.0 : 1.0);
+    EXPECT_NEAR(shownNumber(shown), expected, step * 1e-6) << "shown '" << shown << "' for " << value;
+}
+
+class ReportTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        I_StringsLocalizer::setLanguage(std::string("English"));
+        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
+        (void)earth;
+    }
+
+    std::string write(C_PVProject& project, const std::string& name = "report.pdf")
+    {
+        const std::string path = folder.file(name);
+        generator.writeReport(project, path);
+        return path;
+    }
+
+    // Entries of the folder (temporary files included).
+    std::vector<std::string> folderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    TestSupport::TemporaryDirectory folder;
+    C_PDF_Generator generator;
+};
+} // namespace
+
+// ---------------------------------------------------------------- number texts
+
+TEST(ReportNumberText, CutsGroupsAndSigns)
+{
+    const struct
+    {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {1234.5, 2, " 1 234.50"},   {-0.5, 1, " -0.5"},       {1234567.0, 0, " 1 234 567"},
+        {2.999, 2, " 2.99"},        {1.0078125, 3, " 1.007"}, {0.0, 2, " 0.00"},
+        {-0.25, 2, " -0.25"},       {-0.001, 2, " -0.00"},    {0.999, 2, " 0.99"},
+        {99999.0, 0, " 99 999"},    {0.0078125, 3, " 0.007"}, {20.0, 0, " 20"},
+        {7.5, 1, " 7.5"},           {123.0, 0, " 123"},       {1000.0, 0, " 1 000"},
+        {-1234.567, 1, " -1 234.5"}, {12345678901.0, 0, ""}, // beyond the 32-bit digits
+        // Decimal values that binary doubles hold just below themselves keep their digits.
+        {30.0 * Units::DEG_TO_RAD * Units::RAD_TO_DEG, 0, " 30"}, {0.29, 2, " 0.29"}, {1.1, 1, " 1.1"},
+        {4.35, 2, " 4.35"}, {-0.29, 2, " -0.29"}, {1000000.29, 2, " 1 000 000.29"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(C_PDF_Generator::formatNumber(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
+TEST(ReportNumberText, NonFiniteValuesGiveAnEmptyText)
+{
+    EXPECT_EQ(C_PDF_Generator::formatNumber(std::numeric_limits<double>::quiet_NaN(), 2), "");
+    EXPECT_EQ(C_PDF_Generator::formatNumber(std::numeric_limits<double>::infinity(), 0), "");
+    EXPECT_EQ(C_PDF_Generator::formatNumber(-std::numeric_limits<double>::infinity(), 1), "");
+}
+
+// ---------------------------------------------------------------- the sample report
+
+namespace
+{
+// printf's own rounding, as the site page prints its positions and albedos.
+std::string printed(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), format, value);
+    return text;
+}
+
+bool hasWord(const std::vector<Word>& words, const std::string& text)
+{
+    for (const Word& w : words)
+        if (w.text == text)
+            return true;
+    return false;
+}
+
+const Word* findWord(const std::vector<Word>& words, const std::string& text)
+{
+    for (const Word& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(2);
+    const std::string pdf = write(*project);
+    ASSERT_EQ(pageCount(pdf), 7u);
+    renderPages(pdf, "report");
+
+    // Every page: logo, printing advice, "Page n / 7".
+    for (unsigned int page = 1; page <= 7; ++page)
+    {
+        const std::string text = pageText(pdf, page);
+        EXPECT_NE(text.find("Please consider the environment before printing this report."), std::string::npos) << page;
+        EXPECT_NE(text.find("Page " + std::to_string(page) + " / 7"), std::string::npos) << page;
+        EXPECT_EQ(pageImages(pdf, page), 1u) << page;
+    }
+
+    // Title page: Windows-1252 texts read back as the same characters.
+    const std::string title = pageText(pdf, 1);
+    for (const char* expected : {"Photovoltaic installation", "Production and economics", "study report",
+                                 "Maison Lef\u00e8vre - toiture sud", "Claire Lef\u00e8vre",
+                                 "12 chemin des \u00c9coles", "Le Haut-Bourg", "38000 Grenoble",
+                                 "+33 4 76 00 00 00", "claire.lefevre@example.org"})
+        EXPECT_NE(title.find(expected), std::string::npos) << expected;
+    // The empty line of the address is dropped: three lines 0.7 cm apart from y 12.
+    const std::vector<Word> words = pageWords(pdf, 1);
+    const Word* first = findWord(words, "12");
+    const Word* second = findWord(words, "Le");
+    const Word* third = findWord(words, "38000");
+    const Word* caption = findWord(words, "Address:");
+    ASSERT_TRUE(first && second && third && caption);
+    EXPECT_NEAR(first->yMax, caption->yMax, 0.01);
+    EXPECT_NEAR(second->yMax - first->yMax, 0.7 * K, 0.05);
+    EXPECT_NEAR(third->yMax - second->yMax, 0.7 * K, 0.05);
+    EXPECT_NEAR(first->xMin, 11.0 * K, 0.05);
+    EXPECT_NEAR(caption->xMin, 6.0 * K, 0.05);
+
+    // Site page.
+    const std::string site = pageText(pdf, 2);
+    const C_PVSite& s = project->getPVSite();
+    const C_MeteoStation& m = project->getMeteoStation();
+    EXPECT_EQ(valueAfter(site, "Site name"), "Toituresud,Grenoble");
+    EXPECT_EQ(valueAfter(site, "Station name"), "Grenoble-Saint-Geoirs");
+    const std::vector<std::string> siteLines = lines(site);
+    std::vector<std::string> latitudes, altitudes;
+    for (const std::string& line : siteLines)
+    {
+        if (line.find("Latitude") != std::string::npos)
+            latitudes.push_back(valueAfter(line, "Latitude (\u00b0)"));
+        if (line.find("Altitude") != std::string::npos)
+            altitudes.push_back(valueAfter(line, "Altitude (m)"));
+    }
+    EXPECT_EQ(latitudes, (std::vector<std::string>{printed("%.2f", s.getGeoPoint().get_Lat() * Units::RAD_TO_DEG),
+                                                   printed("%.2f", m.getGeoPoint().get_Lat() * Units::RAD_TO_DEG)}));
+    EXPECT_EQ(latitudes.front(), "45.19");
+    EXPECT_EQ(altitudes, (std::vector<std::string>{"212", "384"}));
+    // The site's albedos, by quarter: (0.6 + 0.5 + 0.3) / 3, 0.2, 0.2, (0.2 + 0.3 + 0.5) / 3.
+    EXPECT_EQ(valueAfter(site, "January to March"), "0.47");
+    EXPECT_EQ(valueAfter(site, "April to June"), "0.20");
+    EXPECT_EQ(valueAfter(site, "July to September"), "0.20");
+    EXPECT_EQ(valueAfter(site, "October to December"), "0.33");
+    EXPECT_NE(site.find("Sun paths and far-horizon mask"), std::string::npos);
+    for (const char* month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+        EXPECT_TRUE(hasWord(pageWords(pdf, 2), month)) << month;
+
+    // Field pages, against the fields' getters.
+    for (unsigned int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const C_PVField& f = project->getPVFields().getField(static_cast<int>(i));
+        const std::string text = pageText(pdf, 2 * i + 3);
+        EXPECT_NE(text.find("PV field #" + std::to_string(i + 1)), std::string::npos);
+        // Texts as shown (spaces removed), and numbers cut to their decimals.
+        const std::pair<const char*, std::string> texts[] = {
+            {"Field name", i == 0 ? "Pansud" : "Champ2"},
+            {"Technology", "Monocrystallinesilicon"},
+            {"Number of modules", std::to_string(f.getModulesCount())},
+            {"Modules in series", std::to_string(9 + i)},
+            {"Parallel strings", "2"},
+            {"Reference", "SunPeak250M60"},
+            {"Nominal power (W)", "4600"},
+            {"Maximum input voltage (V)", "550"},
+            {"Number of inverters", "1"},
+            {"Total inverter power (kW)", "4.6"},
+            {"Field width (m)", "6.20"},
+            {"Horizontal module spacing (mm)", "20"},
+            {"Vertical module spacing (mm)", "30"},
+            {"Horizontal half margin (mm)", "300"},
+            {"Vertical half margin (mm)", "250"}};
+        for (const auto& t : texts)
+            EXPECT_EQ(valueAfter(text, t.first), t.second) << t.first;
+        const struct
+        {
+            const char* caption;
+            double value;
+            int decimals;
+        } numbers[] = {{"Power at STC (Wp)", f.getPVModule().getP_STC(), 1},
+                       {"Voltage at maximum power (V)", f.getPVModule().getV_pmax(), 1},
+                       {"Short-circuit current (A)", f.getPVModule().getI_sc(), 2},
+                       {"Efficiency at STC (%)", 250.0 / (0.992 * 1.640) / 10.0, 1},
+                       {"Installed power (kWp)", 250.0 * (9 + i) * 2 / 1000.0, 2},
+                       {"Modules surface (m\u00b2)", f.getModulesSurface(), 1},
+                       {"Field length (m)", f.getFieldLength(), 2}};
+        for (const auto& n : numbers)
+            expectCutTo(valueAfter(text, n.caption), n.value, n.decimals);
+        EXPECT_NE(lineWith(text, "Onduleur R\u00e9seau 4.6"), "");
+        EXPECT_NE(pageText(pdf, 2 * i + 4).find("Module layout of PV field #" + std::to_string(i + 1)),
+                  std::string::npos);
+    }
+    const std::string fixedField = pageText(pdf, 3);
+    EXPECT_EQ(valueAfter(fixedField, "Tracking"), "Fixed");
+    EXPECT_EQ(valueAfter(fixedField, "Orientation (\u00b0)"), "-10");
+    EXPECT_EQ(valueAfter(fixedField, "Tilt (\u00b0)"), "30");
+
+    // Production and economics page, against the group's and the economics' getters.
+    const std::string production = pageText(pdf, 7);
+    const C_PVFieldsGroup& group = project->getPVFields();
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    const double peak = group.getPeakPower();
+    EXPECT_EQ(valueAfter(production, "Total number of modules"), "38");
+    const struct
+    {
+        const char* caption;
+        double value;
+        int decimals;
+    } numbers[] = {
+        {"Peak power (kWp)", 9.5, 2},
+        {"Yearly DC production (kWh)", group.getYearDCProduction(), 0},
+        {"Yearly AC production (kWh)", group.getYearACProduction(), 0},
+        {"Yearly needs (kWh)", project->getPowerNeedsScenario().getYearNeeds(), 0},
+        {"DC specific production (kWh/kWp)", 1000.0 * group.getYearDCProduction() / peak, 0},
+        {"AC specific production (kWh/kWp)", 1000.0 * group.getYearACProduction() / peak, 0},
+        {"System K coefficient (%)", group.getSystemKCoefficient() * 100.0, 2},
+        {"Investment after subsidies (\u20ac)", economics.getTotalInvestment(), 0},
+        {"Discounted cost of energy (\u20ac/kWh)", economics.getCGA(), 3},
+        {"Net present value (\u20ac)", economics.getVAN(), 0},
+        {"Discounted payback time (years)", economics.getTRA(), 0},
+        {"Internal rate of return (%)", economics.getTRI() * 100.0, 2},
+        {"Capital enrichment rate", economics.getTEC(), 2}};
+    for (const auto& n : numbers)
+        expectCutTo(valueAfter(production, n.caption), n.value, n.decimals);
+    // Yearly needs: a 150 W fridge at 40 % all day and six 60 W lights for five evening hours.
+    expectCutTo(valueAfter(production, "Yearly needs (kWh)"), (150.0 * 0.4 * 24 + 6 * 60.0 * 5) * 365 / 1000.0, 0);
+}
+
+TEST_F(ReportTest, FrenchReportReadsItsTextsInFrench)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    std::string pdf;
+    try
+    {
+        pdf = write(*project);
+    }
+    catch (...)
+    {
+        I_StringsLocalizer::setLanguage(std::string("English"));
+        throw;
+    }
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    renderPages(pdf, "report-fr");
+    ASSERT_EQ(pageCount(pdf), 5u);
+    EXPECT_NE(pageText(pdf, 1).find("Installation photovolta\u00efque"), std::string::npos);
+    EXPECT_NE(pageText(pdf, 2).find("Juil"), std::string::npos);
+    EXPECT_NE(pageText(pdf, 2).find("D\u00e9c"), std::string::npos);
+    EXPECT_NE(pageText(pdf, 3).find("Champ PV n\u00b01"), std::string::npos);
+    EXPECT_NE(pageText(pdf, 5).find("Investissement apr\u00e8s aides (\u20ac)"), std::string::npos);
+    EXPECT_NE(pageText(pdf, 5).find("Page 5 / 5"), std::string::npos);
+}
+
+TEST_F(ReportTest, PagesAreTwoPerFieldPlusThreeAndEveryReportCountsFromOne)
+{
+    for (unsigned int fields : {0u, 1u, 3u})
+    {
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(fields);
+        const std::string pdf = write(*project, "report" + std::to_string(fields) + ".pdf");
+        EXPECT_EQ(pageCount(pdf), 2 * fields + 3) << fields;
+        EXPECT_EQ(generator.getPagesCount(), 2 * fields + 3) << fields;
+        const unsigned int last = 2 * fields + 3;
+        EXPECT_NE(pageText(pdf, last).find("Production results"), std::string::npos) << fields;
+        EXPECT_NE(pageText(pdf, 1).find("Page 1 / " + std::to_string(last)), std::string::npos) << fields;
+    }
+}
+
+TEST_F(ReportTest, TrackingTypesShowTheAnglesTheyKeep)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(6);
+    const struct
+    {
+        unsigned int tracking;
+        const char* text;
+        bool orientation, tilt;
+    } cases[] = {{0, "Fixed", true, true},
+                 {1, "Azimuthtracking", false, true},
+                 {2, "Elevationtracking", true, false},
+                 {3, "Two-axistracking", false, false},
+                 {4, "North-southaxistracking", false, false},
+                 {7, "North-southaxistracking", false, false}};
+    for (unsigned int i = 0; i < 6; ++i)
+    {
+        C_PVField& field = project->getPVFields().getField(static_cast<int>(i));
+        field.setTrackingType(cases[i].tracking);
+        field.setOrientation(25.0 * Units::DEG_TO_RAD);
+        field.setInclinaison(35.0 * Units::DEG_TO_RAD);
+    }
+    const std::string pdf = write(*project);
+    for (unsigned int i = 0; i < 6; ++i)
+    {
+        SCOPED_TRACE(cases[i].tracking);
+        const std::string text = pageText(pdf, 2 * i + 3);
+        EXPECT_EQ(valueAfter(text, "Tracking"), cases[i].text);
+        EXPECT_EQ(valueAfter(text, "Orientation (\u00b0)"), cases[i].orientation ? "25" : "");
+        EXPECT_EQ(valueAfter(text, "Tilt (\u00b0)"), cases[i].tilt ? "35" : "");
+    }
+}
+
+TEST_F(ReportTest, ProductionPageHidesWhatTheProjectKindDoesNotHave)
+{
+    // DC output: no AC rows. Stand-alone (type 3): no indicators, but the
+    // investment and the energy cost.
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    project->setOutputCurrentType(1);
+    project->setTypeId(3);
+    TestSupport::recomputeProject(*project);
+    const std::string text = pageText(write(*project), 5);
+    EXPECT_EQ(text.find("Yearly AC production"), std::string::npos);
+    EXPECT_EQ(text.find("AC specific production"), std::string::npos);
+    EXPECT_NE(text.find("Yearly DC production (kWh)"), std::string::npos);
+    for (const char* hidden : {"Net present value", "Discounted payback time", "Internal rate of return",
+                               "Capital enrichment rate"})
+        EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
+    expectCutTo(valueAfter(text, "Investment after subsidies (\u20ac)"),
+                project->getEconomicParameters().getTotalInvestment(), 0);
+    expectCutTo(valueAfter(text, "Discounted cost of energy (\u20ac/kWh)"), project->getEconomicParameters().getCGA(),
+                3);
+    // The hidden rows keep their grid: the tables have as many row lines as before.
+    EXPECT_EQ(pagePaths(write(*project, "again.pdf"), 5).size(), 9u + 2u + 7u + 2u);
+}
+
+TEST_F(ReportTest, ProjectWithoutFieldsOrPaybackShowsZerosAndEmptyCells)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    project->getEconomicParameters().setPrixVenteAC(0.0);
+    project->getEconomicParameters().setPrixVenteDC(0.0);
+    ASSERT_EQ(project->getEconomicParameters().getTRA(), 99999.0);
+    const std::string pdf = write(*project);
+    ASSERT_EQ(pageCount(pdf), 3u);
+    const std::string text = pageText(pdf, 3);
+    EXPECT_EQ(valueAfter(text, "Total number of modules"), "0");
+    EXPECT_EQ(valueAfter(text, "Peak power (kWp)"), "0.00");
+    EXPECT_EQ(valueAfter(text, "DC specific production (kWh/kWp)"), "");
+    EXPECT_EQ(valueAfter(text, "AC specific production (kWh/kWp)"), "");
+    EXPECT_EQ(valueAfter(text, "Discounted payback time (years)"), "99999");
+    EXPECT_NE(lineWith(text, "Discounted payback time (years)").find(" 99 999"), std::string::npos);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- module layout drawing
+
+namespace
+{
+bool isColour(const std::vector<double>& colour, double r, double g, double b)
+{
+    return colour.size() == 3 && std::fabs(colour[0] - r) < 1e-3 && std::fabs(colour[1] - g) < 1e-3 &&
+           std::fabs(colour[2] - b) < 1e-3;
+}
+
+// The lower-left and upper-right corners (cm) of a filled rectangle path.
+std::pair<std::pair<double, double>, std::pair<double, double>> corners(const PathOp& path)
+{
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (const auto& p : path.points)
+    {
+        x1 = std::min(x1, p.first / K);
+        y1 = std::min(y1, p.second / K);
+        x2 = std::max(x2, p.first / K);
+        y2 = std::max(y2, p.second / K);
+    }
+    return {{x1, y1}, {x2, y2}};
+}
+
+struct Layout
+{
+    std::vector<PathOp> fields, modules, wires;
+};
+
+Layout layoutOf(const std::string& pdf, unsigned int page)
+{
+    Layout layout;
+    for (const PathOp& path : pagePaths(pdf, page))
+    {
+        if (path.paint == "B" && isColour(path.fillColour, 1, 1, 1))
+            layout.fields.push_back(path);
+        else if (path.paint == "B" && isColour(path.fillColour, 0, 0, 1))
+            layout.modules.push_back(path);
+        else if (path.paint == "S")
+            layout.wires.push_back(path);
+    }
+    return layout;
+}
+} // namespace
+
+class ReportLayoutTest : public ReportTest
+{
+protected:
+    // A one-field project whose field and module have the given sizes (m);
+    // the module is 1 m wide and 1.6 m high unless said.
+    Layout draw(double length, double width, double hSpacing, double vSpacing, bool landscape, bool towardWidth,
+                double moduleWidth = 1.0, double moduleHeight = 1.6)
+    {
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+        C_PVField& field = project->getPVFields().getField(0);
+        C_PVModule module = field.getPVModule();
+        module.setWidth(moduleWidth);
+        module.setHeight(moduleHeight);
+        field.setPVModule(module);
+        field.setFieldLength(length);
+        field.setFieldWidth(width);
+        field.setHorizontalModulesSpacing(hSpacing);
+        field.setVerticalModulesSpacing(vSpacing);
+        field.setIsLandscapeOriented(landscape);
+        field.setSerialWiringIsTowardWidth(towardWidth);
+        const std::string pdf = write(*project);
+        EXPECT_EQ(pageCount(pdf), 5u);
+        EXPECT_NE(pageText(pdf, 4).find("Module layout of PV field #1"), std::string::npos);
+        return layoutOf(pdf, 4);
+    }
+};
+
+TEST_F(ReportLayoutTest, FieldsAreDrawnToScaleInTheirArea)
+{
+    // 17 m x 22 m at 1 m per cm, 34 m x 10 m at 2 m per cm; 17 x 22 at the
+    // ratio where both scales agree.
+    const struct
+    {
+        double length, width;
+        double x1, y1, x2, y2;
+    } cases[] = {{17.0, 22.0, 2, 4, 19, 26}, {34.0, 10.0, 2, 21, 19, 26}, {8.5, 11.0, 2, 4, 19, 26},
+                 {5.0, 22.0, 2, 4, 7, 26}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.length);
+        const Layout layout = draw(c.length, c.width, 0.0, 0.0, false, false);
+        ASSERT_EQ(layout.fields.size(), 1u);
+        const auto box = corners(layout.fields[0]);
+        EXPECT_NEAR(box.first.first, c.x1, 1e-3);
+        EXPECT_NEAR(box.first.second, c.y1, 1e-3);
+        EXPECT_NEAR(box.second.first, c.x2, 1e-3);
+        EXPECT_NEAR(box.second.second, c.y2, 1e-3);
+    }
+}
+
+TEST_F(ReportLayoutTest, ModulesFillRowsAndColumnsCentredWithTheirWiring)
+{
+    // 17 m x 22 m, 1 m per cm; portrait modules 1.6 m along the length, 1 m
+    // across: floor(17.02 / 1.62) = 10 columns, floor(22.03 / 1.03) = 21 rows.
+    // Leftovers 17 - 16.2 = 0.8 and 22 - 21.63 = 0.37 cm, shared with one
+    // spacing on both sides: the first module starts at 2 + (0.8 + 0.02) / 2
+    // and 4 + (0.37 + 0.03) / 2.
+    Layout layout = draw(17.0, 22.0, 0.02, 0.03, false, false);
+    ASSERT_EQ(layout.modules.size(), 210u);
+    auto first = corners(layout.modules.front());
+    EXPECT_NEAR(first.first.first, 2.41, 1e-3);
+    EXPECT_NEAR(first.first.second, 4.2, 1e-3);
+    EXPECT_NEAR(first.second.first - first.first.first, 1.6, 1e-3);
+    EXPECT_NEAR(first.second.second - first.first.second, 1.0, 1e-3);
+    auto last = corners(layout.modules.back()); // row 20, column 9
+    EXPECT_NEAR(last.first.first, 2.41 + 9 * 1.62, 1e-3);
+    EXPECT_NEAR(last.first.second, 4.2 + 20 * 1.03, 1e-3);
+    // One string per column: vertical lines through the columns' centres,
+    // 0.5 cm beyond the field.
+    ASSERT_EQ(layout.wires.size(), 10u);
+    for (unsigned int c = 0; c < 10; ++c)
+    {
+        const PathOp& wire = layout.wires[c];
+        ASSERT_EQ(wire.points.size(), 2u);
+        EXPECT_NEAR(wire.points[0].first / K, 2.41 + 0.8 + c * 1.62, 1e-3);
+        EXPECT_NEAR(wire.points[0].second / K, 3.5, 1e-3);
+        EXPECT_NEAR(wire.points[1].second / K, 26.5, 1e-3);
+        EXPECT_NEAR(wire.lineWidth, 1.0, 1e-9);
+    }
+
+    // Landscape swaps the module's sides; wiring toward the width draws one
+    // line per row: floor(17.02 / 1.02) = 16 columns, floor(22.03 / 1.63) = 13 rows.
+    layout = draw(17.0, 22.0, 0.02, 0.03, true, true);
+    ASSERT_EQ(layout.modules.size(), 16u * 13u);
+    first = corners(layout.modules.front());
+    EXPECT_NEAR(first.second.first - first.first.first, 1.0, 1e-3);
+    EXPECT_NEAR(first.second.second - first.first.second, 1.6, 1e-3);
+    ASSERT_EQ(layout.wires.size(), 13u);
+    EXPECT_NEAR(layout.wires[0].points[0].first / K, 1.5, 1e-3);
+    EXPECT_NEAR(layout.wires[0].points[1].first / K, 19.5, 1e-3);
+    // Row 0 starts at 4 + (22 - 13 x 1.63 + 0.03) / 2 and is 1.6 cm high.
+    EXPECT_NEAR(layout.wires[0].points[0].second / K, 4.0 + (22.0 - 13 * 1.63 + 0.03) / 2.0 + 0.8, 1e-3);
+}
+
+TEST_F(ReportLayoutTest, FieldsWithoutRoomOrSizeDrawWhatTheyCan)
+{
+    // No length or no width: the title alone.
+    for (const auto& size : {std::make_pair(0.0, 5.0), std::make_pair(5.0, 0.0), std::make_pair(-3.0, 5.0)})
+    {
+        const Layout layout = draw(size.first, size.second, 0.02, 0.02, false, false);
+        EXPECT_TRUE(layout.fields.empty() && layout.modules.empty() && layout.wires.empty()) << size.first;
+    }
+    // A module larger than the field: the field alone, without modules or wiring.
+    for (bool towardWidth : {false, true})
+    {
+        const Layout layout = draw(1.0, 0.5, 0.02, 0.02, false, towardWidth);
+        EXPECT_EQ(layout.fields.size(), 1u);
+        EXPECT_TRUE(layout.modules.empty() && layout.wires.empty());
+    }
+    // A module whose size is not given (-1 in a new record), or a pitch of 0.
+    Layout layout = draw(10.0, 5.0, 0.02, 0.02, false, false, -1.0, -1.0);
+    EXPECT_EQ(layout.fields.size(), 1u);
+    EXPECT_TRUE(layout.modules.empty() && layout.wires.empty());
+    layout = draw(10.0, 5.0, 0.0, 0.0, false, false, 0.0, 0.0);
+    EXPECT_TRUE(layout.modules.empty() && layout.wires.empty());
+}
+
+TEST_F(ReportLayoutTest, AnEndlessFieldIsDrawnAsOneBlockOfModules)
+{
+    // Ten million modules in a row: one blue area over the field's length.
+    const Layout layout = draw(1.6e7, 1.0, 0.0, 0.0, false, false);
+    ASSERT_EQ(layout.fields.size(), 1u);
+    ASSERT_EQ(layout.modules.size(), 1u);
+    EXPECT_TRUE(layout.wires.empty());
+    const auto block = corners(layout.modules[0]);
+    EXPECT_NEAR(block.first.first, 2.0, 1e-3);
+    EXPECT_NEAR(block.second.first, 19.0, 1e-3);
+}
+
+// ---------------------------------------------------------------- sun-path diagram
+
+TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    std::vector<PathOp> paths = pagePaths(write(*project), 2);
+    std::vector<PathOp> masks, noon, hours;
+    for (const PathOp& path : paths)
+    {
+        if (isColour(path.strokeColour, 0.8, 0, 0))
+            masks.push_back(path);
+        if (isColour(path.strokeColour, 1, 0, 0))
+            noon.push_back(path);
+        if (isColour(path.strokeColour, 0, 0, 1))
+            hours.push_back(path);
+    }
+    // The mask: one solid polyline through its entries, azimuth -180 on the
+    // grid's left edge (x 2 cm), +180 on its right edge (x 19 cm).
+    ASSERT_EQ(masks.size(), 1u);
+    const std::map<double, double>& mask = project->getPVSite().getMaskData();
+    ASSERT_EQ(masks[0].points.size(), mask.size());
+    auto point = masks[0].points.begin();
+    for (const auto& entry : mask)
+    {
+        EXPECT_NEAR(point->first / K, 2.0 + (entry.first + 180.0) * 17.0 / 360.0, 1e-3) << entry.first;
+        EXPECT_NEAR(point->second / K, 4.0 + entry.second * 9.0 / 90.0, 1e-3) << entry.first;
+        ++point;
+    }
+    EXPECT_NEAR(masks[0].points.front().first / K, 2.0, 1e-3);
+    EXPECT_NEAR(masks[0].points.back().first / K, 19.0, 1e-3);
+    EXPECT_FALSE(masks[0].dashed);
+    // Noon is the one red, dashed hour line: a loop January to December and back.
+    ASSERT_EQ(noon.size(), 1u);
+    EXPECT_TRUE(noon[0].dashed);
+    EXPECT_EQ(noon[0].points.size(), 13u);
+    EXPECT_EQ(noon[0].points.front(), noon[0].points.back());
+    // Hours whose sun is below the horizon all year draw no line: at 45 N the
+    // sun is up at 07:00 to 16:00 UT on every month's day, never at 21:00 to 03:00.
+    EXPECT_GE(hours.size(), 9u);
+    EXPECT_LE(hours.size(), 16u);
+
+    // Without a mask there is no red line; the rest is drawn as before.
+    project->getPVSite().getMaskData().clear();
+    const std::vector<PathOp> unmasked = pagePaths(write(*project, "unmasked.pdf"), 2);
+    for (const PathOp& path : unmasked)
+        EXPECT_FALSE(isColour(path.strokeColour, 0.8, 0, 0));
+    EXPECT_EQ(unmasked.size(), paths.size() - 1);
+}
+
+// ---------------------------------------------------------------- failures
+
+namespace
+{
+// File size limit of the process, as a full disk refuses the bytes beyond it.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_Saved);
+        m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_Saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_Saved);
+        std::signal(SIGXFSZ, m_OldHandler);
+    }
+
+private:
+    rlimit m_Saved;
+    void (*m_OldHandler)(int);
+};
+} // namespace
+
+TEST_F(ReportTest, AReportThatCannotBeWrittenFailsAndLeavesNothingBehind)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    const std::string old = "an older report";
+
+    // Missing folder.
+    const std::string missing = folder.file("missing/report.pdf");
+    EXPECT_THROW(generator.writeReport(*project, missing), C_ZarkelException);
+    EXPECT_TRUE(folderEntries().empty());
+
+    // A folder where the file should be.
+    fs::create_directory(folder.file("taken.pdf"));
+    EXPECT_THROW(generator.writeReport(*project, folder.file("taken.pdf")), C_ZarkelException);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"taken.pdf"});
+    fs::remove(folder.file("taken.pdf"));
+
+    // A full disk: the older report stays as it was, no temporary file is left.
+    TestSupport::writeFile(folder.file("report.pdf"), old);
+    try
+    {
+        FileSizeLimit full(4096);
+        generator.writeReport(*project, folder.file("report.pdf"));
+        ADD_FAILURE() << "a report larger than the disk's room was reported written";
+    }
+    catch (const C_ZarkelException& e)
+    {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("The report could not be written to " + folder.file("report.pdf")), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("too large"), std::string::npos) << message;
+    }
+    EXPECT_EQ(TestSupport::readFile(folder.file("report.pdf")), old);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"report.pdf"});
+
+    // A folder that cannot be written (root writes anywhere: nothing to test then).
+    const std::string locked = folder.file("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::owner_read | fs::owner_exe);
+    if (::access(locked.c_str(), W_OK) != 0)
+    {
+        EXPECT_THROW(generator.writeReport(*project, locked + "/report.pdf"), C_ZarkelException);
+        EXPECT_TRUE(fs::is_empty(locked));
+    }
+    fs::permissions(locked, fs::owner_all);
+
+    // And the same generator writes the next report as it should.
+    const std::string pdf = write(*project);
+    EXPECT_EQ(pageCount(pdf), 5u);
+    EXPECT_EQ(folderEntries().size(), 2u); // locked/ and report.pdf
+}
+
+TEST_F(ReportTest, GenerateWithoutDocumentOrProjectFailsWithoutAFile)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    generator.setFileName(folder.file("report.pdf"));
+    generator.setPVProject(project.get());
+    EXPECT_THROW(generator.generate(), C_ZarkelException); // no document
+    generator.setPVProject(nullptr);
+    generator.createDocument();
+    EXPECT_THROW(generator.generate(), C_ZarkelException); // no project
+    EXPECT_TRUE(folderEntries().empty());
+    generator.freeDocument();
+    generator.freeDocument(); // nothing to free: nothing happens
+    EXPECT_EQ(generator.getDocument(), nullptr);
+    EXPECT_EQ(generator.getPagesCount(), 0u);
+}
+
+namespace
+{
+// A generator whose page label is given by the test.
+class PageLabelGenerator : public C_PDF_Generator
+{
+public:
+    void setPageLabel(const std::string& text) { m_Strings["LABEL_PAGE"] = text; }
+};
+} // namespace
+
+TEST_F(ReportTest, PageLabelIsAFormatAndAStrayPercentFallsBackToItsText)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    PageLabelGenerator labelled;
+    const struct
+    {
+        const char* label;
+        const char* line;
+    } cases[] = {{"Page", "Page 2 / 3"}, {"100%% Page", "100% Page 2 / 3"}, {"Page %", "Page % 2 / 3"},
+                 {"Page %d of", "Page %d of 2 / 3"}};
+    for (const auto& c : cases)
+    {
+        labelled.setPageLabel(c.label);
+        labelled.writeReport(*project, folder.file("labelled.pdf"));
+        EXPECT_NE(pageText(folder.file("labelled.pdf"), 2).find(c.line), std::string::npos) << c.label;
+    }
+}
+
+TEST_F(ReportTest, MissingLogoLeavesTheFootersWithoutIt)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    const fs::path home = fs::current_path();
+    fs::current_path(folder.path()); // "../Data/Images" does not resolve from there
+    try
+    {
+        generator.writeReport(*project, folder.file("report.pdf"));
+    }
+    catch (...)
+    {
+        fs::current_path(home);
+        throw;
+    }
+    fs::current_path(home);
+    for (unsigned int page = 1; page <= 3; ++page)
+    {
+        EXPECT_EQ(pageImages(folder.file("report.pdf"), page), 0u);
+        EXPECT_NE(pageText(folder.file("report.pdf"), page).find("Page " + std::to_string(page) + " / 3"),
+                  std::string::npos);
+    }
+}
