@@ -48,6 +48,9 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_TauxInteretsInput = makeInput(340, y0 + 210, 80);
     m_MontantEmpruntInput = makeInput(340, y0 + 240, 80);
     m_MontantEmpruntInput->step(0.01);
+    // The shown text takes the two decimals at its next change of value.
+    m_MontantEmpruntInput->value(1.0);
+    m_MontantEmpruntInput->value(0.0);
     m_DureeAmortissmentInput = makeInput(340, y0 + 270, 80);
     m_DureeRemoursementInput = makeInput(340, y0 + 270, 80);
     m_DureeRemoursementInput->hide();

@@ -10,6 +10,7 @@
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVModule.h"
 
+#include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -64,6 +65,7 @@ class EconomicParametersIhm : public ::testing::Test
 protected:
     EconomicParametersIhm()
     {
+        init_custom_labels(); // as start-up does: the tab titles' label type
         m_Window.reset(new Fl_Double_Window(0, 0, 450, 565, "Economics"));
         m_Editor = new C_EconomicParametersIhm();
         m_Window->end();

@@ -6,6 +6,7 @@
 
 #include "screens/editors/C_ElectricalDeviceIhm.h"
 
+#include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -30,6 +31,7 @@ class ElectricalDeviceIhm : public ::testing::Test
 protected:
     ElectricalDeviceIhm()
     {
+        init_custom_labels(); // as start-up does: the tab titles' label type
         m_Window.reset(new Fl_Double_Window(0, 0, 400, 400, "Device"));
         m_Editor = new C_ElectricalDeviceIhm();
         m_Window->end();

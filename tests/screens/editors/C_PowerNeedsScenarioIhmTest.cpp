@@ -5,6 +5,7 @@
 
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 
+#include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -28,6 +29,7 @@ class PowerNeedsScenarioIhm : public ::testing::Test
 protected:
     PowerNeedsScenarioIhm()
     {
+        init_custom_labels(); // as start-up does: the tab titles' label type
         m_Window.reset(new Fl_Double_Window(0, 0, 1000, 650, "Needs"));
         m_Editor = new C_PowerNeedsScenarioIhm();
         m_Window->end();
