@@ -192,6 +192,7 @@ Widget<Fl_Group>* C_EquipmentIhmFrame<T>::addExtraPage(const char* key)
     Fl_Group::current(nullptr);
     Widget<Fl_Group>* page = addPage(m_Tabs->h());
     m_ExtraPages.emplace_back(page, key);
+    page->hide(); // only the chosen page of the tabs shows
     return page;
 }
 
@@ -319,6 +320,7 @@ void C_EquipmentIhmFrame<T>::finishConstruction()
         button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
     }
 
+    m_Tabs->value(m_ReferencePage);
     setLabels();
 
     this->setCallBack(m_SaveButton, &Base::saveObjectToFile);
