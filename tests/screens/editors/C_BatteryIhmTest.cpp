@@ -11,40 +11,8 @@
 
 namespace
 {
-class BatteryEditorTest : public ::testing::Test
+class BatteryEditorTest : public EditorTest::EditorFixture<C_BatteryIhm, C_Battery>
 {
-protected:
-    void SetUp() override
-    {
-        m_Window = EditorTest::openWindow(400, 425, "Battery");
-        m_Editor = new C_BatteryIhm();
-        m_Window->end();
-        m_Owner.attach(m_Editor);
-        m_Editor->setObject(&m_Battery);
-        m_Editor->unlockEdition();
-    }
-
-    Fl_Value_Input* field(const char* key)
-    {
-        // The value input whose label is the text of the key.
-        const std::string text = C_CaracterSetConversions::Latin1ToLocal(m_Editor->getString(key));
-        for (Fl_Group* page : {static_cast<Fl_Group*>(m_Editor->m_ModelPage),
-                               static_cast<Fl_Group*>(m_Editor->m_PhysicalPage),
-                               static_cast<Fl_Group*>(m_Editor->m_EconomicPage)})
-            for (int i = 0; i < page->children(); ++i)
-                if (auto* input = dynamic_cast<Fl_Value_Input*>(page->child(i)))
-                    if (input->label() != nullptr && text == input->label())
-                        return input;
-        ADD_FAILURE() << "no field " << key;
-        return nullptr;
-    }
-
-    EditorTest::Environment m_Environment;
-    TestSupport::ScriptedUserDialogs m_Dialogs;
-    std::unique_ptr<Fl_Double_Window> m_Window;
-    C_BatteryIhm* m_Editor = nullptr;
-    C_Battery m_Battery;
-    FltkTest::CallbackCounter m_Owner;
 };
 
 struct ScaledCase
@@ -66,16 +34,16 @@ TEST_F(BatteryEditorTest, VolumeAndInstallationCostPerVolumeAreShownPerLitre)
     {
         SCOPED_TRACE(c.m_Key);
         if (std::string(c.m_Key) == "LABEL_VOLUME")
-            m_Battery.setVolume(c.m_Stored);
+            m_Object.setVolume(c.m_Stored);
         else
-            m_Battery.setVolumicInstallationCost(c.m_Stored);
+            m_Object.setVolumicInstallationCost(c.m_Stored);
         m_Editor->updateWidgetsFromObject();
-        Fl_Value_Input* input = field(c.m_Key);
-        ASSERT_NE(input, nullptr);
-        EXPECT_NEAR(input->value(), c.m_Shown, 1e-12);
-        EditorTest::enter(input, c.m_Typed);
-        const double written = std::string(c.m_Key) == "LABEL_VOLUME" ? m_Battery.getVolume()
-                                                                      : m_Battery.getVolumicInstallationCost();
+        Fl_Value_Input* field = input(c.m_Key);
+        ASSERT_NE(field, nullptr);
+        EXPECT_NEAR(field->value(), c.m_Shown, 1e-12);
+        EditorTest::enter(field, c.m_Typed);
+        const double written = std::string(c.m_Key) == "LABEL_VOLUME" ? m_Object.getVolume()
+                                                                      : m_Object.getVolumicInstallationCost();
         EXPECT_NEAR(written, c.m_Written, 1e-12);
     }
 }
@@ -90,11 +58,11 @@ TEST_F(BatteryEditorTest, NewBatteryShowsItsValuesAsTheyAre)
     for (const auto& row : shown)
     {
         SCOPED_TRACE(row.first);
-        Fl_Value_Input* input = field(row.first);
-        ASSERT_NE(input, nullptr);
-        EXPECT_NEAR(input->value(), row.second, 1e-12);
+        Fl_Value_Input* field = input(row.first);
+        ASSERT_NE(field, nullptr);
+        EXPECT_NEAR(field->value(), row.second, 1e-12);
         char text[128];
-        input->format(text);
+        field->format(text);
         // Three decimals in every field.
         const std::string shownText = text;
         ASSERT_NE(shownText.find('.'), std::string::npos);
@@ -125,8 +93,8 @@ TEST_F(BatteryEditorTest, EveryValueFieldWritesItsOwnValue)
     {
         SCOPED_TRACE(row.m_Key);
         const int before = m_Owner.calls;
-        EditorTest::enter(field(row.m_Key), value);
-        EXPECT_DOUBLE_EQ(row.m_Read(m_Battery), value);
+        EditorTest::enter(input(row.m_Key), value);
+        EXPECT_DOUBLE_EQ(row.m_Read(m_Object), value);
         EXPECT_EQ(m_Owner.calls, before + 1);
         value += 1.5;
     }
@@ -137,13 +105,13 @@ TEST_F(BatteryEditorTest, TypedTextsAreStoredInWindows1252)
     // "Élément ü" typed (UTF-8 on the screen), stored as Windows-1252 bytes.
     m_Editor->m_NameInput->value("\xC3\x89l\xC3\xA9ment \xC3\xBC");
     m_Editor->m_NameInput->do_callback();
-    EXPECT_EQ(m_Battery.getName(), "\xC9l\xE9ment \xFC");
+    EXPECT_EQ(m_Object.getName(), "\xC9l\xE9ment \xFC");
     m_Editor->m_CommentsInput->value("Co\xC3\xBBt 5 \xE2\x82\xAC");
     m_Editor->m_CommentsInput->do_callback();
-    EXPECT_EQ(m_Battery.getComment(), "Co\xFBt 5 \x80");
+    EXPECT_EQ(m_Object.getComment(), "Co\xFBt 5 \x80");
     m_Editor->m_ReferenceInput->value("R\xC3\xA9" "f");
     m_Editor->m_ReferenceInput->do_callback();
-    EXPECT_EQ(m_Battery.getReference(), "R\xE9" "f");
+    EXPECT_EQ(m_Object.getReference(), "R\xE9" "f");
     // Shown again in the screen's character set, unchanged.
     m_Editor->updateWidgetsFromObject();
     EXPECT_STREQ(m_Editor->m_NameInput->value(), "\xC3\x89l\xC3\xA9ment \xC3\xBC");
@@ -153,11 +121,11 @@ TEST_F(BatteryEditorTest, TypingTheNameKeepsTheCaretAndWritesEachKeystroke)
 {
     m_Editor->m_NameInput->value("");
     FltkTest::type(m_Editor->m_NameInput, "Ab");
-    EXPECT_EQ(m_Battery.getName(), "Ab");
+    EXPECT_EQ(m_Object.getName(), "Ab");
     EXPECT_EQ(m_Editor->m_NameInput->position(), 2);
     m_Editor->m_NameInput->position(1, 1);
     FltkTest::type(m_Editor->m_NameInput, "x");
-    EXPECT_EQ(m_Battery.getName(), "Axb");
+    EXPECT_EQ(m_Object.getName(), "Axb");
     EXPECT_EQ(m_Editor->m_NameInput->position(), 2);
     EXPECT_EQ(m_Editor->m_NameInput->mark(), 2);
 }
@@ -175,9 +143,9 @@ TEST_F(BatteryEditorTest, ChoicesWriteTheIdOfTheItemAndShowTheObjectsIndex)
         const unsigned int id =
             static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(choice->menu()[last].user_data()));
         if (choice == types)
-            EXPECT_EQ(m_Battery.getTypeId(), id);
+            EXPECT_EQ(m_Object.getTypeId(), id);
         else
-            EXPECT_EQ(m_Battery.getManufacturerId(), id);
+            EXPECT_EQ(m_Object.getManufacturerId(), id);
     }
     C_Battery other;
     other.setTypeId(C_Battery::ms_TypesList.begin()->second);
@@ -206,11 +174,11 @@ TEST_F(BatteryEditorTest, LockDeactivatesTheSixteenInputsAndKeepsTheFileButtons)
 
 TEST_F(BatteryEditorTest, Screenshots)
 {
-    m_Battery.setName("Solar 12V 100Ah");
-    m_Battery.setTensionPerElement(2.0);
-    m_Battery.setCapacityPerElement(100.0);
-    m_Battery.setVolume(0.0125);
-    m_Battery.setMass(30.0);
+    m_Object.setName("Solar 12V 100Ah");
+    m_Object.setTensionPerElement(2.0);
+    m_Object.setCapacityPerElement(100.0);
+    m_Object.setVolume(0.0125);
+    m_Object.setMass(30.0);
     m_Editor->updateWidgetsFromObject();
     EditorTest::screenshotPages(*m_Window, *m_Editor, "battery-editor");
 }

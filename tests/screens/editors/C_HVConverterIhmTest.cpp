@@ -7,39 +7,8 @@
 
 namespace
 {
-class HVConverterEditorTest : public ::testing::Test
+class HVConverterEditorTest : public EditorTest::EditorFixture<C_HVConverterIhm, C_HVConverter>
 {
-protected:
-    void SetUp() override
-    {
-        m_Window = EditorTest::openWindow(400, 425, "HV converter");
-        m_Editor = new C_HVConverterIhm();
-        m_Window->end();
-        m_Owner.attach(m_Editor);
-        m_Editor->setObject(&m_Converter);
-        m_Editor->unlockEdition();
-    }
-
-    template <class W>
-    W* widgetOf(const char* key)
-    {
-        const std::string text = C_CaracterSetConversions::Latin1ToLocal(m_Editor->getString(key));
-        for (Fl_Group* page : {static_cast<Fl_Group*>(m_Editor->m_ModelPage),
-                               static_cast<Fl_Group*>(m_Editor->m_EconomicPage)})
-            for (int i = 0; i < page->children(); ++i)
-                if (auto* widget = dynamic_cast<W*>(page->child(i)))
-                    if (widget->label() != nullptr && text == widget->label())
-                        return widget;
-        ADD_FAILURE() << "no widget " << key;
-        return nullptr;
-    }
-
-    EditorTest::Environment m_Environment;
-    TestSupport::ScriptedUserDialogs m_Dialogs;
-    std::unique_ptr<Fl_Double_Window> m_Window;
-    C_HVConverterIhm* m_Editor = nullptr;
-    C_HVConverter m_Converter;
-    FltkTest::CallbackCounter m_Owner;
 };
 
 TEST_F(HVConverterEditorTest, CostPerWattFollowsUnitCostAndNominalPowerWithoutDecimals)
@@ -53,12 +22,12 @@ TEST_F(HVConverterEditorTest, CostPerWattFollowsUnitCostAndNominalPowerWithoutDe
     // 12000 / 250000 = 0.048 and 12000 / 4000 = 3, truncated to no decimals;
     // a power of 0 gives the model's 0.
     const Case cases[] = {{12000.0, 250000.0, " 0"}, {12000.0, 4000.0, " 3"}, {12000.0, 0.0, " 0"}};
-    auto* output = widgetOf<C_ValueOutputWidget>("LABEL_COSTPERWATT");
+    auto* output = EditorTest::widgetOf<C_ValueOutputWidget>(*m_Editor, "LABEL_COSTPERWATT");
     ASSERT_NE(output, nullptr);
     for (const Case& c : cases)
     {
-        EditorTest::enter(widgetOf<Fl_Value_Input>("LABEL_UNITCOST"), c.m_UnitCost);
-        EditorTest::enter(widgetOf<Fl_Value_Input>("LABEL_NOMINALPOWER"), c.m_NominalPower);
+        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, "LABEL_UNITCOST"), c.m_UnitCost);
+        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, "LABEL_NOMINALPOWER"), c.m_NominalPower);
         EXPECT_EQ(output->getText(), c.m_Shown) << c.m_NominalPower;
     }
 }
@@ -84,13 +53,13 @@ TEST_F(HVConverterEditorTest, EveryValueIsShownAndWrittenAsStored)
     };
     // A new converter: its values at -1, its costs at 0, shown as they are.
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(widgetOf<Fl_Value_Input>(row.m_Key)->value(), (m_Converter.*row.m_Get)()) << row.m_Key;
+        EXPECT_DOUBLE_EQ(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key)->value(), (m_Object.*row.m_Get)()) << row.m_Key;
     double value = 20000.0;
     for (const Row& row : rows)
     {
         const int before = m_Owner.calls;
-        EditorTest::enter(widgetOf<Fl_Value_Input>(row.m_Key), value);
-        EXPECT_DOUBLE_EQ((m_Converter.*row.m_Get)(), value) << row.m_Key;
+        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key), value);
+        EXPECT_DOUBLE_EQ((m_Object.*row.m_Get)(), value) << row.m_Key;
         EXPECT_EQ(m_Owner.calls, before + 1);
         value += 1000.0;
     }
@@ -121,19 +90,19 @@ TEST_F(HVConverterEditorTest, TypedTextsAreStoredInWindows1252)
 {
     m_Editor->m_WebSiteInput->value("https://exemple.fr/transfo-\xC3\xA9t\xC3\xA9");
     m_Editor->m_WebSiteInput->do_callback();
-    EXPECT_EQ(m_Converter.getWebSite(), "https://exemple.fr/transfo-\xE9t\xE9");
+    EXPECT_EQ(m_Object.getWebSite(), "https://exemple.fr/transfo-\xE9t\xE9");
     m_Editor->m_NameInput->value("Transfo \xC3\xA0 huile");
     m_Editor->m_NameInput->do_callback();
-    EXPECT_EQ(m_Converter.getName(), "Transfo \xE0 huile");
+    EXPECT_EQ(m_Object.getName(), "Transfo \xE0 huile");
 }
 
 TEST_F(HVConverterEditorTest, Screenshots)
 {
-    m_Converter.setName("Oil transformer 250 kVA");
-    m_Converter.setNominalPower(250000.0);
-    m_Converter.setPrimaryVoltage(400.0);
-    m_Converter.setSecondaryVoltage(20000.0);
-    m_Converter.setUnitCost(12000.0);
+    m_Object.setName("Oil transformer 250 kVA");
+    m_Object.setNominalPower(250000.0);
+    m_Object.setPrimaryVoltage(400.0);
+    m_Object.setSecondaryVoltage(20000.0);
+    m_Object.setUnitCost(12000.0);
     m_Editor->updateWidgetsFromObject();
     EditorTest::screenshotPages(*m_Window, *m_Editor, "hvconverter-editor");
 }

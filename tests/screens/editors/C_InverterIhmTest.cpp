@@ -15,27 +15,8 @@ namespace
 {
 using EditorTest::widgetOf;
 
-class InverterEditorTest : public ::testing::Test
+class InverterEditorTest : public EditorTest::EditorFixture<C_InverterIhm, C_Inverter>
 {
-protected:
-    void SetUp() override
-    {
-        m_Window = EditorTest::openWindow(400, 425, "Inverter");
-        m_Editor = new C_InverterIhm();
-        m_Window->end();
-        m_Owner.attach(m_Editor);
-        m_Editor->setObject(&m_Inverter);
-        m_Editor->unlockEdition();
-    }
-    Fl_Value_Input* input(const char* key) { return widgetOf<Fl_Value_Input>(*m_Editor, key); }
-    C_ValueOutputWidget* output(const char* key) { return widgetOf<C_ValueOutputWidget>(*m_Editor, key); }
-
-    EditorTest::Environment m_Environment;
-    TestSupport::ScriptedUserDialogs m_Dialogs;
-    std::unique_ptr<Fl_Double_Window> m_Window;
-    C_InverterIhm* m_Editor = nullptr;
-    C_Inverter m_Inverter;
-    FltkTest::CallbackCounter m_Owner;
 };
 
 TEST_F(InverterEditorTest, NewInverterShowsItsValuesAndTheLightInstallationCost)
@@ -67,7 +48,7 @@ TEST_F(InverterEditorTest, CostPerWattHasTwoDecimals)
 
 TEST_F(InverterEditorTest, InstallationCostFollowsTheMassAndTheStoredOneIsKept)
 {
-    m_Inverter.setInstallationCost(999.0);
+    m_Object.setInstallationCost(999.0);
     m_Editor->updateWidgetsFromObject();
     struct Case
     {
@@ -81,7 +62,7 @@ TEST_F(InverterEditorTest, InstallationCostFollowsTheMassAndTheStoredOneIsKept)
         EditorTest::enter(input("LABEL_MASS"), c.m_Mass);
         EXPECT_NEAR(output("LABEL_INSTALLATIONCOST")->getValue(), c.m_Cost, 1e-9) << c.m_Mass;
     }
-    EXPECT_DOUBLE_EQ(m_Inverter.C_PhysicalElement::getInstallationCost(), 999.0);
+    EXPECT_DOUBLE_EQ(m_Object.C_PhysicalElement::getInstallationCost(), 999.0);
 }
 
 TEST_F(InverterEditorTest, EveryModelValueReachesTheInverter)
@@ -109,7 +90,7 @@ TEST_F(InverterEditorTest, EveryModelValueReachesTheInverter)
     {
         const int before = m_Owner.calls;
         EditorTest::enter(input(row.m_Key), row.m_Typed);
-        EXPECT_DOUBLE_EQ((m_Inverter.*row.m_Get)(), row.m_Typed) << row.m_Key;
+        EXPECT_DOUBLE_EQ((m_Object.*row.m_Get)(), row.m_Typed) << row.m_Key;
         EXPECT_EQ(m_Owner.calls, before + 1);
     }
 }
@@ -141,7 +122,7 @@ TEST_F(InverterEditorTest, TextsAreStoredInWindows1252)
     {
         c.m_Input->value(c.m_Typed);
         c.m_Input->do_callback();
-        EXPECT_EQ(c.m_Stored(m_Inverter), c.m_Expected);
+        EXPECT_EQ(c.m_Stored(m_Object), c.m_Expected);
         m_Editor->updateWidgetsFromObject();
         EXPECT_STREQ(c.m_Input->value(), c.m_Typed);
     }
@@ -167,9 +148,9 @@ TEST_F(InverterEditorTest, LockDimsInputsAndOutputsAndHidesTheFileButtons)
 
 TEST_F(InverterEditorTest, Screenshots)
 {
-    m_Inverter = EditorTest::makeInverter(EditorTest::sampleInverters()[1]);
-    m_Inverter.setUnitCost(1500.0);
-    m_Inverter.setMass(21.5);
+    m_Object = EditorTest::makeInverter(EditorTest::sampleInverters()[1]);
+    m_Object.setUnitCost(1500.0);
+    m_Object.setMass(21.5);
     m_Editor->updateWidgetsFromObject();
     EditorTest::screenshotPages(*m_Window, *m_Editor, "inverter-editor");
 }

@@ -14,27 +14,8 @@ namespace
 {
 using EditorTest::widgetOf;
 
-class PVModuleEditorTest : public ::testing::Test
+class PVModuleEditorTest : public EditorTest::EditorFixture<C_PVModuleIhm, C_PVModule>
 {
-protected:
-    void SetUp() override
-    {
-        m_Window = EditorTest::openWindow(400, 425, "PV module");
-        m_Editor = new C_PVModuleIhm();
-        m_Window->end();
-        m_Owner.attach(m_Editor);
-        m_Editor->setObject(&m_Module);
-        m_Editor->unlockEdition();
-    }
-    Fl_Value_Input* input(const char* key) { return widgetOf<Fl_Value_Input>(*m_Editor, key); }
-    C_ValueOutputWidget* output(const char* key) { return widgetOf<C_ValueOutputWidget>(*m_Editor, key); }
-
-    EditorTest::Environment m_Environment;
-    TestSupport::ScriptedUserDialogs m_Dialogs;
-    std::unique_ptr<Fl_Double_Window> m_Window;
-    C_PVModuleIhm* m_Editor = nullptr;
-    C_PVModule m_Module;
-    FltkTest::CallbackCounter m_Owner;
 };
 
 TEST_F(PVModuleEditorTest, NewModuleShowsTheModelsDefaults)
@@ -61,14 +42,14 @@ TEST_F(PVModuleEditorTest, UnknownNOCTTemperatureIsTypedAsMinusOne)
     for (const Case& c : cases)
     {
         EditorTest::enter(m_Editor->m_NOCTTemperatureInput, c.m_Typed);
-        EXPECT_EQ(m_Module.isT_ucUnknown(), c.m_Unknown) << c.m_Typed;
+        EXPECT_EQ(m_Object.isT_ucUnknown(), c.m_Unknown) << c.m_Typed;
         EXPECT_DOUBLE_EQ(m_Editor->m_NOCTTemperatureInput->value(), c.m_Shown);
         EXPECT_EQ(m_Editor->m_NOCTTemperatureInput->color(), c.m_Colour);
     }
     // Other edits never write the temperature: an unknown one stays unknown.
     EditorTest::enter(m_Editor->m_NOCTTemperatureInput, -1.0);
     EditorTest::enter(input("LABEL_PSTC"), 250.0);
-    EXPECT_TRUE(m_Module.isT_ucUnknown());
+    EXPECT_TRUE(m_Object.isT_ucUnknown());
 }
 
 TEST_F(PVModuleEditorTest, ShownUnitsAreConvertedBackWhenWritten)
@@ -92,7 +73,7 @@ TEST_F(PVModuleEditorTest, ShownUnitsAreConvertedBackWhenWritten)
     for (const Case& c : cases)
     {
         EditorTest::enter(input(c.m_Key), c.m_Typed);
-        EXPECT_NEAR(c.m_Stored(m_Module), c.m_Expected, 1e-12) << c.m_Key;
+        EXPECT_NEAR(c.m_Stored(m_Object), c.m_Expected, 1e-12) << c.m_Key;
     }
     // 1000 mm x 2000 mm: a module of 2 m2.
     EXPECT_EQ(output("LABEL_SURFMODULE")->getText(), " 2.000");
@@ -102,7 +83,7 @@ TEST_F(PVModuleEditorTest, CellsCountNoIntegerHoldsLeavesTheCount)
 {
     EditorTest::enter(input("LABEL_NBCELLS"), 60.0);
     EditorTest::enter(input("LABEL_NBCELLS"), 1e12);
-    EXPECT_EQ(m_Module.getCellsCount(), 60);
+    EXPECT_EQ(m_Object.getCellsCount(), 60);
 }
 
 TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
@@ -110,7 +91,7 @@ TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
     for (const EditorTest::ModuleRecord& record : EditorTest::sampleModules())
     {
         SCOPED_TRACE(record.m_Name);
-        m_Module = EditorTest::makeModule(record);
+        m_Object = EditorTest::makeModule(record);
         m_Editor->updateWidgetsFromObject();
         // Efficiency of the file, given to two decimals.
         EXPECT_NEAR(output("LABEL_STCEFFICIENCY")->getValue(), record.m_EfficiencyPercent, 0.005);
@@ -119,7 +100,7 @@ TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
         EXPECT_NEAR(output("LABEL_N")->getValue(), 0.84 / fillFactor, 1e-12);
     }
     // Sharp ND-123UJF: 12.404 % shown truncated, fill factor 0.7071.
-    m_Module = EditorTest::makeModule(EditorTest::sampleModules().front());
+    m_Object = EditorTest::makeModule(EditorTest::sampleModules().front());
     m_Editor->updateWidgetsFromObject();
     EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), " 12.40");
     EXPECT_EQ(output("LABEL_FORMFACTOR")->getText(), " 0.70");
@@ -162,22 +143,22 @@ TEST_F(PVModuleEditorTest, NameKeepsItsCaretAndIsStoredInWindows1252)
 {
     m_Editor->m_NameInput->value("");
     FltkTest::type(m_Editor->m_NameInput, "Mod");
-    EXPECT_EQ(m_Module.getName(), "Mod");
+    EXPECT_EQ(m_Object.getName(), "Mod");
     EXPECT_EQ(m_Editor->m_NameInput->position(), 3);
     m_Editor->m_NameInput->value("Module \xC3\xA9t\xC3\xA9");
     m_Editor->m_NameInput->do_callback();
-    EXPECT_EQ(m_Module.getName(), "Module \xE9t\xE9");
+    EXPECT_EQ(m_Object.getName(), "Module \xE9t\xE9");
     m_Editor->updateWidgetsFromObject();
     EXPECT_EQ(m_Editor->m_NameInput->position(), 1);
 }
 
 TEST_F(PVModuleEditorTest, Screenshots)
 {
-    m_Module = EditorTest::makeModule(EditorTest::sampleModules()[3]);
-    m_Module.setCellSurface(0.0244);
-    m_Module.setUnitCost(120.0);
-    m_Module.setP_noct(210.0);
-    m_Module.setI_P_noct(7.2);
+    m_Object = EditorTest::makeModule(EditorTest::sampleModules()[3]);
+    m_Object.setCellSurface(0.0244);
+    m_Object.setUnitCost(120.0);
+    m_Object.setP_noct(210.0);
+    m_Object.setI_P_noct(7.2);
     m_Editor->updateWidgetsFromObject();
     EditorTest::screenshotPages(*m_Window, *m_Editor, "pvmodule-editor");
 }

@@ -10,26 +10,8 @@ namespace
 {
 using EditorTest::widgetOf;
 
-class RegulatorEditorTest : public ::testing::Test
+class RegulatorEditorTest : public EditorTest::EditorFixture<C_RegulatorIhm, C_Regulator>
 {
-protected:
-    void SetUp() override
-    {
-        m_Window = EditorTest::openWindow(400, 425, "Regulator");
-        m_Editor = new C_RegulatorIhm();
-        m_Window->end();
-        m_Owner.attach(m_Editor);
-        m_Editor->setObject(&m_Regulator);
-        m_Editor->unlockEdition();
-    }
-    Fl_Value_Input* input(const char* key) { return widgetOf<Fl_Value_Input>(*m_Editor, key); }
-
-    EditorTest::Environment m_Environment;
-    TestSupport::ScriptedUserDialogs m_Dialogs;
-    std::unique_ptr<Fl_Double_Window> m_Window;
-    C_RegulatorIhm* m_Editor = nullptr;
-    C_Regulator m_Regulator;
-    FltkTest::CallbackCounter m_Owner;
 };
 
 TEST_F(RegulatorEditorTest, EveryValueIsShownWrittenAndReported)
@@ -54,23 +36,23 @@ TEST_F(RegulatorEditorTest, EveryValueIsShownWrittenAndReported)
         EXPECT_DOUBLE_EQ(input(row.m_Key)->value(), row.m_New);
         const int before = m_Owner.calls;
         EditorTest::enter(input(row.m_Key), row.m_Typed);
-        EXPECT_DOUBLE_EQ(row.m_Get(m_Regulator), row.m_Typed);
+        EXPECT_DOUBLE_EQ(row.m_Get(m_Object), row.m_Typed);
         EXPECT_EQ(m_Owner.calls, before + 1);
     }
 }
 
 TEST_F(RegulatorEditorTest, ManufacturerReferenceAndWebSiteAreKept)
 {
-    m_Regulator.setManufacturerId(4242);
-    m_Regulator.setReference("R\xE9" "f-12");
-    m_Regulator.setWebSite("https://example.org");
+    m_Object.setManufacturerId(4242);
+    m_Object.setReference("R\xE9" "f-12");
+    m_Object.setWebSite("https://example.org");
     m_Editor->m_NameInput->value("Regul \xC3\xA9t\xC3\xA9");
     m_Editor->m_NameInput->do_callback();
     EditorTest::enter(input("LABEL_UNITCOST"), 99.0);
-    EXPECT_EQ(m_Regulator.getManufacturerId(), 4242u);
-    EXPECT_EQ(m_Regulator.getReference(), "R\xE9" "f-12");
-    EXPECT_EQ(m_Regulator.getWebSite(), "https://example.org");
-    EXPECT_EQ(m_Regulator.getName(), "Regul \xE9t\xE9");
+    EXPECT_EQ(m_Object.getManufacturerId(), 4242u);
+    EXPECT_EQ(m_Object.getReference(), "R\xE9" "f-12");
+    EXPECT_EQ(m_Object.getWebSite(), "https://example.org");
+    EXPECT_EQ(m_Object.getName(), "Regul \xE9t\xE9");
     EXPECT_FALSE(m_Editor->manufacturerChoice()->visible());
     EXPECT_EQ(m_Editor->m_ReferenceInput, nullptr);
     EXPECT_EQ(m_Editor->m_WebSiteInput, nullptr);
@@ -92,9 +74,9 @@ TEST_F(RegulatorEditorTest, LockDimsTheEightInputsAndHidesTheFileButtons)
 
 TEST_F(RegulatorEditorTest, Screenshots)
 {
-    m_Regulator.setName("MPPT 30 A");
-    m_Regulator.setNominalVoltage(24.0);
-    m_Regulator.setNominalCurrent(30.0);
+    m_Object.setName("MPPT 30 A");
+    m_Object.setNominalVoltage(24.0);
+    m_Object.setNominalCurrent(30.0);
     m_Editor->updateWidgetsFromObject();
     EditorTest::screenshotPages(*m_Window, *m_Editor, "regulator-editor");
 }

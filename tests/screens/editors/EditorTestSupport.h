@@ -5,6 +5,7 @@
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
@@ -104,4 +105,29 @@ void screenshotPages(Fl_Double_Window& window, Editor& editor, const std::string
     }
     editor.m_Tabs->value(editor.m_Tabs->child(0));
 }
+// An editor of the kind T in a window of its own, showing an object of the
+// fixture, unlocked; the owner counts the editor's callbacks.
+template <class Editor, class T>
+class EditorFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window = openWindow(400, 425, "Editor");
+        m_Editor = new Editor();
+        m_Window->end();
+        m_Owner.attach(m_Editor);
+        m_Editor->setObject(&m_Object);
+        m_Editor->unlockEdition();
+    }
+    Fl_Value_Input* input(const char* key) { return widgetOf<Fl_Value_Input>(*m_Editor, key); }
+    C_ValueOutputWidget* output(const char* key) { return widgetOf<C_ValueOutputWidget>(*m_Editor, key); }
+
+    Environment m_Environment;
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+    std::unique_ptr<Fl_Double_Window> m_Window;
+    Editor* m_Editor = nullptr;
+    T m_Object;
+    FltkTest::CallbackCounter m_Owner;
+};
 } // namespace EditorTest
