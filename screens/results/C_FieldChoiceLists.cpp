@@ -9,14 +9,31 @@ C_FieldChoiceLists::C_FieldChoiceLists(Widget<Fl_Hold_Browser>& first, Widget<Fl
 {
 }
 
-void C_FieldChoiceLists::fill(const C_PVFieldsGroup& group, const std::string& noFieldText)
+Widget<Fl_Hold_Browser>* C_FieldChoiceLists::buildList(int y)
+{
+    Widget<Fl_Hold_Browser>* list = new Widget<Fl_Hold_Browser>(10, y, 180, 120);
+    list->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    return list;
+}
+
+Widget<Fl_Box>* C_FieldChoiceLists::buildColourMark(int y, int h, Fl_Color colour)
+{
+    Widget<Fl_Box>* mark = new Widget<Fl_Box>(155, y, 35, h);
+    mark->box(FL_BORDER_BOX);
+    mark->color(colour);
+    return mark;
+}
+
+void C_FieldChoiceLists::fill(const C_PVFieldsGroup* group, const std::string& noFieldText)
 {
     m_First.clear();
     m_Second.clear();
+    if (group == nullptr)
+        return;
     m_Second.addItem(noFieldText, nullptr);
-    for (unsigned int i = 0; i < group.getFieldsCount(); ++i)
+    for (unsigned int i = 0; i < group->getFieldsCount(); ++i)
     {
-        const std::string& name = group.getField(static_cast<int>(i)).getName();
+        const std::string& name = group->getField(static_cast<int>(i)).getName();
         m_First.addItem(name, nullptr);
         m_Second.addItem(name, nullptr);
     }
@@ -41,7 +58,7 @@ bool C_FieldChoiceLists::matches(const C_PVFieldsGroup& group) const
     return true;
 }
 
-void C_FieldChoiceLists::refillKeepingSelection(const C_PVFieldsGroup& group, const std::string& noFieldText)
+void C_FieldChoiceLists::refillKeepingSelection(const C_PVFieldsGroup* group, const std::string& noFieldText)
 {
     const int firstLine = m_First.value();
     const int secondLine = m_Second.value();

@@ -20,9 +20,16 @@ class C_FieldChoiceLists
 public:
     C_FieldChoiceLists(Widget<Fl_Hold_Browser>& first, Widget<Fl_Hold_Browser>& second);
 
+    // A 180 x 120 list at (10, y), its label above it at the left; and the
+    // 35-wide colour mark of a series at (155, y), at the right end of the
+    // line that carries a list's label.
+    static Widget<Fl_Hold_Browser>* buildList(int y);
+    static Widget<Fl_Box>* buildColourMark(int y, int h, Fl_Color colour);
+
     // Clears both lists, adds noFieldText to the second, then every field's
-    // name to both in the group's order, and selects line 1 of both.
-    void fill(const C_PVFieldsGroup& group, const std::string& noFieldText);
+    // name to both in the group's order, and selects line 1 of both. Without
+    // a group both lists stay empty.
+    void fill(const C_PVFieldsGroup* group, const std::string& noFieldText);
 
     // True while the lists name exactly the group's fields, in order.
     bool matches(const C_PVFieldsGroup& group) const;
@@ -30,7 +37,7 @@ public:
     // Fills the lists again from the group, then selects in each list the
     // first line that names the field it showed selected before; line 1 when
     // that field is gone.
-    void refillKeepingSelection(const C_PVFieldsGroup& group, const std::string& noFieldText);
+    void refillKeepingSelection(const C_PVFieldsGroup* group, const std::string& noFieldText);
 
     // Selects line 1 of the list when it has no selected line.
     static void selectFirstLineWhenNone(Widget<Fl_Hold_Browser>& list);

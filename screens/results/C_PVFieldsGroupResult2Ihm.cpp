@@ -51,28 +51,6 @@ C_PVYearResultGraphWidget* compareChart(int x)
     return chart;
 }
 
-Widget<Fl_Hold_Browser>* fieldList(int y)
-{
-    Widget<Fl_Hold_Browser>* list = new Widget<Fl_Hold_Browser>(10, y, 180, 120);
-    list->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
-    return list;
-}
-
-Widget<Fl_Box>* colourMark(int y, Fl_Color colour)
-{
-    Widget<Fl_Box>* mark = new Widget<Fl_Box>(155, y, 35, 10);
-    mark->box(FL_BORDER_BOX);
-    mark->color(colour);
-    return mark;
-}
-
-void showIf(Fl_Widget& widget, bool visible)
-{
-    if (visible)
-        widget.show();
-    else
-        widget.hide();
-}
 } // namespace
 
 C_PVFieldsGroupResult2Ihm::C_PVFieldsGroupResult2Ihm()
@@ -82,10 +60,10 @@ C_PVFieldsGroupResult2Ihm::C_PVFieldsGroupResult2Ihm()
 {
     m_ACChart = compareChart(200);
     m_DCChart = compareChart(620);
-    m_FirstFieldList = fieldList(25);
-    m_FirstFieldMark = colourMark(12, FL_BLUE);
-    m_SecondFieldList = fieldList(185);
-    m_SecondFieldMark = colourMark(172, FL_RED);
+    m_FirstFieldList = C_FieldChoiceLists::buildList(25);
+    m_FirstFieldMark = C_FieldChoiceLists::buildColourMark(12, 10, FL_BLUE);
+    m_SecondFieldList = C_FieldChoiceLists::buildList(185);
+    m_SecondFieldMark = C_FieldChoiceLists::buildColourMark(172, 10, FL_RED);
     m_OkButton = new Widget<Fl_Button>(50, 670, 80, 25);
     m_OkButton->setLabel("Ok");
     m_OkButton->box(FL_PLASTIC_UP_BOX);
@@ -154,24 +132,18 @@ void C_PVFieldsGroupResult2Ihm::setFieldsGroup(C_PVFieldsGroup* group)
 
 void C_PVFieldsGroupResult2Ihm::fillFieldBrowsers()
 {
-    if (m_FieldsGroup == nullptr)
-    {
-        m_FirstFieldList->clear();
-        m_SecondFieldList->clear();
-        return;
-    }
-    m_Lists->fill(*m_FieldsGroup, getString("LABEL_NOFIELD"));
+    m_Lists->fill(m_FieldsGroup, getString("LABEL_NOFIELD"));
 }
 
 void C_PVFieldsGroupResult2Ihm::showSecondOutputs(bool visible)
 {
     for (int r = 0; r < ROWS; ++r)
     {
-        showIf(*m_SecondACOutputs[r], visible);
-        showIf(*m_SecondDCOutputs[r], visible);
+        ResultWindows::showIf(*m_SecondACOutputs[r], visible);
+        ResultWindows::showIf(*m_SecondDCOutputs[r], visible);
     }
-    showIf(*m_SecondACCoefficient, visible);
-    showIf(*m_SecondDCCoefficient, visible);
+    ResultWindows::showIf(*m_SecondACCoefficient, visible);
+    ResultWindows::showIf(*m_SecondDCCoefficient, visible);
 }
 
 void C_PVFieldsGroupResult2Ihm::writeFigures(const C_FieldComparisonFigures& figures,

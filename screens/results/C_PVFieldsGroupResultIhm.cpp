@@ -15,21 +15,6 @@ namespace
 // March, June and December, in the order of the charts.
 const int CHART_MONTHS[3] = {2, 5, 11};
 
-Widget<Fl_Box>* swatch(int x, int y, int h, Fl_Color colour)
-{
-    Widget<Fl_Box>* box = new Widget<Fl_Box>(x, y, 35, h);
-    box->box(FL_BORDER_BOX);
-    box->color(colour);
-    return box;
-}
-
-Widget<Fl_Hold_Browser>* fieldList(int y)
-{
-    Widget<Fl_Hold_Browser>* list = new Widget<Fl_Hold_Browser>(10, y, 180, 120);
-    list->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
-    return list;
-}
-
 double largest(const std::vector<double>& values)
 {
     double result = 0.0;
@@ -58,11 +43,11 @@ C_PVFieldsGroupResultIhm::C_PVFieldsGroupResultIhm()
     m_OkButton->setLabel("Ok");
     m_OkButton->box(FL_PLASTIC_UP_BOX);
 
-    m_FirstFieldList = fieldList(25);
-    m_FirstFieldSwatch = swatch(155, 12, 10, FL_BLUE);
-    m_SecondFieldList = fieldList(185);
-    m_SecondFieldSwatch = swatch(155, 172, 10, FL_RED);
-    m_SumSwatch = swatch(155, 332, 15, FL_YELLOW);
+    m_FirstFieldList = C_FieldChoiceLists::buildList(25);
+    m_FirstFieldSwatch = C_FieldChoiceLists::buildColourMark(12, 10, FL_BLUE);
+    m_SecondFieldList = C_FieldChoiceLists::buildList(185);
+    m_SecondFieldSwatch = C_FieldChoiceLists::buildColourMark(172, 10, FL_RED);
+    m_SumSwatch = C_FieldChoiceLists::buildColourMark(332, 15, FL_YELLOW);
     m_SumSwatch->align(FL_ALIGN_LEFT);
     end();
     ResultWindows::makeTopLevel(*this);
@@ -104,13 +89,7 @@ void C_PVFieldsGroupResultIhm::setFieldsGroup(C_PVFieldsGroup* group)
 
 void C_PVFieldsGroupResultIhm::refreshFieldLists()
 {
-    if (m_FieldsGroup == nullptr)
-    {
-        m_FirstFieldList->clear();
-        m_SecondFieldList->clear();
-        return;
-    }
-    m_Lists->fill(*m_FieldsGroup, getString("LABEL_NOFIELD"));
+    m_Lists->fill(m_FieldsGroup, getString("LABEL_NOFIELD"));
 }
 
 bool C_PVFieldsGroupResultIhm::prepareSelection(Widget<Fl_Hold_Browser>& changedList)
@@ -120,7 +99,7 @@ bool C_PVFieldsGroupResultIhm::prepareSelection(Widget<Fl_Hold_Browser>& changed
     // Fields removed, added or renamed while the window stayed open: a line
     // may name a field the group no longer has.
     if (!m_Lists->matches(*m_FieldsGroup))
-        m_Lists->refillKeepingSelection(*m_FieldsGroup, getString("LABEL_NOFIELD"));
+        m_Lists->refillKeepingSelection(m_FieldsGroup, getString("LABEL_NOFIELD"));
     C_FieldChoiceLists::selectFirstLineWhenNone(changedList);
     m_FirstField = m_Lists->firstField(*m_FieldsGroup);
     m_SecondField = m_Lists->secondField(*m_FieldsGroup);

@@ -6,6 +6,7 @@
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/results/C_PVFieldsGroupNeedsResultIhm.h"
 #include "screens/results/C_PVFieldsGroupResult2Ihm.h"
+#include "screens/results/ResultWindows.h"
 #include "screens/results/charts/C_YearProductionNeedsGraphWidget.h"
 #include "screens/results/widgets/C_GoNoGoWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
@@ -23,14 +24,6 @@ const int OUTPUT_HEIGHT = 25;
 // Project types without batteries, and the stand-alone type without sales.
 bool hasNoBatteries(unsigned int type) { return type == 0 || type == 1; }
 bool hasNoSales(unsigned int type) { return type == 3; }
-
-void showIf(Fl_Widget& widget, bool visible)
-{
-    if (visible)
-        widget.show();
-    else
-        widget.hide();
-}
 } // namespace
 
 C_ResultsIhm::C_ResultsIhm()
@@ -256,23 +249,23 @@ void C_ResultsIhm::updateVisibleResults()
     const C_PVProject& project = *m_FieldsGroup->getPVProject();
     const unsigned int type = project.getTypeId();
 
-    showIf(*m_TotalBatteriesCount, !hasNoBatteries(type));
+    ResultWindows::showIf(*m_TotalBatteriesCount, !hasNoBatteries(type));
     if (!hasNoBatteries(type))
         m_TotalBatteriesCount->setValue(static_cast<double>(m_FieldsGroup->getBatteriesCount()));
 
     const bool sales = !hasNoSales(type);
-    showIf(*m_NetPresentValue, sales);
-    showIf(*m_PaybackTime, sales);
-    showIf(*m_InternalRateOfReturn, sales);
-    showIf(*m_CapitalEnrichmentRate, sales);
+    ResultWindows::showIf(*m_NetPresentValue, sales);
+    ResultWindows::showIf(*m_PaybackTime, sales);
+    ResultWindows::showIf(*m_InternalRateOfReturn, sales);
+    ResultWindows::showIf(*m_CapitalEnrichmentRate, sales);
 
     const bool alternating = project.getOutputCurrentType() == 0;
-    showIf(*m_InputVoltageLight, alternating);
-    showIf(*m_InverterInputCurrentLight, alternating);
-    showIf(*m_InverterInputVoltageLight, alternating);
-    showIf(*m_InverterPowerRatioLight, alternating);
-    showIf(*m_YearACProduction, alternating);
-    showIf(*m_YearACSpecificProduction, alternating);
+    ResultWindows::showIf(*m_InputVoltageLight, alternating);
+    ResultWindows::showIf(*m_InverterInputCurrentLight, alternating);
+    ResultWindows::showIf(*m_InverterInputVoltageLight, alternating);
+    ResultWindows::showIf(*m_InverterPowerRatioLight, alternating);
+    ResultWindows::showIf(*m_YearACProduction, alternating);
+    ResultWindows::showIf(*m_YearACSpecificProduction, alternating);
 }
 
 void C_ResultsIhm::openComparisonWindow()

@@ -16,4 +16,12 @@ void centreOnScreen(Fl_Window& window)
 {
     window.position((Fl::w() - window.w()) / 2, (Fl::h() - window.h()) / 2);
 }
+
+void showIf(Fl_Widget& widget, bool visible)
+{
+    if (visible)
+        widget.show();
+    else
+        widget.hide();
+}
 } // namespace ResultWindows

@@ -1,6 +1,7 @@
 #pragma once
 // What the result windows share about their placement.
 
+class Fl_Widget;
 class Fl_Window;
 
 namespace ResultWindows
@@ -12,4 +13,7 @@ void makeTopLevel(Fl_Window& window);
 
 // Moves the window to ((screen width - width) / 2, (screen height - height) / 2).
 void centreOnScreen(Fl_Window& window);
+
+// FLTK's show or hide.
+void showIf(Fl_Widget& widget, bool visible);
 } // namespace ResultWindows

@@ -64,22 +64,11 @@ TEST_F(HourlyNeedsWindow, BuildsItsLayoutWithJuneAndDecember)
     EXPECT_EQ(nullptr, m_Window.label());
     EXPECT_EQ(nullptr, m_Window.getFieldsGroup());
 
-    struct Place
-    {
-        Fl_Widget& widget;
-        int x, y, w, h;
-    };
-    for (const Place& p : {Place{m_Window.firstChart(), 150, 20, 866, 360},
-                           Place{m_Window.secondChart(), 150, 380, 866, 360},
-                           Place{m_Window.okButton(), 50, 670, 80, 25},
-                           Place{m_Window.firstMonthChoice(), 10, 45, 150, 25},
-                           Place{m_Window.secondMonthChoice(), 10, 405, 150, 25}})
-    {
-        EXPECT_EQ(p.x, p.widget.x());
-        EXPECT_EQ(p.y, p.widget.y());
-        EXPECT_EQ(p.w, p.widget.w());
-        EXPECT_EQ(p.h, p.widget.h());
-    }
+    ResultsTest::expectPlaces({ResultsTest::Place{m_Window.firstChart(), 150, 20, 866, 360},
+                           ResultsTest::Place{m_Window.secondChart(), 150, 380, 866, 360},
+                           ResultsTest::Place{m_Window.okButton(), 50, 670, 80, 25},
+                           ResultsTest::Place{m_Window.firstMonthChoice(), 10, 45, 150, 25},
+                           ResultsTest::Place{m_Window.secondMonthChoice(), 10, 405, 150, 25}});
     EXPECT_EQ("Ok", m_Window.okButton().getLabel());
     EXPECT_EQ(FL_PLASTIC_UP_BOX, m_Window.okButton().box());
 

@@ -77,29 +77,18 @@ TEST_F(ComparisonWindow, BuildsItsLayout)
     EXPECT_EQ(nullptr, m_Window.parent());
     EXPECT_EQ((Fl::w() - 1000) / 2, m_Window.x());
     EXPECT_EQ((Fl::h() - 710) / 2, m_Window.y());
-    struct Place
-    {
-        Fl_Widget& widget;
-        int x, y, w, h;
-    };
-    for (const Place& p : {Place{m_Window.acChart(), 200, 10, 370, 337}, Place{m_Window.dcChart(), 620, 10, 370, 337},
-                           Place{m_Window.firstFieldList(), 10, 25, 180, 120},
-                           Place{m_Window.firstFieldMark(), 155, 12, 35, 10},
-                           Place{m_Window.secondFieldList(), 10, 185, 180, 120},
-                           Place{m_Window.secondFieldMark(), 155, 172, 35, 10},
-                           Place{m_Window.okButton(), 50, 670, 80, 25},
-                           Place{m_Window.columnHead(0), 320, 360, 90, 20}, Place{m_Window.columnHead(1), 440, 360, 90, 20},
-                           Place{m_Window.columnHead(2), 720, 360, 90, 20}, Place{m_Window.columnHead(3), 840, 360, 90, 20},
-                           Place{m_Window.firstACCoefficient(), 380, 685, 50, 20},
-                           Place{m_Window.secondACCoefficient(), 500, 685, 50, 20},
-                           Place{m_Window.firstDCCoefficient(), 800, 685, 50, 20},
-                           Place{m_Window.secondDCCoefficient(), 920, 685, 50, 20}})
-    {
-        EXPECT_EQ(p.x, p.widget.x());
-        EXPECT_EQ(p.y, p.widget.y());
-        EXPECT_EQ(p.w, p.widget.w());
-        EXPECT_EQ(p.h, p.widget.h());
-    }
+    ResultsTest::expectPlaces({ResultsTest::Place{m_Window.acChart(), 200, 10, 370, 337}, ResultsTest::Place{m_Window.dcChart(), 620, 10, 370, 337},
+                           ResultsTest::Place{m_Window.firstFieldList(), 10, 25, 180, 120},
+                           ResultsTest::Place{m_Window.firstFieldMark(), 155, 12, 35, 10},
+                           ResultsTest::Place{m_Window.secondFieldList(), 10, 185, 180, 120},
+                           ResultsTest::Place{m_Window.secondFieldMark(), 155, 172, 35, 10},
+                           ResultsTest::Place{m_Window.okButton(), 50, 670, 80, 25},
+                           ResultsTest::Place{m_Window.columnHead(0), 320, 360, 90, 20}, ResultsTest::Place{m_Window.columnHead(1), 440, 360, 90, 20},
+                           ResultsTest::Place{m_Window.columnHead(2), 720, 360, 90, 20}, ResultsTest::Place{m_Window.columnHead(3), 840, 360, 90, 20},
+                           ResultsTest::Place{m_Window.firstACCoefficient(), 380, 685, 50, 20},
+                           ResultsTest::Place{m_Window.secondACCoefficient(), 500, 685, 50, 20},
+                           ResultsTest::Place{m_Window.firstDCCoefficient(), 800, 685, 50, 20},
+                           ResultsTest::Place{m_Window.secondDCCoefficient(), 920, 685, 50, 20}});
     for (int r = 0; r < 13; ++r)
     {
         const int y = 385 + 25 * r;

@@ -62,25 +62,14 @@ TEST_F(GraphicResultsWindow, BuildsItsLayout)
     EXPECT_EQ((Fl::w() - 1000) / 2, m_Window.x());
     EXPECT_EQ((Fl::h() - 710) / 2, m_Window.y());
     EXPECT_EQ(nullptr, m_Window.getFieldsGroup());
-    struct Place
-    {
-        Fl_Widget& widget;
-        int x, y, w, h;
-    };
-    for (const Place& p : {Place{m_Window.marchChart(), 200, 10, 370, 337}, Place{m_Window.juneChart(), 600, 10, 370, 337},
-                           Place{m_Window.decemberChart(), 200, 360, 370, 337},
-                           Place{m_Window.yearChart(), 600, 360, 370, 337}, Place{m_Window.okButton(), 50, 670, 80, 25},
-                           Place{m_Window.firstFieldList(), 10, 25, 180, 120},
-                           Place{m_Window.firstFieldSwatch(), 155, 12, 35, 10},
-                           Place{m_Window.secondFieldList(), 10, 185, 180, 120},
-                           Place{m_Window.secondFieldSwatch(), 155, 172, 35, 10},
-                           Place{m_Window.sumSwatch(), 155, 332, 35, 15}})
-    {
-        EXPECT_EQ(p.x, p.widget.x());
-        EXPECT_EQ(p.y, p.widget.y());
-        EXPECT_EQ(p.w, p.widget.w());
-        EXPECT_EQ(p.h, p.widget.h());
-    }
+    ResultsTest::expectPlaces({ResultsTest::Place{m_Window.marchChart(), 200, 10, 370, 337}, ResultsTest::Place{m_Window.juneChart(), 600, 10, 370, 337},
+                           ResultsTest::Place{m_Window.decemberChart(), 200, 360, 370, 337},
+                           ResultsTest::Place{m_Window.yearChart(), 600, 360, 370, 337}, ResultsTest::Place{m_Window.okButton(), 50, 670, 80, 25},
+                           ResultsTest::Place{m_Window.firstFieldList(), 10, 25, 180, 120},
+                           ResultsTest::Place{m_Window.firstFieldSwatch(), 155, 12, 35, 10},
+                           ResultsTest::Place{m_Window.secondFieldList(), 10, 185, 180, 120},
+                           ResultsTest::Place{m_Window.secondFieldSwatch(), 155, 172, 35, 10},
+                           ResultsTest::Place{m_Window.sumSwatch(), 155, 332, 35, 15}});
     EXPECT_EQ(216u, m_Window.firstFieldSwatch().color());
     EXPECT_EQ(88u, m_Window.secondFieldSwatch().color());
     EXPECT_EQ(95u, m_Window.sumSwatch().color());

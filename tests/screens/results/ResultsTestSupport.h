@@ -10,7 +10,12 @@
 #include "model/pv/C_PVProject.h"
 #include "screens/results/C_ResultsIhm.h"
 
+#include <gtest/gtest.h>
+
+#include <FL/Fl_Widget.H>
+
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +46,24 @@ inline std::string shownText(double value, int decimals)
     }
     const bool negative = value < 0.0 && (std::stod(integer) > 0.0 || std::stod("0." + fraction + "0") > 0.0);
     return std::string(" ") + (negative ? "-" : "") + grouped + (decimals > 0 ? "." + fraction : "");
+}
+
+// Where a widget stands and how large it is.
+struct Place
+{
+    const Fl_Widget& widget;
+    int x, y, w, h;
+};
+
+inline void expectPlaces(std::initializer_list<Place> places)
+{
+    for (const Place& p : places)
+    {
+        EXPECT_EQ(p.x, p.widget.x()) << p.x << "," << p.y;
+        EXPECT_EQ(p.y, p.widget.y()) << p.x << "," << p.y;
+        EXPECT_EQ(p.w, p.widget.w()) << p.x << "," << p.y;
+        EXPECT_EQ(p.h, p.widget.h()) << p.x << "," << p.y;
+    }
 }
 
 // The project screen's push after a recompute.
