@@ -195,11 +195,7 @@ TEST_F(MeteoStationIhm, TheYearlyTotalsAreTheSumsOfTheMonths)
     EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DirectTotal->getValue(), 12 * 20.0 + 66 * 5.0);
     EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DiffuseTotal->getValue(), 12 * 15.0 + 66 * 2.5);
 
-    C_MeteoStation empty = makeStation(1.0);
-    empty.setGlobalInsolationData({}, false);
-    empty.setDirectRadiationData({}, false);
-    empty.setDiffuseRadiationData({}, false);
-    HostedStation emptyHost(empty);
+    HostedStation emptyHost{C_MeteoStation()}; // a new station: no radiation yet
     EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_GlobalTotal->getValue(), 0.0);
     EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_DirectTotal->getValue(), 0.0);
     EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_DiffuseTotal->getValue(), 0.0);
