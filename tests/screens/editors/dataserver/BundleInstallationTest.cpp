@@ -132,6 +132,7 @@ TEST(CheckBundleOfCategory, OnlyAWholeBundleOfTheFoldersKindPasses)
         {"inverters in the modules folder", "Modules", inverters, false},
         {"sites in the batteries folder", "Batteries", bundleBytes<C_PVSite>("s", 1), false},
         {"truncated", "Modules", half(modules), false},
+        {"followed by other data", "Modules", DataServerTest::bundleBytesFollowedBy<C_PVModule>("more"), false},
         {"empty file", "Modules", "", false},
         {"an error page", "Modules", "<html>404 Not Found</html>", false},
         {"not a category", "Projects", modules, false},
@@ -250,4 +251,16 @@ TEST(InstallBundleFile, AFileInTheWayIsNotReplacedByAFailedDownload)
     makeFile(root.file("Modules/eu.modules.dat"), "kept");
     EXPECT_NE(installBundleFile(root.file("Modules/eu.modules.dat"), server.url("/x"), ""), "");
     EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.dat=kept"}));
+}
+
+TEST(InstallBundleFile, ATargetThatCannotBeReplacedIsReported)
+{
+    // A folder with content stands where the bundle goes: the rename is refused.
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 1, "module");
+    LocalHttpServer server(LocalHttpServer::response(200, modules));
+    TemporaryDirectory root;
+    makeFile(root.file("Modules/eu.modules.bundle/inside.txt"), "kept");
+    EXPECT_NE(installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/eu"), ""), "");
+    EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.bundle/"}));
+    EXPECT_EQ(TestSupport::readFile(root.file("Modules/eu.modules.bundle/inside.txt")), "kept");
 }

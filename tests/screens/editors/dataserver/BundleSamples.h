@@ -7,6 +7,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <ostream>
 #include <string>
 
 namespace DataServerTest
@@ -26,6 +27,27 @@ std::string bundleBytes(const std::string& identifier, int count, const std::str
     const boost::filesystem::path file =
         boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("orventa-bundle-%%%%-%%%%.tmp");
     bundle.saveToFile(file.string());
+    const std::string bytes = TestSupport::readFile(file.string());
+    boost::filesystem::remove(file);
+    return bytes;
+}
+
+// A bundle of T with extra bytes after it inside the compressed stream.
+template <class T>
+std::string bundleBytesFollowedBy(const std::string& extra)
+{
+    C_CommercialDatabaseBundle<T> bundle;
+    bundle.m_Identifier = "followed";
+    bundle.m_Objects.push_back(T());
+    const boost::filesystem::path file =
+        boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("orventa-bundle-%%%%-%%%%.tmp");
+    BundleStreams::write(file.string(), [&](std::ostream& out) {
+        {
+            boost::archive::portable_binary_oarchive archive(out);
+            archive << bundle;
+        }
+        out << extra;
+    });
     const std::string bytes = TestSupport::readFile(file.string());
     boost::filesystem::remove(file);
     return bytes;

@@ -1,0 +1,289 @@
+#include "screens/results/C_ResultsIhm.h"
+
+#include "model/pv/C_PVFieldsGroup.h"
+#include "model/pv/C_PVProject.h"
+#include "model/pv/EconomicFormulas.h"
+#include "screens/generic/C_UserDialogs.h"
+#include "screens/results/C_PVFieldsGroupNeedsResultIhm.h"
+#include "screens/results/C_PVFieldsGroupResult2Ihm.h"
+#include "screens/results/ResultWindows.h"
+#include "screens/results/charts/C_YearProductionNeedsGraphWidget.h"
+#include "screens/results/widgets/C_GoNoGoWidget.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+
+#include <boost/format.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+const int OUTPUT_WIDTH = 90;
+const int OUTPUT_HEIGHT = 25;
+
+// Project types without batteries, and the stand-alone type without sales.
+bool hasNoBatteries(unsigned int type) { return type == 0 || type == 1; }
+bool hasNoSales(unsigned int type) { return type == 3; }
+} // namespace
+
+C_ResultsIhm::C_ResultsIhm()
+    : I_StringsLocalizer("ResultsIhm.xml")
+    , Widget<Fl_Group>(0, 0, 990, 610)
+    , m_FieldsGroup(nullptr)
+    , m_FieldsCount(0)
+{
+    m_ValidityBox = frame(15, 20, 450, 210);
+    m_InverterInputCurrentLight = new C_GoNoGoWidget(330, 40);
+    m_InverterInputVoltageLight = new C_GoNoGoWidget(330, 70);
+    m_InverterPowerRatioLight = new C_GoNoGoWidget(330, 100);
+    m_InputVoltageLight = new C_GoNoGoWidget(330, 130);
+    m_NeedsCoverageLight = new C_GoNoGoWidget(330, 160);
+    m_ValidityBox->end();
+
+    m_EconomicBox = frame(485, 20, 490, 210);
+    m_TotalInvestment = output(770, 40, 0);
+    m_DiscountedEnergyCost = output(770, 70, 3);
+    m_NetPresentValue = output(770, 100, 0);
+    m_PaybackTime = output(770, 130, 0);
+    m_InternalRateOfReturn = output(770, 160, 2);
+    m_CapitalEnrichmentRate = output(770, 190, 2);
+    m_EconomicBox->end();
+
+    m_ProductionBox = frame(15, 250, 450, 360);
+    m_TotalBatteriesCount = output(330, 280, 0);
+    m_TotalModulesCount = output(330, 310, 0);
+    m_PeakPower = output(330, 340, 2);
+    m_YearDCProduction = output(330, 370, 0);
+    m_YearACProduction = output(330, 400, 0);
+    m_YearNeeds = output(330, 430, 0);
+    m_YearDCSpecificProduction = output(330, 460, 0);
+    m_YearACSpecificProduction = output(330, 490, 0);
+    m_SystemKCoefficient = output(330, 520, 2);
+    m_ProductionBox->end();
+
+    m_YearChart = new C_YearProductionNeedsGraphWidget(485, 250);
+    // Over the chart's right margin, under its legend.
+    m_ComparisonButton = button(875, 470);
+    m_HourlyNeedsButton = button(875, 520);
+    setCallBack(m_ComparisonButton, &C_ResultsIhm::openComparisonWindow);
+    setCallBack(m_HourlyNeedsButton, &C_ResultsIhm::openHourlyNeedsWindow);
+    end();
+
+    // Separate top-level windows, kept for the page's whole life.
+    m_HourlyNeedsWindow = new C_PVFieldsGroupNeedsResultIhm();
+    m_HourlyNeedsWindow->set_modal();
+    m_HourlyNeedsWindow->hide();
+    m_ComparisonWindow = new C_PVFieldsGroupResult2Ihm();
+    m_ComparisonWindow->set_modal();
+    m_ComparisonWindow->hide();
+
+    setLabels();
+}
+
+C_ResultsIhm::~C_ResultsIhm()
+{
+    delete m_ComparisonWindow;
+    delete m_HourlyNeedsWindow;
+}
+
+Widget<Fl_Group>* C_ResultsIhm::frame(int x, int y, int w, int h)
+{
+    Widget<Fl_Group>* box = new Widget<Fl_Group>(x, y, w, h);
+    box->box(FL_ENGRAVED_FRAME);
+    box->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    return box; // open: the widgets built next are its children
+}
+
+C_ValueOutputWidget* C_ResultsIhm::output(int x, int y, int decimals)
+{
+    C_ValueOutputWidget* widget = new C_ValueOutputWidget(x, y, OUTPUT_WIDTH, OUTPUT_HEIGHT);
+    widget->align(FL_ALIGN_LEFT);
+    widget->setPrecision(decimals);
+    return widget;
+}
+
+Widget<Fl_Button>* C_ResultsIhm::button(int x, int y)
+{
+    Widget<Fl_Button>* widget = new Widget<Fl_Button>(x, y, 90, 40);
+    widget->box(FL_PLASTIC_UP_BOX);
+    widget->align(FL_ALIGN_WRAP);
+    return widget;
+}
+
+void C_ResultsIhm::setLabels()
+{
+    m_ValidityBox->setLabel(getString("LABEL_VALIDITY_INDICATORS"));
+    m_InverterInputCurrentLight->setTitle(getString("LABEL_UPS_INPUT_CURRENT"));
+    m_InverterInputVoltageLight->setTitle(getString("LABEL_UPS_INPUT_TENSION"));
+    m_InverterPowerRatioLight->setTitle(getString("LABEL_UPS_POWERRATIO"));
+    m_InputVoltageLight->setTitle(getString("LABEL_INPUT_TENSION"));
+    m_NeedsCoverageLight->setTitle(getString("LABEL_NEEDSCOVERAGE"));
+
+    m_EconomicBox->setLabel(getString("LABEL_ECONOMICRESULTS"));
+    m_TotalInvestment->setLabel(getString("LABEL_TOTALINVESTMENT"));
+    m_DiscountedEnergyCost->setLabel(getString("LABEL_CGA"));
+    m_NetPresentValue->setLabel(getString("LABEL_VAN"));
+    m_PaybackTime->setLabel(getString("LABEL_TR"));
+    m_InternalRateOfReturn->setLabel(getString("LABEL_TRI"));
+    m_CapitalEnrichmentRate->setLabel(getString("LABEL_TEC"));
+
+    m_ProductionBox->setLabel(getString("LABEL_PRODUCTIONRESULTS"));
+    m_TotalBatteriesCount->setLabel(getString("LABEL_TOTALBATTERIESCOUNT"));
+    m_TotalModulesCount->setLabel(getString("LABEL_TOTALMODULESCOUNT"));
+    m_PeakPower->setLabel(getString("LABEL_PCRETE"));
+    m_YearDCProduction->setLabel(getString("LABEL_YEARDCPRODUCTION"));
+    m_YearACProduction->setLabel(getString("LABEL_YEARACPRODUCTION"));
+    m_YearNeeds->setLabel(getString("LABEL_YEARNEEDS"));
+    m_YearDCSpecificProduction->setLabel(getString("LABEL_YEARDCSPECIFICPRODUCTION"));
+    m_YearACSpecificProduction->setLabel(getString("LABEL_YEARACSPECIFICPRODUCTION"));
+    m_SystemKCoefficient->setLabel(getString("LABEL_KSYSTEM"));
+
+    m_ComparisonButton->setLabel(getString("LABEL_SPECIFICPRODUCTIBLEGRAPH"));
+    m_HourlyNeedsButton->setLabel(getString("LABEL_MONTHGRAPH"));
+}
+
+// ------------------------------------------------------------ economic indicators
+
+void C_ResultsIhm::setTotalInvestment(const double& value) { m_TotalInvestment->setValue(value); }
+
+void C_ResultsIhm::setDiscountedEnergyCost(const double& value) { m_DiscountedEnergyCost->setValue(value); }
+
+void C_ResultsIhm::setNetPresentValue(const double& value) { m_NetPresentValue->setValue(value); }
+
+void C_ResultsIhm::setPaybackTime(const double& value)
+{
+    // The model gives 99999 years when the investment is never paid back: no
+    // payback time, shown as an empty text like any value that is not one.
+    const bool none = !(value >= 0.0) || value >= EconomicFormulas::NO_PAYBACK;
+    m_PaybackTime->setValue(none ? std::numeric_limits<double>::quiet_NaN() : value);
+}
+
+void C_ResultsIhm::setInternalRateOfReturn(const double& value)
+{
+    m_InternalRateOfReturn->setValue(value * 100.0); // NaN (no rate of return) stays NaN: an empty text
+}
+
+void C_ResultsIhm::setCapitalEnrichmentRate(const double& value) { m_CapitalEnrichmentRate->setValue(value); }
+
+// ------------------------------------------------------------ production figures
+
+void C_ResultsIhm::setYearDCProduction(const double& value) { m_YearDCProduction->setValue(value); }
+
+void C_ResultsIhm::setYearACProduction(const double& value) { m_YearACProduction->setValue(value); }
+
+void C_ResultsIhm::setYearNeeds(const double& value) { m_YearNeeds->setValue(value); }
+
+void C_ResultsIhm::setYearDCSpecificProduction(const double& value) { m_YearDCSpecificProduction->setValue(value); }
+
+void C_ResultsIhm::setYearACSpecificProduction(const double& value) { m_YearACSpecificProduction->setValue(value); }
+
+void C_ResultsIhm::setSystemKCoefficient(const double& value) { m_SystemKCoefficient->setValue(value); }
+
+void C_ResultsIhm::setPeakPower(const double& value) { m_PeakPower->setValue(value); }
+
+void C_ResultsIhm::setTotalModulesCount(const unsigned int& count)
+{
+    m_TotalModulesCount->setValue(static_cast<double>(count));
+}
+
+// ------------------------------------------------------------ validity
+
+void C_ResultsIhm::setFieldsCount(int count)
+{
+    m_FieldsCount = static_cast<unsigned int>(count);
+}
+
+void C_ResultsIhm::setValidity(C_GoNoGoWidget& light, unsigned int count)
+{
+    light.setText((boost::format("%d / %d") % count % m_FieldsCount).str());
+    light.setGo(count == m_FieldsCount);
+}
+
+void C_ResultsIhm::setInverterInputCurrentValidity(unsigned int count)
+{
+    setValidity(*m_InverterInputCurrentLight, count);
+}
+
+void C_ResultsIhm::setInverterInputVoltageValidity(unsigned int count)
+{
+    setValidity(*m_InverterInputVoltageLight, count);
+}
+
+void C_ResultsIhm::setInverterPowerRatioValidity(unsigned int count)
+{
+    setValidity(*m_InverterPowerRatioLight, count);
+}
+
+void C_ResultsIhm::setInputVoltageValidity(unsigned int count)
+{
+    setValidity(*m_InputVoltageLight, count);
+}
+
+void C_ResultsIhm::setNeedsCoverage(bool covered)
+{
+    m_NeedsCoverageLight->setGo(covered);
+}
+
+// ------------------------------------------------------------ chart and windows
+
+void C_ResultsIhm::setMonthProduction(const std::vector<double>& production)
+{
+    m_YearChart->setProduction(production);
+}
+
+void C_ResultsIhm::setMonthNeeds(const std::vector<double>& needs)
+{
+    m_YearChart->setNeeds(needs);
+}
+
+void C_ResultsIhm::setFieldsGroup(C_PVFieldsGroup* group)
+{
+    m_FieldsGroup = group;
+    m_HourlyNeedsWindow->setFieldsGroup(group);
+}
+
+void C_ResultsIhm::updateVisibleResults()
+{
+    if (m_FieldsGroup == nullptr || m_FieldsGroup->getPVProject() == nullptr)
+        return;
+    const C_PVProject& project = *m_FieldsGroup->getPVProject();
+    const unsigned int type = project.getTypeId();
+
+    ResultWindows::showIf(*m_TotalBatteriesCount, !hasNoBatteries(type));
+    if (!hasNoBatteries(type))
+        m_TotalBatteriesCount->setValue(static_cast<double>(m_FieldsGroup->getBatteriesCount()));
+
+    const bool sales = !hasNoSales(type);
+    ResultWindows::showIf(*m_NetPresentValue, sales);
+    ResultWindows::showIf(*m_PaybackTime, sales);
+    ResultWindows::showIf(*m_InternalRateOfReturn, sales);
+    ResultWindows::showIf(*m_CapitalEnrichmentRate, sales);
+
+    const bool alternating = project.getOutputCurrentType() == 0;
+    ResultWindows::showIf(*m_InputVoltageLight, alternating);
+    ResultWindows::showIf(*m_InverterInputCurrentLight, alternating);
+    ResultWindows::showIf(*m_InverterInputVoltageLight, alternating);
+    ResultWindows::showIf(*m_InverterPowerRatioLight, alternating);
+    ResultWindows::showIf(*m_YearACProduction, alternating);
+    ResultWindows::showIf(*m_YearACSpecificProduction, alternating);
+}
+
+void C_ResultsIhm::openComparisonWindow()
+{
+    UserDialogs::runCommand([this]() {
+        if (m_FieldsGroup == nullptr || m_FieldsGroup->getFieldsCount() == 0)
+            return;
+        m_ComparisonWindow->setFieldsGroup(m_FieldsGroup);
+        m_ComparisonWindow->show();
+    });
+}
+
+void C_ResultsIhm::openHourlyNeedsWindow()
+{
+    UserDialogs::runCommand([this]() {
+        if (m_FieldsGroup == nullptr)
+            return;
+        m_HourlyNeedsWindow->setFieldsGroup(m_FieldsGroup);
+        m_HourlyNeedsWindow->show();
+    });
+}

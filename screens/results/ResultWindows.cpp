@@ -1,0 +1,27 @@
+#include "screens/results/ResultWindows.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Window.H>
+
+namespace ResultWindows
+{
+void makeTopLevel(Fl_Window& window)
+{
+    if (Fl_Group* outer = window.parent())
+        outer->remove(window);
+}
+
+void centreOnScreen(Fl_Window& window)
+{
+    window.position((Fl::w() - window.w()) / 2, (Fl::h() - window.h()) / 2);
+}
+
+void showIf(Fl_Widget& widget, bool visible)
+{
+    if (visible)
+        widget.show();
+    else
+        widget.hide();
+}
+} // namespace ResultWindows
