@@ -2,9 +2,11 @@
 // For now the program knows its command line and prints its options; the main
 // window and the utilities are started from here as they are built.
 
+#include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/mtiostream.h"
 #include "platform/Platform.h"
+#include "screens/generic/C_UserDialogs.h"
 
 #include <boost/program_options.hpp>
 #include <sstream>
@@ -31,6 +33,12 @@ std::string describe(const po::options_description& description)
 int main(int argc, char** argv)
 {
     Platform::setFloatingPointDefaults();
+    // What the preferences cannot do on their own (an unreadable file kept
+    // aside) is told in the program's message window. Their messages carry
+    // paths as the file system gives them.
+    C_OrventaPreferences::setUserNotifier([](const std::string& message) {
+        UserDialogs::alert(C_CaracterSetConversions::LocalToLatin1(message));
+    });
     po::options_description description("Allowed options");
     try
     {

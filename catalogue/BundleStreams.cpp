@@ -1,6 +1,7 @@
 #include "catalogue/BundleStreams.h"
 
 #include "catalogue/CatalogueFiles.h"
+#include "foundation/C_CheckedStreamSink.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/iostreams/filter/bzip2.hpp>
@@ -32,7 +33,7 @@ void write(const std::string& fileName, const std::function<void(std::ostream&)>
         boost::iostreams::filtering_ostream out;
         out.push(boost::iostreams::bzip2_compressor(boost::iostreams::bzip2_params(9, 30), BUFFER_SIZE),
                  BUFFER_SIZE);
-        out.push(file, BUFFER_SIZE);
+        out.push(C_CheckedStreamSink(file), BUFFER_SIZE);
         write(out);
         // Ends the bzip2 stream: the file is complete only after this.
         out.reset();

@@ -386,8 +386,9 @@ void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
     T fresh;
     C_ModelLinks<T>::carry(self(), fresh);
     CatalogueFiles::readFile(fileName, false, [&fresh](std::istream& in) {
-        boost::archive::xml_iarchive ar(in);
+        C_CheckedXmlIArchive ar(in);
         ar >> boost::serialization::make_nvp("object", fresh);
+        ar.finish();
     });
     self() = fresh;
 }

@@ -35,7 +35,8 @@ C_OrventaPreferences::Notifier C_OrventaPreferences::ms_Notifier;
 C_OrventaPreferences::C_OrventaPreferences()
     : C_ApplicationPreferences("Orventa", APPLICATION_VERSION),
       m_SolarRessourceModel(0),
-      m_ShowSplashScreenOnStartup(true)
+      m_ShowSplashScreenOnStartup(true),
+      m_LeaveFileAsItIs(false)
 {
     // The preferences file is named after the application.
     ms_ApplicationPreferenceFilePath =
@@ -78,29 +79,55 @@ std::string C_OrventaPreferences::getBackupFilePath() { return ms_ApplicationPre
 void C_OrventaPreferences::load()
 {
     const std::string path = boost::filesystem::path(ms_ApplicationPreferenceFilePath).make_preferred().string();
+    m_LeaveFileAsItIs = false;
     std::ifstream in(path);
-    if (!in.is_open())
-        return;
     std::string failure;
-    try
+    if (!in.is_open())
     {
-        boost::archive::xml_iarchive ar(in);
-        ar >> boost::serialization::make_nvp("preferences", *this);
+        // A missing file changes nothing; one that exists (or whose folder
+        // cannot be looked into) is unreadable.
+        boost::system::error_code statusError;
+        if (boost::filesystem::status(path, statusError).type() == boost::filesystem::file_not_found)
+            return;
+        failure = "it cannot be opened";
     }
-    catch (const std::exception& e)
+    else
     {
-        failure = e.what();
+        try
+        {
+            C_CheckedXmlIArchive ar(in);
+            ar >> boost::serialization::make_nvp("preferences", *this);
+            ar.finish();
+        }
+        catch (const std::exception& e)
+        {
+            failure = e.what();
+        }
+        in.close();
     }
-    in.close();
     if (failure.empty())
         return;
-    // Keep the unreadable file before it is rewritten.
+    // Keep the unreadable file before it is rewritten: a copy, or the file
+    // itself moved aside when it cannot even be copied (not a folder in its
+    // place, which stays where it is).
     boost::system::error_code error;
     boost::filesystem::copy_file(path, getBackupFilePath(), boost::filesystem::copy_options::overwrite_existing,
                                  error);
+    boost::system::error_code kindError;
+    if (error && !boost::filesystem::is_directory(path, kindError))
+    {
+        boost::system::error_code moveError;
+        boost::filesystem::rename(path, getBackupFilePath(), moveError);
+        if (!moveError)
+            error.clear();
+    }
     if (error)
+    {
+        // Nothing may be written over a file that could not be kept.
+        m_LeaveFileAsItIs = true;
         notifyUser("The preferences file " + path + " could not be read (" + failure +
                    ") and could not be kept aside: " + error.message());
+    }
     else
         notifyUser("The preferences file " + path + " could not be read (" + failure + "). It was kept as " +
                    getBackupFilePath() + "; the settings that could not be read were reset to their defaults.");
@@ -134,7 +161,8 @@ C_OrventaPreferences* C_OrventaPreferences::getInstance()
         instance->load();
         try
         {
-            instance->save();
+            if (!instance->m_LeaveFileAsItIs)
+                instance->save();
         }
         catch (const C_ZarkelException& e)
         {

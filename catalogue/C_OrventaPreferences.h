@@ -26,6 +26,9 @@ public:
     // Reads the preferences file. A missing file changes nothing. A file that
     // cannot be read to its end keeps the values read before the damage; the
     // file is then copied aside (see getBackupFilePath) and the user is told.
+    // A file that exists but cannot be opened is moved aside. A file that
+    // cannot be kept aside is never written over by the first write of
+    // getInstance.
     void load() override;
     // Writes the preferences file atomically; throws C_ZarkelException when
     // it cannot be written (the previous file is then left as it was).
@@ -58,7 +61,8 @@ public:
 
     // How the user is told of what the preferences could not do on their own
     // (an unreadable file kept aside, a first write that failed). The default
-    // writes to the standard error stream; the application installs a dialog.
+    // writes to the standard error stream; the program's start-up installs its
+    // message window, before the first use of the preferences.
     typedef std::function<void(const std::string&)> Notifier;
     static void setUserNotifier(Notifier notifier);
 
@@ -78,6 +82,8 @@ private:
     std::string m_UserDataBasePath;
     bool m_ShowSplashScreenOnStartup;
     std::string m_DBServerUrl;
+    // The file could not be read nor kept aside: it is not written over.
+    bool m_LeaveFileAsItIs;
 
     static C_OrventaPreferences* ms_Instance;
     static Notifier ms_Notifier;

@@ -1,8 +1,8 @@
 #include "catalogue/CatalogueLists.h"
 
+#include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/I_StringsLocalizer.h"
 
-#include <boost/archive/xml_iarchive.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 #include <boost/serialization/map.hpp>
@@ -42,10 +42,11 @@ void loadList(NameIdList& list, const std::string& directory, const std::string&
     if (!boost::filesystem::exists(path))
         return;
     std::ifstream in(path.string());
-    boost::archive::xml_iarchive ar(in);
+    C_CheckedXmlIArchive ar(in);
     // The library's map reader clears the list, then inserts every entry as
     // soon as it is read (a name read twice keeps its first id), so entries
     // read before a failure stay.
     ar >> boost::serialization::make_nvp(elementName, list);
+    ar.finish();
 }
 } // namespace CatalogueLists

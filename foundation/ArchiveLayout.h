@@ -19,6 +19,7 @@
 // then its members ("m_" + PascalCase), in one serialize function that serves
 // both directions and both archive kinds.
 
+#include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/portable_binary_iarchive.h"
 #include "foundation/portable_binary_oarchive.h"
 
@@ -155,6 +156,11 @@ void load(xml_iarchive& ar, std::vector<U, A>& t, const unsigned int)
 {
     layout_detail::loadObjectVector(ar, t);
 }
+template <class U, class A>
+void load(C_CheckedXmlIArchive& ar, std::vector<U, A>& t, const unsigned int)
+{
+    layout_detail::loadObjectVector(ar, t);
+}
 
 // std::vector<bool> keeps the library's own layout.
 template <class A>
@@ -164,6 +170,11 @@ void load(portable_binary_iarchive& ar, std::vector<bool, A>& t, const unsigned 
 }
 template <class A>
 void load(xml_iarchive& ar, std::vector<bool, A>& t, const unsigned int version)
+{
+    boost::serialization::load(ar, t, version);
+}
+template <class A>
+void load(C_CheckedXmlIArchive& ar, std::vector<bool, A>& t, const unsigned int version)
 {
     boost::serialization::load(ar, t, version);
 }

@@ -1,7 +1,8 @@
 #include "foundation/I_DataFunction.h"
 
+#include "foundation/C_CheckedXmlIArchive.h"
+
 #include <boost/archive/archive_exception.hpp>
-#include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/filesystem.hpp>
 #include <boost/serialization/map.hpp>
@@ -81,8 +82,9 @@ void I_DataFunction::load(const std::string& fileName)
     previous.swap(m_Data);
     try
     {
-        boost::archive::xml_iarchive archive(in);
+        C_CheckedXmlIArchive archive(in);
         archive >> boost::serialization::make_nvp("Function_Object", *this);
+        archive.finish();
     }
     catch (...)
     {

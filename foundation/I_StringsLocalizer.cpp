@@ -2,7 +2,7 @@
 
 #include "foundation/C_ZarkelException.h"
 
-#include <boost/archive/xml_iarchive.hpp>
+#include "foundation/C_CheckedXmlIArchive.h"
 #include <boost/filesystem/operations.hpp>
 #include <boost/format.hpp>
 #include <boost/serialization/map.hpp>
@@ -80,10 +80,11 @@ void readLabelFile(const std::string& nativeName, std::map<std::string, std::str
 {
     std::ifstream stream;
     openForReading(stream, nativeName);
-    boost::archive::xml_iarchive archive(stream);
+    C_CheckedXmlIArchive archive(stream);
     try
     {
         archive >> boost::serialization::make_nvp("labels_list", labels);
+        archive.finish();
     }
     catch (const std::exception& e)
     {
@@ -155,12 +156,13 @@ void I_StringsLocalizer::initialize(const std::string& directory)
     std::uintmax_t fileSize = boost::filesystem::file_size(nativeName, error);
     if (error)
         fileSize = 0;
-    boost::archive::xml_iarchive archive(stream);
+    C_CheckedXmlIArchive archive(stream);
     std::vector<std::string> languages;
     try
     {
         LanguageListReader reader(languages, fileSize);
         archive >> boost::serialization::make_nvp("languagelist", reader);
+        archive.finish();
     }
     catch (const std::exception& e)
     {

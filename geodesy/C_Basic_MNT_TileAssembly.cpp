@@ -8,6 +8,8 @@
 #include <boost/serialization/list.hpp>
 #include <boost/serialization/nvp.hpp>
 
+#include <set>
+
 namespace Geo
 {
 C_Basic_MNT_TileAssembly::C_Basic_MNT_TileAssembly() {}
@@ -36,6 +38,17 @@ double C_Basic_MNT_TileAssembly::get_Height_MSL(const C_GeoPoint& point) const
     // Every sample's position is its offset from the query point, so the query
     // itself is the record with zero offsets.
     return m_Interpolator.interpolate(I_MNT_Tile::HeightComputationData());
+}
+
+bool C_Basic_MNT_TileAssembly::dropRepeatedTiles(const C_Basic_MNT_TileAssembly* other)
+{
+    std::set<const I_MNT_Tile*> kept;
+    if (other)
+        kept.insert(other->m_Tiles.begin(), other->m_Tiles.end());
+    kept.erase(nullptr);
+    const std::size_t before = m_Tiles.size();
+    m_Tiles.remove_if([&kept](const I_MNT_Tile* tile) { return tile && !kept.insert(tile).second; });
+    return m_Tiles.size() != before;
 }
 
 template <class Archive> void C_Basic_MNT_TileAssembly::serialize(Archive& ar, const unsigned int)

@@ -29,6 +29,11 @@ public:
 
     template <class Archive> void serialize(Archive& ar, const unsigned int version);
 
+    // Keeps each tile of the list once and drops the tiles that other (may be
+    // null) holds as well; true when a tile was dropped. A damaged Earth model
+    // file may name one tile twice, which would then be deleted twice.
+    bool dropRepeatedTiles(const C_Basic_MNT_TileAssembly* other);
+
 protected:
     std::list<I_MNT_Tile*> m_Tiles; // owned
 

@@ -93,6 +93,18 @@ void C_Earth::deleteParts(I_GeoidCalculator* geoidCalculator, I_MNT* terrain)
     delete terrain;
 }
 
+bool C_Earth::dropRepeatedTiles(I_GeoidCalculator* geoidCalculator, I_MNT* terrain)
+{
+    C_Basic_MNT_TileAssembly* const terrainTiles = dynamic_cast<C_Basic_MNT_TileAssembly*>(terrain);
+    C_Basic_MNT_TileAssembly* geoidTiles = nullptr;
+    if (const C_Precomputed_GeoidCalculator* precomputed = dynamic_cast<C_Precomputed_GeoidCalculator*>(geoidCalculator))
+        geoidTiles = precomputed->get_GeoidTilesAssembly();
+    bool repeated = terrainTiles && terrainTiles->dropRepeatedTiles(nullptr);
+    if (geoidTiles && geoidTiles != terrainTiles)
+        repeated = geoidTiles->dropRepeatedTiles(terrainTiles) || repeated;
+    return repeated;
+}
+
 template <class Archive> void C_Earth::serialize(Archive& ar, const unsigned int)
 {
     C_SerializationProgressCallback::call(1);
@@ -112,11 +124,15 @@ void C_Earth::load(const std::string& fileName)
     try
     {
         std::ifstream stream(fileName);
-        boost::archive::xml_iarchive archive(stream);
+        C_CheckedXmlIArchive archive(stream);
         archive >> boost::serialization::make_nvp("Earth_Object", *this);
+        archive.finish();
+        if (dropRepeatedTiles(m_pGeoidCalculator, m_pMNT))
+            throw C_ZarkelException("The Earth model file names one terrain tile twice : " + fileName);
     }
     catch (...)
     {
+        dropRepeatedTiles(m_pGeoidCalculator, m_pMNT);
         deleteParts(m_pGeoidCalculator, m_pMNT);
         m_pGeoidCalculator = previousGeoidCalculator;
         m_pMNT = previousMNT;

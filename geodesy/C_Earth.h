@@ -53,6 +53,9 @@ protected:
     // precomputed geoid calculator goes with them, once, whether or not it is
     // the terrain model too.
     static void deleteParts(I_GeoidCalculator* geoidCalculator, I_MNT* terrain);
+    // Drops the terrain tiles that the parts read from a file hold more than
+    // once, so that each tile is deleted once; true when there were any.
+    static bool dropRepeatedTiles(I_GeoidCalculator* geoidCalculator, I_MNT* terrain);
 
     I_GeoidCalculator* m_pGeoidCalculator;
     I_MNT* m_pMNT;

@@ -1,5 +1,6 @@
 #include "geodesy/C_MNTZ_Tile.h"
 
+#include "foundation/C_CheckedStreamSink.h"
 #include "foundation/C_SerializationProgressCallback.h"
 #include "foundation/C_ZarkelException.h"
 #include "geodesy/I_MNT.h"
@@ -185,7 +186,7 @@ void C_MNTZ_Tile::saveToDisk(const std::string& fileName) const
                 boost::iostreams::filtering_ostream out;
                 out.push(boost::iostreams::bzip2_compressor(boost::iostreams::bzip2_params(9, 30), BUFFER_SIZE),
                          BUFFER_SIZE);
-                out.push(file, BUFFER_SIZE);
+                out.push(C_CheckedStreamSink(file), BUFFER_SIZE);
                 out.write(reinterpret_cast<const char*>(header), HEADER_SIZE);
                 if (count > 0)
                     out.write(reinterpret_cast<const char*>(m_pHeights.get()),

@@ -38,6 +38,22 @@ bool readDoubles(std::istream& in, std::vector<double>& values, std::size_t coun
     return true;
 }
 
+// True when every value is finite and within [-limit, limit].
+bool allWithin(const std::vector<double>& values, double limit)
+{
+    for (double value : values)
+        if (!(std::fabs(value) <= limit))
+            return false;
+    return true;
+}
+
+// Bounds of the coefficients. A fully normalised coefficient is at most the
+// RMS of its field over the sphere (Parseval): at most 1 for the geopotential
+// relative to GM/a (c(0,0) = 1), a few metres for the correction series, a
+// term of the geoid height; 100 m leaves a wide margin.
+const double POTENTIAL_COEFFICIENT_LIMIT = 1.0;
+const double CORRECTION_COEFFICIENT_LIMIT_m = 100.0;
+
 std::uint64_t integerSquareRoot(std::uint64_t v)
 {
     std::uint64_t q = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(v)));
@@ -94,6 +110,13 @@ bool C_NIMA_EGM96_Calculator::init_gravitation()
     {
         freeTables();
         throw C_ZarkelException("Error while reading EGM96 coefficient file : " + m_EGM96_DataFileName);
+    }
+    if (!allWithin(m_C, POTENTIAL_COEFFICIENT_LIMIT) || !allWithin(m_S, POTENTIAL_COEFFICIENT_LIMIT) ||
+        !allWithin(m_CorrC, CORRECTION_COEFFICIENT_LIMIT_m) || !allWithin(m_CorrS, CORRECTION_COEFFICIENT_LIMIT_m))
+    {
+        freeTables();
+        throw C_ZarkelException("EGM96 coefficient file holds values that are not finite or out of range : " +
+                                m_EGM96_DataFileName);
     }
 
     const std::size_t n1 = static_cast<std::size_t>(degree) + 1;

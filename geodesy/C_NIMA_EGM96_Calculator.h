@@ -29,8 +29,10 @@ public:
 
     // (Re)builds every table from the coefficient file. A file that cannot be
     // opened leaves the calculator uninitialised and returns false. A file whose
-    // size is not 32 (N+1)(N+2)/2 bytes for a degree N >= 1, or that cannot be
-    // read whole, throws C_ZarkelException and leaves it uninitialised.
+    // size is not 32 (N+1)(N+2)/2 bytes for a degree N >= 1, that cannot be
+    // read whole, or that holds a coefficient that is not finite or beyond
+    // what a gravity model can hold (|c|, |s| <= 1, |cc|, |cs| <= 100 m),
+    // throws C_ZarkelException and leaves it uninitialised.
     bool init_gravitation();
     bool is_Initialized() const { return m_Initialized; }
     std::uint16_t get_MaxDegree() const { return m_MaxDegree; }

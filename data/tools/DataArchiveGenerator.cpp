@@ -91,13 +91,13 @@ Table readTable(const std::string& path)
     return table;
 }
 
-void writeArchive(const Table& table, const std::string& output)
+// Writes the archive of the table to temporary; output only names it in errors.
+void writeContent(const Table& table, const std::string& output, const std::string& temporary)
 {
-    const std::string temporary = output + ".tmp";
+    std::ofstream out(temporary, std::ios::binary);
+    if (!out)
+        throw std::runtime_error("cannot write " + temporary);
     {
-        std::ofstream out(temporary, std::ios::binary);
-        if (!out)
-            throw std::runtime_error("cannot write " + temporary);
         boost::archive::xml_oarchive archive(out);
         if (table.kind == "labels_list")
         {
@@ -147,8 +147,26 @@ void writeArchive(const Table& table, const std::string& output)
         else
             throw std::runtime_error("unknown archive kind '" + table.kind + "'");
     }
-    if (std::rename(temporary.c_str(), output.c_str()) != 0)
-        throw std::runtime_error("cannot rename " + temporary);
+    out.close();
+    if (out.fail())
+        throw std::runtime_error("cannot write " + temporary);
+}
+
+void writeArchive(const Table& table, const std::string& output)
+{
+    const std::string temporary = output + ".tmp";
+    try
+    {
+        writeContent(table, output, temporary);
+        if (std::rename(temporary.c_str(), output.c_str()) != 0)
+            throw std::runtime_error("cannot rename " + temporary);
+    }
+    catch (...)
+    {
+        // A refused table leaves no partial archive behind.
+        std::remove(temporary.c_str());
+        throw;
+    }
 }
 } // namespace
 

@@ -26,6 +26,14 @@ void zero(C_PVField::MonthHourTable& table)
 }
 } // namespace
 
+void C_PVField::checkBatteryStrings(int serialCount, int parallelCount)
+{
+    const long long batteries = static_cast<long long>(serialCount) * parallelCount;
+    if (batteries > std::numeric_limits<int>::max() || batteries < std::numeric_limits<int>::min())
+        throw C_ZarkelException("The field's battery strings hold too many batteries : " + std::to_string(serialCount) +
+                                " x " + std::to_string(parallelCount));
+}
+
 C_PVField::C_PVField()
     : m_BoundSite(nullptr), m_BoundProject(nullptr), m_Orientation(0.0), m_Inclinaison(0.0), m_TrackingType(0),
       m_isLandscapeOriented(false), m_SerialWiringIsTowardWidth(true), m_FieldWidth(10.0), m_FieldLength(20.0),

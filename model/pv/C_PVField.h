@@ -213,6 +213,9 @@ private:
     C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();
+    // Throws C_ZarkelException when a file's battery strings (serial x
+    // parallel) hold more batteries than a count can.
+    static void checkBatteryStrings(int serialCount, int parallelCount);
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -360,6 +363,7 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     {
         ar >> make_nvp("m_SerialBatteriesCount", m_SerialBatteriesCount);
         ar >> make_nvp("m_ParallelBatteriesCount", m_ParallelBatteriesCount);
+        checkBatteryStrings(m_SerialBatteriesCount, m_ParallelBatteriesCount);
     }
     else if (m_BatteriesCount > 0)
     {

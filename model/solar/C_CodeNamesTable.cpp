@@ -1,10 +1,10 @@
 #include "model/solar/C_CodeNamesTable.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <algorithm>
-#include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/map.hpp>
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/string.hpp>
@@ -40,9 +40,10 @@ void C_CodeNamesTable::ensureLoaded()
         std::ifstream in(path);
         if (!in)
             throw C_ZarkelException("Error while opening file : " + path);
-        boost::archive::xml_iarchive archive(in, 0);
+        C_CheckedXmlIArchive archive(in);
         std::map<unsigned int, std::string> read;
         archive >> boost::serialization::make_nvp(m_ElementName.c_str(), read);
+        archive.finish();
         m_Names = read;
     }
     for (const auto& entry : m_Names)

@@ -8,6 +8,8 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 using TerrainTest::pointArcsec;
@@ -22,12 +24,18 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+// An Earth model file with its data folders filled in.
+std::string filledIn(const std::string& path, const std::string& terrainFolder = TestSupport::referencePath("terrain"))
+{
+    const std::string text = TestSupport::readFile(path);
+    return replaceAll(replaceAll(text, "@TERRAIN@", terrainFolder), "@EGM96@", TestSupport::referencePath("egm96"));
+}
+
 // A golden Earth model file of tests/reference/earth, with its data folders
 // filled in; written by hand from the file's element-by-element description.
 std::string golden(const std::string& name, const std::string& terrainFolder = TestSupport::referencePath("terrain"))
 {
-    const std::string text = TestSupport::readFile(TestSupport::referencePath("earth/" + name));
-    return replaceAll(replaceAll(text, "@TERRAIN@", terrainFolder), "@EGM96@", TestSupport::referencePath("egm96"));
+    return filledIn(TestSupport::referencePath("earth/" + name), terrainFolder);
 }
 
 class EarthFileTest : public ::testing::Test
@@ -167,6 +175,54 @@ TEST_F(EarthFileTest, UnreadableFilesLeaveTheModelsAsTheyWere)
         EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(p), 1602.0) << path;
         EXPECT_THROW(Geo::C_Earth refused(path), std::exception) << path;
         EXPECT_EQ(Geo::C_GeoPoint::m_pDefaultEarth, &earth) << path;
+    }
+}
+
+// Damaged files that once ended the program or corrupted memory (cut closing
+// tag, one tile named twice, a pointer to the root object or to an object of
+// another kind, class ids out of sequence): refused, the model read before
+// stays, and no message carries a stale system error.
+TEST_F(EarthFileTest, DamagedFilesAreRefusedAndTheModelKeepsItsParts)
+{
+    Geo::C_Earth earth(write("earth.xml", golden("earth_mntz_egm96.xml")));
+    const Geo::C_GeoPoint p = pointArcsec(45, 6, 1800, 300);
+    const std::vector<std::string> files = TestSupport::damagedFiles("earth");
+    ASSERT_GE(files.size(), 10u);
+    for (const std::string& damaged : files)
+    {
+        const std::string path = write("damaged.xml", filledIn(damaged));
+        errno = ENOSPC;
+        try
+        {
+            earth.load(path);
+            ADD_FAILURE() << damaged << ": read without error";
+        }
+        catch (const std::exception& e)
+        {
+            EXPECT_EQ(std::string(e.what()).find(std::strerror(ENOSPC)), std::string::npos) << damaged;
+        }
+        EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(p), 1602.0) << damaged;
+        EXPECT_THROW(Geo::C_Earth refused(path), std::exception) << damaged;
+        EXPECT_EQ(Geo::C_GeoPoint::m_pDefaultEarth, &earth) << damaged;
+    }
+}
+
+TEST_F(EarthFileTest, OneTileNamedTwiceIsAClearError)
+{
+    for (const char* name : {"same-tile-twice.xml", "tile-in-two-assemblies.xml"})
+    {
+        const std::string path =
+            write(name, filledIn(std::string(ORVENTA_SOURCE_DIR) + "/tests/fuzz-regressions/earth/" + name));
+        Geo::C_Earth earth;
+        try
+        {
+            earth.load(path);
+            ADD_FAILURE() << name;
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_EQ("The Earth model file names one terrain tile twice : " + path, std::string(e.what()));
+        }
     }
 }
 } // namespace

@@ -3,10 +3,14 @@
 #include "foundation/I_StringsLocalizer.h"
 
 #include <boost/filesystem.hpp>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace
 {
@@ -101,4 +105,40 @@ void writeFile(const std::string& path, const std::string& content)
 std::string referencePath(const std::string& name) { return std::string(ORVENTA_REFERENCE_DIR) + "/" + name; }
 
 std::string dataPath(const std::string& relative) { return std::string(ORVENTA_DATA_DIR) + "/" + relative; }
+
+std::size_t countEntries(const std::string& folder)
+{
+    const boost::filesystem::directory_iterator first(folder), last;
+    return static_cast<std::size_t>(std::distance(first, last));
+}
+
+std::vector<std::string> damagedFiles(const std::string& reader)
+{
+    std::vector<std::string> files;
+    const boost::filesystem::path folder =
+        boost::filesystem::path(ORVENTA_SOURCE_DIR) / "tests" / "fuzz-regressions" / reader;
+    for (const boost::filesystem::directory_entry& entry : boost::filesystem::directory_iterator(folder))
+        files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
+{
+    struct rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_OldSoftLimit = limit.rlim_cur;
+    m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    struct rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_OldSoftLimit;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_OldHandler);
+}
 } // namespace TestSupport

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers shared by the test programs.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace TestSupport
 {
@@ -44,4 +46,27 @@ void writeFile(const std::string& path, const std::string& content);
 // Paths of the source tree's reference tables and of the built run-time data.
 std::string referencePath(const std::string& name);
 std::string dataPath(const std::string& relative);
+
+// Number of entries (files and folders) directly in folder.
+std::size_t countEntries(const std::string& folder);
+
+// The damaged files kept for one reader under tests/fuzz-regressions/<reader>
+// (inputs that once ended the program or corrupted memory), sorted by name.
+std::vector<std::string> damagedFiles(const std::string& reader);
+
+// Limits the size of the files this process writes (RLIMIT_FSIZE, with
+// SIGXFSZ ignored) for the lifetime of the object: a write beyond it fails
+// as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long m_OldSoftLimit;
+    void (*m_OldHandler)(int);
+};
 } // namespace TestSupport

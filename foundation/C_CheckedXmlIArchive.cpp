@@ -1,0 +1,159 @@
+#include "foundation/C_CheckedXmlIArchive.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/xml_archive_exception.hpp>
+#include <boost/serialization/void_cast.hpp>
+
+// The library's templates, instantiated for this archive.
+#include <boost/archive/impl/archive_serializer_map.ipp>
+#include <boost/archive/impl/basic_xml_iarchive.ipp>
+#include <boost/archive/impl/xml_iarchive_impl.ipp>
+
+namespace boost
+{
+namespace archive
+{
+template class detail::archive_serializer_map<C_CheckedXmlIArchive>;
+template class basic_xml_iarchive<C_CheckedXmlIArchive>;
+template class xml_iarchive_impl<C_CheckedXmlIArchive>;
+} // namespace archive
+} // namespace boost
+
+namespace
+{
+typedef boost::archive::archive_exception ArchiveError;
+
+// Runs a step of the grammar; a stream error it raises loses its system text.
+template <class Step> auto withoutSystemText(Step step) -> decltype(step())
+{
+    try
+    {
+        return step();
+    }
+    catch (const ArchiveError& e)
+    {
+        if (e.code == ArchiveError::input_stream_error)
+            throw ArchiveError(ArchiveError::input_stream_error);
+        throw;
+    }
+}
+
+void streamError() { throw ArchiveError(ArchiveError::input_stream_error); }
+
+const int NO_POINTER = -1;
+} // namespace
+
+// The library's archive is built without its header (no_header), so that its
+// destructor leaves the closing tag alone; the header is read here instead.
+C_CheckedXmlIArchive::C_CheckedXmlIArchive(std::istream& is)
+    : Base(is, boost::archive::no_header), m_Depth(0), m_ClassCount(0), m_PointerClassId(NO_POINTER),
+      m_PointerType(nullptr)
+{
+    withoutSystemText([this] { init(); });
+}
+
+C_CheckedXmlIArchive::~C_CheckedXmlIArchive() {}
+
+void C_CheckedXmlIArchive::finish()
+{
+    if (!withoutSystemText([this] { return gimpl->windup(is); }) ||
+        gimpl->rv.object_name != "boost_serialization")
+        streamError();
+}
+
+void C_CheckedXmlIArchive::load_start(const char* name)
+{
+    if (!name)
+        return;
+    if (!withoutSystemText([this] { return gimpl->parse_start_tag(is); }))
+        streamError();
+    ++m_Depth;
+    // A named item ends the identities of the pointer read before it.
+    m_PointerClassId = NO_POINTER;
+}
+
+void C_CheckedXmlIArchive::load_end(const char* name)
+{
+    if (!name)
+        return;
+    if (!withoutSystemText([this] { return gimpl->parse_end_tag(is); }))
+        streamError();
+    // The outermost element's name is not checked, as in the library.
+    if (0 == --m_Depth)
+        return;
+    if (gimpl->rv.object_name != name)
+        throw boost::archive::xml_archive_exception(boost::archive::xml_archive_exception::xml_archive_tag_mismatch,
+                                                    name);
+}
+
+void C_CheckedXmlIArchive::load(std::string& s)
+{
+    withoutSystemText([this, &s] { Base::load(s); });
+}
+
+void C_CheckedXmlIArchive::load_override(boost::archive::class_id_type& t)
+{
+    // Only a pointer reads a class id.
+    Base::load_override(t);
+    if (t == BOOST_SERIALIZATION_NULL_POINTER_TAG)
+        return;
+    const int id = t;
+    if (id < 0 || id > m_ClassCount)
+        throw ArchiveError(ArchiveError::unregistered_class, "class id out of sequence");
+    if (id < m_ClassCount)
+    {
+        // A class met before: it must have come through a pointer.
+        const auto known = m_PointerClasses.find(id);
+        if (known == m_PointerClasses.end())
+            throw ArchiveError(ArchiveError::unregistered_class, "pointer to a class not read through a pointer");
+        checkPointerClass(known->second);
+    }
+    else
+        m_PointerClasses[id] = nullptr; // its name, when it has one, follows
+    m_PointerClassId = id;
+}
+
+void C_CheckedXmlIArchive::checkPointerClass(const boost::serialization::extended_type_info* type) const
+{
+    if (!type || !m_PointerType)
+        return;
+    // The cast only computes an offset: any address other than null serves.
+    static const char probe = 0;
+    if (!boost::serialization::void_upcast(*type, *m_PointerType, &probe))
+        throw ArchiveError(ArchiveError::unregistered_cast, "pointer to an object of another hierarchy");
+}
+
+void C_CheckedXmlIArchive::load_override(boost::archive::class_id_optional_type& t)
+{
+    // Read once for every class the library registers, when it first meets it.
+    Base::load_override(t);
+    ++m_ClassCount;
+}
+
+void C_CheckedXmlIArchive::load_override(boost::archive::class_name_type& t)
+{
+    // Read for a new class of a pointer: a class announced twice would be
+    // registered under two ids.
+    Base::load_override(t);
+    if (!m_ClassNames.insert(std::string(t)).second)
+        throw ArchiveError(ArchiveError::invalid_class_name, "class announced twice");
+    const boost::serialization::extended_type_info* const type = boost::serialization::extended_type_info::find(t);
+    checkPointerClass(type);
+    m_PointerClasses[m_PointerClassId] = type;
+}
+
+void C_CheckedXmlIArchive::load_override(boost::archive::object_id_type& t)
+{
+    Base::load_override(t);
+    const unsigned int id = t;
+    const bool throughPointer = m_PointerClassId != NO_POINTER;
+    if (id >= m_Objects.size())
+    {
+        m_Objects.push_back(ObjectRead{throughPointer, m_PointerClassId});
+        return;
+    }
+    // A reference to an object read before.
+    const ObjectRead& object = m_Objects[id];
+    if (throughPointer && (!object.m_ThroughPointer || object.m_ClassId != m_PointerClassId))
+        throw ArchiveError(ArchiveError::pointer_conflict, "pointer to an object of another kind");
+}

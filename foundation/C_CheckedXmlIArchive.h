@@ -1,0 +1,123 @@
+#pragma once
+// The XML input archive of every reader of the system. It reads the
+// boost.serialization XML form exactly as boost::archive::xml_iarchive does
+// (same header, elements, attributes and library version), with three
+// differences that keep a damaged file from harming the program:
+//  - the closing </boost_serialization> tag is read by finish(), which raises
+//    the archive's "input stream error" when it is cut or garbled; the
+//    library's archive reads it in its destructor, where any error ends the
+//    program;
+//  - an end tag is compared with the expected element name as a whole; the
+//    library's comparison reads past the end of the expected name when the
+//    tag is longer;
+//  - a stream error carries no system error text: errno is stale there;
+//  - the class and object identities of pointers are checked before the
+//    library uses them: the library indexes its tables with them unchecked,
+//    and takes a class of another hierarchy for the pointer's own. A pointer
+//    names a class already announced through a pointer or the next one (a new
+//    class name is announced once), of the pointer's type or derived from it,
+//    and refers only to an object that was itself read through a pointer of
+//    the same class. Every class read through a pointer in the system's files
+//    carries class information, so the classes announced in the file are all
+//    the classes the library counts.
+
+#include <boost/archive/xml_iarchive.hpp>
+#include <boost/serialization/extended_type_info.hpp>
+#include <boost/serialization/nvp.hpp>
+#include <boost/serialization/singleton.hpp>
+#include <boost/serialization/type_info_implementation.hpp>
+
+#include <istream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class C_CheckedXmlIArchive : public boost::archive::xml_iarchive_impl<C_CheckedXmlIArchive>
+{
+    typedef boost::archive::xml_iarchive_impl<C_CheckedXmlIArchive> Base;
+    friend class boost::archive::detail::interface_iarchive<C_CheckedXmlIArchive>;
+    friend class boost::archive::basic_xml_iarchive<C_CheckedXmlIArchive>;
+    friend class boost::archive::load_access;
+
+public:
+    // Reads the archive header; a header that is not valid raises the
+    // archive's exception.
+    explicit C_CheckedXmlIArchive(std::istream& is);
+    ~C_CheckedXmlIArchive() override;
+
+    // Reads the closing tag of the archive, after the last item.
+    void finish();
+
+    // Called by the serialization library around every named item.
+    void load_start(const char* name);
+    void load_end(const char* name);
+
+    // Called by the serialization library for what the file says of classes
+    // and objects.
+    template <class T> void load_override(T& t) { Base::load_override(t); }
+    // A named item: while it is read, the type of the pointer it is (none
+    // when it is not a pointer) is known.
+    template <class T> void load_override(const boost::serialization::nvp<T>& t)
+    {
+        const PointerTypeScope scope(*this, nullptr);
+        Base::load_override(t);
+    }
+    template <class P> void load_override(const boost::serialization::nvp<P*>& t)
+    {
+        typedef typename boost::serialization::type_info_implementation<P>::type TypeInfo;
+        const PointerTypeScope scope(*this, &boost::serialization::singleton<TypeInfo>::get_const_instance());
+        Base::load_override(t);
+    }
+    void load_override(boost::archive::class_id_type& t);
+    void load_override(boost::archive::class_id_optional_type& t);
+    void load_override(boost::archive::class_name_type& t);
+    void load_override(boost::archive::object_id_type& t);
+
+protected:
+    using Base::load;
+    void load(std::string& s);
+
+private:
+    // Sets the type of the pointer being read for its lifetime.
+    class PointerTypeScope
+    {
+    public:
+        PointerTypeScope(C_CheckedXmlIArchive& archive, const boost::serialization::extended_type_info* type)
+            : m_Archive(archive), m_Outer(archive.m_PointerType)
+        {
+            archive.m_PointerType = type;
+        }
+        ~PointerTypeScope() { m_Archive.m_PointerType = m_Outer; }
+        PointerTypeScope(const PointerTypeScope&) = delete;
+        PointerTypeScope& operator=(const PointerTypeScope&) = delete;
+
+    private:
+        C_CheckedXmlIArchive& m_Archive;
+        const boost::serialization::extended_type_info* m_Outer;
+    };
+
+    struct ObjectRead
+    {
+        bool m_ThroughPointer;
+        int m_ClassId;
+    };
+
+    unsigned int m_Depth;
+    // Classes announced so far, and the names of the classes of pointers.
+    int m_ClassCount;
+    std::set<std::string> m_ClassNames;
+    // Class of the pointer being read; none (-1) outside a pointer's tag.
+    int m_PointerClassId;
+    // Type of the named pointer being read; null outside one.
+    const boost::serialization::extended_type_info* m_PointerType;
+    // The class of every class id announced through a pointer (null: a class
+    // the program does not know).
+    std::map<int, const boost::serialization::extended_type_info*> m_PointerClasses;
+    // Throws unless the pointer being read may hold an object of that class.
+    void checkPointerClass(const boost::serialization::extended_type_info* type) const;
+    // Every tracked object read, in the order of the file's object numbers.
+    std::vector<ObjectRead> m_Objects;
+};
+
+BOOST_SERIALIZATION_REGISTER_ARCHIVE(C_CheckedXmlIArchive)

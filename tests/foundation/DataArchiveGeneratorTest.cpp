@@ -1,0 +1,69 @@
+// The build's data-table generator: a table it refuses leaves no archive and
+// no temporary file behind.
+
+#include "support/TestSupport.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+const std::string GENERATOR = std::string(ORVENTA_BIN_DIR) + "/../tools/DataArchiveGenerator";
+
+// Runs the generator on table -> archive; its exit status (-1: did not end normally).
+int generate(const std::string& table, const std::string& archive)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 2);
+        ::execl(GENERATOR.c_str(), GENERATOR.c_str(), table.c_str(), archive.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+TEST(DataArchiveGenerator, RefusedTablesLeaveNothingBehind)
+{
+    const struct
+    {
+        const char* what;
+        const char* table;
+    } refused[] = {
+        {"duplicate key", "#archive labels_list\nLABEL_A\tOne\nLABEL_A\tTwo\n"},
+        {"missing tab", "#archive labels_list\nLABEL_A One\n"},
+        {"bad code", "#archive codemap CountryNames\nx1\tFrance\n"},
+        {"duplicate code", "#archive codemap CountryNames\n1\tFrance\n1\tItaly\n"},
+        {"bad id", "#archive namelist types_list\nCIS\tnone\n"},
+        {"duplicate name", "#archive namelist types_list\nCIS\t1\nCIS\t2\n"},
+        {"unknown kind", "#archive nothing\nA\n"},
+        {"no kind", "LABEL_A\tOne\n"},
+    };
+    ASSERT_TRUE(boost::filesystem::exists(GENERATOR));
+    for (const auto& c : refused)
+    {
+        TestSupport::TemporaryDirectory folder;
+        TestSupport::writeFile(folder.file("table.tsv"), c.table);
+        EXPECT_EQ(1, generate(folder.file("table.tsv"), folder.file("out.xml"))) << c.what;
+        EXPECT_EQ(1u, TestSupport::countEntries(folder.path())) << c.what;
+    }
+}
+
+TEST(DataArchiveGenerator, AcceptedTableGivesTheArchiveAlone)
+{
+    TestSupport::TemporaryDirectory folder;
+    TestSupport::writeFile(folder.file("table.tsv"), "#archive labels_list\nLABEL_A\tOne\n");
+    EXPECT_EQ(0, generate(folder.file("table.tsv"), folder.file("out.xml")));
+    EXPECT_EQ(2u, TestSupport::countEntries(folder.path()));
+    EXPECT_NE(TestSupport::readFile(folder.file("out.xml")).find("<second>One</second>"), std::string::npos);
+}
