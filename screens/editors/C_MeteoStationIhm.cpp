@@ -1,0 +1,368 @@
+#include "screens/editors/C_MeteoStationIhm.h"
+
+#include "foundation/C_CaracterSetConversions.h"
+#include "foundation/widgets/CustomLabels.h"
+#include "model/solar/C_Climate.h"
+#include "model/solar/C_Country.h"
+#include "screens/results/charts/C_YearHistogramWidget.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_PNG_Image.H>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace
+{
+struct SeriesLayout
+{
+    const char* m_ButtonKey;
+    const char* m_TitleKey;
+    Fl_Color m_Colour;
+};
+
+const SeriesLayout SERIES[C_MeteoStationIhm::SERIES_COUNT] = {
+    {"LABEL_SOLARFRACTION", "LABEL_SOLARFRACTION", 216},
+    {"LABEL_GLOBALINSOLATION_NOUNITS", "LABEL_GLOBALINSOLATION", 88},
+    {"LABEL_DIRECTRADIATION_NOUNITS", "LABEL_DIRECTRADIATION", 95},
+    {"LABEL_DIFFUSERADIATION_NOUNITS", "LABEL_DIFFUSERADIATION", 216},
+    {"LABEL_LINKTROUBLE", "LABEL_LINKTROUBLE", 216},
+    {"LABEL_AIRTEMPERATURE_NOUNITS", "LABEL_AIRTEMPERATURE", 216},
+    {"LABEL_WINDSPEED_NOUNITS", "LABEL_WINDSPEED", 216},
+};
+
+const int COUNTRY_ITEM_AT_START = 66;
+const int OFFSET_ITEM_AT_START = 13; // UTC +1
+const int CLIMATE_ITEM_AT_START = 4;
+
+double sum(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+// Position of name in list, or -1.
+int positionIn(const std::vector<std::string>& list, const std::string& name)
+{
+    const auto found = std::find(list.begin(), list.end(), name);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+// Selects item index of a choice, or no item when index is not one of its items.
+void selectItem(Fl_Choice* choice, int index)
+{
+    if (index >= 0 && index < choice->size() - 1)
+        choice->value(index);
+    else
+        choice->value(static_cast<const Fl_Menu_Item*>(nullptr));
+}
+
+Widget<Fl_Choice>* makeChoice(int y)
+{
+    auto* choice = new Widget<Fl_Choice>(150, y, 210, 25);
+    choice->align(FL_ALIGN_LEFT);
+    return choice;
+}
+} // namespace
+
+std::string C_MeteoStationIhm::offsetText(int hours)
+{
+    if (hours == 0)
+        return "UTC ";
+    char text[16];
+    std::snprintf(text, sizeof text, "UTC %+d", hours);
+    return text;
+}
+
+C_MeteoStationIhm::C_MeteoStationIhm()
+    : m_Tabs(nullptr), m_LocationPage(nullptr), m_DataPage(nullptr), m_NameInput(nullptr), m_CountryChoice(nullptr),
+      m_TimeOffsetChoice(nullptr), m_ClimateChoice(nullptr), m_CommentInput(nullptr), m_GlobalTotal(nullptr),
+      m_DirectTotal(nullptr), m_DiffuseTotal(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr),
+      m_ShownOffsetItem(-1), m_WorldImage(new Fl_PNG_Image("../Data/Images/world.png")),
+      m_ChartImage(new Fl_PNG_Image("../Data/Images/chart_bar.png")),
+      m_DiskImage(new Fl_PNG_Image("../Data/Images/disk.png")),
+      m_DriveImage(new Fl_PNG_Image("../Data/Images/drive_go.png"))
+{
+    position(0, 0);
+    size(990, 550);
+    begin();
+
+    m_Tabs = new Widget<Fl_Tabs>(0, 0, 990, 485);
+    m_Tabs->box(FL_PLASTIC_UP_BOX);
+
+    m_LocationPage = new Widget<Fl_Group>(0, 25, 990, 505);
+    m_LocationPage->labeltype(IMAGE_AND_TEXT_LABEL);
+    m_LocationPage->image(m_WorldImage);
+    m_LocationPage->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+
+    m_NameInput = new Widget<Fl_Input>(150, 40, 210, 25);
+    m_NameInput->when(FL_WHEN_CHANGED);
+
+    m_CountryChoice = makeChoice(70);
+    for (const std::string& name : C_Country::getCountryNamesList())
+        m_CountryChoice->addItem(name);
+    selectItem(m_CountryChoice, COUNTRY_ITEM_AT_START);
+
+    // The base built the type choice hidden; this page shows it.
+    m_LocationPage->add(m_TypeChoice);
+    m_TypeChoice->resize(150, 100, 210, 25);
+    m_TypeChoice->align(FL_ALIGN_LEFT);
+    m_TypeChoice->show();
+
+    m_TimeOffsetChoice = makeChoice(130);
+    for (int hours = FIRST_OFFSET; hours < FIRST_OFFSET + OFFSET_COUNT; ++hours)
+        m_TimeOffsetChoice->addItem(offsetText(hours));
+    selectItem(m_TimeOffsetChoice, OFFSET_ITEM_AT_START);
+
+    m_ClimateChoice = makeChoice(160);
+    for (const std::string& name : C_Climate::getClimateNamesList())
+        m_ClimateChoice->addItem(name);
+    selectItem(m_ClimateChoice, CLIMATE_ITEM_AT_START);
+
+    m_CommentInput = new Widget<Fl_Multiline_Input>(150, 190, 210, 70);
+    m_CommentInput->align(FL_ALIGN_LEFT);
+    m_NameInput->align(FL_ALIGN_LEFT);
+
+    m_LocationPage->end();
+
+    m_DataPage = new Widget<Fl_Group>(0, 25, 990, 505);
+    m_DataPage->labeltype(IMAGE_AND_TEXT_LABEL);
+    m_DataPage->image(m_ChartImage);
+    m_DataPage->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    for (int i = 0; i < SERIES_COUNT; ++i)
+    {
+        auto* button = new Widget<Fl_Round_Button>(20, 45 + 30 * i, 200, 25);
+        button->when(FL_WHEN_CHANGED);
+        m_SeriesButtons.push_back(button);
+    }
+    for (int i = 0; i < SERIES_COUNT; ++i)
+    {
+        auto* histogram = new C_YearHistogramWidget(490, 55);
+        histogram->setBarColor(SERIES[i].m_Colour);
+        histogram->setEditable(true);
+        if (i != 0)
+            histogram->hide();
+        m_Histograms.push_back(histogram);
+    }
+    m_SeriesButtons[0]->value(1);
+    C_ValueOutputWidget** totals[3] = {&m_GlobalTotal, &m_DirectTotal, &m_DiffuseTotal};
+    for (int k = 0; k < 3; ++k)
+    {
+        *totals[k] = new C_ValueOutputWidget(270, 75 + 30 * k, 90, 25);
+        (*totals[k])->setPrecision(0);
+        (*totals[k])->align(FL_ALIGN_RIGHT);
+    }
+    m_DataPage->end();
+    m_Tabs->end();
+    m_Tabs->value(m_LocationPage);
+
+    m_LoadButton = new Widget<Fl_Button>(20, 365, 170, 40);
+    m_LoadButton->box(FL_PLASTIC_UP_BOX);
+    m_LoadButton->image(m_DriveImage);
+    m_LoadButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    m_SaveButton = new Widget<Fl_Button>(20, 415, 170, 40);
+    m_SaveButton->box(FL_PLASTIC_UP_BOX);
+    m_SaveButton->image(m_DiskImage);
+    m_SaveButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    end();
+
+    setCallBack(m_NameInput, &C_MeteoStationIhm::onValueChanged);
+    setCallBack(m_TypeChoice, &C_MeteoStationIhm::onValueChanged);
+    setCallBack(m_CountryChoice, &C_MeteoStationIhm::onValueChanged);
+    setCallBack(m_TimeOffsetChoice, &C_MeteoStationIhm::onValueChanged);
+    for (C_YearHistogramWidget* histogram : m_Histograms)
+        setCallBack(histogram, &C_MeteoStationIhm::onValueChanged);
+    setCallBack(m_ClimateChoice, &C_MeteoStationIhm::onClimateChanged);
+    for (Widget<Fl_Round_Button>* button : m_SeriesButtons)
+        setCallBack(button, &C_MeteoStationIhm::onSeriesButton);
+    setCallBack(m_LoadButton, &C_MeteoStationIhm::loadObjectFromFile);
+    setCallBack(m_SaveButton, &C_MeteoStationIhm::saveObjectToFile);
+
+    setLabels();
+}
+
+C_MeteoStationIhm::~C_MeteoStationIhm()
+{
+    // The widgets go with the group; the images outlive no widget that draws.
+    delete m_WorldImage;
+    delete m_ChartImage;
+    delete m_DiskImage;
+    delete m_DriveImage;
+}
+
+void C_MeteoStationIhm::setLabels()
+{
+    m_LocationPage->setLabel(getString("LABEL_LOCATION_PAGE"));
+    m_DataPage->setLabel(getString("LABEL_DATA_PAGE"));
+    m_NameInput->setLabel(getString("LABEL_STATION_NAME"));
+    m_CountryChoice->setLabel(getString("LABEL_COUNTRY"));
+    m_TypeChoice->setLabel(getString("LABEL_TYPE"));
+    m_TimeOffsetChoice->setLabel(getString("LABEL_TIMEOFFSET"));
+    m_ClimateChoice->setLabel(getString("LABEL_CLIMATETYPE"));
+    m_CommentInput->setLabel(getString("LABEL_COMMENT"));
+    for (int i = 0; i < SERIES_COUNT; ++i)
+    {
+        m_SeriesButtons[i]->setLabel(getString(SERIES[i].m_ButtonKey));
+        m_Histograms[i]->setTitle(getString(SERIES[i].m_TitleKey));
+    }
+    m_GlobalTotal->setLabel(getString("LABEL_KWHYR"));
+    m_DirectTotal->setLabel(getString("LABEL_KWHYR"));
+    m_DiffuseTotal->setLabel(getString("LABEL_KWHYR"));
+    m_LoadButton->setLabel(getString("LABEL_LOAD"));
+    m_SaveButton->setLabel(getString("LABEL_SAVE"));
+}
+
+void C_MeteoStationIhm::updateWidgetsFromObject()
+{
+    if (!hasObject())
+        return;
+    const C_MeteoStation& station = *m_Object;
+    m_NameInput->setValue(station.getName());
+    m_CommentInput->setValue(station.getComment());
+
+    // A name missing from the lists (saved under another language) shows no item.
+    selectItem(m_CountryChoice, positionIn(C_Country::getCountryNamesList(), station.getCountry().getName()));
+    selectItem(m_ClimateChoice, positionIn(C_Climate::getClimateNamesList(), station.getClimate().getName()));
+
+    const double offset = station.getGMT_Offset();
+    m_ShownOffsetItem = std::isfinite(offset) && std::fabs(offset) < 100.0
+                            ? static_cast<int>(std::trunc(offset)) - FIRST_OFFSET
+                            : -1;
+    selectItem(m_TimeOffsetChoice, m_ShownOffsetItem);
+    if (m_TimeOffsetChoice->mvalue() == nullptr)
+        m_ShownOffsetItem = -1;
+
+    m_TypeChoice->value(station.getTypeIndex());
+
+    const std::vector<double>* series[SERIES_COUNT] = {
+        &station.getSolarFractionData(),  &station.getGlobalInsolationData(), &station.getDirectRadiationData(),
+        &station.getDiffuseRadiationData(), &station.getLinkTroubleData(),     &station.getAirTemperatureData(),
+        &station.getWindSpeedData()};
+    for (int i = 0; i < SERIES_COUNT; ++i)
+        m_Histograms[i]->setValues(*series[i]);
+
+    m_GlobalTotal->setValue(sum(station.getGlobalInsolationData()));
+    m_DirectTotal->setValue(sum(station.getDirectRadiationData()));
+    m_DiffuseTotal->setValue(sum(station.getDiffuseRadiationData()));
+}
+
+void C_MeteoStationIhm::updateObjectFromWidgets()
+{
+    if (!hasObject())
+        return;
+    C_MeteoStation& station = *m_Object;
+    station.setName(m_NameInput->getValue());
+    station.setComment(m_CommentInput->getValue());
+    if (m_TypeChoice->mvalue() != nullptr)
+        station.setTypeId(static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_TypeChoice->mvalue()->user_data())));
+
+    // Whole hours only when the user picked another item: a stored half or
+    // quarter hour stays, and no item chosen writes nothing.
+    const int offsetItem = m_TimeOffsetChoice->value();
+    if (offsetItem >= 0 && offsetItem != m_ShownOffsetItem)
+        station.setGMT_Offset(static_cast<double>(offsetItem + FIRST_OFFSET));
+
+    const int countryItem = m_CountryChoice->value();
+    const std::vector<std::string>& countries = C_Country::getCountryNamesList();
+    if (countryItem >= 0 && countryItem < static_cast<int>(countries.size()))
+        station.setCountry(C_Country::getCodeFromName(countries[countryItem]));
+
+    station.setSolarFractionData(m_Histograms[0]->getValues(), false);
+    station.setGlobalInsolationData(m_Histograms[1]->getValues(), false);
+    station.setDirectRadiationData(m_Histograms[2]->getValues(), false);
+    station.setDiffuseRadiationData(m_Histograms[3]->getValues(), false);
+    station.setLinkTroubleData(m_Histograms[4]->getValues(), false);
+    station.setAirTemperatureData(m_Histograms[5]->getValues(), false);
+    station.setWindSpeedData(m_Histograms[6]->getValues(), false);
+}
+
+void C_MeteoStationIhm::applyEdit()
+{
+    updateObjectFromWidgets();
+    updateWidgetsFromObject();
+    do_callback();
+}
+
+void C_MeteoStationIhm::onValueChanged()
+{
+    UserDialogs::runCommand([this] { applyEdit(); });
+}
+
+void C_MeteoStationIhm::onClimateChanged()
+{
+    UserDialogs::runCommand([this] {
+        if (!hasObject())
+            return;
+        const int item = m_ClimateChoice->value();
+        const std::vector<std::string>& climates = C_Climate::getClimateNamesList();
+        if (item < 0 || item >= static_cast<int>(climates.size()))
+            return;
+        m_Object->setClimate(C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(climates[item])));
+        const bool replace = UserDialogs::choice(getString("LABEL_CHANGE_METEO_FROM_CLIMATE"), getString("LABEL_YES"),
+                                                 getString("LABEL_NO")) == 0;
+        applyEdit();
+        if (replace)
+            copyClimateSeries();
+        updateWidgetsFromObject();
+    });
+}
+
+void C_MeteoStationIhm::copyClimateSeries()
+{
+    C_MeteoStation& station = *m_Object;
+    const C_Climate climate = station.getClimate();
+    const bool south = station.getGeoPoint().get_Lat() < 0.0;
+    station.setAirTemperatureData(climate.getAirTemperatureData(), south);
+    station.setWaterTemperatureData(climate.getWaterTemperatureData(), south);
+    station.setMonthInsolationData(climate.getMonthInsolationData(), south);
+    station.setGlobalInsolationData(climate.getGlobalInsolationData(), south);
+    station.setSolarFractionData(climate.getSolarFractionData(), south);
+    station.setWindSpeedData(climate.getWindSpeedData(), south);
+    station.setParameter_cData(climate.getParameter_cData(), south);
+    station.setParameter_aData(climate.getParameter_aData(), south);
+    station.setParameter_D10Data(climate.getParameter_D10Data(), south);
+    station.setLinkTroubleData(climate.getLinkTroubleData(), south);
+    station.setRainData(climate.getRainData(), south);
+    station.setDirectRadiationData(climate.getDirectRadiationData(), south);
+    station.setDiffuseRadiationData(climate.getDiffuseRadiationData(), south);
+}
+
+void C_MeteoStationIhm::onSeriesButton()
+{
+    for (int i = 0; i < SERIES_COUNT; ++i)
+    {
+        const bool chosen = Fl::focus() == m_SeriesButtons[i];
+        m_SeriesButtons[i]->value(chosen ? 1 : 0);
+        if (chosen)
+            m_Histograms[i]->show();
+        else
+            m_Histograms[i]->hide();
+    }
+    redraw();
+}
+
+std::vector<Fl_Widget*> C_MeteoStationIhm::lockableWidgets() const
+{
+    std::vector<Fl_Widget*> widgets = {m_NameInput,        m_CountryChoice, m_TypeChoice,
+                                       m_CommentInput,     m_TimeOffsetChoice, m_ClimateChoice};
+    widgets.insert(widgets.end(), m_Histograms.begin(), m_Histograms.end());
+    return widgets;
+}
+
+void C_MeteoStationIhm::lockEdition()
+{
+    for (Fl_Widget* widget : lockableWidgets())
+        widget->deactivate();
+    m_LoadButton->hide();
+    m_SaveButton->hide();
+}
+
+void C_MeteoStationIhm::unlockEdition()
+{
+    for (Fl_Widget* widget : lockableWidgets())
+        widget->activate();
+    m_LoadButton->show();
+    m_SaveButton->show();
+}

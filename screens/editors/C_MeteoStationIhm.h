@@ -1,0 +1,77 @@
+#pragma once
+// Editor of one meteo station: a location page (name, country, type, time
+// offset, climate, comment) and a data page showing one monthly series at a
+// time as an editable histogram, with the yearly radiation totals. Most edits
+// apply at once: the widgets are written into the station, the station is
+// shown again and the editor's own callback fires, so that the owner copies
+// the station back into its catalogue entry.
+//
+// The time offset choice offers whole hours only; the station's stored offset
+// is rewritten only when the user picks another hour, so that a half- or
+// quarter-hour offset survives every other edit.
+
+#include "screens/generic/C_GenericObjectIhmBase.h"
+
+#include "model/solar/C_MeteoStation.h"
+
+#include <vector>
+
+class C_ValueOutputWidget;
+class C_YearHistogramWidget;
+class Fl_PNG_Image;
+
+class C_MeteoStationIhm : public C_GenericObjectIhmBase<C_MeteoStation, Widget<Fl_Group>>
+{
+public:
+    static constexpr int SERIES_COUNT = 7;
+    static constexpr int FIRST_OFFSET = -12; // hours of the first time offset item
+    static constexpr int OFFSET_COUNT = 27;  // -12 ... +14
+
+    C_MeteoStationIhm();
+    ~C_MeteoStationIhm() override;
+
+    void setLabels() override;
+    void updateWidgetsFromObject() override;
+    void updateObjectFromWidgets() override;
+
+    void lockEdition();
+    void unlockEdition();
+
+    // Text of the time offset item of a whole number of hours.
+    static std::string offsetText(int hours);
+
+    void onValueChanged();
+    void onClimateChanged();
+    void onSeriesButton();
+
+    Widget<Fl_Tabs>* m_Tabs;
+    Widget<Fl_Group>* m_LocationPage;
+    Widget<Fl_Group>* m_DataPage;
+    Widget<Fl_Input>* m_NameInput;
+    Widget<Fl_Choice>* m_CountryChoice;
+    Widget<Fl_Choice>* m_TimeOffsetChoice;
+    Widget<Fl_Choice>* m_ClimateChoice;
+    Widget<Fl_Multiline_Input>* m_CommentInput;
+    std::vector<C_YearHistogramWidget*> m_Histograms;
+    std::vector<Widget<Fl_Round_Button>*> m_SeriesButtons;
+    C_ValueOutputWidget* m_GlobalTotal;
+    C_ValueOutputWidget* m_DirectTotal;
+    C_ValueOutputWidget* m_DiffuseTotal;
+    Widget<Fl_Button>* m_LoadButton;
+    Widget<Fl_Button>* m_SaveButton;
+    Widget<Fl_Choice>* typeChoice() const { return m_TypeChoice; }
+
+private:
+    void applyEdit();
+    void copyClimateSeries();
+    std::vector<Fl_Widget*> lockableWidgets() const;
+
+    // The time offset item shown for the station; the offset is written back
+    // only when the chosen item differs from it.
+    int m_ShownOffsetItem;
+
+    Fl_PNG_Image* m_WorldImage;
+    Fl_PNG_Image* m_ChartImage;
+    Fl_PNG_Image* m_DiskImage;
+    Fl_PNG_Image* m_DriveImage;
+};

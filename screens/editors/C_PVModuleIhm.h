@@ -1,0 +1,31 @@
+#pragma once
+// Editor of a PV module: reference data, electrical values at standard test
+// conditions and at nominal operating cell temperature, dimensions, costs,
+// and a page of indicators computed by the module. Lengths are shown in
+// millimetres, the cell surface in square centimetres and fractions in
+// percent; the module keeps metres, square metres and fractions.
+//
+// The NOCT cell temperature has its own callback: -1 marks it unknown (shown
+// as 50 on red); no other edit writes it, so an unknown temperature stays
+// unknown.
+
+#include "screens/editors/C_EquipmentIhmFrame.h"
+
+#include "model/pv/C_PVModule.h"
+
+class C_PVModuleIhm : public C_EquipmentIhmFrame<C_PVModule>
+{
+public:
+    C_PVModuleIhm();
+    ~C_PVModuleIhm() override;
+
+    void updateWidgetsFromObject() override;
+    void onNOCTTemperatureChanged();
+
+    Widget<Fl_Group>* m_IndicatorsPage;
+    Widget<Fl_Value_Input>* m_NOCTTemperatureInput;
+    Widget<Fl_Value_Input>* m_CurrentCoefficientInput; // hidden: kept as read
+
+private:
+    void showNOCTTemperatureState();
+};

@@ -1,0 +1,102 @@
+#include "screens/editors/utilities/C_DataBaseConverterUtilityIhm.h"
+
+#include "screens/generic/C_UserDialogs.h"
+
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_CaracterSetConversions.h"
+#include "model/pv/C_Battery.h"
+#include "model/pv/C_EconomicParameters.h"
+#include "model/pv/C_HVConverter.h"
+#include "model/pv/C_Inverter.h"
+#include "model/pv/C_PVModule.h"
+#include "model/pv/C_Regulator.h"
+#include "model/solar/C_MeteoStation.h"
+
+#include <FL/Fl.H>
+
+#include <memory>
+
+namespace
+{
+const char* const CATEGORY_KEYS[C_DataBaseConverterUtilityIhm::CATEGORY_COUNT] = {
+    "LABEL_BATTERIES",  "LABEL_METEOSTATIONS", "LABEL_PVMODULES",          "LABEL_INVERTERS",
+    "LABEL_REGULATORS", "LABEL_HVCONVERTERS",  "LABEL_ECONOMIC_PARAMETERS"};
+} // namespace
+
+C_DataBaseConverterUtilityIhm::C_DataBaseConverterUtilityIhm()
+    : I_StringsLocalizer("DataBaseConverterUtilityIhm.xml"), C_Ihm(0, 0, 800, 70, nullptr), m_CategoryChoice(nullptr),
+      m_ChooseFileButton(nullptr)
+{
+    begin();
+    m_CategoryChoice = new Widget<Fl_Choice>(320, 20, 200, 25);
+    m_CategoryChoice->align(FL_ALIGN_LEFT);
+    m_ChooseFileButton = new Widget<Fl_Button>(530, 20, 180, 25);
+    m_ChooseFileButton->box(FL_PLASTIC_UP_BOX);
+    end();
+    setCallBack(m_ChooseFileButton, &C_DataBaseConverterUtilityIhm::onChooseCsvFile);
+    setLabels();
+    m_CategoryChoice->value(0);
+    centerOnScreen();
+    show();
+}
+
+C_DataBaseConverterUtilityIhm::~C_DataBaseConverterUtilityIhm() = default;
+
+void C_DataBaseConverterUtilityIhm::run()
+{
+    Fl::lock();
+    Fl::visual(FL_DOUBLE | FL_INDEX);
+    std::unique_ptr<C_DataBaseConverterUtilityIhm> window(new C_DataBaseConverterUtilityIhm());
+    Fl::run();
+}
+
+void C_DataBaseConverterUtilityIhm::setLabels()
+{
+    m_Title = C_CaracterSetConversions::Latin1ToLocal(getString("LABEL_TITLE"));
+    label(m_Title.c_str());
+    m_CategoryChoice->setLabel(getString("LABEL_OBJECT_CATEGORY"));
+    m_ChooseFileButton->setLabel(getString("LABEL_CHOOSE_FILE_BUTTON"));
+    const int chosen = m_CategoryChoice->value();
+    m_CategoryChoice->clear();
+    for (const char* key : CATEGORY_KEYS)
+        m_CategoryChoice->addItem(getString(key));
+    if (chosen >= 0)
+        m_CategoryChoice->value(chosen);
+}
+
+void C_DataBaseConverterUtilityIhm::onClose()
+{
+    hide();
+}
+
+bool C_DataBaseConverterUtilityIhm::convert(int category, const std::string& fileName)
+{
+    // Records by columns (true) or lines, and the first record that holds an object.
+    switch (category)
+    {
+    case 0: C_GenericDatabaseObject<C_Battery>::convertCSVDatabase(fileName, true, 1); return true;
+    case 1: C_GenericDatabaseObject<C_MeteoStation>::convertCSVDatabase(fileName, false, 3); return true;
+    case 2: C_GenericDatabaseObject<C_PVModule>::convertCSVDatabase(fileName, false, 2); return true;
+    case 3: C_GenericDatabaseObject<C_Inverter>::convertCSVDatabase(fileName, false, 1); return true;
+    case 4: C_GenericDatabaseObject<C_Regulator>::convertCSVDatabase(fileName, true, 1); return true;
+    case 5: C_GenericDatabaseObject<C_HVConverter>::convertCSVDatabase(fileName, true, 1); return true;
+    case 6: C_GenericDatabaseObject<C_EconomicParameters>::convertCSVDatabase(fileName, true, 1); return true;
+    default: return false;
+    }
+}
+
+void C_DataBaseConverterUtilityIhm::onChooseCsvFile()
+{
+    UserDialogs::runCommand([this] {
+        C_FileChooserRequest request;
+        request.m_Kind = C_FileChooserRequest::OPEN_FILE;
+        request.m_Title = getString("LABEL_OPEN_CSV_FILE");
+        request.m_Filter = getString("LABEL_CSV_FILE_NAME") + "\t*.csv";
+        request.m_Directory = C_OrventaPreferences::getUserDataBasePath();
+        const std::string fileName = UserDialogs::chooseFile(request);
+        if (fileName.empty())
+            return;
+        if (convert(m_CategoryChoice->value(), fileName))
+            UserDialogs::alert(getString("LABEL_CONVERSION_DONE") + "\n" + fileName, getString("LABEL_OK"));
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The database converter: a stand-alone window that turns an older catalogue
+// database, one ';'-separated CSV file per kind, into object files of the
+// user database. The user picks the kind and the file; the kind's own CSV
+// conversion writes every object into the kind's folder. The outcome is shown
+// to the user; on a failure the objects of the earlier records stay saved.
+
+#include "screens/generic/ProgramWidgets.h"
+
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/widgets/C_Ihm.h"
+
+#include <string>
+
+class C_DataBaseConverterUtilityIhm : public I_StringsLocalizer, public C_Ihm
+{
+public:
+    static constexpr int CATEGORY_COUNT = 7;
+
+    C_DataBaseConverterUtilityIhm();
+    ~C_DataBaseConverterUtilityIhm() override;
+
+    // Shows one window and runs FLTK's loop until it is closed.
+    static void run();
+
+    void setLabels() override;
+    void onClose() override;
+    void update() override {}
+
+    void onChooseCsvFile();
+
+    // Converts fileName as a database of the category item (0 to 6); false
+    // for any other item.
+    static bool convert(int category, const std::string& fileName);
+
+    Widget<Fl_Choice>* m_CategoryChoice;
+    Widget<Fl_Button>* m_ChooseFileButton;
+
+private:
+    std::string m_Title; // the window title as FLTK shows it
+};

@@ -1,0 +1,153 @@
+#include "app/site/C_TerrainHorizon.h"
+
+#include "foundation/Units.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace
+{
+// The site: 44.5N 5.5E, on node row 50 of the 36" fixture tiles.
+constexpr double SITE_LAT = 44.5;
+constexpr double SITE_LON = 5.5;
+
+// WGS84 radii of curvature (meridian M, prime vertical N) at latitude phi.
+constexpr double WGS84_A = 6378137.0;
+constexpr double WGS84_E2 = 6.69437999014e-3;
+double meridianRadius(double phi)
+{
+    const double w = 1.0 - WGS84_E2 * std::sin(phi) * std::sin(phi);
+    return WGS84_A * (1.0 - WGS84_E2) / (w * std::sqrt(w));
+}
+double primeVerticalRadius(double phi)
+{
+    return WGS84_A / std::sqrt(1.0 - WGS84_E2 * std::sin(phi) * std::sin(phi));
+}
+
+// Independent model of the sweep: the samples at 270 m to 19 980 m, each seen
+// from 10 m above the ground with the Earth's drop d^2 / (2 R) in that
+// direction (Euler's radius of curvature); heightAt gives the terrain's height
+// above the site's ground at a distance.
+template <class Height> double expectedHorizonDeg(double azimuth, Height heightAt)
+{
+    const double phi = SITE_LAT * Units::DEG_TO_RAD;
+    const double c = std::cos(azimuth), s = std::sin(azimuth);
+    const double r = 1.0 / (c * c / meridianRadius(phi) + s * s / primeVerticalRadius(phi));
+    double best = -500.0;
+    for (int n = 3; n <= 222; ++n)
+    {
+        const double d = 90.0 * n;
+        best = std::max(best, std::atan2(heightAt(d) - 10.0 - d * d / (2.0 * r), d));
+    }
+    return best * Units::RAD_TO_DEG;
+}
+
+std::string earthFile(TestSupport::TemporaryDirectory& folder, const std::string& terrain)
+{
+    const std::string tiles = TestSupport::referencePath("horizon/" + terrain);
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+        "<!DOCTYPE boost_serialization>\n"
+        "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
+        "<Earth_Object class_id=\"0\" tracking_level=\"0\" version=\"0\">\n"
+        "\t<m_pMNT class_id=\"1\" class_name=\"Geo::C_Basic_MNT_TileAssembly\" tracking_level=\"1\" version=\"0\" "
+        "object_id=\"_0\">\n"
+        "\t\t<I_MNT class_id=\"2\" tracking_level=\"0\" version=\"0\"></I_MNT>\n"
+        "\t\t<m_Tiles class_id=\"3\" tracking_level=\"0\" version=\"0\">\n"
+        "\t\t\t<count>1</count>\n"
+        "\t\t\t<item_version>0</item_version>\n"
+        "\t\t\t<item class_id=\"4\" class_name=\"Geo::C_MNTZ_Tile\" tracking_level=\"1\" version=\"0\" "
+        "object_id=\"_1\">\n"
+        "\t\t\t\t<C_Basic_MNT_Tile class_id=\"5\" tracking_level=\"0\" version=\"0\">\n"
+        "\t\t\t\t\t<I_MNT_Tile class_id=\"6\" tracking_level=\"0\" version=\"0\"></I_MNT_Tile>\n"
+        "\t\t\t\t\t<m_FileName>" + tiles + "/N44E005.mntz</m_FileName>\n"
+        "\t\t\t\t</C_Basic_MNT_Tile>\n"
+        "\t\t\t</item>\n"
+        "\t\t</m_Tiles>\n"
+        "\t</m_pMNT>\n"
+        "\t<m_pGeoidCalculator class_id=\"-1\"></m_pGeoidCalculator>\n"
+        "</Earth_Object>\n"
+        "</boost_serialization>\n";
+    const std::string path = folder.file(terrain + "_earth.xml");
+    TestSupport::writeFile(path, text);
+    return path;
+}
+
+class TerrainHorizonTest : public ::testing::Test
+{
+protected:
+    TestSupport::TemporaryDirectory m_Folder;
+};
+
+TEST_F(TerrainHorizonTest, FlatTerrainGivesASlightlyNegativeHorizonEverywhere)
+{
+    C_TerrainHorizon horizon;
+    horizon.loadEarth(earthFile(m_Folder, "flat"));
+    const auto mask = horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
+    ASSERT_EQ(mask.size(), 360u);
+    int expectedAzimuth = -180;
+    for (const auto& entry : mask)
+    {
+        EXPECT_EQ(entry.first, expectedAzimuth);
+        const double direction = (expectedAzimuth + 180) * Units::DEG_TO_RAD;
+        const double expected = expectedHorizonDeg(direction, [](double) { return 0.0; });
+        EXPECT_LT(entry.second, 0.0);
+        EXPECT_NEAR(entry.second, expected, 0.002) << "azimuth " << entry.first;
+        ++expectedAzimuth;
+    }
+    // About -0.1 degree: the best sample lies near sqrt(20 R), 11 km out.
+    EXPECT_NEAR(mask.at(0.0), -0.1015, 0.002);
+}
+
+TEST_F(TerrainHorizonTest, RidgeGivesItsAngle)
+{
+    C_TerrainHorizon horizon;
+    horizon.loadEarth(earthFile(m_Folder, "ridge"));
+    const auto mask = horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
+    ASSERT_EQ(mask.size(), 360u);
+
+    // North: the terrain ramps from 0 to 300 m between the node rows 54 and 55
+    // (44.54N to 44.55N, bilinear) and stays at 300 m beyond.
+    const double m = meridianRadius(SITE_LAT * Units::DEG_TO_RAD);
+    const double rampStart = 0.04 * Units::DEG_TO_RAD * m;
+    const double rampEnd = 0.05 * Units::DEG_TO_RAD * m;
+    const auto ridge = [&](double d) { return 300.0 * std::min(1.0, std::max(0.0, (d - rampStart) / (rampEnd - rampStart))); };
+    const double north = expectedHorizonDeg(0.0, ridge);
+    EXPECT_NEAR(mask.at(-180.0), north, 0.005);
+    EXPECT_GT(north, 2.5); // about atan(290 / 5.6 km)
+    // South: flat ground.
+    EXPECT_NEAR(mask.at(0.0), expectedHorizonDeg(3.141592653589793, [](double) { return 0.0; }), 0.002);
+    EXPECT_LT(mask.at(0.0), 0.0);
+}
+
+TEST_F(TerrainHorizonTest, EarthIsLoadedOnceAndAFailedLoadLeavesNoModel)
+{
+    C_TerrainHorizon horizon;
+    EXPECT_FALSE(horizon.isEarthLoaded());
+    EXPECT_ANY_THROW(horizon.loadEarth(m_Folder.file("missing.xml")));
+    EXPECT_FALSE(horizon.isEarthLoaded());
+    EXPECT_ANY_THROW(horizon.computeHorizonElevation(0.0));
+
+    TestSupport::writeFile(m_Folder.file("damaged.xml"), "<?xml version=\"1.0\"?>\n<boost_serialization");
+    EXPECT_ANY_THROW(horizon.loadEarth(m_Folder.file("damaged.xml")));
+    EXPECT_FALSE(horizon.isEarthLoaded());
+
+    // An Earth file naming a tile that is not there.
+    std::string missingTile = TestSupport::readFile(earthFile(m_Folder, "flat"));
+    missingTile.replace(missingTile.find("N44E005.mntz"), 12, "N44E009.mntz");
+    TestSupport::writeFile(m_Folder.file("missing_tile.xml"), missingTile);
+    EXPECT_ANY_THROW(horizon.loadEarth(m_Folder.file("missing_tile.xml")));
+    EXPECT_FALSE(horizon.isEarthLoaded());
+
+    horizon.loadEarth(earthFile(m_Folder, "ridge"));
+    EXPECT_TRUE(horizon.isEarthLoaded());
+    // Later loads keep the first model.
+    horizon.loadEarth(earthFile(m_Folder, "flat"));
+    const auto mask = horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
+    EXPECT_GT(mask.at(-180.0), 2.5);
+}
+} // namespace

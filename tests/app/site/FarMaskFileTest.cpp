@@ -1,0 +1,135 @@
+#include "app/site/FarMaskFile.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string HEADER_LINE = "Fichier de masques lointains calcul\xE9 avec Quintarn v0.6";
+
+// A file whose first line is header, then 18 skipped header lines, then the
+// point lines, each ended by eol.
+std::string maskFile(const std::string& header, const std::vector<std::string>& points,
+                     const std::string& eol = "\n")
+{
+    std::string text = header + eol;
+    for (int i = 2; i <= 19; ++i)
+        text += "Ligne d'en-t\xEAte " + std::to_string(i) + eol;
+    for (const std::string& p : points)
+        text += p + eol;
+    return text;
+}
+
+class FarMaskFileTest : public ::testing::Test
+{
+protected:
+    TestSupport::TemporaryDirectory m_Folder;
+
+    std::map<double, double> import(const std::string& content, std::map<double, double> mask = {})
+    {
+        const std::string path = m_Folder.file("site.masque.txt");
+        TestSupport::writeFile(path, content);
+        FarMaskFile::importMaskFile(path, mask);
+        return mask;
+    }
+};
+
+TEST_F(FarMaskFileTest, HeaderTextIsTheToolsFirstLine)
+{
+    EXPECT_EQ(std::string(FarMaskFile::HEADER), HEADER_LINE);
+    EXPECT_EQ(HEADER_LINE.size(), 55u);
+}
+
+TEST_F(FarMaskFileTest, TwentyOneLinesImportLines20And21)
+{
+    const auto mask = import(maskFile(HEADER_LINE, {"0 5.5", "90 3.25"}));
+    const std::map<double, double> expected{{-180.0, 5.5}, {-90.0, 3.25}};
+    EXPECT_EQ(mask, expected);
+}
+
+TEST_F(FarMaskFileTest, AzimuthsFromNorthBecomeAzimuthsFromSouth)
+{
+    struct Case { const char* line; double azimuth; double elevation; };
+    const Case cases[] = {
+        {"0 1", -180.0, 1.0},     {"359 2", 179.0, 2.0},  {"180 3", 0.0, 3.0},   {"270 4", 90.0, 4.0},
+        {"360 5", 180.0, 5.0},    {"  \t12.5\t-0.75 trailing text", -167.5, -0.75},
+    };
+    for (const Case& c : cases)
+    {
+        const auto mask = import(maskFile(HEADER_LINE, {c.line, "45 0"}));
+        ASSERT_EQ(mask.count(c.azimuth), 1u) << c.line;
+        EXPECT_DOUBLE_EQ(mask.at(c.azimuth), c.elevation) << c.line;
+    }
+}
+
+TEST_F(FarMaskFileTest, RefusedFilesLeaveTheMaskAsItWas)
+{
+    const std::map<double, double> before{{-180.0, 1.0}, {0.0, 2.0}, {179.0, 1.0}};
+    std::string twentyLines = maskFile(HEADER_LINE, {"10 20"});
+    struct Case { const char* what; std::string content; };
+    const Case cases[] = {
+        {"20 lines", twentyLines},
+        {"trailing blank on the header", maskFile(HEADER_LINE + " ", {"10 20", "20 30"})},
+        {"another version", maskFile("Fichier de masques lointains calcul\xE9 avec Quintarn v0.7", {"10 20", "20 30"})},
+        {"UTF-8 header", maskFile("Fichier de masques lointains calcul\xC3\xA9 avec Quintarn v0.6", {"10 20", "20 30"})},
+        {"last line without line feed", twentyLines + "20 30"},
+        {"empty", ""},
+        {"over-long header", std::string(600, 'x') + "\n" + maskFile(HEADER_LINE, {"10 20", "20 30"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(import(c.content, before), before) << c.what;
+
+    std::map<double, double> mask = before;
+    FarMaskFile::importMaskFile(m_Folder.file("missing.masque.txt"), mask);
+    EXPECT_EQ(mask, before);
+}
+
+TEST_F(FarMaskFileTest, CarriageReturnLineEndsAreAccepted)
+{
+    const auto mask = import(maskFile(HEADER_LINE, {"10 1", "20 2"}, "\r\n"));
+    const std::map<double, double> expected{{-170.0, 1.0}, {-160.0, 2.0}};
+    EXPECT_EQ(mask, expected);
+}
+
+TEST_F(FarMaskFileTest, UnreadableLinesAddNothingAndTheRestIsRead)
+{
+    const auto mask = import(maskFile(HEADER_LINE, {"10 1", "abc 5", "30", "", "40,5 2", "nan 3", "inf 3",
+                                                    "50 1e400", "60 6"}));
+    // "40,5 2" reads 40 then fails on ",5": the line adds nothing.
+    const std::map<double, double> expected{{-170.0, 1.0}, {-120.0, 6.0}};
+    EXPECT_EQ(mask, expected);
+}
+
+TEST_F(FarMaskFileTest, LaterLineWinsAndMergeKeepsOtherPoints)
+{
+    std::map<double, double> automatic;
+    for (int i = 0; i < 360; ++i)
+        automatic[i - 180.0] = -0.1;
+    const auto mask = import(maskFile(HEADER_LINE, {"90 3", "180 7", "90 4"}), automatic);
+    EXPECT_EQ(mask.size(), 360u);
+    EXPECT_DOUBLE_EQ(mask.at(-90.0), 4.0);
+    EXPECT_DOUBLE_EQ(mask.at(0.0), 7.0);
+    EXPECT_DOUBLE_EQ(mask.at(-89.0), -0.1);
+    EXPECT_DOUBLE_EQ(mask.at(179.0), -0.1);
+}
+
+TEST_F(FarMaskFileTest, LongLineEndsTheReading)
+{
+    // A line of 510 characters is read; one of 511 ends the reading there.
+    std::string line510 = "100 8";
+    line510.resize(510, ' ');
+    std::string line511 = "110 9";
+    line511.resize(511, ' ');
+    const auto mask = import(maskFile(HEADER_LINE, {"10 1", line510, line511, "120 10"}));
+    const std::map<double, double> expected{{-170.0, 1.0}, {-80.0, 8.0}};
+    EXPECT_EQ(mask, expected);
+
+    // When the reading stops before line 21, the file counts as too short.
+    EXPECT_TRUE(import(maskFile(HEADER_LINE, {"10 1", std::string(100000, '7'), "20 2"})).empty());
+}
+} // namespace

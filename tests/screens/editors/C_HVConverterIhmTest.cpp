@@ -1,0 +1,128 @@
+// The HV converter editor on the shared frame: the computed cost per watt,
+// the values written as typed, its edit lock and the HV converter selector.
+#include "EditorTestSupport.h"
+
+#include "screens/editors/C_HVConverterIhm.h"
+#include "screens/editors/C_HVConverterSelectorIhm.h"
+
+namespace
+{
+class HVConverterEditorTest : public EditorTest::EditorFixture<C_HVConverterIhm, C_HVConverter>
+{
+};
+
+TEST_F(HVConverterEditorTest, CostPerWattFollowsUnitCostAndNominalPowerWithoutDecimals)
+{
+    struct Case
+    {
+        double m_UnitCost;
+        double m_NominalPower;
+        const char* m_Shown;
+    };
+    // 12000 / 250000 = 0.048 and 12000 / 4000 = 3, truncated to no decimals;
+    // a power of 0 gives the model's 0.
+    const Case cases[] = {{12000.0, 250000.0, " 0"}, {12000.0, 4000.0, " 3"}, {12000.0, 0.0, " 0"}};
+    auto* output = EditorTest::widgetOf<C_ValueOutputWidget>(*m_Editor, "LABEL_COSTPERWATT");
+    ASSERT_NE(output, nullptr);
+    for (const Case& c : cases)
+    {
+        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, "LABEL_UNITCOST"), c.m_UnitCost);
+        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, "LABEL_NOMINALPOWER"), c.m_NominalPower);
+        EXPECT_EQ(output->getText(), c.m_Shown) << c.m_NominalPower;
+    }
+}
+
+TEST_F(HVConverterEditorTest, EveryValueIsShownAndWrittenAsStored)
+{
+    struct Row
+    {
+        const char* m_Key;
+        double (C_HVConverter::*m_Get)() const;
+    };
+    const Row rows[] = {
+        {"LABEL_NOMINALPOWER", &C_HVConverter::getNominalPower},
+        {"LABEL_PRIMARYVOLTAGE", &C_HVConverter::getPrimaryVoltage},
+        {"LABEL_SECONDARYVOLTAGE", &C_HVConverter::getSecondaryVoltage},
+        {"LABEL_MAXPRIMARYVOLTAGEVARIATION", &C_HVConverter::getMaxPrimaryVoltageVariation},
+        {"LABEL_EFFICIENCY", &C_HVConverter::getEfficiency},
+        {"LABEL_OPENLOOPLOSSES", &C_HVConverter::getOpenLoopLosses},
+        {"LABEL_CLOSELOOPLOSSES", &C_HVConverter::getCloseLoopLosses},
+        {"LABEL_IMPEDANCE", &C_HVConverter::getImpedance},
+        {"LABEL_UNITCOST", &C_PhysicalElement::getUnitCost},
+        {"LABEL_INSTALLATIONCOST", &C_PhysicalElement::getInstallationCost},
+    };
+    // A new converter: its values at -1, its costs at 0, shown as they are.
+    for (const Row& row : rows)
+        EXPECT_DOUBLE_EQ(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key)->value(), (m_Object.*row.m_Get)()) << row.m_Key;
+    double value = 20000.0;
+    for (const Row& row : rows)
+    {
+        const int before = m_Owner.calls;
+        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key), value);
+        EXPECT_DOUBLE_EQ((m_Object.*row.m_Get)(), value) << row.m_Key;
+        EXPECT_EQ(m_Owner.calls, before + 1);
+        value += 1000.0;
+    }
+}
+
+TEST_F(HVConverterEditorTest, LockDimsEveryInputAndOutputAndHidesTheFileButtons)
+{
+    std::vector<Fl_Widget*> widgets = {m_Editor->m_NameInput, m_Editor->manufacturerChoice(),
+                                       m_Editor->m_CommentsInput, m_Editor->typeChoice(), m_Editor->m_WebSiteInput};
+    for (Fl_Group* page : {static_cast<Fl_Group*>(m_Editor->m_ModelPage),
+                           static_cast<Fl_Group*>(m_Editor->m_EconomicPage)})
+        for (int i = 0; i < page->children(); ++i)
+            widgets.push_back(page->child(i));
+    EXPECT_EQ(widgets.size(), 16u);
+    EXPECT_EQ(m_Editor->m_ReferenceInput, nullptr);
+    EXPECT_EQ(m_Editor->m_PhysicalPage, nullptr);
+    m_Editor->lockEdition();
+    EXPECT_TRUE(EditorTest::allActive(widgets, false));
+    EXPECT_FALSE(m_Editor->m_SaveButton->visible());
+    EXPECT_FALSE(m_Editor->m_LoadButton->visible());
+    m_Editor->unlockEdition();
+    EXPECT_TRUE(EditorTest::allActive(widgets, true));
+    EXPECT_TRUE(m_Editor->m_SaveButton->visible());
+    EXPECT_TRUE(m_Editor->m_LoadButton->visible());
+}
+
+TEST_F(HVConverterEditorTest, TypedTextsAreStoredInWindows1252)
+{
+    m_Editor->m_WebSiteInput->value("https://exemple.fr/transfo-\xC3\xA9t\xC3\xA9");
+    m_Editor->m_WebSiteInput->do_callback();
+    EXPECT_EQ(m_Object.getWebSite(), "https://exemple.fr/transfo-\xE9t\xE9");
+    m_Editor->m_NameInput->value("Transfo \xC3\xA0 huile");
+    m_Editor->m_NameInput->do_callback();
+    EXPECT_EQ(m_Object.getName(), "Transfo \xE0 huile");
+}
+
+TEST_F(HVConverterEditorTest, Screenshots)
+{
+    m_Object.setName("Oil transformer 250 kVA");
+    m_Object.setNominalPower(250000.0);
+    m_Object.setPrimaryVoltage(400.0);
+    m_Object.setSecondaryVoltage(20000.0);
+    m_Object.setUnitCost(12000.0);
+    m_Editor->updateWidgetsFromObject();
+    EditorTest::screenshotPages(*m_Window, *m_Editor, "hvconverter-editor");
+}
+
+TEST(HVConverterSelectorTest, StartsLockedAndEditsANewConverter)
+{
+    EditorTest::Environment environment;
+    TestSupport::ScriptedUserDialogs dialogs;
+    auto window = EditorTest::openWindow(775, 585, "HV converters");
+    auto* selector = new C_HVConverterSelectorIhm();
+    window->end();
+    EXPECT_FALSE(selector->m_ObjectIhm->m_SaveButton->visible());
+    EXPECT_FALSE(selector->m_ObjectIhm->m_NameInput->active());
+    selector->onNewObject();
+    ASSERT_EQ(selector->m_ObjectsBrowser->size(), 1);
+    EXPECT_TRUE(selector->m_ObjectIhm->m_NameInput->active());
+    EditorTest::enter(static_cast<Fl_Value_Input*>(selector->m_ObjectIhm->m_ModelPage->child(0)), 4000.0);
+    selector->m_ObjectIhm->m_NameInput->value("HV 4 kVA");
+    selector->m_ObjectIhm->m_NameInput->do_callback();
+    EXPECT_EQ(selector->m_ObjectsBrowser->getItemText(1), "HV 4 kVA");
+    EditorTest::screenshotPages(*window, *selector->m_ObjectIhm, "hvconverter-selector");
+}
+} // namespace

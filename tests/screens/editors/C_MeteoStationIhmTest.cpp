@@ -1,0 +1,318 @@
+// The meteo station editor: the time offset choice (whole hours shown, a
+// stored half or quarter hour kept until the user picks another hour), the
+// apply of each edit, the climate question, the series pages, the yearly
+// totals and the edit lock.
+#include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
+
+#include "screens/editors/C_MeteoStationIhm.h"
+
+#include "foundation/C_CaracterSetConversions.h"
+#include "foundation/widgets/FltkTestSupport.h"
+#include "model/solar/C_Climate.h"
+#include "model/solar/C_Country.h"
+#include "screens/results/charts/C_YearHistogramWidget.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedUserDialogs.h"
+
+#include <FL/Fl_Double_Window.H>
+
+#include <memory>
+#include <valarray>
+
+namespace
+{
+std::vector<double> months(double first, double step)
+{
+    std::vector<double> values;
+    for (int m = 0; m < 12; ++m)
+        values.push_back(first + step * m);
+    return values;
+}
+
+C_MeteoStation makeStation(double offset, double latitudeDegrees = 45.0)
+{
+    C_MeteoStation station;
+    station.setName("Gen\xE8ve");
+    station.setComment("Relev\xE9s 1991-2010");
+    station.setGMT_Offset(offset);
+    Geo::C_GeoPoint point = station.getGeoPoint();
+    point = std::valarray<double>{latitudeDegrees * M_PI / 180.0, 6.0 * M_PI / 180.0, 400.0};
+    station.setGeoPoint(point);
+    station.setGlobalInsolationData(months(40.0, 10.0), false);
+    station.setDirectRadiationData(months(20.0, 5.0), false);
+    station.setDiffuseRadiationData(months(15.0, 2.5), false);
+    station.setAirTemperatureData(months(-2.0, 1.5), false);
+    return station;
+}
+
+// The editor in a window, as the selector holds it; the owner records the
+// station's global series each time the editor tells it of an edit.
+struct HostedStation
+{
+    explicit HostedStation(const C_MeteoStation& initial) : m_Station(initial)
+    {
+        m_Window.reset(new Fl_Double_Window(0, 0, 990, 550, "Meteo station"));
+        m_Editor = new C_MeteoStationIhm();
+        m_Window->end();
+        m_Editor->callback(&HostedStation::notified, this);
+        m_Editor->setObject(&m_Station);
+    }
+    static void notified(Fl_Widget*, void* data)
+    {
+        auto* self = static_cast<HostedStation*>(data);
+        self->m_Notified.push_back(self->m_Station.getGlobalInsolationData());
+    }
+    void typeName(const std::string& name)
+    {
+        m_Editor->m_NameInput->setValue(name);
+        m_Editor->m_NameInput->do_callback();
+    }
+    C_MeteoStation m_Station;
+    std::unique_ptr<Fl_Double_Window> m_Window;
+    C_MeteoStationIhm* m_Editor;
+    std::vector<std::vector<double>> m_Notified;
+};
+
+class MeteoStationIhm : public ::testing::Test
+{
+protected:
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+};
+
+TEST_F(MeteoStationIhm, ConstructionShowsTheDefaultItemsAndTheFirstSeries)
+{
+    C_MeteoStationIhm editor;
+    EXPECT_EQ(editor.w(), 990);
+    EXPECT_EQ(editor.h(), 550);
+    EXPECT_FALSE(editor.hasObject());
+    EXPECT_EQ(editor.m_TimeOffsetChoice->size() - 1, 27);
+    EXPECT_EQ(editor.m_TimeOffsetChoice->value(), 13);
+    EXPECT_EQ(editor.m_CountryChoice->value(), 66);
+    EXPECT_EQ(editor.m_ClimateChoice->value(), 4);
+    EXPECT_EQ(editor.m_CountryChoice->size() - 1, static_cast<int>(C_Country::getCountryNamesList().size()));
+    EXPECT_EQ(editor.m_ClimateChoice->size() - 1, static_cast<int>(C_Climate::getClimateNamesList().size()));
+    EXPECT_TRUE(editor.typeChoice()->visible());
+    EXPECT_EQ(editor.typeChoice()->y(), 100);
+    EXPECT_EQ(editor.m_Tabs->value(), editor.m_LocationPage);
+    EXPECT_EQ(editor.m_SeriesButtons[0]->value(), 1);
+    EXPECT_TRUE(editor.m_Histograms[0]->visible());
+    for (int i = 1; i < C_MeteoStationIhm::SERIES_COUNT; ++i)
+    {
+        EXPECT_EQ(editor.m_SeriesButtons[i]->value(), 0) << i;
+        EXPECT_FALSE(editor.m_Histograms[i]->visible()) << i;
+    }
+    EXPECT_EQ(editor.m_GlobalTotal->getPrecision(), 0);
+    EXPECT_EQ(editor.m_LoadButton->getLabel(), "Load");
+    EXPECT_EQ(editor.m_Histograms[1]->getBarColor(), 88u);
+    EXPECT_EQ(editor.m_Histograms[2]->getBarColor(), 95u);
+    EXPECT_EQ(editor.m_Histograms[6]->getBarColor(), 216u);
+}
+
+TEST_F(MeteoStationIhm, TheTimeOffsetItemsReadUtcAndTheHour)
+{
+    C_MeteoStationIhm editor;
+    const struct
+    {
+        int item;
+        const char* text;
+    } cases[] = {{0, "UTC -12"}, {11, "UTC -1"}, {12, "UTC "}, {13, "UTC +1"}, {26, "UTC +14"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(editor.m_TimeOffsetChoice->getItemText(c.item), c.text) << c.item;
+}
+
+TEST_F(MeteoStationIhm, AStoredOffsetShowsTheItemOfItsWholeHours)
+{
+    const struct
+    {
+        double offset;
+        int item;
+    } cases[] = {{-12.0, 0}, {0.0, 12}, {14.0, 26}, {5.5, 17}, {-3.5, 9}, {5.75, 17}, {-0.5, 12}};
+    for (const auto& c : cases)
+    {
+        HostedStation hosted(makeStation(c.offset));
+        EXPECT_EQ(hosted.m_Editor->m_TimeOffsetChoice->value(), c.item) << c.offset;
+    }
+}
+
+TEST_F(MeteoStationIhm, AHalfOrQuarterHourOffsetSurvivesEditingTheNameAndApplying)
+{
+    for (double offset : {5.5, -3.5, 5.75, 9.5, -9.5})
+    {
+        HostedStation hosted(makeStation(offset));
+        hosted.typeName("Bombay");
+        EXPECT_EQ(hosted.m_Station.getName(), "Bombay");
+        EXPECT_DOUBLE_EQ(hosted.m_Station.getGMT_Offset(), offset);
+        hosted.typeName("Bombay Santacruz"); // a second apply, after the widgets were shown again
+        EXPECT_DOUBLE_EQ(hosted.m_Station.getGMT_Offset(), offset);
+        EXPECT_EQ(hosted.m_Notified.size(), 2u);
+    }
+}
+
+TEST_F(MeteoStationIhm, ChoosingAnHourStoresThatWholeHour)
+{
+    HostedStation hosted(makeStation(5.5));
+    hosted.m_Editor->m_TimeOffsetChoice->value(19);
+    hosted.m_Editor->m_TimeOffsetChoice->do_callback();
+    EXPECT_DOUBLE_EQ(hosted.m_Station.getGMT_Offset(), 7.0);
+    hosted.m_Editor->m_TimeOffsetChoice->value(0);
+    hosted.m_Editor->m_TimeOffsetChoice->do_callback();
+    EXPECT_DOUBLE_EQ(hosted.m_Station.getGMT_Offset(), -12.0);
+    EXPECT_EQ(hosted.m_Notified.size(), 2u);
+}
+
+TEST_F(MeteoStationIhm, NoOffsetItemChosenWritesNothing)
+{
+    // An offset outside the list shows no item; an apply keeps it (never -13).
+    HostedStation hosted(makeStation(20.0));
+    EXPECT_EQ(hosted.m_Editor->m_TimeOffsetChoice->value(), -1);
+    hosted.typeName("Far east");
+    EXPECT_DOUBLE_EQ(hosted.m_Station.getGMT_Offset(), 20.0);
+
+    HostedStation cleared(makeStation(2.0));
+    cleared.m_Editor->m_TimeOffsetChoice->value(static_cast<const Fl_Menu_Item*>(nullptr));
+    cleared.typeName("Cleared");
+    EXPECT_DOUBLE_EQ(cleared.m_Station.getGMT_Offset(), 2.0);
+}
+
+TEST_F(MeteoStationIhm, TheCommentIsAppliedWithTheNextApply)
+{
+    HostedStation hosted(makeStation(1.0));
+    EXPECT_EQ(hosted.m_Editor->m_CommentInput->getValue(), "Relev\xE9s 1991-2010");
+    EXPECT_EQ(hosted.m_Editor->m_NameInput->getValue(), "Gen\xE8ve");
+    hosted.m_Editor->m_CommentInput->setValue("Nouvelle s\xE9rie");
+    EXPECT_EQ(hosted.m_Station.getComment(), "Relev\xE9s 1991-2010");
+    hosted.typeName("Gen\xE8ve Cointrin");
+    EXPECT_EQ(hosted.m_Station.getComment(), "Nouvelle s\xE9rie");
+    EXPECT_EQ(hosted.m_Station.getName(), "Gen\xE8ve Cointrin");
+}
+
+TEST_F(MeteoStationIhm, TheYearlyTotalsAreTheSumsOfTheMonths)
+{
+    HostedStation hosted(makeStation(1.0));
+    // 12 months from a with step s: 12 a + 66 s.
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_GlobalTotal->getValue(), 12 * 40.0 + 66 * 10.0);
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DirectTotal->getValue(), 12 * 20.0 + 66 * 5.0);
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DiffuseTotal->getValue(), 12 * 15.0 + 66 * 2.5);
+
+    HostedStation emptyHost{C_MeteoStation()}; // a new station: no radiation yet
+    EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_GlobalTotal->getValue(), 0.0);
+    EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_DirectTotal->getValue(), 0.0);
+    EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_DiffuseTotal->getValue(), 0.0);
+}
+
+TEST_F(MeteoStationIhm, AnEditedHistogramReachesItsSeries)
+{
+    HostedStation hosted(makeStation(1.0));
+    EXPECT_EQ(hosted.m_Editor->m_Histograms[5]->getValues(), months(-2.0, 1.5));
+    hosted.m_Editor->m_Histograms[1]->setValues(months(50.0, 1.0));
+    hosted.m_Editor->m_Histograms[1]->do_callback();
+    EXPECT_EQ(hosted.m_Station.getGlobalInsolationData(), months(50.0, 1.0));
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_GlobalTotal->getValue(), 12 * 50.0 + 66 * 1.0);
+    EXPECT_EQ(hosted.m_Station.getAirTemperatureData(), months(-2.0, 1.5));
+}
+
+int otherClimateItem(const C_MeteoStation& station)
+{
+    const std::vector<std::string>& names = C_Climate::getClimateNamesList();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] != station.getClimate().getName())
+            return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(MeteoStationIhm, AnsweringNoChangesTheClimateAndKeepsTheSeries)
+{
+    HostedStation hosted(makeStation(1.0));
+    const int item = otherClimateItem(hosted.m_Station);
+    ASSERT_GE(item, 0);
+    m_Dialogs.answerChoice(1);
+    hosted.m_Editor->m_ClimateChoice->value(item);
+    hosted.m_Editor->m_ClimateChoice->do_callback();
+    ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Choices[0], hosted.m_Editor->getString("LABEL_CHANGE_METEO_FROM_CLIMATE"));
+    EXPECT_EQ(hosted.m_Station.getClimate().getName(), C_Climate::getClimateNamesList()[item]);
+    EXPECT_EQ(hosted.m_Station.getGlobalInsolationData(), months(40.0, 10.0));
+    EXPECT_EQ(hosted.m_Station.getAirTemperatureData(), months(-2.0, 1.5));
+    EXPECT_EQ(hosted.m_Notified.size(), 1u);
+}
+
+TEST_F(MeteoStationIhm, AnsweringYesCopiesTheClimateSeriesAfterTheOwnerWasTold)
+{
+    const struct
+    {
+        double latitude;
+        int shift; // month m takes the climate's month (m + shift) mod 12
+    } cases[] = {{45.0, 0}, {0.0, 0}, {-20.0, 6}};
+    for (const auto& c : cases)
+    {
+        HostedStation hosted(makeStation(1.0, c.latitude));
+        const int item = otherClimateItem(hosted.m_Station);
+        C_Climate climate;
+        climate.setCode(C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(C_Climate::getClimateNamesList()[item])));
+        const std::vector<double>& global = climate.getGlobalInsolationData();
+        ASSERT_EQ(global.size(), 12u);
+        m_Dialogs.answerChoice(0);
+        hosted.m_Editor->m_ClimateChoice->value(item);
+        hosted.m_Editor->m_ClimateChoice->do_callback();
+
+        ASSERT_EQ(hosted.m_Notified.size(), 1u) << c.latitude;
+        EXPECT_EQ(hosted.m_Notified[0], months(40.0, 10.0)) << "the owner is told before the copy";
+        for (int m = 0; m < 12; ++m)
+        {
+            EXPECT_DOUBLE_EQ(hosted.m_Station.getGlobalInsolationData()[m], global[(m + c.shift) % 12]) << c.latitude;
+            EXPECT_DOUBLE_EQ(hosted.m_Station.getAirTemperatureData()[m],
+                             climate.getAirTemperatureData()[(m + c.shift) % 12]);
+        }
+        // The histograms show the copied series at once.
+        EXPECT_EQ(hosted.m_Editor->m_Histograms[1]->getValues(), hosted.m_Station.getGlobalInsolationData());
+    }
+}
+
+TEST_F(MeteoStationIhm, ASeriesButtonShowsItsHistogramOnlyEvenWhenLocked)
+{
+    HostedStation hosted(makeStation(1.0));
+    FltkTest::showAndWait(*hosted.m_Window);
+    hosted.m_Editor->lockEdition();
+    hosted.m_Editor->m_Tabs->value(hosted.m_Editor->m_DataPage);
+    for (int chosen : {3, 6, 0})
+    {
+        Fl::focus(hosted.m_Editor->m_SeriesButtons[chosen]);
+        hosted.m_Editor->m_SeriesButtons[chosen]->do_callback();
+        for (int i = 0; i < C_MeteoStationIhm::SERIES_COUNT; ++i)
+        {
+            EXPECT_EQ(hosted.m_Editor->m_SeriesButtons[i]->value(), i == chosen ? 1 : 0) << chosen << " " << i;
+            EXPECT_EQ(hosted.m_Editor->m_Histograms[i]->visible() != 0, i == chosen) << chosen << " " << i;
+        }
+    }
+    Fl::focus(hosted.m_Editor->m_SeriesButtons[1]);
+    hosted.m_Editor->m_SeriesButtons[1]->do_callback();
+    FltkTest::settle();
+    TestSupport::writeScreenshot(*hosted.m_Window, "MeteoStationIhm_data");
+    hosted.m_Window->hide();
+}
+
+TEST_F(MeteoStationIhm, TheLockActsOnTheInputsAndTheFileButtons)
+{
+    HostedStation hosted(makeStation(1.0));
+    C_MeteoStationIhm& editor = *hosted.m_Editor;
+    editor.lockEdition();
+    const std::vector<Fl_Widget*> inputs = {editor.m_NameInput,    editor.m_CountryChoice,    editor.typeChoice(),
+                                            editor.m_CommentInput, editor.m_TimeOffsetChoice, editor.m_ClimateChoice};
+    for (Fl_Widget* input : inputs)
+        EXPECT_FALSE(input->active());
+    for (auto* histogram : editor.m_Histograms)
+        EXPECT_FALSE(histogram->active());
+    for (auto* button : editor.m_SeriesButtons)
+        EXPECT_TRUE(button->active());
+    EXPECT_FALSE(editor.m_LoadButton->visible());
+    EXPECT_FALSE(editor.m_SaveButton->visible());
+    editor.unlockEdition();
+    for (Fl_Widget* input : inputs)
+        EXPECT_TRUE(input->active());
+    EXPECT_TRUE(editor.m_LoadButton->visible());
+    FltkTest::showAndWait(*hosted.m_Window);
+    TestSupport::writeScreenshot(*hosted.m_Window, "MeteoStationIhm");
+    hosted.m_Window->hide();
+}
+} // namespace

@@ -1,0 +1,264 @@
+// The PV module editor: unit conversions, the NOCT temperature and its
+// unknown state, the computed indicators against the published values of
+// real modules, empty texts where the module divides by zero, the lock; and
+// the module selector's peak power filter on a bundle of real modules.
+#include "EditorTestSupport.h"
+#include "SampleCatalogue.h"
+
+#include "screens/editors/C_PVModuleIhm.h"
+#include "screens/editors/C_PVModuleSelectorIhm.h"
+
+#include <algorithm>
+
+namespace
+{
+using EditorTest::widgetOf;
+
+class PVModuleEditorTest : public EditorTest::EditorFixture<C_PVModuleIhm, C_PVModule>
+{
+};
+
+TEST_F(PVModuleEditorTest, NewModuleShowsTheModelsDefaults)
+{
+    const std::pair<const char*, double> shown[] = {
+        {"LABEL_PSTC", -1.0}, {"LABEL_V0C", -1.0}, {"LABEL_ICC", -1.0}, {"LABEL_VPMAX", -1.0}, {"LABEL_IPMAX", -1.0},
+        {"LABEL_TUCNOCT", 50.0}, {"LABEL_PERFORMANCEGUARANTEE", 80.0}, {"LABEL_PERFORMANCEGUARANTEETIME", 25.0},
+        {"LABEL_INSTALLSURFACICCOST", 20.0}, {"LABEL_WIDTH", 0.0}, {"LABEL_HEIGHT", 0.0}, {"LABEL_THICKNESS", 0.0}};
+    for (const auto& row : shown)
+        EXPECT_DOUBLE_EQ(input(row.first)->value(), row.second) << row.first;
+    EXPECT_EQ(m_Editor->m_NOCTTemperatureInput->color(), 88u);
+}
+
+TEST_F(PVModuleEditorTest, UnknownNOCTTemperatureIsTypedAsMinusOne)
+{
+    struct Case
+    {
+        double m_Typed;
+        double m_Shown;
+        Fl_Color m_Colour;
+        bool m_Unknown;
+    };
+    const Case cases[] = {{45.0, 45.0, 255, false}, {-1.0, 50.0, 88, true}, {47.0, 47.0, 255, false}};
+    for (const Case& c : cases)
+    {
+        EditorTest::enter(m_Editor->m_NOCTTemperatureInput, c.m_Typed);
+        EXPECT_EQ(m_Object.isT_ucUnknown(), c.m_Unknown) << c.m_Typed;
+        EXPECT_DOUBLE_EQ(m_Editor->m_NOCTTemperatureInput->value(), c.m_Shown);
+        EXPECT_EQ(m_Editor->m_NOCTTemperatureInput->color(), c.m_Colour);
+    }
+    // Other edits never write the temperature: an unknown one stays unknown.
+    EditorTest::enter(m_Editor->m_NOCTTemperatureInput, -1.0);
+    EditorTest::enter(input("LABEL_PSTC"), 250.0);
+    EXPECT_TRUE(m_Object.isT_ucUnknown());
+}
+
+TEST_F(PVModuleEditorTest, ShownUnitsAreConvertedBackWhenWritten)
+{
+    struct Case
+    {
+        const char* m_Key;
+        double m_Typed;
+        double (*m_Stored)(const C_PVModule&);
+        double m_Expected;
+    };
+    const Case cases[] = {
+        {"LABEL_WIDTH", 1000.0, [](const C_PVModule& m) { return m.getWidth(); }, 1.0},
+        {"LABEL_HEIGHT", 2000.0, [](const C_PVModule& m) { return m.getHeight(); }, 2.0},
+        {"LABEL_THICKNESS", 35.0, [](const C_PVModule& m) { return m.getThickness(); }, 0.035},
+        {"LABEL_SURFCELL", 243.4, [](const C_PVModule& m) { return m.getCellSurface(); }, 0.02434},
+        {"LABEL_NBCELLS", 72.6, [](const C_PVModule& m) { return static_cast<double>(m.getCellsCount()); }, 72.0},
+        {"LABEL_PERFORMANCEGUARANTEE", 80.0,
+         [](const C_PVModule& m) { return m.getConstructorPerformanceGuarantee(); }, 0.8},
+    };
+    for (const Case& c : cases)
+    {
+        EditorTest::enter(input(c.m_Key), c.m_Typed);
+        EXPECT_NEAR(c.m_Stored(m_Object), c.m_Expected, 1e-12) << c.m_Key;
+    }
+    // 1000 mm x 2000 mm: a module of 2 m2.
+    EXPECT_EQ(output("LABEL_SURFMODULE")->getText(), " 2.000");
+}
+
+TEST_F(PVModuleEditorTest, CellsCountNoIntegerHoldsLeavesTheCount)
+{
+    EditorTest::enter(input("LABEL_NBCELLS"), 60.0);
+    EditorTest::enter(input("LABEL_NBCELLS"), 1e12);
+    EXPECT_EQ(m_Object.getCellsCount(), 60);
+}
+
+TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
+{
+    for (const EditorTest::ModuleRecord& record : EditorTest::sampleModules())
+    {
+        SCOPED_TRACE(record.m_Name);
+        m_Object = EditorTest::makeModule(record);
+        m_Editor->updateWidgetsFromObject();
+        // Efficiency of the file, given to two decimals.
+        EXPECT_NEAR(output("LABEL_STCEFFICIENCY")->getValue(), record.m_EfficiencyPercent, 0.005);
+        const double fillFactor = record.m_V_pmax * record.m_I_pmax / (record.m_V_oc * record.m_I_sc);
+        EXPECT_NEAR(output("LABEL_FORMFACTOR")->getValue(), fillFactor, 1e-12);
+        EXPECT_NEAR(output("LABEL_N")->getValue(), 0.84 / fillFactor, 1e-12);
+    }
+    // Sharp ND-123UJF: 12.404 % shown truncated, fill factor 0.7071.
+    m_Object = EditorTest::makeModule(EditorTest::sampleModules().front());
+    m_Editor->updateWidgetsFromObject();
+    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), " 12.40");
+    EXPECT_EQ(output("LABEL_FORMFACTOR")->getText(), " 0.70");
+}
+
+TEST_F(PVModuleEditorTest, DivisionsTheModuleLeavesOpenShowNothingOrItsGuardValue)
+{
+    // Surface 0: efficiencies 0 and packing ratio -1 (the model's guards).
+    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), " 0.00");
+    EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), " 0.00");
+    EXPECT_EQ(output("LABEL_COEFFFOISONEMENT")->getText(), " -1.00");
+    // Peak power 0: the installed cost per watt has no value, its text is empty.
+    EditorTest::enter(input("LABEL_WIDTH"), 1000.0);
+    EditorTest::enter(input("LABEL_HEIGHT"), 1600.0);
+    EditorTest::enter(input("LABEL_PSTC"), 0.0);
+    EXPECT_EQ(output("LABEL_INSTALLEDUNITCOST")->getText(), "");
+    EXPECT_EQ(output("LABEL_MODULECOSTEUROWC")->getText(), " 0.00");
+}
+
+TEST_F(PVModuleEditorTest, LockDimsEveryWidgetAndHidesTheFileButtons)
+{
+    m_Editor->lockEdition();
+    int widgets = 0;
+    for (int p = 0; p < m_Editor->m_Tabs->children(); ++p)
+    {
+        auto* page = static_cast<Fl_Group*>(m_Editor->m_Tabs->child(p));
+        for (int i = 0; i < page->children(); ++i, ++widgets)
+            EXPECT_FALSE(page->child(i)->active());
+    }
+    EXPECT_EQ(widgets, 6 + 12 + 8 + 5 + 7);
+    EXPECT_FALSE(m_Editor->m_SaveButton->visible());
+    EXPECT_FALSE(m_Editor->m_LoadButton->visible());
+    EXPECT_FALSE(m_Editor->m_CurrentCoefficientInput->visible());
+    m_Editor->unlockEdition();
+    EXPECT_TRUE(m_Editor->m_NameInput->active());
+    EXPECT_TRUE(m_Editor->m_SaveButton->visible());
+}
+
+TEST_F(PVModuleEditorTest, NameKeepsItsCaretAndIsStoredInWindows1252)
+{
+    m_Editor->m_NameInput->value("");
+    FltkTest::type(m_Editor->m_NameInput, "Mod");
+    EXPECT_EQ(m_Object.getName(), "Mod");
+    EXPECT_EQ(m_Editor->m_NameInput->position(), 3);
+    m_Editor->m_NameInput->value("Module \xC3\xA9t\xC3\xA9");
+    m_Editor->m_NameInput->do_callback();
+    EXPECT_EQ(m_Object.getName(), "Module \xE9t\xE9");
+    m_Editor->updateWidgetsFromObject();
+    EXPECT_EQ(m_Editor->m_NameInput->position(), 1);
+}
+
+TEST_F(PVModuleEditorTest, Screenshots)
+{
+    m_Object = EditorTest::makeModule(EditorTest::sampleModules()[3]);
+    m_Object.setCellSurface(0.0244);
+    m_Object.setUnitCost(120.0);
+    m_Object.setP_noct(210.0);
+    m_Object.setI_P_noct(7.2);
+    m_Editor->updateWidgetsFromObject();
+    EditorTest::screenshotPages(*m_Window, *m_Editor, "pvmodule-editor");
+}
+
+class PVModuleSelectorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::vector<C_PVModule> modules;
+        for (const EditorTest::ModuleRecord& record : EditorTest::sampleModules())
+            modules.push_back(EditorTest::makeModule(record));
+        C_PVModule unknown; // a new module: peak power -1, not given
+        unknown.setName("Unknown module");
+        modules.push_back(unknown);
+        EditorTest::writeBundle(m_Environment.folderOf("Modules"), modules);
+        m_Window = EditorTest::openWindow(775, 445, "PV modules");
+        m_Selector = new C_PVModuleSelectorIhm();
+        m_Window->end();
+    }
+    void filter(bool minimum, double minValue, bool maximum, double maxValue)
+    {
+        m_Selector->m_MinValueInput->value(minValue);
+        m_Selector->m_MaxValueInput->value(maxValue);
+        m_Selector->m_MinValueFilterButton->value(minimum ? 1 : 0);
+        m_Selector->m_MaxValueFilterButton->value(maximum ? 1 : 0);
+        m_Selector->m_MaxValueFilterButton->do_callback();
+    }
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> texts;
+        for (int i = 1; i <= m_Selector->m_ObjectsBrowser->size(); ++i)
+            texts.push_back(m_Selector->m_ObjectsBrowser->getItemText(i));
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+
+    EditorTest::Environment m_Environment;
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+    std::unique_ptr<Fl_Double_Window> m_Window;
+    C_PVModuleSelectorIhm* m_Selector = nullptr;
+};
+
+TEST_F(PVModuleSelectorTest, PeakPowerRangeKeepsTheModulesBetweenItsBounds)
+{
+    struct Case
+    {
+        bool m_Minimum;
+        double m_Min;
+        bool m_Maximum;
+        double m_Max;
+        std::vector<std::string> m_Listed; // sorted
+    };
+    const std::string sharp = "Sharp ND-123UJF", yingli = "Yingli Energy (China) YL260P-29b",
+                      canadian = "Canadian Solar CS6P-260P", jinko = "Jinko Solar JKM285M-60",
+                      ja = "JA Solar Holding JAM6(k)-60-300/PR", lg = "LG Electronics LG300N1C-G4",
+                      unknown = "Unknown module";
+    const Case cases[] = {
+        {false, 0, false, 0, {canadian, ja, jinko, lg, sharp, unknown, yingli}},
+        {true, 250, true, 300, {canadian, jinko, yingli}},
+        {true, 300, false, 0, {ja, lg}},
+        {false, 0, true, 200, {sharp}}, // the module not given (-1) is hidden
+        {true, 260.05, true, 260.05, {yingli}},
+        {true, 300, true, 250, {}},
+    };
+    for (const Case& c : cases)
+    {
+        filter(c.m_Minimum, c.m_Min, c.m_Maximum, c.m_Max);
+        EXPECT_EQ(lines(), c.m_Listed) << c.m_Min << " " << c.m_Max;
+        EXPECT_EQ(m_Selector->m_MinValueInput->active() != 0, c.m_Minimum);
+        EXPECT_EQ(m_Selector->m_MaxValueInput->active() != 0, c.m_Maximum);
+    }
+}
+
+TEST_F(PVModuleSelectorTest, HidingTheShownModuleHidesTheEditorAndSelectingResetsTheFilters)
+{
+    m_Selector->m_ObjectsBrowser->select(1);
+    m_Selector->m_ObjectsBrowser->do_callback();
+    EXPECT_TRUE(m_Selector->m_ObjectIhm->visible());
+    filter(true, 300, true, 250);
+    EXPECT_FALSE(m_Selector->m_ObjectIhm->visible());
+    EXPECT_EQ(m_Selector->m_ObjectsBrowser->value(), 0);
+
+    const C_PVModule jinko = EditorTest::makeModule(EditorTest::sampleModules()[3]);
+    m_Selector->selectObject(jinko);
+    EXPECT_EQ(m_Selector->m_MinValueFilterButton->value(), 0);
+    EXPECT_EQ(m_Selector->m_MaxValueFilterButton->value(), 0);
+    EXPECT_FALSE(m_Selector->m_MinValueInput->active());
+    EXPECT_EQ(m_Selector->m_ObjectsBrowser->size(), 7);
+    EXPECT_EQ(m_Selector->m_ObjectsBrowser->getItemText(m_Selector->m_ObjectsBrowser->value()), jinko.getName());
+    // The input keeps its number for the next time.
+    EXPECT_DOUBLE_EQ(m_Selector->m_MinValueInput->value(), 300.0);
+}
+
+TEST_F(PVModuleSelectorTest, Screenshot)
+{
+    filter(true, 250, true, 310);
+    m_Selector->m_ObjectsBrowser->select(2);
+    m_Selector->m_ObjectsBrowser->do_callback();
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "pvmodule-selector");
+}
+} // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// Shared set-up of the equipment editor and selector tests: the shipped
+// languages in English, a fresh user database, a window to host a screen and
+// helpers that drive the inputs as the user does.
+#include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
+
+#include "catalogue/C_OrventaPreferences.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "foundation/C_CaracterSetConversions.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/LocalizerStateGuard.h"
+#include "foundation/widgets/FltkTestSupport.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedUserDialogs.h"
+#include "support/TestSupport.h"
+
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Value_Input.H>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace EditorTest
+{
+class Environment
+{
+public:
+    Environment() : m_PreviousRoot(C_OrventaPreferences::getUserDataBasePath())
+    {
+        I_StringsLocalizer::initialize(TestSupport::dataPath("Tavrell/Language"));
+        I_StringsLocalizer::setLanguage("English");
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path() + "/Database");
+    }
+    ~Environment() { C_OrventaPreferences::setUserDataBasePath(m_PreviousRoot); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    std::string folderOf(const std::string& collection) const { return m_Database.path() + "/Database/" + collection; }
+
+private:
+    LocalizerStateGuard m_Localizer;
+    TestSupport::TemporaryDirectory m_Database;
+    std::string m_PreviousRoot;
+};
+
+// The user types a number into a value input and leaves it.
+inline void enter(Fl_Value_Input* input, double value)
+{
+    input->value(value);
+    input->do_callback();
+}
+
+// The user picks an item of a choice.
+inline void pick(Fl_Choice* choice, int index)
+{
+    choice->value(index);
+    choice->do_callback();
+}
+
+// A window of the given size holding what is built until end().
+inline std::unique_ptr<Fl_Double_Window> openWindow(int width, int height, const char* title)
+{
+    std::unique_ptr<Fl_Double_Window> window(new Fl_Double_Window(0, 0, width, height, title));
+    return window;
+}
+
+// Whether every widget is active (true) or every one inactive (false).
+inline bool allActive(const std::vector<Fl_Widget*>& widgets, bool active)
+{
+    for (const Fl_Widget* widget : widgets)
+        if ((widget->active() != 0) != active)
+            return false;
+    return true;
+}
+
+// The widget of a page of the editor whose label is the text of the key.
+template <class W, class Editor>
+W* widgetOf(Editor& editor, const char* key)
+{
+    const std::string text = C_CaracterSetConversions::Latin1ToLocal(editor.getString(key));
+    for (int p = 0; p < editor.m_Tabs->children(); ++p)
+    {
+        auto* page = static_cast<Fl_Group*>(editor.m_Tabs->child(p));
+        for (int i = 0; i < page->children(); ++i)
+            if (auto* widget = dynamic_cast<W*>(page->child(i)))
+                if (widget->label() != nullptr && text == widget->label())
+                    return widget;
+    }
+    ADD_FAILURE() << "no widget " << key;
+    return nullptr;
+}
+
+// Shows every page of the tabs in turn and writes one screenshot per page.
+template <class Editor>
+void screenshotPages(Fl_Double_Window& window, Editor& editor, const std::string& name)
+{
+    FltkTest::showAndWait(window);
+    for (int i = 0; i < editor.m_Tabs->children(); ++i)
+    {
+        editor.m_Tabs->value(editor.m_Tabs->child(i));
+        FltkTest::settle();
+        TestSupport::writeScreenshot(window, name + "-" + std::to_string(i + 1));
+    }
+    editor.m_Tabs->value(editor.m_Tabs->child(0));
+}
+// An editor of the kind T in a window of its own, showing an object of the
+// fixture, unlocked; the owner counts the editor's callbacks.
+template <class Editor, class T>
+class EditorFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window = openWindow(400, 425, "Editor");
+        m_Editor = new Editor();
+        m_Window->end();
+        m_Owner.attach(m_Editor);
+        m_Editor->setObject(&m_Object);
+        m_Editor->unlockEdition();
+    }
+    Fl_Value_Input* input(const char* key) { return widgetOf<Fl_Value_Input>(*m_Editor, key); }
+    C_ValueOutputWidget* output(const char* key) { return widgetOf<C_ValueOutputWidget>(*m_Editor, key); }
+
+    Environment m_Environment;
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+    std::unique_ptr<Fl_Double_Window> m_Window;
+    Editor* m_Editor = nullptr;
+    T m_Object;
+    FltkTest::CallbackCounter m_Owner;
+};
+} // namespace EditorTest
