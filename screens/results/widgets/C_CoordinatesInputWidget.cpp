@@ -1,0 +1,398 @@
+#include "screens/results/widgets/C_CoordinatesInputWidget.h"
+
+#include "foundation/widgets/GroupOrigin.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_GeodesicSystem.h"
+#include "geodesy/C_UTM_Map.h"
+#include "geodesy/GeoStandards.h"
+#include "screens/generic/C_UserDialogs.h"
+
+#include <FL/fl_draw.H>
+
+#include <boost/format.hpp>
+
+#include <cmath>
+#include <valarray>
+
+namespace
+{
+const unsigned int EASTING_MAX = 2000000;
+// With the southern hemisphere's false northing of 10 000 km, northings reach
+// 9 999 999 m: the whole seven characters are needed.
+const unsigned int NORTHING_MAX = 9999999;
+const int DEFAULT_ZONE = 31;
+} // namespace
+
+namespace CoordinatesInput
+{
+double nearestMetre(double v)
+{
+    const double c = std::ceil(v);
+    const double f = std::floor(v);
+    return std::fabs(v - f) > std::fabs(c - v) ? c : f;
+}
+
+unsigned int unsignedInputValue(double v, unsigned int maxValue)
+{
+    if (!std::isfinite(v))
+        return 0;
+    const double metres = nearestMetre(v);
+    if (metres <= 0.0)
+        return 0;
+    if (metres >= maxValue)
+        return maxValue;
+    return static_cast<unsigned int>(metres);
+}
+} // namespace CoordinatesInput
+
+C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
+    : I_StringsLocalizer("CoordinatesInputWidget.xml")
+    , Widget<Fl_Group>(0, 0, 435, 115)
+    , m_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth)
+    , m_UTMMap(new Geo::C_UTM_Map(Geo::UTM_WGS84_Map))
+    , m_AltitudeEditable(false)
+    , m_ShownLat(0.0)
+    , m_ShownLon(0.0)
+    , m_ShownEasting(0)
+    , m_ShownNorthing(0)
+    , m_ShownZone(DEFAULT_ZONE)
+    , m_ShownHemisphere(0)
+    , m_ShownAltitude(0.0)
+{
+    addStringsFileName("StandartLabels.xml");
+    position(x + GroupOrigin::x(parent()), y + GroupOrigin::y(parent()));
+    align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    const int X = this->x();
+    const int Y = this->y();
+    const Fl_Color fieldColour = fl_color_average(FL_WHITE, FL_BLACK, 0.7f);
+
+    m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
+    m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
+    m_pEastingInput = new C_UnsignedIntInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 6, "%|1$06d|");
+    m_pEastingInput->hide();
+    m_pEastingInput->setValue(0);
+    m_pNorthingInput = new C_UnsignedIntInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, "%|1$07d|");
+    m_pNorthingInput->hide();
+    m_pNorthingInput->setValue(0);
+    // Zone and hemisphere sit beside easting and northing, so that the help
+    // button of the last row stays reachable in every system.
+    m_pZoneCounter = new Widget<Fl_Counter>(X + 270, Y, 120, 25);
+    m_pZoneCounter->align(FL_ALIGN_LEFT);
+    m_pZoneCounter->range(1, 60);
+    m_pZoneCounter->step(1);
+    m_pZoneCounter->lstep(10);
+    m_pZoneCounter->value(DEFAULT_ZONE);
+    m_pZoneCounter->hide();
+    m_pHemisphereChoice = new Widget<Fl_Choice>(X + 270, Y + 30, 45, 25);
+    m_pHemisphereChoice->align(FL_ALIGN_LEFT);
+    m_pHemisphereChoice->addItem("N");
+    m_pHemisphereChoice->addItem("S");
+    m_pHemisphereChoice->value(0);
+    m_pHemisphereChoice->hide();
+    m_pAltitudeOutput = new Widget<Fl_Output>(X + 100, Y + 60, 80, 25);
+    m_pAltitudeOutput->align(FL_ALIGN_LEFT);
+    m_pAltitudeOutput->color(fieldColour);
+    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 80, 25, nullptr, 10000.0, 6, 6, "%|1$05.1f|", 4);
+    m_pAltitudeInput->align(FL_ALIGN_LEFT);
+    m_pAltitudeInput->color(fieldColour);
+    m_pAltitudeInput->setValue(0.0);
+    m_pAltitudeInput->hide();
+    m_pTerrainButton = new Widget<Fl_Button>(X + 250, Y + 60, 150, 25);
+    m_pTerrainButton->hide();
+    m_pSystemChoice = new Widget<Fl_Choice>(X + 100, Y + 90, 150, 25);
+    m_pSystemChoice->align(FL_ALIGN_LEFT);
+    m_pSystemChoice->addItem("Lat-Lon WGS84");
+    m_pSystemChoice->addItem("Lat-Lon NTF");
+    m_pSystemChoice->addItem("UTM WGS84");
+    m_pSystemChoice->value(0);
+    m_pSystemChoice->when(FL_WHEN_CHANGED);
+    m_pHelpButton = new Widget<Fl_Button>(X + 265, Y + 90, 170, 25);
+    m_pHelpButton->box(FL_PLASTIC_UP_BOX);
+    end();
+
+    setCallBack(m_pLatitudeInput, &C_CoordinatesInputWidget::onCoordinatesChanged);
+    setCallBack(m_pLongitudeInput, &C_CoordinatesInputWidget::onCoordinatesChanged);
+    setCallBack(m_pEastingInput, &C_CoordinatesInputWidget::onCoordinatesChanged);
+    setCallBack(m_pNorthingInput, &C_CoordinatesInputWidget::onCoordinatesChanged);
+    setCallBack(m_pHemisphereChoice, &C_CoordinatesInputWidget::onCoordinatesChanged);
+    setCallBack(m_pZoneCounter, &C_CoordinatesInputWidget::onCoordinatesChanged);
+    setCallBack(m_pAltitudeInput, &C_CoordinatesInputWidget::onAltitudeChanged);
+    setCallBack(m_pTerrainButton, &C_CoordinatesInputWidget::onUpdateAltitude);
+    setCallBack(m_pSystemChoice, &C_CoordinatesInputWidget::onSystemChanged);
+    setCallBack(m_pHelpButton, &C_CoordinatesInputWidget::onHelp);
+
+    m_ShownLat = m_pLatitudeInput->getLat();
+    m_ShownLon = m_pLongitudeInput->getLon();
+    setLabels();
+    show();
+}
+
+C_CoordinatesInputWidget::~C_CoordinatesInputWidget()
+{
+    delete m_UTMMap;
+}
+
+void C_CoordinatesInputWidget::setLabels()
+{
+    setTooltip(getString("LABEL_GEOGRAPHICCOORDINATES"));
+    m_pZoneCounter->setLabel(getString("LABEL_UTMAREA"));
+    m_pHemisphereChoice->setTooltip(getString("LABEL_HEMISPHERE"));
+    m_pAltitudeOutput->setLabel(getString("LABEL_ALTITUDE"));
+    m_pAltitudeInput->setLabel(getString("LABEL_ALTITUDE"));
+    m_pAltitudeOutput->setTooltip(getString("LABEL_TERRAIN_AMSL"));
+    m_pTerrainButton->setTooltip(getString("LABEL_UPDATEFROMDB"));
+    m_pSystemChoice->setTooltip(getString("LABEL_COORDINATESSYSTEM"));
+    m_pTerrainButton->setLabel(getString("LABEL_UPDATEALT"));
+    m_pSystemChoice->setLabel(getString("LABEL_SYSTEM"));
+    m_pHelpButton->setLabel(getString("LABEL_HELPBUTTON"));
+    m_pLatitudeInput->setLabels(getString("LABEL_LATITUDE"), getString("LABEL_HEMISPHERE"),
+                                getString("LABEL_DECIMALDEGREES"), getString("LABEL_ARCDEGREES"),
+                                getString("LABEL_ARCMINUTES"), getString("LABEL_ARCSECONDS"),
+                                getString("LABEL_LATITUDEFORMAT"));
+    m_pLongitudeInput->setLabels(getString("LABEL_LONGITUDE"), getString("LABEL_HEMISPHERE"),
+                                 getString("LABEL_DECIMALDEGREES"), getString("LABEL_ARCDEGREES"),
+                                 getString("LABEL_ARCMINUTES"), getString("LABEL_ARCSECONDS"),
+                                 getString("LABEL_LONGITUDEFORMAT"));
+}
+
+void C_CoordinatesInputWidget::setAltitudeEditable(bool editable)
+{
+    m_AltitudeEditable = editable;
+    if (editable)
+    {
+        m_pAltitudeInput->show();
+        m_pAltitudeOutput->hide();
+        m_pTerrainButton->hide();
+    }
+    else
+    {
+        m_pAltitudeInput->hide();
+        m_pAltitudeOutput->show();
+    }
+}
+
+void C_CoordinatesInputWidget::showLatLonInputs(bool show)
+{
+    if (show)
+    {
+        m_pLatitudeInput->show();
+        m_pLongitudeInput->show();
+        m_pEastingInput->hide();
+        m_pNorthingInput->hide();
+        m_pZoneCounter->hide();
+        m_pHemisphereChoice->hide();
+    }
+    else
+    {
+        m_pLatitudeInput->hide();
+        m_pLongitudeInput->hide();
+        m_pEastingInput->show();
+        m_pNorthingInput->show();
+        m_pZoneCounter->show();
+        m_pHemisphereChoice->show();
+    }
+}
+
+void C_CoordinatesInputWidget::showPosition()
+{
+    double lat = m_GeoPoint.get_Lat();
+    double lon = m_GeoPoint.get_Lon();
+    if (m_pSystemChoice->value() == LAT_LON_NTF)
+    {
+        Geo::C_GeoPoint ntf(lat, lon, m_GeoPoint.get_Alt(), 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+        Geo::WGS84_System.convert_to_system(ntf, Geo::NTF_System);
+        lat = ntf.get_Lat();
+        lon = ntf.get_Lon();
+    }
+    m_pLatitudeInput->setLat(lat);
+    m_pLongitudeInput->setLon(lon);
+    m_ShownLat = m_pLatitudeInput->getLat();
+    m_ShownLon = m_pLongitudeInput->getLon();
+    showUTM();
+}
+
+void C_CoordinatesInputWidget::showUTM()
+{
+    m_UTMMap->set_Zone(static_cast<unsigned int>(m_pZoneCounter->value()));
+    m_UTMMap->set_Hemisphere(m_GeoPoint);
+    const std::valarray<double> xy = m_UTMMap->get_XY(m_GeoPoint);
+    m_pEastingInput->setValue(CoordinatesInput::unsignedInputValue(xy[0], EASTING_MAX));
+    m_pNorthingInput->setValue(CoordinatesInput::unsignedInputValue(xy[1], NORTHING_MAX));
+    m_pHemisphereChoice->value(m_GeoPoint.get_Lat() >= 0.0 ? 0 : 1);
+    m_ShownEasting = m_pEastingInput->getValue();
+    m_ShownNorthing = m_pNorthingInput->getValue();
+    m_ShownZone = static_cast<int>(m_pZoneCounter->value());
+    m_ShownHemisphere = m_pHemisphereChoice->value();
+}
+
+double C_CoordinatesInputWidget::geoidHeight() const
+{
+    const Geo::C_Earth* earth = m_GeoPoint.get_Earth();
+    return earth == nullptr ? 0.0 : earth->get_GeoidHeightWGS84_m(m_GeoPoint);
+}
+
+void C_CoordinatesInputWidget::showAltitude()
+{
+    if (!m_AltitudeEditable)
+        return;
+    m_pAltitudeInput->setValue(m_GeoPoint.get_Alt() - geoidHeight());
+    m_ShownAltitude = m_pAltitudeInput->getValue();
+}
+
+bool C_CoordinatesInputWidget::utmInputsChanged()
+{
+    return m_pEastingInput->getValue() != m_ShownEasting || m_pNorthingInput->getValue() != m_ShownNorthing
+        || static_cast<int>(m_pZoneCounter->value()) != m_ShownZone
+        || m_pHemisphereChoice->value() != m_ShownHemisphere;
+}
+
+void C_CoordinatesInputWidget::copyPosition(const Geo::C_GeoPoint& from, bool withAltitude)
+{
+    m_GeoPoint.set_Lat(from.get_Lat());
+    m_GeoPoint.update_T_RGL_Geo();
+    m_GeoPoint.set_Lon(from.get_Lon());
+    m_GeoPoint.update_T_RGL_Geo();
+    if (withAltitude)
+    {
+        m_GeoPoint.set_Alt(from.get_Alt());
+        m_GeoPoint.update_T_RGL_Geo();
+    }
+}
+
+void C_CoordinatesInputWidget::notifyOwner()
+{
+    do_callback();
+}
+
+void C_CoordinatesInputWidget::onCoordinatesChanged()
+{
+    const bool latLonEdited
+        = m_pLatitudeInput->getLat() != m_ShownLat || m_pLongitudeInput->getLon() != m_ShownLon;
+    const bool utmEdited = utmInputsChanged();
+    // Only what the user typed counts: the inputs' own change flags also stay
+    // set after a display.
+    if (!latLonEdited && !utmEdited)
+        return;
+
+    switch (m_pSystemChoice->value())
+    {
+    case LAT_LON_WGS84:
+        if (latLonEdited)
+        {
+            m_GeoPoint.set_Lat(m_pLatitudeInput->getLat());
+            m_GeoPoint.update_T_RGL_Geo();
+            m_GeoPoint.set_Lon(m_pLongitudeInput->getLon());
+            m_GeoPoint.update_T_RGL_Geo();
+        }
+        break;
+    case LAT_LON_NTF:
+        if (latLonEdited)
+        {
+            // The typed NTF position at the point's height taken to NTF; the
+            // point keeps its own altitude, as after a UTM entry.
+            Geo::C_GeoPoint wgs84(m_GeoPoint.get_Lat(), m_GeoPoint.get_Lon(), m_GeoPoint.get_Alt(), 0,
+                                  Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+            Geo::WGS84_System.convert_to_system(wgs84, Geo::NTF_System);
+            Geo::C_GeoPoint ntf(m_pLatitudeInput->getLat(), m_pLongitudeInput->getLon(), wgs84.get_Alt(), 0,
+                                Geo::NTF_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+            Geo::NTF_System.convert_to_system(ntf, Geo::WGS84_System);
+            copyPosition(ntf, false);
+        }
+        break;
+    case UTM_WGS84:
+        if (utmEdited)
+        {
+            m_UTMMap->set_Zone(static_cast<unsigned int>(m_pZoneCounter->value()));
+            m_UTMMap->set_Hemisphere(m_pHemisphereChoice->value() == 1 ? -1 : 1);
+            const Geo::C_GeoPoint p = m_UTMMap->get_Point(static_cast<double>(m_pEastingInput->getValue()),
+                                                          static_cast<double>(m_pNorthingInput->getValue()), 0.0, 0);
+            // The point keeps its altitude: the projection gives none.
+            copyPosition(p, false);
+        }
+        break;
+    default:
+        break;
+    }
+    // The altitude shown above sea level is kept above the ellipsoid, at the new position.
+    if (m_AltitudeEditable && m_pAltitudeInput->getValue() != m_ShownAltitude)
+    {
+        m_GeoPoint.set_Alt(m_pAltitudeInput->getValue() + geoidHeight());
+        m_GeoPoint.update_T_RGL_Geo();
+    }
+    if (latLonEdited || utmEdited)
+        showPosition();
+    showAltitude();
+    m_pLatitudeInput->clear_changed();
+    m_pLongitudeInput->clear_changed();
+    m_pEastingInput->clear_changed();
+    m_pNorthingInput->clear_changed();
+    m_pZoneCounter->clear_changed();
+    m_pHemisphereChoice->clear_changed();
+    if (!m_AltitudeEditable)
+        m_pTerrainButton->show();
+    notifyOwner();
+}
+
+void C_CoordinatesInputWidget::onSystemChanged()
+{
+    if (m_pSystemChoice->value() == UTM_WGS84)
+    {
+        showUTM();
+        showLatLonInputs(false);
+    }
+    else
+    {
+        showPosition();
+        showLatLonInputs(true);
+    }
+}
+
+void C_CoordinatesInputWidget::setGeoPoint(const Geo::C_GeoPoint& point)
+{
+    m_GeoPoint = point;
+    showPosition();
+    showAltitude();
+    m_pLatitudeInput->clear_changed();
+    m_pLongitudeInput->clear_changed();
+    m_pEastingInput->clear_changed();
+    m_pNorthingInput->clear_changed();
+    m_pZoneCounter->clear_changed();
+    m_pHemisphereChoice->clear_changed();
+    if (!m_AltitudeEditable)
+        m_pTerrainButton->show();
+}
+
+void C_CoordinatesInputWidget::onAltitudeChanged()
+{
+    if (!m_AltitudeEditable)
+        return;
+    const double shown = m_pAltitudeInput->getValue();
+    if (shown != m_ShownAltitude)
+    {
+        m_GeoPoint.set_Alt(shown + geoidHeight());
+        m_GeoPoint.update_T_RGL_Geo();
+        m_ShownAltitude = shown;
+    }
+    notifyOwner();
+}
+
+void C_CoordinatesInputWidget::onUpdateAltitude()
+{
+    if (m_AltitudeEditable)
+        return;
+    const Geo::C_Earth* earth = m_GeoPoint.get_Earth();
+    const double terrain = earth == nullptr ? 0.0 : earth->get_TerrainAltMSL_m(m_GeoPoint);
+    const double geoid = earth == nullptr ? 0.0 : earth->get_GeoidHeightWGS84_m(m_GeoPoint);
+    m_GeoPoint.set_Alt(terrain + geoid);
+    m_GeoPoint.update_T_RGL_Geo();
+    m_TerrainText = std::isfinite(terrain) && std::fabs(terrain) < 1e9
+        ? (boost::format("%|1$ #4d|") % static_cast<int>(std::trunc(terrain))).str()
+        : std::string();
+    m_pAltitudeOutput->value(C_CaracterSetConversions::Latin1ToLocal(m_TerrainText).c_str());
+    m_pTerrainButton->hide();
+}
+
+void C_CoordinatesInputWidget::onHelp()
+{
+    UserDialogs::runCommand([this] { UserDialogs::choice(getString("LABEL_HELPMESSAGE"), getString("LABEL_OK")); });
+}

@@ -1,0 +1,248 @@
+#include "screens/results/widgets/C_PVFieldDesignerWidget.h"
+
+#include "model/pv/C_PVField.h"
+
+#include <FL/Fl.H>
+
+#include <cmath>
+
+namespace
+{
+Widget<Fl_Value_Slider>* slider(int x, int y, int w, int h, unsigned char type, double min, double max, double step,
+                                double initial, Fl_Align align)
+{
+    auto* s = new Widget<Fl_Value_Slider>(x, y, w, h);
+    s->type(type);
+    s->bounds(min, max);
+    s->step(step);
+    s->value(initial);
+    s->align(align);
+    s->selection_color(FL_GREEN);
+    s->when(FL_WHEN_CHANGED | FL_WHEN_RELEASE);
+    return s;
+}
+
+C_ValueOutputWidget* figureOutput(int x, int y)
+{
+    auto* o = new C_ValueOutputWidget(x, y, 50, 25);
+    o->setPrecision(0);
+    return o;
+}
+} // namespace
+
+C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
+    : I_StringsLocalizer("PVFieldDesignerWidget.xml")
+    , Widget<Fl_Group>(x, y, 780, 505)
+    , m_PVField(nullptr)
+    , m_NotifyingOwner(false)
+{
+    color(FL_GRAY);
+    m_pMockup = new C_PVFieldMockupWidget(x + 250, y + 50);
+    m_pWidthSlider = slider(x + 210, y + 50, 25, 200, FL_VERT_NICE_SLIDER, 0, 100, 0.1, 10,
+                            FL_ALIGN_TOP | FL_ALIGN_RIGHT);
+    m_pLengthSlider = slider(x + 250, y + 20, 300, 25, FL_HOR_NICE_SLIDER, 0, 100, 0.1, 20,
+                             FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    m_pVerticalSpacingSlider = slider(x + 250, y + 410, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
+                                      FL_ALIGN_TOP | FL_ALIGN_RIGHT);
+    m_pHorizontalSpacingSlider = slider(x + 250, y + 460, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
+                                        FL_ALIGN_TOP | FL_ALIGN_RIGHT);
+    m_pOrientationChoice = new Widget<Fl_Choice>(x + 20, y + 110, 170, 25);
+    m_pOrientationChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    m_pOrientationChoice->addItem(getString("LABEL_PORTRAIT"));
+    m_pOrientationChoice->addItem(getString("LABEL_LANDSCAPE"));
+    m_pOrientationChoice->value(0);
+    m_pWiringChoice = new Widget<Fl_Choice>(x + 20, y + 170, 170, 25);
+    m_pWiringChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    m_pWiringChoice->addItem(getString("LABEL_LENGTH"));
+    m_pWiringChoice->addItem(getString("LABEL_WIDTH"));
+    m_pWiringChoice->value(0);
+    m_pSizeFromDimensionsButton = new Widget<Fl_Button>(x + 20, y + 320, 170, 40);
+    m_pSizeFromDimensionsButton->box(FL_PLASTIC_UP_BOX);
+    m_pSizeFromDimensionsButton->align(FL_ALIGN_WRAP);
+    m_pSizeFromDimensionsButton->hide();
+    m_pModulesCountOutput = figureOutput(x + 190, y + 260);
+    m_pInvertersButton = new Widget<Fl_Button>(x + 20, y + 290, 170, 40);
+    m_pInvertersButton->box(FL_PLASTIC_UP_BOX);
+    m_pInvertersButton->hide();
+    m_pInvertersCountOutput = figureOutput(x + 720, y + 327);
+    m_pInvertersCountOutput->hide();
+    m_pHorizontalMarginOutput = figureOutput(x + 190, y + 290);
+    m_pVerticalMarginOutput = figureOutput(x + 190, y + 320);
+    m_pParallelCountOutput = figureOutput(x + 190, y + 350);
+    m_pSerialCountOutput = figureOutput(x + 190, y + 380);
+    end();
+
+    for (Fl_Widget* w : {static_cast<Fl_Widget*>(m_pWidthSlider), static_cast<Fl_Widget*>(m_pLengthSlider),
+                         static_cast<Fl_Widget*>(m_pVerticalSpacingSlider),
+                         static_cast<Fl_Widget*>(m_pHorizontalSpacingSlider),
+                         static_cast<Fl_Widget*>(m_pOrientationChoice), static_cast<Fl_Widget*>(m_pWiringChoice)})
+        setCallBack(w, &C_PVFieldDesignerWidget::onLayoutChanged);
+    setCallBack(m_pSizeFromDimensionsButton, &C_PVFieldDesignerWidget::onSizeFieldFromDimensions);
+    setCallBack(m_pInvertersButton, &C_PVFieldDesignerWidget::onComputeInvertersCount);
+    setLabels();
+}
+
+C_PVFieldDesignerWidget::~C_PVFieldDesignerWidget() = default;
+
+void C_PVFieldDesignerWidget::draw()
+{
+    Fl_Group::draw();
+}
+
+void C_PVFieldDesignerWidget::setLabels()
+{
+    m_pWidthSlider->setLabel(getString("LABEL_FIELDWIDTH"));
+    m_pLengthSlider->setLabel(getString("LABEL_FIELDLENGTH"));
+    m_pVerticalSpacingSlider->setLabel(getString("LABEL_VERTICALMODULESSPACING"));
+    m_pHorizontalSpacingSlider->setLabel(getString("LABEL_HORIZONTALMODULESSPACING"));
+    m_pOrientationChoice->setLabel(getString("LABEL_MODULESORIENTATION"));
+    m_pWiringChoice->setLabel(getString("LABEL_SERIALWIRINGDIRECTION"));
+    m_pSizeFromDimensionsButton->setLabel(getString("LABEL_SIZEFIELDFROMDIMENSIONSBUTTON"));
+    m_pModulesCountOutput->setLabel(getString("LABEL_MODULESCOUNT"));
+    m_pInvertersButton->setLabel(getString("LABEL_COMPUTEUPSCOUNTBUTTON"));
+    m_pInvertersCountOutput->setLabel(getString("LABEL_UPSCOUNT"));
+    m_pHorizontalMarginOutput->setLabel(getString("LABEL_ABERGEMENTHORIZONTAL"));
+    m_pVerticalMarginOutput->setLabel(getString("LABEL_ABERGEMENTVERTICAL"));
+    m_pParallelCountOutput->setLabel(getString("LABEL_PARALLELMODULES"));
+    m_pSerialCountOutput->setLabel(getString("LABEL_SERIALMODULES"));
+}
+
+void C_PVFieldDesignerWidget::showFieldChoices()
+{
+    m_pVerticalSpacingSlider->value(1000.0 * m_PVField->getVerticalModulesSpacing());
+    m_pHorizontalSpacingSlider->value(1000.0 * m_PVField->getHorizontalModulesSpacing());
+    m_pOrientationChoice->value(m_PVField->getIsLandscapeOriented() ? 1 : 0);
+    m_pWiringChoice->value(m_PVField->getSerialWiringIsTowardWidth() ? 0 : 1);
+}
+
+void C_PVFieldDesignerWidget::setPVField(C_PVField* field)
+{
+    m_PVField = field;
+    m_pMockup->setPVField(field);
+    if (field == nullptr)
+        return;
+    m_pWidthSlider->value(field->getFieldWidth());
+    m_pLengthSlider->value(field->getFieldLength());
+    showFieldChoices();
+    m_pInvertersCountOutput->setValue(field->getInvertersCount());
+    m_pModulesCountOutput->setValue(field->getModulesCount());
+    m_pParallelCountOutput->setValue(field->getParallelModulesCount());
+    m_pSerialCountOutput->setValue(field->getSerialModulesCount());
+    onLayoutChanged();
+}
+
+void C_PVFieldDesignerWidget::applyLayout()
+{
+    m_PVField->setFieldLength(m_pLengthSlider->value());
+    m_PVField->setFieldWidth(m_pWidthSlider->value());
+    m_PVField->setVerticalModulesSpacing(m_pVerticalSpacingSlider->value() * 0.001);
+    m_PVField->setHorizontalModulesSpacing(m_pHorizontalSpacingSlider->value() * 0.001);
+    m_PVField->setIsLandscapeOriented(m_pOrientationChoice->value() != 0);
+    m_PVField->setSerialWiringIsTowardWidth(m_pWiringChoice->value() == 0);
+    m_pMockup->computeModuleGrid();
+    m_PVField->setHorizontalHalfMargin(m_pMockup->getHorizontalHalfMargin());
+    m_PVField->setVerticalHalfMargin(m_pMockup->getVerticalHalfMargin());
+}
+
+int C_PVFieldDesignerWidget::gridSerialCount() const
+{
+    return static_cast<int>(m_PVField->getSerialWiringIsTowardWidth() ? m_pMockup->getColumnsCount()
+                                                                      : m_pMockup->getRowsCount());
+}
+
+int C_PVFieldDesignerWidget::gridParallelCount() const
+{
+    return static_cast<int>(m_PVField->getSerialWiringIsTowardWidth() ? m_pMockup->getRowsCount()
+                                                                      : m_pMockup->getColumnsCount());
+}
+
+void C_PVFieldDesignerWidget::showGridOutputs()
+{
+    m_pModulesCountOutput->setValue(static_cast<double>(m_pMockup->getColumnsCount())
+                                    * static_cast<double>(m_pMockup->getRowsCount()));
+    m_pHorizontalMarginOutput->setValue(1000.0 * m_pMockup->getHorizontalHalfMargin());
+    m_pVerticalMarginOutput->setValue(1000.0 * m_pMockup->getVerticalHalfMargin());
+}
+
+void C_PVFieldDesignerWidget::fireCallback()
+{
+    do_callback();
+}
+
+void C_PVFieldDesignerWidget::onLayoutChanged()
+{
+    if (m_PVField == nullptr)
+        return;
+    applyLayout();
+    m_pMockup->redraw();
+    showGridOutputs();
+    m_pParallelCountOutput->setValue(gridParallelCount());
+    m_pSerialCountOutput->setValue(gridSerialCount());
+
+    const Fl_Window* holder = window();
+    const bool shown = holder != nullptr ? holder->visible() != 0 : false;
+    if (m_NotifyingOwner || !shown || (Fl::event_state() & FL_BUTTON1) != 0)
+        return;
+    const int serial = m_PVField->getSerialModulesCount();
+    const int parallel = m_PVField->getParallelModulesCount();
+    m_PVField->setParallelModulesCount(gridParallelCount());
+    m_PVField->setSerialModulesCount(gridSerialCount());
+    if (serial != m_PVField->getSerialModulesCount() || parallel != m_PVField->getParallelModulesCount())
+    {
+        m_NotifyingOwner = true;
+        fireCallback();
+        m_NotifyingOwner = false;
+    }
+}
+
+void C_PVFieldDesignerWidget::computeFieldDimensions()
+{
+    if (m_PVField == nullptr)
+        return;
+    showFieldChoices();
+    const C_PVModule& module = m_PVField->getPVModule();
+    const bool landscape = m_PVField->getIsLandscapeOriented();
+    const double a = landscape ? module.getWidth() : module.getHeight();
+    const double b = landscape ? module.getHeight() : module.getWidth();
+    const bool towardLength = m_PVField->getSerialWiringIsTowardWidth();
+    const int n = towardLength ? m_PVField->getSerialModulesCount() : m_PVField->getParallelModulesCount();
+    const int m = towardLength ? m_PVField->getParallelModulesCount() : m_PVField->getSerialModulesCount();
+    const double sh = m_PVField->getHorizontalModulesSpacing();
+    const double sv = m_PVField->getVerticalModulesSpacing();
+    const double length = 2.0 * m_PVField->getHorizontalHalfMargin() + (a + sh) * n - sh;
+    const double width = 2.0 * m_PVField->getVerticalHalfMargin() + (b + sv) * m - sv;
+    m_pLengthSlider->value(length);
+    m_pWidthSlider->value(width);
+    m_PVField->setFieldLength(m_pLengthSlider->value());
+    m_PVField->setFieldWidth(m_pWidthSlider->value());
+    m_pMockup->computeModuleGrid();
+    m_pMockup->redraw();
+    showGridOutputs();
+    m_pParallelCountOutput->setValue(m_PVField->getParallelModulesCount());
+    m_pSerialCountOutput->setValue(m_PVField->getSerialModulesCount());
+}
+
+void C_PVFieldDesignerWidget::onSizeFieldFromDimensions()
+{
+    if (m_PVField == nullptr)
+        return;
+    applyLayout();
+    showGridOutputs();
+    m_PVField->setParallelModulesCount(gridParallelCount());
+    m_PVField->setSerialModulesCount(gridSerialCount());
+    m_pModulesCountOutput->setValue(m_PVField->getModulesCount());
+    m_pParallelCountOutput->setValue(m_PVField->getParallelModulesCount());
+    m_pSerialCountOutput->setValue(m_PVField->getSerialModulesCount());
+    fireCallback();
+}
+
+void C_PVFieldDesignerWidget::onComputeInvertersCount()
+{
+    if (m_PVField == nullptr)
+        return;
+    const double power = m_PVField->getInverter().getNominalPower();
+    const double count = power > 0.0 ? std::ceil(m_PVField->getPeakPower() * 0.9 / power) : 0.0;
+    m_PVField->setInvertersCount(std::isfinite(count) && count >= 0.0 && count < 1e9 ? static_cast<int>(count) : 0);
+    m_pInvertersCountOutput->setValue(m_PVField->getInvertersCount());
+    fireCallback();
+}

@@ -1,0 +1,295 @@
+// The coordinates input: the point stays where it was put until the user edits
+// it, in every system; UTM figures against an independent projection; altitude
+// shown above sea level and kept above the ellipsoid.
+#include <gtest/gtest.h>
+
+#include "screens/results/widgets/C_CoordinatesInputWidget.h"
+
+#include "foundation/Units.h"
+#include "foundation/widgets/FltkTestSupport.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_GeodesicSystem.h"
+#include "geodesy/GeoStandards.h"
+#include "geodesy/I_GeoidCalculator.h"
+#include "support/ScriptedUserDialogs.h"
+#include "support/Screenshot.h"
+
+#include <FL/Fl_Window.H>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+const double DEG = M_PI / 180.0;
+
+// A geoid 48.5 m above the ellipsoid everywhere.
+class ConstantGeoid : public Geo::I_GeoidCalculator
+{
+public:
+    double get_GeoidHeightWGS84_m(const Geo::C_GeoPoint&) const override { return 48.5; }
+    std::valarray<double> get_Gravity_ms2(const Geo::C_GeoPoint&) const override { return {0.0, 0.0, 9.81}; }
+};
+
+class EarthWithGeoid : public Geo::C_Earth
+{
+public:
+    EarthWithGeoid() { m_pGeoidCalculator = new ConstantGeoid; }
+};
+
+bool identical(const Geo::C_GeoPoint& a, const Geo::C_GeoPoint& b)
+{
+    const double la = a.get_Lat(), lb = b.get_Lat(), oa = a.get_Lon(), ob = b.get_Lon(), ha = a.get_Alt(),
+                 hb = b.get_Alt();
+    return std::memcmp(&la, &lb, sizeof la) == 0 && std::memcmp(&oa, &ob, sizeof oa) == 0
+        && std::memcmp(&ha, &hb, sizeof ha) == 0;
+}
+
+void countCall(Fl_Widget*, void* data)
+{
+    ++*static_cast<int*>(data);
+}
+
+class CoordinatesInputWidget : public ::testing::Test
+{
+protected:
+    CoordinatesInputWidget() : m_Window(0, 0, 460, 150, "Coordinates input")
+    {
+        m_Input = new C_CoordinatesInputWidget(15, 20);
+        m_Window.end();
+        m_Input->callback(&countCall, &m_Notified);
+    }
+    Geo::C_GeoPoint point(double latDeg, double lonDeg, double alt)
+    {
+        return Geo::C_GeoPoint(latDeg * DEG, lonDeg * DEG, alt, 0, Geo::WGS84_System, m_Earth);
+    }
+    void selectSystem(int index)
+    {
+        m_Input->systemChoice().value(index);
+        m_Input->systemChoice().do_callback();
+    }
+    // What the user's "apply" does: a coordinate callback with nothing typed.
+    void applyWithoutEdit()
+    {
+        m_Input->zoneCounter().set_changed();
+        m_Input->zoneCounter().do_callback();
+    }
+
+    EarthWithGeoid m_Earth;
+    Fl_Window m_Window;
+    C_CoordinatesInputWidget* m_Input;
+    int m_Notified = 0;
+};
+
+TEST(CoordinatesNearestMetre, TieGoesDown)
+{
+    const struct
+    {
+        double v;
+        double shown;
+    } cases[] = {{2.5, 2.0}, {2.49, 2.0}, {2.51, 3.0}, {3.0, 3.0}, {4654130.891323308, 4654131.0},
+                 {251535.079287617, 251535.0}, {0.0, 0.0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, CoordinatesInput::nearestMetre(c.v)) << c.v;
+}
+
+TEST(CoordinatesNearestMetre, UnsignedInputsNeverWrapAround)
+{
+    EXPECT_EQ(0u, CoordinatesInput::unsignedInputValue(-12.0, 2000000));
+    EXPECT_EQ(2000000u, CoordinatesInput::unsignedInputValue(3.5e6, 2000000));
+    EXPECT_EQ(0u, CoordinatesInput::unsignedInputValue(std::nan(""), 2000000));
+    EXPECT_EQ(17u, CoordinatesInput::unsignedInputValue(17.5, 2000000));
+}
+
+TEST_F(CoordinatesInputWidget, LayoutOfANewWidget)
+{
+    EXPECT_EQ(15, m_Input->x());
+    EXPECT_EQ(20, m_Input->y());
+    EXPECT_EQ(435, m_Input->w());
+    EXPECT_EQ(115, m_Input->h());
+    EXPECT_TRUE(m_Input->latitudeInput().visible());
+    EXPECT_FALSE(m_Input->eastingInput().visible());
+    EXPECT_FALSE(m_Input->altitudeInput().visible());
+    EXPECT_TRUE(m_Input->altitudeOutput().visible());
+    EXPECT_FALSE(m_Input->terrainButton().visible());
+    EXPECT_EQ(0, m_Input->systemChoice().value());
+    EXPECT_STREQ("Lat-Lon WGS84", m_Input->systemChoice().text(0));
+    EXPECT_STREQ("Lat-Lon NTF", m_Input->systemChoice().text(1));
+    EXPECT_STREQ("UTM WGS84", m_Input->systemChoice().text(2));
+    EXPECT_EQ(31.0, m_Input->zoneCounter().value());
+    EXPECT_EQ(1.0, m_Input->zoneCounter().minimum());
+    EXPECT_EQ(60.0, m_Input->zoneCounter().maximum());
+    EXPECT_EQ(&Geo::WGS84_System, &m_Input->getGeoPoint().get_GeodesicSystem());
+}
+
+TEST_F(CoordinatesInputWidget, ShowApplyShowLeavesThePointBitIdenticalInEverySystem)
+{
+    m_Input->setAltitudeEditable(true);
+    const Geo::C_GeoPoint sites[] = {point(43.6043, 1.4437, 198.37), point(-33.8688, 151.2093, 58.123),
+                                     point(48.8566, 2.3522, 35.0), point(0.0, 0.0, 0.0)};
+    for (int system = 0; system < 3; ++system)
+    {
+        selectSystem(system);
+        for (const auto& site : sites)
+        {
+            m_Input->setGeoPoint(site);
+            EXPECT_TRUE(identical(site, m_Input->getGeoPoint())) << system;
+            applyWithoutEdit();
+            EXPECT_TRUE(identical(site, m_Input->getGeoPoint())) << system;
+            m_Input->setGeoPoint(m_Input->getGeoPoint());
+            applyWithoutEdit();
+            EXPECT_TRUE(identical(site, m_Input->getGeoPoint())) << system;
+            // Switching systems back and forth does not move it either.
+            selectSystem((system + 1) % 3);
+            selectSystem(system);
+            EXPECT_TRUE(identical(site, m_Input->getGeoPoint())) << system;
+        }
+    }
+}
+
+TEST_F(CoordinatesInputWidget, ACallbackWithNoChangeDoesNotNotify)
+{
+    m_Input->setGeoPoint(point(45.0, 5.0, 300.0));
+    m_Notified = 0;
+    m_Input->latitudeInput().do_callback();
+    EXPECT_EQ(0, m_Notified);
+}
+
+TEST_F(CoordinatesInputWidget, NtfSelectedShowsTheNtfValuesOfTheStoredPoint)
+{
+    const Geo::C_GeoPoint site = point(47.2184, -1.5536, 20.0);
+    selectSystem(1);
+    m_Input->setGeoPoint(site);
+    const Geo::C_GeoPoint ntf = Geo::WGS84_System.convert_to_system(site, Geo::NTF_System);
+    EXPECT_DOUBLE_EQ(ntf.get_Lat(), m_Input->latitudeInput().getLat());
+    EXPECT_DOUBLE_EQ(ntf.get_Lon(), m_Input->longitudeInput().getLon());
+    // The datum shift is some seconds of arc, never zero here.
+    EXPECT_GT(std::fabs(ntf.get_Lon() - site.get_Lon()), 1e-6);
+    EXPECT_TRUE(identical(site, m_Input->getGeoPoint()));
+    selectSystem(0);
+    EXPECT_EQ(site.get_Lat(), m_Input->latitudeInput().getLat());
+    EXPECT_EQ(site.get_Lon(), m_Input->longitudeInput().getLon());
+    EXPECT_TRUE(identical(site, m_Input->getGeoPoint()));
+}
+
+TEST_F(CoordinatesInputWidget, AnNtfEntryIsConvertedToWgs84)
+{
+    selectSystem(1);
+    m_Input->setGeoPoint(point(47.0, -1.0, 20.0));
+    const Geo::C_GeoPoint startNtf = Geo::WGS84_System.convert_to_system(point(47.0, -1.0, 20.0), Geo::NTF_System);
+    const Geo::C_GeoPoint typedNtf(47.5 * DEG, 2.0 * DEG, startNtf.get_Alt(), 0, Geo::NTF_System, m_Earth);
+    const Geo::C_GeoPoint expected = Geo::NTF_System.convert_to_system(typedNtf, Geo::WGS84_System);
+    m_Notified = 0;
+    m_Input->latitudeInput().setLat(47.5 * DEG);
+    m_Input->longitudeInput().setLon(2.0 * DEG);
+    m_Input->longitudeInput().do_callback();
+    EXPECT_EQ(1, m_Notified);
+    EXPECT_NEAR(expected.get_Lat(), m_Input->getGeoPoint().get_Lat(), 1e-10);
+    EXPECT_NEAR(expected.get_Lon(), m_Input->getGeoPoint().get_Lon(), 1e-10);
+    EXPECT_DOUBLE_EQ(20.0, m_Input->getGeoPoint().get_Alt()); // the typed position, the altitude kept
+}
+
+// Reference: tests/reference/geodesy_projections.tsv (PROJ and GeoConvert, zone 31).
+TEST_F(CoordinatesInputWidget, UtmShowsEastingAndNorthingToTheNearestMetre)
+{
+    const struct
+    {
+        double lat, lon;
+        unsigned int x, y;
+        int hemisphere;
+    } cases[] = {{42.0, 0.0, 251535, 4654131, 0},   // 251535.079, 4654130.891
+                 {42.0, 3.0, 500000, 4649776, 0},   // 500000.000, 4649776.225
+                 {-40.0000005, 0.0, 243900, 5567931, 1}, // 243900.354, 5567930.888 (false northing 10 000 km)
+                 {-80.0, 6.0, 558132, 1116915, 1}}; // 558132.215, 1116915.044
+    selectSystem(2);
+    for (const auto& c : cases)
+    {
+        m_Input->setGeoPoint(point(c.lat, c.lon, 0.0));
+        EXPECT_EQ(c.x, m_Input->eastingInput().getValue()) << c.lat;
+        EXPECT_EQ(c.y, m_Input->northingInput().getValue()) << c.lat;
+        EXPECT_EQ(c.hemisphere, m_Input->hemisphereChoice().value()) << c.lat;
+    }
+    EXPECT_TRUE(m_Input->eastingInput().visible());
+    EXPECT_TRUE(m_Input->zoneCounter().visible());
+    EXPECT_FALSE(m_Input->latitudeInput().visible());
+}
+
+TEST_F(CoordinatesInputWidget, AUtmEntryMovesThePointAndKeepsTheAltitude)
+{
+    m_Input->setAltitudeEditable(true);
+    selectSystem(2);
+    const struct
+    {
+        unsigned int x, y;
+        int hemisphere;
+        double lat, lon;
+    } cases[] = {{500000, 4649776, 0, 42.0, 3.0}, {243900, 5567931, 1, -40.0000005, 0.0}};
+    for (const auto& c : cases)
+    {
+        m_Input->setGeoPoint(point(10.0, 10.0, 151.5));
+        m_Notified = 0;
+        m_Input->hemisphereChoice().value(c.hemisphere);
+        m_Input->eastingInput().setValue(c.x);
+        m_Input->northingInput().setValue(c.y);
+        m_Input->northingInput().set_changed();
+        m_Input->northingInput().do_callback();
+        EXPECT_EQ(1, m_Notified);
+        // a metre is about 1e-5 degree
+        EXPECT_NEAR(c.lat, m_Input->getGeoPoint().get_Lat() / DEG, 1e-5);
+        EXPECT_NEAR(c.lon, m_Input->getGeoPoint().get_Lon() / DEG, 1e-5);
+        EXPECT_DOUBLE_EQ(151.5, m_Input->getGeoPoint().get_Alt());
+    }
+}
+
+TEST_F(CoordinatesInputWidget, AltitudeIsShownAboveSeaLevelAndStoredAboveTheEllipsoid)
+{
+    m_Input->setAltitudeEditable(true);
+    EXPECT_TRUE(m_Input->altitudeInput().visible());
+    EXPECT_FALSE(m_Input->altitudeOutput().visible());
+    m_Input->setGeoPoint(point(45.0, 6.0, 1248.5)); // 1200.0 m above the geoid at 48.5 m
+    EXPECT_DOUBLE_EQ(1200.0, m_Input->altitudeInput().getValue());
+    m_Notified = 0;
+    m_Input->altitudeInput().setValue(1300.0);
+    m_Input->altitudeInput().do_callback();
+    EXPECT_EQ(1, m_Notified);
+    EXPECT_DOUBLE_EQ(1348.5, m_Input->getGeoPoint().get_Alt());
+    EXPECT_DOUBLE_EQ(1300.0, m_Input->getGeoPoint().get_Alt(Geo::GEO_ALT_MSL));
+}
+
+TEST_F(CoordinatesInputWidget, TerrainButtonWithoutTerrainModel)
+{
+    m_Input->setGeoPoint(point(45.0, 6.0, 500.0));
+    EXPECT_TRUE(m_Input->terrainButton().visible());
+    m_Notified = 0;
+    m_Input->terrainButton().do_callback();
+    EXPECT_EQ(0, m_Notified);
+    EXPECT_STREQ("   0", m_Input->altitudeOutput().value());
+    EXPECT_DOUBLE_EQ(48.5, m_Input->getGeoPoint().get_Alt()); // terrain 0 + geoid height
+    EXPECT_FALSE(m_Input->terrainButton().visible());
+    // The button never acts while the altitude is editable.
+    m_Input->setAltitudeEditable(true);
+    m_Input->setGeoPoint(point(45.0, 6.0, 500.0));
+    m_Input->terrainButton().do_callback();
+    EXPECT_DOUBLE_EQ(500.0, m_Input->getGeoPoint().get_Alt());
+}
+
+TEST_F(CoordinatesInputWidget, HelpGoesThroughTheDialogs)
+{
+    TestSupport::ScriptedUserDialogs dialogs;
+    m_Input->helpButton().do_callback();
+    ASSERT_EQ(1u, dialogs.m_Choices.size());
+    EXPECT_EQ(m_Input->getString("LABEL_HELPMESSAGE"), dialogs.m_Choices[0]);
+}
+
+TEST_F(CoordinatesInputWidget, Screenshots)
+{
+    m_Input->setAltitudeEditable(true);
+    m_Input->setGeoPoint(point(43.6043, 1.4437, 198.4));
+    FltkTest::showAndWait(m_Window);
+    TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_LatLon");
+    selectSystem(2);
+    FltkTest::settle();
+    TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_UTM");
+    m_Window.hide();
+}
+} // namespace
