@@ -9,6 +9,7 @@
 #include "model/solar/C_MeteoStation.h"
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "screens/editors/utilities/UtilityCategoryChoice.h"
 
 #include <FL/Fl.H>
 
@@ -61,12 +62,7 @@ void C_CommercialBundleGeneratorUtilityIhm::setLabels()
     m_ChooseFilesButton->setLabel(getString("LABEL_CHOOSE_FILES_BUTTON"));
     m_IdentifierInput->setLabel(getString("LABEL_BUNDLE_IDENTIFIER"));
     m_GenerateButton->setLabel(getString("LABEL_GENERATE_BUNDLE_BUTTON"));
-    const int chosen = m_CategoryChoice->value();
-    m_CategoryChoice->clear();
-    for (const char* key : CATEGORY_KEYS)
-        m_CategoryChoice->addItem(getString(key));
-    if (chosen >= 0)
-        m_CategoryChoice->value(chosen);
+    UtilityWindows::refillCategoryChoice(*m_CategoryChoice, CATEGORY_KEYS, *this);
 }
 
 void C_CommercialBundleGeneratorUtilityIhm::onClose()

@@ -4,6 +4,7 @@
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "screens/editors/utilities/UtilityCategoryChoice.h"
 #include "model/pv/C_Battery.h"
 #include "model/pv/C_EconomicParameters.h"
 #include "model/pv/C_HVConverter.h"
@@ -56,12 +57,7 @@ void C_DataBaseConverterUtilityIhm::setLabels()
     label(m_Title.c_str());
     m_CategoryChoice->setLabel(getString("LABEL_OBJECT_CATEGORY"));
     m_ChooseFileButton->setLabel(getString("LABEL_CHOOSE_FILE_BUTTON"));
-    const int chosen = m_CategoryChoice->value();
-    m_CategoryChoice->clear();
-    for (const char* key : CATEGORY_KEYS)
-        m_CategoryChoice->addItem(getString(key));
-    if (chosen >= 0)
-        m_CategoryChoice->value(chosen);
+    UtilityWindows::refillCategoryChoice(*m_CategoryChoice, CATEGORY_KEYS, *this);
 }
 
 void C_DataBaseConverterUtilityIhm::onClose()
