@@ -7,6 +7,7 @@
 #include "screens/editors/C_MeteoStationIhm.h"
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
@@ -77,6 +78,7 @@ struct HostedStation
 class MeteoStationIhm : public ::testing::Test
 {
 protected:
+    MeteoStationIhm() { init_custom_labels(); } // as start-up does: the tab titles' label type
     TestSupport::ScriptedUserDialogs m_Dialogs;
 };
 
