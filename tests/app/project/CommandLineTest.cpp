@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/project/ProgramRun.h"
-#include "catalogue/C_OrventaPreferences.h"
 #include "support/TestSupport.h"
 
 #include <string>
@@ -15,18 +14,6 @@ namespace
 {
 using ProgramRun::C_Home;
 using ProgramRun::C_Outcome;
-
-// Writes the preferences file the program will read in home.
-void writePreferences(const C_Home& home, const std::string& language, bool splash)
-{
-    TestSupport::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", home.documents());
-    C_OrventaPreferences::resetInstanceForTests();
-    C_OrventaPreferences::getInstance();
-    C_OrventaPreferences::setLanguage(language);
-    C_OrventaPreferences::setShowSplashScreenOnStartup(splash);
-    C_OrventaPreferences::savePreferences();
-    C_OrventaPreferences::resetInstanceForTests();
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -91,7 +78,7 @@ TEST(CommandLine, EachUtilityOptionRunsItsWindowAndEndsWithZeroWhenClosed)
     for (const auto& c : cases)
     {
         C_Home home;
-        writePreferences(home, "English", false);
+        ProgramRun::writePreferences(home, "English", false);
         const C_Outcome outcome = ProgramRun::run(home, c.arguments, {"quit"});
         ASSERT_TRUE(outcome.m_Ended) << c.title;
         EXPECT_EQ(outcome.m_ExitCode, 0) << c.title;
@@ -103,7 +90,7 @@ TEST(CommandLine, EachUtilityOptionRunsItsWindowAndEndsWithZeroWhenClosed)
 TEST(CommandLine, WithoutArgumentsTheMainWindowOpensEmptyAndClosingItEndsWithZero)
 {
     C_Home home;
-    writePreferences(home, "English", false);
+    ProgramRun::writePreferences(home, "English", false);
     const C_Outcome outcome = ProgramRun::run(home, {}, {"results", "quit"});
     ASSERT_TRUE(outcome.m_Ended);
     EXPECT_EQ(outcome.m_ExitCode, 0);
@@ -115,7 +102,7 @@ TEST(CommandLine, WithoutArgumentsTheMainWindowOpensEmptyAndClosingItEndsWithZer
 TEST(CommandLine, AProjectFileThatCannotBeReadIsToldAndTheProgramKeepsRunning)
 {
     C_Home home;
-    writePreferences(home, "English", false);
+    ProgramRun::writePreferences(home, "English", false);
     const std::string notAnArchive = home.path() + "/notes.orventa";
     TestSupport::writeFile(notAnArchive, "These are notes, not a project.\n");
     const struct
@@ -146,7 +133,7 @@ TEST(CommandLine, AProjectFileThatCannotBeReadIsToldAndTheProgramKeepsRunning)
 TEST(CommandLine, AFailureBeforeTheMainWindowIsToldAndEndsWithOne)
 {
     C_Home home;
-    writePreferences(home, "Klingon", false);
+    ProgramRun::writePreferences(home, "Klingon", false);
     const C_Outcome outcome = ProgramRun::run(home, {}, {"quit"});
     ASSERT_TRUE(outcome.m_Ended);
     EXPECT_EQ(outcome.m_ExitCode, 1);

@@ -7,7 +7,6 @@
 
 #include "app/project/ProgramRun.h"
 #include "app/project/SampleProjectFile.h"
-#include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
@@ -42,17 +41,6 @@ std::string commandOutput(const std::string& command)
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-void writePreferences(const C_Home& home)
-{
-    TestSupport::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", home.documents());
-    C_OrventaPreferences::resetInstanceForTests();
-    C_OrventaPreferences::getInstance();
-    C_OrventaPreferences::setLanguage("English");
-    C_OrventaPreferences::setShowSplashScreenOnStartup(false);
-    C_OrventaPreferences::savePreferences();
-    C_OrventaPreferences::resetInstanceForTests();
-}
-
 // The figures of the results page as the model gives them for the project:
 // the project's members linked, the site's sun paths and every field's
 // production computed.
@@ -82,7 +70,7 @@ TEST(MainRoad, TheSampleProjectIsComputedReportedSavedReadBackAndKeptAgainstADam
     const std::string sample = ProjectTest::sampleProjectFile();
     ASSERT_FALSE(sample.empty()) << "no sample project shipped";
     C_Home home;
-    writePreferences(home);
+    ProgramRun::writePreferences(home, "English", false);
     const std::string report = home.documents() + "/Sample report.pdf";
     const std::string failedReport = home.path() + "/no such folder/report.pdf";
     const std::string renamed = home.documents() + "/Renamed project.orventa";

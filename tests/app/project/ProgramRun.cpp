@@ -1,5 +1,6 @@
 #include "app/project/ProgramRun.h"
 
+#include "catalogue/C_OrventaPreferences.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -89,16 +90,18 @@ std::string C_Outcome::shown(const std::string& name) const
 
 C_Home::C_Home()
 {
-    const boost::filesystem::path path =
-        boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("orventa-home-%%%%-%%%%-%%%%");
-    boost::filesystem::create_directories(path / "Documents");
-    m_Path = path.string();
+    boost::filesystem::create_directories(documents());
 }
 
-C_Home::~C_Home()
+void writePreferences(const C_Home& home, const std::string& language, bool splash)
 {
-    boost::system::error_code ec;
-    boost::filesystem::remove_all(m_Path, ec);
+    TestSupport::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", home.documents());
+    C_OrventaPreferences::resetInstanceForTests();
+    C_OrventaPreferences::getInstance();
+    C_OrventaPreferences::setLanguage(language);
+    C_OrventaPreferences::setShowSplashScreenOnStartup(splash);
+    C_OrventaPreferences::savePreferences();
+    C_OrventaPreferences::resetInstanceForTests();
 }
 
 C_Outcome run(const C_Home& home, const std::vector<std::string>& arguments, const std::vector<std::string>& script)

@@ -4,6 +4,8 @@
 // session script in place of the user's hands (see C_ScriptedSession), and its
 // console output and session log collected for the test.
 
+#include "support/TestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -29,17 +31,15 @@ class C_Home
 {
 public:
     C_Home();
-    ~C_Home();
-    C_Home(const C_Home&) = delete;
-    C_Home& operator=(const C_Home&) = delete;
-    const std::string& path() const { return m_Path; }
-    std::string documents() const { return m_Path + "/Documents"; }
-    // The preferences file the program reads in this home.
-    std::string preferencesFile() const { return documents() + "/Orventa/OrventaPreferences.xml"; }
+    const std::string& path() const { return m_Folder.path(); }
+    std::string documents() const { return m_Folder.file("Documents"); }
 
 private:
-    std::string m_Path;
+    TestSupport::TemporaryDirectory m_Folder;
 };
+
+// Writes the preferences file the program will read in home.
+void writePreferences(const C_Home& home, const std::string& language, bool splash);
 
 // Starts build/bin/Orventa with the arguments and the session script (one
 // command a line) in the home, waits for its end and collects what it wrote.
