@@ -1,5 +1,6 @@
 #include "app/fields/C_PVFieldIhm.h"
 
+#include "app/fields/C_PVField2Ihm.h"
 #include "app/fields/ProjectTypeRules.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
@@ -96,7 +97,7 @@ C_PVFieldIhm::C_PVFieldIhm()
       m_ParallelModulesOutput(nullptr), m_PowerRatioOutput(nullptr), m_InvertersCountOutput(nullptr),
       m_RegulatorsCountOutput(nullptr), m_ModulesCountOutput(nullptr), m_BatteriesCountOutput(nullptr),
       m_YearOutput(nullptr), m_MonthGraph(nullptr), m_MonthSlider(nullptr), m_SaveButton(nullptr),
-      m_LoadButton(nullptr), m_MonthNames(12), m_MonthLabels(12), m_SavedSite(nullptr),
+      m_LoadButton(nullptr), m_MonthNames(12), m_MonthLabels(12), m_FieldEditor(nullptr), m_SavedSite(nullptr),
       m_SavedProject(nullptr)
 {
     for (const char* file : IMAGE_FILES)
@@ -129,6 +130,8 @@ C_PVFieldIhm::C_PVFieldIhm()
 
 C_PVFieldIhm::~C_PVFieldIhm()
 {
+    // The editor window is a window of its own, not one of the page's widgets.
+    delete m_FieldEditor;
     // The widgets go with the group first; the images outlive every widget
     // that draws them.
     clear();
@@ -251,11 +254,25 @@ void C_PVFieldIhm::setLabels()
 void C_PVFieldIhm::setObject(C_PVField* field)
 {
     m_Object = field;
+    getFieldEditor().setObject(field);
     updateWidgetsFromObject();
 }
 
-void C_PVFieldIhm::selectFieldEquipment(const C_PVField& /*field*/)
+C_PVField2Ihm& C_PVFieldIhm::getFieldEditor()
 {
+    if (m_FieldEditor == nullptr)
+    {
+        m_FieldEditor = new C_PVField2Ihm();
+        m_FieldEditor->hide();
+        m_FieldEditor->set_modal();
+        setCallBack(m_FieldEditor, &C_PVFieldIhm::onFieldEditorChanged);
+    }
+    return *m_FieldEditor;
+}
+
+void C_PVFieldIhm::selectFieldEquipment(const C_PVField& field)
+{
+    getFieldEditor().selectFieldEquipment(field);
 }
 
 void C_PVFieldIhm::updateWidgetsFromObject()
@@ -343,6 +360,8 @@ void C_PVFieldIhm::updateObjectFromWidgets()
         return;
     C_PVField& field = *m_Object;
     field.setName(m_NameInput->getValue());
+    // The equipment is the editor window's, which edits this same field: it
+    // stays as it is.
     // The outputs hold what the last refresh showed of this field only when
     // that refresh ran (a field without a project leaves them as they were):
     // values shown for another field must not be written into this one.
@@ -384,6 +403,15 @@ void C_PVFieldIhm::onNameChanged()
 
 void C_PVFieldIhm::onEdit()
 {
+    UserDialogs::runCommand([this] {
+        if (!hasObject())
+            return;
+        C_PVField2Ihm& editor = getFieldEditor();
+        editor.updateWidgetsFromObject();
+        editor.showModulePage();
+        editor.setLabel(m_Object->getName());
+        editor.show();
+    });
 }
 
 void C_PVFieldIhm::onFieldEditorChanged()

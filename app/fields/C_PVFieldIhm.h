@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class C_PVField2Ihm;
 class C_PVMonthResultGraphWidget;
 class C_ValueOutputWidget;
 class Fl_PNG_Image;
@@ -36,6 +37,9 @@ public:
     void onBeforeLoad() override;
     void onAfterLoad() override;
 
+    // The field editor window, created hidden and modal on first use and
+    // bound to onFieldEditorChanged.
+    C_PVField2Ihm& getFieldEditor();
     // Makes the field's module and inverter present and selected in the
     // editor window's selectors (after a project was loaded).
     void selectFieldEquipment(const C_PVField& field);
@@ -122,6 +126,7 @@ private:
     std::vector<std::string> m_MonthNames;
     std::vector<std::string> m_MonthLabels;
     std::vector<Fl_PNG_Image*> m_Images;
+    C_PVField2Ihm* m_FieldEditor;
     C_PVSite* m_SavedSite;
     C_PVProject* m_SavedProject;
 };

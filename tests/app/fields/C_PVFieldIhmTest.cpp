@@ -5,8 +5,11 @@
 
 #include "app/fields/FieldScreensTestSupport.h"
 
+#include "app/fields/C_PVField2Ihm.h"
 #include "app/fields/C_PVFieldIhm.h"
 #include "foundation/Units.h"
+#include "screens/editors/C_InverterSelectorIhm.h"
+#include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/Screenshot.h"
@@ -419,6 +422,54 @@ TEST_F(PVFieldIhm, ADamagedFieldFileLeavesTheFieldAsItWas)
     EXPECT_EQ(m_Project.get(), field(0).getPVProject());
     EXPECT_STREQ("Pan sud", m_Page->nameInput().value());
     EXPECT_EQ(0, m_Host.calls);
+}
+
+TEST_F(PVFieldIhm, TheEditButtonOpensTheEditorOnTheSameFieldTitledWithItsName)
+{
+    show(1);
+    C_PVField2Ihm& editor = m_Page->getFieldEditor();
+    EXPECT_EQ(&field(1), editor.getObject());
+    EXPECT_FALSE(editor.shown());
+    EXPECT_TRUE(editor.modal());
+    EXPECT_EQ(nullptr, editor.parent());
+
+    editor.tabs().value(&editor.basicPage());
+    m_Page->editButton().do_callback();
+    EXPECT_TRUE(editor.shown());
+    EXPECT_STREQ("Champ 2", editor.label());
+    EXPECT_EQ(&editor.modulePage(), editor.tabs().value());
+    EXPECT_EQ(0, m_Host.calls);
+    editor.hide();
+
+    // Another field given to the page is the editor's field too.
+    show(2);
+    EXPECT_EQ(&field(2), editor.getObject());
+    EXPECT_EQ(&editor, &m_Page->getFieldEditor());
+}
+
+TEST_F(PVFieldIhm, AnEditInTheEditorRefreshesThePageAndNotifiesTheOwner)
+{
+    show(0);
+    C_PVField2Ihm& editor = m_Page->getFieldEditor();
+    editor.parallelModulesInput().value(3);
+    editor.parallelModulesInput().do_callback();
+    EXPECT_EQ(3, field(0).getParallelModulesCount());
+    EXPECT_EQ(1, m_Host.calls);
+    EXPECT_EQ(" 3", m_Page->parallelModulesOutput().getText());
+    EXPECT_EQ(" 27", m_Page->modulesCountOutput().getText());
+    EXPECT_EQ(" 6.750", m_Page->peakPowerOutput().getText()); // 27 x 250 W
+}
+
+TEST_F(PVFieldIhm, TheFieldsEquipmentIsMadePresentInTheEditorsSelectors)
+{
+    show(0);
+    field(1).getPVModule().setName("Module hors catalogue");
+    m_Page->selectFieldEquipment(field(1));
+    C_PVField2Ihm& editor = m_Page->getFieldEditor();
+    ASSERT_NE(nullptr, editor.moduleSelector().m_ObjectIhm->getObject());
+    EXPECT_EQ("Module hors catalogue", editor.moduleSelector().m_ObjectIhm->getObject()->getName());
+    ASSERT_NE(nullptr, editor.inverterSelector().m_ObjectIhm->getObject());
+    EXPECT_EQ("Onduleur R\xE9seau 4.6", editor.inverterSelector().m_ObjectIhm->getObject()->getName());
 }
 
 TEST_F(PVFieldIhm, TheTextsFollowTheLanguage)
