@@ -32,7 +32,7 @@ set_target_properties(SampleObjectsGenerator PROPERTIES RUNTIME_OUTPUT_DIRECTORY
 function(orventa_sample_objects_rule)
   set(stamp ${CMAKE_BINARY_DIR}/tools/sample-objects.stamp)
   set(arguments ${ORVENTA_DATA_DIR}/Samples ${CMAKE_BINARY_DIR}/tools/sample-home)
-  set(depends SampleObjectsGenerator)
+  set(depends SampleObjectsGenerator orventa_data)
   if(TARGET orventa_samples)
     list(APPEND arguments ${ORVENTA_DATA_DIR}/Samples)
     list(APPEND depends orventa_samples ${ORVENTA_SAMPLE_BUNDLES})
@@ -42,6 +42,7 @@ function(orventa_sample_objects_rule)
     COMMAND SampleObjectsGenerator ${arguments}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${depends}
+    WORKING_DIRECTORY ${ORVENTA_BIN_DIR}
     COMMENT "Generating the sample objects of Data/Samples" VERBATIM)
   add_custom_target(orventa_sample_objects ALL DEPENDS ${stamp})
   add_dependencies(Orventa orventa_sample_objects)

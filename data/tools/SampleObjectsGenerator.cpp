@@ -8,11 +8,12 @@
 // Each object goes into <samples folder>/<kind folder>/<name><kind extension>,
 // written over a previous build's file. The preferences that the object files
 // consult for the database folder are kept in the private documents folder,
-// never in the user's own.
+// never in the user's own. Runs from the program's folder, as the program.
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeoPoint.h"
@@ -161,7 +162,7 @@ C_PVProject sampleProject(const std::string& bundlesFolder)
     project.setClientAdress("Via Roma 12\r\n14100 Asti\r\nItalie");
     project.setClientEmail("giulia.rossi@example.org");
 
-    C_MeteoStation station = fromBundle<C_MeteoStation>(bundlesFolder, "Piedmont");
+    C_MeteoStation station = fromBundle<C_MeteoStation>(bundlesFolder, "Piedmont 45N 8E");
     project.setMeteoStation(station);
     project.setPVSite(sampleSite());
     project.setEconomicParameters(sampleEconomics());
@@ -221,6 +222,11 @@ int main(int argc, char** argv)
     {
         setenv("XDG_DOCUMENTS_DIR", argv[2], 1);
         C_OrventaPreferences::setUserNotifier([](const std::string& message) { std::cerr << message << "\n"; });
+        // The type, manufacturer and country lists of the objects read, from the
+        // built data beside the program's folder (the tool runs from there).
+        I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+        I_StringsLocalizer::setLanguage("Francais");
+        C_OrventaPreferences::setLanguage("Francais");
         generate(argv[1], argc == 4 ? argv[3] : std::string());
     }
     catch (const std::exception& e)

@@ -14,6 +14,7 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
+#include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl_GIF_Image.H>
@@ -187,6 +188,42 @@ TEST(ShippedData, SampleObjectsOfEveryKindAreShippedAndLoad)
     EXPECT_EQ(loadShippedSamples<C_HVConverter>(), 1u);
     EXPECT_EQ(loadShippedSamples<C_EconomicParameters>(), 1u);
     EXPECT_EQ(loadShippedSamples<C_PVSite>(), 1u);
+}
+
+// The sample project: twelve Jinko JKM285M-60 modules (284.80 W at STC in the
+// public module table) on a 30-degree south roof near the Piedmont station
+// (1435.9 kWh/m2 a year on the horizontal in the public station table).
+// Independent bounds: a south plane tilted 30 degrees at 45 N receives 5 to
+// 25 % more than the horizontal; a roof system turns less than 92 % of its
+// plane irradiation times its peak power into AC energy, and, with the
+// project's own loss allowances (12 % in all) and the modules' heating, more
+// than half of it.
+TEST(ShippedData, SampleProjectLoadsAndComputesAPlausibleProduction)
+{
+    Geo::C_Earth earth;
+    const fs::path folder = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
+    ASSERT_TRUE(fs::is_directory(folder));
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension().string(), ".orventa");
+
+    C_PVProject project;
+    project.loadFromBinaryFile(files[0].string());
+    TestSupport::recomputeProject(project);
+    EXPECT_EQ(project.getMeteoStation().getName().find("Piedmont"), 0u);
+    ASSERT_EQ(project.getPVFields().getFieldsCount(), 1u);
+
+    const double peakPower = project.getPVFields().getPeakPower();
+    EXPECT_NEAR(peakPower, 12 * 284.80, 12 * 284.80 * 0.01);
+    const double horizontal = 1435.9;
+    const double plane = project.getPVFields().getYearPlaneIrradiation();
+    EXPECT_GT(plane, 1.05 * horizontal);
+    EXPECT_LT(plane, 1.25 * horizontal);
+    const double performanceRatio = project.getPVFields().getYearACProduction() / (peakPower / 1000.0 * plane);
+    EXPECT_GT(performanceRatio, 0.50);
+    EXPECT_LT(performanceRatio, 0.92);
 }
 
 TEST(ShippedData, AutomaticHorizonWithTheShippedEarthModelIsTheSeaLevelHorizon)
