@@ -91,7 +91,7 @@ void fillOutlinePart(const Polyline& part, const C_DiagramMapping& mapping)
 class C_InactiveWindow
 {
 public:
-    explicit C_InactiveWindow(Fl_Widget* widget) : m_Window(widget->window())
+    explicit C_InactiveWindow(Fl_Widget* widget) : m_Window(widget->top_window())
     {
         if (m_Window)
             m_Window->deactivate();
