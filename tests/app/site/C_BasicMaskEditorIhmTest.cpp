@@ -116,6 +116,9 @@ TEST_F(BasicMaskEditorTest, StartsWithTheTwoBoundaryPointsAndNothingSelected)
     EXPECT_EQ(editor().getDiagramBox()->h(), 364);
     EXPECT_EQ(editor().getElevationInput()->minimum(), -10.0);
     EXPECT_EQ(editor().getElevationInput()->maximum(), 90.0);
+    // Every control fits the site editor's tab page (460 pixels high).
+    for (int i = 0; i < editor().children(); ++i)
+        EXPECT_LE(editor().child(i)->y() + editor().child(i)->h(), 460) << i;
     EXPECT_EQ(m_Callbacks, 0);
 }
 
