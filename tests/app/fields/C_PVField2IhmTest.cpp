@@ -49,6 +49,18 @@ protected:
     }
     ~PVField2Ihm() override { m_Window.hide(); }
 
+    // Every test leaves a picture of the window as the test left it, on the
+    // basic page unless the test chose another.
+    void TearDown() override
+    {
+        if (m_Window.tabs().value() == &m_Window.modulePage())
+            m_Window.tabs().value(&m_Window.basicPage());
+        FltkTest::showAndWait(m_Window);
+        FltkTest::settle();
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        TestSupport::writeScreenshot(m_Window, "field-editor-test-" + test);
+    }
+
     static void recordOwnerCall(Fl_Widget*, void* data) { ++static_cast<PVField2Ihm*>(data)->m_OwnerCalls; }
 
     C_PVField& field() { return m_Project->getPVFields().getField(0); }
@@ -291,6 +303,9 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
         EXPECT_NEAR(row.percent * 0.01, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
         EXPECT_EQ(row.warning, m_Window.agingInfoBox().visible() != 0);
     }
+    m_Window.tabs().value(&m_Window.basicPage());
+    FltkTest::showAndWait(m_Window);
+    TestSupport::writeScreenshot(m_Window, "field-editor-ageing-warning");
 
     // A module whose guarantee time is 0: no ageing.
     module.setConstructorPerformanceGuaranteeTime(0.0);
