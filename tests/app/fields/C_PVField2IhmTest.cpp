@@ -315,6 +315,17 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
     m_Window.onAgingAutoChanged();
     EXPECT_EQ(0.0, field().getPerYearModulePerformanceDecreaseCoefficient());
     EXPECT_EQ(0.0, m_Window.agingInput().value());
+
+    // A guarantee not given (-1) implies no ageing that a number can hold:
+    // the field keeps its coefficient, and the input shows it.
+    field().setPerYearModulePerformanceDecreaseCoefficient(0.006);
+    module.setConstructorPerformanceGuarantee(-1.0);
+    module.setConstructorPerformanceGuaranteeTime(25.0);
+    field().setPVModule(module);
+    bind(0, 0);
+    m_Window.onAgingAutoChanged();
+    EXPECT_DOUBLE_EQ(0.006, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_DOUBLE_EQ(0.6, m_Window.agingInput().value());
 }
 
 TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
