@@ -15,6 +15,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 
 #include <cmath>
 #include <limits>

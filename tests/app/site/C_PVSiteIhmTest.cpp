@@ -11,6 +11,7 @@
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_MeteoStation.h"
 #include "screens/editors/EditorTestSupport.h"
@@ -87,6 +88,7 @@ protected:
     }
     double output(int k) const { return m_Editor->m_Outputs[k]->getValue(); }
 
+    Geo::C_Earth m_Earth; // the default Earth model, made first as start-up makes it
     EditorTest::Environment m_Environment;
     TestSupport::ScriptedUserDialogs m_Dialogs;
     int m_PreviousModel;
@@ -198,7 +200,7 @@ TEST_F(SiteIhm, EveryKeystrokeInTheNameAppliesItAndNotifiesTheOwnerTwice)
     std::size_t expected = 0;
     for (const std::string& text : typed)
     {
-        typeName(C_CaracterSetConversions::Latin1ToLocal(text));
+        typeName(text);
         expected += 2;
         EXPECT_EQ(m_Site.getName(), text);
         EXPECT_EQ(m_NotifiedOffsets.size(), expected);

@@ -8,6 +8,7 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "geodesy/C_Earth.h"
 #include "screens/editors/EditorTestSupport.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -72,6 +73,7 @@ protected:
                !m_Selector->manufacturerChoice()->visible();
     }
 
+    Geo::C_Earth m_Earth; // the default Earth model, made first as start-up makes it
     EditorTest::Environment m_Environment;
     TestSupport::ScriptedUserDialogs m_Dialogs;
     std::unique_ptr<Fl_Double_Window> m_Window;
