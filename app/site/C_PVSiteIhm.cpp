@@ -1,5 +1,7 @@
 #include "app/site/C_PVSiteIhm.h"
 
+#include "app/site/C_BasicMaskEditorIhm.h"
+
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -121,7 +123,7 @@ C_PVSiteIhm::C_PVSiteIhm()
     : m_Tabs(nullptr), m_LocationPage(nullptr), m_AlbedoPage(nullptr), m_MaskPage(nullptr), m_SolarPage(nullptr),
       m_NameInput(nullptr), m_ZoneInput(nullptr), m_TimeOffsetChoice(nullptr), m_CommentInput(nullptr),
       m_PositionToStationButton(nullptr), m_CoordinatesInput(nullptr), m_WorldMap(nullptr), m_SaveButton(nullptr),
-      m_LoadButton(nullptr), m_AlbedoHistogram(nullptr), m_AlbedoHelp(nullptr), m_OrientationSlider(nullptr),
+      m_LoadButton(nullptr), m_AlbedoHistogram(nullptr), m_AlbedoHelp(nullptr), m_MaskEditor(nullptr), m_OrientationSlider(nullptr),
       m_InclinaisonSlider(nullptr), m_OptimizeOrientationButton(nullptr), m_OptimizeInclinaisonButton(nullptr),
       m_OptimizeBothButton(nullptr), m_Compass(nullptr), m_DirectDiffuseChart(nullptr),
       m_WorldImage(new Fl_PNG_Image("../Data/Images/world.png")),
@@ -151,6 +153,7 @@ C_PVSiteIhm::C_PVSiteIhm()
     setCallBack(m_PositionToStationButton, &C_PVSiteIhm::onPositionToStation);
     setCallBack(m_CoordinatesInput, &C_PVSiteIhm::onPositionChanged);
     setCallBack(m_AlbedoHistogram, &C_PVSiteIhm::onAlbedoChanged);
+    setCallBack(m_MaskEditor, &C_PVSiteIhm::onMaskChanged);
     setCallBack(m_OrientationSlider, &C_PVSiteIhm::onOrientationChanged);
     setCallBack(m_InclinaisonSlider, &C_PVSiteIhm::onInclinaisonChanged);
     setCallBack(m_OptimizeOrientationButton, &C_PVSiteIhm::onOptimizeOrientation);
@@ -221,6 +224,9 @@ void C_PVSiteIhm::buildAlbedoPage()
 void C_PVSiteIhm::buildMaskPage()
 {
     m_MaskPage = makePage(m_ChartImage);
+    // The mask editor builds itself at the window's origin: it is moved onto the page.
+    m_MaskEditor = new C_BasicMaskEditorIhm();
+    m_MaskEditor->position(m_MaskPage->x(), m_MaskPage->y());
     m_MaskPage->end();
 }
 
@@ -307,6 +313,10 @@ void C_PVSiteIhm::updateWidgetsFromObject()
     m_NameInput->setValue(site.getName());
     m_ZoneInput->setValue(site.getZone());
     m_CommentInput->setValue(site.getComment());
+
+    m_MaskEditor->setSite(&site);
+    m_MaskEditor->setMaskData(site.getMaskData());
+    m_MaskEditor->redraw();
 
     if (site.getGeoPoint() != m_CoordinatesInput->getGeoPoint())
     {
@@ -433,6 +443,7 @@ void C_PVSiteIhm::onMaskChanged()
     UserDialogs::runCommand([this] {
         if (!hasObject())
             return;
+        m_Object->setMaskData(m_MaskEditor->getMaskData());
         do_callback();
     });
 }

@@ -19,6 +19,7 @@
 
 #include <vector>
 
+class C_BasicMaskEditorIhm;
 class C_CoordinatesInputWidget;
 class C_PVOrientationWidget;
 class C_StackedYearHistogramWidget;
@@ -102,6 +103,8 @@ public:
 
     C_YearHistogramWidget* m_AlbedoHistogram;
     Widget<Fl_Box>* m_AlbedoHelp;
+
+    C_BasicMaskEditorIhm* m_MaskEditor;
 
     Widget<Fl_Value_Slider>* m_OrientationSlider;
     Widget<Fl_Value_Slider>* m_InclinaisonSlider;

@@ -6,6 +6,8 @@
 
 #include "app/site/C_PVSiteIhm.h"
 
+#include "app/site/C_BasicMaskEditorIhm.h"
+
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
@@ -447,6 +449,44 @@ TEST_F(SiteIhm, AnAlbedoEditIsWrittenIntoTheSite)
     EXPECT_NE(output(C_PVSiteIhm::DIFFUSE_MASKED), before);
 }
 
+// A mask edit reaches the site at once; the solar resource page shows the
+// masked figures at its next refresh.
+TEST_F(SiteIhm, AMaskEditUpdatesTheSiteAtOnceAndTheFiguresAtTheNextRefresh)
+{
+    attachStation();
+    m_Site.setPlane(0.0, 30.0 * M_PI / 180.0);
+    open();
+    const double unmasked = output(C_PVSiteIhm::GLOBAL_MASKED);
+    EXPECT_EQ(unmasked, output(C_PVSiteIhm::GLOBAL_NO_MASK));
+    C_BasicMaskEditorIhm& mask = *m_Editor->m_MaskEditor;
+    for (double azimuth : {-90.0, 0.0, 90.0})
+    {
+        mask.getAzimuthInput()->value(azimuth);
+        mask.getElevationInput()->value(40.0);
+        mask.getAddPointButton()->do_callback();
+    }
+    EXPECT_EQ(m_NotifiedOffsets.size(), 3u);
+    EXPECT_EQ(m_Site.getMaskData(), mask.getMaskData());
+    EXPECT_EQ(m_Site.getMaskData().at(0.0), 40.0);
+    EXPECT_EQ(output(C_PVSiteIhm::GLOBAL_MASKED), unmasked); // not refreshed yet
+
+    m_Editor->m_Tabs->value(m_Editor->m_SolarPage);
+    m_Editor->m_Tabs->do_callback();
+    EXPECT_LT(output(C_PVSiteIhm::GLOBAL_MASKED), 0.9 * unmasked);
+    EXPECT_EQ(output(C_PVSiteIhm::GLOBAL_NO_MASK), unmasked);
+    EXPECT_NEAR(output(C_PVSiteIhm::GLOBAL_MASKED), yearSum(m_Site.getPerezSunPowerModel().monthData(5)), 1e-9);
+}
+
+TEST_F(SiteIhm, TheMaskPageShowsTheSitesMask)
+{
+    m_Site.setMaskData({{-180.0, 5.0}, {-45.0, 12.0}, {30.0, 20.0}, {179.0, 5.0}});
+    open();
+    EXPECT_EQ(m_Editor->m_MaskEditor->getMaskData(), m_Site.getMaskData());
+    EXPECT_EQ(m_Editor->m_MaskEditor->getSite(), &m_Site);
+    EXPECT_EQ(m_Editor->m_MaskEditor->parent(), m_Editor->m_MaskPage);
+    EXPECT_EQ(m_Editor->m_MaskEditor->y(), 25);
+}
+
 TEST_F(SiteIhm, TheLockLeavesThePlaneAndTheMaskUsable)
 {
     open();
@@ -455,7 +495,8 @@ TEST_F(SiteIhm, TheLockLeavesThePlaneAndTheMaskUsable)
                                             m_Editor->m_PositionToStationButton};
     const std::vector<Fl_Widget*> free = {m_Editor->m_OrientationSlider, m_Editor->m_InclinaisonSlider,
                                           m_Editor->m_OptimizeOrientationButton, m_Editor->m_OptimizeInclinaisonButton,
-                                          m_Editor->m_OptimizeBothButton, m_Editor->m_MaskPage};
+                                          m_Editor->m_OptimizeBothButton, m_Editor->m_MaskPage,
+                                          m_Editor->m_MaskEditor};
     m_Editor->lockEdition();
     EXPECT_TRUE(EditorTest::allActive(locked, false));
     EXPECT_TRUE(EditorTest::allActive(free, true));
@@ -484,6 +525,8 @@ TEST_F(SiteIhm, EveryPageIsDrawn)
     m_Site.setComment("Toit terrasse");
     m_Site.setGMT_Offset(1.0);
     m_Site.setPlane(0.0, 30.0 * M_PI / 180.0);
+    m_Site.setMaskData({{-180.0, 8.0}, {-120.0, 6.0}, {-60.0, 14.0}, {-20.0, 9.0}, {40.0, 18.0}, {100.0, 4.0},
+                        {179.0, 8.0}});
     open();
     EditorTest::screenshotPages(*m_Window, *m_Editor, "site-editor");
 }
