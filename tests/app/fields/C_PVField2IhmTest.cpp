@@ -17,6 +17,8 @@
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "screens/editors/SampleCatalogue.h"
+#include "catalogue/C_OrventaPreferences.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/ProjectSamples.h"
@@ -315,6 +317,17 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
     m_Window.onAgingAutoChanged();
     EXPECT_EQ(0.0, field().getPerYearModulePerformanceDecreaseCoefficient());
     EXPECT_EQ(0.0, m_Window.agingInput().value());
+
+    // A guarantee not given (-1) implies no ageing that a number can hold:
+    // the field keeps its coefficient, and the input shows it.
+    field().setPerYearModulePerformanceDecreaseCoefficient(0.006);
+    module.setConstructorPerformanceGuarantee(-1.0);
+    module.setConstructorPerformanceGuaranteeTime(25.0);
+    field().setPVModule(module);
+    bind(0, 0);
+    m_Window.onAgingAutoChanged();
+    EXPECT_DOUBLE_EQ(0.006, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_DOUBLE_EQ(0.6, m_Window.agingInput().value());
 }
 
 TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
@@ -625,4 +638,48 @@ TEST_F(PVField2Ihm, SaveAndLoadKeepTheFieldInItsProject)
     EXPECT_EQ(1u, m_Dialogs.m_Alerts.size());
     EXPECT_EQ("Pan sud", field().getName());
     EXPECT_EQ(m_Project.get(), field().getPVProject());
+}
+
+TEST_F(PVField2Ihm, CatalogueEquipmentIsSelectedNotCopied)
+{
+    // A user database holding real modules and inverters (sample data rows).
+    std::vector<C_PVModule> modules;
+    for (const EditorTest::ModuleRecord& record : EditorTest::sampleModules())
+        modules.push_back(EditorTest::makeModule(record));
+    std::vector<C_Inverter> inverters;
+    for (const EditorTest::InverterRecord& record : EditorTest::sampleInverters())
+        inverters.push_back(EditorTest::makeInverter(record));
+    const std::string database = C_OrventaPreferences::getUserDataBasePath();
+    EditorTest::writeBundle(database + "/Modules", modules);
+    EditorTest::writeBundle(database + "/Inverters", inverters);
+
+    // The roof carries the Canadian Solar module and the ABB inverter of the catalogue.
+    field().setPVModule(modules[2]);
+    field().setInverter(inverters[2]);
+    C_PVField2Ihm window;
+    window.callback(&PVField2Ihm::recordOwnerCall, this);
+    m_Project->setTypeId(0);
+    window.setObject(&field());
+
+    EXPECT_EQ(static_cast<int>(modules.size()), window.moduleSelector().m_ObjectsBrowser->size());
+    EXPECT_EQ(static_cast<int>(inverters.size()), window.inverterSelector().m_ObjectsBrowser->size());
+    EXPECT_EQ(modules[2], *window.moduleSelector().m_ObjectIhm->getObject());
+    EXPECT_EQ(inverters[2], *window.inverterSelector().m_ObjectIhm->getObject());
+    const int line = window.moduleSelector().m_ObjectsBrowser->value();
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(std::string(modules[2].getName()), window.moduleSelector().m_ObjectsBrowser->text(line));
+
+    // Picking another module of the list puts it into the field.
+    window.moduleSelector().selectObject(modules[4]);
+    window.moduleSelector().do_callback();
+    EXPECT_EQ(modules[4], field().getPVModule());
+    EXPECT_EQ(1, m_OwnerCalls);
+
+    window.showModulePage();
+    FltkTest::showAndWait(window);
+    TestSupport::writeScreenshot(window, "field-editor-module-catalogue");
+    window.tabs().value(&window.inverterPage());
+    FltkTest::settle();
+    TestSupport::writeScreenshot(window, "field-editor-inverter-catalogue");
+    window.hide();
 }
