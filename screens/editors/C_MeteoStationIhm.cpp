@@ -125,6 +125,7 @@ C_MeteoStationIhm::C_MeteoStationIhm()
 
     m_CommentInput = new Widget<Fl_Multiline_Input>(150, 190, 210, 70);
     m_CommentInput->align(FL_ALIGN_LEFT);
+    m_CommentInput->wrap(1); // a long comment reads in lines, not as one scrolled line
     m_NameInput->align(FL_ALIGN_LEFT);
 
     // The coordinates widget places itself relative to the page it is built
@@ -232,6 +233,7 @@ void C_MeteoStationIhm::updateWidgetsFromObject()
     const C_MeteoStation& station = *m_Object;
     m_NameInput->setValue(station.getName());
     m_CommentInput->setValue(station.getComment());
+    m_CommentInput->position(0); // shown from its start
 
     // A name missing from the lists (saved under another language) shows no item.
     selectItem(m_CountryChoice, positionIn(C_Country::getCountryNamesList(), station.getCountry().getName()));
