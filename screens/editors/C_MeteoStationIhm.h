@@ -6,17 +6,24 @@
 // shown again and the editor's own callback fires, so that the owner copies
 // the station back into its catalogue entry.
 //
+// The position is typed in a coordinates widget and marked on a world map;
+// a typed position is applied at once, like the other fields, so that it is
+// not lost when the owner shows another station before the next apply.
+//
 // The time offset choice offers whole hours only; the station's stored offset
 // is rewritten only when the user picks another hour, so that a half- or
 // quarter-hour offset survives every other edit.
 
 #include "screens/generic/C_GenericObjectIhmBase.h"
+#include "screens/generic/C_TimeOffsetChoiceWidget.h"
 
 #include "model/solar/C_MeteoStation.h"
 
 #include <vector>
 
+class C_CoordinatesInputWidget;
 class C_ValueOutputWidget;
+class C_WorldMapWidget;
 class C_YearHistogramWidget;
 class Fl_PNG_Image;
 
@@ -24,8 +31,6 @@ class C_MeteoStationIhm : public C_GenericObjectIhmBase<C_MeteoStation, Widget<F
 {
 public:
     static constexpr int SERIES_COUNT = 7;
-    static constexpr int FIRST_OFFSET = -12; // hours of the first time offset item
-    static constexpr int OFFSET_COUNT = 27;  // -12 ... +14
 
     C_MeteoStationIhm();
     ~C_MeteoStationIhm() override;
@@ -37,21 +42,21 @@ public:
     void lockEdition();
     void unlockEdition();
 
-    // Text of the time offset item of a whole number of hours.
-    static std::string offsetText(int hours);
-
     void onValueChanged();
     void onClimateChanged();
     void onSeriesButton();
+    void onPositionChanged();
 
     Widget<Fl_Tabs>* m_Tabs;
     Widget<Fl_Group>* m_LocationPage;
     Widget<Fl_Group>* m_DataPage;
     Widget<Fl_Input>* m_NameInput;
     Widget<Fl_Choice>* m_CountryChoice;
-    Widget<Fl_Choice>* m_TimeOffsetChoice;
+    C_TimeOffsetChoiceWidget* m_TimeOffsetChoice;
     Widget<Fl_Choice>* m_ClimateChoice;
     Widget<Fl_Multiline_Input>* m_CommentInput;
+    C_CoordinatesInputWidget* m_CoordinatesInput;
+    C_WorldMapWidget* m_WorldMap;
     std::vector<C_YearHistogramWidget*> m_Histograms;
     std::vector<Widget<Fl_Round_Button>*> m_SeriesButtons;
     C_ValueOutputWidget* m_GlobalTotal;
@@ -65,10 +70,6 @@ private:
     void applyEdit();
     void copyClimateSeries();
     std::vector<Fl_Widget*> lockableWidgets() const;
-
-    // The time offset item shown for the station; the offset is written back
-    // only when the chosen item differs from it.
-    int m_ShownOffsetItem;
 
     Fl_PNG_Image* m_WorldImage;
     Fl_PNG_Image* m_ChartImage;

@@ -62,6 +62,13 @@ protected:
         m_Editor->getNearMaskEditor()->hide();
         m_Window->hide();
     }
+    // Every test leaves a picture of the editor as it ended.
+    void TearDown() override
+    {
+        m_Editor->getNearMaskEditor()->hide();
+        TestSupport::writeScreenshot(
+            *m_Window, std::string("BasicMaskEditor_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
 
     static void countCallback(Fl_Widget*, void* self) { ++static_cast<BasicMaskEditorTest*>(self)->m_Callbacks; }
 
@@ -116,6 +123,9 @@ TEST_F(BasicMaskEditorTest, StartsWithTheTwoBoundaryPointsAndNothingSelected)
     EXPECT_EQ(editor().getDiagramBox()->h(), 364);
     EXPECT_EQ(editor().getElevationInput()->minimum(), -10.0);
     EXPECT_EQ(editor().getElevationInput()->maximum(), 90.0);
+    // Every control fits the site editor's tab page (460 pixels high).
+    for (int i = 0; i < editor().children(); ++i)
+        EXPECT_LE(editor().child(i)->y() + editor().child(i)->h(), 460) << i;
     EXPECT_EQ(m_Callbacks, 0);
 }
 
