@@ -2,6 +2,7 @@
 // one of the two database utilities or the main window with the project screen.
 
 #include "app/project/C_ScriptedSession.h"
+#include "app/project/UserDataBaseSamples.h"
 #include "app/project/C_ProjectMainWindow.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
@@ -81,6 +82,9 @@ int main(int argc, char** argv)
         Geo::C_Earth earth;
         I_StringsLocalizer::initialize("../Data/Tavrell/Language");
         I_StringsLocalizer::setLanguage(C_OrventaPreferences::getLanguage());
+        // A new user finds the sample stations, equipment and project in the
+        // user database; what could not be copied is simply missing there.
+        UserDataBaseSamples::seedUserDataBase();
         FL_NORMAL_SIZE = 14;
 
         description.add_options()
