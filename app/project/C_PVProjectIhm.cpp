@@ -75,6 +75,19 @@ const char* const BUTTON_IMAGES[6] = {"disk", "drive_go", "page_white_acrobat", 
 
 std::string imagePath(const std::string& name) { return "../Data/Images/" + name + ".png"; }
 
+// The twelve sun transits of a site depend on its place only: they are
+// recomputed when one of them was computed elsewhere or not at all.
+bool sunTransitsAreCurrent(const C_PVSite& site)
+{
+    for (int month = 0; month < 12; ++month)
+    {
+        const C_SunTransit& transit = site.getSunTransit(month);
+        if (transit.getDataSetByDate().empty() || !(transit.getOrigin() == site.getGeoPoint()))
+            return false;
+    }
+    return true;
+}
+
 // A yearly value per kWp; the peak power of an empty group gives no value.
 double perPeakKilowatt(double kilowattHours, double peakWatts)
 {
@@ -185,7 +198,7 @@ Widget<Fl_Group>* C_PVProjectIhm::makePage(Fl_PNG_Image* icon)
 {
     auto* page = new Widget<Fl_Group>(0, PAGE_Y, SCREEN_WIDTH, SCREEN_HEIGHT - PAGE_Y);
     page->image(icon);
-    page->align(FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    page->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
     page->labeltype(IMAGE_AND_TEXT_LABEL);
     page->end();
     m_Tabs->add(page);
@@ -573,10 +586,10 @@ void C_PVProjectIhm::computeWithSiteAndStation()
     C_PVProject& project = *m_Object;
     C_PVSite& site = project.getPVSite();
     C_MeteoStation& station = project.getMeteoStation();
-    m_SiteSelector->selectObject(site);
-    m_MeteoSelector->selectObject(station);
-
-    site.computeSunTransits();
+    // The lists select the project's site and station in the refresh at the
+    // end of the step (updateWidgetsFromObject).
+    if (!sunTransitsAreCurrent(site))
+        site.computeSunTransits();
     station.setPVSite(&site);
     site.setMeteoStation(&station);
 

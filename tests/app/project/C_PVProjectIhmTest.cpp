@@ -36,7 +36,7 @@ TEST_F(ProjectScreen, ANewProjectShowsSevenPagesInOrderTheProjectPageFirst)
     EXPECT_FALSE(screen.m_AutonomyInput->visible());
     EXPECT_FALSE(screen.m_InputVoltageAutoButton->visible());
     EXPECT_FALSE(screen.m_ModulesOldingInput->visible());
-    EXPECT_EQ(screen.m_InputVoltageInput->getLabel(), "Grid voltage (V)");
+    EXPECT_EQ(screen.m_InputVoltageInput->getLabel(), "Inverter input voltage (V)");
     EXPECT_EQ(m_Dialogs.m_Choices.size(), 0u) << "no question at start-up without a newer version";
     screenshot("project-screen-project-page");
 }
@@ -150,7 +150,7 @@ TEST_F(ProjectScreen, DirectCurrentWithTheAutomaticFlagDerivesTheBranchVoltageFr
     enter(*screen.m_InputVoltageInput, 230.0);
     EXPECT_FALSE(screen.m_InputVoltageAutoButton->visible());
     EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 230.0);
-    EXPECT_EQ(screen.m_InputVoltageInput->getLabel(), "Grid voltage (V)");
+    EXPECT_EQ(screen.m_InputVoltageInput->getLabel(), "Inverter input voltage (V)");
 
     // A type without free current type forces alternating current.
     chooseCurrentType(1);
@@ -350,7 +350,7 @@ TEST_F(ProjectScreen, ANewerVersionIsAskedAboutAndYesOpensTheDownloadPage)
         C_OrventaPreferences::setDBServerUrl(server.url(""));
         m_Dialogs.m_Choices.clear();
         m_Opened.clear();
-        m_Dialogs.answerChoice(c.button);
+        m_Dialogs.m_DefaultChoice = c.button;
         testing::internal::CaptureStdout();
         makeScreen();
         testing::internal::GetCapturedStdout();

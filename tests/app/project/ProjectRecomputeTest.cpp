@@ -23,8 +23,10 @@ TEST_F(ProjectRecompute, TheResultsPageShowsWhatTheModelComputesForTheProject)
     for (unsigned int fields : {1u, 3u})
     {
         std::unique_ptr<C_PVProject> reference = TestSupport::makeSampleProject(fields);
+        // As after loading the project from a file: its site, station and
+        // economics join the lists and are chosen, then it is recomputed.
         screen.project() = *TestSupport::makeSampleProject(fields);
-        screen.updateWidgetsFromObject();
+        screen.onAfterLoad();
         ProjectScreenTest::expectResultsOf(*reference, *screen.m_ResultsIhm, std::to_string(fields) + " fields");
         EXPECT_EQ(screen.m_ProjectNameInput->getValue(), reference->getName());
         EXPECT_EQ(screen.m_ClientAdressInput->getValue(), reference->getClientAdress());
@@ -50,10 +52,12 @@ TEST_F(ProjectRecompute, WithoutASiteAndAStationOnlyTheNeedsFollow)
 {
     C_PVProjectIhm& screen = makeScreen();
     screen.project() = *TestSupport::makeSampleProject(2);
+    TestSupport::recomputeProject(screen.project());
     screen.updateWidgetsFromObject();
     const std::string production = screen.m_ResultsIhm->yearACProductionOutput().getText();
     const std::string investment = screen.m_ResultsIhm->totalInvestmentOutput().getText();
-    ASSERT_NE(production, "");
+    ASSERT_GT(screen.project().getPVFields().getYearACProduction(), 1000.0);
+    ASSERT_EQ(production, ProjectScreenTest::shown(screen.project().getPVFields().getYearACProduction(), 0));
 
     // More needs: a heater of 1 kW for three hours every evening.
     C_PowerNeedsScenario& needs = screen.project().getPowerNeedsScenario();
@@ -79,7 +83,7 @@ TEST_F(ProjectRecompute, TheProjectsOwnNeedsAndGroupAreNeverCopiedOverThemselves
 {
     C_PVProjectIhm& screen = makeScreen();
     screen.project() = *TestSupport::makeSampleProject(2);
-    screen.updateWidgetsFromObject();
+    screen.onAfterLoad();
     C_PVProject& project = screen.project();
     const C_PowerNeedsScenario needsBefore = project.getPowerNeedsScenario();
     const double productionBefore = project.getPVFields().getYearACProduction();

@@ -86,6 +86,7 @@ C_MeteoStation station(const std::string& name, unsigned int climate, const Geo:
     station.setTypeId(0);
     TestSupport::fillStationFromClimate(station, climate, false);
     station.setGeoPoint(where);
+    station.setCountry(24); // France
     return station;
 }
 
@@ -126,6 +127,7 @@ void setTelevision(C_ElectricalDevice& device)
 // Field i's equipment and layout, as the field editor window writes them.
 void equipField(C_PVField& field, int i)
 {
+    field.setName(i == 0 ? "Toiture sud" : "Garage ouest");
     field.setPVModule(jinkoJKM285M60());
     field.setInverter(i == 0 ? solarEdgeSE6000H() : froniusPrimo82());
     field.setSerialModulesCount(i == 0 ? 10 : 12);
@@ -165,8 +167,8 @@ protected:
     void SetUp() override
     {
         ProjectScreenTest::Fixture::SetUp();
-        saveSample(m_DataBase.path(), station("Grenoble - Saint-Geoirs", 1, point(45.36, 5.33, 384.0)));
-        saveSample(m_DataBase.path(), station("Marseille - Marignane", 2, point(43.44, 5.22, 32.0)));
+        saveSample(m_DataBase.path(), station("Grenoble - Saint-Geoirs", 2, point(45.36, 5.33, 384.0)));
+        saveSample(m_DataBase.path(), station("Marseille - Marignane", 3, point(43.44, 5.22, 32.0)));
         saveSample(m_DataBase.path(), site("Maison Perrin, Voiron", point(45.36, 5.59, 290.0)));
         saveSample(m_DataBase.path(), site("Hangar agricole, Tullins", point(45.30, 5.48, 200.0)));
         saveSample(m_DataBase.path(), economics("Tarif achat 2024", 0.13, 1500.0));
@@ -275,5 +277,12 @@ TEST_F(ProjectScreenEndToEnd, EveryStepOfTheDesignShowsTheModelsResults)
     screen.m_Tabs->do_callback();
     expectResults("results page chosen");
     screenshot("project-screen-end-to-end-results");
+
+    // 6. Another site, 13 km away: its own sun paths and resource.
+    screen.m_Tabs->value(screen.m_SitePage);
+    chooseInList(*screen.m_SiteSelector->m_ObjectsBrowser, "Hangar agricole, Tullins");
+    m_Site = *screen.m_SiteSelector->m_ObjectIhm->getObject();
+    EXPECT_EQ(screen.project().getPVSite().getName(), "Hangar agricole, Tullins");
+    expectResults("another site");
 }
 } // namespace

@@ -19,13 +19,19 @@
 
 #include <FL/Fl_Double_Window.H>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace ProjectScreenTest
 {
-inline std::string shown(double value, int decimals) { return ResultsTest::shownText(value, decimals); }
+// What a value output shows: nothing for a value that is not a number (a
+// rate of return that does not exist).
+inline std::string shown(double value, int decimals)
+{
+    return std::isfinite(value) ? ResultsTest::shownText(value, decimals) : std::string();
+}
 
 // Every figure of the results page against the model's figures of the
 // reference project (built and computed without any screen).
