@@ -1,7 +1,9 @@
 // Costs of the terrain and geoid queries: one EGM96 geoid height or gravity
-// vector at degree 360, and one terrain height from a tile assembly (the
-// terrain-horizon sweep asks one per sample).
+// vector at degree 360, one terrain height from a tile assembly (the
+// terrain-horizon sweep asks one per sample), and the whole terrain horizon of
+// a site: 220 samples in each of 360 directions (budget: under 1 s).
 
+#include "app/site/C_TerrainHorizon.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Basic_MNT_Tile.h"
 #include "geodesy/C_Earth.h"
@@ -102,9 +104,10 @@ public:
     void loadDataInMemory() override {}
 };
 
-const C_Earth& terrainEarth()
+// The Earth model file naming the tile, written once.
+const std::string& terrainEarthFile()
 {
-    static const C_Earth* earth = [] {
+    static const std::string file = [] {
         C_MNTZ_Tile tile;
         tile.copyFrom(SlopeTile());
         const std::string tilePath = (benchFolder() / "N45E006.mntz").string();
@@ -122,8 +125,14 @@ const C_Earth& terrainEarth()
                "<I_MNT_Tile class_id=\"6\" tracking_level=\"0\" version=\"0\"></I_MNT_Tile>\n"
                "<m_FileName>" << tilePath << "</m_FileName></C_Basic_MNT_Tile></item></m_Tiles></m_pMNT>\n"
                "<m_pGeoidCalculator class_id=\"-1\"></m_pGeoidCalculator>\n</Earth_Object>\n</boost_serialization>\n";
-        return new C_Earth(earthPath);
+        return earthPath;
     }();
+    return file;
+}
+
+const C_Earth& terrainEarth()
+{
+    static const C_Earth* earth = new C_Earth(terrainEarthFile());
     return *earth;
 }
 
@@ -136,4 +145,17 @@ void BM_Terrain_HeightFromTiles(benchmark::State& state)
         benchmark::DoNotOptimize(earth.get_TerrainAltMSL_m(p));
 }
 BENCHMARK(BM_Terrain_HeightFromTiles);
+
+// The skyline of a site in the middle of the tile: 360 directions, 220
+// samples each from 270 m to 19 980 m, as the mask editor's automatic horizon.
+void BM_TerrainHorizon_Sweep360x220(benchmark::State& state)
+{
+    C_TerrainHorizon horizon;
+    horizon.loadEarth(terrainEarthFile());
+    const double lat = 45.5 * DEG, lon = 6.5 * DEG;
+    horizon.computeMask(lat, lon); // tile heights read before timing
+    for (auto _ : state)
+        benchmark::DoNotOptimize(horizon.computeMask(lat, lon));
+}
+BENCHMARK(BM_TerrainHorizon_Sweep360x220)->Unit(benchmark::kMillisecond);
 } // namespace

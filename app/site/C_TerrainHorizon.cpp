@@ -18,8 +18,13 @@ void C_TerrainHorizon::loadEarth(const std::string& fileName)
 {
     if (m_Earth)
         return;
-    // Kept only once the whole model has been read.
+    // Kept only once the whole model has been read. A new model makes itself
+    // the default of every point built without one; the program's default
+    // stays the one built at start-up, so that model is put back.
+    Geo::C_Earth* const programDefault = Geo::C_GeoPoint::m_pDefaultEarth;
     std::unique_ptr<Geo::C_Earth> earth(new Geo::C_Earth(fileName));
+    if (programDefault)
+        Geo::C_GeoPoint::InitClassGeoPoint(*programDefault);
     m_ObserverPoint.reset(new Geo::C_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *earth));
     m_SamplePoint.reset(new Geo::C_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *earth));
     m_Earth = std::move(earth);

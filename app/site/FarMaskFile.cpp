@@ -1,5 +1,7 @@
 #include "app/site/FarMaskFile.h"
 
+#include "foundation/C_ZarkelException.h"
+
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -39,40 +41,51 @@ bool readLine(std::istream& in, std::string& line)
         line.pop_back();
     return line.size() < LINE_LIMIT;
 }
+
+std::string describe(const std::string& path)
+{
+    return "Mask file \"" + path + "\"";
+}
+
+bool isBlank(const std::string& line)
+{
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
 } // namespace
 
 void importMaskFile(const std::string& path, std::map<double, double>& maskData)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return;
+        throw C_ZarkelException(describe(path) + ": the file cannot be opened");
 
-    // The points are collected first: a file that turns out too short or
-    // carries another header changes nothing.
+    // The points are collected first: a file refused on any line changes nothing.
     std::vector<std::pair<double, double>> points;
     std::string line;
     std::size_t lineCount = 0;
-    bool headerOk = false;
     while (readLine(in, line))
     {
         ++lineCount;
         if (lineCount == 1)
         {
-            headerOk = line == HEADER;
-            if (!headerOk)
-                return;
+            if (line != HEADER)
+                throw C_ZarkelException(describe(path) + ", line 1: not the header of a Quintarn v0.6 mask file (\"" +
+                                        std::string(HEADER) + "\")");
             continue;
         }
-        if (lineCount < FIRST_POINT_LINE)
+        if (lineCount < FIRST_POINT_LINE || isBlank(line))
             continue;
         std::istringstream numbers(line);
         numbers.imbue(std::locale::classic());
         double azimuth = 0.0, elevation = 0.0;
-        if (numbers >> azimuth >> elevation)
-            points.emplace_back(azimuth, elevation);
+        if (!(numbers >> azimuth >> elevation))
+            throw C_ZarkelException(describe(path) + ", line " + std::to_string(lineCount) +
+                                    ": does not begin with an azimuth and an elevation (\"" + line + "\")");
+        points.emplace_back(azimuth, elevation);
     }
-    if (!headerOk || lineCount <= FIRST_POINT_LINE)
-        return;
+    if (lineCount <= FIRST_POINT_LINE)
+        throw C_ZarkelException(describe(path) + ": " + std::to_string(lineCount) +
+                                " lines read; a mask file has a header of 19 lines and at least two points");
     for (const auto& point : points)
         maskData[point.first - 180.0] = point.second;
 }

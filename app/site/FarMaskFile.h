@@ -15,8 +15,10 @@ namespace FarMaskFile
 extern const char* const HEADER;
 
 // Reads the file at path and merges its points into maskData: the entry at
-// A - 180 gets E for every readable point line. A file that cannot be opened,
-// holds 20 lines or fewer, or does not start with the header leaves maskData
-// as it was; unreadable point lines add nothing. Nothing is reported.
+// A - 180 gets E for every point line, later lines winning; blank lines are
+// skipped. A file that cannot be opened, holds 20 lines or fewer, does not
+// start with the header, or has a point line that does not begin with two
+// numbers throws C_ZarkelException (naming the line and why) and leaves
+// maskData as it was.
 void importMaskFile(const std::string& path, std::map<double, double>& maskData);
 } // namespace FarMaskFile

@@ -2,6 +2,7 @@
 
 #include "foundation/Units.h"
 #include "support/TestSupport.h"
+#include "TerrainTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -46,37 +47,6 @@ template <class Height> double expectedHorizonDeg(double azimuth, Height heightA
     return best * Units::RAD_TO_DEG;
 }
 
-std::string earthFile(TestSupport::TemporaryDirectory& folder, const std::string& terrain)
-{
-    const std::string tiles = TestSupport::referencePath("horizon/" + terrain);
-    const std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-        "<!DOCTYPE boost_serialization>\n"
-        "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
-        "<Earth_Object class_id=\"0\" tracking_level=\"0\" version=\"0\">\n"
-        "\t<m_pMNT class_id=\"1\" class_name=\"Geo::C_Basic_MNT_TileAssembly\" tracking_level=\"1\" version=\"0\" "
-        "object_id=\"_0\">\n"
-        "\t\t<I_MNT class_id=\"2\" tracking_level=\"0\" version=\"0\"></I_MNT>\n"
-        "\t\t<m_Tiles class_id=\"3\" tracking_level=\"0\" version=\"0\">\n"
-        "\t\t\t<count>1</count>\n"
-        "\t\t\t<item_version>0</item_version>\n"
-        "\t\t\t<item class_id=\"4\" class_name=\"Geo::C_MNTZ_Tile\" tracking_level=\"1\" version=\"0\" "
-        "object_id=\"_1\">\n"
-        "\t\t\t\t<C_Basic_MNT_Tile class_id=\"5\" tracking_level=\"0\" version=\"0\">\n"
-        "\t\t\t\t\t<I_MNT_Tile class_id=\"6\" tracking_level=\"0\" version=\"0\"></I_MNT_Tile>\n"
-        "\t\t\t\t\t<m_FileName>" + tiles + "/N44E005.mntz</m_FileName>\n"
-        "\t\t\t\t</C_Basic_MNT_Tile>\n"
-        "\t\t\t</item>\n"
-        "\t\t</m_Tiles>\n"
-        "\t</m_pMNT>\n"
-        "\t<m_pGeoidCalculator class_id=\"-1\"></m_pGeoidCalculator>\n"
-        "</Earth_Object>\n"
-        "</boost_serialization>\n";
-    const std::string path = folder.file(terrain + "_earth.xml");
-    TestSupport::writeFile(path, text);
-    return path;
-}
-
 class TerrainHorizonTest : public ::testing::Test
 {
 protected:
@@ -86,7 +56,7 @@ protected:
 TEST_F(TerrainHorizonTest, FlatTerrainGivesASlightlyNegativeHorizonEverywhere)
 {
     C_TerrainHorizon horizon;
-    horizon.loadEarth(earthFile(m_Folder, "flat"));
+    horizon.loadEarth(TerrainTest::earthFile(m_Folder, "flat"));
     const auto mask = horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
     ASSERT_EQ(mask.size(), 360u);
     int expectedAzimuth = -180;
@@ -106,7 +76,7 @@ TEST_F(TerrainHorizonTest, FlatTerrainGivesASlightlyNegativeHorizonEverywhere)
 TEST_F(TerrainHorizonTest, RidgeGivesItsAngle)
 {
     C_TerrainHorizon horizon;
-    horizon.loadEarth(earthFile(m_Folder, "ridge"));
+    horizon.loadEarth(TerrainTest::earthFile(m_Folder, "ridge"));
     const auto mask = horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
     ASSERT_EQ(mask.size(), 360u);
 
@@ -137,16 +107,19 @@ TEST_F(TerrainHorizonTest, EarthIsLoadedOnceAndAFailedLoadLeavesNoModel)
     EXPECT_FALSE(horizon.isEarthLoaded());
 
     // An Earth file naming a tile that is not there.
-    std::string missingTile = TestSupport::readFile(earthFile(m_Folder, "flat"));
+    std::string missingTile = TestSupport::readFile(TerrainTest::earthFile(m_Folder, "flat"));
     missingTile.replace(missingTile.find("N44E005.mntz"), 12, "N44E009.mntz");
     TestSupport::writeFile(m_Folder.file("missing_tile.xml"), missingTile);
     EXPECT_ANY_THROW(horizon.loadEarth(m_Folder.file("missing_tile.xml")));
     EXPECT_FALSE(horizon.isEarthLoaded());
 
-    horizon.loadEarth(earthFile(m_Folder, "ridge"));
+    Geo::C_Earth programDefault;
+    horizon.loadEarth(TerrainTest::earthFile(m_Folder, "ridge"));
     EXPECT_TRUE(horizon.isEarthLoaded());
+    // The terrain model serves the horizon only: the program's default stays.
+    EXPECT_EQ(Geo::C_GeoPoint::m_pDefaultEarth, &programDefault);
     // Later loads keep the first model.
-    horizon.loadEarth(earthFile(m_Folder, "flat"));
+    horizon.loadEarth(TerrainTest::earthFile(m_Folder, "flat"));
     const auto mask = horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
     EXPECT_GT(mask.at(-180.0), 2.5);
 }

@@ -1,5 +1,6 @@
 #include "app/site/FarMaskFile.h"
 
+#include "foundation/C_ZarkelException.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,25 +68,41 @@ TEST_F(FarMaskFileTest, AzimuthsFromNorthBecomeAzimuthsFromSouth)
     }
 }
 
-TEST_F(FarMaskFileTest, RefusedFilesLeaveTheMaskAsItWas)
+TEST_F(FarMaskFileTest, RefusedFilesAreReportedAndLeaveTheMaskAsItWas)
 {
     const std::map<double, double> before{{-180.0, 1.0}, {0.0, 2.0}, {179.0, 1.0}};
     std::string twentyLines = maskFile(HEADER_LINE, {"10 20"});
-    struct Case { const char* what; std::string content; };
+    struct Case { const char* what; std::string content; const char* reported; };
     const Case cases[] = {
-        {"20 lines", twentyLines},
-        {"trailing blank on the header", maskFile(HEADER_LINE + " ", {"10 20", "20 30"})},
-        {"another version", maskFile("Fichier de masques lointains calcul\xE9 avec Quintarn v0.7", {"10 20", "20 30"})},
-        {"UTF-8 header", maskFile("Fichier de masques lointains calcul\xC3\xA9 avec Quintarn v0.6", {"10 20", "20 30"})},
-        {"last line without line feed", twentyLines + "20 30"},
-        {"empty", ""},
-        {"over-long header", std::string(600, 'x') + "\n" + maskFile(HEADER_LINE, {"10 20", "20 30"})},
+        {"20 lines", twentyLines, "20 lines read"},
+        {"trailing blank on the header", maskFile(HEADER_LINE + " ", {"10 20", "20 30"}), "line 1:"},
+        {"another version", maskFile("Fichier de masques lointains calcul\xE9 avec Quintarn v0.7", {"10 20", "20 30"}),
+         "line 1:"},
+        {"UTF-8 header", maskFile("Fichier de masques lointains calcul\xC3\xA9 avec Quintarn v0.6", {"10 20", "20 30"}),
+         "line 1:"},
+        {"last line without line feed", twentyLines + "20 30", "20 lines read"},
+        {"empty", "", "0 lines read"},
+        {"over-long header", std::string(600, 'x') + "\n" + maskFile(HEADER_LINE, {"10 20", "20 30"}), "0 lines read"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(import(c.content, before), before) << c.what;
+    {
+        const std::string path = m_Folder.file("site.masque.txt");
+        TestSupport::writeFile(path, c.content);
+        std::map<double, double> mask = before;
+        try
+        {
+            FarMaskFile::importMaskFile(path, mask);
+            ADD_FAILURE() << c.what << ": not reported";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_NE(std::string(e.what()).find(c.reported), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(mask, before) << c.what;
+    }
 
     std::map<double, double> mask = before;
-    FarMaskFile::importMaskFile(m_Folder.file("missing.masque.txt"), mask);
+    EXPECT_THROW(FarMaskFile::importMaskFile(m_Folder.file("missing.masque.txt"), mask), C_ZarkelException);
     EXPECT_EQ(mask, before);
 }
 
@@ -96,11 +113,33 @@ TEST_F(FarMaskFileTest, CarriageReturnLineEndsAreAccepted)
     EXPECT_EQ(mask, expected);
 }
 
-TEST_F(FarMaskFileTest, UnreadableLinesAddNothingAndTheRestIsRead)
+TEST_F(FarMaskFileTest, MalformedPointLineIsReportedWithItsNumberAndNothingIsImported)
 {
-    const auto mask = import(maskFile(HEADER_LINE, {"10 1", "abc 5", "30", "", "40,5 2", "nan 3", "inf 3",
-                                                    "50 1e400", "60 6"}));
-    // "40,5 2" reads 40 then fails on ",5": the line adds nothing.
+    const std::map<double, double> before{{-180.0, 1.0}, {179.0, 1.0}};
+    // Line 20 is a good point; the case's line is line 22, after a blank line
+    // (skipped), and a good point follows it.
+    const char* malformed[] = {"abc 5", "30", "40,5 2", "nan 3", "inf 3", "50 1e400", "- 3", "x"};
+    for (const char* line : malformed)
+    {
+        const std::string path = m_Folder.file("site.masque.txt");
+        TestSupport::writeFile(path, maskFile(HEADER_LINE, {"10 1", "  ", line, "60 6"}));
+        std::map<double, double> mask = before;
+        try
+        {
+            FarMaskFile::importMaskFile(path, mask);
+            ADD_FAILURE() << line << ": not reported";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_NE(std::string(e.what()).find("line 22:"), std::string::npos) << line << ": " << e.what();
+        }
+        EXPECT_EQ(mask, before) << line;
+    }
+}
+
+TEST_F(FarMaskFileTest, BlankPointLinesAreSkipped)
+{
+    const auto mask = import(maskFile(HEADER_LINE, {"10 1", "", " \t", "60 6", ""}));
     const std::map<double, double> expected{{-170.0, 1.0}, {-120.0, 6.0}};
     EXPECT_EQ(mask, expected);
 }
@@ -130,6 +169,10 @@ TEST_F(FarMaskFileTest, LongLineEndsTheReading)
     EXPECT_EQ(mask, expected);
 
     // When the reading stops before line 21, the file counts as too short.
-    EXPECT_TRUE(import(maskFile(HEADER_LINE, {"10 1", std::string(100000, '7'), "20 2"})).empty());
+    std::map<double, double> mask21;
+    TestSupport::writeFile(m_Folder.file("short.masque.txt"),
+                           maskFile(HEADER_LINE, {"10 1", std::string(100000, '7'), "20 2"}));
+    EXPECT_THROW(FarMaskFile::importMaskFile(m_Folder.file("short.masque.txt"), mask21), C_ZarkelException);
+    EXPECT_TRUE(mask21.empty());
 }
 } // namespace

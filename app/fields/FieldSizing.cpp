@@ -1,0 +1,172 @@
+#include "app/fields/FieldSizing.h"
+
+#include "foundation/Units.h"
+#include "model/pv/C_PVField.h"
+#include "model/pv/C_PVProject.h"
+
+#include <cmath>
+#include <limits>
+
+namespace FieldSizing
+{
+namespace
+{
+const double LARGEST_COUNT = static_cast<double>(std::numeric_limits<int>::max());
+// Tilts tried by the winter search: 0 to 89 degrees (a vertical plane is not tried).
+const int WINTER_ANGLES = 90;
+
+bool isCount(double value)
+{
+    return std::isfinite(value) && value >= 0.0 && value <= LARGEST_COUNT;
+}
+
+std::optional<int> atLeastOne(double count)
+{
+    if (!isCount(count))
+        return std::nullopt;
+    const int whole = static_cast<int>(count);
+    return whole == 0 ? 1 : whole;
+}
+} // namespace
+
+std::optional<int> batteriesInSeries(double outputVoltage, double voltagePerElement)
+{
+    if (!(voltagePerElement > 0.0))
+        return std::nullopt;
+    return atLeastOne(std::ceil(outputVoltage / voltagePerElement));
+}
+
+std::optional<int> batteriesInParallel(double requiredCapacity, double capacityPerElement)
+{
+    if (!(capacityPerElement > 0.0) || std::isnan(requiredCapacity))
+        return std::nullopt;
+    if (requiredCapacity <= 0.0)
+        return 1; // nothing to store
+    return atLeastOne(std::trunc(requiredCapacity / capacityPerElement));
+}
+
+std::optional<double> automaticModulesPerString(double inputVoltage, const C_PVModule& module)
+{
+    if (!(module.getP_noct() > 0.0) || !(module.getI_P_noct() > 0.0))
+        return std::nullopt;
+    const double modules = inputVoltage / module.getNOCTMaxPowerVoltage();
+    if (!isCount(modules))
+        return std::nullopt;
+    return modules;
+}
+
+int stringsForNeeds(double yearNeeds, double oneStringOutput)
+{
+    if (!(oneStringOutput > 0.0) || !(yearNeeds > oneStringOutput))
+        return 1;
+    const double strings = std::ceil(yearNeeds / oneStringOutput);
+    return isCount(strings) ? static_cast<int>(strings) : 1;
+}
+
+int truncatedCount(double value, int unchanged)
+{
+    const double whole = std::trunc(value);
+    if (!std::isfinite(whole) || whole > LARGEST_COUNT || whole < static_cast<double>(std::numeric_limits<int>::min()))
+        return unchanged;
+    return static_cast<int>(whole);
+}
+
+int bestWinterAngle(const std::function<double(int)>& winterValueAt)
+{
+    double best = 0.0;
+    int bestAngle = 0;
+    for (int angle = 0; angle < WINTER_ANGLES; ++angle)
+    {
+        const double value = winterValueAt(angle);
+        if (value > best)
+        {
+            best = value;
+            bestAngle = angle;
+        }
+    }
+    return bestAngle;
+}
+
+int lowestCostCount(int start, double startCost, const std::function<double(int)>& costAt, int maxSteps)
+{
+    int current = start;
+    double previousCost = startCost;
+    for (int step = 0; step < maxSteps && current < std::numeric_limits<int>::max(); ++step)
+    {
+        const int next = current + 1;
+        const double cost = costAt(next);
+        if (!(cost < previousCost))
+            break;
+        previousCost = cost;
+        current = next;
+    }
+    return current;
+}
+
+bool sizeBatteries(C_PVField& field)
+{
+    C_PVProject& project = *field.getPVProject();
+    const C_Battery& battery = field.getBattery();
+    const std::optional<int> serial = batteriesInSeries(project.getOutputVoltage(), battery.getTensionPerElement());
+    if (!serial || !(battery.getCapacityPerElement() > 0.0))
+        return false;
+    field.computeProduction();
+    const std::optional<int> parallel =
+        batteriesInParallel(project.getPVFields().getRequiredBatteryCapacity(), battery.getCapacityPerElement());
+    const double total = static_cast<double>(*serial) * (parallel ? *parallel : 0);
+    if (!parallel || !isCount(total))
+        return false;
+    field.setSerialBatteriesCount(*serial);
+    field.setParallelBatteriesCount(*parallel);
+    field.setBatteriesCount(static_cast<int>(total));
+    field.computeProduction();
+    return true;
+}
+
+int sizeStringsFromNeeds(C_PVField& field)
+{
+    field.setParallelModulesCount(1);
+    field.computeProduction();
+    const double oneString = field.getYearACProduction();
+    const double needs = field.getPVProject()->getPowerNeedsScenario().getYearNeeds();
+    const int strings = stringsForNeeds(needs, oneString);
+    if (strings != 1)
+    {
+        field.setParallelModulesCount(strings);
+        field.computeProduction();
+    }
+    return strings;
+}
+
+std::optional<int> optimizeWinterTilt(C_PVField& field)
+{
+    const unsigned int tracking = field.getTrackingType();
+    if (tracking != 0 && tracking != 1)
+        return std::nullopt;
+    const int best = bestWinterAngle([&field](int angle) {
+        field.setInclinaison(angle * Units::DEG_TO_RAD);
+        field.computeProduction();
+        return field.getWinterStorageProduction();
+    });
+    field.setInclinaison(best * Units::DEG_TO_RAD);
+    field.computeProduction();
+    return best;
+}
+
+int minimizeCostStrings(C_PVField& field, int maxSteps)
+{
+    C_EconomicParameters& economics = field.getPVProject()->getEconomicParameters();
+    const int start = field.getParallelModulesCount();
+    const int best = lowestCostCount(start, economics.getTotalCost(),
+                                     [&field, &economics](int strings) {
+                                         field.setParallelModulesCount(strings);
+                                         field.computeProduction();
+                                         sizeBatteries(field);
+                                         return economics.getTotalCost();
+                                     },
+                                     maxSteps);
+    field.setParallelModulesCount(best);
+    field.computeProduction();
+    return best;
+}
+} // namespace FieldSizing

@@ -1,0 +1,72 @@
+#pragma once
+// Sizing rules of a PV field with storage, apart from any window: how many
+// batteries in series and in parallel, how many strings cover the yearly
+// needs, which tilt yields the most in winter, how many strings cost the
+// least. The field editor window runs them and shows their results.
+//
+// A value of 0 or less for a battery's voltage or capacity per element, or
+// for a module's NOCT power or current, means "not given" (-1 in the
+// catalogue): no count can be derived from it, so the functions answer "cannot
+// size" (an empty optional or false) and change nothing. A quotient that is
+// not finite or does not fit a count gives the same answer; no negative or
+// undefined value ever becomes a count.
+
+#include <functional>
+#include <optional>
+
+class C_PVField;
+class C_PVModule;
+
+namespace FieldSizing
+{
+// The lowest-cost search stops after this many added strings even when the
+// cost still falls (a cost that keeps falling, negative costs or subsidies).
+const int MAX_COST_STEPS = 300;
+
+// ceil(output voltage / voltage per element), at least 1.
+std::optional<int> batteriesInSeries(double outputVoltage, double voltagePerElement);
+// Required capacity / capacity per element, truncated toward zero (not
+// rounded up), at least 1; a required capacity of 0 or less (nothing to
+// store) gives 1.
+std::optional<int> batteriesInParallel(double requiredCapacity, double capacityPerElement);
+// Modules per string that make a string's NOCT voltage at maximum power reach
+// the input voltage: input voltage / (NOCT power / NOCT current), not rounded.
+std::optional<double> automaticModulesPerString(double inputVoltage, const C_PVModule& module);
+// Strings that cover the yearly needs: ceil(needs / output of one string)
+// when the needs exceed that output and the output is positive, else 1.
+int stringsForNeeds(double yearNeeds, double oneStringOutput);
+// A typed or slid count truncated toward zero; `unchanged` when the value is
+// not finite or does not fit a count.
+int truncatedCount(double value, int unchanged);
+
+// The whole angle of 0 to 89 degrees whose value is the largest (strictly
+// above 0 and above every smaller angle's); 0 when no angle gives a positive
+// value. Angles are tried in increasing order.
+int bestWinterAngle(const std::function<double(int)>& winterValueAt);
+// From `start`, adds one at a time while the cost falls strictly below the
+// cost of the count before; answers the last count whose cost fell (or
+// `start`). An equal, larger or undefined cost stops the search, and so does
+// `maxSteps` added counts.
+int lowestCostCount(int start, double startCost, const std::function<double(int)>& costAt,
+                    int maxSteps = MAX_COST_STEPS);
+
+// ------------------------------------------------------------ on a field
+// The field must be bound to its project and site; each function leaves the
+// field's production computed for the field's final values.
+
+// Batteries in series from the project's output voltage, in parallel from the
+// group's required capacity (with the production of the present field), and
+// their product as the count. False ("cannot size") when the battery's
+// voltage or capacity per element is not given: the field is left as it was.
+bool sizeBatteries(C_PVField& field);
+// Sets the strings that cover the project's yearly needs (at least 1);
+// answers the count.
+int sizeStringsFromNeeds(C_PVField& field);
+// For a field without tracking or with azimuthal tracking, sets the tilt of
+// bestWinterAngle over the field's winter storage production and answers it
+// (degrees); other tracking types leave the field as it was (empty answer).
+std::optional<int> optimizeWinterTilt(C_PVField& field);
+// Adds strings while the project's total cost falls, the batteries sized at
+// each count; sets the field to the count found and answers it.
+int minimizeCostStrings(C_PVField& field, int maxSteps = MAX_COST_STEPS);
+} // namespace FieldSizing

@@ -1,0 +1,94 @@
+#include "app/fields/ProjectTypeRules.h"
+
+#include "model/pv/C_PVProject.h"
+
+namespace ProjectTypeRules
+{
+namespace
+{
+const unsigned int TENSION_CONVERTER_TYPE = 1;
+const unsigned int FIRST_STORAGE_TYPE = 2;
+const unsigned int STAND_ALONE_TYPE = 3;
+const unsigned int ALTERNATING_CURRENT = 0;
+} // namespace
+
+bool allowsOneFieldOnly(unsigned int typeId)
+{
+    return typeId >= FIRST_STORAGE_TYPE;
+}
+
+bool allowsAnotherField(unsigned int typeId, unsigned int fieldsCount)
+{
+    return !allowsOneFieldOnly(typeId) || fieldsCount == 0;
+}
+
+bool hasStorage(unsigned int typeId)
+{
+    return typeId >= FIRST_STORAGE_TYPE;
+}
+
+bool allowsDirectCurrentOutput(unsigned int typeId)
+{
+    return typeId >= STAND_ALONE_TYPE;
+}
+
+bool offersWinterTiltAssistant(unsigned int typeId)
+{
+    return typeId >= STAND_ALONE_TYPE;
+}
+
+bool autonomyIsWithoutSun(unsigned int typeId)
+{
+    return typeId == STAND_ALONE_TYPE;
+}
+
+bool hasTensionConverterPage(unsigned int typeId)
+{
+    return typeId == TENSION_CONVERTER_TYPE;
+}
+
+bool usesInverters(unsigned int outputCurrentType)
+{
+    return outputCurrentType == ALTERNATING_CURRENT;
+}
+
+bool allowsOneFieldOnly(const C_PVProject& project)
+{
+    return allowsOneFieldOnly(project.getTypeId());
+}
+
+bool allowsAnotherField(const C_PVProject& project)
+{
+    return allowsAnotherField(project.getTypeId(), project.getPVFields().getFieldsCount());
+}
+
+bool hasStorage(const C_PVProject& project)
+{
+    return hasStorage(project.getTypeId());
+}
+
+bool allowsDirectCurrentOutput(const C_PVProject& project)
+{
+    return allowsDirectCurrentOutput(project.getTypeId());
+}
+
+bool offersWinterTiltAssistant(const C_PVProject& project)
+{
+    return offersWinterTiltAssistant(project.getTypeId());
+}
+
+bool autonomyIsWithoutSun(const C_PVProject& project)
+{
+    return autonomyIsWithoutSun(project.getTypeId());
+}
+
+bool hasTensionConverterPage(const C_PVProject& project)
+{
+    return hasTensionConverterPage(project.getTypeId());
+}
+
+bool usesInverters(const C_PVProject& project)
+{
+    return usesInverters(project.getOutputCurrentType());
+}
+} // namespace ProjectTypeRules

@@ -1,0 +1,487 @@
+#include "app/site/C_BasicMaskEditorIhm.h"
+
+#include "app/site/C_MaskSceneEditorWidget.h"
+#include "app/site/FarMaskDiagram.h"
+#include "app/site/FarMaskFile.h"
+
+#include "foundation/C_ZarkelException.h"
+#include "foundation/Units.h"
+#include "model/solar/C_MaskingObject.h"
+#include "model/solar/C_PVSite.h"
+#include "screens/generic/C_UserDialogs.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <boost/format.hpp>
+
+#include <string>
+#include <vector>
+
+using FarMaskDiagram::C_DiagramMapping;
+using FarMaskDiagram::Point;
+using FarMaskDiagram::Polyline;
+
+namespace
+{
+const Fl_Color BLACK = 56;
+const Fl_Color DARK_RED = 72;
+const Fl_Color RED = 88;
+const Fl_Color BLUE = 216;
+const Fl_Color DARK_GREEN = 60;
+const Fl_Color WHITE = 255;
+
+// Right column: the point list, the two inputs, then the five buttons.
+const int COLUMN_X = 760;
+const int COLUMN_WIDTH = 200;
+const int BUTTON_HEIGHT = 30;
+
+const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
+                                    "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
+                                    "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
+const char* const AXIS_KEYS[5] = {"LABEL_NORTHLEFT", "LABEL_EAST", "LABEL_SOUTH", "LABEL_WEST", "LABEL_NORTHRIGHT"};
+const int AXIS_OFFSETS[5] = {0, 180, 361, 542, 722};
+
+Widget<Fl_Button>* makeButton(int x, int y, int w)
+{
+    auto* button = new Widget<Fl_Button>(x, y, w, BUTTON_HEIGHT);
+    button->box(FL_PLASTIC_UP_BOX);
+    return button;
+}
+
+// A transit that can answer for a time of day.
+bool hasSamples(const C_SunTransit& transit)
+{
+    return transit.getDataSetByDate().size() >= 2;
+}
+
+void drawLines(const std::vector<Polyline>& pieces, const C_DiagramMapping& mapping)
+{
+    for (const Polyline& piece : pieces)
+    {
+        fl_begin_line();
+        for (const Point& p : piece)
+            fl_vertex(mapping.toX(p.first), mapping.toY(p.second));
+        fl_end_line();
+    }
+}
+
+// Fills a polygon of pixel vertices.
+void fillPolygon(const Polyline& vertices)
+{
+    if (vertices.empty())
+        return;
+    fl_begin_complex_polygon();
+    for (const Point& p : vertices)
+        fl_vertex(p.first, p.second);
+    fl_end_complex_polygon();
+}
+
+// Fills an outline part given in radians.
+void fillOutlinePart(const Polyline& part, const C_DiagramMapping& mapping)
+{
+    Polyline pixels;
+    pixels.reserve(part.size());
+    for (const Point& p : part)
+        pixels.emplace_back(mapping.toX(p.first * Units::RAD_TO_DEG), mapping.toY(p.second * Units::RAD_TO_DEG));
+    fillPolygon(pixels);
+}
+
+// Keeps the window inactive while a long command runs, whatever way it ends.
+class C_InactiveWindow
+{
+public:
+    explicit C_InactiveWindow(Fl_Widget* widget) : m_Window(widget->window())
+    {
+        if (m_Window)
+            m_Window->deactivate();
+    }
+    ~C_InactiveWindow()
+    {
+        if (m_Window)
+            m_Window->activate();
+    }
+    C_InactiveWindow(const C_InactiveWindow&) = delete;
+    C_InactiveWindow& operator=(const C_InactiveWindow&) = delete;
+
+private:
+    Fl_Window* m_Window;
+};
+} // namespace
+
+C_BasicMaskEditorIhm::C_BasicMaskEditorIhm()
+    : I_StringsLocalizer("BasicMaskEditorIhm.xml"), Widget<Fl_Group>(0, 0, EDITOR_WIDTH, EDITOR_HEIGHT),
+      m_Site(nullptr), m_NearMaskEditor(nullptr), m_EarthFileName(C_TerrainHorizon::EARTH_FILE)
+{
+    addStringsFileName("StandartLabels.xml");
+    createWidgets();
+    bindCallBacks();
+    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    updatePointList();
+    setLabels();
+    end();
+
+    // A window of its own, whatever group the owner is building.
+    Fl_Group* const building = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    m_NearMaskEditor = new C_MaskSceneEditorWidget(nullptr);
+    Fl_Group::current(building);
+    m_NearMaskEditor->set_modal();
+    m_NearMaskEditor->hide();
+    setCallBack(m_NearMaskEditor, &C_BasicMaskEditorIhm::command<&C_BasicMaskEditorIhm::onNearSceneChanged>);
+
+    show();
+}
+
+C_BasicMaskEditorIhm::~C_BasicMaskEditorIhm()
+{
+    delete m_NearMaskEditor;
+    m_NearMaskEditor = nullptr;
+}
+
+void C_BasicMaskEditorIhm::createWidgets()
+{
+    m_OpenMaskFileButton = makeButton(COLUMN_X, 455, COLUMN_WIDTH);
+
+    m_DiagramBox = new Widget<Fl_Box>(DIAGRAM_X, DIAGRAM_Y, DIAGRAM_WIDTH, DIAGRAM_HEIGHT);
+    m_DiagramBox->box(FL_DOWN_BOX);
+    m_DiagramBox->color(WHITE);
+
+    const int x = DIAGRAM_X, y = DIAGRAM_Y;
+    for (int m = 0; m < 12; ++m)
+    {
+        const int boxX = m < 6 ? x + 35 : x + 575;
+        const int boxY = m < 6 ? y + 225 - 20 * m : y + 125 + 20 * (m - 6);
+        m_MonthBoxes[m] = new Widget<Fl_Box>(boxX, boxY, 30, 15);
+        m_MonthBoxes[m]->labelsize(10);
+        m_MonthBoxes[m]->align(FL_ALIGN_RIGHT);
+    }
+    for (int k = 0; k < 5; ++k)
+    {
+        m_AxisBoxes[k] = new Widget<Fl_Box>(x + AXIS_OFFSETS[k], y + 370, 25, 25);
+        if (k == 0)
+            m_AxisBoxes[k]->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
+        else if (k == 4)
+            m_AxisBoxes[k]->align(FL_ALIGN_LEFT);
+    }
+
+    m_PointList = new Widget<Fl_Hold_Browser>(COLUMN_X, DIAGRAM_Y, COLUMN_WIDTH, 165);
+    m_PointList->textfont(FL_COURIER);
+    m_RemovePointButton = makeButton(COLUMN_X, 385, COLUMN_WIDTH);
+    m_ModifyPointButton = makeButton(COLUMN_X, 350, COLUMN_WIDTH);
+    m_AddPointButton = makeButton(COLUMN_X, 315, COLUMN_WIDTH);
+    m_AutomaticMaskButton = makeButton(COLUMN_X, 490, COLUMN_WIDTH);
+    m_NearMaskEditorButton = makeButton(DIAGRAM_X, 450, 250);
+
+    m_AzimuthInput = new Widget<Fl_Value_Input>(COLUMN_X, 225, COLUMN_WIDTH, BUTTON_HEIGHT);
+    m_AzimuthInput->align(FL_ALIGN_TOP_LEFT);
+    m_ElevationInput = new Widget<Fl_Value_Input>(COLUMN_X, 275, COLUMN_WIDTH, BUTTON_HEIGHT);
+    m_ElevationInput->align(FL_ALIGN_TOP_LEFT);
+    m_ElevationInput->bounds(-10.0, 90.0);
+}
+
+template <void (C_BasicMaskEditorIhm::*Action)()>
+void C_BasicMaskEditorIhm::command()
+{
+    UserDialogs::runCommand([this] { (this->*Action)(); });
+}
+
+void C_BasicMaskEditorIhm::bindCallBacks()
+{
+    using Self = C_BasicMaskEditorIhm;
+    setCallBack(m_PointList, &Self::command<&Self::onPointSelected>);
+    setCallBack(m_RemovePointButton, &Self::command<&Self::onRemovePoint>);
+    setCallBack(m_ModifyPointButton, &Self::command<&Self::onModifyPoint>);
+    setCallBack(m_AddPointButton, &Self::command<&Self::onAddPoint>);
+    setCallBack(m_OpenMaskFileButton, &Self::command<&Self::onImportMaskFile>);
+    setCallBack(m_AutomaticMaskButton, &Self::command<&Self::onAutomaticMask>);
+    setCallBack(m_NearMaskEditorButton, &Self::command<&Self::onOpenNearMaskEditor>);
+}
+
+void C_BasicMaskEditorIhm::setLabels()
+{
+    m_OpenMaskFileButton->setLabel(getString("LABEL_OPEN_MASKFILE"));
+    m_RemovePointButton->setLabel(getString("LABEL_REMOVE_POINT"));
+    m_ModifyPointButton->setLabel(getString("LABEL_MODIFY_POINT"));
+    m_AddPointButton->setLabel(getString("LABEL_ADD_POINT"));
+    m_AutomaticMaskButton->setLabel(getString("LABEL_MASKAUTO"));
+    m_NearMaskEditorButton->setLabel(getString("LABEL_CLOSEMASKSEDITOR"));
+    m_AzimuthInput->setLabel(getString("LABEL_AZIMUT"));
+    m_ElevationInput->setLabel(getString("LABEL_ELEVATION"));
+    for (int m = 0; m < 12; ++m)
+        m_MonthBoxes[m]->setLabel(getString(MONTH_KEYS[m]));
+    for (int k = 0; k < 5; ++k)
+        m_AxisBoxes[k]->setLabel(getString(AXIS_KEYS[k]));
+}
+
+void C_BasicMaskEditorIhm::setSite(C_PVSite* site)
+{
+    m_Site = site;
+    m_NearMaskEditor->setSite(site);
+}
+
+void C_BasicMaskEditorIhm::setMaskData(const std::map<double, double>& mask)
+{
+    if (mask == m_MaskData)
+    {
+        redraw();
+        return;
+    }
+    const int selected = m_PointList->value();
+    m_MaskData = mask;
+    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    updatePointList();
+    const int line = FarMaskDiagram::lineAfterReplacement(selected, m_PointList->size());
+    if (line != 0)
+        m_PointList->value(line);
+    redraw();
+}
+
+double C_BasicMaskEditorIhm::computeHorizonElevation(double azimuth)
+{
+    return m_TerrainHorizon.computeHorizonElevation(azimuth);
+}
+
+void C_BasicMaskEditorIhm::importMaskFile(const std::string& path)
+{
+    // Read into a copy: the mask changes only when the whole file was read.
+    std::map<double, double> merged = m_MaskData;
+    FarMaskFile::importMaskFile(path, merged);
+    m_MaskData.swap(merged);
+    updatePointList();
+}
+
+// ------------------------------------------------------------ point list
+
+void C_BasicMaskEditorIhm::updatePointList()
+{
+    m_PointList->clear();
+    for (const auto& entry : m_MaskData)
+        m_PointList->addItem(FarMaskDiagram::formatPointLine(entry.first, entry.second));
+}
+
+void C_BasicMaskEditorIhm::selectLine(int line)
+{
+    if (line >= 1 && line <= m_PointList->size())
+        m_PointList->value(line);
+    else
+        m_PointList->deselect();
+    onPointSelected();
+}
+
+bool C_BasicMaskEditorIhm::selectedAzimuth(double& azimuth) const
+{
+    const int line = m_PointList->value();
+    if (line == 0)
+        return false;
+    double elevation = 0.0;
+    return FarMaskDiagram::parsePointLine(m_PointList->getItemText(line), azimuth, elevation);
+}
+
+void C_BasicMaskEditorIhm::changed()
+{
+    redraw();
+    do_callback();
+}
+
+void C_BasicMaskEditorIhm::onPointSelected()
+{
+    const int line = m_PointList->value();
+    if (line == 0)
+        return;
+    double azimuth = 0.0, elevation = 0.0;
+    if (!FarMaskDiagram::parsePointLine(m_PointList->getItemText(line), azimuth, elevation))
+        return;
+    m_AzimuthInput->value(azimuth);
+    m_ElevationInput->value(elevation);
+}
+
+void C_BasicMaskEditorIhm::onAddPoint()
+{
+    FarMaskDiagram::addPoint(m_MaskData, m_AzimuthInput->value(), m_ElevationInput->value());
+    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    updatePointList();
+    selectLine(1);
+    changed();
+}
+
+void C_BasicMaskEditorIhm::onModifyPoint()
+{
+    double azimuth = 0.0;
+    if (!selectedAzimuth(azimuth))
+        return;
+    const int line = m_PointList->value();
+    // Only an entry whose azimuth is exactly the printed one is changed.
+    const auto entry = m_MaskData.find(azimuth);
+    if (entry != m_MaskData.end())
+        entry->second = m_ElevationInput->value();
+    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    updatePointList();
+    selectLine(line);
+    changed();
+}
+
+void C_BasicMaskEditorIhm::onRemovePoint()
+{
+    double azimuth = 0.0;
+    if (!selectedAzimuth(azimuth))
+        return;
+    const int line = m_PointList->value();
+    const int countBefore = static_cast<int>(m_MaskData.size());
+    m_MaskData.erase(azimuth);
+    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    updatePointList();
+    selectLine(FarMaskDiagram::lineAfterRemoval(line, countBefore));
+    changed();
+}
+
+// ------------------------------------------------------------ commands
+
+void C_BasicMaskEditorIhm::onImportMaskFile()
+{
+    UserDialogs::choice("Le fichier doit avoir \xE9t\xE9 export\xE9 avec les r\xE9glages par d\xE9""faut de Quintarn", "Ok");
+    C_FileChooserRequest request;
+    request.m_Kind = C_FileChooserRequest::OPEN_FILE;
+    request.m_Title = "Ouvrir un fichier masque Quintarn...";
+    request.m_Filter = "Fichiers de masque\t*.masque.txt";
+    const std::string path = UserDialogs::chooseFile(request);
+    // A file that cannot be read is reported and leaves the mask as it was;
+    // the owner takes the editor's mask in every case.
+    if (!path.empty())
+        UserDialogs::runCommand([this, &path] { importMaskFile(path); });
+    changed();
+}
+
+void C_BasicMaskEditorIhm::onAutomaticMask()
+{
+    if (!m_Site)
+        throw C_ZarkelException("No site for the automatic horizon");
+    {
+        const C_InactiveWindow inactive(this);
+        if (!m_TerrainHorizon.isEarthLoaded())
+        {
+            UserDialogs::choice(getString("LABEL_DBWILLLOAD"), "Ok");
+            m_TerrainHorizon.loadEarth(m_EarthFileName);
+        }
+        const Geo::C_GeoPoint& place = m_Site->getGeoPoint();
+        // A failure on the way (terrain tile, geoid) leaves the mask as it was.
+        std::map<double, double> mask = m_TerrainHorizon.computeMask(place.get_Lat(), place.get_Lon());
+        m_MaskData.swap(mask);
+    }
+    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    updatePointList();
+    changed();
+}
+
+void C_BasicMaskEditorIhm::onOpenNearMaskEditor()
+{
+    UserDialogs::choice(getString("LABEL_CLOSEMASKSEDITORWARNING"), getString("LABEL_OK"));
+    m_NearMaskEditor->setSite(m_Site);
+    m_NearMaskEditor->show();
+    m_NearMaskEditor->position((Fl::w() - m_NearMaskEditor->w()) / 2, (Fl::h() - m_NearMaskEditor->h()) / 2);
+}
+
+void C_BasicMaskEditorIhm::onNearSceneChanged()
+{
+    for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window))
+        window->redraw();
+    // The window frame's close control lands here too: it closes the window,
+    // as the user expects, once the diagram has been told to follow.
+    if (Fl::event() == FL_CLOSE)
+        m_NearMaskEditor->hide();
+}
+
+// ------------------------------------------------------------ drawing
+
+void C_BasicMaskEditorIhm::draw()
+{
+    Widget<Fl_Group>::draw();
+    const int x = m_DiagramBox->x(), y = m_DiagramBox->y();
+    drawGrid(x, y);
+    fl_push_clip(x, y, m_DiagramBox->w(), m_DiagramBox->h());
+    drawMask(x, y);
+    drawNearObstacles(x, y);
+    fl_push_clip(x, y + 2, m_DiagramBox->w(), m_DiagramBox->h() - 4);
+    drawSunPaths(x, y);
+    fl_pop_clip();
+    fl_pop_clip();
+    fl_line_style(0);
+}
+
+void C_BasicMaskEditorIhm::drawGrid(int x, int y)
+{
+    fl_color(BLACK);
+    fl_line_style(FL_SOLID, 1);
+    for (int k = 0; k <= 11; ++k)
+        fl_line(x + 2 + 60 * k, y + 363, x + 2 + 60 * k, y + 368);
+    fl_line_style(FL_DASH, 1);
+    for (int k = 1; k <= 11; ++k)
+        fl_line(x + 2 + 60 * k, y + 2, x + 2 + 60 * k, y + 362);
+    fl_font(FL_HELVETICA, 10);
+    for (int e = 0; e <= 85; e += 5)
+    {
+        const int row = y + 4 * (90 - e) + 1;
+        fl_line_style(FL_SOLID, 1);
+        fl_draw((boost::format("%d") % e).str().c_str(), x - 25, y + 4 * (90 - e) + 4);
+        fl_line(x - 5, row, x, row);
+        fl_line_style(FL_DASH, 1);
+        fl_line(x, row, x + 721, row);
+    }
+    fl_line_style(FL_SOLID, 1);
+}
+
+void C_BasicMaskEditorIhm::drawMask(int x, int y)
+{
+    fl_color(DARK_RED);
+    fl_line_style(FL_SOLID, 1);
+    fillPolygon(FarMaskDiagram::maskPolygon(m_MaskData, C_DiagramMapping{x, y}));
+}
+
+void C_BasicMaskEditorIhm::drawNearObstacles(int x, int y)
+{
+    const C_DiagramMapping mapping{x, y};
+    fl_color(RED);
+    fl_line_style(FL_SOLID, 1);
+    for (const C_MaskingObject* object : m_NearMaskEditor->getMaskingObjects())
+        for (const C_MaskingObject::Contour& contour : object->computeMaskContours())
+        {
+            const FarMaskDiagram::C_OutlineParts parts =
+                FarMaskDiagram::splitOutline(Polyline(contour.begin(), contour.end()));
+            fillOutlinePart(parts.m_NearZero, mapping);
+            fillOutlinePart(parts.m_NearTwoPi, mapping);
+        }
+}
+
+void C_BasicMaskEditorIhm::drawSunPaths(int x, int y)
+{
+    if (!m_Site)
+        return;
+    for (int m = 0; m < 12; ++m)
+        if (!hasSamples(m_Site->getSunTransit(m)))
+            return;
+    const C_DiagramMapping mapping{x, y};
+
+    fl_color(BLACK);
+    fl_line_style(FL_SOLID, 1);
+    for (int m = 0; m < 12; ++m)
+        drawLines(FarMaskDiagram::breakAtNorth(FarMaskDiagram::sunPathSamples(m_Site->getSunTransit(m))), mapping);
+
+    fl_line_style(FL_DASH, 1);
+    for (int h = 0; h < 24; ++h)
+    {
+        fl_color(h == 12 ? RED : BLUE);
+        Polyline loop = FarMaskDiagram::hourLoop(*m_Site, h);
+        loop.push_back(loop.front());
+        drawLines(FarMaskDiagram::breakAtNorth(loop), mapping);
+    }
+
+    fl_color(DARK_GREEN);
+    fl_line_style(FL_SOLID, 1);
+    for (int m = 0; m < 12; ++m)
+    {
+        const Point sun = FarMaskDiagram::sunPosition(m_Site->getSunTransit(m), FarMaskDiagram::leaderTime(m));
+        const Point end = FarMaskDiagram::leaderEnd(m, mapping);
+        fl_line(static_cast<int>(mapping.toX(sun.first)), static_cast<int>(mapping.toY(sun.second)),
+                static_cast<int>(end.first), static_cast<int>(end.second));
+    }
+}

@@ -1,0 +1,158 @@
+#include "app/site/FarMaskDiagram.h"
+
+#include "foundation/Units.h"
+#include "geodesy/C_SunTransit.h"
+#include "model/solar/C_PVSite.h"
+
+#include <boost/format.hpp>
+
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+namespace FarMaskDiagram
+{
+namespace
+{
+constexpr double PI = 3.141592653589793;
+}
+
+void ensureBoundaryPoints(std::map<double, double>& mask)
+{
+    mask.emplace(NORTH_AZIMUTH, 0.0);
+    mask.emplace(LAST_AZIMUTH, 0.0);
+}
+
+bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
+{
+    if (!(azimuth >= NORTH_AZIMUTH && azimuth <= LAST_AZIMUTH))
+        return false;
+    mask[azimuth] = elevation;
+    return true;
+}
+
+std::string formatPointLine(double azimuth, double elevation)
+{
+    // The classic locale: "." as the decimal separator whatever the user's.
+    boost::format format("%  8.2f%|4t|%  8.2f", std::locale::classic());
+    return (format % azimuth % elevation).str();
+}
+
+bool parsePointLine(const std::string& line, double& azimuth, double& elevation)
+{
+    std::istringstream numbers(line);
+    numbers.imbue(std::locale::classic());
+    double a = 0.0, e = 0.0;
+    if (!(numbers >> a >> e))
+        return false;
+    azimuth = a;
+    elevation = e;
+    return true;
+}
+
+int lineAfterRemoval(int removed, int countBefore)
+{
+    return removed < countBefore ? removed : removed - 1;
+}
+
+int lineAfterReplacement(int selected, int lineCount)
+{
+    if (selected == 0)
+        return 0;
+    return lineCount < selected ? 1 : selected;
+}
+
+Polyline maskPolygon(const std::map<double, double>& mask, const C_DiagramMapping& mapping)
+{
+    Polyline polygon;
+    polygon.reserve(mask.size() + 2);
+    polygon.emplace_back(mapping.toX(0.0), mapping.toY(0.0));
+    for (const auto& entry : mask)
+        polygon.emplace_back(mapping.toX(entry.first + 180.0), mapping.toY(entry.second));
+    polygon.emplace_back(mapping.toX(360.0), mapping.toY(0.0));
+    return polygon;
+}
+
+C_OutlineParts splitOutline(const Polyline& outline)
+{
+    C_OutlineParts parts;
+    if (outline.empty())
+        return parts;
+    const double firstAzimuth = outline.front().first;
+    bool nearZero = std::fabs(firstAzimuth) < std::fabs(2.0 * PI - firstAzimuth);
+    const Point* previous = &outline.front();
+    for (const Point& point : outline)
+    {
+        if (std::fabs(point.first - previous->first) >= PI)
+        {
+            // The outline crosses north: both parts are closed along the north
+            // line at the elevation reached before the crossing.
+            const double elevation = previous->second;
+            if (nearZero)
+            {
+                parts.m_NearZero.emplace_back(0.0, elevation);
+                parts.m_NearTwoPi.emplace_back(2.0 * PI, elevation);
+            }
+            else
+            {
+                parts.m_NearTwoPi.emplace_back(2.0 * PI, elevation);
+                parts.m_NearZero.emplace_back(0.0, elevation);
+            }
+            nearZero = !nearZero;
+        }
+        (nearZero ? parts.m_NearZero : parts.m_NearTwoPi).push_back(point);
+        previous = &point;
+    }
+    return parts;
+}
+
+Point sunPosition(const C_SunTransit& transit, double hours)
+{
+    const C_SunPositionElement position = transit.getSunPosAtTime(hours);
+    return Point(position.m_Azimuth * Units::RAD_TO_DEG, position.m_Elevation * Units::RAD_TO_DEG);
+}
+
+Polyline sunPathSamples(const C_SunTransit& transit)
+{
+    Polyline samples;
+    samples.reserve(SAMPLES_PER_DAY);
+    for (int k = 0; k < SAMPLES_PER_DAY; ++k)
+        samples.push_back(sunPosition(transit, k * SAMPLE_STEP_MINUTES / 60.0));
+    return samples;
+}
+
+Polyline hourLoop(const C_PVSite& site, double hours)
+{
+    Polyline loop;
+    loop.reserve(12);
+    for (int month = 0; month < 12; ++month)
+        loop.push_back(sunPosition(site.getSunTransit(month), hours));
+    return loop;
+}
+
+std::vector<Polyline> breakAtNorth(const Polyline& positions)
+{
+    std::vector<Polyline> pieces;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+    {
+        if (i == 0 || std::fabs(positions[i].first - positions[i - 1].first) >= 180.0)
+            pieces.emplace_back();
+        pieces.back().push_back(positions[i]);
+    }
+    return pieces;
+}
+
+double leaderTime(int month)
+{
+    if (month < 6)
+        return 10.0 + (40.0 - 8.0 * month) / 60.0;
+    return 14.0 + (8.0 + 8.0 * (month - 6)) / 60.0;
+}
+
+Point leaderEnd(int month, const C_DiagramMapping& mapping)
+{
+    if (month < 6)
+        return Point(mapping.m_X + 110.0, mapping.m_Y + 232.0 - 20.0 * month);
+    return Point(mapping.m_X + 595.0, mapping.m_Y + 133.0 + 20.0 * (month - 6));
+}
+} // namespace FarMaskDiagram

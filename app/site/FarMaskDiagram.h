@@ -1,0 +1,107 @@
+#pragma once
+// What the far-horizon mask editor computes without a window: the rules that
+// keep its point list, the lines of that list, the sun-path diagram's pixel
+// mapping, the sun positions it draws, and the split of near-obstacle outlines
+// where they cross north.
+//
+// Two azimuth conventions meet here: the mask's (degrees from south, east
+// negative: 0 south, -90 east, -180 north, 179 just east of north going west)
+// and the diagram's (degrees from north, clockwise, 0 to 360). A mask azimuth
+// a is drawn at the diagram azimuth a + 180.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class C_PVSite;
+class C_SunTransit;
+
+namespace FarMaskDiagram
+{
+// The two boundary azimuths of every mask the editor changes.
+constexpr double NORTH_AZIMUTH = -180.0;
+constexpr double LAST_AZIMUTH = 179.0;
+
+// (azimuth, elevation); the units are those of the function using it.
+using Point = std::pair<double, double>;
+using Polyline = std::vector<Point>;
+
+// ------------------------------------------------------------ point list
+// Inserts the entries at -180 and 179 with elevation 0 where they are missing;
+// an existing entry keeps its elevation.
+void ensureBoundaryPoints(std::map<double, double>& mask);
+
+// Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
+// lies in [-180, 179]; otherwise changes nothing and returns false.
+bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);
+
+// One line of the point list: azimuth and elevation, two decimals each, eight
+// characters wide, a blank in place of a plus sign.
+std::string formatPointLine(double azimuth, double elevation);
+
+// Reads a line of the point list back into its two numbers (blank separated).
+// False when the line does not hold two numbers.
+bool parsePointLine(const std::string& line, double& azimuth, double& elevation);
+
+// The line selected after removing line `removed` (from 1) of a list that held
+// `countBefore` lines: the same line number, or the one before it when the last
+// line was removed.
+int lineAfterRemoval(int removed, int countBefore);
+
+// The line selected after the mask was replaced: none (0) stays none; a line
+// number beyond the new list's end falls back to line 1.
+int lineAfterReplacement(int selected, int lineCount);
+
+// ------------------------------------------------------------ pixel mapping
+// The diagram box's top-left corner (x, y): a point of azimuth A (degrees from
+// north, clockwise) and elevation E (degrees) lies at (x + 2 + 2 A, y + 361 - 4 E).
+struct C_DiagramMapping
+{
+    int m_X = 0;
+    int m_Y = 0;
+
+    double toX(double azimuthFromNorthDeg) const { return m_X + 2.0 + 2.0 * azimuthFromNorthDeg; }
+    double toY(double elevationDeg) const { return m_Y + 361.0 - 4.0 * elevationDeg; }
+};
+
+// The mask's filled outline, in pixels: the horizon's left end, one vertex per
+// entry in ascending azimuth, the horizon's right end.
+Polyline maskPolygon(const std::map<double, double>& mask, const C_DiagramMapping& mapping);
+
+// ------------------------------------------------------------ near obstacles
+// One face outline (azimuth from north in [0, 2 pi), elevation; radians) cut
+// where it crosses north: the part near azimuth 0 and the part near 2 pi, each
+// closed along the north line at the elevation of the point before the crossing.
+struct C_OutlineParts
+{
+    Polyline m_NearZero;
+    Polyline m_NearTwoPi;
+};
+C_OutlineParts splitOutline(const Polyline& outline);
+
+// ------------------------------------------------------------ sun paths
+// Step of the drawn sun positions, minutes, and their number over a day.
+constexpr int SAMPLE_STEP_MINUTES = 10;
+constexpr int SAMPLES_PER_DAY = 24 * 60 / SAMPLE_STEP_MINUTES;
+
+// The sun's position (azimuth from north and elevation, degrees) at a time of
+// day in hours, from a monthly transit.
+Point sunPosition(const C_SunTransit& transit, double hours);
+
+// The 144 positions of a day (degrees), every 10 minutes from 0:00 to 23:50.
+Polyline sunPathSamples(const C_SunTransit& transit);
+
+// The positions of the twelve months at one time of day (degrees), month order.
+Polyline hourLoop(const C_PVSite& site, double hours);
+
+// A line of positions (degrees) broken into pieces wherever the azimuth jumps
+// by 180 degrees or more between two consecutive positions.
+std::vector<Polyline> breakAtNorth(const Polyline& positions);
+
+// Time of day (hours) of the start of month m's leader line: 10:40 less 8
+// minutes a month for January to June, 14:08 plus 8 minutes a month from July.
+double leaderTime(int month);
+// End of month m's leader line, in pixels, beside the month's name.
+Point leaderEnd(int month, const C_DiagramMapping& mapping);
+} // namespace FarMaskDiagram

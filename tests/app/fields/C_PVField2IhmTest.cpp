@@ -1,0 +1,545 @@
+// The field editor window on the sample roof (a real module and inverter):
+// its layout, the pages each kind of project brings, the tracking, compass and
+// ageing rules, the automatic counts of a direct-current project, the sizing
+// assistants behind their buttons, and the equipment selectors.
+#include <gtest/gtest.h>
+
+#include "app/fields/C_PVField2Ihm.h"
+
+#include "foundation/Units.h"
+#include "foundation/widgets/CustomLabels.h"
+#include "foundation/widgets/FltkTestSupport.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_GeoPoint.h"
+#include "geodesy/GeoStandards.h"
+#include "model/pv/C_PVProject.h"
+#include "screens/editors/C_BatterySelectorIhm.h"
+#include "screens/editors/C_InverterSelectorIhm.h"
+#include "screens/editors/C_PVModuleSelectorIhm.h"
+#include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/ProjectSamples.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedUserDialogs.h"
+
+#include <FL/Fl.H>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class PVField2Ihm : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
+        (void)earth;
+        init_custom_labels(); // as start-up does: the tab titles' label type
+    }
+
+    PVField2Ihm() : m_Project(TestSupport::makeSampleProject(1))
+    {
+        m_Window.callback(&PVField2Ihm::recordOwnerCall, this);
+    }
+    ~PVField2Ihm() override { m_Window.hide(); }
+
+    static void recordOwnerCall(Fl_Widget*, void* data) { ++static_cast<PVField2Ihm*>(data)->m_OwnerCalls; }
+
+    C_PVField& field() { return m_Project->getPVFields().getField(0); }
+
+    // A project of that kind, the window bound to its field.
+    void bind(unsigned int typeId, unsigned int outputCurrentType)
+    {
+        m_Project->setTypeId(typeId);
+        m_Project->setOutputCurrentType(outputCurrentType);
+        m_Window.setObject(&field());
+        m_OwnerCalls = 0;
+    }
+
+    // A 12 V, 230 Ah gel battery as catalogues list them.
+    static C_Battery gelBattery()
+    {
+        C_Battery battery;
+        battery.setName("Gel 12 V 230 Ah");
+        battery.setTensionPerElement(12.0);
+        battery.setCapacityPerElement(230.0);
+        battery.setFaradicEfficiency(85.0);
+        battery.setUnloadDeepness(0.7);
+        battery.setUnitCost(420.0);
+        return battery;
+    }
+
+    std::vector<Fl_Widget*> pagesInOrder()
+    {
+        std::vector<Fl_Widget*> pages;
+        for (int i = 0; i < m_Window.tabs().children(); ++i)
+            pages.push_back(m_Window.tabs().child(i));
+        return pages;
+    }
+
+    std::unique_ptr<C_PVProject> m_Project;
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+    C_PVField2Ihm m_Window;
+    int m_OwnerCalls = 0;
+};
+} // namespace
+
+TEST_F(PVField2Ihm, BuildsTheWindowCentredWithItsButtons)
+{
+    EXPECT_EQ(800, m_Window.w());
+    EXPECT_EQ(610, m_Window.h());
+    EXPECT_EQ(nullptr, m_Window.parent());
+    EXPECT_EQ((Fl::w() - 800) / 2, m_Window.x());
+    EXPECT_EQ((Fl::h() - 610) / 2, m_Window.y());
+    EXPECT_EQ(m_Window.getString("LABEL_TITLE"), m_Window.getLabel());
+    EXPECT_FALSE(m_Window.shown());
+    EXPECT_FALSE(m_Window.hasObject());
+
+    struct Place { Fl_Widget* widget; int x, y, w, h; };
+    const Place places[] = {{&m_Window.tabs(), 0, 0, 800, 550},
+                            {&m_Window.saveButton(), 20, 560, 170, 40},
+                            {&m_Window.loadButton(), 210, 560, 170, 40},
+                            {&m_Window.okButton(), 600, 560, 170, 40},
+                            {&m_Window.compass(), 10, 35, 205, 100}};
+    for (const Place& p : places)
+    {
+        EXPECT_EQ(p.x, p.widget->x());
+        EXPECT_EQ(p.y, p.widget->y());
+        EXPECT_EQ(p.w, p.widget->w());
+        EXPECT_EQ(p.h, p.widget->h());
+    }
+    EXPECT_EQ(m_Window.getString("LABEL_SAVE"), m_Window.saveButton().getLabel());
+    EXPECT_EQ(m_Window.getString("LABEL_LOAD"), m_Window.loadButton().getLabel());
+    EXPECT_EQ(m_Window.getString("LABEL_OK"), m_Window.okButton().getLabel());
+    EXPECT_EQ("?", m_Window.ventilationHelpButton().getLabel());
+    // Both compute buttons carry the same text.
+    EXPECT_EQ(m_Window.computeInvertersButton().getLabel(), m_Window.computeBatteriesButton().getLabel());
+
+    // Built with every page, in the order module, inverter, battery, regulator, basic, layout.
+    const std::vector<Fl_Widget*> all{&m_Window.modulePage(),    &m_Window.inverterPage(), &m_Window.batteryPage(),
+                                      &m_Window.regulatorPage(), &m_Window.basicPage(),    &m_Window.layoutPage()};
+    EXPECT_EQ(all, pagesInOrder());
+    const char* const titles[] = {"LABEL_MODULE_PAGE",    "LABEL_UPS_PAGE",   "LABEL_BATTERY_PAGE",
+                                  "LABEL_REGULATOR_PAGE", "LABEL_BASIC_PAGE", "LABEL_CALEPINAGE_PAGE"};
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        EXPECT_EQ(IMAGE_AND_TEXT_LABEL, all[i]->labeltype());
+        EXPECT_NE(nullptr, all[i]->image());
+        EXPECT_EQ(m_Window.getString(titles[i]), static_cast<Widget<Fl_Group>*>(all[i])->getLabel());
+    }
+    // The tracking choice lists the five kinds of tracking.
+    ASSERT_EQ(5, m_Window.trackingChoice().size() - 1);
+    EXPECT_EQ(m_Window.getString("LABEL_BOTHAXISTRACKING"), m_Window.trackingChoice().getItemText(3));
+    EXPECT_TRUE(m_Window.agingAutoButton().value() != 0);
+}
+
+TEST_F(PVField2Ihm, PagesFollowTheKindOfProject)
+{
+    struct Row
+    {
+        unsigned int typeId;
+        unsigned int current;
+        bool inverter, storage, winter;
+    };
+    const Row rows[] = {
+        {0, 0, true, false, false}, {1, 0, true, false, false}, {2, 0, true, true, false},
+        {3, 0, true, true, true},   {3, 1, false, true, true},  {2, 0, true, true, false}, // winter hidden again
+        {0, 0, true, false, false}, {3, 1, false, true, true},  {0, 1, false, false, false},
+        {3, 0, true, true, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("type id " + std::to_string(row.typeId) + ", current " + std::to_string(row.current));
+        bind(row.typeId, row.current);
+        std::vector<Fl_Widget*> expected{&m_Window.modulePage()};
+        if (row.inverter)
+            expected.push_back(&m_Window.inverterPage());
+        if (row.storage)
+        {
+            expected.push_back(&m_Window.batteryPage());
+            expected.push_back(&m_Window.regulatorPage());
+        }
+        expected.push_back(&m_Window.basicPage());
+        expected.push_back(&m_Window.layoutPage());
+        EXPECT_EQ(expected, pagesInOrder());
+
+        EXPECT_EQ(row.storage, m_Window.serialBatteriesSlider().visible() != 0);
+        EXPECT_EQ(row.storage, m_Window.parallelBatteriesSlider().visible() != 0);
+        EXPECT_EQ(row.storage, m_Window.computeBatteriesButton().visible() != 0);
+        EXPECT_EQ(row.storage, m_Window.stringsFromNeedsButton().visible() != 0);
+        EXPECT_EQ(row.storage, m_Window.minimizeCostButton().visible() != 0);
+        EXPECT_EQ(row.winter, m_Window.winterButton().visible() != 0);
+        EXPECT_EQ(row.inverter, m_Window.invertersSlider().visible() != 0);
+        EXPECT_EQ(row.inverter, m_Window.computeInvertersButton().visible() != 0);
+        EXPECT_EQ(!row.inverter, m_Window.serialModulesAutoButton().visible() != 0);
+        EXPECT_EQ(!row.inverter, m_Window.serialBatteriesAutoButton().visible() != 0);
+        // Pages put back take the page area of the tab set.
+        for (Fl_Widget* page : expected)
+        {
+            EXPECT_EQ(25, page->y());
+            EXPECT_EQ(800, page->w());
+        }
+    }
+}
+
+TEST_F(PVField2Ihm, ScreenshotsOfEveryPage)
+{
+    C_PVField& f = field();
+    f.setBattery(gelBattery());
+    C_Regulator regulator;
+    regulator.setName("MPPT 60 A 48 V");
+    regulator.setNominalVoltage(48.0);
+    regulator.setNominalCurrent(60.0);
+    f.setRegulator(regulator);
+    f.setSerialBatteriesCount(4);
+    f.setParallelBatteriesCount(2);
+    f.setBatteriesCount(8);
+    bind(3, 0);
+    m_Window.setLabel(f.getName());
+    FltkTest::showAndWait(m_Window);
+
+    struct Page { Fl_Widget* page; const char* name; };
+    const Page pages[] = {{&m_Window.modulePage(), "field-editor-module"},
+                          {&m_Window.inverterPage(), "field-editor-inverter"},
+                          {&m_Window.batteryPage(), "field-editor-battery"},
+                          {&m_Window.regulatorPage(), "field-editor-regulator"},
+                          {&m_Window.basicPage(), "field-editor-basic-standalone"},
+                          {&m_Window.layoutPage(), "field-editor-layout"}};
+    for (const Page& p : pages)
+    {
+        m_Window.tabs().value(p.page);
+        FltkTest::settle();
+        TestSupport::writeScreenshot(m_Window, p.name);
+    }
+
+    // A grid-connected roof: no storage rows, no assistants.
+    bind(0, 0);
+    m_Window.tabs().value(&m_Window.basicPage());
+    FltkTest::settle();
+    TestSupport::writeScreenshot(m_Window, "field-editor-basic-grid");
+
+    // Direct current: the Auto buttons in place of the inverter rows.
+    bind(3, 1);
+    m_Window.tabs().value(&m_Window.basicPage());
+    FltkTest::settle();
+    TestSupport::writeScreenshot(m_Window, "field-editor-basic-dc");
+}
+
+TEST_F(PVField2Ihm, TrackingTypeShowsTheAnglesItLeavesFree)
+{
+    bind(0, 0);
+    struct Row { int index; bool orientation; bool tilt; };
+    const Row rows[] = {{0, true, true}, {1, false, true}, {2, true, false}, {3, false, false}, {4, false, false},
+                        {0, true, true}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("tracking " + std::to_string(row.index));
+        m_Window.trackingChoice().value(row.index);
+        m_Window.onTrackingTypeChanged();
+        EXPECT_EQ(static_cast<unsigned int>(row.index), field().getTrackingType());
+        EXPECT_EQ(row.orientation, m_Window.orientationSlider().visible() != 0);
+        EXPECT_EQ(row.tilt, m_Window.tiltSlider().visible() != 0);
+    }
+}
+
+TEST_F(PVField2Ihm, CompassNeedlePointsByHemisphere)
+{
+    struct Row { double latitude; double needle; };
+    // Field orientation -10 degrees (east of south), tilt 30.
+    const Row rows[] = {{45.19, 170.0}, {0.0, 170.0}, {-33.9, -10.0}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("latitude " + std::to_string(row.latitude));
+        m_Project->getPVSite().setGeoPoint(Geo::C_GeoPoint(row.latitude * Units::DEG_TO_RAD, 5.72 * Units::DEG_TO_RAD,
+                                                           212.0, 0, Geo::WGS84_System,
+                                                           *Geo::C_GeoPoint::m_pDefaultEarth));
+        bind(0, 0);
+        EXPECT_NEAR(row.needle, m_Window.compass().getOrientation(), 1e-9);
+        EXPECT_NEAR(30.0, m_Window.compass().getTilt(), 1e-9);
+    }
+}
+
+TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
+{
+    // Guarantee of 80 percent after 25 years: one year loses
+    // 0.5 x (1 - 0.8^(1/25)) = 0.0044537 (computed here with the formula).
+    C_PVModule module = field().getPVModule();
+    module.setConstructorPerformanceGuarantee(0.8);
+    module.setConstructorPerformanceGuaranteeTime(25.0);
+    field().setPVModule(module);
+    const double g = 0.5 * (1.0 - std::pow(0.8, 1.0 / 25.0));
+    bind(0, 0);
+    EXPECT_NEAR(g, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+    EXPECT_NEAR(100.0 * g, m_Window.agingInput().value(), 1e-9);
+    EXPECT_FALSE(m_Window.agingInfoBox().visible());
+
+    // Manual ageing: the warning shows only above the guaranteed ageing.
+    m_Window.agingAutoButton().value(0);
+    struct Row { double percent; bool warning; };
+    const Row rows[] = {{100.0 * g, false}, {0.2, false}, {0.5, true}, {2.0, true}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.percent) + " %");
+        m_Window.agingInput().value(row.percent);
+        m_Window.onAgingChanged();
+        EXPECT_NEAR(row.percent * 0.01, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+        EXPECT_EQ(row.warning, m_Window.agingInfoBox().visible() != 0);
+    }
+
+    // A module whose guarantee time is 0: no ageing.
+    module.setConstructorPerformanceGuaranteeTime(0.0);
+    field().setPVModule(module);
+    m_Window.agingAutoButton().value(1);
+    bind(0, 0);
+    m_Window.onAgingAutoChanged();
+    EXPECT_EQ(0.0, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_EQ(0.0, m_Window.agingInput().value());
+}
+
+TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
+{
+    bind(0, 0);
+    m_Window.orientationSlider().value(20.0);
+    m_Window.tiltSlider().value(35.0);
+    m_Window.orientationSlider().do_callback();
+    EXPECT_NEAR(20.0 * Units::DEG_TO_RAD, field().getOrientation(), 1e-12);
+    EXPECT_NEAR(35.0 * Units::DEG_TO_RAD, field().getInclinaison(), 1e-12);
+    EXPECT_NEAR(200.0, m_Window.compass().getOrientation(), 1e-9);
+    EXPECT_NEAR(35.0, m_Window.compass().getTilt(), 1e-9);
+    EXPECT_EQ(0, m_OwnerCalls);
+
+    m_Window.invertersSlider().value(3.0);
+    m_Window.invertersSlider().do_callback();
+    EXPECT_EQ(3, field().getInvertersCount());
+    EXPECT_EQ(1, m_OwnerCalls);
+
+    // Typed counts are truncated toward zero; nonsense leaves the count.
+    struct Row { double typed; int strings; };
+    const Row rows[] = {{3.9, 3}, {-2.5, -2}, {1e15, -2}, {4.0, 4}};
+    for (const Row& row : rows)
+    {
+        m_Window.parallelModulesInput().value(row.typed);
+        m_Window.parallelModulesInput().do_callback();
+        EXPECT_EQ(row.strings, field().getParallelModulesCount()) << row.typed;
+    }
+
+    // The cable slider updates the losses only.
+    m_Window.cableLengthSlider().value(25.0);
+    m_Window.cableLengthSlider().do_callback();
+    EXPECT_EQ(25.0, field().getFieldToInverterCableLength());
+    EXPECT_DOUBLE_EQ(field().getCableLosses(), m_Window.cableLossesOutput().getValue());
+    EXPECT_EQ(5, m_OwnerCalls);
+}
+
+TEST_F(PVField2Ihm, OptimalInverterCount)
+{
+    // 9 modules x 10 strings x 250 W = 22.5 kWp with 4.6 kW inverters:
+    // 4 give a ratio of 0.818, 5 of 1.022; 0.818 lies nearer 0.9.
+    field().setParallelModulesCount(10);
+    bind(0, 0);
+    m_Window.computeInvertersButton().do_callback();
+    EXPECT_EQ(4, field().getInvertersCount());
+    EXPECT_EQ(4.0, m_Window.invertersSlider().value());
+    EXPECT_EQ(1, m_OwnerCalls);
+}
+
+TEST_F(PVField2Ihm, DirectCurrentProposesTheAutomaticCounts)
+{
+    // NOCT voltage 175 W / 5 A = 35 V.
+    C_PVModule module = field().getPVModule();
+    module.setP_noct(175.0);
+    module.setI_P_noct(5.0);
+    field().setPVModule(module);
+    field().setSerialModulesCountAuto(true);
+    field().setSerialBatteriesCountAuto(true);
+    m_Project->setInputVoltageAuto(false);
+    m_Project->setInputVoltage(600.0);
+    m_Project->setOutputVoltage(48.0);
+
+    struct Row { double voltagePerElement; int serial; };
+    const Row rows[] = {{2.0, 24}, {5.0, 10}, {12.0, 4}, {-1.0, 4}, {0.0, 4}}; // not given: unchanged
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.voltagePerElement) + " V per element");
+        C_Battery battery = gelBattery();
+        battery.setTensionPerElement(row.voltagePerElement);
+        field().setBattery(battery);
+        bind(3, 1);
+        m_Window.onValueChanged();
+        EXPECT_EQ(17, field().getSerialModulesCount()); // 600 / 35 = 17.14
+        EXPECT_EQ(row.serial, field().getSerialBatteriesCount());
+        EXPECT_FALSE(m_Window.serialModulesInput().active());
+        EXPECT_FALSE(m_Window.serialBatteriesSlider().active());
+    }
+
+    // A module whose NOCT values are not given keeps its count.
+    module.setP_noct(-1.0);
+    module.setI_P_noct(-1.0);
+    field().setPVModule(module);
+    field().setSerialModulesCount(11);
+    bind(3, 1);
+    m_Window.tabs().value(&m_Window.basicPage());
+    m_Window.tabs().do_callback();
+    EXPECT_EQ(11, field().getSerialModulesCount());
+}
+
+TEST_F(PVField2Ihm, BatterySizingFromTheButtonAndFromASelectedBattery)
+{
+    field().setBattery(gelBattery());
+    m_Project->setOutputVoltage(48.0);
+    bind(3, 0);
+
+    m_Window.computeBatteriesButton().do_callback();
+    const double required = m_Project->getPVFields().getRequiredBatteryCapacity();
+    const int parallel = std::max(1, static_cast<int>(std::trunc(required / 230.0)));
+    EXPECT_EQ(4, field().getSerialBatteriesCount());
+    EXPECT_EQ(parallel, field().getParallelBatteriesCount());
+    EXPECT_EQ(4 * parallel, field().getBatteriesCount());
+    EXPECT_EQ(4.0, m_Window.serialBatteriesSlider().value());
+    EXPECT_EQ(parallel, m_Window.parallelBatteriesSlider().value());
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_EQ(0, m_OwnerCalls);
+
+    // Picking a 2 V cell of 1000 Ah in the battery page resizes the bank at once.
+    C_Battery cell = gelBattery();
+    cell.setName("OPzS 2 V 1000 Ah");
+    cell.setTensionPerElement(2.0);
+    cell.setCapacityPerElement(1000.0);
+    m_Window.batterySelector().selectOrAddObject(cell);
+    m_Window.batterySelector().do_callback();
+    EXPECT_EQ("OPzS 2 V 1000 Ah", field().getBattery().getName());
+    EXPECT_EQ(24, field().getSerialBatteriesCount());
+    const double requiredNow = m_Project->getPVFields().getRequiredBatteryCapacity();
+    EXPECT_EQ(std::max(1, static_cast<int>(std::trunc(requiredNow / 1000.0))), field().getParallelBatteriesCount());
+    EXPECT_EQ(1, m_OwnerCalls);
+}
+
+TEST_F(PVField2Ihm, BatteryWithoutVoltageOrCapacityCannotBeSized)
+{
+    struct Row { double voltage; double capacity; };
+    const Row rows[] = {{-1.0, 230.0}, {12.0, -1.0}, {0.0, 230.0}, {12.0, 0.0}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.voltage) + " V, " + std::to_string(row.capacity) + " Ah");
+        C_Battery battery = gelBattery();
+        battery.setTensionPerElement(row.voltage);
+        battery.setCapacityPerElement(row.capacity);
+        field().setBattery(battery);
+        field().setSerialBatteriesCount(3);
+        field().setParallelBatteriesCount(2);
+        field().setBatteriesCount(6);
+        bind(3, 0);
+        m_Dialogs.m_Alerts.clear();
+        m_Window.computeBatteriesButton().do_callback();
+        ASSERT_EQ(1u, m_Dialogs.m_Alerts.size());
+        EXPECT_EQ(m_Window.getString("LABEL_CANNOTSIZEBATTERIES"), m_Dialogs.m_Alerts[0]);
+        EXPECT_EQ(3, field().getSerialBatteriesCount());
+        EXPECT_EQ(2, field().getParallelBatteriesCount());
+        EXPECT_EQ(6, field().getBatteriesCount());
+        EXPECT_EQ(3.0, m_Window.serialBatteriesSlider().value());
+        EXPECT_EQ(2.0, m_Window.parallelBatteriesSlider().value());
+    }
+}
+
+TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
+{
+    field().setBattery(gelBattery());
+    m_Project->setOutputVoltage(48.0);
+    m_Project->getPowerNeedsScenario().getDevice(0).second = 25; // 25 fridges: several strings needed
+    bind(3, 0);
+
+    m_Window.stringsFromNeedsButton().do_callback();
+    const int strings = field().getParallelModulesCount();
+    EXPECT_GT(strings, 1);
+    EXPECT_EQ(strings, m_Window.parallelModulesInput().value());
+
+    m_Window.winterButton().do_callback();
+    const double tilt = m_Window.tiltSlider().value();
+    EXPECT_NEAR(tilt * Units::DEG_TO_RAD, field().getInclinaison(), 1e-12);
+    EXPECT_GT(tilt, 45.0);
+
+    // The search only adds strings, and the input shows the count it kept.
+    m_Window.minimizeCostButton().do_callback();
+    EXPECT_GE(field().getParallelModulesCount(), strings);
+    EXPECT_EQ(field().getParallelModulesCount(), m_Window.parallelModulesInput().value());
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_EQ(0, m_OwnerCalls);
+}
+
+TEST_F(PVField2Ihm, FieldEquipmentMissingFromTheCatalogueIsListedAndKept)
+{
+    bind(0, 0);
+    // The user database is empty: the selectors list the field's own module
+    // and inverter, selected.
+    EXPECT_EQ(field().getPVModule(), *m_Window.moduleSelector().m_ObjectIhm->getObject());
+    EXPECT_EQ(field().getInverter(), *m_Window.inverterSelector().m_ObjectIhm->getObject());
+    EXPECT_EQ(1, m_Window.moduleSelector().m_ObjectsBrowser->size());
+
+    // A write-back keeps the equipment.
+    const C_PVModule module = field().getPVModule();
+    const C_Inverter inverter = field().getInverter();
+    m_Window.onValueChanged();
+    EXPECT_EQ(module, field().getPVModule());
+    EXPECT_EQ(inverter, field().getInverter());
+    EXPECT_EQ(std::string("SunPeak 250 M60"), m_Window.moduleNameOutput().value());
+
+    // After loading a project, another field's equipment joins the lists.
+    C_PVField other(field());
+    C_PVModule bigger = module;
+    bigger.setName("SunPeak 300 M72");
+    bigger.setP_STC(300.0);
+    other.setPVModule(bigger);
+    m_Window.selectFieldEquipment(other);
+    EXPECT_EQ(bigger, *m_Window.moduleSelector().m_ObjectIhm->getObject());
+    EXPECT_EQ(2, m_Window.moduleSelector().m_ObjectsBrowser->size());
+
+    // Choosing it in the module page puts it into the field.
+    m_OwnerCalls = 0;
+    m_Window.moduleSelector().do_callback();
+    EXPECT_EQ(bigger, field().getPVModule());
+    EXPECT_EQ(std::string("SunPeak 300 M72"), m_Window.moduleNameOutput().value());
+    EXPECT_EQ(1, m_OwnerCalls);
+}
+
+TEST_F(PVField2Ihm, OkAppliesHidesAndNotifies)
+{
+    bind(0, 0);
+    FltkTest::showAndWait(m_Window);
+    m_Window.nameInput().setValue("Pan est");
+    m_Window.okButton().do_callback();
+    EXPECT_EQ("Pan est", field().getName());
+    EXPECT_FALSE(m_Window.shown());
+    EXPECT_EQ(1, m_OwnerCalls);
+}
+
+TEST_F(PVField2Ihm, VentilationHelpAsksWithOneButton)
+{
+    m_Window.ventilationHelpButton().do_callback();
+    ASSERT_EQ(1u, m_Dialogs.m_Choices.size());
+    EXPECT_EQ(m_Window.getString("LABEL_HELPVENTIL"), m_Dialogs.m_Choices[0]);
+}
+
+TEST_F(PVField2Ihm, ModulePageResetsTheFilters)
+{
+    bind(0, 0);
+    m_Window.tabs().value(&m_Window.layoutPage());
+    m_Window.showModulePage();
+    EXPECT_EQ(&m_Window.modulePage(), m_Window.tabs().value());
+}
+
+TEST_F(PVField2Ihm, WithoutProjectNothingIsRefreshed)
+{
+    C_PVField lone;
+    lone.setParallelModulesCount(7);
+    m_Window.setObject(&lone);
+    m_Window.updateObjectFromWidgets();
+    m_Window.computeBatteriesButton().do_callback();
+    m_Window.minimizeCostButton().do_callback();
+    EXPECT_EQ(7, lone.getParallelModulesCount());
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+}

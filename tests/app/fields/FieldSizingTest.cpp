@@ -1,0 +1,356 @@
+// The sizing rules of a field with storage, headless: the counts from
+// voltages, capacities and needs on the worked values of the field editor's
+// description, "cannot size" for values not given, the winter tilt search and
+// the bounded lowest-cost search; then the four assistants on a sample project.
+#include "app/fields/FieldSizing.h"
+
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "model/pv/C_PVProject.h"
+#include "support/ProjectSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+const double NOT_GIVEN = -1.0;
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double INF = std::numeric_limits<double>::infinity();
+
+struct QuotientRow
+{
+    double numerator;
+    double perElement;
+    std::optional<int> count;
+};
+
+std::string describe(const QuotientRow& row)
+{
+    return std::to_string(row.numerator) + " / " + std::to_string(row.perElement);
+}
+
+TEST(FieldSizingRules, BatteriesInSeriesAreTheVoltageQuotientRoundedUp)
+{
+    const QuotientRow rows[] = {
+        {48.0, 12.0, 4},  // worked value: 48 V of 12 V elements
+        {48.0, 2.0, 24},  // 2 V cells
+        {48.0, 5.0, 10},  // ceil(9.6)
+        {12.0, 12.0, 1},  {5.0, 12.0, 1}, {230.0, 12.0, 20}, // ceil(19.17)
+        {48.0, 0.0, std::nullopt},       // not given or nonsense: cannot size
+        {48.0, NOT_GIVEN, std::nullopt}, {48.0, NaN, std::nullopt},
+        {48.0, 1e-300, std::nullopt},    // a count no integer holds
+        {INF, 12.0, std::nullopt},
+    };
+    for (const QuotientRow& row : rows)
+    {
+        SCOPED_TRACE(describe(row));
+        EXPECT_EQ(FieldSizing::batteriesInSeries(row.numerator, row.perElement), row.count);
+    }
+}
+
+TEST(FieldSizingRules, BatteriesInParallelAreTheCapacityQuotientTruncated)
+{
+    const QuotientRow rows[] = {
+        {1000.0, 230.0, 4}, // worked value: 4.35 truncated, not rounded up
+        {690.0, 230.0, 3},  {919.0, 230.0, 3},
+        {100.0, 230.0, 1},  // less than one element
+        {0.0, 230.0, 1},    // nothing to store
+        {-40.0, 230.0, 1},
+        {1000.0, 0.0, std::nullopt}, {1000.0, NOT_GIVEN, std::nullopt},
+        {NaN, 230.0, std::nullopt},  {1e300, 1e-300, std::nullopt},
+    };
+    for (const QuotientRow& row : rows)
+    {
+        SCOPED_TRACE(describe(row));
+        EXPECT_EQ(FieldSizing::batteriesInParallel(row.numerator, row.perElement), row.count);
+    }
+    // The worked bank: 4 in series x 4 in parallel = 16 batteries.
+    EXPECT_EQ(*FieldSizing::batteriesInSeries(48.0, 12.0) * *FieldSizing::batteriesInParallel(1000.0, 230.0), 16);
+}
+
+TEST(FieldSizingRules, ModulesPerStringFromTheNoctVoltage)
+{
+    struct Row
+    {
+        double inputVoltage;
+        double noctPower;
+        double noctCurrent;
+        std::optional<double> modules;
+    };
+    // NOCT voltage = NOCT power / NOCT current.
+    const Row rows[] = {
+        {600.0, 175.0, 5.0, 600.0 / 35.0}, // worked value: 600 / 35 = 17.14
+        {48.0, 120.0, 5.0, 2.0},
+        {600.0, NOT_GIVEN, NOT_GIVEN, std::nullopt}, // -1 / -1 would give 1 V
+        {600.0, 175.0, 0.0, std::nullopt},
+        {600.0, 0.0, 5.0, std::nullopt},
+        {600.0, 1e-300, 1.0, std::nullopt},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.noctPower) + " W, " + std::to_string(row.noctCurrent) + " A");
+        C_PVModule module;
+        module.setP_noct(row.noctPower);
+        module.setI_P_noct(row.noctCurrent);
+        const std::optional<double> modules = FieldSizing::automaticModulesPerString(row.inputVoltage, module);
+        ASSERT_EQ(modules.has_value(), row.modules.has_value());
+        if (modules)
+        {
+            EXPECT_NEAR(*modules, *row.modules, 1e-12);
+        }
+    }
+    // The field gets the quotient truncated toward zero: 17 modules.
+    C_PVModule module;
+    module.setP_noct(175.0);
+    module.setI_P_noct(5.0);
+    EXPECT_EQ(FieldSizing::truncatedCount(*FieldSizing::automaticModulesPerString(600.0, module), 9), 17);
+}
+
+TEST(FieldSizingRules, StringsForNeeds)
+{
+    struct Row { double needs; double oneString; int strings; };
+    const Row rows[] = {
+        {3000.0, 700.0, 5}, // worked value: ceil(4.29)
+        {700.0, 700.0, 1},  // needs not above one string's output
+        {500.0, 700.0, 1},  {1400.0, 700.0, 2}, {1401.0, 700.0, 3},
+        {3000.0, 0.0, 1},   // a field without output keeps one string
+        {3000.0, -5.0, 1},  {NaN, 700.0, 1}, {3000.0, NaN, 1}, {1e300, 1e-300, 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.needs) + " kWh for " + std::to_string(row.oneString) + " kWh");
+        EXPECT_EQ(FieldSizing::stringsForNeeds(row.needs, row.oneString), row.strings);
+    }
+}
+
+TEST(FieldSizingRules, TypedCountsAreTruncatedTowardZero)
+{
+    struct Row { double value; int count; };
+    const Row rows[] = {{17.14, 17}, {2.99, 2}, {-3.7, -3}, {0.4, 0}, {NaN, 9}, {INF, 9}, {-INF, 9}, {1e12, 9},
+                        {2147483647.0, 2147483647}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.value));
+        EXPECT_EQ(FieldSizing::truncatedCount(row.value, 9), row.count);
+    }
+}
+
+TEST(FieldSizingRules, WinterAngleIsTheFirstLargestValue)
+{
+    struct Row
+    {
+        const char* what;
+        double (*value)(int);
+        int angle;
+    };
+    const Row rows[] = {
+        {"equal at 55 and 60, lower elsewhere", [](int a) { return (a == 55 || a == 60) ? 900.0 : 800.0; }, 55},
+        {"peak at 63", [](int a) { return 1000.0 - (a - 63.0) * (a - 63.0); }, 63},
+        {"rising to the last tried angle", [](int a) { return static_cast<double>(a); }, 89},
+        {"no positive value", [](int) { return 0.0; }, 0},
+        {"negative values", [](int a) { return -1.0 - a; }, 0},
+        {"undefined values", [](int) { return NaN; }, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::vector<int> tried;
+        const int angle = FieldSizing::bestWinterAngle([&](int a) {
+            tried.push_back(a);
+            return row.value(a);
+        });
+        EXPECT_EQ(angle, row.angle);
+        ASSERT_EQ(tried.size(), 90u); // 0 to 89 degrees, 90 is never tried
+        EXPECT_EQ(tried.front(), 0);
+        EXPECT_EQ(tried.back(), 89);
+    }
+}
+
+TEST(FieldSizingRules, LowestCostSearchOnlyAddsAndIsBounded)
+{
+    struct Row
+    {
+        const char* what;
+        int start;
+        double (*cost)(int);
+        int maxSteps;
+        int count;
+    };
+    const Row rows[] = {
+        {"same cost for the next count", 3, [](int) { return 5000.0; }, FieldSizing::MAX_COST_STEPS, 3},
+        {"rising cost", 3, [](int n) { return 1000.0 * n; }, FieldSizing::MAX_COST_STEPS, 3},
+        {"lowest at 7", 2, [](int n) { return (n - 7.0) * (n - 7.0); }, FieldSizing::MAX_COST_STEPS, 7},
+        {"lowest below the start is never reached", 9, [](int n) { return (n - 7.0) * (n - 7.0); },
+         FieldSizing::MAX_COST_STEPS, 9},
+        {"undefined cost", 3, [](int n) { return n == 3 ? 100.0 : NaN; }, FieldSizing::MAX_COST_STEPS, 3},
+        {"cost falling for ever (subsidies)", 1, [](int n) { return -1000.0 * n; }, FieldSizing::MAX_COST_STEPS,
+         1 + FieldSizing::MAX_COST_STEPS},
+        {"cost falling for ever, small bound", 4, [](int n) { return -1.0 * n; }, 5, 9},
+        {"at the largest count", std::numeric_limits<int>::max(), [](int) { return -1.0; }, 5,
+         std::numeric_limits<int>::max()},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        int calls = 0;
+        const int count = FieldSizing::lowestCostCount(row.start, row.cost(row.start),
+                                                       [&](int n) {
+                                                           ++calls;
+                                                           return row.cost(n);
+                                                       },
+                                                       row.maxSteps);
+        EXPECT_EQ(count, row.count);
+        EXPECT_LE(calls, row.maxSteps);
+    }
+    // A few hundred steps at most.
+    EXPECT_GE(FieldSizing::MAX_COST_STEPS, 100);
+    EXPECT_LE(FieldSizing::MAX_COST_STEPS, 1000);
+}
+
+// ------------------------------------------------------------ on a project
+// A stand-alone project (type id 3) holding one field of the sample roof,
+// with a 12 V, 230 Ah battery and a 48 V output.
+class FieldSizingOnProject : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
+        (void)earth;
+    }
+
+    void SetUp() override
+    {
+        m_Project = TestSupport::makeSampleProject(1);
+        m_Project->setTypeId(3);
+        m_Project->setOutputVoltage(48.0);
+        C_Battery battery;
+        battery.setName("Gel 12 V 230 Ah");
+        battery.setTensionPerElement(12.0);
+        battery.setCapacityPerElement(230.0);
+        battery.setFaradicEfficiency(85.0);
+        battery.setUnloadDeepness(0.7);
+        field().setBattery(battery);
+        field().setSerialBatteriesCount(3);
+        field().setParallelBatteriesCount(2);
+        field().setBatteriesCount(6);
+        TestSupport::recomputeProject(*m_Project);
+    }
+
+    C_PVField& field() { return m_Project->getPVFields().getField(0); }
+
+    std::unique_ptr<C_PVProject> m_Project;
+};
+
+TEST_F(FieldSizingOnProject, BatteriesFollowTheOutputVoltageAndTheRequiredCapacity)
+{
+    ASSERT_TRUE(FieldSizing::sizeBatteries(field()));
+    EXPECT_EQ(field().getSerialBatteriesCount(), 4); // 48 V / 12 V
+    // The capacity the group asks for with the field as it now stands.
+    const double required = m_Project->getPVFields().getRequiredBatteryCapacity();
+    ASSERT_GT(required, 230.0);
+    const int parallel = static_cast<int>(std::trunc(required / 230.0));
+    EXPECT_EQ(field().getParallelBatteriesCount(), parallel);
+    EXPECT_EQ(field().getBatteriesCount(), 4 * parallel);
+}
+
+TEST_F(FieldSizingOnProject, BatteryValuesNotGivenCannotSize)
+{
+    struct Row { double voltage; double capacity; };
+    const Row rows[] = {{NOT_GIVEN, 230.0}, {0.0, 230.0}, {12.0, NOT_GIVEN}, {12.0, 0.0}, {NOT_GIVEN, NOT_GIVEN}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.voltage) + " V, " + std::to_string(row.capacity) + " Ah");
+        field().getBattery().setTensionPerElement(row.voltage);
+        field().getBattery().setCapacityPerElement(row.capacity);
+        EXPECT_FALSE(FieldSizing::sizeBatteries(field()));
+        EXPECT_EQ(field().getSerialBatteriesCount(), 3);
+        EXPECT_EQ(field().getParallelBatteriesCount(), 2);
+        EXPECT_EQ(field().getBatteriesCount(), 6);
+    }
+}
+
+TEST_F(FieldSizingOnProject, StringsCoverTheYearlyNeeds)
+{
+    for (const unsigned int fridges : {1u, 25u})
+    {
+        SCOPED_TRACE(std::to_string(fridges) + " fridges");
+        m_Project->getPowerNeedsScenario().getDevice(0).second = fridges;
+        field().setParallelModulesCount(4);
+        // One string's yearly output, computed here on its own.
+        field().setParallelModulesCount(1);
+        field().computeProduction();
+        const double oneString = field().getYearACProduction();
+        const double needs = m_Project->getPowerNeedsScenario().getYearNeeds();
+        ASSERT_GT(oneString, 0.0);
+        const int expected = needs > oneString ? static_cast<int>(std::ceil(needs / oneString)) : 1;
+        field().setParallelModulesCount(4);
+
+        EXPECT_EQ(FieldSizing::sizeStringsFromNeeds(field()), expected);
+        EXPECT_EQ(field().getParallelModulesCount(), expected);
+        if (fridges == 25u)
+        {
+            EXPECT_GT(expected, 1);
+        }
+        else
+        {
+            EXPECT_EQ(expected, 1);
+        }
+    }
+}
+
+TEST_F(FieldSizingOnProject, WinterTiltOnlyForFixedOrAzimuthalFields)
+{
+    for (const unsigned int tracking : {2u, 3u, 4u, std::numeric_limits<unsigned int>::max()})
+    {
+        SCOPED_TRACE("tracking " + std::to_string(tracking));
+        field().setTrackingType(tracking);
+        field().setInclinaison(30.0 * Units::DEG_TO_RAD);
+        EXPECT_FALSE(FieldSizing::optimizeWinterTilt(field()).has_value());
+        EXPECT_DOUBLE_EQ(field().getInclinaison(), 30.0 * Units::DEG_TO_RAD);
+    }
+
+    field().setTrackingType(0);
+    const std::optional<int> angle = FieldSizing::optimizeWinterTilt(field());
+    ASSERT_TRUE(angle.has_value());
+    EXPECT_DOUBLE_EQ(field().getInclinaison(), *angle * Units::DEG_TO_RAD);
+    const double atBest = field().getWinterStorageProduction();
+    // At 45 degrees north the winter sun is low: a steep plane gathers more
+    // from October to March than a flat one or the latitude tilt.
+    EXPECT_GT(*angle, 45);
+    EXPECT_LT(*angle, 90);
+    for (const int other : {0, 30, 45, 89})
+    {
+        field().setInclinaison(other * Units::DEG_TO_RAD);
+        field().computeProduction();
+        EXPECT_GE(atBest, field().getWinterStorageProduction()) << other << " degrees";
+    }
+}
+
+TEST_F(FieldSizingOnProject, LowestCostStopsWhenTheCostRises)
+{
+    // Module, inverter and battery costs all positive: every string added
+    // costs more, so the search keeps the present count.
+    field().setParallelModulesCount(2);
+    EXPECT_EQ(FieldSizing::minimizeCostStrings(field()), 2);
+    EXPECT_EQ(field().getParallelModulesCount(), 2);
+}
+
+TEST_F(FieldSizingOnProject, LowestCostIsBoundedWhenTheCostKeepsFalling)
+{
+    // A module sold below nothing (a subsidy per module larger than its
+    // price): the total cost falls with every string added.
+    C_PVModule module = field().getPVModule();
+    module.setUnitCost(-5000.0);
+    field().setPVModule(module);
+    field().setParallelModulesCount(2);
+    EXPECT_EQ(FieldSizing::minimizeCostStrings(field(), 12), 2 + 12);
+    EXPECT_EQ(field().getParallelModulesCount(), 14);
+}
+} // namespace

@@ -1,0 +1,90 @@
+#include "app/fields/ProjectTypeRules.h"
+
+#include "model/pv/C_PVProject.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// One row per project type id, as the project types list and the project
+// screen's table of kinds describe them: 0 grid-connected, 1 through an HV
+// converter, 2 battery backup, 3 stand-alone; a later id behaves as 3.
+struct TypeRow
+{
+    unsigned int typeId;
+    bool oneFieldOnly;
+    bool storage;
+    bool directCurrent;
+    bool winterTilt;
+    bool autonomyWithoutSun;
+    bool tensionConverter;
+};
+
+const TypeRow TYPE_ROWS[] = {
+    // id  one   stor   DC     winter nosun  conv
+    {0, false, false, false, false, false, false},
+    {1, false, false, false, false, false, true},
+    {2, true, true, false, false, false, false},
+    {3, true, true, true, true, true, false},
+    {4, true, true, true, true, false, false},
+};
+
+TEST(ProjectTypeRulesTest, RulesByTypeId)
+{
+    for (const TypeRow& row : TYPE_ROWS)
+    {
+        SCOPED_TRACE("type id " + std::to_string(row.typeId));
+        EXPECT_EQ(ProjectTypeRules::allowsOneFieldOnly(row.typeId), row.oneFieldOnly);
+        EXPECT_EQ(ProjectTypeRules::hasStorage(row.typeId), row.storage);
+        EXPECT_EQ(ProjectTypeRules::allowsDirectCurrentOutput(row.typeId), row.directCurrent);
+        EXPECT_EQ(ProjectTypeRules::offersWinterTiltAssistant(row.typeId), row.winterTilt);
+        EXPECT_EQ(ProjectTypeRules::autonomyIsWithoutSun(row.typeId), row.autonomyWithoutSun);
+        EXPECT_EQ(ProjectTypeRules::hasTensionConverterPage(row.typeId), row.tensionConverter);
+
+        // The same answers read from a project of that kind.
+        C_PVProject project;
+        project.setTypeId(row.typeId);
+        EXPECT_EQ(ProjectTypeRules::allowsOneFieldOnly(project), row.oneFieldOnly);
+        EXPECT_EQ(ProjectTypeRules::hasStorage(project), row.storage);
+        EXPECT_EQ(ProjectTypeRules::allowsDirectCurrentOutput(project), row.directCurrent);
+        EXPECT_EQ(ProjectTypeRules::offersWinterTiltAssistant(project), row.winterTilt);
+        EXPECT_EQ(ProjectTypeRules::autonomyIsWithoutSun(project), row.autonomyWithoutSun);
+        EXPECT_EQ(ProjectTypeRules::hasTensionConverterPage(project), row.tensionConverter);
+    }
+}
+
+TEST(ProjectTypeRulesTest, InvertersOnlyWithAlternatingCurrentOutput)
+{
+    struct Row { unsigned int outputCurrentType; bool inverters; };
+    const Row rows[] = {{0, true}, {1, false}, {2, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("output current type " + std::to_string(row.outputCurrentType));
+        EXPECT_EQ(ProjectTypeRules::usesInverters(row.outputCurrentType), row.inverters);
+        C_PVProject project;
+        project.setOutputCurrentType(row.outputCurrentType);
+        EXPECT_EQ(ProjectTypeRules::usesInverters(project), row.inverters);
+    }
+}
+
+// A group of a kind that allows one field takes a field only while it is
+// empty, whatever count a file brought; other kinds take any number.
+TEST(ProjectTypeRulesTest, AnotherFieldByTypeAndCount)
+{
+    struct Row { unsigned int typeId; unsigned int fields; bool allowed; };
+    const Row rows[] = {
+        {0, 0, true}, {0, 1, true}, {0, 7, true}, {1, 3, true},
+        {2, 0, true}, {2, 1, false}, {2, 2, false}, {3, 0, true}, {3, 1, false}, {3, 5, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("type id " + std::to_string(row.typeId) + ", " + std::to_string(row.fields) + " fields");
+        EXPECT_EQ(ProjectTypeRules::allowsAnotherField(row.typeId, row.fields), row.allowed);
+        C_PVProject project;
+        project.setTypeId(row.typeId);
+        for (unsigned int i = 0; i < row.fields; ++i)
+            project.getPVFields().addField();
+        EXPECT_EQ(ProjectTypeRules::allowsAnotherField(project), row.allowed);
+    }
+}
+} // namespace

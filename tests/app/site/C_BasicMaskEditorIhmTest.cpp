@@ -1,0 +1,430 @@
+// The far-horizon mask editor driven through its controls: points added,
+// changed and removed through the list and inputs, the site's mask taken in,
+// the mask file import and the automatic terrain horizon through the dialogs
+// seam, the near-mask scene window, and the sun-path diagram as drawn.
+
+#include "SceneTestSupport.h"
+#include "TerrainTestSupport.h"
+
+#include "app/site/C_BasicMaskEditorIhm.h"
+#include "app/site/C_MaskSceneEditorWidget.h"
+
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/Units.h"
+#include "geodesy/GeoStandards.h"
+#include "model/solar/C_PVSite.h"
+#include "support/ScriptedUserDialogs.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+
+#include <FL/Fl_Double_Window.H>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Mask = std::map<double, double>;
+using SceneTest::Rgb;
+using SceneTest::colorOf;
+
+const std::string HEADER_LINE = "Fichier de masques lointains calcul\xE9 avec Quintarn v0.6";
+
+std::string maskFile(const std::vector<std::string>& points)
+{
+    std::string text = HEADER_LINE + "\r\n";
+    for (int i = 2; i <= 19; ++i)
+        text += "en-t\xEAte\r\n";
+    for (const std::string& p : points)
+        text += p + "\r\n";
+    return text;
+}
+
+class BasicMaskEditorTest : public ::testing::Test
+{
+protected:
+    BasicMaskEditorTest()
+    {
+        I_StringsLocalizer::setLanguage("English");
+        m_Site.setGeoPoint(Geo::C_GeoPoint(44.5 * Units::DEG_TO_RAD, 5.5 * Units::DEG_TO_RAD, 300.0, 0,
+                                           Geo::WGS84_System, m_Earth));
+        m_Window.reset(new Fl_Double_Window(C_BasicMaskEditorIhm::EDITOR_WIDTH, C_BasicMaskEditorIhm::EDITOR_HEIGHT,
+                                            "Far-horizon mask"));
+        m_Editor = new C_BasicMaskEditorIhm();
+        m_Window->end();
+        m_Editor->setSite(&m_Site);
+        m_Editor->callback(&BasicMaskEditorTest::countCallback, this);
+    }
+    ~BasicMaskEditorTest() override
+    {
+        m_Editor->getNearMaskEditor()->hide();
+        m_Window->hide();
+    }
+
+    static void countCallback(Fl_Widget*, void* self) { ++static_cast<BasicMaskEditorTest*>(self)->m_Callbacks; }
+
+    C_BasicMaskEditorIhm& editor() { return *m_Editor; }
+    void press(Fl_Widget* button) { button->do_callback(); }
+    void selectLine(int n)
+    {
+        if (n == 0)
+            editor().getPointList()->deselect();
+        else
+            editor().getPointList()->value(n);
+        editor().getPointList()->do_callback();
+    }
+    void setInputs(double azimuth, double elevation)
+    {
+        editor().getAzimuthInput()->value(azimuth);
+        editor().getElevationInput()->value(elevation);
+    }
+    std::vector<std::string> lines()
+    {
+        std::vector<std::string> texts;
+        for (int n = 1; n <= editor().getPointList()->size(); ++n)
+            texts.push_back(editor().getPointList()->getItemText(n));
+        return texts;
+    }
+    int selectedLine() { return editor().getPointList()->value(); }
+
+    Geo::C_Earth m_Earth;
+    C_PVSite m_Site;
+    TestSupport::ScriptedUserDialogs m_Dialogs;
+    TestSupport::TemporaryDirectory m_Folder;
+    std::unique_ptr<Fl_Double_Window> m_Window;
+    C_BasicMaskEditorIhm* m_Editor = nullptr;
+    int m_Callbacks = 0;
+};
+
+TEST_F(BasicMaskEditorTest, StartsWithTheTwoBoundaryPointsAndNothingSelected)
+{
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {179.0, 0.0}}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{" -180.00    0.00", "  179.00    0.00"}));
+    EXPECT_EQ(selectedLine(), 0);
+    EXPECT_EQ(editor().getAzimuthInput()->value(), 0.0);
+    EXPECT_EQ(editor().getElevationInput()->value(), 0.0);
+    EXPECT_FALSE(editor().isEarthLoaded());
+    EXPECT_FALSE(editor().getNearMaskEditor()->shown());
+    EXPECT_EQ(editor().getNearMaskEditor()->getSite(), &m_Site);
+    EXPECT_EQ(editor().x(), 0);
+    EXPECT_EQ(editor().w(), 990);
+    EXPECT_EQ(editor().getDiagramBox()->x(), 30);
+    EXPECT_EQ(editor().getDiagramBox()->y(), 35);
+    EXPECT_EQ(editor().getDiagramBox()->w(), 724);
+    EXPECT_EQ(editor().getDiagramBox()->h(), 364);
+    EXPECT_EQ(editor().getElevationInput()->minimum(), -10.0);
+    EXPECT_EQ(editor().getElevationInput()->maximum(), 90.0);
+    EXPECT_EQ(m_Callbacks, 0);
+}
+
+TEST_F(BasicMaskEditorTest, AddingAPointSelectsLineOneAndFiresTheCallback)
+{
+    struct Case { const char* what; double azimuth; double elevation; Mask after; };
+    const Case cases[] = {
+        {"inside", -90.0, 5.0, {{-180.0, 0.0}, {-90.0, 5.0}, {179.0, 0.0}}},
+        {"beyond 179", 179.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}}},
+        {"before -180", -180.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}}},
+        {"on the boundary", 179.0, 2.0, {{-180.0, 0.0}, {179.0, 2.0}}},
+    };
+    for (const Case& c : cases)
+    {
+        editor().setMaskData({});
+        m_Callbacks = 0;
+        setInputs(c.azimuth, c.elevation);
+        press(editor().getAddPointButton());
+        EXPECT_EQ(editor().getMaskData(), c.after) << c.what;
+        EXPECT_EQ(selectedLine(), 1) << c.what;
+        // The inputs show the first entry.
+        EXPECT_EQ(editor().getAzimuthInput()->value(), -180.0) << c.what;
+        EXPECT_EQ(editor().getElevationInput()->value(), 0.0) << c.what;
+        EXPECT_EQ(m_Callbacks, 1) << c.what;
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << c.what;
+    }
+    // An azimuth already present: its elevation is replaced, the count stays.
+    setInputs(179.0, 7.5);
+    press(editor().getAddPointButton());
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {179.0, 7.5}}));
+}
+
+TEST_F(BasicMaskEditorTest, SelectingALineShowsItsNumbers)
+{
+    editor().setMaskData({{-45.5, 12.25}});
+    selectLine(2);
+    EXPECT_EQ(editor().getAzimuthInput()->value(), -45.5);
+    EXPECT_EQ(editor().getElevationInput()->value(), 12.25);
+    // No line: the inputs keep what they hold.
+    selectLine(0);
+    EXPECT_EQ(editor().getAzimuthInput()->value(), -45.5);
+    EXPECT_EQ(m_Callbacks, 0);
+}
+
+TEST_F(BasicMaskEditorTest, ModifyingChangesTheElevationOfTheListedAzimuthOnly)
+{
+    editor().setMaskData({{-180.0, 0.0}, {-30.0, 4.0}, {12.345, 6.0}, {179.0, 0.0}});
+    EXPECT_EQ(lines()[2], "   12.35    6.00");
+
+    selectLine(2);
+    setInputs(100.0, 9.0); // the azimuth input is not used
+    press(editor().getModifyPointButton());
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-30.0, 9.0}, {12.345, 6.0}, {179.0, 0.0}}));
+    EXPECT_EQ(selectedLine(), 2);
+    EXPECT_EQ(editor().getAzimuthInput()->value(), -30.0);
+    EXPECT_EQ(m_Callbacks, 1);
+
+    // 12.345 is listed as 12.35: no entry has that azimuth, nothing changes.
+    selectLine(3);
+    setInputs(0.0, 1.0);
+    press(editor().getModifyPointButton());
+    EXPECT_EQ(editor().getMaskData().at(12.345), 6.0);
+    press(editor().getRemovePointButton());
+    EXPECT_EQ(editor().getMaskData().count(12.345), 1u);
+
+    // Nothing selected: nothing happens, no callback.
+    m_Callbacks = 0;
+    selectLine(0);
+    press(editor().getModifyPointButton());
+    press(editor().getRemovePointButton());
+    EXPECT_EQ(m_Callbacks, 0);
+    EXPECT_EQ(editor().getMaskData().size(), 4u);
+}
+
+TEST_F(BasicMaskEditorTest, RemovingKeepsTheBoundaryAndSelectsAsTheListAllows)
+{
+    const Mask start{{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}};
+    struct Case { const char* what; int line; Mask after; int selected; };
+    const Case cases[] = {
+        {"north entry comes back at 0", 1, {{-180.0, 0.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}}, 1},
+        {"middle line keeps its number", 3, {{-180.0, 3.0}, {-90.0, 1.0}, {90.0, 1.5}, {179.0, 4.0}}, 3},
+        {"last line selects the one before", 5,
+         {{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 0.0}}, 4},
+    };
+    for (const Case& c : cases)
+    {
+        editor().setMaskData(start);
+        m_Callbacks = 0;
+        selectLine(c.line);
+        press(editor().getRemovePointButton());
+        EXPECT_EQ(editor().getMaskData(), c.after) << c.what;
+        EXPECT_EQ(selectedLine(), c.selected) << c.what;
+        EXPECT_EQ(m_Callbacks, 1) << c.what;
+    }
+}
+
+TEST_F(BasicMaskEditorTest, TakingTheSitesMaskKeepsTheSelectionWhereItCan)
+{
+    editor().setMaskData({{-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}});
+    selectLine(4);
+    // The same mask: list and selection untouched.
+    editor().setMaskData({{-180.0, 0.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}, {179.0, 0.0}});
+    EXPECT_EQ(selectedLine(), 4);
+    EXPECT_EQ(lines().size(), 5u);
+    // A shorter mask: line 1.
+    editor().setMaskData({{-180.0, 1.0}, {179.0, 1.0}});
+    EXPECT_EQ(selectedLine(), 1);
+    // A longer one keeps line 1; with nothing selected nothing gets selected.
+    editor().setMaskData({{-10.0, 1.0}});
+    EXPECT_EQ(selectedLine(), 1);
+    selectLine(0);
+    editor().setMaskData({{-20.0, 1.0}});
+    EXPECT_EQ(selectedLine(), 0);
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-20.0, 1.0}, {179.0, 0.0}}));
+    EXPECT_EQ(m_Callbacks, 0);
+}
+
+TEST_F(BasicMaskEditorTest, MaskFileIsMergedThroughTheChooser)
+{
+    const std::string path = m_Folder.file("site.masque.txt");
+    TestSupport::writeFile(path, maskFile({"90 3.5", "180 7", "359 1"}));
+    editor().setMaskData({{-90.0, 1.0}, {45.0, 2.0}});
+    m_Dialogs.answerFile(path);
+    press(editor().getOpenMaskFileButton());
+
+    ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Choices[0],
+              "Le fichier doit avoir \xE9t\xE9 export\xE9 avec les r\xE9glages par d\xE9""faut de Quintarn");
+    ASSERT_EQ(m_Dialogs.m_FileRequests.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Kind, C_FileChooserRequest::OPEN_FILE);
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Title, "Ouvrir un fichier masque Quintarn...");
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, "Fichiers de masque\t*.masque.txt");
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Directory, "");
+
+    EXPECT_EQ(editor().getMaskData(),
+              (Mask{{-180.0, 0.0}, {-90.0, 3.5}, {0.0, 7.0}, {45.0, 2.0}, {179.0, 1.0}}));
+    EXPECT_EQ(lines().size(), 5u);
+    EXPECT_EQ(m_Callbacks, 1);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+}
+
+TEST_F(BasicMaskEditorTest, RefusedOrCancelledImportLeavesTheMaskAndStillFiresTheCallback)
+{
+    const Mask before{{-180.0, 0.0}, {-90.0, 1.0}, {179.0, 0.0}};
+    struct Case { const char* what; std::string content; const char* reported; };
+    const Case cases[] = {
+        {"malformed line 21", maskFile({"90 3.5", "cent quatre-vingts 7", "359 1"}), "line 21:"},
+        {"wrong header", "Autre fichier\n" + maskFile({"90 3.5", "359 1"}), "line 1:"},
+        {"too short", maskFile({"90 3.5"}), "20 lines"},
+    };
+    for (const Case& c : cases)
+    {
+        editor().setMaskData(before);
+        m_Callbacks = 0;
+        m_Dialogs.m_Alerts.clear();
+        const std::string path = m_Folder.file("bad.masque.txt");
+        TestSupport::writeFile(path, c.content);
+        m_Dialogs.answerFile(path);
+        press(editor().getOpenMaskFileButton());
+        EXPECT_EQ(editor().getMaskData(), before) << c.what;
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << c.what;
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.reported), std::string::npos) << c.what << ": " << m_Dialogs.m_Alerts[0];
+        EXPECT_EQ(m_Callbacks, 1) << c.what;
+    }
+
+    m_Callbacks = 0;
+    m_Dialogs.m_Alerts.clear();
+    m_Dialogs.cancelNextFileRequest();
+    press(editor().getOpenMaskFileButton());
+    EXPECT_EQ(editor().getMaskData(), before);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_EQ(m_Callbacks, 1);
+}
+
+TEST_F(BasicMaskEditorTest, AutomaticMaskReplacesTheMaskWithTheTerrainsSkyline)
+{
+    editor().setEarthFileName(TerrainTest::earthFile(m_Folder, "ridge"));
+    editor().setMaskData({{-45.0, 30.0}, {10.5, 2.0}});
+    press(editor().getAutomaticMaskButton());
+
+    ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts[0];
+    ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Choices[0], editor().getString("LABEL_DBWILLLOAD"));
+    EXPECT_TRUE(editor().isEarthLoaded());
+    const Mask& mask = editor().getMaskData();
+    ASSERT_EQ(mask.size(), 360u);
+    EXPECT_EQ(mask.begin()->first, -180.0);
+    EXPECT_EQ(mask.rbegin()->first, 179.0);
+    EXPECT_EQ(mask.count(10.5), 0u);
+    // The ridge stands north of the site (2.5 degrees and more), flat ground
+    // south (slightly below the horizon): the terrain horizon's own tests
+    // check the angles against an independent model.
+    EXPECT_GT(mask.at(-180.0), 2.5);
+    EXPECT_LT(mask.at(0.0), 0.0);
+    EXPECT_EQ(editor().computeHorizonElevation(0.0) * Units::RAD_TO_DEG, mask.at(-180.0));
+    EXPECT_EQ(lines().size(), 360u);
+    EXPECT_EQ(m_Callbacks, 1);
+    EXPECT_TRUE(m_Window->active());
+
+    // A second run loads nothing and asks nothing.
+    press(editor().getAutomaticMaskButton());
+    EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_EQ(m_Callbacks, 2);
+}
+
+TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)
+{
+    std::string missingTile = TestSupport::readFile(TerrainTest::earthFile(m_Folder, "flat"));
+    missingTile.replace(missingTile.find("N44E005.mntz"), 12, "N44E009.mntz");
+    TestSupport::writeFile(m_Folder.file("missing_tile.xml"), missingTile);
+    TestSupport::writeFile(m_Folder.file("damaged.xml"), "<?xml version=\"1.0\"?>\n<boost_serialization");
+
+    const Mask before{{-180.0, 0.0}, {-90.0, 1.0}, {179.0, 0.0}};
+    for (const std::string& file : {m_Folder.file("missing.xml"), m_Folder.file("damaged.xml"),
+                                     m_Folder.file("missing_tile.xml")})
+    {
+        editor().setMaskData(before);
+        m_Callbacks = 0;
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.m_Choices.clear();
+        editor().setEarthFileName(file);
+        press(editor().getAutomaticMaskButton());
+        EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u) << file; // the loading message, each try
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u) << file;
+        EXPECT_EQ(editor().getMaskData(), before) << file;
+        EXPECT_FALSE(editor().isEarthLoaded()) << file;
+        EXPECT_EQ(m_Callbacks, 0) << file;
+        EXPECT_TRUE(m_Window->active()) << file;
+    }
+}
+
+TEST_F(BasicMaskEditorTest, NearMaskWindowOpensAfterTheWarningAndRedrawsTheDiagramOnOk)
+{
+    C_PVSite other;
+    editor().setSite(&other);
+    editor().setSite(&m_Site);
+    EXPECT_EQ(editor().getSite(), &m_Site);
+    EXPECT_EQ(editor().getNearMaskEditor()->getSite(), &m_Site);
+
+    press(editor().getNearMaskEditorButton());
+    ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Choices[0], editor().getString("LABEL_CLOSEMASKSEDITORWARNING"));
+    C_MaskSceneEditorWidget& scene = *editor().getNearMaskEditor();
+    EXPECT_TRUE(scene.shown());
+    EXPECT_TRUE(scene.modal());
+    EXPECT_EQ(scene.x(), (Fl::w() - scene.w()) / 2);
+    EXPECT_EQ(scene.y(), (Fl::h() - scene.h()) / 2);
+
+    // OK runs the editor's handler, then hides the window; the mask is untouched.
+    press(scene.getAddButton());
+    EXPECT_EQ(scene.getMaskingObjects().size(), 1u);
+    press(scene.getOkButton());
+    EXPECT_FALSE(scene.shown());
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {179.0, 0.0}}));
+    EXPECT_EQ(m_Callbacks, 0);
+}
+
+// ------------------------------------------------------------ drawing
+
+class BasicMaskEditorDrawingTest : public BasicMaskEditorTest
+{
+protected:
+    // The pixel at azimuth A (degrees from north) and elevation E of the diagram.
+    Rgb at(const SceneTest::WindowPixels& pixels, double azimuth, double elevation)
+    {
+        const int x = editor().getDiagramBox()->x(), y = editor().getDiagramBox()->y();
+        return pixels.at(static_cast<int>(x + 2 + 2 * azimuth), static_cast<int>(y + 361 - 4 * elevation));
+    }
+};
+
+TEST_F(BasicMaskEditorDrawingTest, DiagramShowsTheMaskTheSunPathsAndTheNearObstacles)
+{
+    // A hill in the south-east up to 20 degrees, 5 degrees elsewhere in the east.
+    editor().setMaskData({{-180.0, 0.0}, {-120.0, 5.0}, {-60.0, 5.0}, {-40.0, 20.0}, {-20.0, 5.0}, {0.0, 0.0}});
+    // A building 15 m north-west of the site.
+    press(editor().getNearMaskEditorButton());
+    C_MaskSceneEditorWidget& scene = *editor().getNearMaskEditor();
+    press(scene.getAddButton());
+    scene.getObjectNorthSlider()->value(15.0);
+    scene.getObjectNorthSlider()->do_callback();
+    scene.getObjectEastSlider()->value(-15.0);
+    scene.getObjectEastSlider()->do_callback();
+    press(scene.getOkButton());
+
+    SceneTest::showAndDraw(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "BasicMaskEditor");
+    SceneTest::WindowPixels pixels(*m_Window);
+    ASSERT_FALSE(pixels.empty());
+
+    const Rgb darkRed = colorOf(72), red = colorOf(88), white = colorOf(255);
+    // Below the skyline (mask azimuth -40 is 140 from north, at 20 degrees): filled.
+    EXPECT_EQ(at(pixels, 140.0, 10.0), darkRed);
+    EXPECT_EQ(at(pixels, 70.0, 2.0), darkRed);
+    // Above it and in the west where the mask is 0: the white box.
+    EXPECT_NE(at(pixels, 140.0, 30.5), darkRed);
+    EXPECT_NE(at(pixels, 250.0, 1.5), darkRed);
+    // The building (north-west, some 45 degrees from north-west, close: high
+    // in the sky) shows in red somewhere in the 290-330 degree band.
+    const int x = editor().getDiagramBox()->x(), y = editor().getDiagramBox()->y();
+    EXPECT_TRUE(pixels.contains(red, x + 2 + 2 * 280, y + 40, x + 2 + 2 * 340, y + 355));
+    // The June noon sun at 44.5N stands near 69 degrees above the south: its
+    // black path runs there (looked for at azimuth 186, off the grid lines,
+    // between the grid rows of 65 and 70 degrees).
+    bool blackNearJuneNoon = false;
+    for (int row = y + 82; row <= y + 95; ++row)
+        for (int col = x + 2 + 372 - 1; col <= x + 2 + 372 + 1; ++col)
+            blackNearJuneNoon = blackNearJuneNoon || pixels.at(col, row) == colorOf(56);
+    EXPECT_TRUE(blackNearJuneNoon);
+    // Outside the paths, high in the sky in the north: white.
+    EXPECT_EQ(at(pixels, 10.0, 82.2), white);
+}
+} // namespace

@@ -1,0 +1,248 @@
+// The far-horizon mask editor's rules without a window: boundary points, the
+// point list's lines and selection, the diagram's pixel mapping, the split of
+// near-obstacle outlines at north, and the sun positions drawn.
+
+#include "app/site/FarMaskDiagram.h"
+
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_GeoPoint.h"
+#include "geodesy/C_SunTransit.h"
+#include "geodesy/GeoStandards.h"
+#include "model/solar/C_PVSite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace FarMaskDiagram;
+
+namespace
+{
+const double PI = 3.14159265358979323846;
+using Mask = std::map<double, double>;
+
+TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAndExistingOnesKeepTheirElevation)
+{
+    struct Case { const char* what; Mask before; Mask after; };
+    const Case cases[] = {
+        {"empty", {}, {{-180.0, 0.0}, {179.0, 0.0}}},
+        {"north present", {{-180.0, 5.0}}, {{-180.0, 5.0}, {179.0, 0.0}}},
+        {"last present", {{0.0, 1.0}, {179.0, 3.0}}, {{-180.0, 0.0}, {0.0, 1.0}, {179.0, 3.0}}},
+        {"both present", {{-180.0, 2.0}, {179.0, -1.0}}, {{-180.0, 2.0}, {179.0, -1.0}}},
+        {"180 is not 179", {{180.0, 4.0}}, {{-180.0, 0.0}, {179.0, 0.0}, {180.0, 4.0}}},
+    };
+    for (const Case& c : cases)
+    {
+        Mask mask = c.before;
+        ensureBoundaryPoints(mask);
+        EXPECT_EQ(mask, c.after) << c.what;
+    }
+}
+
+TEST(FarMaskDiagramTest, PointsAreAddedInsideMinus180To179Only)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case { double azimuth; bool added; };
+    const Case cases[] = {{179.5, false}, {-180.5, false}, {180.0, false}, {nan, false},
+                          {179.0, true},  {-180.0, true},  {12.345, true}, {0.0, true}};
+    for (const Case& c : cases)
+    {
+        Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
+        EXPECT_EQ(addPoint(mask, c.azimuth, 7.0), c.added) << c.azimuth;
+        EXPECT_EQ(mask.size(), c.added && c.azimuth != -180.0 && c.azimuth != 179.0 ? 3u : 2u) << c.azimuth;
+        if (c.added)
+        {
+            EXPECT_EQ(mask.at(c.azimuth), 7.0);
+        }
+    }
+    // An azimuth already present gets the new elevation; the count stays.
+    Mask mask{{-180.0, 0.0}, {10.0, 3.0}, {179.0, 0.0}};
+    EXPECT_TRUE(addPoint(mask, 10.0, 4.5));
+    EXPECT_EQ(mask, (Mask{{-180.0, 0.0}, {10.0, 4.5}, {179.0, 0.0}}));
+}
+
+TEST(FarMaskDiagramTest, PointLinesHoldTwoFixedPointNumbers)
+{
+    // Expected texts: C's printf "% 8.2f" for each number (checked with
+    // Python's '% 8.2f' % x, which uses the same rules), one after the other.
+    struct Case { double azimuth, elevation; const char* line; double readAzimuth; };
+    const Case cases[] = {
+        {-180.0, 0.0, " -180.00    0.00", -180.0},
+        {179.0, 0.0, "  179.00    0.00", 179.0},
+        {12.345, -1.0, "   12.35   -1.00", 12.35},
+        {-90.5, 45.25, "  -90.50   45.25", -90.5},
+        {1.0 / 3.0, 89.999, "    0.33   90.00", 0.33},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string line = formatPointLine(c.azimuth, c.elevation);
+        EXPECT_EQ(line, c.line);
+        double a = 99.0, e = 99.0;
+        ASSERT_TRUE(parsePointLine(line, a, e)) << line;
+        EXPECT_EQ(a, c.readAzimuth) << line;
+        EXPECT_EQ(e, std::stod(line.substr(8))) << line;
+    }
+    double a = 1.0, e = 2.0;
+    EXPECT_FALSE(parsePointLine("", a, e));
+    EXPECT_FALSE(parsePointLine("   12.35", a, e));
+    EXPECT_EQ(a, 1.0);
+    EXPECT_EQ(e, 2.0);
+}
+
+TEST(FarMaskDiagramTest, SelectionAfterRemovalAndReplacement)
+{
+    struct Removal { int removed, countBefore, selected; };
+    for (const Removal& c : {Removal{3, 3, 2}, Removal{2, 3, 2}, Removal{1, 3, 1}, Removal{2, 2, 1}})
+        EXPECT_EQ(lineAfterRemoval(c.removed, c.countBefore), c.selected) << c.removed << "/" << c.countBefore;
+
+    struct Replacement { int selected, lines, after; };
+    for (const Replacement& c : {Replacement{0, 5, 0}, Replacement{3, 2, 1}, Replacement{3, 3, 3}, Replacement{2, 360, 2}})
+        EXPECT_EQ(lineAfterReplacement(c.selected, c.lines), c.after) << c.selected << "/" << c.lines;
+}
+
+TEST(FarMaskDiagramTest, PixelMappingPutsTheHorizonOnRow361AndTwoPixelsPerDegree)
+{
+    const C_DiagramMapping mapping{30, 35};
+    struct Case { double azimuth, elevation, x, y; };
+    const Case cases[] = {
+        {0.0, 0.0, 32.0, 396.0},    // north, horizon
+        {360.0, 90.0, 752.0, 36.0}, // north again, zenith on row y + 1
+        {180.0, 10.0, 392.0, 356.0},
+        {90.0, -5.0, 212.0, 416.0}, // below the horizon: outside the box, clipped
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(mapping.toX(c.azimuth), c.x) << c.azimuth;
+        EXPECT_EQ(mapping.toY(c.elevation), c.y) << c.elevation;
+    }
+}
+
+TEST(FarMaskDiagramTest, MaskPolygonRunsFromHorizonToHorizonThroughEveryEntry)
+{
+    const C_DiagramMapping mapping{30, 35};
+    // Only the boundary points, at 0: flat on the horizon row.
+    const Polyline flat = maskPolygon({{-180.0, 0.0}, {179.0, 0.0}}, mapping);
+    const Polyline expectedFlat{{32.0, 396.0}, {32.0, 396.0}, {750.0, 396.0}, {752.0, 396.0}};
+    EXPECT_EQ(flat, expectedFlat);
+
+    // South (0) at 10 degrees lies at azimuth 180 from north.
+    const Polyline hill = maskPolygon({{-180.0, 0.0}, {-90.0, 2.5}, {0.0, 10.0}, {179.0, 1.0}}, mapping);
+    const Polyline expectedHill{{32.0, 396.0}, {32.0, 396.0}, {212.0, 386.0}, {392.0, 356.0}, {750.0, 392.0}, {752.0, 396.0}};
+    EXPECT_EQ(hill, expectedHill);
+}
+
+TEST(FarMaskDiagramTest, OutlinesAreSplitWhereTheyCrossNorth)
+{
+    const double TWO_PI = 2.0 * PI;
+    struct Case
+    {
+        const char* what;
+        Polyline outline;
+        Polyline nearZero;
+        Polyline nearTwoPi;
+    };
+    const Case cases[] = {
+        {"no crossing, east", {{1.0, 0.1}, {1.2, 0.3}, {1.1, 0.2}}, {{1.0, 0.1}, {1.2, 0.3}, {1.1, 0.2}}, {}},
+        {"no crossing, west", {{5.0, 0.1}, {5.2, 0.3}}, {}, {{5.0, 0.1}, {5.2, 0.3}}},
+        // Starts just west of north, crosses to the east and comes back.
+        {"across north and back",
+         {{6.2, 0.1}, {0.1, 0.2}, {0.2, 0.1}, {6.1, 0.05}},
+         {{0.0, 0.1}, {0.1, 0.2}, {0.2, 0.1}, {0.0, 0.1}},
+         {{6.2, 0.1}, {TWO_PI, 0.1}, {TWO_PI, 0.1}, {6.1, 0.05}}},
+        // Starts east of north (0.3 is nearer 0 than 2 pi).
+        {"east first",
+         {{0.3, 0.4}, {6.0, 0.5}},
+         {{0.3, 0.4}, {0.0, 0.4}},
+         {{TWO_PI, 0.4}, {6.0, 0.5}}},
+        {"empty", {}, {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        const C_OutlineParts parts = splitOutline(c.outline);
+        EXPECT_EQ(parts.m_NearZero, c.nearZero) << c.what;
+        EXPECT_EQ(parts.m_NearTwoPi, c.nearTwoPi) << c.what;
+    }
+}
+
+TEST(FarMaskDiagramTest, SunPathsBreakWhereTheAzimuthJumpsHalfATurn)
+{
+    const Polyline path{{350.0, 1.0}, {355.0, 2.0}, {5.0, 3.0}, {10.0, 4.0}, {190.0, 5.0}, {10.1, 6.0}};
+    const std::vector<Polyline> pieces = breakAtNorth(path);
+    const std::vector<Polyline> expected{{{350.0, 1.0}, {355.0, 2.0}}, {{5.0, 3.0}, {10.0, 4.0}}, {{190.0, 5.0}, {10.1, 6.0}}};
+    EXPECT_EQ(pieces, expected);
+    EXPECT_TRUE(breakAtNorth({}).empty());
+}
+
+TEST(FarMaskDiagramTest, MonthLeaderLinesStartAtTheirTimesAndEndBesideTheMonthNames)
+{
+    const C_DiagramMapping mapping{30, 35};
+    // 10:40, 10:32, ..., 10:00, then 14:08, 14:16, ..., 14:48.
+    const int minutes[12] = {640, 632, 624, 616, 608, 600, 848, 856, 864, 872, 880, 888};
+    const Point ends[12] = {{140, 267}, {140, 247}, {140, 227}, {140, 207}, {140, 187}, {140, 167},
+                            {625, 168}, {625, 188}, {625, 208}, {625, 228}, {625, 248}, {625, 268}};
+    for (int m = 0; m < 12; ++m)
+    {
+        EXPECT_NEAR(leaderTime(m), minutes[m] / 60.0, 1e-12) << m;
+        EXPECT_EQ(leaderEnd(m, mapping), ends[m]) << m;
+    }
+}
+
+// A site at 44.5N 5.5E with its twelve monthly transits.
+class SunPathTest : public ::testing::Test
+{
+protected:
+    SunPathTest()
+    {
+        m_Site.setGeoPoint(Geo::C_GeoPoint(44.5 * Units::DEG_TO_RAD, 5.5 * Units::DEG_TO_RAD, 300.0, 0,
+                                           Geo::WGS84_System, m_Earth));
+    }
+    Geo::C_Earth m_Earth;
+    C_PVSite m_Site;
+};
+
+TEST_F(SunPathTest, SamplesAreTheTransitsPositionsEveryTenMinutesInDegrees)
+{
+    for (int month : {0, 5, 11})
+    {
+        const C_SunTransit& transit = m_Site.getSunTransit(month);
+        const Polyline samples = sunPathSamples(transit);
+        ASSERT_EQ(samples.size(), 144u);
+        for (int k = 0; k < 144; k += 7)
+        {
+            // The position computed directly at the instant, 10 k minutes after the start.
+            const C_SunPositionElement exact =
+                transit.getExactSunPositionElementsAtDate(transit.getDate() + k * 10.0 / 1440.0);
+            EXPECT_NEAR(samples[k].first, exact.m_Azimuth * 180.0 / PI, 1e-6) << month << " " << k;
+            EXPECT_NEAR(samples[k].second, exact.m_Elevation * 180.0 / PI, 1e-6) << month << " " << k;
+        }
+        // A day's course: the azimuth runs once round, the highest sample lies
+        // near the south.
+        std::size_t highest = 0;
+        for (std::size_t k = 0; k < samples.size(); ++k)
+            if (samples[k].second > samples[highest].second)
+                highest = k;
+        EXPECT_NEAR(samples[highest].first, 180.0, 4.0) << month;
+    }
+}
+
+TEST_F(SunPathTest, HourLoopsTakeEachMonthsPositionAtTheSameTime)
+{
+    for (double hours : {8.0, 12.0, 16.0})
+    {
+        const Polyline loop = hourLoop(m_Site, hours);
+        ASSERT_EQ(loop.size(), 12u);
+        for (int m = 0; m < 12; ++m)
+        {
+            const C_SunTransit& transit = m_Site.getSunTransit(m);
+            const C_SunPositionElement exact = transit.getExactSunPositionElementsAtDate(transit.getDate() + hours / 24.0);
+            EXPECT_NEAR(loop[m].first, exact.m_Azimuth * 180.0 / PI, 1e-6) << hours << " " << m;
+            EXPECT_NEAR(loop[m].second, exact.m_Elevation * 180.0 / PI, 1e-6) << hours << " " << m;
+        }
+    }
+}
+} // namespace
