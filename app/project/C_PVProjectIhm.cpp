@@ -3,6 +3,7 @@
 #include "app/dialogs/C_OrventaAboutScreen.h"
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
 #include "app/dialogs/C_OrventaSplashScreen.h"
+#include "app/fields/ProjectTypeRules.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
@@ -42,12 +43,6 @@ const int LEFT_COLUMN_W = 250;
 const int RIGHT_COLUMN_X = 800;
 const int RIGHT_COLUMN_W = 80;
 const int ROW_H = 25;
-
-// Project types: 1 goes through the HV converter; from 2 on the project has
-// batteries and one field only; 3 alone may deliver direct current.
-const unsigned int HV_CONVERTER_TYPE = 1;
-const unsigned int FIRST_SINGLE_FIELD_TYPE = 2;
-const unsigned int FREE_CURRENT_TYPE = 3;
 
 // The version check made while the screen is built uses short time limits;
 // the client's own limits are put back afterwards.
@@ -364,11 +359,11 @@ void C_PVProjectIhm::setLabels()
     m_TypeChoice->setLabel(getString("LABEL_PROJECTTYPE"));
     m_CurrentTypeChoice->setLabel(getString("LABEL_CURRENTTYPE"));
     m_InputVoltageInput->setLabel(
-        getString(project.getOutputCurrentType() == 0 ? "LABEL_INPUTVOLTAGE" : "LABEL_DCBRANCHNOCT"));
+        getString(ProjectTypeRules::usesInverters(project) ? "LABEL_INPUTVOLTAGE" : "LABEL_DCBRANCHNOCT"));
     m_InputVoltageAutoButton->setLabel(getString("LABEL_INPUTVOLTAGEAUTO"));
     m_OutputVoltageInput->setLabel(getString("LABEL_OUTPUTVOLTAGE"));
     m_AutonomyInput->setLabel(
-        getString(project.getTypeId() == FREE_CURRENT_TYPE ? "LABEL_NOSUNAUTONOMY" : "LABEL_NONETWORKAUTONOMY"));
+        getString(ProjectTypeRules::autonomyIsWithoutSun(project) ? "LABEL_NOSUNAUTONOMY" : "LABEL_NONETWORKAUTONOMY"));
     m_MeteoUncertaintyInput->setLabel(getString("LABEL_METEOUNCERTAINTY"));
     m_ModulesDirtInput->setLabel(getString("LABEL_MODULESDIRT"));
     m_ModulesOldingInput->setLabel(getString("LABEL_MODULESOLDING"));
@@ -406,7 +401,7 @@ bool C_PVProjectIhm::refuseTypeForFieldsCount(bool userChoice)
 {
     const unsigned int typeId = chosenTypeId();
     const unsigned int fieldsCount = m_Object->getPVFields().getFieldsCount();
-    if (typeId < FIRST_SINGLE_FIELD_TYPE || fieldsCount <= 1)
+    if (!ProjectTypeRules::allowsOneFieldOnly(typeId) || fieldsCount <= 1)
     {
         m_LastOneFieldWarning = std::make_pair(0u, 0u);
         return false;
@@ -458,7 +453,7 @@ void C_PVProjectIhm::writeProjectPage()
     project.setModulesOlding(m_ModulesOldingInput->value());
     project.setCaracteristicsSpreading(m_CharacteristicsSpreadingInput->value());
 
-    if (project.getOutputCurrentType() == 0)
+    if (ProjectTypeRules::usesInverters(project))
         m_InputVoltageAutoButton->hide();
     else
         m_InputVoltageAutoButton->show();
@@ -476,7 +471,7 @@ void C_PVProjectIhm::writeProjectPage()
 void C_PVProjectIhm::showPartsOfType(unsigned int typeId)
 {
     const bool converterPageShown = m_TensionConverterPage->parent() == m_Tabs;
-    if (typeId == HV_CONVERTER_TYPE)
+    if (ProjectTypeRules::hasTensionConverterPage(typeId))
     {
         if (!converterPageShown)
         {
@@ -491,20 +486,20 @@ void C_PVProjectIhm::showPartsOfType(unsigned int typeId)
         m_Tabs->remove(m_TensionConverterPage);
     }
 
-    if (typeId < FREE_CURRENT_TYPE)
+    if (ProjectTypeRules::allowsDirectCurrentOutput(typeId))
+    {
+        m_CurrentTypeChoice->activate();
+    }
+    else
     {
         m_CurrentTypeChoice->value(0);
         m_CurrentTypeChoice->deactivate();
     }
-    else
-    {
-        m_CurrentTypeChoice->activate();
-    }
 
-    if (typeId < FIRST_SINGLE_FIELD_TYPE)
-        m_AutonomyInput->hide();
-    else
+    if (ProjectTypeRules::hasStorage(typeId))
         m_AutonomyInput->show();
+    else
+        m_AutonomyInput->hide();
 }
 
 void C_PVProjectIhm::updateObjectFromWidgets()
@@ -533,7 +528,7 @@ void C_PVProjectIhm::updateObjectFromWidgets()
     // Only what is chosen in a list is taken: an editor with no line chosen
     // holds a blank object, which would replace the project's own.
     copyChoicesIntoProject();
-    if (project.getTypeId() == HV_CONVERTER_TYPE && m_HVConverterSelector->m_ObjectsBrowser->value() != 0)
+    if (ProjectTypeRules::hasTensionConverterPage(project) && m_HVConverterSelector->m_ObjectsBrowser->value() != 0)
         project.setHVConverter(*m_HVConverterSelector->m_ObjectIhm->getObject());
 }
 
@@ -669,7 +664,7 @@ void C_PVProjectIhm::updateWidgetsFromObject()
     m_SiteSelector->selectObject(project.getPVSite());
     m_MeteoSelector->selectObject(project.getMeteoStation());
     m_EconomicsSelector->selectObject(project.getEconomicParameters());
-    if (project.getTypeId() == HV_CONVERTER_TYPE)
+    if (ProjectTypeRules::hasTensionConverterPage(project))
         m_HVConverterSelector->selectObject(project.getHVConverter());
 
     pushResults();
