@@ -41,6 +41,18 @@ TEST_F(ProjectScreen, ANewProjectShowsSevenPagesInOrderTheProjectPageFirst)
     screenshot("project-screen-project-page");
 }
 
+TEST_F(ProjectScreen, TheScreenSpeaksFrench)
+{
+    I_StringsLocalizer::setLanguage("Francais");
+    C_PVProjectIhm& screen = makeScreen();
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Projet", "M\xE9t\xE9o", "Site", "Besoins", "Champs PV",
+                                                     "\xC9" "conomie", "R\xE9sultats"}));
+    EXPECT_EQ(screen.m_AboutButton->getLabel(), "\xC0 propos");
+    chooseType(3);
+    EXPECT_EQ(screen.m_AutonomyInput->getLabel(), "Autonomie sans soleil (jours)");
+    screenshot("project-screen-project-page-fr");
+}
+
 TEST_F(ProjectScreen, TheCommandButtonsStandInOneRowWithTheDataServerButtonBelowAbout)
 {
     C_PVProjectIhm& screen = makeScreen();
@@ -141,7 +153,7 @@ TEST_F(ProjectScreen, DirectCurrentWithTheAutomaticFlagDerivesTheBranchVoltageFr
     EXPECT_TRUE(screen.m_InputVoltageAutoButton->visible());
     EXPECT_DOUBLE_EQ(screen.m_InputVoltageInput->value(), 31.0);
     EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 31.0);
-    EXPECT_EQ(screen.m_InputVoltageInput->getLabel(), "DC branch voltage at NOCT (V)");
+    EXPECT_EQ(screen.m_InputVoltageInput->getLabel(), "DC voltage at NOCT (V)");
     EXPECT_EQ(screen.project().getOutputCurrentType(), 1u);
     screenshot("project-screen-stand-alone-dc");
 
