@@ -41,6 +41,10 @@ public:
     void setObject(C_PVField* field) override;
     void updateWidgetsFromObject() override;
     void updateObjectFromWidgets() override;
+    // A field read from a file comes unbound: the bound field keeps the
+    // project and site of its group, then the window shows it.
+    void onBeforeLoad() override;
+    void onAfterLoad() override;
 
     // The bound field's equipment (a field must be bound).
     C_PVModule& getPVModule();
@@ -162,6 +166,9 @@ private:
     C_RegulatorSelectorIhm* m_RegulatorSelector;
     C_PVOrientationWidget* m_Compass;
     C_PVFieldDesignerWidget* m_Designer;
+    // Links of the bound field while a file is read into it.
+    C_PVProject* m_ProjectBeforeLoad;
+    C_PVSite* m_SiteBeforeLoad;
 
     Widget<Fl_Input>* m_NameInput;
     Widget<Fl_Output>* m_ModuleNameOutput;

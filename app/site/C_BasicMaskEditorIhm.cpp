@@ -31,10 +31,16 @@ const Fl_Color BLUE = 216;
 const Fl_Color DARK_GREEN = 60;
 const Fl_Color WHITE = 255;
 
-// Right column: the point list, the two inputs, then the five buttons.
+// Right column: the point list, the two inputs, then the five buttons, all
+// within the 460 pixels of the site editor's tab page.
 const int COLUMN_X = 760;
 const int COLUMN_WIDTH = 200;
 const int BUTTON_HEIGHT = 30;
+
+int buttonY(int row)
+{
+    return 285 + 33 * row;
+}
 
 const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
                                     "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
@@ -91,7 +97,7 @@ void fillOutlinePart(const Polyline& part, const C_DiagramMapping& mapping)
 class C_InactiveWindow
 {
 public:
-    explicit C_InactiveWindow(Fl_Widget* widget) : m_Window(widget->window())
+    explicit C_InactiveWindow(Fl_Widget* widget) : m_Window(widget->top_window())
     {
         if (m_Window)
             m_Window->deactivate();
@@ -141,7 +147,7 @@ C_BasicMaskEditorIhm::~C_BasicMaskEditorIhm()
 
 void C_BasicMaskEditorIhm::createWidgets()
 {
-    m_OpenMaskFileButton = makeButton(COLUMN_X, 455, COLUMN_WIDTH);
+    m_OpenMaskFileButton = makeButton(COLUMN_X, buttonY(3), COLUMN_WIDTH);
 
     m_DiagramBox = new Widget<Fl_Box>(DIAGRAM_X, DIAGRAM_Y, DIAGRAM_WIDTH, DIAGRAM_HEIGHT);
     m_DiagramBox->box(FL_DOWN_BOX);
@@ -165,17 +171,17 @@ void C_BasicMaskEditorIhm::createWidgets()
             m_AxisBoxes[k]->align(FL_ALIGN_LEFT);
     }
 
-    m_PointList = new Widget<Fl_Hold_Browser>(COLUMN_X, DIAGRAM_Y, COLUMN_WIDTH, 165);
+    m_PointList = new Widget<Fl_Hold_Browser>(COLUMN_X, 10, COLUMN_WIDTH, 165);
     m_PointList->textfont(FL_COURIER);
-    m_RemovePointButton = makeButton(COLUMN_X, 385, COLUMN_WIDTH);
-    m_ModifyPointButton = makeButton(COLUMN_X, 350, COLUMN_WIDTH);
-    m_AddPointButton = makeButton(COLUMN_X, 315, COLUMN_WIDTH);
-    m_AutomaticMaskButton = makeButton(COLUMN_X, 490, COLUMN_WIDTH);
-    m_NearMaskEditorButton = makeButton(DIAGRAM_X, 450, 250);
+    m_RemovePointButton = makeButton(COLUMN_X, buttonY(2), COLUMN_WIDTH);
+    m_ModifyPointButton = makeButton(COLUMN_X, buttonY(1), COLUMN_WIDTH);
+    m_AddPointButton = makeButton(COLUMN_X, buttonY(0), COLUMN_WIDTH);
+    m_AutomaticMaskButton = makeButton(COLUMN_X, buttonY(4), COLUMN_WIDTH);
+    m_NearMaskEditorButton = makeButton(DIAGRAM_X, 428, 250);
 
-    m_AzimuthInput = new Widget<Fl_Value_Input>(COLUMN_X, 225, COLUMN_WIDTH, BUTTON_HEIGHT);
+    m_AzimuthInput = new Widget<Fl_Value_Input>(COLUMN_X, 195, COLUMN_WIDTH, BUTTON_HEIGHT);
     m_AzimuthInput->align(FL_ALIGN_TOP_LEFT);
-    m_ElevationInput = new Widget<Fl_Value_Input>(COLUMN_X, 275, COLUMN_WIDTH, BUTTON_HEIGHT);
+    m_ElevationInput = new Widget<Fl_Value_Input>(COLUMN_X, 245, COLUMN_WIDTH, BUTTON_HEIGHT);
     m_ElevationInput->align(FL_ALIGN_TOP_LEFT);
     m_ElevationInput->bounds(-10.0, 90.0);
 }

@@ -5,7 +5,9 @@
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
+#include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "screens/results/widgets/C_WorldMapWidget.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_PNG_Image.H>
@@ -78,7 +80,7 @@ std::string C_MeteoStationIhm::offsetText(int hours)
 
 C_MeteoStationIhm::C_MeteoStationIhm()
     : m_Tabs(nullptr), m_LocationPage(nullptr), m_DataPage(nullptr), m_NameInput(nullptr), m_CountryChoice(nullptr),
-      m_TimeOffsetChoice(nullptr), m_ClimateChoice(nullptr), m_CommentInput(nullptr), m_GlobalTotal(nullptr),
+      m_TimeOffsetChoice(nullptr), m_ClimateChoice(nullptr), m_CommentInput(nullptr), m_CoordinatesInput(nullptr), m_WorldMap(nullptr), m_GlobalTotal(nullptr),
       m_DirectTotal(nullptr), m_DiffuseTotal(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr),
       m_ShownOffsetItem(-1), m_WorldImage(new Fl_PNG_Image("../Data/Images/world.png")),
       m_ChartImage(new Fl_PNG_Image("../Data/Images/chart_bar.png")),
@@ -124,6 +126,14 @@ C_MeteoStationIhm::C_MeteoStationIhm()
     m_CommentInput = new Widget<Fl_Multiline_Input>(150, 190, 210, 70);
     m_CommentInput->align(FL_ALIGN_LEFT);
     m_NameInput->align(FL_ALIGN_LEFT);
+
+    // The coordinates widget places itself relative to the page it is built
+    // in; it belongs at (280, 355) of the editor.
+    m_CoordinatesInput = new C_CoordinatesInputWidget(0, 0);
+    m_CoordinatesInput->position(x() + 280, y() + 355);
+    m_CoordinatesInput->setAltitudeEditable(true);
+    m_WorldMap = new C_WorldMapWidget(x() + 380, y() + 40);
+    m_WorldMap->setGeoPoint(&m_CoordinatesInput->getGeoPoint());
 
     m_LocationPage->end();
 
@@ -175,6 +185,7 @@ C_MeteoStationIhm::C_MeteoStationIhm()
     for (C_YearHistogramWidget* histogram : m_Histograms)
         setCallBack(histogram, &C_MeteoStationIhm::onValueChanged);
     setCallBack(m_ClimateChoice, &C_MeteoStationIhm::onClimateChanged);
+    setCallBack(m_CoordinatesInput, &C_MeteoStationIhm::onPositionChanged);
     for (Widget<Fl_Round_Button>* button : m_SeriesButtons)
         setCallBack(button, &C_MeteoStationIhm::onSeriesButton);
     setCallBack(m_LoadButton, &C_MeteoStationIhm::loadObjectFromFile);
@@ -226,6 +237,9 @@ void C_MeteoStationIhm::updateWidgetsFromObject()
     selectItem(m_CountryChoice, positionIn(C_Country::getCountryNamesList(), station.getCountry().getName()));
     selectItem(m_ClimateChoice, positionIn(C_Climate::getClimateNamesList(), station.getClimate().getName()));
 
+    m_CoordinatesInput->setGeoPoint(station.getGeoPoint());
+    m_WorldMap->setGeoPoint(&m_CoordinatesInput->getGeoPoint());
+
     const double offset = station.getGMT_Offset();
     m_ShownOffsetItem = std::isfinite(offset) && std::fabs(offset) < 100.0
                             ? static_cast<int>(std::trunc(offset)) - FIRST_OFFSET
@@ -268,6 +282,8 @@ void C_MeteoStationIhm::updateObjectFromWidgets()
     const std::vector<std::string>& countries = C_Country::getCountryNamesList();
     if (countryItem >= 0 && countryItem < static_cast<int>(countries.size()))
         station.setCountry(C_Country::getCodeFromName(countries[countryItem]));
+
+    station.setGeoPoint(m_CoordinatesInput->getGeoPoint()); // the station recomputes its sun tables
 
     station.setSolarFractionData(m_Histograms[0]->getValues(), false);
     station.setGlobalInsolationData(m_Histograms[1]->getValues(), false);
@@ -329,6 +345,13 @@ void C_MeteoStationIhm::copyClimateSeries()
     station.setDiffuseRadiationData(climate.getDiffuseRadiationData(), south);
 }
 
+void C_MeteoStationIhm::onPositionChanged()
+{
+    m_WorldMap->setGeoPoint(&m_CoordinatesInput->getGeoPoint());
+    redraw();
+    onValueChanged();
+}
+
 void C_MeteoStationIhm::onSeriesButton()
 {
     for (int i = 0; i < SERIES_COUNT; ++i)
@@ -345,8 +368,8 @@ void C_MeteoStationIhm::onSeriesButton()
 
 std::vector<Fl_Widget*> C_MeteoStationIhm::lockableWidgets() const
 {
-    std::vector<Fl_Widget*> widgets = {m_NameInput,        m_CountryChoice, m_TypeChoice,
-                                       m_CommentInput,     m_TimeOffsetChoice, m_ClimateChoice};
+    std::vector<Fl_Widget*> widgets = {m_NameInput,        m_CountryChoice, m_TypeChoice,   m_CommentInput,
+                                       m_TimeOffsetChoice, m_ClimateChoice, m_CoordinatesInput};
     widgets.insert(widgets.end(), m_Histograms.begin(), m_Histograms.end());
     return widgets;
 }

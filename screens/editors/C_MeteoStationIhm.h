@@ -6,6 +6,10 @@
 // shown again and the editor's own callback fires, so that the owner copies
 // the station back into its catalogue entry.
 //
+// The position is typed in a coordinates widget and marked on a world map;
+// a typed position is applied at once, like the other fields, so that it is
+// not lost when the owner shows another station before the next apply.
+//
 // The time offset choice offers whole hours only; the station's stored offset
 // is rewritten only when the user picks another hour, so that a half- or
 // quarter-hour offset survives every other edit.
@@ -16,7 +20,9 @@
 
 #include <vector>
 
+class C_CoordinatesInputWidget;
 class C_ValueOutputWidget;
+class C_WorldMapWidget;
 class C_YearHistogramWidget;
 class Fl_PNG_Image;
 
@@ -43,6 +49,7 @@ public:
     void onValueChanged();
     void onClimateChanged();
     void onSeriesButton();
+    void onPositionChanged();
 
     Widget<Fl_Tabs>* m_Tabs;
     Widget<Fl_Group>* m_LocationPage;
@@ -52,6 +59,8 @@ public:
     Widget<Fl_Choice>* m_TimeOffsetChoice;
     Widget<Fl_Choice>* m_ClimateChoice;
     Widget<Fl_Multiline_Input>* m_CommentInput;
+    C_CoordinatesInputWidget* m_CoordinatesInput;
+    C_WorldMapWidget* m_WorldMap;
     std::vector<C_YearHistogramWidget*> m_Histograms;
     std::vector<Widget<Fl_Round_Button>*> m_SeriesButtons;
     C_ValueOutputWidget* m_GlobalTotal;

@@ -40,6 +40,13 @@ public:
     template <class T> void chooseObjectFiles();
     template <class T> void generateBundle();
 
+    // The bundle of the given identifier holding the objects of the given
+    // object files, read in the kind's own file form, in list order. Every
+    // file is read before anything is written.
+    template <class T>
+    static void fillBundle(C_CommercialDatabaseBundle<T>& bundle, const std::string& identifier,
+                           const std::vector<std::string>& objectFiles);
+
     // The path written for the name chosen in the save dialog: the bundle
     // extension is appended unless the name, longer than it, already ends
     // with it (letter case counts).
@@ -92,6 +99,22 @@ void C_CommercialBundleGeneratorUtilityIhm::chooseObjectFiles()
 }
 
 template <class T>
+void C_CommercialBundleGeneratorUtilityIhm::fillBundle(C_CommercialDatabaseBundle<T>& bundle,
+                                                       const std::string& identifier,
+                                                       const std::vector<std::string>& objectFiles)
+{
+    bundle.m_Identifier = identifier;
+    bundle.m_Objects.clear();
+    bundle.m_Objects.reserve(objectFiles.size());
+    for (const std::string& path : objectFiles)
+    {
+        T object;
+        C_GenericDatabaseObject<T>::loadObjectFile(object, path); // the kind's own form
+        bundle.m_Objects.push_back(object);
+    }
+}
+
+template <class T>
 void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
 {
     const std::string& extension = C_GenericDatabaseObject<T>::ms_BundleFileExtension;
@@ -102,14 +125,7 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     const std::string outputPath = completeWithExtension(chosen, extension);
 
     C_CommercialDatabaseBundle<T> bundle;
-    bundle.m_Identifier = m_IdentifierInput->getValue();
-    bundle.m_Objects.reserve(m_ChosenFiles.size());
-    for (const std::string& path : m_ChosenFiles)
-    {
-        T object;
-        C_GenericDatabaseObject<T>::loadObjectFile(object, path); // the kind's own form
-        bundle.m_Objects.push_back(object);
-    }
+    fillBundle(bundle, m_IdentifierInput->getValue(), m_ChosenFiles);
     try
     {
         bundle.saveToFile(outputPath);

@@ -22,6 +22,7 @@
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/TestSupport.h"
 
 #include <FL/Fl.H>
 
@@ -542,4 +543,71 @@ TEST_F(PVField2Ihm, WithoutProjectNothingIsRefreshed)
     m_Window.minimizeCostButton().do_callback();
     EXPECT_EQ(7, lone.getParallelModulesCount());
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+}
+
+TEST_F(PVField2Ihm, SlidersAndInputsOfTheBasicPage)
+{
+    struct Row
+    {
+        const char* what;
+        Fl_Valuator* valuator;
+        double minimum, maximum, step;
+        Fl_When when;
+    };
+    const Row rows[] = {
+        {"orientation", &m_Window.orientationSlider(), -180.0, 180.0, 1.0, FL_WHEN_CHANGED},
+        {"tilt", &m_Window.tiltSlider(), 0.0, 90.0, 1.0, FL_WHEN_CHANGED},
+        {"inverters", &m_Window.invertersSlider(), 1.0, 200.0, 1.0, FL_WHEN_RELEASE},
+        {"cable length", &m_Window.cableLengthSlider(), 1.0, 200.0, 1.0, FL_WHEN_CHANGED},
+        {"ventilation", &m_Window.ventilationSlider(), 0.0, 1.0, 0.01, FL_WHEN_RELEASE},
+        {"batteries in series", &m_Window.serialBatteriesSlider(), 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
+        {"batteries in parallel", &m_Window.parallelBatteriesSlider(), 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
+        {"ageing, 2 decimals", &m_Window.agingInput(), 0.0, 35.0, 0.01, FL_WHEN_CHANGED},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.minimum, row.valuator->minimum());
+        EXPECT_EQ(row.maximum, row.valuator->maximum());
+        EXPECT_DOUBLE_EQ(row.step, row.valuator->step());
+        EXPECT_EQ(row.when, row.valuator->when());
+        EXPECT_EQ(360, row.valuator->x());
+        EXPECT_EQ(FL_ALIGN_LEFT, row.valuator->align());
+        if (row.valuator != &m_Window.agingInput())
+        {
+            EXPECT_EQ(FL_HOR_NICE_SLIDER, row.valuator->type());
+            EXPECT_EQ(FL_GREEN, row.valuator->selection_color());
+        }
+    }
+    EXPECT_FALSE(m_Window.nameInput().visible());
+    EXPECT_FALSE(m_Window.moduleNameOutput().visible());
+}
+
+TEST_F(PVField2Ihm, SaveAndLoadKeepTheFieldInItsProject)
+{
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("pan-sud.field");
+    bind(0, 0);
+    m_Dialogs.answerFile(path);
+    m_Window.saveButton().do_callback();
+    ASSERT_TRUE(TestSupport::readFile(path).size() > 0);
+    EXPECT_EQ(1, m_OwnerCalls); // a save tells the owner
+
+    field().setParallelModulesCount(5);
+    field().setName("Renamed");
+    m_Dialogs.answerFile(path);
+    m_Window.loadButton().do_callback();
+    EXPECT_EQ("Pan sud", field().getName());
+    EXPECT_EQ(2, field().getParallelModulesCount());
+    EXPECT_EQ(2.0, m_Window.parallelModulesInput().value());
+    EXPECT_EQ(m_Project.get(), field().getPVProject());
+    EXPECT_EQ(&m_Project->getPVSite(), field().getPVSite());
+
+    // A file that is no field: told to the user, the field as it was.
+    TestSupport::writeFile(path, "not a field");
+    m_Dialogs.answerFile(path);
+    m_Window.loadButton().do_callback();
+    EXPECT_EQ(1u, m_Dialogs.m_Alerts.size());
+    EXPECT_EQ("Pan sud", field().getName());
+    EXPECT_EQ(m_Project.get(), field().getPVProject());
 }

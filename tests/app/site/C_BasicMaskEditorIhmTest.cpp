@@ -116,6 +116,9 @@ TEST_F(BasicMaskEditorTest, StartsWithTheTwoBoundaryPointsAndNothingSelected)
     EXPECT_EQ(editor().getDiagramBox()->h(), 364);
     EXPECT_EQ(editor().getElevationInput()->minimum(), -10.0);
     EXPECT_EQ(editor().getElevationInput()->maximum(), 90.0);
+    // Every control fits the site editor's tab page (460 pixels high).
+    for (int i = 0; i < editor().children(); ++i)
+        EXPECT_LE(editor().child(i)->y() + editor().child(i)->h(), 460) << i;
     EXPECT_EQ(m_Callbacks, 0);
 }
 
@@ -323,28 +326,50 @@ TEST_F(BasicMaskEditorTest, AutomaticMaskReplacesTheMaskWithTheTerrainsSkyline)
 
 TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)
 {
-    std::string missingTile = TestSupport::readFile(TerrainTest::earthFile(m_Folder, "flat"));
+    const std::string flat = TestSupport::readFile(TerrainTest::earthFile(m_Folder, "flat"));
+    std::string missingTile = flat;
     missingTile.replace(missingTile.find("N44E005.mntz"), 12, "N44E009.mntz");
     TestSupport::writeFile(m_Folder.file("missing_tile.xml"), missingTile);
     TestSupport::writeFile(m_Folder.file("damaged.xml"), "<?xml version=\"1.0\"?>\n<boost_serialization");
+    // A geoid whose coefficient file is not there.
+    std::string missingGeoid = flat;
+    const std::string noGeoid = "<m_pGeoidCalculator class_id=\"-1\"></m_pGeoidCalculator>";
+    missingGeoid.replace(missingGeoid.find(noGeoid), noGeoid.size(),
+                         "<m_pGeoidCalculator class_id=\"7\" class_name=\"Geo::C_NIMA_EGM96_Calculator\" "
+                         "tracking_level=\"1\" version=\"0\" object_id=\"_2\">\n"
+                         "<I_GeoidCalculator class_id=\"8\" tracking_level=\"0\" version=\"0\"></I_GeoidCalculator>\n"
+                         "<m_EGM96_DataFileName>" + m_Folder.file("missing_egm96.bin") +
+                         "</m_EGM96_DataFileName>\n</m_pGeoidCalculator>");
+    TestSupport::writeFile(m_Folder.file("missing_geoid.xml"), missingGeoid);
 
     const Mask before{{-180.0, 0.0}, {-90.0, 1.0}, {179.0, 0.0}};
-    for (const std::string& file : {m_Folder.file("missing.xml"), m_Folder.file("damaged.xml"),
-                                     m_Folder.file("missing_tile.xml")})
+    for (const char* name : {"missing.xml", "damaged.xml", "missing_tile.xml", "missing_geoid.xml"})
     {
-        editor().setMaskData(before);
+        C_BasicMaskEditorIhm fresh;
+        fresh.setSite(&m_Site);
+        fresh.setMaskData(before);
+        fresh.callback(&BasicMaskEditorTest::countCallback, this);
         m_Callbacks = 0;
         m_Dialogs.m_Alerts.clear();
         m_Dialogs.m_Choices.clear();
-        editor().setEarthFileName(file);
-        press(editor().getAutomaticMaskButton());
-        EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u) << file; // the loading message, each try
-        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u) << file;
-        EXPECT_EQ(editor().getMaskData(), before) << file;
-        EXPECT_FALSE(editor().isEarthLoaded()) << file;
-        EXPECT_EQ(m_Callbacks, 0) << file;
-        EXPECT_TRUE(m_Window->active()) << file;
+        fresh.setEarthFileName(m_Folder.file(name));
+        fresh.getAutomaticMaskButton()->do_callback();
+        EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u) << name; // the loading message
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u) << name;
+        EXPECT_EQ(fresh.getMaskData(), before) << name;
+        EXPECT_EQ(m_Callbacks, 0) << name;
+        EXPECT_TRUE(m_Window->active()) << name;
     }
+
+    // A model that failed to load is asked for again on the next run.
+    editor().setEarthFileName(m_Folder.file("missing.xml"));
+    press(editor().getAutomaticMaskButton());
+    EXPECT_FALSE(editor().isEarthLoaded());
+    editor().setEarthFileName(TerrainTest::earthFile(m_Folder, "flat"));
+    press(editor().getAutomaticMaskButton());
+    EXPECT_TRUE(editor().isEarthLoaded());
+    EXPECT_EQ(m_Dialogs.m_Choices.size(), 3u);
+    EXPECT_EQ(editor().getMaskData().size(), 360u);
 }
 
 TEST_F(BasicMaskEditorTest, NearMaskWindowOpensAfterTheWarningAndRedrawsTheDiagramOnOk)
@@ -371,6 +396,17 @@ TEST_F(BasicMaskEditorTest, NearMaskWindowOpensAfterTheWarningAndRedrawsTheDiagr
     EXPECT_FALSE(scene.shown());
     EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {179.0, 0.0}}));
     EXPECT_EQ(m_Callbacks, 0);
+
+    // The window frame's close control (FLTK runs the window callback on
+    // FL_CLOSE) closes it too.
+    press(editor().getNearMaskEditorButton());
+    EXPECT_TRUE(scene.shown());
+    const int event = Fl::e_number;
+    Fl::e_number = FL_CLOSE;
+    scene.do_callback();
+    Fl::e_number = event;
+    EXPECT_FALSE(scene.shown());
+    EXPECT_EQ(scene.getMaskingObjects().size(), 1u);
 }
 
 // ------------------------------------------------------------ drawing

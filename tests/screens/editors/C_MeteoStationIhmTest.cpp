@@ -12,11 +12,14 @@
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
+#include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "screens/results/widgets/C_WorldMapWidget.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
 
 #include <memory>
 #include <valarray>
@@ -294,13 +297,112 @@ TEST_F(MeteoStationIhm, ASeriesButtonShowsItsHistogramOnlyEvenWhenLocked)
     hosted.m_Window->hide();
 }
 
+const double DEG = M_PI / 180.0;
+
+// Whether the window shows the map's red cross around (x, y): the map is an
+// equirectangular 600 x 300 image inside a 3-pixel frame, so a position maps
+// to column (lon + 180) / 360 * 600 and row (90 - lat) / 180 * 300.
+bool redCrossAt(Fl_Window& window, const C_WorldMapWidget& map, double latDeg, double lonDeg)
+{
+    const int cx = map.x() + 3 + static_cast<int>((lonDeg + 180.0) / 360.0 * 600.0);
+    const int cy = map.y() + 3 + static_cast<int>((90.0 - latDeg) / 180.0 * 300.0);
+    window.make_current();
+    const int size = 5;
+    std::unique_ptr<uchar[]> pixels(fl_read_image(nullptr, cx - 2, cy - 2, size, size));
+    int red = 0;
+    for (int i = 0; i < size * size; ++i)
+    {
+        const uchar* p = &pixels[3 * i];
+        if (p[0] > 200 && p[1] < 60 && p[2] < 60)
+            ++red;
+    }
+    return red >= 5; // the centre row and column of the cross
+}
+
+TEST_F(MeteoStationIhm, ThePositionInputAndTheMapLieWhereTheEditorPlacesThem)
+{
+    HostedStation hosted(makeStation(1.0));
+    C_MeteoStationIhm& editor = *hosted.m_Editor;
+    EXPECT_EQ(editor.m_CoordinatesInput->parent(), editor.m_LocationPage);
+    EXPECT_EQ(editor.m_CoordinatesInput->x(), 280);
+    EXPECT_EQ(editor.m_CoordinatesInput->y(), 355);
+    EXPECT_EQ(editor.m_CoordinatesInput->w(), 435);
+    EXPECT_EQ(editor.m_CoordinatesInput->h(), 115);
+    EXPECT_EQ(editor.m_CoordinatesInput->latitudeInput().y(), 355);
+    EXPECT_TRUE(editor.m_CoordinatesInput->isAltitudeEditable());
+    EXPECT_EQ(editor.m_WorldMap->parent(), editor.m_LocationPage);
+    EXPECT_EQ(editor.m_WorldMap->x(), 380);
+    EXPECT_EQ(editor.m_WorldMap->y(), 40);
+    EXPECT_EQ(editor.m_WorldMap->w(), 606);
+    EXPECT_EQ(editor.m_WorldMap->h(), 306);
+}
+
+TEST_F(MeteoStationIhm, TheStationsPositionIsShownAndMarked)
+{
+    HostedStation hosted(makeStation(1.0, -33.9));
+    const Geo::C_GeoPoint& shown = hosted.m_Editor->m_CoordinatesInput->getGeoPoint();
+    EXPECT_DOUBLE_EQ(shown.get_Lat(), -33.9 * DEG);
+    EXPECT_DOUBLE_EQ(shown.get_Lon(), 6.0 * DEG);
+    EXPECT_DOUBLE_EQ(shown.get_Alt(), 400.0);
+    EXPECT_EQ(hosted.m_Editor->m_WorldMap->getGeoPoint(), &shown);
+    FltkTest::showAndWait(*hosted.m_Window);
+    EXPECT_TRUE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, -33.9, 6.0));
+    hosted.m_Window->hide();
+}
+
+TEST_F(MeteoStationIhm, ATypedPositionIsAppliedAtOnceAndTheMarkerFollows)
+{
+    const struct
+    {
+        double lat;
+        double lon;
+    } cases[] = {{64.13, -21.9}, {-33.92, 18.42}, {35.68, 139.69}};
+    for (const auto& c : cases)
+    {
+        HostedStation hosted(makeStation(5.5));
+        C_CoordinatesInputWidget& input = *hosted.m_Editor->m_CoordinatesInput;
+        input.latitudeInput().setLat(c.lat * DEG);
+        input.longitudeInput().setLon(c.lon * DEG);
+        input.latitudeInput().do_callback();
+
+        EXPECT_NEAR(hosted.m_Station.getGeoPoint().get_Lat(), c.lat * DEG, 1e-12) << c.lat;
+        EXPECT_NEAR(hosted.m_Station.getGeoPoint().get_Lon(), c.lon * DEG, 1e-12) << c.lon;
+        EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Alt(), 400.0);
+        EXPECT_EQ(hosted.m_Notified.size(), 1u) << "the owner is told of the new position";
+        // The other fields are applied as they stand: the half-hour offset stays.
+        EXPECT_DOUBLE_EQ(hosted.m_Station.getGMT_Offset(), 5.5);
+        EXPECT_EQ(hosted.m_Station.getName(), "Gen\xE8ve");
+
+        const Geo::C_GeoPoint* marked = hosted.m_Editor->m_WorldMap->getGeoPoint();
+        ASSERT_NE(marked, nullptr);
+        EXPECT_NEAR(marked->get_Lat(), c.lat * DEG, 1e-12);
+        EXPECT_NEAR(marked->get_Lon(), c.lon * DEG, 1e-12);
+        FltkTest::showAndWait(*hosted.m_Window);
+        EXPECT_TRUE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, c.lat, c.lon)) << c.lat;
+        EXPECT_FALSE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, 45.0, 6.0)) << "old mark gone";
+        hosted.m_Window->hide();
+    }
+}
+
+TEST_F(MeteoStationIhm, ATypedAltitudeIsApplied)
+{
+    HostedStation hosted(makeStation(1.0));
+    C_CoordinatesInputWidget& input = *hosted.m_Editor->m_CoordinatesInput;
+    input.altitudeInput().setValue(1250.0);
+    input.altitudeInput().do_callback();
+    EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Alt(), 1250.0); // no geoid in the default Earth model
+    EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Lat(), 45.0 * DEG);
+    EXPECT_EQ(hosted.m_Notified.size(), 1u);
+}
+
 TEST_F(MeteoStationIhm, TheLockActsOnTheInputsAndTheFileButtons)
 {
     HostedStation hosted(makeStation(1.0));
     C_MeteoStationIhm& editor = *hosted.m_Editor;
     editor.lockEdition();
-    const std::vector<Fl_Widget*> inputs = {editor.m_NameInput,    editor.m_CountryChoice,    editor.typeChoice(),
-                                            editor.m_CommentInput, editor.m_TimeOffsetChoice, editor.m_ClimateChoice};
+    const std::vector<Fl_Widget*> inputs = {editor.m_NameInput,        editor.m_CountryChoice, editor.typeChoice(),
+                                            editor.m_CommentInput,     editor.m_TimeOffsetChoice,
+                                            editor.m_ClimateChoice,    editor.m_CoordinatesInput};
     for (Fl_Widget* input : inputs)
         EXPECT_FALSE(input->active());
     for (auto* histogram : editor.m_Histograms)

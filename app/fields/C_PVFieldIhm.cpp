@@ -1,0 +1,421 @@
+#include "app/fields/C_PVFieldIhm.h"
+
+#include "app/fields/C_PVField2Ihm.h"
+#include "app/fields/ProjectTypeRules.h"
+#include "foundation/C_CaracterSetConversions.h"
+#include "foundation/Units.h"
+#include "foundation/widgets/CustomLabels.h"
+#include "model/pv/C_PVProject.h"
+#include "screens/results/charts/C_PVMonthResultGraphWidget.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
+
+#include <FL/Fl_PNG_Image.H>
+
+namespace
+{
+const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
+                                    "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
+                                    "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
+
+// Left column: values 160 px from the page's left edge; right column at 330.
+const int VALUE_X = 160;
+const int RIGHT_X = 330;
+const int FIRST_ROW_Y = 35;
+
+enum ImageIndex
+{
+    DISK_IMAGE,
+    DRIVE_IMAGE,
+    EDIT_IMAGE,
+    CHART_IMAGE,
+    DATE_IMAGE,
+    IMAGE_COUNT
+};
+const char* const IMAGE_FILES[IMAGE_COUNT] = {"../Data/Images/disk.png", "../Data/Images/drive_go.png",
+                                              "../Data/Images/shape_square_edit.png",
+                                              "../Data/Images/chart_curve.png", "../Data/Images/date.png"};
+
+C_ValueOutputWidget* makeOutput(int x, int y, int w, int precision)
+{
+    auto* output = new C_ValueOutputWidget(x, y, w, 25);
+    output->setPrecision(precision);
+    output->align(FL_ALIGN_LEFT);
+    return output;
+}
+
+Widget<Fl_Output>* makeTextOutput(int y)
+{
+    auto* output = new Widget<Fl_Output>(VALUE_X, y, 220, 25);
+    output->color(FL_GRAY);
+    output->align(FL_ALIGN_LEFT);
+    return output;
+}
+
+Widget<Fl_Group>* makePage(Fl_PNG_Image* icon)
+{
+    auto* page = new Widget<Fl_Group>(0, 25, 400, 405);
+    page->labeltype(IMAGE_AND_TEXT_LABEL);
+    page->image(icon);
+    page->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    return page;
+}
+
+Widget<Fl_Button>* makeButton(int x, int y, int w, Fl_PNG_Image* image)
+{
+    auto* button = new Widget<Fl_Button>(x, y, w, 40);
+    button->box(FL_PLASTIC_UP_BOX);
+    button->image(image);
+    button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    return button;
+}
+
+void showIf(Fl_Widget& widget, bool shown)
+{
+    if (shown)
+        widget.show();
+    else
+        widget.hide();
+}
+
+void setOutputText(Widget<Fl_Output>& output, const std::string& latin1)
+{
+    output.value(C_CaracterSetConversions::Latin1ToLocal(latin1).c_str());
+}
+
+void colourCheck(C_ValueOutputWidget& output, bool valid)
+{
+    output.color(valid ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour);
+    output.redraw();
+}
+} // namespace
+
+C_PVFieldIhm::C_PVFieldIhm()
+    : m_Tabs(nullptr), m_BasicPage(nullptr), m_ProductionPage(nullptr), m_GraphPage(nullptr), m_NameInput(nullptr),
+      m_EditButton(nullptr), m_ModuleNameOutput(nullptr), m_InverterNameOutput(nullptr), m_PeakPowerOutput(nullptr),
+      m_SurfaceOutput(nullptr), m_SurfaceCaption(nullptr), m_OrientationOutput(nullptr), m_TiltOutput(nullptr),
+      m_VoltageOutput(nullptr), m_SerialModulesOutput(nullptr), m_CurrentOutput(nullptr),
+      m_ParallelModulesOutput(nullptr), m_PowerRatioOutput(nullptr), m_InvertersCountOutput(nullptr),
+      m_RegulatorsCountOutput(nullptr), m_ModulesCountOutput(nullptr), m_BatteriesCountOutput(nullptr),
+      m_YearOutput(nullptr), m_MonthGraph(nullptr), m_MonthSlider(nullptr), m_SaveButton(nullptr),
+      m_LoadButton(nullptr), m_MonthNames(12), m_MonthLabels(12), m_FieldEditor(nullptr), m_SavedSite(nullptr),
+      m_SavedProject(nullptr)
+{
+    for (const char* file : IMAGE_FILES)
+        m_Images.push_back(new Fl_PNG_Image(file));
+
+    position(0, 0);
+    size(400, 530);
+    begin();
+
+    m_Tabs = new Widget<Fl_Tabs>(0, 0, 400, 430);
+    m_Tabs->box(FL_PLASTIC_UP_BOX);
+    buildBasicPage();
+    buildProductionPage();
+    buildGraphPage();
+    m_Tabs->end();
+    m_Tabs->value(m_BasicPage);
+
+    m_SaveButton = makeButton(20, 440, 170, m_Images[DISK_IMAGE]);
+    m_LoadButton = makeButton(210, 440, 170, m_Images[DRIVE_IMAGE]);
+    end();
+
+    setCallBack(m_NameInput, &C_PVFieldIhm::onNameChanged);
+    setCallBack(m_EditButton, &C_PVFieldIhm::onEdit);
+    setCallBack(m_MonthSlider, &C_PVFieldIhm::updateWidgetsFromObject);
+    setCallBack(m_SaveButton, &C_PVFieldIhm::saveObjectToFile);
+    setCallBack(m_LoadButton, &C_PVFieldIhm::loadObjectFromFile);
+
+    setLabels();
+}
+
+C_PVFieldIhm::~C_PVFieldIhm()
+{
+    // The editor window is a window of its own, not one of the page's widgets.
+    delete m_FieldEditor;
+    // The widgets go with the group first; the images outlive every widget
+    // that draws them.
+    clear();
+    for (Fl_PNG_Image* image : m_Images)
+        delete image;
+}
+
+void C_PVFieldIhm::buildBasicPage()
+{
+    m_BasicPage = makePage(m_Images[CHART_IMAGE]);
+
+    m_NameInput = new Widget<Fl_Input>(VALUE_X, FIRST_ROW_Y, 220, 25);
+    m_NameInput->align(FL_ALIGN_LEFT);
+    m_NameInput->when(FL_WHEN_CHANGED);
+    m_EditButton = makeButton(VALUE_X, FIRST_ROW_Y + 30, 220, m_Images[EDIT_IMAGE]);
+    m_ModuleNameOutput = makeTextOutput(FIRST_ROW_Y + 75);
+    m_InverterNameOutput = makeTextOutput(FIRST_ROW_Y + 105);
+
+    int y = FIRST_ROW_Y + 135;
+    m_PeakPowerOutput = makeOutput(VALUE_X, y, 80, 3);
+    y += 30;
+    m_SurfaceOutput = makeOutput(VALUE_X, y, 80, 3);
+    m_SurfaceCaption = new Widget<Fl_Box>(VALUE_X + 85, y, 150, 25);
+    m_SurfaceCaption->box(FL_NO_BOX);
+    m_SurfaceCaption->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
+    y += 30;
+    m_OrientationOutput = makeOutput(VALUE_X, y, 80, 2);
+    y += 30;
+    m_TiltOutput = makeOutput(VALUE_X, y, 80, 2);
+    m_VoltageOutput = makeOutput(RIGHT_X, y, 60, 1);
+    y += 30;
+    m_SerialModulesOutput = makeOutput(VALUE_X, y, 80, 0);
+    m_CurrentOutput = makeOutput(RIGHT_X, y, 60, 1);
+    y += 30;
+    m_ParallelModulesOutput = makeOutput(VALUE_X, y, 80, 0);
+    m_PowerRatioOutput = makeOutput(RIGHT_X, y, 60, 0);
+    y += 30;
+    m_InvertersCountOutput = makeOutput(VALUE_X, y, 80, 0);
+    m_RegulatorsCountOutput = makeOutput(RIGHT_X, y, 60, 0);
+    y += 30;
+    m_ModulesCountOutput = makeOutput(VALUE_X, y, 80, 0);
+    m_BatteriesCountOutput = makeOutput(RIGHT_X, y, 60, 0);
+
+    for (C_ValueOutputWidget* right : {m_VoltageOutput, m_CurrentOutput, m_PowerRatioOutput, m_RegulatorsCountOutput,
+                                       m_BatteriesCountOutput})
+        right->labelsize(12);
+    m_BasicPage->end();
+}
+
+void C_PVFieldIhm::buildProductionPage()
+{
+    m_ProductionPage = makePage(m_Images[DATE_IMAGE]);
+    for (int month = 0; month < 12; ++month)
+    {
+        auto* output = new C_ValueOutputWidget(240, FIRST_ROW_Y + 23 * month, 90, 18);
+        output->setPrecision(0);
+        output->align(FL_ALIGN_LEFT);
+        output->textsize(12);
+        output->labelsize(12);
+        m_MonthOutputs.push_back(output);
+    }
+    m_YearOutput = new C_ValueOutputWidget(240, FIRST_ROW_Y + 23 * 12 + 10, 90, 25);
+    m_YearOutput->setPrecision(0);
+    m_YearOutput->align(FL_ALIGN_LEFT);
+    m_ProductionPage->end();
+}
+
+void C_PVFieldIhm::buildGraphPage()
+{
+    m_GraphPage = makePage(m_Images[CHART_IMAGE]);
+    m_MonthGraph = new C_PVMonthResultGraphWidget(15, 38);
+    m_MonthGraph->setAutoScale(false);
+    m_MonthSlider = new Widget<Fl_Value_Slider>(15, 385, 370, 25);
+    m_MonthSlider->type(FL_HOR_NICE_SLIDER);
+    m_MonthSlider->selection_color(FL_GREEN);
+    m_MonthSlider->bounds(1, 12);
+    m_MonthSlider->step(1);
+    m_MonthSlider->value(1);
+    m_GraphPage->end();
+}
+
+void C_PVFieldIhm::setLabels()
+{
+    m_BasicPage->setLabel(getString("LABEL_BASIC_PAGE"));
+    m_ProductionPage->setLabel(getString("LABEL_PRODUCTION_PAGE"));
+    m_GraphPage->setLabel(getString("LABEL_FIELDGRAPH"));
+    m_SaveButton->setLabel(getString("LABEL_SAVE"));
+    m_LoadButton->setLabel(getString("LABEL_LOAD"));
+    m_EditButton->setLabel(getString("LABEL_EDIT_PAGE"));
+
+    m_NameInput->setLabel(getString("LABEL_FIELDNAME"));
+    m_ModuleNameOutput->setLabel(getString("LABEL_MODULENAME"));
+    m_InverterNameOutput->setLabel(getString("LABEL_UPSNAME"));
+    m_PeakPowerOutput->setLabel(getString("LABEL_PCRETE"));
+    m_SurfaceOutput->setLabel(getString("LABEL_TOTALSURFACE"));
+    m_SurfaceCaption->setLabel(getString("LABEL_TOTALMODULESURFACE"));
+    m_OrientationOutput->setLabel(getString("LABEL_ORIENTATION"));
+    m_TiltOutput->setLabel(getString("LABEL_INCLINAISON"));
+    m_VoltageOutput->setLabel(getString("LABEL_TENSION"));
+    m_SerialModulesOutput->setLabel(getString("LABEL_NBSERIALMODULES"));
+    m_CurrentOutput->setLabel(getString("LABEL_COURANT"));
+    m_ParallelModulesOutput->setLabel(getString("LABEL_NBPARALLELMODULES"));
+    m_PowerRatioOutput->setLabel(getString("LABEL_UPSRATIO"));
+    m_InvertersCountOutput->setLabel(getString("LABEL_UPSCOUNT"));
+    m_RegulatorsCountOutput->setLabel(getString("LABEL_REGULATORSCOUNT"));
+    m_ModulesCountOutput->setLabel(getString("LABEL_MODULESCOUNT"));
+    m_BatteriesCountOutput->setLabel(getString("LABEL_BATTERIESCOUNT"));
+    m_YearOutput->setLabel(getString("LABEL_YEARPRODUCTION"));
+
+    const std::string unit = getString("LABEL_UNITKWH");
+    for (int month = 0; month < 12; ++month)
+    {
+        m_MonthNames[month] = getString(MONTH_KEYS[month]);
+        m_MonthLabels[month] = m_MonthNames[month] + unit;
+        m_MonthOutputs[month]->setLabel(m_MonthLabels[month]);
+    }
+    m_Tabs->redraw();
+}
+
+void C_PVFieldIhm::setObject(C_PVField* field)
+{
+    m_Object = field;
+    getFieldEditor().setObject(field);
+    updateWidgetsFromObject();
+}
+
+C_PVField2Ihm& C_PVFieldIhm::getFieldEditor()
+{
+    if (m_FieldEditor == nullptr)
+    {
+        m_FieldEditor = new C_PVField2Ihm();
+        m_FieldEditor->hide();
+        m_FieldEditor->set_modal();
+        setCallBack(m_FieldEditor, &C_PVFieldIhm::onFieldEditorChanged);
+    }
+    return *m_FieldEditor;
+}
+
+void C_PVFieldIhm::selectFieldEquipment(const C_PVField& field)
+{
+    getFieldEditor().selectFieldEquipment(field);
+}
+
+void C_PVFieldIhm::updateWidgetsFromObject()
+{
+    if (!hasObject() || !m_Object->hasPVProject())
+        return;
+    C_PVField& field = *m_Object;
+    const C_PVProject& project = *field.getPVProject();
+
+    // Rewriting an unchanged name would move the cursor of a user typing in it.
+    if (m_NameInput->getValue() != field.getName())
+        m_NameInput->setValue(field.getName());
+    setOutputText(*m_ModuleNameOutput, field.getPVModule().getName());
+
+    const bool alternatingCurrent = ProjectTypeRules::usesInverters(project);
+    for (Fl_Widget* widget : std::initializer_list<Fl_Widget*>{m_VoltageOutput, m_CurrentOutput, m_PowerRatioOutput,
+                                                               m_InvertersCountOutput, m_InverterNameOutput})
+        showIf(*widget, alternatingCurrent);
+    setOutputText(*m_InverterNameOutput, alternatingCurrent ? field.getInverter().getName() : std::string());
+
+    const bool storage = ProjectTypeRules::hasStorage(project);
+    showIf(*m_RegulatorsCountOutput, storage);
+    showIf(*m_BatteriesCountOutput, storage);
+    if (storage)
+    {
+        m_BatteriesCountOutput->setValue(field.getBatteriesCount());
+        m_RegulatorsCountOutput->setValue(field.computeRegulatorsCount());
+    }
+
+    m_PeakPowerOutput->setValue(field.getPeakPower() * 0.001);
+    m_OrientationOutput->setValue(field.getOrientation() * Units::RAD_TO_DEG);
+    m_TiltOutput->setValue(field.getInclinaison() * Units::RAD_TO_DEG);
+    m_SerialModulesOutput->setValue(field.getSerialModulesCount());
+    m_ParallelModulesOutput->setValue(field.getParallelModulesCount());
+    m_InvertersCountOutput->setValue(field.getInvertersCount());
+    m_ModulesCountOutput->setValue(field.getModulesCount());
+    m_SurfaceOutput->setValue(field.getModulesCount() * field.getPVModule().getSurface());
+    showElectricalChecks(field);
+    showProduction(field);
+    showMonthGraph(field);
+}
+
+void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
+{
+    C_PVProject& project = *field.getPVProject();
+    const C_Inverter& inverter = field.getInverter();
+
+    const double voltage = field.getMaxPowerVoltage();
+    m_VoltageOutput->setValue(voltage);
+    colourCheck(*m_VoltageOutput,
+                voltage < project.getInputVoltage() && voltage < inverter.getMaximumInputVoltage());
+
+    const int inverters = field.getInvertersCount();
+    const double current = inverters > 0 ? field.getMaxPowerCurrent() / inverters : 0.0;
+    m_CurrentOutput->setValue(current);
+    colourCheck(*m_CurrentOutput, inverters > 0 && current < inverter.getMaximumInputCurrent());
+
+    const double ratio = field.getPowerRatio();
+    m_PowerRatioOutput->setValue(ratio * 100.0);
+    colourCheck(*m_PowerRatioOutput, ratio >= 0.7 && ratio <= 1.1);
+}
+
+void C_PVFieldIhm::showProduction(const C_PVField& field)
+{
+    for (int month = 0; month < 12; ++month)
+        m_MonthOutputs[month]->setValue(field.getMonthDCProduction(month));
+    m_YearOutput->setValue(field.getYearDCProduction());
+}
+
+void C_PVFieldIhm::showMonthGraph(const C_PVField& field)
+{
+    int month = static_cast<int>(m_MonthSlider->value() - 1.0);
+    if (month < 0 || month > 11)
+        month = 0;
+    m_MonthGraph->setSeriesVisibility(true, false);
+    m_MonthGraph->setValueRange(0.0, field.getPeakHourDCPower());
+    m_MonthGraph->setValues(field.getMonthHourlyDCPower(month));
+    m_MonthGraph->setTitle(getString("LABEL_MONTHHOURLYPRODUCTION") + m_MonthNames[month]);
+    m_MonthGraph->redraw();
+}
+
+void C_PVFieldIhm::updateObjectFromWidgets()
+{
+    if (!hasObject())
+        return;
+    C_PVField& field = *m_Object;
+    field.setName(m_NameInput->getValue());
+    // The equipment is the editor window's, which edits this same field: it
+    // stays as it is.
+    // The outputs hold what the last refresh showed of this field only when
+    // that refresh ran (a field without a project leaves them as they were):
+    // values shown for another field must not be written into this one.
+    if (!field.hasPVProject())
+        return;
+    field.setInclinaison(m_TiltOutput->getValue() * Units::DEG_TO_RAD);
+    field.setOrientation(m_OrientationOutput->getValue() * Units::DEG_TO_RAD);
+    field.setParallelModulesCount(static_cast<int>(m_ParallelModulesOutput->getValue()));
+    field.setSerialModulesCount(static_cast<int>(m_SerialModulesOutput->getValue()));
+    field.setInvertersCount(static_cast<int>(m_InvertersCountOutput->getValue()));
+}
+
+void C_PVFieldIhm::onBeforeLoad()
+{
+    m_SavedSite = m_Object->getPVSite();
+    m_SavedProject = m_Object->getPVProject();
+}
+
+void C_PVFieldIhm::onAfterLoad()
+{
+    m_Object->setPVSite(m_SavedSite);
+    m_Object->setPVProject(m_SavedProject);
+    updateWidgetsFromObject();
+}
+
+void C_PVFieldIhm::notifyOwner()
+{
+    do_callback();
+    if (callback() != Fl_Widget::default_callback)
+        clear_changed();
+}
+
+void C_PVFieldIhm::onNameChanged()
+{
+    updateObjectFromWidgets();
+    updateWidgetsFromObject();
+    notifyOwner();
+}
+
+void C_PVFieldIhm::onEdit()
+{
+    UserDialogs::runCommand([this] {
+        if (!hasObject())
+            return;
+        C_PVField2Ihm& editor = getFieldEditor();
+        editor.updateWidgetsFromObject();
+        editor.showModulePage();
+        editor.setLabel(m_Object->getName());
+        editor.show();
+    });
+}
+
+void C_PVFieldIhm::onFieldEditorChanged()
+{
+    updateWidgetsFromObject();
+    notifyOwner();
+}

@@ -1,0 +1,261 @@
+#include "app/project/C_PVFieldsGroupIhm.h"
+
+#include "app/fields/C_PVFieldIhm.h"
+#include "app/fields/ProjectTypeRules.h"
+#include "model/pv/C_PVProject.h"
+#include "screens/results/C_PVFieldsGroupResultIhm.h"
+
+#include <FL/Fl_PNG_Image.H>
+
+#include <algorithm>
+
+namespace
+{
+enum ImageIndex
+{
+    ADD_IMAGE,
+    REMOVE_IMAGE,
+    CHART_IMAGE,
+    LOAD_IMAGE,
+    SAVE_IMAGE,
+    IMAGE_COUNT
+};
+const char* const IMAGE_FILES[IMAGE_COUNT] = {"../Data/Images/shape_square_add.png",
+                                              "../Data/Images/shape_square_delete.png",
+                                              "../Data/Images/chart_curve.png", "../Data/Images/drive_go.png",
+                                              "../Data/Images/disk.png"};
+
+Widget<Fl_Button>* makeButton(int x, int y, int w, Fl_PNG_Image* image)
+{
+    auto* button = new Widget<Fl_Button>(x, y, w, 40);
+    button->box(FL_PLASTIC_UP_BOX);
+    button->image(image);
+    button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    return button;
+}
+} // namespace
+
+C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
+    : m_FieldsList(nullptr), m_AddFieldButton(nullptr), m_RemoveFieldButton(nullptr),
+      m_ShowGraphicResultsButton(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr), m_FieldPage(nullptr),
+      m_GroupResultsWindow(nullptr), m_SavedSite(nullptr), m_SavedProject(nullptr)
+{
+    for (const char* file : IMAGE_FILES)
+        m_Images.push_back(new Fl_PNG_Image(file));
+
+    position(0, 0);
+    size(1000, 650);
+    begin();
+
+    m_FieldsList = new Widget<Fl_Hold_Browser>(20, 40, 260, 400);
+    m_FieldsList->align(FL_ALIGN_TOP_LEFT);
+    m_FieldsList->when(FL_WHEN_CHANGED);
+
+    m_AddFieldButton = makeButton(320, 40, 190, m_Images[ADD_IMAGE]);
+    m_RemoveFieldButton = makeButton(320, 90, 190, m_Images[REMOVE_IMAGE]);
+    m_RemoveFieldButton->deactivate();
+    m_ShowGraphicResultsButton = makeButton(320, 140, 190, m_Images[CHART_IMAGE]);
+    m_ShowGraphicResultsButton->deactivate();
+    m_LoadButton = makeButton(40, 480, 270, m_Images[LOAD_IMAGE]);
+    m_SaveButton = makeButton(40, 530, 270, m_Images[SAVE_IMAGE]);
+
+    m_FieldPage = new C_PVFieldIhm();
+    m_FieldPage->position(560, 40);
+    m_FieldPage->hide();
+    end();
+
+    // A window of its own, shown on demand above the program's window.
+    m_GroupResultsWindow = new C_PVFieldsGroupResultIhm();
+    m_GroupResultsWindow->set_modal();
+    m_GroupResultsWindow->hide();
+
+    setCallBack(m_FieldsList, &C_PVFieldsGroupIhm::onFieldSelected);
+    setCallBack(m_AddFieldButton, &C_PVFieldsGroupIhm::addField);
+    setCallBack(m_RemoveFieldButton, &C_PVFieldsGroupIhm::removeField);
+    setCallBack(m_ShowGraphicResultsButton, &C_PVFieldsGroupIhm::showGraphicResults);
+    setCallBack(m_LoadButton, &C_PVFieldsGroupIhm::loadObjectFromFile);
+    setCallBack(m_SaveButton, &C_PVFieldsGroupIhm::saveObjectToFile);
+    setCallBack(m_FieldPage, &C_PVFieldsGroupIhm::onFieldChanged);
+
+    setLabels();
+}
+
+C_PVFieldsGroupIhm::~C_PVFieldsGroupIhm()
+{
+    delete m_GroupResultsWindow;
+    // The widgets go with the group first; the images outlive every widget
+    // that draws them.
+    clear();
+    for (Fl_PNG_Image* image : m_Images)
+        delete image;
+}
+
+void C_PVFieldsGroupIhm::setLabels()
+{
+    m_FieldsList->setLabel(getString("LABEL_FIELDSLIST"));
+    m_AddFieldButton->setLabel(getString("LABEL_ADDFIELD"));
+    m_RemoveFieldButton->setLabel(getString("LABEL_REMOVEFIELD"));
+    m_ShowGraphicResultsButton->setLabel(getString("LABEL_SHOWGRAPHICRESULTS"));
+    m_LoadButton->setLabel(getString("LABEL_LOAD"));
+    m_SaveButton->setLabel(getString("LABEL_SAVE"));
+}
+
+unsigned int C_PVFieldsGroupIhm::projectTypeId() const
+{
+    if (!hasObject() || m_Object->getPVProject() == nullptr)
+        return 0;
+    return m_Object->getPVProject()->getTypeId();
+}
+
+void C_PVFieldsGroupIhm::showField(int index)
+{
+    m_FieldsList->select(index + 1);
+    m_FieldPage->setObject(&m_Object->getField(index));
+}
+
+void C_PVFieldsGroupIhm::updateAddFieldButton()
+{
+    const unsigned int count = hasObject() ? m_Object->getFieldsCount() : 0;
+    if (ProjectTypeRules::allowsAnotherField(projectTypeId(), count))
+        m_AddFieldButton->activate();
+}
+
+void C_PVFieldsGroupIhm::fillFieldsList()
+{
+    const int n = hasObject() ? static_cast<int>(m_Object->getFieldsCount()) : 0;
+    const int line = m_FieldsList->value();
+    m_FieldsList->clear();
+    updateAddFieldButton();
+    if (n == 0)
+    {
+        m_FieldPage->hide();
+        // The page's field may have gone with the group's fields.
+        m_FieldPage->setObject(nullptr);
+        m_RemoveFieldButton->deactivate();
+        m_ShowGraphicResultsButton->deactivate();
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        m_FieldsList->addItem(m_Object->getField(i).getName());
+    m_FieldPage->show();
+    m_RemoveFieldButton->activate();
+    m_ShowGraphicResultsButton->activate();
+    if (line == 0 || line > n)
+        showField(0);
+    else
+        showField(line - 1);
+}
+
+void C_PVFieldsGroupIhm::updateWidgetsFromObject()
+{
+    fillFieldsList();
+    if (!hasObject() || m_Object->getFieldsCount() == 0)
+        return;
+    // A one-field project shows its field once the user picks it in the list.
+    if (ProjectTypeRules::allowsOneFieldOnly(projectTypeId()))
+        m_FieldPage->hide();
+}
+
+void C_PVFieldsGroupIhm::refreshFields(C_PVFieldsGroup* group)
+{
+    fillFieldsList();
+    if (group == nullptr)
+        return;
+    for (unsigned int i = 0; i < group->getFieldsCount(); ++i)
+        m_FieldPage->selectFieldEquipment(group->getField(static_cast<int>(i)));
+}
+
+void C_PVFieldsGroupIhm::onFieldSelected()
+{
+    if (!hasObject())
+        return;
+    const int line = m_FieldsList->value();
+    if (line == 0)
+    {
+        m_FieldPage->hide();
+        return;
+    }
+    m_FieldPage->show();
+    m_FieldPage->setObject(&m_Object->getField(line - 1));
+}
+
+void C_PVFieldsGroupIhm::onFieldChanged()
+{
+    const int line = m_FieldsList->value();
+    fillFieldsList();
+    if (line > 0)
+        m_FieldsList->select(line);
+    do_callback();
+}
+
+void C_PVFieldsGroupIhm::addField()
+{
+    UserDialogs::runCommand([this] {
+        if (!hasObject())
+            return;
+        const int n = static_cast<int>(m_Object->getFieldsCount());
+        m_FieldPage->show();
+        if (!ProjectTypeRules::allowsAnotherField(projectTypeId(), static_cast<unsigned int>(n)))
+        {
+            UserDialogs::choice(getString("LABEL_ONEFIELDONLY"), getString("LABEL_OK"));
+            m_AddFieldButton->deactivate();
+            return;
+        }
+        m_RemoveFieldButton->activate();
+        m_Object->addField();
+        fillFieldsList();
+        // The selection stays on the field that was last before the addition.
+        showField(std::max(n - 1, 0));
+    });
+}
+
+void C_PVFieldsGroupIhm::removeField()
+{
+    UserDialogs::runCommand([this] {
+        if (!hasObject())
+            return;
+        int line = m_FieldsList->value();
+        if (line != 0)
+            m_Object->removeField(line - 1);
+        fillFieldsList();
+        const int n = static_cast<int>(m_Object->getFieldsCount());
+        if (n == 0)
+            return;
+        if (line > n)
+            line = n;
+        showField(std::max(line - 1, 0));
+    });
+}
+
+void C_PVFieldsGroupIhm::showGraphicResults()
+{
+    UserDialogs::runCommand([this] {
+        if (!hasObject())
+            return;
+        m_GroupResultsWindow->setFieldsGroup(m_Object);
+        m_GroupResultsWindow->show();
+    });
+}
+
+void C_PVFieldsGroupIhm::onBeforeLoad()
+{
+    m_SavedSite = m_Object->getPVSite();
+    m_SavedProject = m_Object->getPVProject();
+}
+
+void C_PVFieldsGroupIhm::onAfterLoad()
+{
+    m_Object->setPVProject(m_SavedProject);
+    m_Object->setPVSite(m_SavedSite);
+    fillFieldsList();
+    if (m_Object->getFieldsCount() > 0)
+    {
+        m_FieldPage->show();
+        showField(0);
+    }
+    else
+    {
+        m_FieldPage->hide();
+    }
+    do_callback();
+}

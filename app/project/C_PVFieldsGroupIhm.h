@@ -1,0 +1,73 @@
+#pragma once
+// The PV fields page of the project screen: edits the project's own field
+// group in place. It lists the group's fields by name, adds and removes
+// fields, shows the chosen field in the field view page, opens the group's
+// graphic results window and saves or loads the whole group as a file.
+//
+// It runs its own FLTK callback (the project screen's recompute) when a field
+// was changed in the field view page and after a group was loaded or saved;
+// adding or removing a field waits for the next recompute.
+
+#include "model/pv/C_PVFieldsGroup.h"
+#include "screens/generic/C_GenericObjectIhmBase.h"
+
+class C_PVFieldIhm;
+class C_PVFieldsGroupResultIhm;
+class C_PVProject;
+class C_PVSite;
+class Fl_PNG_Image;
+
+class C_PVFieldsGroupIhm : public C_GenericObjectIhmBase<C_PVFieldsGroup, Widget<Fl_Group> >
+{
+public:
+    // A 1000 x 650 group with its top-left corner at (0, 0).
+    C_PVFieldsGroupIhm();
+    ~C_PVFieldsGroupIhm() override;
+
+    void setLabels() override;
+    void updateWidgetsFromObject() override;
+    void updateObjectFromWidgets() override {}
+    void onBeforeLoad() override;
+    void onAfterLoad() override;
+
+    // Refills the list and the field page from the group.
+    void fillFieldsList();
+    // After a project load: fillFieldsList, then every field of the given
+    // group made present in the field editor's selectors.
+    void refreshFields(C_PVFieldsGroup* group);
+
+    void onFieldSelected();
+    void onFieldChanged();
+    void addField();
+    void removeField();
+    void showGraphicResults();
+
+    Widget<Fl_Hold_Browser>& fieldsList() const { return *m_FieldsList; }
+    Widget<Fl_Button>& addFieldButton() const { return *m_AddFieldButton; }
+    Widget<Fl_Button>& removeFieldButton() const { return *m_RemoveFieldButton; }
+    Widget<Fl_Button>& showGraphicResultsButton() const { return *m_ShowGraphicResultsButton; }
+    Widget<Fl_Button>& loadButton() const { return *m_LoadButton; }
+    Widget<Fl_Button>& saveButton() const { return *m_SaveButton; }
+    C_PVFieldIhm& fieldPage() const { return *m_FieldPage; }
+    C_PVFieldsGroupResultIhm& groupResultsWindow() const { return *m_GroupResultsWindow; }
+
+private:
+    // The type id of the group's project; 0 without a group or project.
+    unsigned int projectTypeId() const;
+    // Shows field `index` in the field page and selects list line index + 1.
+    void showField(int index);
+    // The add button follows the project: active whenever another field is allowed.
+    void updateAddFieldButton();
+
+    Widget<Fl_Hold_Browser>* m_FieldsList;
+    Widget<Fl_Button>* m_AddFieldButton;
+    Widget<Fl_Button>* m_RemoveFieldButton;
+    Widget<Fl_Button>* m_ShowGraphicResultsButton;
+    Widget<Fl_Button>* m_LoadButton;
+    Widget<Fl_Button>* m_SaveButton;
+    C_PVFieldIhm* m_FieldPage;
+    C_PVFieldsGroupResultIhm* m_GroupResultsWindow;
+    C_PVSite* m_SavedSite;
+    C_PVProject* m_SavedProject;
+    std::vector<Fl_PNG_Image*> m_Images;
+};
