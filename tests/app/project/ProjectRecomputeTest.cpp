@@ -27,6 +27,14 @@ TEST_F(ProjectRecompute, TheResultsPageShowsWhatTheModelComputesForTheProject)
         // economics join the lists and are chosen, then it is recomputed.
         screen.project() = *TestSupport::makeSampleProject(fields);
         screen.onAfterLoad();
+        // Showing a field in the field editor may change its inputs (its
+        // automatic ageing from the module's guarantee): the reference takes
+        // the fields' inputs as the screen holds them (a copy carries no
+        // result) and computes them on its own.
+        for (unsigned int i = 0; i < fields; ++i)
+            reference->getPVFields().getField(static_cast<int>(i)) =
+                screen.project().getPVFields().getField(static_cast<int>(i));
+        TestSupport::recomputeProject(*reference);
         ProjectScreenTest::expectResultsOf(*reference, *screen.m_ResultsIhm, std::to_string(fields) + " fields");
         EXPECT_EQ(screen.m_ProjectNameInput->getValue(), reference->getName());
         EXPECT_EQ(screen.m_ClientAdressInput->getValue(), reference->getClientAdress());

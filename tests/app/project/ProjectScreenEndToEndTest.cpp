@@ -135,6 +135,9 @@ void equipField(C_PVField& field, int i)
     field.setInvertersCount(1);
     field.setOrientation((i == 0 ? -15.0 : 20.0) * Units::DEG_TO_RAD);
     field.setInclinaison((i == 0 ? 30.0 : 25.0) * Units::DEG_TO_RAD);
+    // The field editor's automatic ageing: the first year's loss that the
+    // module's guarantee implies.
+    field.setPerYearModulePerformanceDecreaseCoefficient(field.getPVModule().getGuaranteedPerformanceDecrease(1.0));
 }
 
 template <class T>
