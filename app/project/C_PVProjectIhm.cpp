@@ -686,9 +686,7 @@ void C_PVProjectIhm::onAfterLoad()
 
 void C_PVProjectIhm::onSettingsClosed()
 {
-    fl_cursor(FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
-    m_PreferencesScreen->hide();
-    setCommandsVisible(true);
+    closeOverlay(m_PreferencesScreen);
     recompute();
 }
 
@@ -778,23 +776,18 @@ void C_PVProjectIhm::showAbout()
     });
 }
 
-void C_PVProjectIhm::closeAbout()
+void C_PVProjectIhm::closeOverlay(Fl_Widget* overlay)
 {
     fl_cursor(FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
-    if (m_AboutScreen != nullptr)
-        m_AboutScreen->hide();
+    if (overlay != nullptr)
+        overlay->hide();
     setCommandsVisible(true);
     redraw();
 }
 
-void C_PVProjectIhm::closeSplash()
-{
-    fl_cursor(FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
-    if (m_SplashScreen != nullptr)
-        m_SplashScreen->hide();
-    setCommandsVisible(true);
-    redraw();
-}
+void C_PVProjectIhm::closeAbout() { closeOverlay(m_AboutScreen); }
+
+void C_PVProjectIhm::closeSplash() { closeOverlay(m_SplashScreen); }
 
 void C_PVProjectIhm::showDataServerDialog()
 {

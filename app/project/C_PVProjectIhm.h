@@ -167,6 +167,9 @@ private:
     void computeWithSiteAndStation();
     void pushResults();
     void setCommandsVisible(bool visible);
+    // Restores the default cursor, hides the overlay (splash, About or
+    // preferences) and shows the command buttons and the tab set again.
+    void closeOverlay(Fl_Widget* overlay);
 
     C_PDF_Generator* m_PDFGenerator;
     std::vector<Fl_PNG_Image*> m_Images;
