@@ -252,14 +252,17 @@ void C_PVField2Ihm::buildBasicPage()
     m_CableLossesOutput->align(FL_ALIGN_LEFT);
     m_CableLossesOutput->setPrecision(2);
 
-    m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH, ROW_HEIGHT);
+    // A narrower input leaves room for the check button and the warning.
+    m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH - 20, ROW_HEIGHT);
     m_AgingInput->align(FL_ALIGN_LEFT);
     m_AgingInput->bounds(0.0, 35.0);
     m_AgingInput->precision(2);
     m_AgingInput->when(FL_WHEN_CHANGED);
     m_AgingAutoButton = makeCheckButton(ROW_AGING);
+    m_AgingAutoButton->position(COLUMN_X + INPUT_WIDTH - 15, rowY(ROW_AGING));
+    m_AgingAutoButton->size(60, ROW_HEIGHT);
     m_AgingAutoButton->value(1);
-    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 290, rowY(ROW_AGING) - 2, 280, ROW_HEIGHT + 4);
+    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 290, rowY(ROW_AGING), 280, ROW_HEIGHT);
     m_AgingInfoBox->box(FL_DOWN_BOX);
     m_AgingInfoBox->color(FL_RED);
     m_AgingInfoBox->labelcolor(FL_WHITE);

@@ -263,9 +263,8 @@ void writeMeteoStationsCSV(const CommaTable& stations, const CommaTable& climate
         Record record(167);
         record.set(0, stations.text(r, "country"));
         record.set(1, stations.text(r, "station_name"));
-        record.set(2, stations.text(r, "source_dataset") + ", " + id + " (" + stations.text(r, "source_file") +
-                          "). Linke turbidity: defaults of the climate. Sunshine fraction: from the global "
-                          "irradiation (Angstrom-Prescott, a = 0.25, b = 0.50).");
+        record.set(2, stations.text(r, "source_dataset") + ", " + id + ". Linke turbidity: climate defaults. "
+                          "Sunshine fraction: from the global irradiation (Angstrom-Prescott).");
         record.set(3, stations.number(r, "longitude_deg"));
         record.set(4, stations.number(r, "latitude_deg"));
         record.set(5, stations.number(r, "altitude_m"));

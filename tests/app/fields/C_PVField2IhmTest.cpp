@@ -6,6 +6,7 @@
 
 #include "app/fields/C_PVField2Ihm.h"
 
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
@@ -17,6 +18,8 @@
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "screens/editors/SampleCatalogue.h"
+#include "catalogue/C_OrventaPreferences.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/ProjectSamples.h"
@@ -48,6 +51,18 @@ protected:
         m_Window.callback(&PVField2Ihm::recordOwnerCall, this);
     }
     ~PVField2Ihm() override { m_Window.hide(); }
+
+    // Every test leaves a picture of the window as the test left it, on the
+    // basic page unless the test chose another.
+    void TearDown() override
+    {
+        if (m_Window.tabs().value() == &m_Window.modulePage())
+            m_Window.tabs().value(&m_Window.basicPage());
+        FltkTest::showAndWait(m_Window);
+        FltkTest::settle();
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        TestSupport::writeScreenshot(m_Window, "field-editor-test-" + test);
+    }
 
     static void recordOwnerCall(Fl_Widget*, void* data) { ++static_cast<PVField2Ihm*>(data)->m_OwnerCalls; }
 
@@ -291,6 +306,9 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
         EXPECT_NEAR(row.percent * 0.01, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
         EXPECT_EQ(row.warning, m_Window.agingInfoBox().visible() != 0);
     }
+    m_Window.tabs().value(&m_Window.basicPage());
+    FltkTest::showAndWait(m_Window);
+    TestSupport::writeScreenshot(m_Window, "field-editor-ageing-warning");
 
     // A module whose guarantee time is 0: no ageing.
     module.setConstructorPerformanceGuaranteeTime(0.0);
@@ -300,6 +318,17 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
     m_Window.onAgingAutoChanged();
     EXPECT_EQ(0.0, field().getPerYearModulePerformanceDecreaseCoefficient());
     EXPECT_EQ(0.0, m_Window.agingInput().value());
+
+    // A guarantee not given (-1) implies no ageing that a number can hold:
+    // the field keeps its coefficient, and the input shows it.
+    field().setPerYearModulePerformanceDecreaseCoefficient(0.006);
+    module.setConstructorPerformanceGuarantee(-1.0);
+    module.setConstructorPerformanceGuaranteeTime(25.0);
+    field().setPVModule(module);
+    bind(0, 0);
+    m_Window.onAgingAutoChanged();
+    EXPECT_DOUBLE_EQ(0.006, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_DOUBLE_EQ(0.6, m_Window.agingInput().value());
 }
 
 TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
@@ -610,4 +639,64 @@ TEST_F(PVField2Ihm, SaveAndLoadKeepTheFieldInItsProject)
     EXPECT_EQ(1u, m_Dialogs.m_Alerts.size());
     EXPECT_EQ("Pan sud", field().getName());
     EXPECT_EQ(m_Project.get(), field().getPVProject());
+}
+
+TEST_F(PVField2Ihm, CatalogueEquipmentIsSelectedNotCopied)
+{
+    // A user database holding real modules and inverters (sample data rows).
+    std::vector<C_PVModule> modules;
+    for (const EditorTest::ModuleRecord& record : EditorTest::sampleModules())
+        modules.push_back(EditorTest::makeModule(record));
+    std::vector<C_Inverter> inverters;
+    for (const EditorTest::InverterRecord& record : EditorTest::sampleInverters())
+        inverters.push_back(EditorTest::makeInverter(record));
+    const std::string database = C_OrventaPreferences::getUserDataBasePath();
+    EditorTest::writeBundle(database + "/Modules", modules);
+    EditorTest::writeBundle(database + "/Inverters", inverters);
+
+    // The roof carries the Canadian Solar module and the ABB inverter of the catalogue.
+    field().setPVModule(modules[2]);
+    field().setInverter(inverters[2]);
+    C_PVField2Ihm window;
+    window.callback(&PVField2Ihm::recordOwnerCall, this);
+    m_Project->setTypeId(0);
+    window.setObject(&field());
+
+    EXPECT_EQ(static_cast<int>(modules.size()), window.moduleSelector().m_ObjectsBrowser->size());
+    EXPECT_EQ(static_cast<int>(inverters.size()), window.inverterSelector().m_ObjectsBrowser->size());
+    EXPECT_EQ(modules[2], *window.moduleSelector().m_ObjectIhm->getObject());
+    EXPECT_EQ(inverters[2], *window.inverterSelector().m_ObjectIhm->getObject());
+    const int line = window.moduleSelector().m_ObjectsBrowser->value();
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(std::string(modules[2].getName()), window.moduleSelector().m_ObjectsBrowser->text(line));
+
+    // Picking another module of the list puts it into the field.
+    window.moduleSelector().selectObject(modules[4]);
+    window.moduleSelector().do_callback();
+    EXPECT_EQ(modules[4], field().getPVModule());
+    EXPECT_EQ(1, m_OwnerCalls);
+
+    window.showModulePage();
+    FltkTest::showAndWait(window);
+    TestSupport::writeScreenshot(window, "field-editor-module-catalogue");
+    window.tabs().value(&window.inverterPage());
+    FltkTest::settle();
+    TestSupport::writeScreenshot(window, "field-editor-inverter-catalogue");
+    window.hide();
+}
+
+TEST_F(PVField2Ihm, TheTextsFollowTheLanguage)
+{
+    field().setBattery(gelBattery());
+    bind(3, 0);
+    I_StringsLocalizer::setLanguage("Francais");
+    EXPECT_EQ("Champ PV", m_Window.getLabel());
+    EXPECT_EQ("Calepinage", m_Window.layoutPage().getLabel());
+    EXPECT_EQ("Batteries en s\xE9rie", m_Window.serialBatteriesSlider().getLabel());
+    EXPECT_EQ("Enregistrer", m_Window.saveButton().getLabel());
+    m_Window.tabs().value(&m_Window.basicPage());
+    FltkTest::showAndWait(m_Window);
+    TestSupport::writeScreenshot(m_Window, "field-editor-basic-francais");
+    I_StringsLocalizer::setLanguage("English");
+    EXPECT_EQ("Layout", m_Window.layoutPage().getLabel());
 }

@@ -62,6 +62,13 @@ protected:
         m_Editor->getNearMaskEditor()->hide();
         m_Window->hide();
     }
+    // Every test leaves a picture of the editor as it ended.
+    void TearDown() override
+    {
+        m_Editor->getNearMaskEditor()->hide();
+        TestSupport::writeScreenshot(
+            *m_Window, std::string("BasicMaskEditor_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
 
     static void countCallback(Fl_Widget*, void* self) { ++static_cast<BasicMaskEditorTest*>(self)->m_Callbacks; }
 

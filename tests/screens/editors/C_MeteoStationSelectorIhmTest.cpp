@@ -1,12 +1,16 @@
 // The meteo station page: layout, the country filter combined with the type
-// filter, and the reset of the filters after an edit.
+// filter, the reset of the filters after an edit, and the sample stations the
+// program ships.
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/solar/C_Country.h"
+#include "screens/results/widgets/C_CoordinatesInputWidget.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestSupport.h"
@@ -25,6 +29,7 @@ class MeteoStationSelector : public ::testing::Test
 protected:
     MeteoStationSelector() : m_PreviousRoot(C_OrventaPreferences::getUserDataBasePath())
     {
+        init_custom_labels(); // as start-up does: the tab titles' label type
         C_OrventaPreferences::setUserDataBasePath(m_Database.path());
         boost::filesystem::create_directories(m_Database.path() + "/MeteoStations");
         C_GenericDatabaseObject<C_MeteoStation>::loadTypesList();
@@ -86,6 +91,42 @@ TEST_F(MeteoStationSelector, ThePageHoldsTheListTheButtonsTheFiltersAndTheEditor
     selector->m_ObjectsBrowser->do_callback();
     FltkTest::showAndWait(window);
     TestSupport::writeScreenshot(window, "MeteoStationSelectorIhm");
+    window.hide();
+}
+
+TEST_F(MeteoStationSelector, TheShippedSampleStationsAreListedAndShown)
+{
+    TestSupport::TemporaryDirectory database;
+    C_OrventaPreferences::setUserDataBasePath(database.path());
+    const boost::filesystem::path folder = boost::filesystem::path(database.path()) / "MeteoStations";
+    boost::filesystem::create_directories(folder);
+    for (const auto& entry : boost::filesystem::directory_iterator("../Data/Samples/MeteoStations"))
+        boost::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+
+    Fl_Double_Window window(0, 0, 1000, 650, "Meteo stations");
+    auto* selector = new C_MeteoStationSelectorIhm();
+    window.end();
+    EXPECT_EQ(listed(*selector), (std::set<std::string>{"Greensboro Piedmont Triad Int (NC)", "Miami (FL)",
+                                                        "Moffat County (CO)", "Piedmont 45N 8E (PVGIS grid point)",
+                                                        "Sand Point (AK)"}));
+    int miami = 0;
+    for (int line = 1; line <= selector->m_ObjectsBrowser->size(); ++line)
+        if (selector->m_ObjectsBrowser->getItemText(line) == "Miami (FL)")
+            miami = line;
+    ASSERT_GT(miami, 0);
+    selector->m_ObjectsBrowser->select(miami);
+    selector->m_ObjectsBrowser->do_callback();
+    // Miami, TMY2: 25.8 N, 80.27 W, 2 m; 1792.6 kWh/m2 a year, 809.5 of them diffuse.
+    const Geo::C_GeoPoint& shown = selector->m_ObjectIhm->m_CoordinatesInput->getGeoPoint();
+    EXPECT_NEAR(shown.get_Lat() * 180.0 / M_PI, 25.8, 1e-9);
+    EXPECT_NEAR(shown.get_Lon() * 180.0 / M_PI, -80.2667, 1e-9);
+    EXPECT_NEAR(selector->m_ObjectIhm->m_GlobalTotal->getValue(), 1792.6, 0.1);
+    EXPECT_NEAR(selector->m_ObjectIhm->m_DiffuseTotal->getValue(), 809.5, 0.1);
+    EXPECT_NEAR(selector->m_ObjectIhm->m_DirectTotal->getValue(), 1792.6 - 809.5, 0.2);
+    EXPECT_EQ(selector->m_ObjectIhm->m_TimeOffsetChoice->value(), 12 - 5); // UTC -5
+
+    FltkTest::showAndWait(window);
+    TestSupport::writeScreenshot(window, "MeteoStationSelectorIhm_samples");
     window.hide();
 }
 
