@@ -7,6 +7,7 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/GroupOrigin.h"
 #include "model/solar/C_MeteoStation.h"
+#include "screens/generic/ImageButtons.h"
 #include "screens/results/charts/C_StackedYearHistogramWidget.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
@@ -52,7 +53,7 @@ double yearSum(const std::vector<double>& months)
     return std::accumulate(months.begin(), months.end(), 0.0);
 }
 
-Widget<Fl_Group>* makePage(Fl_PNG_Image* image)
+Widget<Fl_Group>* makePage(Fl_Image* image)
 {
     auto* page = new Widget<Fl_Group>(0, 25, 990, 505);
     page->labeltype(IMAGE_AND_TEXT_LABEL);
@@ -61,17 +62,15 @@ Widget<Fl_Group>* makePage(Fl_PNG_Image* image)
     return page;
 }
 
-Widget<Fl_Button>* makeButton(int x, int y, int w, int h, Fl_PNG_Image* image = nullptr)
+enum Image
 {
-    auto* button = new Widget<Fl_Button>(x, y, w, h);
-    button->box(FL_PLASTIC_UP_BOX);
-    if (image != nullptr)
-    {
-        button->image(image);
-        button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    }
-    return button;
-}
+    WORLD_IMAGE,
+    MAP_IMAGE,
+    CHART_IMAGE,
+    SUN_IMAGE,
+    DISK_IMAGE,
+    DRIVE_IMAGE
+};
 
 Widget<Fl_Value_Slider>* makeSlider(int y, double minimum, double maximum)
 {
@@ -126,12 +125,9 @@ C_PVSiteIhm::C_PVSiteIhm()
       m_LoadButton(nullptr), m_AlbedoHistogram(nullptr), m_AlbedoHelp(nullptr), m_MaskEditor(nullptr), m_OrientationSlider(nullptr),
       m_InclinaisonSlider(nullptr), m_OptimizeOrientationButton(nullptr), m_OptimizeInclinaisonButton(nullptr),
       m_OptimizeBothButton(nullptr), m_Compass(nullptr), m_DirectDiffuseChart(nullptr),
-      m_WorldImage(new Fl_PNG_Image("../Data/Images/world.png")),
-      m_MapImage(new Fl_PNG_Image("../Data/Images/map.png")),
-      m_ChartImage(new Fl_PNG_Image("../Data/Images/chart_bar.png")),
-      m_SunImage(new Fl_PNG_Image("../Data/Images/weather_sun.png")),
-      m_DiskImage(new Fl_PNG_Image("../Data/Images/disk.png")),
-      m_DriveImage(new Fl_PNG_Image("../Data/Images/drive_go.png"))
+      m_Images(ImageButtons::loadImages({"../Data/Images/world.png", "../Data/Images/map.png",
+                                         "../Data/Images/chart_bar.png", "../Data/Images/weather_sun.png",
+                                         "../Data/Images/disk.png", "../Data/Images/drive_go.png"}))
 {
     position(0, 0);
     size(990, 550);
@@ -166,20 +162,11 @@ C_PVSiteIhm::C_PVSiteIhm()
     setLabels();
 }
 
-C_PVSiteIhm::~C_PVSiteIhm()
-{
-    // The widgets go with the group; the images are the editor's.
-    delete m_WorldImage;
-    delete m_MapImage;
-    delete m_ChartImage;
-    delete m_SunImage;
-    delete m_DiskImage;
-    delete m_DriveImage;
-}
+C_PVSiteIhm::~C_PVSiteIhm() = default; // the widgets go with the group, then the images
 
 void C_PVSiteIhm::buildLocationPage()
 {
-    m_LocationPage = makePage(m_WorldImage);
+    m_LocationPage = makePage(m_Images[WORLD_IMAGE].get());
 
     m_NameInput = new Widget<Fl_Input>(150, 40, 210, 25);
     m_NameInput->when(FL_WHEN_CHANGED);
@@ -194,8 +181,10 @@ void C_PVSiteIhm::buildLocationPage()
 
     m_CommentInput = new Widget<Fl_Multiline_Input>(150, 130, 210, 70);
     m_CommentInput->align(FL_ALIGN_LEFT);
+    m_CommentInput->wrap(1); // a long comment reads in lines, not as one scrolled line
 
-    m_PositionToStationButton = makeButton(130, 220, 230, 45);
+    m_PositionToStationButton = ImageButtons::make(130, 220, 230, 45, nullptr);
+    m_PositionToStationButton->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
 
     // The coordinates widget places itself relative to the page it is built in.
     m_CoordinatesInput = new C_CoordinatesInputWidget(280 - GroupOrigin::x(m_LocationPage),
@@ -205,14 +194,14 @@ void C_PVSiteIhm::buildLocationPage()
     m_WorldMap = new C_WorldMapWidget(380, 40);
     m_WorldMap->setGeoPoint(&m_CoordinatesInput->getGeoPoint());
 
-    m_SaveButton = makeButton(800, 375, 150, 35, m_DiskImage);
-    m_LoadButton = makeButton(800, 415, 150, 35, m_DriveImage);
+    m_SaveButton = ImageButtons::make(800, 375, 150, 35, m_Images[DISK_IMAGE].get());
+    m_LoadButton = ImageButtons::make(800, 415, 150, 35, m_Images[DRIVE_IMAGE].get());
     m_LocationPage->end();
 }
 
 void C_PVSiteIhm::buildAlbedoPage()
 {
-    m_AlbedoPage = makePage(m_MapImage);
+    m_AlbedoPage = makePage(m_Images[MAP_IMAGE].get());
     m_AlbedoHistogram = new C_YearHistogramWidget(20, 45);
     m_AlbedoHistogram->setBarColor(ALBEDO_BAR_COLOUR);
     m_AlbedoHistogram->setEditable(false);
@@ -223,7 +212,7 @@ void C_PVSiteIhm::buildAlbedoPage()
 
 void C_PVSiteIhm::buildMaskPage()
 {
-    m_MaskPage = makePage(m_ChartImage);
+    m_MaskPage = makePage(m_Images[CHART_IMAGE].get());
     // The mask editor builds itself at the window's origin: it is moved onto the page.
     m_MaskEditor = new C_BasicMaskEditorIhm();
     m_MaskEditor->position(m_MaskPage->x(), m_MaskPage->y());
@@ -232,7 +221,7 @@ void C_PVSiteIhm::buildMaskPage()
 
 void C_PVSiteIhm::buildSolarPage()
 {
-    m_SolarPage = makePage(m_SunImage);
+    m_SolarPage = makePage(m_Images[SUN_IMAGE].get());
     m_OrientationSlider = makeSlider(35, -180.0, 179.0);
     m_InclinaisonSlider = makeSlider(65, 0.0, 90.0);
 
@@ -240,7 +229,7 @@ void C_PVSiteIhm::buildSolarPage()
                                       &m_OptimizeBothButton};
     for (int i = 0; i < 3; ++i)
     {
-        *buttons[i] = makeButton(560, 35 + 30 * i, 180, 25);
+        *buttons[i] = ImageButtons::make(560, 35 + 30 * i, 180, 25, nullptr);
         (*buttons[i])->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     }
 
@@ -313,6 +302,7 @@ void C_PVSiteIhm::updateWidgetsFromObject()
     m_NameInput->setValue(site.getName());
     m_ZoneInput->setValue(site.getZone());
     m_CommentInput->setValue(site.getComment());
+    m_CommentInput->position(0); // shown from its start
 
     m_MaskEditor->setSite(&site);
     m_MaskEditor->setMaskData(site.getMaskData());

@@ -17,6 +17,7 @@
 
 #include "model/solar/C_PVSite.h"
 
+#include <memory>
 #include <vector>
 
 class C_BasicMaskEditorIhm;
@@ -126,10 +127,6 @@ private:
     // The user's own apply: the location inputs, then the plane.
     void applyLocation();
 
-    Fl_PNG_Image* m_WorldImage;
-    Fl_PNG_Image* m_MapImage;
-    Fl_PNG_Image* m_ChartImage;
-    Fl_PNG_Image* m_SunImage;
-    Fl_PNG_Image* m_DiskImage;
-    Fl_PNG_Image* m_DriveImage;
+    // The tab and button pictures, kept while the widgets that draw them live.
+    std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;
 };
