@@ -6,10 +6,10 @@
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/generic/ImageButtons.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
-#include <FL/Fl_PNG_Image.H>
 
 namespace
 {
@@ -29,11 +29,7 @@ enum ImageIndex
     EDIT_IMAGE,
     CHART_IMAGE,
     DATE_IMAGE,
-    IMAGE_COUNT
 };
-const char* const IMAGE_FILES[IMAGE_COUNT] = {"../Data/Images/disk.png", "../Data/Images/drive_go.png",
-                                              "../Data/Images/shape_square_edit.png",
-                                              "../Data/Images/chart_curve.png", "../Data/Images/date.png"};
 
 C_ValueOutputWidget* makeOutput(int x, int y, int w, int precision)
 {
@@ -51,22 +47,13 @@ Widget<Fl_Output>* makeTextOutput(int y)
     return output;
 }
 
-Widget<Fl_Group>* makePage(Fl_PNG_Image* icon)
+Widget<Fl_Group>* makePage(Fl_Image* icon)
 {
     auto* page = new Widget<Fl_Group>(0, 25, 400, 405);
     page->labeltype(IMAGE_AND_TEXT_LABEL);
     page->image(icon);
     page->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
     return page;
-}
-
-Widget<Fl_Button>* makeButton(int x, int y, int w, Fl_PNG_Image* image)
-{
-    auto* button = new Widget<Fl_Button>(x, y, w, 40);
-    button->box(FL_PLASTIC_UP_BOX);
-    button->image(image);
-    button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    return button;
 }
 
 void showIf(Fl_Widget& widget, bool shown)
@@ -100,9 +87,9 @@ C_PVFieldIhm::C_PVFieldIhm()
       m_LoadButton(nullptr), m_MonthNames(12), m_MonthLabels(12), m_FieldEditor(nullptr), m_SavedSite(nullptr),
       m_SavedProject(nullptr)
 {
-    for (const char* file : IMAGE_FILES)
-        m_Images.push_back(new Fl_PNG_Image(file));
-
+    m_Images = ImageButtons::loadImages({"../Data/Images/disk.png", "../Data/Images/drive_go.png",
+                                         "../Data/Images/shape_square_edit.png", "../Data/Images/chart_curve.png",
+                                         "../Data/Images/date.png"});
     position(0, 0);
     size(400, 530);
     begin();
@@ -115,8 +102,8 @@ C_PVFieldIhm::C_PVFieldIhm()
     m_Tabs->end();
     m_Tabs->value(m_BasicPage);
 
-    m_SaveButton = makeButton(20, 440, 170, m_Images[DISK_IMAGE]);
-    m_LoadButton = makeButton(210, 440, 170, m_Images[DRIVE_IMAGE]);
+    m_SaveButton = ImageButtons::make(20, 440, 170, 40, m_Images[DISK_IMAGE].get());
+    m_LoadButton = ImageButtons::make(210, 440, 170, 40, m_Images[DRIVE_IMAGE].get());
     end();
 
     setCallBack(m_NameInput, &C_PVFieldIhm::onNameChanged);
@@ -135,18 +122,16 @@ C_PVFieldIhm::~C_PVFieldIhm()
     // The widgets go with the group first; the images outlive every widget
     // that draws them.
     clear();
-    for (Fl_PNG_Image* image : m_Images)
-        delete image;
 }
 
 void C_PVFieldIhm::buildBasicPage()
 {
-    m_BasicPage = makePage(m_Images[CHART_IMAGE]);
+    m_BasicPage = makePage(m_Images[CHART_IMAGE].get());
 
     m_NameInput = new Widget<Fl_Input>(VALUE_X, FIRST_ROW_Y, 220, 25);
     m_NameInput->align(FL_ALIGN_LEFT);
     m_NameInput->when(FL_WHEN_CHANGED);
-    m_EditButton = makeButton(VALUE_X, FIRST_ROW_Y + 30, 220, m_Images[EDIT_IMAGE]);
+    m_EditButton = ImageButtons::make(VALUE_X, FIRST_ROW_Y + 30, 220, 40, m_Images[EDIT_IMAGE].get());
     m_ModuleNameOutput = makeTextOutput(FIRST_ROW_Y + 75);
     m_InverterNameOutput = makeTextOutput(FIRST_ROW_Y + 105);
 
@@ -183,7 +168,7 @@ void C_PVFieldIhm::buildBasicPage()
 
 void C_PVFieldIhm::buildProductionPage()
 {
-    m_ProductionPage = makePage(m_Images[DATE_IMAGE]);
+    m_ProductionPage = makePage(m_Images[DATE_IMAGE].get());
     for (int month = 0; month < 12; ++month)
     {
         auto* output = new C_ValueOutputWidget(240, FIRST_ROW_Y + 23 * month, 90, 18);
@@ -201,7 +186,7 @@ void C_PVFieldIhm::buildProductionPage()
 
 void C_PVFieldIhm::buildGraphPage()
 {
-    m_GraphPage = makePage(m_Images[CHART_IMAGE]);
+    m_GraphPage = makePage(m_Images[CHART_IMAGE].get());
     m_MonthGraph = new C_PVMonthResultGraphWidget(15, 38);
     m_MonthGraph->setAutoScale(false);
     m_MonthSlider = new Widget<Fl_Value_Slider>(15, 385, 370, 25);

@@ -12,6 +12,7 @@
 #include "model/pv/C_PVField.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,7 @@ private:
 
     std::vector<std::string> m_MonthNames;
     std::vector<std::string> m_MonthLabels;
-    std::vector<Fl_PNG_Image*> m_Images;
+    std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;
     C_PVField2Ihm* m_FieldEditor;
     C_PVSite* m_SavedSite;
     C_PVProject* m_SavedProject;

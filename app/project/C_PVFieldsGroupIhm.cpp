@@ -3,9 +3,8 @@
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/fields/ProjectTypeRules.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/generic/ImageButtons.h"
 #include "screens/results/C_PVFieldsGroupResultIhm.h"
-
-#include <FL/Fl_PNG_Image.H>
 
 #include <algorithm>
 
@@ -17,22 +16,8 @@ enum ImageIndex
     REMOVE_IMAGE,
     CHART_IMAGE,
     LOAD_IMAGE,
-    SAVE_IMAGE,
-    IMAGE_COUNT
+    SAVE_IMAGE
 };
-const char* const IMAGE_FILES[IMAGE_COUNT] = {"../Data/Images/shape_square_add.png",
-                                              "../Data/Images/shape_square_delete.png",
-                                              "../Data/Images/chart_curve.png", "../Data/Images/drive_go.png",
-                                              "../Data/Images/disk.png"};
-
-Widget<Fl_Button>* makeButton(int x, int y, int w, Fl_PNG_Image* image)
-{
-    auto* button = new Widget<Fl_Button>(x, y, w, 40);
-    button->box(FL_PLASTIC_UP_BOX);
-    button->image(image);
-    button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    return button;
-}
 } // namespace
 
 C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
@@ -40,8 +25,9 @@ C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
       m_ShowGraphicResultsButton(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr), m_FieldPage(nullptr),
       m_GroupResultsWindow(nullptr), m_SavedSite(nullptr), m_SavedProject(nullptr)
 {
-    for (const char* file : IMAGE_FILES)
-        m_Images.push_back(new Fl_PNG_Image(file));
+    m_Images = ImageButtons::loadImages({"../Data/Images/shape_square_add.png",
+                                         "../Data/Images/shape_square_delete.png", "../Data/Images/chart_curve.png",
+                                         "../Data/Images/drive_go.png", "../Data/Images/disk.png"});
 
     position(0, 0);
     size(1000, 650);
@@ -51,13 +37,13 @@ C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
     m_FieldsList->align(FL_ALIGN_TOP_LEFT);
     m_FieldsList->when(FL_WHEN_CHANGED);
 
-    m_AddFieldButton = makeButton(320, 40, 190, m_Images[ADD_IMAGE]);
-    m_RemoveFieldButton = makeButton(320, 90, 190, m_Images[REMOVE_IMAGE]);
+    m_AddFieldButton = ImageButtons::make(320, 40, 190, 40, m_Images[ADD_IMAGE].get());
+    m_RemoveFieldButton = ImageButtons::make(320, 90, 190, 40, m_Images[REMOVE_IMAGE].get());
     m_RemoveFieldButton->deactivate();
-    m_ShowGraphicResultsButton = makeButton(320, 140, 190, m_Images[CHART_IMAGE]);
+    m_ShowGraphicResultsButton = ImageButtons::make(320, 140, 190, 40, m_Images[CHART_IMAGE].get());
     m_ShowGraphicResultsButton->deactivate();
-    m_LoadButton = makeButton(40, 480, 270, m_Images[LOAD_IMAGE]);
-    m_SaveButton = makeButton(40, 530, 270, m_Images[SAVE_IMAGE]);
+    m_LoadButton = ImageButtons::make(40, 480, 270, 40, m_Images[LOAD_IMAGE].get());
+    m_SaveButton = ImageButtons::make(40, 530, 270, 40, m_Images[SAVE_IMAGE].get());
 
     m_FieldPage = new C_PVFieldIhm();
     m_FieldPage->position(560, 40);
@@ -86,8 +72,6 @@ C_PVFieldsGroupIhm::~C_PVFieldsGroupIhm()
     // The widgets go with the group first; the images outlive every widget
     // that draws them.
     clear();
-    for (Fl_PNG_Image* image : m_Images)
-        delete image;
 }
 
 void C_PVFieldsGroupIhm::setLabels()

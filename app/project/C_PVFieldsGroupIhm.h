@@ -11,6 +11,9 @@
 #include "model/pv/C_PVFieldsGroup.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
+#include <memory>
+#include <vector>
+
 class C_PVFieldIhm;
 class C_PVFieldsGroupResultIhm;
 class C_PVProject;
@@ -69,5 +72,5 @@ private:
     C_PVFieldsGroupResultIhm* m_GroupResultsWindow;
     C_PVSite* m_SavedSite;
     C_PVProject* m_SavedProject;
-    std::vector<Fl_PNG_Image*> m_Images;
+    std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;
 };

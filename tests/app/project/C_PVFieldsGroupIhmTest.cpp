@@ -5,13 +5,16 @@
 
 #include "app/fields/FieldScreensTestSupport.h"
 
+#include "app/fields/C_PVField2Ihm.h"
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
+#include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/results/C_PVFieldsGroupResultIhm.h"
 #include "support/Screenshot.h"
 
 #include <FL/Fl_Double_Window.H>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -394,6 +397,23 @@ TEST_F(PVFieldsGroupIhm, AGroupFileWithoutFieldsHidesThePage)
     EXPECT_FALSE(m_Screen->fieldPage().hasObject());
     EXPECT_EQ(1, m_Host.calls);
     EXPECT_EQ(m_Project.get(), group().getPVProject());
+}
+
+TEST_F(PVFieldsGroupIhm, AfterAProjectLoadEveryFieldsModuleIsListedInTheEditor)
+{
+    open(2);
+    group().getField(1).getPVModule().setName("Module import\xE9");
+    m_Screen->refreshFields(&group());
+    EXPECT_EQ((std::vector<std::string>{"Pan sud", "Champ 2"}), listedNames());
+    expectPageShows(0);
+
+    C_PVModuleSelectorIhm& modules = m_Screen->fieldPage().getFieldEditor().moduleSelector();
+    std::vector<std::string> listed;
+    for (int line = 1; line <= modules.m_ObjectsBrowser->size(); ++line)
+        listed.push_back(modules.m_ObjectsBrowser->getItemText(line));
+    for (const char* name : {"SunPeak 250 M60", "Module import\xE9"})
+        EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), name)) << name;
+    EXPECT_EQ(0, m_Host.calls);
 }
 
 TEST_F(PVFieldsGroupIhm, WithoutAGroupTheCommandsDoNothing)
