@@ -51,3 +51,19 @@ function(orventa_sample_objects_rule)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orventa_sample_objects_rule)
+
+# User manual: the text and pictures of data/tools/manual laid out as the PDF
+# that the Help command opens.
+add_executable(UserManualGenerator ${CMAKE_SOURCE_DIR}/data/tools/UserManualGenerator.cpp)
+target_link_libraries(UserManualGenerator PRIVATE LibZarkelSoftware orventa_deps_program)
+set_target_properties(UserManualGenerator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB ORVENTA_MANUAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/tools/manual/*)
+set(ORVENTA_MANUAL ${ORVENTA_DATA_DIR}/Tavrell/Doc/Doc_Orventa_Fr.pdf)
+add_custom_command(OUTPUT ${ORVENTA_MANUAL}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVENTA_DATA_DIR}/Tavrell/Doc
+  COMMAND UserManualGenerator ${CMAKE_SOURCE_DIR}/data/tools/manual/Doc_Orventa_Fr.txt
+          ${CMAKE_SOURCE_DIR}/data/tools/manual ${ORVENTA_MANUAL}
+  DEPENDS UserManualGenerator ${ORVENTA_MANUAL_SOURCES}
+  COMMENT "Generating Data/Tavrell/Doc/Doc_Orventa_Fr.pdf" VERBATIM)
+add_custom_target(orventa_manual DEPENDS ${ORVENTA_MANUAL})
+add_dependencies(orventa_data orventa_manual)

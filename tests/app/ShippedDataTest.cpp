@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -224,6 +225,21 @@ TEST(ShippedData, SampleProjectLoadsAndComputesAPlausibleProduction)
     const double performanceRatio = project.getPVFields().getYearACProduction() / (peakPower / 1000.0 * plane);
     EXPECT_GT(performanceRatio, 0.50);
     EXPECT_LT(performanceRatio, 0.92);
+}
+
+// The user manual that the Help command opens, read back by poppler's pdftotext.
+TEST(ShippedData, UserManualIsAPdfOfSeveralPagesInFrench)
+{
+    const std::string manual = "../Data/Tavrell/Doc/Doc_Orventa_Fr.pdf";
+    ASSERT_TRUE(fs::exists(manual));
+    EXPECT_EQ(TestSupport::readFile(manual).compare(0, 5, "%PDF-"), 0);
+    TestSupport::TemporaryDirectory folder;
+    const std::string text = folder.file("manual.txt");
+    ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + manual + "' '" + text + "'").c_str()), 0);
+    const std::string content = TestSupport::readFile(text);
+    for (const char* words : {"Guide de l'utilisateur", "Premier d\xC3\xA9marrage", "Le rapport PDF", "Enregistrer"})
+        EXPECT_NE(content.find(words), std::string::npos) << words;
+    EXPECT_GE(std::count(content.begin(), content.end(), '\f'), 5); // one form feed per page
 }
 
 TEST(ShippedData, AutomaticHorizonWithTheShippedEarthModelIsTheSeaLevelHorizon)

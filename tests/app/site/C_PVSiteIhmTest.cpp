@@ -371,6 +371,28 @@ TEST_F(SiteIhm, TheOptimisersSetThePlaneOfTheSitesSearches)
     EXPECT_GT(m_Site.getInclinaison() * Units::RAD_TO_DEG, 15.0);
 }
 
+// A station that measured no sunlight: every candidate plane scores 0, the
+// later angle wins, and the percentages have no base.
+TEST_F(SiteIhm, WithoutSunlightTheOptimisersEndOnTheLastAngleAndThePercentagesAreEmpty)
+{
+    attachStation();
+    const std::vector<double> dark(12, 0.0);
+    m_Station.setGlobalInsolationData(dark, false);
+    m_Station.setDirectRadiationData(dark, false);
+    m_Station.setDiffuseRadiationData(dark, false);
+    m_Station.setSolarFractionData(dark, false);
+    m_Site.setMeteoStation(nullptr);
+    m_Site.setMeteoStation(&m_Station);
+    open();
+    ASSERT_EQ(output(C_PVSiteIhm::GLOBAL_MASKED), 0.0);
+    for (int i = 0; i < C_PVSiteIhm::TRACKING_COUNT; ++i)
+        EXPECT_EQ(m_Editor->m_Percents[i]->getText(), "") << i;
+    m_Editor->onOptimizeOrientation();
+    EXPECT_EQ(m_Editor->m_OrientationSlider->value(), 179.0);
+    m_Editor->onOptimizeInclinaison();
+    EXPECT_EQ(m_Editor->m_InclinaisonSlider->value(), 90.0);
+}
+
 TEST_F(SiteIhm, WithoutStationAnOptimiserReportsItAndLeavesThePlane)
 {
     m_Site.setPlane(20.0 * M_PI / 180.0, 30.0 * M_PI / 180.0);

@@ -149,6 +149,24 @@ TEST_F(SiteSelector, ChoosingASiteShowsItAndItsHalfHourOffsetSurvivesAnEdit)
     TestSupport::writeScreenshot(*m_Window, "site-selector");
 }
 
+// Each keystroke is applied and shown again through the list: the text being
+// typed keeps its cursor.
+TEST_F(SiteSelector, TypingInsideTheNameKeepsTheCursorThroughEveryApply)
+{
+    write("Tolouse", 1.0);
+    open();
+    FltkTest::showAndWait(*m_Window);
+    chooseLine(1);
+    m_Selector->toggleEditionLock();
+    Fl_Input* name = m_Selector->m_ObjectIhm->m_NameInput;
+    name->take_focus();
+    name->position(2);
+    FltkTest::type(name, "u");
+    FltkTest::type(name, "-");
+    EXPECT_EQ(m_Selector->sites()[0]->getName(), "Tou-louse");
+    EXPECT_EQ(name->position(), 4);
+}
+
 TEST_F(SiteSelector, ANewSiteIsListedShownAndUnlocked)
 {
     open();
