@@ -185,8 +185,8 @@ void C_ScriptedSession::logResults()
                    {"PaybackTime", results.paybackTimeOutput()}};
     for (const auto& figure : figures)
     {
-        log("value", std::string(figure.name) + "\t" + exactText(figure.output.getValue()));
-        log("shown", std::string(figure.name) + "\t" + figure.output.getText());
+        log("value", figure.name, exactText(figure.output.getValue()));
+        log("shown", figure.name, figure.output.getText());
     }
 }
 
@@ -218,4 +218,9 @@ void C_ScriptedSession::alert(const std::string& message, const std::string&)
 void C_ScriptedSession::log(const std::string& kind, const std::string& text)
 {
     m_Log << kind << '\t' << oneLine(text) << std::endl;
+}
+
+void C_ScriptedSession::log(const std::string& kind, const std::string& name, const std::string& text)
+{
+    m_Log << kind << '\t' << name << '\t' << oneLine(text) << std::endl;
 }

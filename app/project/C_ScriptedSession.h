@@ -67,6 +67,8 @@ private:
     void pressButton(const std::string& name);
     void logResults();
     void log(const std::string& kind, const std::string& text);
+    // A named figure: kind, name and text separated by tabs.
+    void log(const std::string& kind, const std::string& name, const std::string& text);
 
     std::vector<std::string> m_Commands;
     std::ofstream m_Log;

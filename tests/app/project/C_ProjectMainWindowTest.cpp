@@ -6,6 +6,7 @@
 #include "app/project/C_PVProjectIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
 #include "app/project/SampleProjectFile.h"
+#include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "support/Screenshot.h"
 
@@ -22,6 +23,8 @@ protected:
         Fixture::SetUp();
         C_OrventaPreferences::setShowSplashScreenOnStartup(false);
     }
+    // The default Earth model of the run, as the start-up makes it.
+    Geo::C_Earth m_Earth;
     void TearDown() override
     {
         Fixture::TearDown();
@@ -75,6 +78,9 @@ TEST_F(ProjectMainWindow, TheSampleProjectIsReadAndShown)
     EXPECT_EQ(shown.getPVFields().getFieldsCount(), expected.getPVFields().getFieldsCount());
     mainWindow.window().wait_for_expose();
     TestSupport::writeScreenshot(mainWindow.window(), "main-window-sample-project");
+    mainWindow.screen().m_Tabs->value(mainWindow.screen().m_ResultsPage);
+    Fl::flush();
+    TestSupport::writeScreenshot(mainWindow.window(), "main-window-sample-project-results");
     mainWindow.window().hide();
 }
 
