@@ -630,7 +630,15 @@ void C_PVProjectIhm::pushResults()
 void C_PVProjectIhm::updateWidgetsFromObject()
 {
     C_PVProject& project = *m_Object;
-    m_UpdatingWidgets = true;
+    // The project page's write-back at the end knows it runs for a refresh,
+    // until this function is left, whichever way.
+    struct RefreshMark
+    {
+        bool& m_Flag;
+        const bool m_Before;
+        explicit RefreshMark(bool& flag) : m_Flag(flag), m_Before(flag) { m_Flag = true; }
+        ~RefreshMark() { m_Flag = m_Before; }
+    } mark(m_UpdatingWidgets);
 
     m_ProjectNameInput->setValue(project.getName());
     showTypeId(project.getTypeId());
@@ -659,7 +667,6 @@ void C_PVProjectIhm::updateWidgetsFromObject()
 
     pushResults();
     applyProjectPage();
-    m_UpdatingWidgets = false;
 }
 
 void C_PVProjectIhm::onAfterLoad()
