@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 
 #include "app/project/C_PVProjectIhm.h"
+#include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "geodesy/C_Earth.h"
@@ -73,4 +74,26 @@ void BM_ProjectRecomputeTenFields(benchmark::State& state)
     state.counters["fields"] = screen.project().getPVFields().getFieldsCount();
 }
 BENCHMARK(BM_ProjectRecomputeTenFields)->Unit(benchmark::kMillisecond);
+
+// The same after each move of the chosen site (its place typed anew in the
+// site editor), the move itself included: the twelve sun transits are
+// computed every time.
+void BM_ProjectRecomputeTenFieldsAfterSiteMove(benchmark::State& state)
+{
+    TenFieldScreen fixture;
+    C_PVProjectIhm& screen = fixture.screen();
+    C_PVSite& chosen = *screen.m_SiteSelector->m_ObjectIhm->getObject();
+    const Geo::C_GeoPoint first = chosen.getGeoPoint();
+    Geo::C_GeoPoint second = first;
+    second.set_Lat(first.get_Lat() + 0.001);
+    bool moved = false;
+    for (auto _ : state)
+    {
+        moved = !moved;
+        chosen.setGeoPoint(moved ? second : first);
+        screen.recompute();
+        benchmark::DoNotOptimize(screen.project().getPVFields().getYearACProduction());
+    }
+}
+BENCHMARK(BM_ProjectRecomputeTenFieldsAfterSiteMove)->Unit(benchmark::kMillisecond);
 } // namespace

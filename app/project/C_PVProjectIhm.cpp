@@ -70,6 +70,17 @@ const char* const BUTTON_IMAGES[6] = {"disk", "drive_go", "page_white_acrobat", 
 
 std::string imagePath(const std::string& name) { return "../Data/Images/" + name + ".png"; }
 
+// A sub-screen built on its page, at its place below the page's tab.
+template <class Screen>
+Screen* placeOnPage(Fl_Group& page)
+{
+    page.begin();
+    Screen* screen = new Screen();
+    screen->position(SUB_SCREEN_X, SUB_SCREEN_Y);
+    page.end();
+    return screen;
+}
+
 // The twelve sun transits of a site depend on its place only: they are
 // recomputed when one of them was computed elsewhere or not at all.
 bool sunTransitsAreCurrent(const C_PVSite& site)
@@ -244,40 +255,22 @@ void C_PVProjectIhm::buildSubScreens()
 {
     C_PVProject& project = *m_Object;
 
-    m_SitePage->begin();
-    m_SiteSelector = new C_PVSiteSelectorIhm();
-    m_SiteSelector->position(SUB_SCREEN_X, SUB_SCREEN_Y);
-    m_SitePage->end();
+    m_SiteSelector = placeOnPage<C_PVSiteSelectorIhm>(*m_SitePage);
     setCallBack(m_SiteSelector, &C_PVProjectIhm::recompute);
 
-    m_NeedsPage->begin();
-    m_NeedsEditor = new C_PowerNeedsScenarioIhm();
-    m_NeedsEditor->position(SUB_SCREEN_X, SUB_SCREEN_Y);
-    m_NeedsPage->end();
+    m_NeedsEditor = placeOnPage<C_PowerNeedsScenarioIhm>(*m_NeedsPage);
     m_NeedsEditor->setObject(&project.getPowerNeedsScenario());
 
-    m_PVFieldsPage->begin();
-    m_FieldsGroupEditor = new C_PVFieldsGroupIhm();
-    m_FieldsGroupEditor->position(SUB_SCREEN_X, SUB_SCREEN_Y);
-    m_PVFieldsPage->end();
+    m_FieldsGroupEditor = placeOnPage<C_PVFieldsGroupIhm>(*m_PVFieldsPage);
     m_FieldsGroupEditor->setObject(&project.getPVFields());
     setCallBack(m_FieldsGroupEditor, &C_PVProjectIhm::recompute);
 
-    m_MeteoPage->begin();
-    m_MeteoSelector = new C_MeteoStationSelectorIhm();
-    m_MeteoSelector->position(SUB_SCREEN_X, SUB_SCREEN_Y);
-    m_MeteoPage->end();
+    m_MeteoSelector = placeOnPage<C_MeteoStationSelectorIhm>(*m_MeteoPage);
     setCallBack(m_MeteoSelector, &C_PVProjectIhm::recompute);
 
-    m_TensionConverterPage->begin();
-    m_HVConverterSelector = new C_HVConverterSelectorIhm();
-    m_HVConverterSelector->position(SUB_SCREEN_X, SUB_SCREEN_Y);
-    m_TensionConverterPage->end();
+    m_HVConverterSelector = placeOnPage<C_HVConverterSelectorIhm>(*m_TensionConverterPage);
 
-    m_EconomicsPage->begin();
-    m_EconomicsSelector = new C_EconomicParametersSelectorIhm();
-    m_EconomicsSelector->position(SUB_SCREEN_X, SUB_SCREEN_Y);
-    m_EconomicsPage->end();
+    m_EconomicsSelector = placeOnPage<C_EconomicParametersSelectorIhm>(*m_EconomicsPage);
     setCallBack(m_EconomicsSelector, &C_PVProjectIhm::recompute);
 }
 
@@ -327,10 +320,7 @@ void C_PVProjectIhm::buildProjectPage()
     setCallBack(m_ClientEmailInput, &C_PVProjectIhm::applyProjectPage);
     m_ProjectPage->end();
 
-    m_ResultsPage->begin();
-    m_ResultsIhm = new C_ResultsIhm();
-    m_ResultsIhm->position(SUB_SCREEN_X, SUB_SCREEN_Y);
-    m_ResultsPage->end();
+    m_ResultsIhm = placeOnPage<C_ResultsIhm>(*m_ResultsPage);
 }
 
 // ====================================================================== labels
@@ -640,7 +630,15 @@ void C_PVProjectIhm::pushResults()
 void C_PVProjectIhm::updateWidgetsFromObject()
 {
     C_PVProject& project = *m_Object;
-    m_UpdatingWidgets = true;
+    // The project page's write-back at the end knows it runs for a refresh,
+    // until this function is left, whichever way.
+    struct RefreshMark
+    {
+        bool& m_Flag;
+        const bool m_Before;
+        explicit RefreshMark(bool& flag) : m_Flag(flag), m_Before(flag) { m_Flag = true; }
+        ~RefreshMark() { m_Flag = m_Before; }
+    } mark(m_UpdatingWidgets);
 
     m_ProjectNameInput->setValue(project.getName());
     showTypeId(project.getTypeId());
@@ -669,7 +667,6 @@ void C_PVProjectIhm::updateWidgetsFromObject()
 
     pushResults();
     applyProjectPage();
-    m_UpdatingWidgets = false;
 }
 
 void C_PVProjectIhm::onAfterLoad()

@@ -150,6 +150,38 @@ TEST_F(ProjectCommands, ASaveWithNothingChosenInTheListsKeepsTheProjectsSiteStat
     EXPECT_TRUE(screen.project().getPVSite() == reference->getPVSite());
 }
 
+TEST_F(ProjectCommands, ASaveThatFailsIsReportedAndKeepsTheProjectAndTheOldFile)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.updateWidgetsFromObject();
+    struct Case
+    {
+        const char* name;
+        std::string path;
+    };
+    const std::string existing = m_DataBase.file("existing.orventa");
+    TestSupport::writeFile(existing, "older project");
+    const Case cases[] = {
+        {"missing folder", m_DataBase.file("no such folder/maison.orventa")},
+        {"disk full", existing},
+    };
+    m_Dialogs.m_DefaultChoice = 1; // replace the existing file
+    for (const Case& c : cases)
+    {
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.answerFile(c.path);
+        {
+            const TestSupport::FileSizeLimit full(64);
+            screen.m_SaveButton->do_callback();
+        }
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u) << c.name;
+        EXPECT_EQ(screen.project().getName(), "Maison Lef\xE8vre - toiture sud") << c.name;
+        EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 1u) << c.name;
+    }
+    EXPECT_EQ(TestSupport::readFile(existing), "older project");
+}
+
 TEST_F(ProjectCommands, SavingOverAnExistingFileAnsweredNoLeavesTheFileUntouched)
 {
     C_PVProjectIhm& screen = makeScreen();

@@ -87,6 +87,7 @@ C_MeteoStation station(const std::string& name, unsigned int climate, const Geo:
     TestSupport::fillStationFromClimate(station, climate, false);
     station.setGeoPoint(where);
     station.setCountry(24); // France
+    station.setGMT_Offset(1.0);
     return station;
 }
 
@@ -95,6 +96,7 @@ C_PVSite site(const std::string& name, const Geo::C_GeoPoint& where)
     C_PVSite site;
     site.setName(name);
     site.setGeoPoint(where);
+    site.setGMT_Offset(1.0); // central European time
     site.setAlbedoValues({0.5, 0.4, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.4});
     site.setMaskData({{-180.0, 6.0}, {-90.0, 15.0}, {0.0, 4.0}, {90.0, 12.0}, {180.0, 6.0}});
     return site;
