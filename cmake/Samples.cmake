@@ -23,6 +23,7 @@ add_custom_command(OUTPUT ${ORVENTA_SAMPLE_BUNDLES}
           ${ORVENTA_SAMPLE_SOURCES}/meteo-stations-climates.csv
           ${ORVENTA_SAMPLE_SOURCES}/pv-modules.csv
           ${ORVENTA_SAMPLE_SOURCES}/inverters.csv
+          ${ORVENTA_SAMPLE_SOURCES}/manufacturers.csv
   # Some name tables are read from "../Data", as by the program: run where it runs.
   WORKING_DIRECTORY ${ORVENTA_BIN_DIR}
   COMMENT "Generating the sample meteo station, module and inverter bundles" VERBATIM)

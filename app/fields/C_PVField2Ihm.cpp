@@ -11,6 +11,7 @@
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "screens/generic/ImageButtons.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
@@ -149,12 +150,8 @@ C_PVField2Ihm::C_PVField2Ihm()
     m_Tabs->end();
     m_Tabs->value(m_ModulePage);
 
-    m_SaveButton = new Widget<Fl_Button>(20, 560, 170, 40);
-    m_SaveButton->box(FL_PLASTIC_UP_BOX);
-    m_SaveButton->image(m_DiskImage);
-    m_LoadButton = new Widget<Fl_Button>(210, 560, 170, 40);
-    m_LoadButton->box(FL_PLASTIC_UP_BOX);
-    m_LoadButton->image(m_DriveImage);
+    m_SaveButton = ImageButtons::make(20, 560, 170, 40, m_DiskImage);
+    m_LoadButton = ImageButtons::make(210, 560, 170, 40, m_DriveImage);
     m_OkButton = new Widget<Fl_Button>(600, 560, 170, 40);
     m_OkButton->box(FL_PLASTIC_UP_BOX);
     end();

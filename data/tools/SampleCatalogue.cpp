@@ -110,6 +110,14 @@ std::vector<std::string> objectFiles(const std::string& folder, const std::strin
     return files;
 }
 
+std::string manufacturerOf(const CommaTable& manufacturers, const std::string& kind, const std::string& source)
+{
+    for (std::size_t r = 0; r < manufacturers.rowCount(); ++r)
+        if (manufacturers.text(r, "kind") == kind && manufacturers.text(r, "source_manufacturer") == source)
+            return manufacturers.text(r, "manufacturer");
+    throw C_ZarkelException("No " + kind + " manufacturer given for " + source);
+}
+
 template <class T>
 std::string convertAndBundle(int category, const std::string& csv, const std::string& samplesFolder,
                              const std::string& identifier)
@@ -303,7 +311,7 @@ void writeMeteoStationsCSV(const CommaTable& stations, const CommaTable& climate
                records);
 }
 
-void writeModulesCSV(const CommaTable& modules, const std::string& path)
+void writeModulesCSV(const CommaTable& modules, const CommaTable& manufacturers, const std::string& path)
 {
     std::vector<Record> records;
     for (std::size_t r = 0; r < modules.rowCount(); ++r)
@@ -352,7 +360,7 @@ void writeModulesCSV(const CommaTable& modules, const std::string& path)
         record.set(17, 0.0);  // installation cost
         record.set(18, exact(width * 1000.0) + "x" + exact(height * 1000.0) + "x0");
         record.set(19, 0.0); // mass
-        record.set(23, std::string("Unknown"));
+        record.set(23, manufacturerOf(manufacturers, "module", manufacturer));
         record.set(24, reference);
         record.set(27, alpha);
         records.push_back(record);
@@ -364,7 +372,7 @@ void writeModulesCSV(const CommaTable& modules, const std::string& path)
                records);
 }
 
-void writeInvertersCSV(const CommaTable& inverters, const std::string& path)
+void writeInvertersCSV(const CommaTable& inverters, const CommaTable& manufacturers, const std::string& path)
 {
     std::vector<Record> records;
     for (std::size_t r = 0; r < inverters.rowCount(); ++r)
@@ -387,7 +395,7 @@ void writeInvertersCSV(const CommaTable& inverters, const std::string& path)
         record.set(16, 0.0); // mass
         record.set(17, 1.0); // inputs
         record.set(18, inverters.number(r, "Vdco"));
-        record.set(21, std::string("Unknown"));
+        record.set(21, manufacturerOf(manufacturers, "inverter", inverters.text(r, "Manufacturer")));
         records.push_back(record);
     }
     writeLines(path, {"name;type;comment;Pnom W;Pmax W;Vmin V;Vmax V;Imax A;max eff %;cost;lifetime;transformer;;"
@@ -416,8 +424,9 @@ std::vector<std::string> buildSamples(const std::string& sourceFolder, const std
     const std::string inverters = (work / "Inverters.csv").string();
     writeMeteoStationsCSV(CommaTable((source / "meteo-stations-monthly.csv").string()),
                           CommaTable((source / "meteo-stations-climates.csv").string()), stations);
-    writeModulesCSV(CommaTable((source / "pv-modules.csv").string()), modules);
-    writeInvertersCSV(CommaTable((source / "inverters.csv").string()), inverters);
+    const CommaTable manufacturers((source / "manufacturers.csv").string());
+    writeModulesCSV(CommaTable((source / "pv-modules.csv").string()), manufacturers, modules);
+    writeInvertersCSV(CommaTable((source / "inverters.csv").string()), manufacturers, inverters);
 
     return {convertAndBundle<C_MeteoStation>(METEO_CATEGORY, stations, samplesFolder, identifier),
             convertAndBundle<C_PVModule>(MODULE_CATEGORY, modules, samplesFolder, identifier),

@@ -18,6 +18,8 @@
 //    the power and current at NOCT are estimated from the STC values, the
 //    temperature coefficients and 800 W/m2; no price, mass or thickness;
 //  - inverters: no price and no mass.
+// Manufacturer names are those of sample-sources/manufacturers.csv, one name
+// per company, as the kinds' manufacturer lists hold them.
 // Each object's comment says where its values come from.
 
 #include <string>
@@ -67,8 +69,11 @@ void estimateModuleSize(double area, int cells, bool crystalline, double& width,
 // Writes the ';'-separated layouts that the database converter reads. The
 // station writer also needs the climates file (station_id -> climate name).
 void writeMeteoStationsCSV(const CommaTable& stations, const CommaTable& climates, const std::string& path);
-void writeModulesCSV(const CommaTable& modules, const std::string& path);
-void writeInvertersCSV(const CommaTable& inverters, const std::string& path);
+// The module and inverter writers take the manufacturer of each record from
+// the manufacturers file (kind, source_manufacturer -> manufacturer, a name of
+// the kind's manufacturer list).
+void writeModulesCSV(const CommaTable& modules, const CommaTable& manufacturers, const std::string& path);
+void writeInvertersCSV(const CommaTable& inverters, const CommaTable& manufacturers, const std::string& path);
 
 // The type names of the English type lists for a source technology tag.
 std::string moduleTypeName(const std::string& technology);

@@ -13,8 +13,6 @@
 #include <FL/Fl_PNG_Image.H>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <numeric>
 
 namespace
@@ -37,7 +35,6 @@ const SeriesLayout SERIES[C_MeteoStationIhm::SERIES_COUNT] = {
 };
 
 const int COUNTRY_ITEM_AT_START = 66;
-const int OFFSET_ITEM_AT_START = 13; // UTC +1
 const int CLIMATE_ITEM_AT_START = 4;
 
 double sum(const std::vector<double>& values)
@@ -69,20 +66,11 @@ Widget<Fl_Choice>* makeChoice(int y)
 }
 } // namespace
 
-std::string C_MeteoStationIhm::offsetText(int hours)
-{
-    if (hours == 0)
-        return "UTC ";
-    char text[16];
-    std::snprintf(text, sizeof text, "UTC %+d", hours);
-    return text;
-}
-
 C_MeteoStationIhm::C_MeteoStationIhm()
     : m_Tabs(nullptr), m_LocationPage(nullptr), m_DataPage(nullptr), m_NameInput(nullptr), m_CountryChoice(nullptr),
       m_TimeOffsetChoice(nullptr), m_ClimateChoice(nullptr), m_CommentInput(nullptr), m_CoordinatesInput(nullptr), m_WorldMap(nullptr), m_GlobalTotal(nullptr),
       m_DirectTotal(nullptr), m_DiffuseTotal(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr),
-      m_ShownOffsetItem(-1), m_WorldImage(new Fl_PNG_Image("../Data/Images/world.png")),
+      m_WorldImage(new Fl_PNG_Image("../Data/Images/world.png")),
       m_ChartImage(new Fl_PNG_Image("../Data/Images/chart_bar.png")),
       m_DiskImage(new Fl_PNG_Image("../Data/Images/disk.png")),
       m_DriveImage(new Fl_PNG_Image("../Data/Images/drive_go.png"))
@@ -113,10 +101,8 @@ C_MeteoStationIhm::C_MeteoStationIhm()
     m_TypeChoice->align(FL_ALIGN_LEFT);
     m_TypeChoice->show();
 
-    m_TimeOffsetChoice = makeChoice(130);
-    for (int hours = FIRST_OFFSET; hours < FIRST_OFFSET + OFFSET_COUNT; ++hours)
-        m_TimeOffsetChoice->addItem(offsetText(hours));
-    selectItem(m_TimeOffsetChoice, OFFSET_ITEM_AT_START);
+    m_TimeOffsetChoice = new C_TimeOffsetChoiceWidget(150, 130, 210, 25);
+    m_TimeOffsetChoice->align(FL_ALIGN_LEFT);
 
     m_ClimateChoice = makeChoice(160);
     for (const std::string& name : C_Climate::getClimateNamesList())
@@ -242,13 +228,7 @@ void C_MeteoStationIhm::updateWidgetsFromObject()
     m_CoordinatesInput->setGeoPoint(station.getGeoPoint());
     m_WorldMap->setGeoPoint(&m_CoordinatesInput->getGeoPoint());
 
-    const double offset = station.getGMT_Offset();
-    m_ShownOffsetItem = std::isfinite(offset) && std::fabs(offset) < 100.0
-                            ? static_cast<int>(std::trunc(offset)) - FIRST_OFFSET
-                            : -1;
-    selectItem(m_TimeOffsetChoice, m_ShownOffsetItem);
-    if (m_TimeOffsetChoice->mvalue() == nullptr)
-        m_ShownOffsetItem = -1;
+    m_TimeOffsetChoice->showOffset(station.getGMT_Offset());
 
     m_TypeChoice->value(station.getTypeIndex());
 
@@ -274,11 +254,9 @@ void C_MeteoStationIhm::updateObjectFromWidgets()
     if (m_TypeChoice->mvalue() != nullptr)
         station.setTypeId(static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(m_TypeChoice->mvalue()->user_data())));
 
-    // Whole hours only when the user picked another item: a stored half or
-    // quarter hour stays, and no item chosen writes nothing.
-    const int offsetItem = m_TimeOffsetChoice->value();
-    if (offsetItem >= 0 && offsetItem != m_ShownOffsetItem)
-        station.setGMT_Offset(static_cast<double>(offsetItem + FIRST_OFFSET));
+    double offset = 0.0;
+    if (m_TimeOffsetChoice->changedOffset(offset))
+        station.setGMT_Offset(offset);
 
     const int countryItem = m_CountryChoice->value();
     const std::vector<std::string>& countries = C_Country::getCountryNamesList();

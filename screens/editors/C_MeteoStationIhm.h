@@ -15,6 +15,7 @@
 // quarter-hour offset survives every other edit.
 
 #include "screens/generic/C_GenericObjectIhmBase.h"
+#include "screens/generic/C_TimeOffsetChoiceWidget.h"
 
 #include "model/solar/C_MeteoStation.h"
 
@@ -30,8 +31,6 @@ class C_MeteoStationIhm : public C_GenericObjectIhmBase<C_MeteoStation, Widget<F
 {
 public:
     static constexpr int SERIES_COUNT = 7;
-    static constexpr int FIRST_OFFSET = -12; // hours of the first time offset item
-    static constexpr int OFFSET_COUNT = 27;  // -12 ... +14
 
     C_MeteoStationIhm();
     ~C_MeteoStationIhm() override;
@@ -43,9 +42,6 @@ public:
     void lockEdition();
     void unlockEdition();
 
-    // Text of the time offset item of a whole number of hours.
-    static std::string offsetText(int hours);
-
     void onValueChanged();
     void onClimateChanged();
     void onSeriesButton();
@@ -56,7 +52,7 @@ public:
     Widget<Fl_Group>* m_DataPage;
     Widget<Fl_Input>* m_NameInput;
     Widget<Fl_Choice>* m_CountryChoice;
-    Widget<Fl_Choice>* m_TimeOffsetChoice;
+    C_TimeOffsetChoiceWidget* m_TimeOffsetChoice;
     Widget<Fl_Choice>* m_ClimateChoice;
     Widget<Fl_Multiline_Input>* m_CommentInput;
     C_CoordinatesInputWidget* m_CoordinatesInput;
@@ -74,10 +70,6 @@ private:
     void applyEdit();
     void copyClimateSeries();
     std::vector<Fl_Widget*> lockableWidgets() const;
-
-    // The time offset item shown for the station; the offset is written back
-    // only when the chosen item differs from it.
-    int m_ShownOffsetItem;
 
     Fl_PNG_Image* m_WorldImage;
     Fl_PNG_Image* m_ChartImage;

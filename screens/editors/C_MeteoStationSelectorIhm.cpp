@@ -1,5 +1,7 @@
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 
+#include "screens/generic/SelectorPageLayout.h"
+
 #include "catalogue/C_ObjectCountryFilter.h"
 #include "model/solar/C_Country.h"
 
@@ -10,12 +12,7 @@ const int COUNTRY_ITEM_AT_START = 66;
 
 C_MeteoStationSelectorIhm::C_MeteoStationSelectorIhm() : m_CountryChoice(nullptr), m_CountryFilterButton(nullptr)
 {
-    position(0, 0);
-    size(1000, 650);
-    m_ObjectsBrowser->resize(10, 20, 340, 100);
-    m_NewObjectButton->resize(375, 35, 150, 35);
-    m_LockButton->resize(375, 75, 150, 35);
-    m_ObjectIhm->position(0, 125);
+    SelectorPageLayout::arrange(*this, *m_ObjectsBrowser, *m_NewObjectButton, *m_LockButton, *m_ObjectIhm);
 
     m_FiltersGroup->resize(540, 35, 370, 80);
     m_FiltersGroup->show();

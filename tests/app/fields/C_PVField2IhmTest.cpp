@@ -6,6 +6,7 @@
 
 #include "app/fields/C_PVField2Ihm.h"
 
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
@@ -682,4 +683,20 @@ TEST_F(PVField2Ihm, CatalogueEquipmentIsSelectedNotCopied)
     FltkTest::settle();
     TestSupport::writeScreenshot(window, "field-editor-inverter-catalogue");
     window.hide();
+}
+
+TEST_F(PVField2Ihm, TheTextsFollowTheLanguage)
+{
+    field().setBattery(gelBattery());
+    bind(3, 0);
+    I_StringsLocalizer::setLanguage("Francais");
+    EXPECT_EQ("Champ PV", m_Window.getLabel());
+    EXPECT_EQ("Calepinage", m_Window.layoutPage().getLabel());
+    EXPECT_EQ("Batteries en s\xE9rie", m_Window.serialBatteriesSlider().getLabel());
+    EXPECT_EQ("Enregistrer", m_Window.saveButton().getLabel());
+    m_Window.tabs().value(&m_Window.basicPage());
+    FltkTest::showAndWait(m_Window);
+    TestSupport::writeScreenshot(m_Window, "field-editor-basic-francais");
+    I_StringsLocalizer::setLanguage("English");
+    EXPECT_EQ("Layout", m_Window.layoutPage().getLabel());
 }

@@ -301,6 +301,10 @@ TEST_F(PVFieldIhm, AFieldWithoutPowerShowsEmptyTextsForNothingButZeros)
     EXPECT_EQ(" 0.000", m_Page->peakPowerOutput().getText());
     EXPECT_EQ(" 0", m_Page->powerRatioOutput().getText());
     EXPECT_EQ(C_PVFieldIhm::ms_InvalidColour, m_Page->powerRatioOutput().color());
+    // The month graph of a field without power is drawn on an empty range.
+    EXPECT_EQ(0.0, field(0).getPeakHourDCPower());
+    m_Page->tabs().value(&m_Page->graphPage());
+    screenshot("field-view-page-no-power-graph");
 }
 
 TEST_F(PVFieldIhm, TheMonthSliderShowsThatMonthsHoursOnTheYearsScale)

@@ -1,7 +1,7 @@
 // The sizing rules of a field with storage, headless: the counts from
-// voltages, capacities and needs on the worked values of the field editor's
-// description, "cannot size" for values not given, the winter tilt search and
-// the bounded lowest-cost search; then the four assistants on a sample project.
+// voltages, capacities and needs on values worked by hand, "cannot size" for
+// values not given, the winter tilt search and the bounded lowest-cost
+// search; then the four assistants on a sample project.
 #include "app/fields/FieldSizing.h"
 
 #include "foundation/Units.h"

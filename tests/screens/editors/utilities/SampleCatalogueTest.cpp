@@ -111,6 +111,15 @@ std::vector<std::map<std::string, std::string>> readRecords(const std::string& n
     return rows;
 }
 
+// The manufacturer that the manufacturers file gives a record of a kind.
+std::string manufacturerOf(const std::string& kind, const std::string& source)
+{
+    for (const auto& row : readRecords("manufacturers.csv"))
+        if (row.at("kind") == kind && row.at("source_manufacturer") == source)
+            return row.at("manufacturer");
+    return "(none)";
+}
+
 double num(const std::map<std::string, std::string>& row, const std::string& column)
 {
     return std::stod(row.at(column));
@@ -234,6 +243,7 @@ TEST_F(SampleCatalogueBuilt, ModulesCarryTheirRecords)
         const C_PVModule* module = findByName(bundle.m_Objects, name);
         ASSERT_NE(module, nullptr) << name;
         EXPECT_EQ(module->getTypeName(), types.at(record.at("Technology"))) << name;
+        EXPECT_EQ(module->getManufacturerName(), manufacturerOf("module", record.at("Manufacturer"))) << name;
         EXPECT_DOUBLE_EQ(module->getP_STC(), num(record, "STC")) << name;
         EXPECT_DOUBLE_EQ(module->getV_oc(), num(record, "V_oc_ref")) << name;
         EXPECT_DOUBLE_EQ(module->getI_sc(), num(record, "I_sc_ref")) << name;
@@ -252,6 +262,7 @@ TEST_F(SampleCatalogueBuilt, ModulesCarryTheirRecords)
     const C_PVModule* sharp = findByName(bundle.m_Objects, std::string("Sharp ND-123UJF"));
     ASSERT_NE(sharp, nullptr);
     EXPECT_EQ(sharp->getReference(), "ND-123UJF");
+    EXPECT_EQ(sharp->getManufacturerName(), "Sharp");
 }
 
 TEST_F(SampleCatalogueBuilt, InvertersCarryTheirRecords)
@@ -267,6 +278,7 @@ TEST_F(SampleCatalogueBuilt, InvertersCarryTheirRecords)
         const C_Inverter* inverter = findByName(bundle.m_Objects, name);
         ASSERT_NE(inverter, nullptr) << name;
         EXPECT_EQ(inverter->getTypeName(), "Grid inverter");
+        EXPECT_EQ(inverter->getManufacturerName(), manufacturerOf("inverter", record.at("Manufacturer"))) << name;
         EXPECT_DOUBLE_EQ(inverter->getNominalPower(), num(record, "Paco")) << name;
         EXPECT_DOUBLE_EQ(inverter->getMinimumInputVoltage(), num(record, "Mppt_low")) << name;
         EXPECT_DOUBLE_EQ(inverter->getMaximumInputVoltage(), num(record, "Mppt_high")) << name;

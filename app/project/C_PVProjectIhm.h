@@ -1,0 +1,179 @@
+#pragma once
+// The project screen: the one screen of the main window, the editor of the
+// project the user designs. It owns the project and shows it on eight pages of
+// a tab set: the project's own data (name, type, current type, voltages,
+// autonomy, loss percentages, client), the meteo station, site, needs, PV
+// fields, HV converter and economics pages, and the results page. A row of
+// command buttons above the tabs saves and loads the project, writes the PDF
+// report, opens the preferences, the user manual, the About page and the
+// data-server dialog.
+//
+// Every change of page, site, meteo station, economics or field group runs
+// recompute(): the choices are copied into the project, the sun paths, the
+// site's solar resource and every field's production are computed when a site
+// and a station are both chosen, and the results page is refreshed.
+//
+// Every command runs inside the error boundary of the screens: a failure is
+// shown to the user and the project stays as it was.
+
+#include "model/pv/C_PVProject.h"
+#include "screens/generic/C_GenericObjectIhmBase.h"
+
+#include <FL/Fl_PNG_Image.H>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class C_PDF_Generator;
+class C_PVSiteSelectorIhm;
+class C_PowerNeedsScenarioIhm;
+class C_PVFieldsGroupIhm;
+class C_MeteoStationSelectorIhm;
+class C_HVConverterSelectorIhm;
+class C_EconomicParametersSelectorIhm;
+class C_ResultsIhm;
+class C_OrventaSplashScreen;
+class C_OrventaAboutScreen;
+class C_OrventaPreferencesIhm;
+class C_OrventaTavrellDataIhm;
+
+class C_PVProjectIhm : public C_GenericObjectIhmBase<C_PVProject, Widget<Fl_Group>>
+{
+public:
+    // The application's version, as the version check and the titles give it.
+    static const std::string& applicationVersion();
+    // "Orventa v" followed by the version.
+    static const std::string& applicationTitle();
+
+    // Time limits of the version check made while the screen is built, in
+    // milliseconds: a silent or absent server must not hold the start-up.
+    static constexpr long STARTUP_CHECK_CONNECT_MS = 400;
+    static constexpr long STARTUP_CHECK_TOTAL_MS = 800;
+
+    // The user manual, relative to the program's working directory.
+    static const char* const USER_MANUAL_PATH;
+
+    C_PVProjectIhm();
+    ~C_PVProjectIhm() override;
+
+    void setLabels() override;
+    void updateWidgetsFromObject() override;
+    void updateObjectFromWidgets() override;
+    void onAfterLoad() override;
+
+    // Callback of every project page widget and of the type choice.
+    void applyProjectPage();
+    // Copies the choices into the project, recomputes it and shows the results.
+    void recompute();
+    // The preferences screen was closed.
+    void onSettingsClosed();
+
+    // Commands.
+    void generatePDFReport();
+    void showSettings();
+    void openUserManual();
+    void showAbout();
+    void closeAbout();
+    void closeSplash();
+    void showDataServerDialog();
+
+    // The name a report is written under: ".pdf" is appended unless the name,
+    // longer than four characters, already ends with ".pdf" (letter case counts).
+    static std::string completeReportFileName(const std::string& chosen);
+    // The folder the report chooser starts in.
+    static std::string reportsDirectory();
+
+    // ------------------------------------------------------------ parts, for the main window and tests
+    C_PVProject& project() { return *m_Object; }
+    Widget<Fl_Tabs>* m_Tabs;
+    Widget<Fl_Group>* m_ProjectPage;
+    Widget<Fl_Group>* m_MeteoPage;
+    Widget<Fl_Group>* m_SitePage;
+    Widget<Fl_Group>* m_NeedsPage;
+    Widget<Fl_Group>* m_PVFieldsPage;
+    Widget<Fl_Group>* m_TensionConverterPage;
+    Widget<Fl_Group>* m_EconomicsPage;
+    Widget<Fl_Group>* m_ResultsPage;
+
+    C_PVSiteSelectorIhm* m_SiteSelector;
+    C_PowerNeedsScenarioIhm* m_NeedsEditor;
+    C_PVFieldsGroupIhm* m_FieldsGroupEditor;
+    C_MeteoStationSelectorIhm* m_MeteoSelector;
+    C_HVConverterSelectorIhm* m_HVConverterSelector;
+    C_EconomicParametersSelectorIhm* m_EconomicsSelector;
+    C_ResultsIhm* m_ResultsIhm;
+
+    Widget<Fl_Input>* m_ProjectNameInput;
+    Widget<Fl_Choice>* m_CurrentTypeChoice;
+    Widget<Fl_Value_Input>* m_InputVoltageInput;
+    Widget<Fl_Check_Button>* m_InputVoltageAutoButton;
+    Widget<Fl_Value_Input>* m_OutputVoltageInput;
+    Widget<Fl_Value_Input>* m_AutonomyInput;
+    Widget<Fl_Value_Input>* m_MeteoUncertaintyInput;
+    Widget<Fl_Value_Input>* m_ModulesDirtInput;
+    Widget<Fl_Value_Input>* m_ModulesOldingInput;
+    Widget<Fl_Value_Input>* m_CharacteristicsSpreadingInput;
+    Widget<Fl_Input>* m_ClientNameInput;
+    Widget<Fl_Multiline_Input>* m_ClientAdressInput;
+    Widget<Fl_Input>* m_ClientPhoneInput;
+    Widget<Fl_Input>* m_ClientEmailInput;
+    Widget<Fl_Choice>* typeChoice() const { return m_TypeChoice; }
+
+    Widget<Fl_Button>* m_SaveButton;
+    Widget<Fl_Button>* m_LoadButton;
+    Widget<Fl_Button>* m_GeneratePDFButton;
+    Widget<Fl_Button>* m_SettingsButton;
+    Widget<Fl_Button>* m_UserManualButton;
+    Widget<Fl_Button>* m_AboutButton;
+    Widget<Fl_Button>* m_DataServerButton;
+
+    C_OrventaSplashScreen* m_SplashScreen;
+    C_OrventaAboutScreen* m_AboutScreen;
+    C_OrventaPreferencesIhm* m_PreferencesScreen;
+    C_OrventaTavrellDataIhm* m_DataServerDialog;
+
+private:
+    void buildPages();
+    void buildCommandButtons();
+    void buildSubScreens();
+    void buildProjectPage();
+    Widget<Fl_Group>* makePage(Fl_PNG_Image* icon);
+    Widget<Fl_Button>* makeCommandButton(int x, Fl_PNG_Image* image, void (C_PVProjectIhm::*command)());
+    Widget<Fl_Value_Input>* makeValueInput(int x, int y);
+    void askForNewVersion();
+
+    // The steps of the project page's write-back.
+    void writeProjectPage();
+    // The project page's rules for the project's type id.
+    void showPartsOfType(unsigned int typeId);
+    // The type id of the type choice's chosen item.
+    unsigned int chosenTypeId() const;
+    // Selects the type choice's item whose id is typeId.
+    void showTypeId(unsigned int typeId);
+    // The one-field warning: a type with a single field chosen while the group
+    // holds several. Shown for every choice the user makes; a refresh of the
+    // widgets repeats it only when the type or the field count changed since.
+    bool refuseTypeForFieldsCount(bool userChoice);
+
+    // Copies the chosen site, station and economics into the project.
+    void copyChoicesIntoProject();
+    void copyChosenEconomics();
+    // Whether a line of the selector's list is selected.
+    bool siteChosen() const;
+    bool stationChosen() const;
+    bool economicsChosen() const;
+    // Runs the computations that need a site and a station.
+    void computeWithSiteAndStation();
+    void pushResults();
+    void setCommandsVisible(bool visible);
+    // Restores the default cursor, hides the overlay (splash, About or
+    // preferences) and shows the command buttons and the tab set again.
+    void closeOverlay(Fl_Widget* overlay);
+
+    C_PDF_Generator* m_PDFGenerator;
+    std::vector<Fl_PNG_Image*> m_Images;
+    bool m_UpdatingWidgets;
+    // The (type id, field count) last warned about by a refresh; (0, 0) none.
+    std::pair<unsigned int, unsigned int> m_LastOneFieldWarning;
+};

@@ -1,0 +1,99 @@
+// The project screen's recompute after an edit, on a project of ten PV fields
+// whose site, station and economics are chosen in their lists: the twelve sun
+// transits, the site's tables from the station, every field's production,
+// the economics, the lists reselected and every figure pushed to the results
+// page (budget: 30 ms). The screen measures its texts with the X fonts: run
+// it under a display (xvfb-run).
+
+#include "BenchSupport.h"
+
+#include "app/project/C_PVProjectIhm.h"
+#include "app/site/C_PVSiteSelectorIhm.h"
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/widgets/CustomLabels.h"
+#include "geodesy/C_Earth.h"
+#include "support/ProjectSamples.h"
+
+#include <benchmark/benchmark.h>
+
+#include <FL/Fl_Double_Window.H>
+
+#include <boost/filesystem.hpp>
+
+#include <memory>
+
+namespace
+{
+namespace fs = boost::filesystem;
+
+class TenFieldScreen
+{
+public:
+    TenFieldScreen() : m_DataBase(fs::temp_directory_path() / fs::unique_path("orventa-bench-%%%%-%%%%"))
+    {
+        BenchSupport::prepareLanguage();
+        init_custom_labels();
+        fs::create_directories(m_DataBase);
+        C_OrventaPreferences::setUserDataBasePath(m_DataBase.string());
+        C_OrventaPreferences::setShowSplashScreenOnStartup(false);
+        // Nothing listens there: the version check fails at once.
+        C_OrventaPreferences::setDBServerUrl("http://127.0.0.1:9");
+        m_Window.reset(new Fl_Double_Window(1000, 710));
+        m_Screen = new C_PVProjectIhm();
+        m_Window->end();
+        // As after loading the project: its site, station and economics are
+        // listed and chosen.
+        m_Screen->project() = *TestSupport::makeSampleProject(10);
+        m_Screen->onAfterLoad();
+    }
+    ~TenFieldScreen()
+    {
+        m_Window.reset();
+        boost::system::error_code error;
+        fs::remove_all(m_DataBase, error);
+    }
+
+    C_PVProjectIhm& screen() { return *m_Screen; }
+
+private:
+    Geo::C_Earth m_Earth; // the default Earth model, as start-up makes it
+    fs::path m_DataBase;
+    std::unique_ptr<Fl_Double_Window> m_Window;
+    C_PVProjectIhm* m_Screen = nullptr;
+};
+
+void BM_ProjectRecomputeTenFields(benchmark::State& state)
+{
+    TenFieldScreen fixture;
+    C_PVProjectIhm& screen = fixture.screen();
+    for (auto _ : state)
+    {
+        screen.recompute();
+        benchmark::DoNotOptimize(screen.project().getPVFields().getYearACProduction());
+    }
+    state.counters["fields"] = screen.project().getPVFields().getFieldsCount();
+}
+BENCHMARK(BM_ProjectRecomputeTenFields)->Unit(benchmark::kMillisecond);
+
+// The same after each move of the chosen site (its place typed anew in the
+// site editor), the move itself included: the twelve sun transits are
+// computed every time.
+void BM_ProjectRecomputeTenFieldsAfterSiteMove(benchmark::State& state)
+{
+    TenFieldScreen fixture;
+    C_PVProjectIhm& screen = fixture.screen();
+    C_PVSite& chosen = *screen.m_SiteSelector->m_ObjectIhm->getObject();
+    const Geo::C_GeoPoint first = chosen.getGeoPoint();
+    Geo::C_GeoPoint second = first;
+    second.set_Lat(first.get_Lat() + 0.001);
+    bool moved = false;
+    for (auto _ : state)
+    {
+        moved = !moved;
+        chosen.setGeoPoint(moved ? second : first);
+        screen.recompute();
+        benchmark::DoNotOptimize(screen.project().getPVFields().getYearACProduction());
+    }
+}
+BENCHMARK(BM_ProjectRecomputeTenFieldsAfterSiteMove)->Unit(benchmark::kMillisecond);
+} // namespace

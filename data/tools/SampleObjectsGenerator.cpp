@@ -1,0 +1,238 @@
+// Build-time tool: writes the sample objects that a new user finds in the
+// object database (see app/project/UserDataBaseSamples.h) with the program's
+// own object files: a battery, a regulator, an HV converter, economic
+// parameters and a site, and, from the shipped meteo station, module and
+// inverter bundles, a small grid-connected sample project.
+//
+// Usage: SampleObjectsGenerator <samples folder> <private documents folder> [<samples folder of the bundles>]
+// Each object goes into <samples folder>/<kind folder>/<name><kind extension>,
+// written over a previous build's file. The preferences that the object files
+// consult for the database folder are kept in the private documents folder,
+// never in the user's own. Runs from the program's folder, as the program.
+
+#include "catalogue/C_CommercialDatabaseBundle.h"
+#include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/CatalogueFiles.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_GeoPoint.h"
+#include "geodesy/GeoStandards.h"
+#include "model/pv/C_Battery.h"
+#include "model/pv/C_EconomicParameters.h"
+#include "model/pv/C_HVConverter.h"
+#include "model/pv/C_Inverter.h"
+#include "model/pv/C_PVModule.h"
+#include "model/pv/C_PVProject.h"
+#include "model/pv/C_Regulator.h"
+#include "model/solar/C_MeteoStation.h"
+#include "model/solar/C_PVSite.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+template <class T> void save(const T& object)
+{
+    const std::string folder = C_GenericDatabaseObject<T>::getDefaultDirectory();
+    const std::string fileName = CatalogueFiles::fileStem(object.getName()) + C_GenericDatabaseObject<T>::ms_FileExtension;
+    CatalogueFiles::checkFileName(folder, fileName);
+    C_GenericDatabaseObject<T>::saveObjectFile(object, CatalogueFiles::appendPath(folder, fileName));
+}
+
+// The first object of a shipped bundle whose name holds the given text.
+template <class T> T fromBundle(const std::string& bundlesFolder, const std::string& nameHolds)
+{
+    const std::string file = CatalogueFiles::appendPath(
+        CatalogueFiles::appendPath(bundlesFolder, C_GenericDatabaseObject<T>::ms_CollectionName),
+        "OrventaSamples" + C_GenericDatabaseObject<T>::ms_BundleFileExtension);
+    C_CommercialDatabaseBundle<T> bundle;
+    bundle.loadFromFile(file);
+    for (const T& object : bundle.m_Objects)
+        if (object.getName().find(nameHolds) != std::string::npos)
+            return object;
+    throw std::runtime_error(file + " holds no object named like " + nameHolds);
+}
+
+Geo::C_GeoPoint point(double latDeg, double lonDeg, double altitude)
+{
+    return Geo::C_GeoPoint(latDeg * Units::DEG_TO_RAD, lonDeg * Units::DEG_TO_RAD, altitude, 0, Geo::WGS84_System,
+                           *Geo::C_GeoPoint::m_pDefaultEarth);
+}
+
+// A 12 V lead-acid installation element of 2 V and 550 Ah (C10), as sold for
+// stand-alone houses.
+C_Battery sampleBattery()
+{
+    C_Battery battery;
+    battery.setName("Exemple - Plomb ouvert OPzS 2 V 550 Ah");
+    battery.setTypeId(0);
+    battery.setComment("Exemple livr\xE9 avec Orventa : \xE9l\xE9ment de batterie stationnaire au plomb ouvert.");
+    battery.setTensionPerElement(2.0);
+    battery.setCapacityPerElement(550.0);
+    battery.setFaradicEfficiency(0.85);
+    battery.setUnloadDeepness(0.7);
+    battery.setNumberOfCycles(1500.0);
+    battery.setMonthlySelfLosses(0.03);
+    battery.setWidth(0.145);
+    battery.setHeight(0.52);
+    battery.setThickness(0.206);
+    battery.setVolume(0.145 * 0.52 * 0.206);
+    battery.setMass(39.0);
+    battery.setUnitCost(310.0);
+    battery.setLifeTime(15.0);
+    return battery;
+}
+
+C_Regulator sampleRegulator()
+{
+    C_Regulator regulator;
+    regulator.setName("Exemple - Regulateur MPPT 24 V 40 A");
+    regulator.setTypeId(2);
+    regulator.setComment("Exemple livr\xE9 avec Orventa : r\xE9gulateur de charge \xE0 suivi du point de puissance maximale.");
+    regulator.setNominalCurrent(40.0);
+    regulator.setNominalVoltage(24.0);
+    regulator.setUnitCost(420.0);
+    regulator.setLifeTime(10.0);
+    regulator.setMass(4.2);
+    return regulator;
+}
+
+C_HVConverter sampleHVConverter()
+{
+    C_HVConverter converter;
+    converter.setName("Exemple - Transformateur 250 kVA 400 V / 20 kV");
+    converter.setTypeId(0);
+    converter.setComment("Exemple livr\xE9 avec Orventa : transformateur de raccordement au r\xE9seau HTA.");
+    converter.setNominalPower(250000.0);
+    converter.setPrimaryVoltage(400.0);
+    converter.setSecondaryVoltage(20000.0);
+    converter.setMaxPrimaryVoltageVariation(10.0);
+    converter.setEfficiency(98.5);
+    converter.setOpenLoopLosses(650.0);
+    converter.setCloseLoopLosses(3250.0);
+    converter.setImpedance(4.0);
+    converter.setUnitCost(14000.0);
+    converter.setLifeTime(30.0);
+    return converter;
+}
+
+C_EconomicParameters sampleEconomics()
+{
+    C_EconomicParameters economics;
+    economics.setName("Exemple - Maison individuelle, vente du surplus");
+    economics.setTypeId(0);
+    economics.setComment("Exemple livr\xE9 avec Orventa : param\xE8tres d'un petit syst\xE8me en toiture.");
+    economics.setTauxTVA(10.0);
+    economics.setTauxInflation(0.02);
+    economics.setTauxActualisation(0.04);
+    economics.setDureeAmortissment(20.0);
+    economics.setCoefficientMCO(1.0);
+    economics.setPrixAchatAC(0.25);
+    economics.setPrixVenteAC(0.13);
+    economics.setPrixVenteDC(0.13);
+    economics.setOtherCosts(600.0);
+    return economics;
+}
+
+// A house roof in Asti, near the shipped Piedmont station.
+C_PVSite sampleSite()
+{
+    C_PVSite site;
+    site.setName("Exemple - Toiture sud, Asti");
+    site.setComment("Exemple livr\xE9 avec Orventa : toit orient\xE9 plein sud, collines basses \xE0 l'est.");
+    site.setGeoPoint(point(44.900, 8.207, 123.0));
+    site.setGMT_Offset(1.0);
+    site.setAlbedoValues({0.3, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.3});
+    site.setMaskData({{-180.0, 2.0}, {-120.0, 3.0}, {-90.0, 5.0}, {-60.0, 3.0}, {0.0, 1.0}, {60.0, 2.0},
+                      {120.0, 2.0}, {180.0, 2.0}});
+    return site;
+}
+
+// Twelve 285 W modules in one string on a 3.8 kW inverter: a 3.4 kWp roof.
+C_PVProject sampleProject(const std::string& bundlesFolder)
+{
+    C_PVProject project;
+    project.setName("Exemple - Maison Rossi, 3,4 kWc");
+    project.setTypeId(0);
+    project.setClientName("Giulia Rossi");
+    project.setClientAdress("Via Roma 12\r\n14100 Asti\r\nItalie");
+    project.setClientEmail("giulia.rossi@example.org");
+
+    C_MeteoStation station = fromBundle<C_MeteoStation>(bundlesFolder, "Piedmont 45N 8E");
+    project.setMeteoStation(station);
+    project.setPVSite(sampleSite());
+    project.setEconomicParameters(sampleEconomics());
+
+    C_PVFieldsGroup& group = project.getPVFields();
+    group.addField();
+    C_PVField& field = group.getField(0);
+    field.setName("Pan sud");
+    field.setPVModule(fromBundle<C_PVModule>(bundlesFolder, "JKM285M-60"));
+    field.setSerialModulesCount(12);
+    field.setParallelModulesCount(1);
+    field.setInverter(fromBundle<C_Inverter>(bundlesFolder, "Primo 3.8"));
+    field.setInvertersCount(1);
+    field.setTrackingType(0);
+    field.setOrientation(0.0);
+    field.setInclinaison(30.0 * Units::DEG_TO_RAD);
+    field.setFieldLength(10.2);
+    field.setFieldWidth(3.6);
+    field.setHorizontalModulesSpacing(0.02);
+    field.setVerticalModulesSpacing(0.02);
+    field.setHorizontalHalfMargin(0.3);
+    field.setVerticalHalfMargin(0.3);
+    field.setIsLandscapeOriented(false);
+    field.setFieldToInverterCableLength(15.0);
+    // The copy re-links the members to each other, as a project read from its file.
+    return C_PVProject(project);
+}
+
+void generate(const std::string& samplesFolder, const std::string& bundlesFolder)
+{
+    // Object files take their folder from the database folder of the preferences.
+    C_OrventaPreferences::setUserDataBasePath(samplesFolder);
+    Geo::C_Earth earth; // the default Earth model of the sample positions
+    save(sampleBattery());
+    save(sampleRegulator());
+    save(sampleHVConverter());
+    save(sampleEconomics());
+    save(sampleSite());
+    if (!bundlesFolder.empty())
+    {
+        const C_PVProject project = sampleProject(bundlesFolder);
+        const std::string folder = C_GenericDatabaseObject<C_PVProject>::getDefaultDirectory();
+        project.saveToBinaryFile(CatalogueFiles::appendPath(
+            folder, CatalogueFiles::fileStem(project.getName()) + C_GenericDatabaseObject<C_PVProject>::ms_FileExtension));
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4)
+    {
+        std::cerr << "Usage: SampleObjectsGenerator <samples folder> <private documents folder> [<bundles folder>]\n";
+        return 2;
+    }
+    try
+    {
+        setenv("XDG_DOCUMENTS_DIR", argv[2], 1);
+        C_OrventaPreferences::setUserNotifier([](const std::string& message) { std::cerr << message << "\n"; });
+        // The type, manufacturer and country lists of the objects read, from the
+        // built data beside the program's folder (the tool runs from there).
+        I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+        I_StringsLocalizer::setLanguage("Francais");
+        C_OrventaPreferences::setLanguage("Francais");
+        generate(argv[1], argc == 4 ? argv[3] : std::string());
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "SampleObjectsGenerator: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,257 @@
+// What the installation ships beside the program: every picture the code
+// names, and the Earth model whose geoid is the EGM96 grid of PROJ's data.
+
+#include "app/site/C_TerrainHorizon.h"
+#include "app/project/UserDataBaseSamples.h"
+#include "catalogue/CatalogueFiles.h"
+#include "model/pv/C_Battery.h"
+#include "model/pv/C_EconomicParameters.h"
+#include "model/pv/C_HVConverter.h"
+#include "model/pv/C_PVProject.h"
+#include "model/pv/C_Regulator.h"
+#include "model/solar/C_PVSite.h"
+#include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_GeoPoint.h"
+#include "geodesy/GeoStandards.h"
+#include "support/ProjectSamples.h"
+#include "support/TestSupport.h"
+
+#include <FL/Fl_GIF_Image.H>
+#include <FL/Fl_JPEG_Image.H>
+#include <FL/Fl_PNG_Image.H>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = boost::filesystem;
+
+// Every picture file named by a string literal of the program's and the
+// library's sources ("name.png" or "../Data/Images/name.png"); a literal that
+// begins with "_" is the end of a name composed at run time (checked by the
+// selectors' own test).
+std::map<std::string, std::string> picturesNamedInSources()
+{
+    const std::regex literal("\"(?:\\.\\./Data/Images/)?([A-Za-z0-9][A-Za-z0-9_.-]*\\.(?:png|jpg|gif))\"");
+    std::map<std::string, std::string> pictures; // file -> first source naming it
+    for (const char* folder : {"foundation", "platform", "geodesy", "catalogue", "model", "screens", "app"})
+    {
+        const fs::path root = fs::path(ORVENTA_SOURCE_DIR) / folder;
+        if (!fs::exists(root))
+            continue;
+        for (fs::recursive_directory_iterator it(root), end; it != end; ++it)
+        {
+            const std::string extension = it->path().extension().string();
+            if (extension != ".cpp" && extension != ".h")
+                continue;
+            const std::string text = TestSupport::readFile(it->path().string());
+            for (std::sregex_iterator m(text.begin(), text.end(), literal), none; m != none; ++m)
+                pictures.emplace((*m)[1], fs::relative(it->path(), ORVENTA_SOURCE_DIR).string());
+        }
+    }
+    return pictures;
+}
+
+bool pictureLoads(const std::string& path)
+{
+    const std::string extension = fs::path(path).extension().string();
+    std::unique_ptr<Fl_Image> image;
+    if (extension == ".png")
+        image.reset(new Fl_PNG_Image(path.c_str()));
+    else if (extension == ".jpg")
+        image.reset(new Fl_JPEG_Image(path.c_str()));
+    else
+        image.reset(new Fl_GIF_Image(path.c_str()));
+    return image->fail() == 0 && image->w() > 0 && image->h() > 0;
+}
+
+// One place of the reference table that PROJ computed from the same grid
+// (tests/reference/geoid/make_egm96_reference.py).
+struct GeoidReference
+{
+    std::string name;
+    double latDeg, lonDeg;
+    double projBilinear; // PROJ's own interpolation at the place, m
+    double idwOfNodes;   // inverse-distance weighting of PROJ's node values, m
+    double nodeMin, nodeMax;
+};
+
+// Every shipped sample file of one kind, read by the program's own reader.
+template <class T> std::size_t loadShippedSamples()
+{
+    const fs::path folder =
+        fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / C_GenericDatabaseObject<T>::ms_CollectionName;
+    std::size_t count = 0;
+    if (!fs::is_directory(folder))
+        return 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        SCOPED_TRACE(entry.path().string());
+        const std::string name = entry.path().filename().string();
+        const std::string& extension = C_GenericDatabaseObject<T>::ms_FileExtension;
+        EXPECT_TRUE(name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0);
+        T object;
+        EXPECT_NO_THROW(C_GenericDatabaseObject<T>::loadObjectFile(object, entry.path().string()));
+        // The file is named after the object it holds.
+        EXPECT_EQ(name, CatalogueFiles::fileStem(object.getName()) + extension);
+        ++count;
+    }
+    return count;
+}
+
+std::vector<GeoidReference> geoidReferences()
+{
+    std::ifstream in(TestSupport::referencePath("geoid/egm96_reference.csv"));
+    std::vector<GeoidReference> rows;
+    std::string line;
+    std::getline(in, line); // column names
+    while (std::getline(in, line))
+    {
+        if (line.empty())
+            continue;
+        std::replace(line.begin(), line.end(), ';', ' ');
+        std::istringstream fields(line);
+        GeoidReference row;
+        fields >> row.name >> row.latDeg >> row.lonDeg >> row.projBilinear >> row.idwOfNodes >> row.nodeMin >>
+            row.nodeMax;
+        if (fields)
+            rows.push_back(row);
+    }
+    return rows;
+}
+} // namespace
+
+TEST(ShippedData, EveryPictureTheCodeNamesIsShippedAndLoads)
+{
+    const auto pictures = picturesNamedInSources();
+    ASSERT_GT(pictures.size(), 20u);
+    for (const auto& picture : pictures)
+    {
+        SCOPED_TRACE(picture.first + " (named in " + picture.second + ")");
+        // Tests run from build/bin, as the program, so the program's own path resolves.
+        const std::string path = "../Data/Images/" + picture.first;
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_TRUE(pictureLoads(path));
+    }
+}
+
+// The geoid of the shipped Earth model against PROJ's transformation of the
+// same EGM96 grid: at grid nodes the value itself (heights are kept in whole
+// centimetres); between nodes the tiles' inverse-distance weighting of PROJ's
+// node values, which also lies between the lowest and highest of them, as
+// PROJ's bilinear value does.
+TEST(ShippedData, EarthModelGeoidIsTheEgm96GridOfProj)
+{
+    const std::vector<GeoidReference> references = geoidReferences();
+    ASSERT_EQ(references.size(), 14u);
+
+    Geo::C_Earth earth(C_TerrainHorizon::EARTH_FILE);
+    for (const GeoidReference& reference : references)
+    {
+        SCOPED_TRACE(reference.name);
+        const Geo::C_GeoPoint point(reference.latDeg * Units::DEG_TO_RAD, reference.lonDeg * Units::DEG_TO_RAD, 0.0,
+                                    0, Geo::WGS84_System, earth);
+        const double geoid = earth.get_GeoidHeightWGS84_m(point);
+        EXPECT_NEAR(geoid, reference.idwOfNodes, 0.006);
+        EXPECT_GE(geoid, reference.nodeMin - 0.006);
+        EXPECT_LE(geoid, reference.nodeMax + 0.006);
+        EXPECT_NEAR(geoid, reference.projBilinear, reference.nodeMax - reference.nodeMin + 0.006);
+        if (reference.nodeMin == reference.nodeMax)
+        {
+            EXPECT_NEAR(geoid, reference.projBilinear, 0.006); // a grid node
+        }
+        // Sea level at the place lies the geoid height above the ellipsoid.
+        EXPECT_NEAR(point.get_GeoidAlt(0), geoid, 1e-9);
+    }
+    // The shipped model has no terrain: the terrain lies at sea level.
+    const Geo::C_GeoPoint paris(48.8566 * Units::DEG_TO_RAD, 2.3522 * Units::DEG_TO_RAD, 0.0, 0, Geo::WGS84_System,
+                                earth);
+    EXPECT_EQ(earth.get_TerrainAltMSL_m(paris), 0.0);
+}
+
+TEST(ShippedData, SampleObjectsOfEveryKindAreShippedAndLoad)
+{
+    Geo::C_Earth earth; // the default Earth model of the sites read
+    EXPECT_EQ(loadShippedSamples<C_Battery>(), 1u);
+    EXPECT_EQ(loadShippedSamples<C_Regulator>(), 1u);
+    EXPECT_EQ(loadShippedSamples<C_HVConverter>(), 1u);
+    EXPECT_EQ(loadShippedSamples<C_EconomicParameters>(), 1u);
+    EXPECT_EQ(loadShippedSamples<C_PVSite>(), 1u);
+}
+
+// The sample project: twelve Jinko JKM285M-60 modules (284.80 W at STC in the
+// public module table) on a 30-degree south roof near the Piedmont station
+// (1435.9 kWh/m2 a year on the horizontal in the public station table).
+// Independent bounds: a south plane tilted 30 degrees at 45 N receives 5 to
+// 25 % more than the horizontal; a roof system turns less than 92 % of its
+// plane irradiation times its peak power into AC energy, and, with the
+// project's own loss allowances (12 % in all) and the modules' heating, more
+// than half of it.
+TEST(ShippedData, SampleProjectLoadsAndComputesAPlausibleProduction)
+{
+    Geo::C_Earth earth;
+    const fs::path folder = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
+    ASSERT_TRUE(fs::is_directory(folder));
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension().string(), ".orventa");
+
+    C_PVProject project;
+    project.loadFromBinaryFile(files[0].string());
+    TestSupport::recomputeProject(project);
+    EXPECT_EQ(project.getMeteoStation().getName().find("Piedmont"), 0u);
+    ASSERT_EQ(project.getPVFields().getFieldsCount(), 1u);
+
+    const double peakPower = project.getPVFields().getPeakPower();
+    EXPECT_NEAR(peakPower, 12 * 284.80, 12 * 284.80 * 0.01);
+    const double horizontal = 1435.9;
+    const double plane = project.getPVFields().getYearPlaneIrradiation();
+    EXPECT_GT(plane, 1.05 * horizontal);
+    EXPECT_LT(plane, 1.25 * horizontal);
+    const double performanceRatio = project.getPVFields().getYearACProduction() / (peakPower / 1000.0 * plane);
+    EXPECT_GT(performanceRatio, 0.50);
+    EXPECT_LT(performanceRatio, 0.92);
+}
+
+// The user manual that the Help command opens, read back by poppler's pdftotext.
+TEST(ShippedData, UserManualIsAPdfOfSeveralPagesInFrench)
+{
+    const std::string manual = "../Data/Tavrell/Doc/Doc_Orventa_Fr.pdf";
+    ASSERT_TRUE(fs::exists(manual));
+    EXPECT_EQ(TestSupport::readFile(manual).compare(0, 5, "%PDF-"), 0);
+    TestSupport::TemporaryDirectory folder;
+    const std::string text = folder.file("manual.txt");
+    ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + manual + "' '" + text + "'").c_str()), 0);
+    const std::string content = TestSupport::readFile(text);
+    for (const char* words : {"Guide de l'utilisateur", "Premier d\xC3\xA9marrage", "Le rapport PDF", "Enregistrer"})
+        EXPECT_NE(content.find(words), std::string::npos) << words;
+    EXPECT_GE(std::count(content.begin(), content.end(), '\f'), 5); // one form feed per page
+}
+
+TEST(ShippedData, AutomaticHorizonWithTheShippedEarthModelIsTheSeaLevelHorizon)
+{
+    C_TerrainHorizon horizon;
+    const auto mask = horizon.computeMask(45.764 * Units::DEG_TO_RAD, 4.8357 * Units::DEG_TO_RAD);
+    ASSERT_EQ(mask.size(), 360u);
+    // Without terrain every sample lies on the geoid, seen from 10 m above it:
+    // about -0.1 degree (the drop of the Earth's curvature) in every direction.
+    for (const auto& entry : mask)
+    {
+        EXPECT_LT(entry.second, -0.05) << entry.first;
+        EXPECT_GT(entry.second, -0.2) << entry.first;
+    }
+}
