@@ -10,6 +10,7 @@
 // consult for the database folder are kept in the private documents folder,
 // never in the user's own. Runs from the program's folder, as the program.
 
+#include <cmath>
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
@@ -177,6 +178,12 @@ C_PVProject sampleProject(const std::string& bundlesFolder)
     C_PVModule module = fromBundle<C_PVModule>(bundlesFolder, "JKM285M-60");
     module.setUnitCost(150.0);
     field.setPVModule(module);
+    // The yearly ageing the field editor derives from the module's guarantee (its
+    // "Auto" setting, on by default), so that the sample gives the same figures
+    // before and after its field is looked at.
+    const double ageing = module.getGuaranteedPerformanceDecrease(1.0);
+    if (std::isfinite(ageing))
+        field.setPerYearModulePerformanceDecreaseCoefficient(ageing);
     field.setSerialModulesCount(12);
     field.setParallelModulesCount(1);
     C_Inverter inverter = fromBundle<C_Inverter>(bundlesFolder, "SE3800H");

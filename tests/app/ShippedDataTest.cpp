@@ -1,6 +1,7 @@
 // What the installation ships beside the program: every picture the code
 // names, and the Earth model whose geoid is the EGM96 grid of PROJ's data.
 
+#include "app/fields/C_PVField2Ihm.h"
 #include "app/site/C_TerrainHorizon.h"
 #include "app/project/UserDataBaseSamples.h"
 #include "catalogue/CatalogueFiles.h"
@@ -225,6 +226,16 @@ TEST(ShippedData, SampleProjectLoadsAndComputesAPlausibleProduction)
     const double performanceRatio = project.getPVFields().getYearACProduction() / (peakPower / 1000.0 * plane);
     EXPECT_GT(performanceRatio, 0.50);
     EXPECT_LT(performanceRatio, 0.92);
+
+    // Looking at the field in its editor (whose automatic ageing follows the
+    // module's guarantee) leaves the sample's figures as they were.
+    const double production = project.getPVFields().getYearACProduction();
+    {
+        C_PVField2Ihm editor;
+        editor.setObject(&project.getPVFields().getField(0));
+    }
+    TestSupport::recomputeProject(project);
+    EXPECT_NEAR(project.getPVFields().getYearACProduction(), production, 1e-9 * production);
 }
 
 // The user manual that the Help command opens, read back by poppler's pdftotext.

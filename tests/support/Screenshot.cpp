@@ -73,10 +73,10 @@ void writePng(const std::string& path, const unsigned char* rgb, int width, int 
 std::string writeScreenshot(Fl_Window& window, const std::string& name)
 {
     if (!window.shown())
-    {
         window.show();
-        window.wait_for_expose();
-    }
+    // A window shown just before (a dialog a test opened) may not be mapped yet:
+    // its pixels would be read before it was ever drawn.
+    window.wait_for_expose();
     window.redraw();
     for (int i = 0; i < 5; ++i)
     {
