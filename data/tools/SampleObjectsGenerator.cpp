@@ -152,7 +152,8 @@ C_PVSite sampleSite()
     return site;
 }
 
-// Twelve 285 W modules in one string on a 3.8 kW inverter: a 3.4 kWp roof.
+// Twelve 285 W modules in one string on a 3.75 kW inverter: a 3.4 kWp roof
+// within the inverter's voltage, current and power ratio limits.
 C_PVProject sampleProject(const std::string& bundlesFolder)
 {
     C_PVProject project;
@@ -171,10 +172,16 @@ C_PVProject sampleProject(const std::string& bundlesFolder)
     group.addField();
     C_PVField& field = group.getField(0);
     field.setName("Pan sud");
-    field.setPVModule(fromBundle<C_PVModule>(bundlesFolder, "JKM285M-60"));
+    // The public records carry no price: the project's copies get the usual
+    // prices of such equipment, so that its economics mean something.
+    C_PVModule module = fromBundle<C_PVModule>(bundlesFolder, "JKM285M-60");
+    module.setUnitCost(150.0);
+    field.setPVModule(module);
     field.setSerialModulesCount(12);
     field.setParallelModulesCount(1);
-    field.setInverter(fromBundle<C_Inverter>(bundlesFolder, "Primo 3.8"));
+    C_Inverter inverter = fromBundle<C_Inverter>(bundlesFolder, "SE3800H");
+    inverter.setUnitCost(1100.0);
+    field.setInverter(inverter);
     field.setInvertersCount(1);
     field.setTrackingType(0);
     field.setOrientation(0.0);

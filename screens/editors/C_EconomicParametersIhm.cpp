@@ -1,20 +1,13 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 
 #include "foundation/widgets/CustomLabels.h"
-
-#include <FL/Fl.H>
+#include "screens/results/ResultWindows.h"
 
 namespace
 {
 const int WIDTH = 450;
 const int HEIGHT = 565;
 const int PAGE_TOP = 25; // the pages start below the tab titles
-
-// Centres a window on the screen, keeping its size.
-void centreOnScreen(Fl_Window* window)
-{
-    window->position((Fl::w() - window->w()) / 2, (Fl::h() - window->h()) / 2);
-}
 } // namespace
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
@@ -468,7 +461,7 @@ void C_EconomicParametersIhm::openEuroPerWattInput(Fl_Value_Input* costInput)
     setCallBack(m_EuroPerWattInputIhm, &C_EconomicParametersIhm::onEuroPerWattEntered);
     const double peakPower = m_Object->getPeakPower();
     m_EuroPerWattInputIhm->setValue(peakPower == 0.0 ? 0.0 : costInput->value() / peakPower);
-    centreOnScreen(m_EuroPerWattInputIhm);
+    ResultWindows::centreOnScreen(*m_EuroPerWattInputIhm);
     m_EuroPerWattInputIhm->show();
 }
 
@@ -492,7 +485,7 @@ void C_EconomicParametersIhm::onEditPriceRateProfile()
         return;
     m_PriceRateProfileIhm->hide();
     m_PriceRateProfileIhm->setHourACPriceRate(m_Object->getHourACPriceRate());
-    centreOnScreen(m_PriceRateProfileIhm);
+    ResultWindows::centreOnScreen(*m_PriceRateProfileIhm);
     m_PriceRateProfileIhm->show();
 }
 

@@ -1,25 +1,8 @@
 #include "screens/editors/C_ElectricalDeviceIhm.h"
 
 #include "foundation/widgets/CustomLabels.h"
-
-namespace
-{
-const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
-                                    "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
-                                    "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
-
-Widget<Fl_Button>* makeButton(int x, int y, int w, int h, Fl_PNG_Image* image = nullptr)
-{
-    auto* button = new Widget<Fl_Button>(x, y, w, h);
-    button->box(FL_PLASTIC_UP_BOX);
-    if (image != nullptr)
-    {
-        button->image(image);
-        button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    }
-    return button;
-}
-} // namespace
+#include "screens/generic/ImageButtons.h"
+#include "screens/results/charts/ChartTexts.h"
 
 C_ElectricalDeviceIhm::C_ElectricalDeviceIhm() : m_ProfileIhm(nullptr)
 {
@@ -59,19 +42,19 @@ C_ElectricalDeviceIhm::C_ElectricalDeviceIhm() : m_ProfileIhm(nullptr)
     m_YearEnergyOutput = new C_ValueOutputWidget(x0 + 150, y0 + 35 + 20 * 12 + 5, 80, 15);
     m_YearEnergyOutput->align(FL_ALIGN_LEFT);
     m_YearEnergyOutput->setPrecision(2);
-    m_LoadProfileButton = makeButton(x0 + 5, y0 + 303, 130, 40, m_LoadImage);
-    m_EditProfileButton = makeButton(x0 + 137, y0 + 303, 130, 40, m_EditProfileImage);
-    m_ViewProfileButton = makeButton(x0 + 269, y0 + 303, 130, 40, m_ViewProfileImage);
+    m_LoadProfileButton = ImageButtons::make(x0 + 5, y0 + 303, 130, 40, m_LoadImage);
+    m_EditProfileButton = ImageButtons::make(x0 + 137, y0 + 303, 130, 40, m_EditProfileImage);
+    m_ViewProfileButton = ImageButtons::make(x0 + 269, y0 + 303, 130, 40, m_ViewProfileImage);
     m_ViewProfileButton->hide();
     m_ProfilePage->end();
     m_Tabs->value(m_BasicPage);
     m_Tabs->end();
 
-    m_SaveButton = makeButton(x0 + 20, y0 + 355, 170, 40, m_SaveImage);
-    m_LoadButton = makeButton(x0 + 210, y0 + 355, 170, 40, m_LoadImage);
-    m_OkButton = makeButton(x0 + 220, y0 + 355, 80, 40);
+    m_SaveButton = ImageButtons::make(x0 + 20, y0 + 355, 170, 40, m_SaveImage);
+    m_LoadButton = ImageButtons::make(x0 + 210, y0 + 355, 170, 40, m_LoadImage);
+    m_OkButton = ImageButtons::make(x0 + 220, y0 + 355, 80, 40);
     m_OkButton->hide();
-    m_CancelButton = makeButton(x0 + 310, y0 + 355, 80, 40);
+    m_CancelButton = ImageButtons::make(x0 + 310, y0 + 355, 80, 40);
     m_CancelButton->hide();
     end();
 
@@ -118,7 +101,7 @@ void C_ElectricalDeviceIhm::setLabels()
     m_CommentInput->setLabel(getString("LABEL_COMMENT"));
     m_MaxPowerInput->setLabel(getString("LABEL_MAXPOWER"));
     for (int month = 0; month < 12; ++month)
-        m_MonthEnergyOutputs[month]->setLabel(getString(MONTH_KEYS[month]));
+        m_MonthEnergyOutputs[month]->setLabel(getString(ChartTexts::MONTH_KEYS[month]));
     m_YearEnergyOutput->setLabel(getString("LABEL_YEARENERGY"));
     m_LoadProfileButton->setLabel(getString("LABEL_LOAD_PROFILE"));
     m_EditProfileButton->setLabel(getString("LABEL_EDIT_PROFILE"));

@@ -1,29 +1,17 @@
 #include "screens/editors/C_ElectricalDeviceUsageProfileIhm.h"
 
+#include "screens/generic/ImageButtons.h"
+#include "screens/results/charts/ChartTexts.h"
+
 #include <FL/Fl.H>
 
 #include <boost/format.hpp>
 
 namespace
 {
-const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
-                                    "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
-                                    "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
 const bool ALL_MONTHS[12] = {true, true, true, true, true, true, true, true, true, true, true, true};
 const bool SUMMER_MONTHS[12] = {false, false, false, false, false, false, true, true, true, false, false, false};
 const bool WINTER_MONTHS[12] = {true, true, true, false, false, false, false, false, false, true, true, true};
-
-Widget<Fl_Button>* makeButton(int x, int y, int w, int h, Fl_PNG_Image* image = nullptr)
-{
-    auto* button = new Widget<Fl_Button>(x, y, w, h);
-    button->box(FL_PLASTIC_UP_BOX);
-    if (image != nullptr)
-    {
-        button->image(image);
-        button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    }
-    return button;
-}
 } // namespace
 
 C_ElectricalDeviceUsageProfileIhm::C_ElectricalDeviceUsageProfileIhm()
@@ -34,11 +22,11 @@ C_ElectricalDeviceUsageProfileIhm::C_ElectricalDeviceUsageProfileIhm()
     m_SaveImage = new Fl_PNG_Image("../Data/Images/disk.png");
     m_LoadImage = new Fl_PNG_Image("../Data/Images/drive_go.png");
     begin();
-    m_SaveButton = makeButton(10, 10, 150, 40, m_SaveImage);
-    m_LoadButton = makeButton(170, 10, 150, 40, m_LoadImage);
+    m_SaveButton = ImageButtons::make(10, 10, 150, 40, m_SaveImage);
+    m_LoadButton = ImageButtons::make(170, 10, 150, 40, m_LoadImage);
 
     m_MonthChoice = new Widget<Fl_Choice>(500, 10, 200, 25);
-    for (const char* key : MONTH_KEYS)
+    for (const char* key : ChartTexts::MONTH_KEYS)
         m_MonthChoice->addItem(getString(key));
     m_MonthChoice->value(0);
     m_DayTypeChoice = new Widget<Fl_Choice>(500, 40, 200, 25);
@@ -66,11 +54,11 @@ C_ElectricalDeviceUsageProfileIhm::C_ElectricalDeviceUsageProfileIhm()
     m_InfoBox->box(FL_DOWN_BOX);
     m_InfoBox->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
 
-    m_CopyToAllButton = makeButton(80, 540, 380, 25);
-    m_CopyToSummerButton = makeButton(80, 570, 380, 25);
-    m_CopyToWinterButton = makeButton(80, 600, 380, 25);
-    m_OkButton = makeButton(500, 600, 80, 25);
-    m_CancelButton = makeButton(590, 600, 80, 25);
+    m_CopyToAllButton = ImageButtons::make(80, 540, 380, 25);
+    m_CopyToSummerButton = ImageButtons::make(80, 570, 380, 25);
+    m_CopyToWinterButton = ImageButtons::make(80, 600, 380, 25);
+    m_OkButton = ImageButtons::make(500, 600, 80, 25);
+    m_CancelButton = ImageButtons::make(590, 600, 80, 25);
     end();
 
     setCallBack(m_SaveButton, &C_ElectricalDeviceUsageProfileIhm::saveObjectToFile);

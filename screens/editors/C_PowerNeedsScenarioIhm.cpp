@@ -1,5 +1,7 @@
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 
+#include "screens/generic/ImageButtons.h"
+
 #include <boost/format.hpp>
 
 #include <algorithm>
@@ -7,15 +9,6 @@
 
 namespace
 {
-Widget<Fl_Button>* makeButton(int x, int y, int w, int h, Fl_PNG_Image* image)
-{
-    auto* button = new Widget<Fl_Button>(x, y, w, h);
-    button->box(FL_PLASTIC_UP_BOX);
-    button->image(image);
-    button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    return button;
-}
-
 Fl_Synchronized_Hold_Browsers* makeBrowser(int x, int y, int w, int h)
 {
     auto* browser = new Fl_Synchronized_Hold_Browsers(x, y, w, h);
@@ -39,8 +32,8 @@ C_PowerNeedsScenarioIhm::C_PowerNeedsScenarioIhm() : m_OwnScenario(new C_PowerNe
     m_CountsBrowser = makeBrowser(260, 40, 80, 400);
     m_DevicesBrowser->m_SynchronizedBrowser = m_CountsBrowser;
     m_CountsBrowser->m_SynchronizedBrowser = m_DevicesBrowser;
-    m_AddDeviceButton = makeButton(370, 40, 150, 40, m_AddImage);
-    m_RemoveDeviceButton = makeButton(370, 90, 150, 40, m_RemoveImage);
+    m_AddDeviceButton = ImageButtons::make(370, 40, 150, 40, m_AddImage);
+    m_RemoveDeviceButton = ImageButtons::make(370, 90, 150, 40, m_RemoveImage);
     m_RemoveDeviceButton->deactivate();
     m_DeviceCounter = new Widget<Fl_Counter>(370, 230, 150, 25);
     m_DeviceCounter->step(1.0);
@@ -54,8 +47,8 @@ C_PowerNeedsScenarioIhm::C_PowerNeedsScenarioIhm() : m_OwnScenario(new C_PowerNe
     m_DeviceIhm->hide();
     // The device editor edits the selected entry: it is usable at once.
     m_DeviceIhm->unlockEdition();
-    m_LoadButton = makeButton(40, 480, 270, 40, m_LoadImage);
-    m_SaveButton = makeButton(40, 530, 270, 40, m_SaveImage);
+    m_LoadButton = ImageButtons::make(40, 480, 270, 40, m_LoadImage);
+    m_SaveButton = ImageButtons::make(40, 530, 270, 40, m_SaveImage);
     end();
 
     setCallBack(m_DevicesBrowser, &C_PowerNeedsScenarioIhm::onDeviceSelected);

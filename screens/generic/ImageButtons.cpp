@@ -6,8 +6,11 @@ Widget<Fl_Button>* make(int x, int y, int w, int h, Fl_Image* image)
 {
     auto* button = new Widget<Fl_Button>(x, y, w, h);
     button->box(FL_PLASTIC_UP_BOX);
-    button->image(image);
-    button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    if (image != nullptr)
+    {
+        button->image(image);
+        button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    }
     return button;
 }
 

@@ -43,9 +43,7 @@ C_PVFieldsGroupNeedsResultIhm::C_PVFieldsGroupNeedsResultIhm()
     m_SecondChart = new C_MonthProductionNeedsGraphWidget(150, 380);
     m_SecondChart->setAutoScale(false);
 
-    m_OkButton = new Widget<Fl_Button>(50, 670, 80, 25);
-    m_OkButton->setLabel("Ok");
-    m_OkButton->box(FL_PLASTIC_UP_BOX);
+    m_OkButton = ResultWindows::okButton();
     setCallBack(m_OkButton, &C_PVFieldsGroupNeedsResultIhm::onOk);
 
     m_FirstMonthChoice = new Widget<Fl_Choice>(10, 45, 150, 25);

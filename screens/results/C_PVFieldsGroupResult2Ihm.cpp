@@ -64,9 +64,7 @@ C_PVFieldsGroupResult2Ihm::C_PVFieldsGroupResult2Ihm()
     m_FirstFieldMark = C_FieldChoiceLists::buildColourMark(12, 10, FL_BLUE);
     m_SecondFieldList = C_FieldChoiceLists::buildList(185);
     m_SecondFieldMark = C_FieldChoiceLists::buildColourMark(172, 10, FL_RED);
-    m_OkButton = new Widget<Fl_Button>(50, 670, 80, 25);
-    m_OkButton->setLabel("Ok");
-    m_OkButton->box(FL_PLASTIC_UP_BOX);
+    m_OkButton = ResultWindows::okButton();
     buildTable();
     end();
     ResultWindows::makeTopLevel(*this);

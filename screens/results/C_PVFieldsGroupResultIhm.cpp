@@ -39,9 +39,7 @@ C_PVFieldsGroupResultIhm::C_PVFieldsGroupResultIhm()
         monthChart(k)->setAutoScale(false);
     m_YearChart = new C_PVYearResultGraphWidget(600, 360);
 
-    m_OkButton = new Widget<Fl_Button>(50, 670, 80, 25);
-    m_OkButton->setLabel("Ok");
-    m_OkButton->box(FL_PLASTIC_UP_BOX);
+    m_OkButton = ResultWindows::okButton();
 
     m_FirstFieldList = C_FieldChoiceLists::buildList(25);
     m_FirstFieldSwatch = C_FieldChoiceLists::buildColourMark(12, 10, FL_BLUE);

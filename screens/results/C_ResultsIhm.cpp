@@ -20,6 +20,7 @@ namespace
 {
 const int OUTPUT_WIDTH = 90;
 const int OUTPUT_HEIGHT = 25;
+const int ROW_STEP = 30; // from one output of a column to the next
 
 // Project types without batteries, and the stand-alone type without sales.
 bool hasNoBatteries(unsigned int type) { return type == 0 || type == 1; }
@@ -41,24 +42,26 @@ C_ResultsIhm::C_ResultsIhm()
     m_ValidityBox->end();
 
     m_EconomicBox = frame(485, 20, 490, 210);
-    m_TotalInvestment = output(770, 40, 0);
-    m_DiscountedEnergyCost = output(770, 70, 3);
-    m_NetPresentValue = output(770, 100, 0);
-    m_PaybackTime = output(770, 130, 0);
-    m_InternalRateOfReturn = output(770, 160, 2);
-    m_CapitalEnrichmentRate = output(770, 190, 2);
+    outputColumn(770, 40,
+                 {{&m_TotalInvestment, 0},
+                  {&m_DiscountedEnergyCost, 3},
+                  {&m_NetPresentValue, 0},
+                  {&m_PaybackTime, 0},
+                  {&m_InternalRateOfReturn, 2},
+                  {&m_CapitalEnrichmentRate, 2}});
     m_EconomicBox->end();
 
     m_ProductionBox = frame(15, 250, 450, 360);
-    m_TotalBatteriesCount = output(330, 280, 0);
-    m_TotalModulesCount = output(330, 310, 0);
-    m_PeakPower = output(330, 340, 2);
-    m_YearDCProduction = output(330, 370, 0);
-    m_YearACProduction = output(330, 400, 0);
-    m_YearNeeds = output(330, 430, 0);
-    m_YearDCSpecificProduction = output(330, 460, 0);
-    m_YearACSpecificProduction = output(330, 490, 0);
-    m_SystemKCoefficient = output(330, 520, 2);
+    outputColumn(330, 280,
+                 {{&m_TotalBatteriesCount, 0},
+                  {&m_TotalModulesCount, 0},
+                  {&m_PeakPower, 2},
+                  {&m_YearDCProduction, 0},
+                  {&m_YearACProduction, 0},
+                  {&m_YearNeeds, 0},
+                  {&m_YearDCSpecificProduction, 0},
+                  {&m_YearACSpecificProduction, 0},
+                  {&m_SystemKCoefficient, 2}});
     m_ProductionBox->end();
 
     m_YearChart = new C_YearProductionNeedsGraphWidget(485, 250);
@@ -100,6 +103,15 @@ C_ValueOutputWidget* C_ResultsIhm::output(int x, int y, int decimals)
     widget->align(FL_ALIGN_LEFT);
     widget->setPrecision(decimals);
     return widget;
+}
+
+void C_ResultsIhm::outputColumn(int x, int y, std::initializer_list<OutputRow> rows)
+{
+    for (const OutputRow& row : rows)
+    {
+        *row.widget = output(x, y, row.decimals);
+        y += ROW_STEP;
+    }
 }
 
 Widget<Fl_Button>* C_ResultsIhm::button(int x, int y)

@@ -8,6 +8,7 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/generic/ProgramWidgets.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,14 @@ public:
 
 private:
     C_ValueOutputWidget* output(int x, int y, int decimals);
+    // Where an output of a column goes, and its number of decimals.
+    struct OutputRow
+    {
+        C_ValueOutputWidget** widget;
+        int decimals;
+    };
+    // The outputs from (x, y) downward, one every 30 pixels, in order.
+    void outputColumn(int x, int y, std::initializer_list<OutputRow> rows);
     Widget<Fl_Group>* frame(int x, int y, int w, int h);
     Widget<Fl_Button>* button(int x, int y);
     void setValidity(C_GoNoGoWidget& light, unsigned int count);

@@ -17,6 +17,14 @@ void centreOnScreen(Fl_Window& window)
     window.position((Fl::w() - window.w()) / 2, (Fl::h() - window.h()) / 2);
 }
 
+Widget<Fl_Button>* okButton()
+{
+    auto* ok = new Widget<Fl_Button>(50, 670, 80, 25);
+    ok->setLabel("Ok");
+    ok->box(FL_PLASTIC_UP_BOX);
+    return ok;
+}
+
 void showIf(Fl_Widget& widget, bool visible)
 {
     if (visible)

@@ -1,5 +1,7 @@
 #pragma once
-// What the result windows share about their placement.
+// What the result windows share: their placement and their "Ok" button.
+
+#include "screens/generic/ProgramWidgets.h"
 
 class Fl_Widget;
 class Fl_Window;
@@ -13,6 +15,10 @@ void makeTopLevel(Fl_Window& window);
 
 // Moves the window to ((screen width - width) / 2, (screen height - height) / 2).
 void centreOnScreen(Fl_Window& window);
+
+// The "Ok" button of a result window, of the plastic up box, 80 x 25 at
+// (50, 670), built in the current group.
+Widget<Fl_Button>* okButton();
 
 // FLTK's show or hide.
 void showIf(Fl_Widget& widget, bool visible);

@@ -26,10 +26,7 @@ C_PVMonthResultGraphWidget::C_PVMonthResultGraphWidget(int x, int y)
     , m_FirstVisible(true)
     , m_SecondVisible(false)
 {
-    box(FL_THIN_DOWN_BOX);
-    labeltype(FL_NO_LABEL);
-    m_PlotBox = C_ChartFrame::plotBox(x + 30, y + 30, HOUR_WIDTH * HOURS, 282);
-    m_TitleBox = C_ChartFrame::titleBox(*m_PlotBox);
+    frame(*this, HOUR_WIDTH * HOURS, 282);
     for (unsigned h = 0; h < HOURS; ++h)
     {
         m_HourLabels[h] = (boost::format("%d") % h).str();
@@ -58,12 +55,6 @@ void C_PVMonthResultGraphWidget::setValueRange(const double& minimum, const doub
 {
     m_MinValue = minimum;
     m_MaxValue = maximum;
-}
-
-void C_PVMonthResultGraphWidget::setTitle(const std::string& title)
-{
-    m_Title = title;
-    m_TitleBox->setLabel(m_Title);
 }
 
 void C_PVMonthResultGraphWidget::setSeriesVisibility(bool first, bool second)
@@ -97,11 +88,6 @@ std::vector<double>& C_PVMonthResultGraphWidget::computeAxisScale()
     }
     m_Scale = C_ChartAxis::monthResult().computeScale(range);
     return m_Scale;
-}
-
-int C_PVMonthResultGraphWidget::valueToY(double value, double axisMin, double axisMax) const
-{
-    return C_ChartAxis::valueToY(value, axisMin, axisMax, m_PlotBox->y(), m_PlotBox->h());
 }
 
 void C_PVMonthResultGraphWidget::draw()

@@ -5,6 +5,7 @@
 // the visible series, or a fixed range shared by several charts.
 
 #include "foundation/I_StringsLocalizer.h"
+#include "screens/results/charts/C_FramedChart.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <string>
@@ -12,7 +13,8 @@
 
 class C_PVMonthResultGraphWidget : public I_StringsLocalizer,
                                    public Widget<Fl_Group>,
-                                   public I_CallBackHandler<Fl_Widget*, void, void, false>
+                                   public I_CallBackHandler<Fl_Widget*, void, void, false>,
+                                   public C_FramedChart
 {
 public:
     // A 370 x 337 chart with its top-left corner at (x, y).
@@ -25,8 +27,6 @@ public:
     // Take effect at the next draw.
     void setAutoScale(bool on);
     void setValueRange(const double& minimum, const double& maximum);
-    void setTitle(const std::string& title);
-    const std::string& getTitle() const { return m_Title; }
 
     // Redraw the chart.
     void setSeriesVisibility(bool first, bool second);
@@ -40,7 +40,6 @@ public:
     // {step, axis minimum, axis maximum} of the current sum or fixed range,
     // kept in a member.
     std::vector<double>& computeAxisScale();
-    int valueToY(double value, double axisMin, double axisMax) const;
 
 private:
     bool m_AutoScale;
@@ -55,7 +54,4 @@ private:
     std::vector<std::string> m_GridLabels;
     bool m_FirstVisible;
     bool m_SecondVisible;
-    std::string m_Title;
-    Widget<Fl_Box>* m_PlotBox;
-    Widget<Fl_Box>* m_TitleBox;
 };

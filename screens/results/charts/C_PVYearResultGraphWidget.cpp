@@ -22,10 +22,7 @@ C_PVYearResultGraphWidget::C_PVYearResultGraphWidget(int x, int y)
     , m_FirstVisible(true)
     , m_SecondVisible(false)
 {
-    box(FL_THIN_DOWN_BOX);
-    labeltype(FL_NO_LABEL);
-    m_PlotBox = C_ChartFrame::plotBox(x + 30, y + 30, MONTH_WIDTH * MONTHS, 282);
-    m_TitleBox = C_ChartFrame::titleBox(*m_PlotBox);
+    frame(*this, MONTH_WIDTH * MONTHS, 282);
     for (unsigned k = 0; k < MONTHS; ++k)
         m_MonthBoxes.push_back(
             C_ChartFrame::columnBox(m_PlotBox->x() + MONTH_WIDTH * static_cast<int>(k), y + 337 - 24, MONTH_WIDTH, 20));
@@ -68,12 +65,6 @@ void C_PVYearResultGraphWidget::setCompareMode(bool on)
     m_CompareMode = on;
 }
 
-void C_PVYearResultGraphWidget::setTitle(const std::string& title)
-{
-    m_Title = title;
-    m_TitleBox->setLabel(m_Title);
-}
-
 std::vector<double> C_PVYearResultGraphWidget::computeAxisScale() const
 {
     C_ChartAxis::Range range;
@@ -86,11 +77,6 @@ std::vector<double> C_PVYearResultGraphWidget::computeAxisScale() const
     else
         range.add(m_SumValues, MONTHS);
     return C_ChartAxis::monthlyHistogram().computeScale(range);
-}
-
-int C_PVYearResultGraphWidget::valueToY(double value, double axisMin, double axisMax) const
-{
-    return C_ChartAxis::valueToY(value, axisMin, axisMax, m_PlotBox->y(), m_PlotBox->h());
 }
 
 void C_PVYearResultGraphWidget::draw()

@@ -6,6 +6,7 @@
 // series themselves.
 
 #include "foundation/I_StringsLocalizer.h"
+#include "screens/results/charts/C_FramedChart.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <string>
@@ -13,7 +14,8 @@
 
 class C_PVYearResultGraphWidget : public I_StringsLocalizer,
                                   public Widget<Fl_Group>,
-                                  public I_CallBackHandler<Fl_Widget*, void, void, false>
+                                  public I_CallBackHandler<Fl_Widget*, void, void, false>,
+                                  public C_FramedChart
 {
 public:
     // A 370 x 337 chart with its top-left corner at (x, y).
@@ -30,15 +32,12 @@ public:
 
     // Takes effect at the next draw.
     void setCompareMode(bool on);
-    void setTitle(const std::string& title);
-    const std::string& getTitle() const { return m_Title; }
 
     const std::vector<double>& getValues() const { return m_FirstValues; }
     const std::vector<double>& getSecondValues() const { return m_SecondValues; }
     const std::vector<double>& getSumValues() const { return m_SumValues; }
 
     std::vector<double> computeAxisScale() const;
-    int valueToY(double value, double axisMin, double axisMax) const;
 
 private:
     bool m_CompareMode;
@@ -50,7 +49,4 @@ private:
     std::vector<std::string> m_GridLabels;
     bool m_FirstVisible;
     bool m_SecondVisible;
-    std::string m_Title;
-    Widget<Fl_Box>* m_PlotBox;
-    Widget<Fl_Box>* m_TitleBox;
 };

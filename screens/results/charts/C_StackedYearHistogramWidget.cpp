@@ -22,10 +22,7 @@ C_StackedYearHistogramWidget::C_StackedYearHistogramWidget(int x, int y)
     , m_UpperTooltips(MONTHS)
     , m_TotalTooltips(MONTHS)
 {
-    box(FL_THIN_DOWN_BOX);
-    labeltype(FL_NO_LABEL);
-    m_PlotBox = C_ChartFrame::plotBox(x + 30, y + 30, MONTH_WIDTH * MONTHS, 282);
-    m_TitleBox = C_ChartFrame::titleBox(*m_PlotBox);
+    frame(*this, MONTH_WIDTH * MONTHS, 282);
     for (unsigned i = 0; i < MONTHS; ++i)
     {
         const int column = m_PlotBox->x() + MONTH_WIDTH * static_cast<int>(i);
@@ -63,12 +60,6 @@ void C_StackedYearHistogramWidget::setValues(const std::vector<double>& lower, c
     redraw();
 }
 
-void C_StackedYearHistogramWidget::setTitle(const std::string& title)
-{
-    m_Title = title;
-    m_TitleBox->setLabel(m_Title);
-}
-
 void C_StackedYearHistogramWidget::setLabels()
 {
     const std::string direct = getString("LABEL_DIRECT");
@@ -91,11 +82,6 @@ std::vector<double> C_StackedYearHistogramWidget::computeAxisScale() const
     C_ChartAxis::Range range;
     range.add(m_TotalValues, MONTHS);
     return C_ChartAxis::monthlyHistogram().computeScale(range);
-}
-
-int C_StackedYearHistogramWidget::valueToY(double value, double axisMin, double axisMax) const
-{
-    return C_ChartAxis::valueToY(value, axisMin, axisMax, m_PlotBox->y(), m_PlotBox->h());
 }
 
 void C_StackedYearHistogramWidget::draw()

@@ -5,6 +5,7 @@
 // moved and resized when values are set.
 
 #include "foundation/I_StringsLocalizer.h"
+#include "screens/results/charts/C_FramedChart.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <string>
@@ -12,7 +13,8 @@
 
 class C_StackedYearHistogramWidget : public I_StringsLocalizer,
                                      public Widget<Fl_Group>,
-                                     public I_CallBackHandler<Fl_Widget*, void, void, false>
+                                     public I_CallBackHandler<Fl_Widget*, void, void, false>,
+                                     public C_FramedChart
 {
 public:
     // A 370 x 337 chart with its top-left corner at (x, y).
@@ -24,15 +26,12 @@ public:
 
     // Twelve monthly values each; totals, bars, axis and tooltips follow, then a redraw.
     void setValues(const std::vector<double>& lower, const std::vector<double>& upper);
-    void setTitle(const std::string& title);
 
-    const std::string& getTitle() const { return m_Title; }
     const std::vector<double>& getLowerValues() const { return m_LowerValues; }
     const std::vector<double>& getUpperValues() const { return m_UpperValues; }
     const std::vector<double>& getTotalValues() const { return m_TotalValues; }
 
     std::vector<double> computeAxisScale() const;
-    int valueToY(double value, double axisMin, double axisMax) const;
 
 private:
     std::vector<double> m_LowerValues;
@@ -46,7 +45,4 @@ private:
     std::vector<Widget<Fl_Box>*> m_UpperBars;
     std::vector<std::string> m_UpperTooltips;
     std::vector<std::string> m_TotalTooltips;
-    std::string m_Title;
-    Widget<Fl_Box>* m_PlotBox;
-    Widget<Fl_Box>* m_TitleBox;
 };

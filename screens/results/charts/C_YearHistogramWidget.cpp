@@ -34,9 +34,7 @@ C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
     , m_BarColor(FL_FOREGROUND_COLOR)
     , m_EditIcon(new Fl_PNG_Image("../Data/Images/chart_bar_edit.png"))
 {
-    box(FL_THIN_DOWN_BOX);
-    labeltype(FL_NO_LABEL);
-    m_PlotBox = C_ChartFrame::plotBox(x + 30, y + 30, MONTH_WIDTH * MONTHS, 282);
+    framePlot(*this, MONTH_WIDTH * MONTHS, 282);
     const int px = m_PlotBox->x();
     const int py = m_PlotBox->y();
     const int pw = m_PlotBox->w();
@@ -47,7 +45,7 @@ C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
     m_OkButton->hide();
     m_CancelButton = button(px + 30, y + 337 - 30, pw - 60, 25);
     m_CancelButton->hide();
-    m_TitleBox = C_ChartFrame::titleBox(*m_PlotBox);
+    buildTitleBox();
     for (unsigned k = 0; k < MONTHS; ++k)
     {
         const int column = px + MONTH_WIDTH * static_cast<int>(k);
@@ -109,12 +107,6 @@ void C_YearHistogramWidget::setValues(const std::vector<double>& values)
     }
 }
 
-void C_YearHistogramWidget::setTitle(const std::string& title)
-{
-    m_Title = title;
-    m_TitleBox->setLabel(m_Title);
-}
-
 void C_YearHistogramWidget::setBarColor(const Fl_Color& colour)
 {
     m_BarColor = colour;
@@ -142,11 +134,6 @@ std::vector<double> C_YearHistogramWidget::computeAxisScale() const
     C_ChartAxis::Range range;
     range.add(m_Values, MONTHS);
     return C_ChartAxis::monthlyHistogram().computeScale(range);
-}
-
-int C_YearHistogramWidget::valueToY(double value, double axisMin, double axisMax) const
-{
-    return C_ChartAxis::valueToY(value, axisMin, axisMax, m_PlotBox->y(), m_PlotBox->h());
 }
 
 void C_YearHistogramWidget::openEditor()

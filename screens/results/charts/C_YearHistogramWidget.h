@@ -5,6 +5,7 @@
 // its owner reads the values back.
 
 #include "foundation/I_StringsLocalizer.h"
+#include "screens/results/charts/C_FramedChart.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <string>
@@ -14,7 +15,8 @@ class Fl_PNG_Image;
 
 class C_YearHistogramWidget : public I_StringsLocalizer,
                               public Widget<Fl_Group>,
-                              public I_CallBackHandler<Fl_Widget*, void, void, false>
+                              public I_CallBackHandler<Fl_Widget*, void, void, false>,
+                              public C_FramedChart
 {
 public:
     // A 370 x 337 chart at (x, y), window coordinates.
@@ -28,8 +30,6 @@ public:
     void setValues(const std::vector<double>& values);
     std::vector<double>& getValues() { return m_Values; }
 
-    void setTitle(const std::string& title);
-    const std::string& getTitle() const { return m_Title; }
     // Redraws.
     void setBarColor(const Fl_Color& colour);
     const Fl_Color& getBarColor() const { return m_BarColor; }
@@ -39,7 +39,6 @@ public:
     bool isEditing() const { return m_Editing; }
 
     std::vector<double> computeAxisScale() const;
-    int valueToY(double value, double axisMin, double axisMax) const;
 
     // The edit button: the inputs show the stored values.
     void openEditor();
@@ -62,10 +61,7 @@ private:
     std::vector<Widget<Fl_Box>*> m_MonthBoxes;
     std::vector<std::string> m_GridLabels;
     bool m_Editing;
-    std::string m_Title;
     Fl_Color m_BarColor;
-    Widget<Fl_Box>* m_PlotBox;
-    Widget<Fl_Box>* m_TitleBox;
     Widget<Fl_Button>* m_EditButton;
     Widget<Fl_Button>* m_OkButton;
     Widget<Fl_Button>* m_CancelButton;

@@ -7,10 +7,7 @@ C_YearMultiHistogramWidget::C_YearMultiHistogramWidget(int x, int y)
     : I_StringsLocalizer("YearMultiHistogramWidget.xml")
     , Widget<Fl_Group>(x, y, 545, 350)
 {
-    box(FL_THIN_DOWN_BOX);
-    labeltype(FL_NO_LABEL);
-    m_PlotBox = C_ChartFrame::plotBox(x + 30, y + 30, 510, 312);
-    m_TitleBox = C_ChartFrame::titleBox(*m_PlotBox);
+    frame(*this, 510, 312);
     for (int i = 0; i < 12; ++i)
     {
         auto* column = new Widget<Fl_Box>(m_PlotBox->x() + 2 + 28 * i, m_PlotBox->y(), 24, m_PlotBox->h() + 23);
@@ -50,20 +47,9 @@ Fl_Color C_YearMultiHistogramWidget::getSeriesColor(unsigned series) const
     return found != m_SeriesColors.end() ? found->second : FL_BLACK;
 }
 
-void C_YearMultiHistogramWidget::setTitle(const std::string& title)
-{
-    m_Title = title;
-    m_TitleBox->setLabel(m_Title);
-}
-
 std::vector<double> C_YearMultiHistogramWidget::computeAxisScale() const
 {
     return C_ChartAxis::monthlyHistogram().computeScale(C_ChartAxis::Range());
-}
-
-int C_YearMultiHistogramWidget::valueToY(double value, double axisMin, double axisMax) const
-{
-    return C_ChartAxis::valueToY(value, axisMin, axisMax, m_PlotBox->y(), m_PlotBox->h());
 }
 
 void C_YearMultiHistogramWidget::draw()

@@ -4,6 +4,7 @@
 // the value labels of a fixed axis (-20 to 20); the series are kept, not drawn.
 
 #include "foundation/I_StringsLocalizer.h"
+#include "screens/results/charts/C_FramedChart.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <map>
@@ -12,7 +13,8 @@
 
 class C_YearMultiHistogramWidget : public I_StringsLocalizer,
                                    public Widget<Fl_Group>,
-                                   public I_CallBackHandler<Fl_Widget*, void, void, false>
+                                   public I_CallBackHandler<Fl_Widget*, void, void, false>,
+                                   public C_FramedChart
 {
 public:
     // A 545 x 350 chart with its top-left corner at (x, y).
@@ -31,19 +33,13 @@ public:
     // The colour of that number; FL_BLACK when none was stored.
     Fl_Color getSeriesColor(unsigned series) const;
 
-    void setTitle(const std::string& title);
-    const std::string& getTitle() const { return m_Title; }
 
     // Always step 10 from -20 to 20.
     std::vector<double> computeAxisScale() const;
-    int valueToY(double value, double axisMin, double axisMax) const;
 
 private:
     std::map<unsigned, std::vector<double>> m_Series;
     std::map<unsigned, Fl_Color> m_SeriesColors;
     std::vector<std::string> m_GridLabels;
     std::vector<Widget<Fl_Box>*> m_MonthBoxes;
-    std::string m_Title;
-    Widget<Fl_Box>* m_PlotBox;
-    Widget<Fl_Box>* m_TitleBox;
 };

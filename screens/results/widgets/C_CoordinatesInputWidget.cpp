@@ -322,6 +322,12 @@ void C_CoordinatesInputWidget::onCoordinatesChanged()
     if (latLonEdited || utmEdited)
         showPosition();
     showAltitude();
+    markPositionShown();
+    notifyOwner();
+}
+
+void C_CoordinatesInputWidget::markPositionShown()
+{
     m_pLatitudeInput->clear_changed();
     m_pLongitudeInput->clear_changed();
     m_pEastingInput->clear_changed();
@@ -330,7 +336,6 @@ void C_CoordinatesInputWidget::onCoordinatesChanged()
     m_pHemisphereChoice->clear_changed();
     if (!m_AltitudeEditable)
         m_pTerrainButton->show();
-    notifyOwner();
 }
 
 void C_CoordinatesInputWidget::onSystemChanged()
@@ -352,14 +357,7 @@ void C_CoordinatesInputWidget::setGeoPoint(const Geo::C_GeoPoint& point)
     m_GeoPoint = point;
     showPosition();
     showAltitude();
-    m_pLatitudeInput->clear_changed();
-    m_pLongitudeInput->clear_changed();
-    m_pEastingInput->clear_changed();
-    m_pNorthingInput->clear_changed();
-    m_pZoneCounter->clear_changed();
-    m_pHemisphereChoice->clear_changed();
-    if (!m_AltitudeEditable)
-        m_pTerrainButton->show();
+    markPositionShown();
 }
 
 void C_CoordinatesInputWidget::onAltitudeChanged()

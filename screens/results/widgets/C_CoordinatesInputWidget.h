@@ -79,6 +79,9 @@ private:
     void showPosition();
     void showUTM();
     void showAltitude();
+    // The inputs now show the point: no edit is pending, and the terrain
+    // button is offered again where the altitude comes from the terrain.
+    void markPositionShown();
     // Geoid height above the ellipsoid at the point; 0 without an Earth model.
     double geoidHeight() const;
     bool utmInputsChanged();
