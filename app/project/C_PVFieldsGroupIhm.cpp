@@ -130,19 +130,37 @@ void C_PVFieldsGroupIhm::fillFieldsList()
         showField(line - 1);
 }
 
+void C_PVFieldsGroupIhm::setObject(C_PVFieldsGroup* group)
+{
+    // Another group: the field the page shows is not one of its fields.
+    if (group != m_Object)
+        m_FieldPage->hide();
+    C_GenericObjectIhmBase<C_PVFieldsGroup, Widget<Fl_Group> >::setObject(group);
+}
+
 void C_PVFieldsGroupIhm::updateWidgetsFromObject()
 {
+    // The field the user has open in the page, if any.
+    const C_PVField* open = m_FieldPage->visible() ? m_FieldPage->getObject() : nullptr;
     fillFieldsList();
     if (!hasObject() || m_Object->getFieldsCount() == 0)
         return;
-    // A one-field project shows its field once the user picks it in the list.
-    if (ProjectTypeRules::allowsOneFieldOnly(projectTypeId()))
+    // A one-field project shows its field once the user picks it in the list;
+    // the page stays open on that field while it is still in the group (its
+    // edits, the name typed letter by letter, each bring a refresh).
+    if (!ProjectTypeRules::allowsOneFieldOnly(projectTypeId()))
+        return;
+    const int line = m_FieldsList->value();
+    if (open == nullptr || line == 0 || open != &m_Object->getField(line - 1))
         m_FieldPage->hide();
 }
 
 void C_PVFieldsGroupIhm::refreshFields(C_PVFieldsGroup* group)
 {
-    fillFieldsList();
+    // The group was replaced in place (a project was loaded): a one-field
+    // project shows its field once the user picks it again.
+    m_FieldPage->hide();
+    updateWidgetsFromObject();
     if (group == nullptr)
         return;
     for (unsigned int i = 0; i < group->getFieldsCount(); ++i)

@@ -28,6 +28,10 @@ public:
     ~C_PVFieldsGroupIhm() override;
 
     void setLabels() override;
+    // A group other than the one shown closes the field page first.
+    void setObject(C_PVFieldsGroup* group) override;
+    // Refills the list; a one-field project keeps its field page shown only
+    // while the field the user picked is still in the group.
     void updateWidgetsFromObject() override;
     void updateObjectFromWidgets() override {}
     void onBeforeLoad() override;
@@ -35,8 +39,10 @@ public:
 
     // Refills the list and the field page from the group.
     void fillFieldsList();
-    // After a project load: fillFieldsList, then every field of the given
-    // group made present in the field editor's selectors.
+    // After a project load (the group replaced in place): the list refilled,
+    // the field page closed in a one-field project until a line is picked,
+    // then every field of the given group made present in the field editor's
+    // selectors.
     void refreshFields(C_PVFieldsGroup* group);
 
     void onFieldSelected();

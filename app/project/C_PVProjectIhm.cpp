@@ -577,6 +577,13 @@ void C_PVProjectIhm::computeWithSiteAndStation()
         site.computeSunTransits();
     station.setPVSite(&site);
     site.setMeteoStation(&station);
+    // The site editor of the site page edits a copy of the site, and a copy
+    // starts without a station: linked to the project's station, its test
+    // plane and its optimisers compute with the station the project uses.
+    // The station's own site stays the project's site.
+    if (C_PVSite* edited = m_SiteSelector->m_ObjectIhm->getObject())
+        if (edited->getMeteoStation() != &station)
+            edited->setMeteoStation(&station);
 
     if (m_FieldsGroupEditor->hasObject())
     {

@@ -234,8 +234,43 @@ TEST_F(PVFieldsGroupIhm, InstallationsWithBatteriesHideThePageUntilALineIsPicked
         EXPECT_EQ(1, list().value());
         pickLine(1);
         expectPageShows(0);
+        // A refresh keeps the picked field open while it is in the group ...
+        m_Screen->updateWidgetsFromObject();
+        expectPageShows(0);
+        // ... another group, or the group replaced by a project load, closes it
+        // until a line is picked again.
+        std::unique_ptr<C_PVProject> previous = std::move(m_Project);
+        open(1, c.typeId);
+        EXPECT_EQ(c.pageShown, m_Screen->fieldPage().visible() != 0);
+        pickLine(1);
+        expectPageShows(0);
+        m_Screen->refreshFields(&group());
+        EXPECT_EQ(c.pageShown, m_Screen->fieldPage().visible() != 0);
         m_Screen->updateWidgetsFromObject();
         EXPECT_EQ(c.pageShown, m_Screen->fieldPage().visible() != 0);
+    }
+}
+
+// In a one-field project every letter typed into the field's name asks for a
+// recompute, whose refresh must leave the page open on the field.
+TEST_F(PVFieldsGroupIhm, TypingTheNameOfTheOnlyFieldKeepsThePageOpen)
+{
+    for (unsigned int typeId : {2u, 3u})
+    {
+        SCOPED_TRACE(typeId);
+        open(1, typeId);
+        pickLine(1);
+        Widget<Fl_Input>& name = m_Screen->fieldPage().nameInput();
+        for (const char* typed : {"G", "Ga"})
+        {
+            name.setValue(typed);
+            name.do_callback();
+            m_Screen->updateWidgetsFromObject(); // the project screen's refresh
+            expectPageShows(0);
+            EXPECT_EQ(typed, group().getField(0).getName());
+            EXPECT_EQ(typed, name.getValue());
+            EXPECT_EQ(std::vector<std::string>{typed}, listedNames());
+        }
     }
 }
 

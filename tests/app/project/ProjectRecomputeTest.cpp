@@ -6,12 +6,20 @@
 
 #include "ProjectScreenTestSupport.h"
 
+#include "app/fields/C_PVFieldIhm.h"
+#include "app/project/C_PVFieldsGroupIhm.h"
+#include "app/site/C_PVSiteIhm.h"
+#include "app/site/C_PVSiteSelectorIhm.h"
+#include "foundation/Units.h"
+#include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/ProjectSamples.h"
 
 #include <memory>
+#include <numeric>
+#include <utility>
 
 namespace
 {
@@ -109,4 +117,106 @@ TEST_F(ProjectRecompute, TheProjectsOwnNeedsAndGroupAreNeverCopiedOverThemselves
     EXPECT_DOUBLE_EQ(project.getPVFields().getYearACProduction(), productionBefore);
     EXPECT_EQ(screen.m_ResultsIhm->getFieldsGroup(), &project.getPVFields());
 }
+// The site page's editor works on a copy of the chosen site: once the project
+// has a site and a station, that copy computes with the project's station, so
+// that its test plane and its optimisers give what the site's own
+// computations give with that station.
+TEST_F(ProjectRecompute, TheSiteEditorComputesWithTheProjectsStation)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.onAfterLoad();
+    ASSERT_NE(screen.m_SiteSelector->m_ObjectsBrowser->value(), 0);
+    ASSERT_NE(screen.m_MeteoSelector->m_ObjectsBrowser->value(), 0);
+    C_PVSiteIhm& editor = *screen.m_SiteSelector->m_ObjectIhm;
+    C_PVSite& edited = *editor.getObject();
+    screen.m_Tabs->value(screen.m_SitePage);
+    editor.m_Tabs->value(editor.m_SolarPage);
+    showWindow();
+
+    // The same site and station, built and linked without the screen.
+    std::unique_ptr<C_PVProject> reference = TestSupport::makeSampleProject(1);
+    TestSupport::recomputeProject(*reference);
+    C_PVSite& site = reference->getPVSite();
+    const auto yearSum = [](const std::vector<double>& months) {
+        return std::accumulate(months.begin(), months.end(), 0.0);
+    };
+    const auto shownGlobal = [&editor] { return editor.m_Outputs[C_PVSiteIhm::GLOBAL_MASKED]->getValue(); };
+
+    // Moving the test plane's sliders recomputes the figures.
+    const double before = shownGlobal();
+    editor.m_InclinaisonSlider->value(60.0);
+    editor.m_InclinaisonSlider->do_callback();
+    editor.m_OrientationSlider->value(-45.0);
+    editor.m_OrientationSlider->do_callback();
+    site.setPlane(-45.0 * Units::DEG_TO_RAD, 60.0 * Units::DEG_TO_RAD);
+    const double southEast = yearSum(site.getPerezSunPowerModel().monthData(5));
+    EXPECT_NEAR(shownGlobal(), southEast, 1e-9 * southEast);
+    EXPECT_GT(std::fabs(shownGlobal() - before), 1.0);
+
+    // The three optimisers end on the planes of the site's own searches.
+    const struct
+    {
+        const char* name;
+        Fl_Widget* button;
+        void (*search)(C_PVSite&);
+    } cases[] = {
+        {"azimuth", editor.m_OptimizeOrientationButton, [](C_PVSite& s) { s.computeOptimalOrientation(); }},
+        {"tilt", editor.m_OptimizeInclinaisonButton, [](C_PVSite& s) { s.computeOptimalInclinaison(); }},
+        {"both", editor.m_OptimizeBothButton, [](C_PVSite& s) { s.computeOptimalInclinaisonAndOrientation(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.button->do_callback();
+        c.search(site);
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+        EXPECT_NEAR(edited.getOrientation(), site.getOrientation(), 1e-12);
+        EXPECT_NEAR(edited.getInclinaison(), site.getInclinaison(), 1e-12);
+        EXPECT_NEAR(editor.m_OrientationSlider->value(), site.getOrientation() * Units::RAD_TO_DEG, 1e-9);
+        EXPECT_NEAR(editor.m_InclinaisonSlider->value(), site.getInclinaison() * Units::RAD_TO_DEG, 1e-9);
+        const double global = yearSum(site.getPerezSunPowerModel().monthData(5));
+        EXPECT_NEAR(shownGlobal(), global, 1e-9 * global);
+    }
+    // The best plane of a site near Grenoble faces south and is tilted.
+    EXPECT_LE(std::fabs(edited.getOrientation() * Units::RAD_TO_DEG), 10.0);
+    EXPECT_GT(edited.getInclinaison() * Units::RAD_TO_DEG, 20.0);
+    // The station's own site stays the project's site.
+    EXPECT_EQ(screen.project().getMeteoStation().getPVSite(), &screen.project().getPVSite());
+    screenshot("project-screen-site-editor-optimised");
+}
+
+// In a stand-alone project (one field only) each letter typed into the field's
+// name recomputes the project; the refresh that follows leaves the field page
+// open, so that the user can go on typing.
+TEST_F(ProjectRecompute, TypingTheNameOfTheOnlyFieldKeepsItsPageOpen)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.project().setTypeId(2);
+    screen.onAfterLoad();
+    screen.m_Tabs->value(screen.m_PVFieldsPage);
+    screen.m_Tabs->do_callback();
+    C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
+    ASSERT_FALSE(fields.fieldPage().visible()); // shown once the user picks the field
+    fields.fieldsList().select(1);
+    fields.fieldsList().do_callback();
+    ASSERT_TRUE(fields.fieldPage().visible());
+
+    Widget<Fl_Input>& name = fields.fieldPage().nameInput();
+    const std::string before = name.getValue();
+    for (const std::string& typed : {before + "O", before + "Ou"})
+    {
+        name.setValue(typed);
+        name.do_callback();
+        EXPECT_TRUE(fields.fieldPage().visible()) << typed;
+        EXPECT_EQ(fields.fieldPage().getObject(), &screen.project().getPVFields().getField(0)) << typed;
+        EXPECT_EQ(name.getValue(), typed);
+        EXPECT_EQ(screen.project().getPVFields().getField(0).getName(), typed);
+        EXPECT_EQ(fields.fieldsList().value(), 1);
+        EXPECT_EQ(fields.fieldsList().getItemText(1), typed);
+    }
+    screenshot("project-screen-one-field-name-typed");
+}
+
 } // namespace
