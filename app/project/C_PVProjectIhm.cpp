@@ -436,12 +436,7 @@ void C_PVProjectIhm::writeProjectPage()
     if (m_CurrentTypeChoice->value() >= 0)
         project.setOutputCurrentType(static_cast<unsigned int>(m_CurrentTypeChoice->value()));
     project.setOutputVoltage(outputVoltage);
-    project.setInputVoltageAuto(m_InputVoltageAutoButton->value() != 0);
-    project.setNoSunAutonomy(m_AutonomyInput->value());
-    project.setMeteoUncertainty(m_MeteoUncertaintyInput->value());
-    project.setModulesDirt(m_ModulesDirtInput->value());
-    project.setModulesOlding(m_ModulesOldingInput->value());
-    project.setCaracteristicsSpreading(m_CharacteristicsSpreadingInput->value());
+    writeAutonomyAndLosses(project);
 
     if (ProjectTypeRules::usesInverters(project))
         m_InputVoltageAutoButton->hide();
@@ -456,6 +451,18 @@ void C_PVProjectIhm::writeProjectPage()
     setLabels();
     redraw();
     Fl::redraw();
+}
+
+// The automatic input voltage flag, the autonomy and the loss allowances of the
+// project page, written in the same order by both write-backs.
+void C_PVProjectIhm::writeAutonomyAndLosses(C_PVProject& project)
+{
+    project.setInputVoltageAuto(m_InputVoltageAutoButton->value() != 0);
+    project.setNoSunAutonomy(m_AutonomyInput->value());
+    project.setMeteoUncertainty(m_MeteoUncertaintyInput->value());
+    project.setModulesDirt(m_ModulesDirtInput->value());
+    project.setModulesOlding(m_ModulesOldingInput->value());
+    project.setCaracteristicsSpreading(m_CharacteristicsSpreadingInput->value());
 }
 
 void C_PVProjectIhm::showPartsOfType(unsigned int typeId)
@@ -502,12 +509,7 @@ void C_PVProjectIhm::updateObjectFromWidgets()
     if (m_CurrentTypeChoice->value() >= 0)
         project.setOutputCurrentType(static_cast<unsigned int>(m_CurrentTypeChoice->value()));
     project.setInputVoltage(m_InputVoltageInput->value());
-    project.setInputVoltageAuto(m_InputVoltageAutoButton->value() != 0);
-    project.setNoSunAutonomy(m_AutonomyInput->value());
-    project.setMeteoUncertainty(m_MeteoUncertaintyInput->value());
-    project.setModulesDirt(m_ModulesDirtInput->value());
-    project.setModulesOlding(m_ModulesOldingInput->value());
-    project.setCaracteristicsSpreading(m_CharacteristicsSpreadingInput->value());
+    writeAutonomyAndLosses(project);
     project.setClientName(m_ClientNameInput->getValue());
     project.setClientAdress(m_ClientAdressInput->getValue());
     project.setClientPhoneNumber(m_ClientPhoneInput->getValue());

@@ -147,6 +147,7 @@ private:
     void writeProjectPage();
     // The project page's rules for the project's type id.
     void showPartsOfType(unsigned int typeId);
+    void writeAutonomyAndLosses(C_PVProject& project);
     // The type id of the type choice's chosen item.
     unsigned int chosenTypeId() const;
     // Selects the type choice's item whose id is typeId.
