@@ -95,7 +95,7 @@ C_PVField2Ihm::C_PVField2Ihm()
     : m_Tabs(nullptr), m_ModulePage(nullptr), m_InverterPage(nullptr), m_BatteryPage(nullptr),
       m_RegulatorPage(nullptr), m_BasicPage(nullptr), m_LayoutPage(nullptr), m_ModuleSelector(nullptr),
       m_InverterSelector(nullptr), m_BatterySelector(nullptr), m_RegulatorSelector(nullptr), m_Compass(nullptr),
-      m_Designer(nullptr), m_ProjectBeforeLoad(nullptr), m_SiteBeforeLoad(nullptr), m_NameInput(nullptr), m_ModuleNameOutput(nullptr), m_TrackingChoice(nullptr),
+      m_Designer(nullptr), m_NameInput(nullptr), m_ModuleNameOutput(nullptr), m_TrackingChoice(nullptr),
       m_OrientationSlider(nullptr), m_TiltSlider(nullptr), m_SerialModulesInput(nullptr),
       m_SerialModulesAutoButton(nullptr), m_ParallelModulesInput(nullptr), m_InvertersSlider(nullptr),
       m_ComputeInvertersButton(nullptr), m_CableLengthSlider(nullptr), m_CableLossesOutput(nullptr),
@@ -371,14 +371,12 @@ void C_PVField2Ihm::setObject(C_PVField* field)
 
 void C_PVField2Ihm::onBeforeLoad()
 {
-    m_ProjectBeforeLoad = m_Object->getPVProject();
-    m_SiteBeforeLoad = m_Object->getPVSite();
+    m_LinksBeforeLoad.keep(*m_Object);
 }
 
 void C_PVField2Ihm::onAfterLoad()
 {
-    m_Object->setPVProject(m_ProjectBeforeLoad);
-    m_Object->setPVSite(m_SiteBeforeLoad);
+    m_LinksBeforeLoad.restore(*m_Object);
     updateWidgetsFromObject();
 }
 

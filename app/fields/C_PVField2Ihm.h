@@ -18,6 +18,7 @@
 // with it. Every command of the window runs inside the error boundary of
 // UserDialogs::runCommand.
 
+#include "app/fields/ProductionLinks.h"
 #include "model/pv/C_PVField.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
@@ -167,8 +168,7 @@ private:
     C_PVOrientationWidget* m_Compass;
     C_PVFieldDesignerWidget* m_Designer;
     // Links of the bound field while a file is read into it.
-    C_PVProject* m_ProjectBeforeLoad;
-    C_PVSite* m_SiteBeforeLoad;
+    ProductionLinks m_LinksBeforeLoad;
 
     Widget<Fl_Input>* m_NameInput;
     Widget<Fl_Output>* m_ModuleNameOutput;

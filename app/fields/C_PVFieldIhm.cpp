@@ -84,8 +84,7 @@ C_PVFieldIhm::C_PVFieldIhm()
       m_ParallelModulesOutput(nullptr), m_PowerRatioOutput(nullptr), m_InvertersCountOutput(nullptr),
       m_RegulatorsCountOutput(nullptr), m_ModulesCountOutput(nullptr), m_BatteriesCountOutput(nullptr),
       m_YearOutput(nullptr), m_MonthGraph(nullptr), m_MonthSlider(nullptr), m_SaveButton(nullptr),
-      m_LoadButton(nullptr), m_MonthNames(12), m_MonthLabels(12), m_FieldEditor(nullptr), m_SavedSite(nullptr),
-      m_SavedProject(nullptr)
+      m_LoadButton(nullptr), m_MonthNames(12), m_MonthLabels(12), m_FieldEditor(nullptr)
 {
     m_Images = ImageButtons::loadImages({"../Data/Images/disk.png", "../Data/Images/drive_go.png",
                                          "../Data/Images/shape_square_edit.png", "../Data/Images/chart_curve.png",
@@ -361,14 +360,12 @@ void C_PVFieldIhm::updateObjectFromWidgets()
 
 void C_PVFieldIhm::onBeforeLoad()
 {
-    m_SavedSite = m_Object->getPVSite();
-    m_SavedProject = m_Object->getPVProject();
+    m_LinksBeforeLoad.keep(*m_Object);
 }
 
 void C_PVFieldIhm::onAfterLoad()
 {
-    m_Object->setPVSite(m_SavedSite);
-    m_Object->setPVProject(m_SavedProject);
+    m_LinksBeforeLoad.restore(*m_Object);
     updateWidgetsFromObject();
 }
 

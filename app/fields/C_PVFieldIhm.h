@@ -9,6 +9,7 @@
 // it). After every change it makes or relays it calls its own FLTK callback,
 // which the group screen binds.
 
+#include "app/fields/ProductionLinks.h"
 #include "model/pv/C_PVField.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
@@ -128,6 +129,5 @@ private:
     std::vector<std::string> m_MonthLabels;
     std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;
     C_PVField2Ihm* m_FieldEditor;
-    C_PVSite* m_SavedSite;
-    C_PVProject* m_SavedProject;
+    ProductionLinks m_LinksBeforeLoad;
 };

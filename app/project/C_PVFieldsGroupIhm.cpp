@@ -23,7 +23,7 @@ enum ImageIndex
 C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
     : m_FieldsList(nullptr), m_AddFieldButton(nullptr), m_RemoveFieldButton(nullptr),
       m_ShowGraphicResultsButton(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr), m_FieldPage(nullptr),
-      m_GroupResultsWindow(nullptr), m_SavedSite(nullptr), m_SavedProject(nullptr)
+      m_GroupResultsWindow(nullptr)
 {
     m_Images = ImageButtons::loadImages({"../Data/Images/shape_square_add.png",
                                          "../Data/Images/shape_square_delete.png", "../Data/Images/chart_curve.png",
@@ -241,14 +241,12 @@ void C_PVFieldsGroupIhm::showGraphicResults()
 
 void C_PVFieldsGroupIhm::onBeforeLoad()
 {
-    m_SavedSite = m_Object->getPVSite();
-    m_SavedProject = m_Object->getPVProject();
+    m_LinksBeforeLoad.keep(*m_Object);
 }
 
 void C_PVFieldsGroupIhm::onAfterLoad()
 {
-    m_Object->setPVProject(m_SavedProject);
-    m_Object->setPVSite(m_SavedSite);
+    m_LinksBeforeLoad.restore(*m_Object);
     fillFieldsList();
     if (m_Object->getFieldsCount() > 0)
     {

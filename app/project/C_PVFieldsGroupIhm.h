@@ -8,6 +8,7 @@
 // was changed in the field view page and after a group was loaded or saved;
 // adding or removing a field waits for the next recompute.
 
+#include "app/fields/ProductionLinks.h"
 #include "model/pv/C_PVFieldsGroup.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
@@ -76,7 +77,6 @@ private:
     Widget<Fl_Button>* m_SaveButton;
     C_PVFieldIhm* m_FieldPage;
     C_PVFieldsGroupResultIhm* m_GroupResultsWindow;
-    C_PVSite* m_SavedSite;
-    C_PVProject* m_SavedProject;
+    ProductionLinks m_LinksBeforeLoad;
     std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;
 };
