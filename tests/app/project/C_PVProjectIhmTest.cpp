@@ -74,42 +74,50 @@ TEST_F(ProjectScreen, ALanguageSwitchRenamesTheChoicesAndTheCatalogueNamesBothWa
     C_PVProjectIhm& screen = makeScreen();
     chooseType(3); // stand-alone: the output current can be chosen
     chooseCurrentType(1);
-    C_HVConverterIhm& converter = *screen.m_HVConverterSelector->m_ObjectIhm;
-    converter.typeChoice()->value(1);
-    converter.typeChoice()->do_callback();
-    const std::vector<std::string> englishTypes{"Grid-connected", "Grid-connected with HV converter",
-                                                "Grid-connected with battery backup", "Stand-alone with batteries"};
-    EXPECT_EQ(itemTexts(*screen.typeChoice()), englishTypes);
+    const C_HVConverterIhm& converter = *screen.m_HVConverterSelector->m_ObjectIhm;
 
+    // The lists' names in each language's order (by name); the ids stay.
     struct Step
     {
         const char* language;
         std::vector<std::string> types;
+        std::string standAlone; // the project's type, id 3
         std::vector<std::string> currents;
-        std::string converterType;
+        std::vector<std::string> converterTypes;
+        std::string transformer; // the new converter's type, id 0
         std::string unknownManufacturer;
     };
     const Step steps[] = {
         {"Francais",
-         {"Raccord\xE9 au r\xE9seau", "Raccord\xE9 au r\xE9seau avec convertisseur HT",
-          "Raccord\xE9 au r\xE9seau avec secours sur batteries", "Autonome avec batteries"},
+         {"Autonome avec batteries", "Raccord\xE9 au r\xE9seau", "Raccord\xE9 au r\xE9seau avec convertisseur HT",
+          "Raccord\xE9 au r\xE9seau avec secours sur batteries"},
+         "Autonome avec batteries",
          {"Courant alternatif (AC)", "Courant continu (DC)"},
-         "Convertisseur \xE9l\xE9vateur",
+         {"Convertisseur \xE9l\xE9vateur", "Transformateur"},
+         "Transformateur",
          "Inconnu"},
-        {"English", englishTypes, {"Alternating current (AC)", "Direct current (DC)"}, "Step-up converter", "Unknown"},
+        {"English",
+         {"Grid-connected", "Grid-connected with HV converter", "Grid-connected with battery backup",
+          "Stand-alone with batteries"},
+         "Stand-alone with batteries",
+         {"Alternating current (AC)", "Direct current (DC)"},
+         {"Step-up converter", "Transformer"},
+         "Transformer",
+         "Unknown"},
     };
     for (const Step& step : steps)
     {
         SCOPED_TRACE(step.language);
         I_StringsLocalizer::setLanguage(step.language);
         EXPECT_EQ(itemTexts(*screen.typeChoice()), step.types);
-        EXPECT_EQ(chosenText(*screen.typeChoice()), step.types[3]); // the project's type still shows
+        EXPECT_EQ(chosenText(*screen.typeChoice()), step.standAlone); // the project's type still shows
         EXPECT_EQ(itemTexts(*screen.m_CurrentTypeChoice), step.currents);
         EXPECT_EQ(screen.m_CurrentTypeChoice->value(), 1);
-        EXPECT_EQ(chosenText(*converter.typeChoice()), step.converterType);
+        EXPECT_EQ(itemTexts(*converter.typeChoice()), step.converterTypes);
+        EXPECT_EQ(chosenText(*converter.typeChoice()), step.transformer);
         EXPECT_EQ(converter.manufacturerChoice()->getItemText(0), step.unknownManufacturer);
         // The model's own names follow too.
-        EXPECT_EQ(screen.project().getTypeName(), step.types[3]);
+        EXPECT_EQ(screen.project().getTypeName(), step.standAlone);
         EXPECT_EQ(screen.project().getTypeId(), 3u);
         EXPECT_EQ(screen.project().getOutputCurrentType(), 1u);
         if (std::string(step.language) == "Francais")

@@ -60,8 +60,12 @@ TEST_F(BatteryEditorTest, NewBatteryShowsNotGivenValuesEmptyAndTheOthersWithThre
     }
     for (const char* key : {"LABEL_VOLUME", "LABEL_MASS", "LABEL_BATTERYUNITCOST", "LABEL_LIFETIME"})
     {
-        ASSERT_NE(input(key), nullptr) << key;
-        EXPECT_EQ(EditorTest::shownText(input(key)), "0.000") << key;
+        Fl_Value_Input* field = input(key);
+        ASSERT_NE(field, nullptr) << key;
+        EXPECT_EQ(field->value(), 0.0) << key;
+        char text[128];
+        field->format(text);
+        EXPECT_STREQ(text, "0.000") << key;
     }
 }
 
