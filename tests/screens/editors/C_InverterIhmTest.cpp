@@ -37,6 +37,8 @@ TEST_F(InverterEditorTest, NotGivenValuesStayNotGivenAndTypedValuesSave)
                                         [&inverter] { return inverter.getNominalPower(); }, "2500", 2500.0);
     EditorTest::expectNotGivenRoundTrip(input("LABEL_MAXIMALINPUTCURRENT"), input("LABEL_LIFETIME"),
                                         [&inverter] { return inverter.getMaximumInputCurrent(); }, "7.94", 7.94);
+    m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
+    FltkTest::showAndWait(*m_Window);
     TestSupport::writeScreenshot(*m_Window, "inverter-editor-not-given");
 }
 

@@ -299,6 +299,13 @@ TEST_F(EditableHistogram, Screenshot)
     m_Chart->setValues(irradiation());
     draw();
     TestSupport::writeScreenshot(m_Window, "year_histogram");
+    // A sunshine fraction: labels of two decimals stand whole in the margin.
+    m_Chart->setTitle("Sunshine fraction");
+    m_Chart->setValues({0.31, 0.38, 0.45, 0.52, 0.58, 0.66, 0.75, 0.71, 0.6, 0.48, 0.36, 0.3});
+    draw();
+    EXPECT_EQ((std::vector<std::string>{"0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0.0"}),
+              m_Painter.texts()); // 0.05 would give 16 steps: 0.1 gives 9
+    TestSupport::writeScreenshot(m_Window, "year_histogram_fraction");
     click(&editButton());
     draw();
     TestSupport::writeScreenshot(m_Window, "year_histogram_editor");
