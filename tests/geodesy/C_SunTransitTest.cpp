@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -368,3 +369,65 @@ TEST_F(SunTransitReference, Culminations)
     EXPECT_GT(compared, 60);
 }
 } // namespace
+
+// ---------------------------------------------------------------- samples against the full series
+
+// The samples take the slow part of the Sun's place from a polynomial through a few
+// evaluations of the full series over the day: every sample must stay within 1e-8 rad of
+// the position computed with the full series at its own instant. Both poles, the date
+// line from either side, both hemispheres, the equinox (the Sun's longitude passes 360
+// degrees during the day), the solstices and the years the program computes (2008 and
+// 2009), and years well away from them.
+TEST_F(SunTransit, EverySampleFollowsTheFullSeriesWithin1e8Radian)
+{
+    struct Case
+    {
+        const char* where;
+        double latitudeDeg;
+        double longitudeDeg;
+        int year;
+        int month;
+        double day;
+        int step;
+    };
+    const Case cases[] = {
+        {"Paris, June solstice", 48.8566, 2.3522, 2009, 6, 21.0, 10},
+        {"North pole, midnight Sun", 90.0, 0.0, 2009, 6, 21.0, 10},
+        {"North pole, polar night", 90.0, -120.0, 2008, 12, 21.0, 10},
+        {"South pole, midnight Sun", -90.0, 0.0, 2008, 12, 21.0, 10},
+        {"South pole, polar night", -90.0, 45.0, 2009, 6, 21.0, 7},
+        {"Date line, east side", -18.1248, 179.9999, 2009, 11, 2.0, 10},
+        {"Date line, west side", -18.1248, -179.9999, 2009, 11, 2.0, 10},
+        {"Date line, equator", 0.0, 180.0, 2008, 1, 1.0, 10},
+        {"Gulf of Guinea, March equinox", 0.0, 0.0, 2009, 3, 20.0, 10},
+        {"Quito, March equinox (Sun near the zenith)", -0.1807, -78.4678, 2008, 3, 20.0, 10},
+        {"Honolulu, June solstice", 21.3069, -157.8583, 2009, 6, 21.0, 10},
+        {"Sydney, September equinox", -33.8688, 151.2093, 2009, 9, 23.0, 7},
+        {"Tromso, October, step of one minute", 69.6492, 18.9553, 2009, 10, 15.0, 1},
+        {"Cape Town, 1990", -33.9249, 18.4241, 1990, 2, 14.0, 10},
+        {"Reykjavik, 2050", 64.1466, -21.9426, 2050, 8, 1.0, 15},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        const C_SunTransit transit = computed(c.latitudeDeg, c.longitudeDeg,
+                                              CAADate(c.year, c.month, c.day, true).Julian(), c.step);
+        ASSERT_EQ(transit.getDataSetByDate().size(), static_cast<std::size_t>(1440 / c.step + 1));
+        double azimuth = 0.0, elevation = 0.0, radius = 0.0, semiDiameter = 0.0;
+        for (const C_SunPositionElement& e : transit.getDataSetByDate())
+        {
+            const C_SunPositionElement full = transit.getExactSunPositionElementsAtDate(e.m_Date);
+            ASSERT_EQ(e.m_Date, full.m_Date);
+            double turn = std::fabs(e.m_Azimuth - full.m_Azimuth);
+            turn = std::min(turn, Maths::DEUX_PI - turn);
+            azimuth = std::max(azimuth, turn);
+            elevation = std::max(elevation, std::fabs(e.m_Elevation - full.m_Elevation));
+            radius = std::max(radius, std::fabs(e.m_RadiusVector - full.m_RadiusVector));
+            semiDiameter = std::max(semiDiameter, std::fabs(e.m_SemiDiameter - full.m_SemiDiameter));
+        }
+        EXPECT_LE(azimuth, 1e-8);
+        EXPECT_LE(elevation, 1e-8);
+        EXPECT_LE(radius, 1e-10); // astronomical units
+        EXPECT_LE(semiDiameter, 1e-12);
+    }
+}
