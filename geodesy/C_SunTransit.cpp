@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace
 {
@@ -83,7 +84,7 @@ C_SunPositionElement elementFromPlace(double date, const C_SunDayEphemeris::Plac
 } // namespace
 
 C_SunTransit::C_SunTransit()
-    : m_DataSet()
+    : m_DataSet(std::make_shared<DataSet>())
     , m_Date(CAADate(2008, 1, 1.0, true).Julian())
     , m_Origin(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth)
     , m_ComputationTimeStep(10)
@@ -145,7 +146,10 @@ void C_SunTransit::computeTransit()
         throw C_ZarkelException("C_SunTransit::computeTransit : the computation time step must be a positive "
                                 "number of minutes, not "
                                 + std::to_string(m_ComputationTimeStep));
-    m_DataSet.clear();
+    if (m_DataSet.use_count() == 1)
+        m_DataSet->clear();
+    else
+        m_DataSet = std::make_shared<DataSet>();
     double latitude, longitude;
     originInDegreesAndHours(latitude, longitude);
     // The Earth's position and the nutation change little within a day: the full series
@@ -155,13 +159,13 @@ void C_SunTransit::computeTransit()
     for (int k = 0; k <= 1440; k += m_ComputationTimeStep)
     {
         const double date = m_Date + k / 1440.0;
-        m_DataSet.insert(elementFromPlace(date, day.placeAt(date), latitude, longitude));
+        m_DataSet->insert(elementFromPlace(date, day.placeAt(date), latitude, longitude));
     }
 }
 
 C_SunPositionElement C_SunTransit::getSunPosAtDate(const double& date) const
 {
-    const DataSetByDate& byDate = m_DataSet.get<0>();
+    const DataSetByDate& byDate = m_DataSet->get<0>();
     if (byDate.size() == 1)
         return *byDate.begin();
     if (byDate.empty())
@@ -188,7 +192,7 @@ C_SunPositionElement C_SunTransit::getSunPosAtTime(const double& hours) const
 
 C_SunPositionElement C_SunTransit::getSunPosAtAzimuth(const double& azimuth) const
 {
-    const DataSetByAzimuth& byAzimuth = m_DataSet.get<1>();
+    const DataSetByAzimuth& byAzimuth = m_DataSet->get<1>();
     if (byAzimuth.empty())
         throw C_ZarkelException("C_SunTransit::getSunPosAtAzimuth : the transit holds no sample; "
                                 "computeTransit must run first");
@@ -227,7 +231,7 @@ C_SunPositionElement C_SunTransit::getSunPosAtAzimuth(const double& azimuth) con
 
 C_SunPositionElement C_SunTransit::getZenithElements() const
 {
-    const DataSetByDate& byDate = m_DataSet.get<0>();
+    const DataSetByDate& byDate = m_DataSet->get<0>();
     if (byDate.empty())
         throw C_ZarkelException("C_SunTransit::getZenithElements : the transit holds no sample; "
                                 "computeTransit must run first");
@@ -253,10 +257,10 @@ C_SunPositionElement C_SunTransit::getZenithElements() const
 
 const C_SunTransit::DataSetByDate& C_SunTransit::getDataSetByDate() const
 {
-    return m_DataSet.get<0>();
+    return m_DataSet->get<0>();
 }
 
 const C_SunTransit::DataSetByAzimuth& C_SunTransit::getDataSetByAzimuth() const
 {
-    return m_DataSet.get<1>();
+    return m_DataSet->get<1>();
 }

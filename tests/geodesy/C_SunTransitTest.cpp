@@ -252,6 +252,33 @@ TEST_F(SunTransit, CopiesAnswerAlikeAndKeepTheirSamples)
     EXPECT_EQ(beyond.m_Date, PARIS_MIDSUMMER + 0.5 + 13.0 / 24.0);
     // The original is untouched.
     EXPECT_EQ(original.getDate(), PARIS_MIDSUMMER);
+
+    // Copies share the samples until one of them is recomputed: each then answers from
+    // its own, whichever of them is recomputed.
+    const C_SunPositionElement before = original.getSunPosAtTime(3.3);
+    const auto& originalSamples = original.getDataSetByDate();
+    copy.setOrigin(place(48.8566, 2.3522));
+    copy.setComputationTimeStep(7);
+    copy.computeTransit();
+    EXPECT_EQ(copy.getDataSetByDate().size(), 206u);
+    EXPECT_EQ(originalSamples.size(), 145u);
+    expectSame(original.getSunPosAtTime(3.3), before);
+    expectSame(assigned.getSunPosAtTime(3.3), before);
+    original.setComputationTimeStep(30);
+    original.computeTransit();
+    EXPECT_EQ(original.getDataSetByDate().size(), 49u);
+    EXPECT_EQ(assigned.getDataSetByDate().size(), 145u);
+    expectSame(assigned.getSunPosAtTime(3.3), before);
+    EXPECT_EQ(copy.getDataSetByDate().size(), 206u);
+    // A transit alone with its samples refills them in place: a reference follows.
+    const auto& own = copy.getDataSetByDate();
+    copy.setComputationTimeStep(10);
+    copy.computeTransit();
+    EXPECT_EQ(own.size(), 145u);
+    // A move leaves the source its samples.
+    C_SunTransit moved(std::move(assigned));
+    EXPECT_EQ(moved.getDataSetByDate().size(), 145u);
+    EXPECT_EQ(assigned.getDataSetByDate().size(), 145u);
 }
 
 // ---------------------------------------------------------------- reference places
