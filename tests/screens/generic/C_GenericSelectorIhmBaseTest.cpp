@@ -253,8 +253,8 @@ TEST_F(GenericSelectorIhmBase, BundlesWithDuplicatesListEachObjectOnceAndFilter)
     EXPECT_EQ(selector.lines(), expected);
     EXPECT_EQ(selector.names(), expected);
     // Equal names keep the order read: the bundled N 120 before the other one.
-    EXPECT_EQ(selector.m_Objects[121]->m_Power, 120.0);
-    EXPECT_EQ(selector.m_Objects[122]->m_Power, -1.0);
+    EXPECT_EQ(selector.m_Objects[120]->m_Power, 120.0);
+    EXPECT_EQ(selector.m_Objects[121]->m_Power, -1.0);
 
     selector.m_TypeChoice->value(1); // Poly: odd numbers
     selector.m_TypeFilterButton->value(1);
