@@ -1,5 +1,6 @@
 #include "geodesy/C_SunDayEphemeris.h"
 
+#include "SunTransitTestSupport.h"
 #include "platform/astro/CAADate.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,7 @@
 
 namespace
 {
-// a - b in degrees, reduced to (-180, 180].
-double angleDifferenceDeg(double a, double b)
-{
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180.0)
-        d -= 360.0;
-    else if (d <= -180.0)
-        d += 360.0;
-    return d;
-}
+using SunTransitTest::angleDifferenceDeg;
 
 // Every quantity of the interpolated place against the full series, every minute of
 // the span: 5e-10 degree is less than 1e-11 rad.
