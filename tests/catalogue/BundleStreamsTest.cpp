@@ -89,5 +89,4 @@ TEST(BundleStreams, DamageComesOutWhereItsBytesAreRead)
                                          in.rdbuf()->sgetn(all.data(), static_cast<std::streamsize>(all.size()));
                                      }),
                  boost::iostreams::bzip2_error);
-
 }
