@@ -26,15 +26,6 @@ const std::streamsize BUFFER_SIZE = 4096;
 // pieces of this many bytes, at most AHEAD pieces in advance.
 const std::size_t PIECE = 64 * 1024;
 const std::size_t AHEAD = 8;
-// Smaller files are decompressed by the reader's thread: the hand-over between two
-// threads would cost more than it saves.
-const std::streamoff READ_AHEAD_FROM = 256 * 1024;
-
-void pushDecompressor(boost::iostreams::filtering_istream& in, std::ifstream& file)
-{
-    in.push(boost::iostreams::bzip2_decompressor(false, BUFFER_SIZE), BUFFER_SIZE);
-    in.push(file, BUFFER_SIZE);
-}
 
 // The decompressed content of a bundle file, decompressed by a thread of its own
 // ahead of the reader, so that bzip2 and the reader (which builds the objects) work
@@ -83,7 +74,8 @@ private:
         try
         {
             boost::iostreams::filtering_istream in;
-            pushDecompressor(in, file);
+            in.push(boost::iostreams::bzip2_decompressor(false, BUFFER_SIZE), BUFFER_SIZE);
+            in.push(file, BUFFER_SIZE);
             for (;;)
             {
                 std::vector<char> piece(PIECE);
@@ -129,21 +121,6 @@ void read(const std::string& fileName, const std::function<void(std::istream&)>&
     std::ifstream file(fileName, std::ios::in | std::ios::binary);
     if (!file.is_open())
         throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-    // A file that cannot tell its size (no seeking) is read ahead.
-    file.seekg(0, std::ios::end);
-    std::streamoff size = file.tellg();
-    if (size < 0)
-        size = READ_AHEAD_FROM;
-    file.clear();
-    file.seekg(0, std::ios::beg);
-    file.clear();
-    if (size < READ_AHEAD_FROM)
-    {
-        boost::iostreams::filtering_istream in;
-        pushDecompressor(in, file);
-        read(in);
-        return;
-    }
     ReadAheadBuffer content(file);
     std::istream in(&content);
     read(in);
