@@ -1,4 +1,6 @@
-// Writing and reading a bundle of 20,000 PV modules (budget: loading < 1 s).
+// Writing a bundle of 20,000 PV modules, and reading bundles of 1,000, 20,000
+// and 100,000 (budget: loading 20,000 < 1 s; goal: 100,000 <= 0.5 s, the cost
+// growing linearly with the count).
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "model/pv/C_PVModule.h"
@@ -14,11 +16,11 @@ namespace
 {
 const int MODULES = 20000;
 
-void fill(C_CommercialDatabaseBundle<C_PVModule>& bundle)
+void fill(C_CommercialDatabaseBundle<C_PVModule>& bundle, int count = MODULES)
 {
     bundle.m_Identifier = "benchmark";
-    bundle.m_Objects.resize(MODULES);
-    for (int i = 0; i < MODULES; ++i)
+    bundle.m_Objects.resize(count);
+    for (int i = 0; i < count; ++i)
     {
         C_PVModule& module = bundle.m_Objects[i];
         module.setName("Module " + std::to_string(i));
@@ -60,13 +62,14 @@ static void BM_WriteBundleOf20000Modules(benchmark::State& state)
 }
 BENCHMARK(BM_WriteBundleOf20000Modules)->Unit(benchmark::kMillisecond);
 
-static void BM_ReadBundleOf20000Modules(benchmark::State& state)
+static void BM_ReadBundleOfModules(benchmark::State& state)
 {
     BenchSupport::prepareLanguage();
+    const int count = static_cast<int>(state.range(0));
     const BundleFile file;
     {
         C_CommercialDatabaseBundle<C_PVModule> bundle;
-        fill(bundle);
+        fill(bundle, count);
         bundle.saveToFile(file.path());
     }
     for (auto _ : state)
@@ -74,8 +77,9 @@ static void BM_ReadBundleOf20000Modules(benchmark::State& state)
         C_CommercialDatabaseBundle<C_PVModule> bundle;
         bundle.loadFromFile(file.path());
         benchmark::DoNotOptimize(bundle.m_Objects.data());
-        if (bundle.m_Objects.size() != static_cast<std::size_t>(MODULES))
+        if (bundle.m_Objects.size() != static_cast<std::size_t>(count))
             state.SkipWithError("wrong object count");
     }
+    state.counters["objects"] = count;
 }
-BENCHMARK(BM_ReadBundleOf20000Modules)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);

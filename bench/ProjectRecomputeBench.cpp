@@ -1,9 +1,10 @@
-// The project screen's recompute after an edit, on a project of ten PV fields
-// whose site, station and economics are chosen in their lists: the twelve sun
-// transits, the site's tables from the station, every field's production,
-// the economics, the lists reselected and every figure pushed to the results
-// page (budget: 30 ms). The screen measures its texts with the X fonts: run
-// it under a display (xvfb-run).
+// The project screen's recompute after an edit, on a project of 1, 10 or 100
+// PV fields whose site, station and economics are chosen in their lists: the
+// twelve sun transits, the site's tables from the station, every field's
+// production, the economics, the lists reselected and every figure pushed to
+// the results page (budget for ten fields: 30 ms; the cost grows linearly with
+// the fields). The screen measures its texts with the X fonts: run it under a
+// display (xvfb-run).
 
 #include "BenchSupport.h"
 
@@ -26,10 +27,11 @@ namespace
 {
 namespace fs = boost::filesystem;
 
-class TenFieldScreen
+class ProjectScreen
 {
 public:
-    TenFieldScreen() : m_DataBase(fs::temp_directory_path() / fs::unique_path("orventa-bench-%%%%-%%%%"))
+    explicit ProjectScreen(unsigned int fields)
+        : m_DataBase(fs::temp_directory_path() / fs::unique_path("orventa-bench-%%%%-%%%%"))
     {
         BenchSupport::prepareLanguage();
         init_custom_labels();
@@ -43,10 +45,10 @@ public:
         m_Window->end();
         // As after loading the project: its site, station and economics are
         // listed and chosen.
-        m_Screen->project() = *TestSupport::makeSampleProject(10);
+        m_Screen->project() = *TestSupport::makeSampleProject(fields);
         m_Screen->onAfterLoad();
     }
-    ~TenFieldScreen()
+    ~ProjectScreen()
     {
         m_Window.reset();
         boost::system::error_code error;
@@ -62,9 +64,9 @@ private:
     C_PVProjectIhm* m_Screen = nullptr;
 };
 
-void BM_ProjectRecomputeTenFields(benchmark::State& state)
+void BM_ProjectRecompute(benchmark::State& state)
 {
-    TenFieldScreen fixture;
+    ProjectScreen fixture(static_cast<unsigned int>(state.range(0)));
     C_PVProjectIhm& screen = fixture.screen();
     for (auto _ : state)
     {
@@ -73,14 +75,14 @@ void BM_ProjectRecomputeTenFields(benchmark::State& state)
     }
     state.counters["fields"] = screen.project().getPVFields().getFieldsCount();
 }
-BENCHMARK(BM_ProjectRecomputeTenFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectRecompute)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(100);
 
 // The same after each move of the chosen site (its place typed anew in the
 // site editor), the move itself included: the twelve sun transits are
 // computed every time.
 void BM_ProjectRecomputeTenFieldsAfterSiteMove(benchmark::State& state)
 {
-    TenFieldScreen fixture;
+    ProjectScreen fixture(10);
     C_PVProjectIhm& screen = fixture.screen();
     C_PVSite& chosen = *screen.m_SiteSelector->m_ObjectIhm->getObject();
     const Geo::C_GeoPoint first = chosen.getGeoPoint();

@@ -1,7 +1,9 @@
-// Opening a PV module selector on a folder that holds a bundle of 20,000
-// modules: the folder is read, duplicates are looked for, the list is sorted
-// and the browser filled (budget: as loading the bundle, < 1 s). The browser
-// measures its lines with the X fonts: run it under a display (xvfb-run).
+// Opening a PV module selector on a folder that holds a bundle of 1,000,
+// 20,000 or 100,000 modules: the folder is read, duplicates are looked for,
+// the list is sorted and the browser filled (budget: 20,000 as loading the
+// bundle, < 1 s; goal: 100,000 <= 0.5 s, the cost growing linearly). The
+// browser measures its lines with the X fonts: run it under a display
+// (xvfb-run).
 
 #include "BenchSupport.h"
 
@@ -27,7 +29,6 @@
 
 namespace
 {
-const int MODULES = 20000;
 namespace fs = boost::filesystem;
 
 // The smallest module editor a selector can host: the timing is the
@@ -49,7 +50,7 @@ using C_BenchModuleSelectorIhm = C_GenericSelectorIhmBase<C_BenchModuleIhm, C_PV
 class SelectorFolder
 {
 public:
-    SelectorFolder() : m_Root(fs::temp_directory_path() / fs::unique_path("orventa-bench-%%%%-%%%%"))
+    explicit SelectorFolder(int modules) : m_Root(fs::temp_directory_path() / fs::unique_path("orventa-bench-%%%%-%%%%"))
     {
         BenchSupport::prepareLanguage();
         const fs::path languages = m_Root / "Language";
@@ -77,11 +78,12 @@ public:
 
         C_CommercialDatabaseBundle<C_PVModule> bundle;
         bundle.m_Identifier = "benchmark";
-        bundle.m_Objects.resize(MODULES);
-        for (int i = 0; i < MODULES; ++i)
+        bundle.m_Objects.resize(modules);
+        for (int i = 0; i < modules; ++i)
         {
             C_PVModule& module = bundle.m_Objects[i];
-            module.setName("Module " + std::to_string((i * 7919) % MODULES)); // not in name order
+            // Not in name order (7919 is a prime that divides none of the counts).
+            module.setName("Module " + std::to_string((static_cast<long long>(i) * 7919) % modules));
             module.setTypeId(static_cast<unsigned int>(i % 5));
             module.setP_STC(100.0 + i % 300);
         }
@@ -105,9 +107,9 @@ private:
 };
 } // namespace
 
-static void BM_OpenModuleSelectorOnABundleOf20000Modules(benchmark::State& state)
+static void BM_OpenModuleSelectorOnABundle(benchmark::State& state)
 {
-    const SelectorFolder folder;
+    const SelectorFolder folder(static_cast<int>(state.range(0)));
     int lines = 0;
     for (auto _ : state)
     {
@@ -117,4 +119,4 @@ static void BM_OpenModuleSelectorOnABundleOf20000Modules(benchmark::State& state
     }
     state.counters["lines"] = lines;
 }
-BENCHMARK(BM_OpenModuleSelectorOnABundleOf20000Modules)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenModuleSelectorOnABundle)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);

@@ -85,19 +85,23 @@ public:
         {
             if (entry.string().find(T::ms_BundleFileExtension) == std::string::npos)
                 continue;
-            C_CommercialDatabaseBundle<T> bundle;
+            // The objects are taken as they are read, without a copy; a bundle that
+            // fails part way lists none of them.
+            std::vector<std::unique_ptr<T>> read;
             try
             {
-                bundle.loadFromFile(entry.string());
+                C_CommercialDatabaseBundle<T> bundle;
+                bundle.loadFromFile(entry.string(),
+                                    [&read](std::unique_ptr<T> object) { read.push_back(std::move(object)); });
             }
             catch (const std::exception& e)
             {
                 failures.push_back(entry.string() + " : " + e.what());
                 continue;
             }
-            for (const T& object : bundle.m_Objects)
-                if (!index.contains(object))
-                    index.append(new T(object));
+            for (std::unique_ptr<T>& object : read)
+                if (!index.contains(*object))
+                    index.append(object.release());
         }
     }
 

@@ -10,7 +10,10 @@
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -28,6 +31,13 @@ public:
     // the bundle then holds what was read before the failure.
     void loadFromFile(const std::string& fileName);
 
+    // Reads the bundle file as loadFromFile does, the identifier included, but hands
+    // every object to take as soon as it is read, in the order of the file, instead of
+    // keeping it in m_Objects (left empty): a reader that lists the objects on its own
+    // account gets them without a copy. On a failure the objects already handed over
+    // stay with take's owner, which decides what to keep.
+    void loadFromFile(const std::string& fileName, const std::function<void(std::unique_ptr<T>)>& take);
+
     // Writes the bundle file atomically (the bundle generator's writing steps).
     void saveToFile(const std::string& fileName) const;
 
@@ -35,13 +45,49 @@ public:
     std::vector<T> m_Objects;
 
 private:
+    // The objects of the file read one by one and handed over. It stands in the
+    // archive where the vector of objects stands and reads the same bytes: the
+    // vector's class information, then its count, item version and elements.
+    class HandedObjects
+    {
+    public:
+        explicit HandedObjects(const std::function<void(std::unique_ptr<T>)>& take) : m_Take(take) {}
+
+        template <class Archive>
+        void serialize(Archive& ar, const unsigned int /*version*/)
+        {
+            const std::size_t n = boost::archive::layout_detail::loadObjectsHead(ar);
+            for (std::size_t i = 0; i < n; ++i)
+            {
+                std::unique_ptr<T> object(new T());
+                ar >> boost::serialization::make_nvp("item", *object);
+                m_Take(std::move(object));
+            }
+        }
+
+    private:
+        const std::function<void(std::unique_ptr<T>)>& m_Take;
+    };
+
     friend class boost::serialization::access;
     template <class Archive>
     void serialize(Archive& ar, const unsigned int /*version*/)
     {
         ar& boost::serialization::make_nvp("m_Identifier", m_Identifier);
+        if constexpr (Archive::is_loading::value)
+        {
+            if (m_Take != nullptr)
+            {
+                HandedObjects objects(*m_Take);
+                ar >> boost::serialization::make_nvp("m_Objects", objects);
+                return;
+            }
+        }
         ar& boost::serialization::make_nvp("m_Objects", m_Objects);
     }
+
+    // Set while loadFromFile hands the objects over.
+    const std::function<void(std::unique_ptr<T>)>* m_Take = nullptr;
 };
 
 namespace boost
@@ -67,6 +113,24 @@ void C_CommercialDatabaseBundle<T>::loadFromFile(const std::string& fileName)
         boost::archive::portable_binary_iarchive ar(in);
         ar >> *this;
     });
+}
+
+template <class T>
+void C_CommercialDatabaseBundle<T>::loadFromFile(const std::string& fileName,
+                                                 const std::function<void(std::unique_ptr<T>)>& take)
+{
+    m_Objects.clear();
+    m_Take = &take;
+    try
+    {
+        loadFromFile(fileName);
+    }
+    catch (...)
+    {
+        m_Take = nullptr;
+        throw;
+    }
+    m_Take = nullptr;
 }
 
 template <class T>

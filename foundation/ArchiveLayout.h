@@ -62,24 +62,41 @@ bool readsItemVersion(Archive& ar)
     return boost::serialization::library_version_type(3) < ar.get_library_version();
 }
 
-// A vector of objects: count, item version, then the elements one by one.
-template <class Archive, class U, class A>
-void loadObjectVector(Archive& ar, std::vector<U, A>& t)
+// The head of a collection of objects: its count and its item version. The count
+// is returned as the file gives it, not yet backed by the elements: a reader
+// reserves at most RESERVE_LIMIT on its word.
+template <class Archive>
+std::size_t loadObjectsHead(Archive& ar)
 {
     boost::serialization::collection_size_type count;
     ar >> boost::serialization::make_nvp("count", count);
     boost::serialization::item_version_type itemVersion(0);
     if (readsItemVersion(ar))
         ar >> boost::serialization::make_nvp("item_version", itemVersion);
-    const std::size_t n = count;
+    return count;
+}
+
+// A vector of objects: count, item version, then the elements one by one, each
+// read in place at the end of the vector (an element that fails to read is
+// taken off again).
+template <class Archive, class U, class A>
+void loadObjectVector(Archive& ar, std::vector<U, A>& t)
+{
+    const std::size_t n = loadObjectsHead(ar);
     t.clear();
     t.reserve(std::min(n, RESERVE_LIMIT));
     for (std::size_t i = 0; i < n; ++i)
     {
-        U item;
-        ar >> boost::serialization::make_nvp("item", item);
-        t.push_back(item);
-        ar.reset_object_address(&t.back(), &item);
+        t.emplace_back();
+        try
+        {
+            ar >> boost::serialization::make_nvp("item", t.back());
+        }
+        catch (...)
+        {
+            t.pop_back();
+            throw;
+        }
     }
 }
 

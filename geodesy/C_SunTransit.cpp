@@ -3,18 +3,17 @@
 #include "foundation/C_ZarkelException.h"
 #include "foundation/MathsConstants.h"
 #include "foundation/Units.h"
+#include "geodesy/C_SunDayEphemeris.h"
 #include "geodesy/GeoStandards.h"
 #include "platform/astro/CAACoordinateTransformation.h"
 #include "platform/astro/CAADate.h"
 #include "platform/astro/CAADiameters.h"
-#include "platform/astro/CAAEarth.h"
-#include "platform/astro/CAANutation.h"
 #include "platform/astro/CAARefraction.h"
 #include "platform/astro/CAASidereal.h"
-#include "platform/astro/CAASun.h"
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace
 {
@@ -50,10 +49,42 @@ C_SunPositionElement interpolate(const C_SunPositionElement& a, const C_SunPosit
     r.m_SemiDiameter = b.m_SemiDiameter * t + a.m_SemiDiameter * (1.0 - t);
     return r;
 }
+
+// Position at an instant, from the Sun's apparent place at that instant, for a
+// geocentric latitude in degrees and a longitude in hours.
+C_SunPositionElement elementFromPlace(double date, const C_SunDayEphemeris::Place& place, double latitudeDeg,
+                                      double longitudeHours)
+{
+    // Apparent place of the Sun (Meeus 1998, ch. 25), to equatorial (ch. 13), then to
+    // the local horizon through the apparent sidereal time (ch. 12).
+    const CAA2DCoordinate equatorial =
+        CAACoordinateTransformation::Ecliptic2Equatorial(place.m_Longitude, place.m_Latitude, place.m_Obliquity);
+    const double theta =
+        CAASidereal::ApparentGreenwichSiderealTime(date, place.m_NutationInLongitude, place.m_Obliquity);
+    const double hourAngle = theta + longitudeHours - equatorial.X;
+    const CAA2DCoordinate horizontal =
+        CAACoordinateTransformation::Equatorial2Horizontal(hourAngle, equatorial.Y, latitudeDeg);
+
+    C_SunPositionElement element;
+    element.m_Date = date;
+    // From "south towards west" to "north towards east".
+    double azimuth = horizontal.X - 180.0;
+    while (azimuth < 0.0)
+        azimuth += 360.0;
+    while (azimuth >= 360.0)
+        azimuth -= 360.0;
+    element.m_Azimuth = azimuth * Units::DEG_TO_RAD;
+    const double h = horizontal.Y;
+    element.m_Elevation =
+        h * Units::DEG_TO_RAD + CAARefraction::RefractionFromTrue(h, PRESSURE, TEMPERATURE) * Units::DEG_TO_RAD;
+    element.m_RadiusVector = place.m_RadiusVector;
+    element.m_SemiDiameter = CAADiameters::SunSemidiameterA(element.m_RadiusVector) / 3600.0 * Units::DEG_TO_RAD;
+    return element;
+}
 } // namespace
 
 C_SunTransit::C_SunTransit()
-    : m_DataSet()
+    : m_DataSet(std::make_shared<DataSet>())
     , m_Date(CAADate(2008, 1, 1.0, true).Julian())
     , m_Origin(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth)
     , m_ComputationTimeStep(10)
@@ -99,32 +130,7 @@ void C_SunTransit::originInDegreesAndHours(double& latitudeDeg, double& longitud
 
 C_SunPositionElement C_SunTransit::computeElement(double date, double latitudeDeg, double longitudeHours)
 {
-    // Apparent place of the Sun (Meeus 1998, ch. 25), to equatorial (ch. 13), then to
-    // the local horizon through the apparent sidereal time (ch. 12).
-    const double beta = CAASun::ApparentEclipticLatitude(date);
-    const double lambda = CAASun::ApparentEclipticLongitude(date);
-    const double epsilon = CAANutation::TrueObliquityOfEcliptic(date);
-    const CAA2DCoordinate equatorial = CAACoordinateTransformation::Ecliptic2Equatorial(lambda, beta, epsilon);
-    const double theta = CAASidereal::ApparentGreenwichSiderealTime(date);
-    const double hourAngle = theta + longitudeHours - equatorial.X;
-    const CAA2DCoordinate horizontal =
-        CAACoordinateTransformation::Equatorial2Horizontal(hourAngle, equatorial.Y, latitudeDeg);
-
-    C_SunPositionElement element;
-    element.m_Date = date;
-    // From "south towards west" to "north towards east".
-    double azimuth = horizontal.X - 180.0;
-    while (azimuth < 0.0)
-        azimuth += 360.0;
-    while (azimuth >= 360.0)
-        azimuth -= 360.0;
-    element.m_Azimuth = azimuth * Units::DEG_TO_RAD;
-    const double h = horizontal.Y;
-    element.m_Elevation =
-        h * Units::DEG_TO_RAD + CAARefraction::RefractionFromTrue(h, PRESSURE, TEMPERATURE) * Units::DEG_TO_RAD;
-    element.m_RadiusVector = CAAEarth::RadiusVector(date);
-    element.m_SemiDiameter = CAADiameters::SunSemidiameterA(element.m_RadiusVector) / 3600.0 * Units::DEG_TO_RAD;
-    return element;
+    return elementFromPlace(date, C_SunDayEphemeris::exactPlace(date), latitudeDeg, longitudeHours);
 }
 
 C_SunPositionElement C_SunTransit::getExactSunPositionElementsAtDate(const double& date) const
@@ -140,16 +146,26 @@ void C_SunTransit::computeTransit()
         throw C_ZarkelException("C_SunTransit::computeTransit : the computation time step must be a positive "
                                 "number of minutes, not "
                                 + std::to_string(m_ComputationTimeStep));
-    m_DataSet.clear();
+    if (m_DataSet.use_count() == 1)
+        m_DataSet->clear();
+    else
+        m_DataSet = std::make_shared<DataSet>();
     double latitude, longitude;
     originInDegreesAndHours(latitude, longitude);
+    // The Earth's position and the nutation change little within a day: the full series
+    // are evaluated a few times over the day and interpolated for every sample, which
+    // stays within 1e-8 rad of computeElement (1e-11 rad in the Sun's place).
+    const C_SunDayEphemeris day(m_Date, 1.0);
     for (int k = 0; k <= 1440; k += m_ComputationTimeStep)
-        m_DataSet.insert(computeElement(m_Date + k / 1440.0, latitude, longitude));
+    {
+        const double date = m_Date + k / 1440.0;
+        m_DataSet->insert(elementFromPlace(date, day.placeAt(date), latitude, longitude));
+    }
 }
 
 C_SunPositionElement C_SunTransit::getSunPosAtDate(const double& date) const
 {
-    const DataSetByDate& byDate = m_DataSet.get<0>();
+    const DataSetByDate& byDate = m_DataSet->get<0>();
     if (byDate.size() == 1)
         return *byDate.begin();
     if (byDate.empty())
@@ -176,7 +192,7 @@ C_SunPositionElement C_SunTransit::getSunPosAtTime(const double& hours) const
 
 C_SunPositionElement C_SunTransit::getSunPosAtAzimuth(const double& azimuth) const
 {
-    const DataSetByAzimuth& byAzimuth = m_DataSet.get<1>();
+    const DataSetByAzimuth& byAzimuth = m_DataSet->get<1>();
     if (byAzimuth.empty())
         throw C_ZarkelException("C_SunTransit::getSunPosAtAzimuth : the transit holds no sample; "
                                 "computeTransit must run first");
@@ -215,7 +231,7 @@ C_SunPositionElement C_SunTransit::getSunPosAtAzimuth(const double& azimuth) con
 
 C_SunPositionElement C_SunTransit::getZenithElements() const
 {
-    const DataSetByDate& byDate = m_DataSet.get<0>();
+    const DataSetByDate& byDate = m_DataSet->get<0>();
     if (byDate.empty())
         throw C_ZarkelException("C_SunTransit::getZenithElements : the transit holds no sample; "
                                 "computeTransit must run first");
@@ -241,10 +257,10 @@ C_SunPositionElement C_SunTransit::getZenithElements() const
 
 const C_SunTransit::DataSetByDate& C_SunTransit::getDataSetByDate() const
 {
-    return m_DataSet.get<0>();
+    return m_DataSet->get<0>();
 }
 
 const C_SunTransit::DataSetByAzimuth& C_SunTransit::getDataSetByAzimuth() const
 {
-    return m_DataSet.get<1>();
+    return m_DataSet->get<1>();
 }

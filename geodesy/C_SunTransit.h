@@ -13,6 +13,8 @@
 #include <boost/multi_index/ordered_index.hpp>
 #include <boost/multi_index_container.hpp>
 
+#include <memory>
+
 class C_SunTransit
 {
 public:
@@ -33,6 +35,10 @@ public:
     // 1 January 2008 00:00, the equator at Greenwich in WGS84 on the default Earth
     // model (which must exist), a step of 10 minutes, no samples.
     C_SunTransit();
+    // Copies share the samples. Declared so that a transit is never moved from: a move
+    // copies, and the source keeps its samples.
+    C_SunTransit(const C_SunTransit&) = default;
+    C_SunTransit& operator=(const C_SunTransit&) = default;
 
     void setDate(const double& date);
     const double& getDate() const;
@@ -62,6 +68,9 @@ public:
     // the first or the last. Throws C_ZarkelException without samples.
     C_SunPositionElement getZenithElements() const;
 
+    // The samples. A reference follows the recomputations of this transit while no copy
+    // of it shares the samples; after a copy, a recomputation gives this transit samples
+    // of its own and an earlier reference keeps showing the shared ones.
     const DataSetByDate& getDataSetByDate() const;
     const DataSetByAzimuth& getDataSetByAzimuth() const;
 
@@ -70,7 +79,10 @@ private:
     static C_SunPositionElement computeElement(double date, double latitudeDeg, double longitudeHours);
     void originInDegreesAndHours(double& latitudeDeg, double& longitudeHours) const;
 
-    DataSet m_DataSet;
+    // Never null. Copies of a transit share its samples, so that copying the site's
+    // twelve transits on every recompute costs no allocation; computeTransit refills
+    // the set in place when this transit alone holds it, else gives it a new one.
+    std::shared_ptr<DataSet> m_DataSet;
     double m_Date;
     Geo::C_GeoPoint m_Origin;
     int m_ComputationTimeStep;

@@ -22,10 +22,15 @@ double CAASidereal::ApparentGreenwichSiderealTime(double JD)
 {
     double deltaPsi, deltaEpsilon;
     CAANutation::Nutation(JD, deltaPsi, deltaEpsilon);
-    const double epsilon = (CAANutation::MeanObliquityOfEcliptic(JD) + deltaEpsilon / 3600.0)
-                           * 3.141592653589793 / 180.0;
+    return ApparentGreenwichSiderealTime(JD, deltaPsi,
+                                         CAANutation::MeanObliquityOfEcliptic(JD) + deltaEpsilon / 3600.0);
+}
+
+double CAASidereal::ApparentGreenwichSiderealTime(double JD, double NutationInLongitude, double TrueObliquity)
+{
+    const double epsilon = TrueObliquity * 3.141592653589793 / 180.0;
     // Equation of the equinoxes in seconds of time: Delta psi cos(epsilon) / 15.
-    const double correctionSeconds = deltaPsi * std::cos(epsilon) / 15.0;
+    const double correctionSeconds = NutationInLongitude * std::cos(epsilon) / 15.0;
     return CAACoordinateTransformation::MapTo0To24Range(MeanGreenwichSiderealTime(JD)
                                                         + correctionSeconds / 3600.0);
 }

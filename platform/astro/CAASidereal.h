@@ -9,4 +9,7 @@ public:
     static double MeanGreenwichSiderealTime(double JD);
     // Mean sidereal time plus the equation of the equinoxes, Delta psi cos(epsilon).
     static double ApparentGreenwichSiderealTime(double JD);
+    // The same from the nutation in longitude (arc-seconds) and the true obliquity of
+    // the ecliptic (degrees) at JD, for a caller that knows them already.
+    static double ApparentGreenwichSiderealTime(double JD, double NutationInLongitude, double TrueObliquity);
 };

@@ -2,11 +2,14 @@
 
 #include "CatalogueTestKinds.h"
 
+#include "catalogue/BundleStreams.h"
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace
 {
@@ -74,4 +77,29 @@ TEST(CatalogueFolderReader, ObjectFilesThenBundlesSortedAndWithoutDuplicates)
     C_CatalogueFolderReader<C_TestGadget>::read(folder, false, withoutBundles.objects, withoutBundles.failures);
     EXPECT_EQ((std::vector<std::string>{"Beta", "beta"}), withoutBundles.names());
     EXPECT_EQ(1u, withoutBundles.failures.size());
+}
+
+TEST(CatalogueFolderReader, ABundleThatFailsPartWayListsNoneOfItsObjects)
+{
+    TestSupport::TemporaryDirectory root;
+    const std::string folder = root.path();
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.m_Objects = {named("first", 1), named("second", 2), named("third", 3)};
+    bundle.saveToFile(folder + "/whole.gadgets.bundle.bak");
+    // The same bundle, its decompressed content cut in its last object: the first
+    // two objects read, then the read fails.
+    std::string plain;
+    BundleStreams::read(folder + "/whole.gadgets.bundle.bak", [&plain](std::istream& in) {
+        plain.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    BundleStreams::write(folder + "/cut.gadgets.bundle",
+                         [&plain](std::ostream& out) { out << plain.substr(0, plain.size() - 4); });
+    boost::filesystem::remove(folder + "/whole.gadgets.bundle.bak");
+    named("alone", 4).saveToFile(folder + "/alone.gadget.xml");
+
+    Listing listing;
+    C_CatalogueFolderReader<C_TestGadget>::read(folder, true, listing.objects, listing.failures);
+    EXPECT_EQ(std::vector<std::string>{"alone"}, listing.names());
+    ASSERT_EQ(1u, listing.failures.size());
+    EXPECT_EQ(0u, listing.failures[0].find(folder + "/cut.gadgets.bundle : "));
 }

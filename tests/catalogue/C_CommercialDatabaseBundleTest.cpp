@@ -10,6 +10,7 @@
 #include <boost/iostreams/filtering_stream.hpp>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 #include <sstream>
 
@@ -129,6 +130,51 @@ TEST(CommercialDatabaseBundle, RoundTripWithClassInformationBeforeTheFirstObject
     EXPECT_EQ(other.m_Objects, back.m_Objects);
 }
 
+TEST(CommercialDatabaseBundle, ObjectsHandedOverAsReadAreThoseOfTheVector)
+{
+    TestSupport::TemporaryDirectory folder;
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.m_Identifier = "handed";
+    bundle.m_Objects = gadgets(6);
+    bundle.saveToFile(folder.file("g"));
+
+    C_CommercialDatabaseBundle<C_TestGadget> back;
+    back.m_Objects = gadgets(2); // replaced: nothing is kept in the vector
+    std::vector<C_TestGadget> handed;
+    back.loadFromFile(folder.file("g"), [&handed](std::unique_ptr<C_TestGadget> object) {
+        ASSERT_NE(object, nullptr);
+        handed.push_back(*object);
+    });
+    EXPECT_EQ("handed", back.m_Identifier);
+    EXPECT_TRUE(back.m_Objects.empty());
+    EXPECT_EQ(bundle.m_Objects, handed);
+    // The bundle reads into its vector again afterwards.
+    back.loadFromFile(folder.file("g"));
+    EXPECT_EQ(bundle.m_Objects, back.m_Objects);
+
+    // Cut short in its fourth object: both ways keep exactly the three whole objects
+    // read before the failure.
+    const std::string plain = decompress(TestSupport::readFile(folder.file("g")));
+    std::string cut;
+    {
+        C_CommercialDatabaseBundle<C_TestGadget> three;
+        three.m_Identifier = "handed";
+        three.m_Objects = gadgets(3);
+        three.saveToFile(folder.file("three"));
+        const std::string threePlain = decompress(TestSupport::readFile(folder.file("three")));
+        // The same bytes up to the end of the third object, the count aside (6, not 3).
+        cut = plain.substr(0, threePlain.size() + 3);
+    }
+    TestSupport::writeFile(folder.file("cut"), compress(cut));
+    handed.clear();
+    EXPECT_THROW(back.loadFromFile(folder.file("cut"),
+                                   [&handed](std::unique_ptr<C_TestGadget> object) { handed.push_back(*object); }),
+                 std::exception);
+    EXPECT_EQ(std::vector<C_TestGadget>(bundle.m_Objects.begin(), bundle.m_Objects.begin() + 3), handed);
+    EXPECT_THROW(back.loadFromFile(folder.file("cut")), std::exception);
+    EXPECT_EQ(handed, back.m_Objects);
+}
+
 TEST(CommercialDatabaseBundle, DamagedBundlesFailCleanly)
 {
     TestSupport::TemporaryDirectory folder;
@@ -158,18 +204,25 @@ TEST(CommercialDatabaseBundle, DamagedBundlesFailCleanly)
     {
         SCOPED_TRACE(c.name);
         TestSupport::writeFile(folder.file("bad"), c.file);
-        C_CommercialDatabaseBundle<C_TestGadget> target;
-        try
+        for (bool handOver : {false, true})
         {
-            target.loadFromFile(folder.file("bad"));
-            ADD_FAILURE() << "no exception";
-        }
-        catch (const std::bad_alloc&)
-        {
-            ADD_FAILURE() << "allocated what the file cannot hold";
-        }
-        catch (const std::exception&)
-        {
+            SCOPED_TRACE(handOver ? "handed over" : "into the vector");
+            C_CommercialDatabaseBundle<C_TestGadget> target;
+            try
+            {
+                if (handOver)
+                    target.loadFromFile(folder.file("bad"), [](std::unique_ptr<C_TestGadget>) {});
+                else
+                    target.loadFromFile(folder.file("bad"));
+                ADD_FAILURE() << "no exception";
+            }
+            catch (const std::bad_alloc&)
+            {
+                ADD_FAILURE() << "allocated what the file cannot hold";
+            }
+            catch (const std::exception&)
+            {
+            }
         }
     }
     C_CommercialDatabaseBundle<C_TestGadget> target;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -251,6 +252,33 @@ TEST_F(SunTransit, CopiesAnswerAlikeAndKeepTheirSamples)
     EXPECT_EQ(beyond.m_Date, PARIS_MIDSUMMER + 0.5 + 13.0 / 24.0);
     // The original is untouched.
     EXPECT_EQ(original.getDate(), PARIS_MIDSUMMER);
+
+    // Copies share the samples until one of them is recomputed: each then answers from
+    // its own, whichever of them is recomputed.
+    const C_SunPositionElement before = original.getSunPosAtTime(3.3);
+    const auto& originalSamples = original.getDataSetByDate();
+    copy.setOrigin(place(48.8566, 2.3522));
+    copy.setComputationTimeStep(7);
+    copy.computeTransit();
+    EXPECT_EQ(copy.getDataSetByDate().size(), 206u);
+    EXPECT_EQ(originalSamples.size(), 145u);
+    expectSame(original.getSunPosAtTime(3.3), before);
+    expectSame(assigned.getSunPosAtTime(3.3), before);
+    original.setComputationTimeStep(30);
+    original.computeTransit();
+    EXPECT_EQ(original.getDataSetByDate().size(), 49u);
+    EXPECT_EQ(assigned.getDataSetByDate().size(), 145u);
+    expectSame(assigned.getSunPosAtTime(3.3), before);
+    EXPECT_EQ(copy.getDataSetByDate().size(), 206u);
+    // A transit alone with its samples refills them in place: a reference follows.
+    const auto& own = copy.getDataSetByDate();
+    copy.setComputationTimeStep(10);
+    copy.computeTransit();
+    EXPECT_EQ(own.size(), 145u);
+    // A move leaves the source its samples.
+    C_SunTransit moved(std::move(assigned));
+    EXPECT_EQ(moved.getDataSetByDate().size(), 145u);
+    EXPECT_EQ(assigned.getDataSetByDate().size(), 145u);
 }
 
 // ---------------------------------------------------------------- reference places
@@ -368,3 +396,65 @@ TEST_F(SunTransitReference, Culminations)
     EXPECT_GT(compared, 60);
 }
 } // namespace
+
+// ---------------------------------------------------------------- samples against the full series
+
+// The samples take the slow part of the Sun's place from a polynomial through a few
+// evaluations of the full series over the day: every sample must stay within 1e-8 rad of
+// the position computed with the full series at its own instant. Both poles, the date
+// line from either side, both hemispheres, the equinox (the Sun's longitude passes 360
+// degrees during the day), the solstices and the years the program computes (2008 and
+// 2009), and years well away from them.
+TEST_F(SunTransit, EverySampleFollowsTheFullSeriesWithin1e8Radian)
+{
+    struct Case
+    {
+        const char* where;
+        double latitudeDeg;
+        double longitudeDeg;
+        int year;
+        int month;
+        double day;
+        int step;
+    };
+    const Case cases[] = {
+        {"Paris, June solstice", 48.8566, 2.3522, 2009, 6, 21.0, 10},
+        {"North pole, midnight Sun", 90.0, 0.0, 2009, 6, 21.0, 10},
+        {"North pole, polar night", 90.0, -120.0, 2008, 12, 21.0, 10},
+        {"South pole, midnight Sun", -90.0, 0.0, 2008, 12, 21.0, 10},
+        {"South pole, polar night", -90.0, 45.0, 2009, 6, 21.0, 7},
+        {"Date line, east side", -18.1248, 179.9999, 2009, 11, 2.0, 10},
+        {"Date line, west side", -18.1248, -179.9999, 2009, 11, 2.0, 10},
+        {"Date line, equator", 0.0, 180.0, 2008, 1, 1.0, 10},
+        {"Gulf of Guinea, March equinox", 0.0, 0.0, 2009, 3, 20.0, 10},
+        {"Quito, March equinox (Sun near the zenith)", -0.1807, -78.4678, 2008, 3, 20.0, 10},
+        {"Honolulu, June solstice", 21.3069, -157.8583, 2009, 6, 21.0, 10},
+        {"Sydney, September equinox", -33.8688, 151.2093, 2009, 9, 23.0, 7},
+        {"Tromso, October, step of one minute", 69.6492, 18.9553, 2009, 10, 15.0, 1},
+        {"Cape Town, 1990", -33.9249, 18.4241, 1990, 2, 14.0, 10},
+        {"Reykjavik, 2050", 64.1466, -21.9426, 2050, 8, 1.0, 15},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        const C_SunTransit transit = computed(c.latitudeDeg, c.longitudeDeg,
+                                              CAADate(c.year, c.month, c.day, true).Julian(), c.step);
+        ASSERT_EQ(transit.getDataSetByDate().size(), static_cast<std::size_t>(1440 / c.step + 1));
+        double azimuth = 0.0, elevation = 0.0, radius = 0.0, semiDiameter = 0.0;
+        for (const C_SunPositionElement& e : transit.getDataSetByDate())
+        {
+            const C_SunPositionElement full = transit.getExactSunPositionElementsAtDate(e.m_Date);
+            ASSERT_EQ(e.m_Date, full.m_Date);
+            double turn = std::fabs(e.m_Azimuth - full.m_Azimuth);
+            turn = std::min(turn, Maths::DEUX_PI - turn);
+            azimuth = std::max(azimuth, turn);
+            elevation = std::max(elevation, std::fabs(e.m_Elevation - full.m_Elevation));
+            radius = std::max(radius, std::fabs(e.m_RadiusVector - full.m_RadiusVector));
+            semiDiameter = std::max(semiDiameter, std::fabs(e.m_SemiDiameter - full.m_SemiDiameter));
+        }
+        EXPECT_LE(azimuth, 1e-8);
+        EXPECT_LE(elevation, 1e-8);
+        EXPECT_LE(radius, 1e-10); // astronomical units
+        EXPECT_LE(semiDiameter, 1e-12);
+    }
+}

@@ -16,6 +16,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +217,55 @@ TEST_F(GenericSelectorIhmBase, TheCatalogueIsReadFromFilesAndBundlesWithoutDupli
     EXPECT_EQ(selector.lines(), selector.names());
     EXPECT_EQ(selector.m_ObjectsBrowser->value(), 0);
     EXPECT_EQ(selector.m_ObjectsBrowser->data(1), selector.m_Objects[0]);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+}
+
+TEST_F(GenericSelectorIhmBase, BundlesWithDuplicatesListEachObjectOnceAndFilter)
+{
+    // Gadgets "N 000" to "N 199", Mono (1) when even, Poly (2) when odd, made by Maker A
+    // (10) below 100 and Maker B (20) from 100 on; each bundle holds them out of order.
+    const auto gadget = [](int n) {
+        char name[8];
+        std::snprintf(name, sizeof name, "N %03d", n);
+        return make<C_ScreenGadget>(name, n, n % 2 == 0 ? 1 : 2, n < 100 ? 10 : 20);
+    };
+    std::vector<C_ScreenGadget> first, second;
+    for (int i = 0; i < 150; ++i)
+        first.push_back(gadget((i * 7) % 150)); // 0 to 149
+    first.push_back(gadget(3));                 // a duplicate within the bundle
+    for (int i = 0; i < 100; ++i)
+        second.push_back(gadget(100 + (i * 13) % 100)); // 100 to 199: 100 to 149 again
+    C_ScreenGadget other = gadget(120);
+    other.m_Power = -1.0; // the same name, another object: listed too
+    second.push_back(other);
+    saveBundle(first, "a.screengadgets.bundle");
+    saveBundle(second, "b.screengadgets.bundle");
+    save(gadget(42), "n42.screengadget.xml"); // a file equal to a bundled object
+
+    C_ScreenGadgetSelectorIhm& selector = open(true);
+    std::vector<std::string> expected;
+    for (int n = 0; n < 200; ++n)
+    {
+        expected.push_back(gadget(n).getName());
+        if (n == 120)
+            expected.push_back(gadget(n).getName());
+    }
+    EXPECT_EQ(selector.lines(), expected);
+    EXPECT_EQ(selector.names(), expected);
+    // Equal names keep the order read: the bundled N 120 before the other one.
+    EXPECT_EQ(selector.m_Objects[120]->m_Power, 120.0);
+    EXPECT_EQ(selector.m_Objects[121]->m_Power, -1.0);
+
+    selector.m_TypeChoice->value(1); // Poly: odd numbers
+    selector.m_TypeFilterButton->value(1);
+    selector.m_TypeFilterButton->do_callback();
+    selector.m_ManufacturerChoice->value(1); // Maker B: 100 on
+    selector.m_ManufacturerFilterButton->value(1);
+    selector.m_ManufacturerFilterButton->do_callback();
+    expected.clear();
+    for (int n = 101; n < 200; n += 2)
+        expected.push_back(gadget(n).getName());
+    EXPECT_EQ(selector.lines(), expected);
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 }
 
