@@ -25,6 +25,7 @@
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl.H>
@@ -203,7 +204,7 @@ TEST_F(PVField2Ihm, PagesFollowTheKindOfProject)
     }
 }
 
-TEST_F(PVField2Ihm, ScreenshotsOfEveryPage)
+TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
 {
     C_PVField& f = field();
     f.setBattery(gelBattery());
@@ -219,30 +220,56 @@ TEST_F(PVField2Ihm, ScreenshotsOfEveryPage)
     m_Window.setLabel(f.getName());
     FltkTest::showAndWait(m_Window);
 
-    struct Page { Fl_Widget* page; const char* name; };
-    const Page pages[] = {{&m_Window.modulePage(), "field-editor-module"},
-                          {&m_Window.inverterPage(), "field-editor-inverter"},
-                          {&m_Window.batteryPage(), "field-editor-battery"},
-                          {&m_Window.regulatorPage(), "field-editor-regulator"},
-                          {&m_Window.basicPage(), "field-editor-basic-standalone"},
-                          {&m_Window.layoutPage(), "field-editor-layout"}};
+    // Each page shows its own input with the field's value; the inputs of the
+    // other pages are hidden.
+    struct Page { Fl_Widget* page; const char* name; StringValueWidget<Fl_Input>* input; std::string value; };
+    const Page pages[] = {
+        {&m_Window.modulePage(), "field-editor-module", m_Window.moduleSelector().m_ObjectIhm->m_NameInput,
+         f.getPVModule().getName()},
+        {&m_Window.inverterPage(), "field-editor-inverter", m_Window.inverterSelector().m_ObjectIhm->m_NameInput,
+         f.getInverter().getName()},
+        {&m_Window.batteryPage(), "field-editor-battery", m_Window.batterySelector().m_ObjectIhm->m_NameInput,
+         "Gel 12 V 230 Ah"},
+        {&m_Window.regulatorPage(), "field-editor-regulator", m_Window.regulatorSelector().m_ObjectIhm->m_NameInput,
+         "MPPT 60 A 48 V"},
+        {&m_Window.basicPage(), "field-editor-basic-standalone", &m_Window.nameInput(), f.getName()},
+        {&m_Window.layoutPage(), "field-editor-layout", nullptr, ""}};
     for (const Page& p : pages)
     {
+        SCOPED_TRACE(p.name);
         m_Window.tabs().value(p.page);
         FltkTest::settle();
+        EXPECT_TRUE(TestSupport::shows(m_Window, {}));
+        for (const Page& other : pages)
+            if (other.input != nullptr)
+                EXPECT_EQ(other.input->visible_r() != 0, &other == &p) << other.name;
+        if (p.input != nullptr)
+        {
+            EXPECT_EQ(p.input->getValue(), p.value);
+            EXPECT_EQ(p.input->position(), 0) << "the name reads from its start";
+        }
         TestSupport::writeScreenshot(m_Window, p.name);
     }
+    EXPECT_TRUE(m_Window.designer().visible_r());
+    EXPECT_EQ(TestSupport::shownValue(m_Window.serialModulesInput()), "9");
+    EXPECT_EQ(TestSupport::shownValue(m_Window.parallelModulesInput()), "2");
 
     // A grid-connected roof: no storage rows, no assistants.
     bind(0, 0);
     m_Window.tabs().value(&m_Window.basicPage());
     FltkTest::settle();
+    EXPECT_TRUE(TestSupport::shows(m_Window, {}));
+    EXPECT_FALSE(m_Window.serialBatteriesSlider().visible_r());
+    EXPECT_TRUE(m_Window.invertersSlider().visible_r());
     TestSupport::writeScreenshot(m_Window, "field-editor-basic-grid");
 
     // Direct current: the Auto buttons in place of the inverter rows.
     bind(3, 1);
     m_Window.tabs().value(&m_Window.basicPage());
     FltkTest::settle();
+    EXPECT_TRUE(TestSupport::shows(m_Window, {}));
+    EXPECT_TRUE(m_Window.serialModulesAutoButton().visible_r());
+    EXPECT_FALSE(m_Window.invertersSlider().visible_r());
     TestSupport::writeScreenshot(m_Window, "field-editor-basic-dc");
 }
 
