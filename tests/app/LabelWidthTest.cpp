@@ -4,6 +4,7 @@
 // and every one-line input shows the start of its text.
 
 #include "app/project/ProjectScreenTestSupport.h"
+#include "app/project/SampleProjectFile.h"
 
 #include "app/dialogs/C_OrventaAboutScreen.h"
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
@@ -93,15 +94,6 @@ Screen selectorScreen()
     return screen;
 }
 
-std::string sampleProjectFile()
-{
-    const boost::filesystem::path folder = boost::filesystem::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
-    for (const boost::filesystem::directory_entry& entry : boost::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".orventa")
-            return entry.path().string();
-    return std::string();
-}
-
 class LabelWidth : public ProjectScreenTest::Fixture
 {
 protected:
@@ -146,9 +138,9 @@ protected:
              [] { return Screen{std::unique_ptr<Fl_Window>(new C_CommercialBundleGeneratorUtilityIhm()), {}, {}}; }},
             {"database converter",
              [] { return Screen{std::unique_ptr<Fl_Window>(new C_DataBaseConverterUtilityIhm()), {}, {}}; }},
-            {"field results", [this] { return fieldResults(); }},
-            {"field comparison", [this] { return fieldComparison(); }},
-            {"needs results", [this] { return needsResults(); }},
+            {"field results", [this] { return resultsWindow<C_PVFieldsGroupResultIhm>(); }},
+            {"field comparison", [this] { return resultsWindow<C_PVFieldsGroupResult2Ihm>(); }},
+            {"needs results", [this] { return resultsWindow<C_PVFieldsGroupNeedsResultIhm>(); }},
         };
     }
 
@@ -158,7 +150,7 @@ protected:
         C_PVProjectIhm* page = nullptr;
         screen.window = hosted(1000, 710, [&] { page = new C_PVProjectIhm(); });
         page->onBeforeLoad();
-        page->project().loadFromBinaryFile(sampleProjectFile());
+        page->project().loadFromBinaryFile(ProjectTest::sampleProjectFile());
         page->onAfterLoad();
         screen.states = {{"pages", [] {}},
                          {"about", [page] { page->showAbout(); }},
@@ -247,26 +239,12 @@ protected:
         return screen;
     }
 
-    Screen fieldResults()
+    // A results window of the project's fields, as the project screen opens it.
+    template <class Window>
+    Screen resultsWindow()
     {
         Fl_Group::current(nullptr);
-        auto* window = new C_PVFieldsGroupResultIhm();
-        window->setFieldsGroup(&m_Project->getPVFields());
-        return Screen{std::unique_ptr<Fl_Window>(window), {}, {}};
-    }
-
-    Screen fieldComparison()
-    {
-        Fl_Group::current(nullptr);
-        auto* window = new C_PVFieldsGroupResult2Ihm();
-        window->setFieldsGroup(&m_Project->getPVFields());
-        return Screen{std::unique_ptr<Fl_Window>(window), {}, {}};
-    }
-
-    Screen needsResults()
-    {
-        Fl_Group::current(nullptr);
-        auto* window = new C_PVFieldsGroupNeedsResultIhm();
+        auto* window = new Window();
         window->setFieldsGroup(&m_Project->getPVFields());
         return Screen{std::unique_ptr<Fl_Window>(window), {}, {}};
     }
