@@ -236,6 +236,12 @@ protected:
         C_PowerNeedsScenarioIhm* editor = nullptr;
         screen.window = hosted(1000, 650, [&] { editor = new C_PowerNeedsScenarioIhm(); });
         editor->setObject(&m_Project->getPowerNeedsScenario());
+        // A device chosen: its count and its editor beside the list.
+        screen.states = {{"no device chosen", [] {}}, {"device chosen", [editor] {
+                              editor->m_DevicesBrowser->select(1);
+                              editor->m_DevicesBrowser->set_changed();
+                              editor->m_DevicesBrowser->do_callback();
+                          }}};
         return screen;
     }
 
