@@ -381,7 +381,10 @@ private:
         fl_font(input.textfont(), input.textsize());
         const int needed = static_cast<int>(fl_width(input.value()));
         const int room = item.box.w - Fl::box_dw(input.box()) - 2;
-        if (needed > room && input.position() != 0 && Fl::focus() != &input)
+        // FLTK scrolls an input so that its cursor shows: with the cursor near
+        // the start, the text reads from its start.
+        const int beforeCursor = static_cast<int>(fl_width(input.value(), input.position()));
+        if (needed > room && beforeCursor > room / 2 && Fl::focus() != &input)
             add(&input, item.box, input.value(), "input shows the end of its text, not its start", needed, room);
     }
 
