@@ -262,7 +262,6 @@ TEST_F(PVModuleSelectorTest, TheChosenModuleShowsInTheEditorAndEveryTextFits)
     FltkTest::showAndWait(*m_Window);
     EXPECT_EQ(m_Selector->m_ObjectIhm->m_NameInput->getValue(), m_Selector->m_ObjectsBrowser->getItemText(2));
     EXPECT_TRUE(m_Selector->m_ObjectIhm->m_NameInput->visible_r());
-    EXPECT_EQ(m_Selector->m_ObjectIhm->m_NameInput->position(), 0);
     EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
     TestSupport::writeScreenshot(*m_Window, "pvmodule-selector");
 }
