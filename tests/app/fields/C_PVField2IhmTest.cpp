@@ -6,6 +6,7 @@
 
 #include "app/fields/C_PVField2Ihm.h"
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -221,19 +222,21 @@ TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
     m_Window.setLabel(f.getName());
     FltkTest::showAndWait(m_Window);
 
-    // Each page shows its own input with the field's value; the inputs of the
-    // other pages are hidden.
-    struct Page { Fl_Widget* page; const char* name; StringValueWidget<Fl_Input>* input; std::string value; };
+    // Each page shows its own name of the field's equipment (the basic page
+    // the module's); the names of the other pages are hidden.
+    const auto local = [](const std::string& text) { return C_CaracterSetConversions::Latin1ToLocal(text); };
+    struct Page { Fl_Widget* page; const char* name; Fl_Widget* shown; std::string value; };
     const Page pages[] = {
         {&m_Window.modulePage(), "field-editor-module", m_Window.moduleSelector().m_ObjectIhm->m_NameInput,
-         f.getPVModule().getName()},
+         local(f.getPVModule().getName())},
         {&m_Window.inverterPage(), "field-editor-inverter", m_Window.inverterSelector().m_ObjectIhm->m_NameInput,
-         f.getInverter().getName()},
+         local(f.getInverter().getName())},
         {&m_Window.batteryPage(), "field-editor-battery", m_Window.batterySelector().m_ObjectIhm->m_NameInput,
          "Gel 12 V 230 Ah"},
         {&m_Window.regulatorPage(), "field-editor-regulator", m_Window.regulatorSelector().m_ObjectIhm->m_NameInput,
          "MPPT 60 A 48 V"},
-        {&m_Window.basicPage(), "field-editor-basic-standalone", &m_Window.nameInput(), f.getName()},
+        {&m_Window.basicPage(), "field-editor-basic-standalone", &m_Window.moduleNameOutput(),
+         local(f.getPVModule().getName())},
         {&m_Window.layoutPage(), "field-editor-layout", nullptr, ""}};
     for (const Page& p : pages)
     {
@@ -242,10 +245,10 @@ TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
         FltkTest::settle();
         EXPECT_TRUE(TestSupport::shows(m_Window, {}));
         for (const Page& other : pages)
-            if (other.input != nullptr)
-                EXPECT_EQ(other.input->visible_r() != 0, &other == &p) << other.name;
-        if (p.input != nullptr)
-            EXPECT_EQ(p.input->getValue(), p.value);
+            if (other.shown != nullptr)
+                EXPECT_EQ(other.shown->visible_r() != 0, &other == &p) << other.name;
+        if (p.shown != nullptr)
+            EXPECT_EQ(TestSupport::shownValue(*p.shown), p.value);
         TestSupport::writeScreenshot(m_Window, p.name);
     }
     EXPECT_TRUE(m_Window.designer().visible_r());
