@@ -83,7 +83,8 @@ TEST(GuardedContainers, DestroyedWhileHeldOnceLeavesNoLock)
 {
     EXPECT_EQ(EINVAL, trylockAfterDestroying<std::mtvector<int*>>(0));
     EXPECT_EQ(EINVAL, trylockAfterDestroying<std::mtvector<int*>>(1));
-    EXPECT_EQ(EINVAL, trylockAfterDestroying<std::mtmap<const int*, unsigned int>>(1));
+    using PointerCounts = std::mtmap<const int*, unsigned int>;
+    EXPECT_EQ(EINVAL, trylockAfterDestroying<PointerCounts>(1));
     EXPECT_EQ(EINVAL, trylockAfterDestroying<std::mtdeque<unsigned int>>(1));
 }
 
