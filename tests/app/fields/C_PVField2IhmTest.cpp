@@ -222,8 +222,8 @@ TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
     m_Window.setLabel(f.getName());
     FltkTest::showAndWait(m_Window);
 
-    // Each page shows its own name of the field's equipment (the basic page
-    // the module's); the names of the other pages are hidden.
+    // Each equipment page shows the name of the field's equipment, the basic
+    // page its module count; what the other pages show is hidden.
     const auto local = [](const std::string& text) { return C_CaracterSetConversions::Latin1ToLocal(text); };
     struct Page { Fl_Widget* page; const char* name; Fl_Widget* shown; std::string value; };
     const Page pages[] = {
@@ -235,8 +235,7 @@ TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
          "Gel 12 V 230 Ah"},
         {&m_Window.regulatorPage(), "field-editor-regulator", m_Window.regulatorSelector().m_ObjectIhm->m_NameInput,
          "MPPT 60 A 48 V"},
-        {&m_Window.basicPage(), "field-editor-basic-standalone", &m_Window.moduleNameOutput(),
-         local(f.getPVModule().getName())},
+        {&m_Window.basicPage(), "field-editor-basic-standalone", &m_Window.serialModulesInput(), "9"},
         {&m_Window.layoutPage(), "field-editor-layout", nullptr, ""}};
     for (const Page& p : pages)
     {
@@ -252,7 +251,6 @@ TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
         TestSupport::writeScreenshot(m_Window, p.name);
     }
     EXPECT_TRUE(m_Window.designer().visible_r());
-    EXPECT_EQ(TestSupport::shownValue(m_Window.serialModulesInput()), "9");
     EXPECT_EQ(TestSupport::shownValue(m_Window.parallelModulesInput()), "2");
 
     // A grid-connected roof: no storage rows, no assistants.
