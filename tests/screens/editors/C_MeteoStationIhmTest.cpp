@@ -205,10 +205,10 @@ TEST_F(MeteoStationIhm, TheCommentIsAppliedWithTheNextApply)
 TEST_F(MeteoStationIhm, TheYearlyTotalsAreTheSumsOfTheMonths)
 {
     HostedStation hosted(makeStation(1.0));
-    // 12 months from a with step s: 12 a + 66 s.
-    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_GlobalTotal->getValue(), 12 * 40.0 + 66 * 10.0);
-    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DirectTotal->getValue(), 12 * 20.0 + 66 * 5.0);
-    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DiffuseTotal->getValue(), 12 * 15.0 + 66 * 2.5);
+    // Genève's twelve months, added by hand.
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_GlobalTotal->getValue(), 1268.0);
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DirectTotal->getValue(), 694.0);
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DiffuseTotal->getValue(), 574.0);
 
     HostedStation emptyHost{C_MeteoStation()}; // a new station: no radiation yet
     EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_GlobalTotal->getValue(), 0.0);

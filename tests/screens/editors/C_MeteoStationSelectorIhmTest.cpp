@@ -37,8 +37,8 @@ protected:
         const std::vector<std::string>& countries = C_Country::getCountryNamesList();
         m_CountryA = 24; // France
         m_CountryB = 65; // Switzerland
-        write("Lyon - Bron", countries[m_CountryA], 0);
-        write("Grenoble - Saint-Geoirs", countries[m_CountryA], 1);
+        write("Annecy - Meythet", countries[m_CountryA], 0);
+        write("Bourg-Saint-Maurice", countries[m_CountryA], 1);
         write("Gen\xE8ve - Cointrin", countries[m_CountryB], 0);
     }
     ~MeteoStationSelector() override { C_OrventaPreferences::setUserDataBasePath(m_PreviousRoot); }
@@ -87,7 +87,7 @@ TEST_F(MeteoStationSelector, ThePageHoldsTheListTheButtonsTheFiltersAndTheEditor
     EXPECT_FALSE(selector->m_CountryChoice->active());
     EXPECT_EQ(selector->m_CountryFilterButton->value(), 0);
     EXPECT_EQ(selector->m_CountryFilterButton->getLabel(), selector->getString("LABEL_USE_COUNTRY_FILTER"));
-    EXPECT_EQ(listed(*selector), (std::set<std::string>{"Lyon - Bron", "Grenoble - Saint-Geoirs", "Gen\xE8ve - Cointrin"}));
+    EXPECT_EQ(listed(*selector), (std::set<std::string>{"Annecy - Meythet", "Bourg-Saint-Maurice", "Gen\xE8ve - Cointrin"}));
 
     selector->m_ObjectsBrowser->select(1);
     selector->m_ObjectsBrowser->do_callback();
@@ -139,12 +139,12 @@ TEST_F(MeteoStationSelector, TheCountryAndTypeFiltersCombine)
     selector.m_CountryFilterButton->value(1);
     selector.m_CountryFilterButton->do_callback();
     EXPECT_TRUE(selector.m_CountryChoice->active());
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Lyon - Bron", "Grenoble - Saint-Geoirs"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet", "Bourg-Saint-Maurice"}));
 
     selector.typeChoice()->value(0);
     selector.typeFilterButton()->value(1);
     selector.typeFilterButton()->do_callback();
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Lyon - Bron"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet"}));
 
     selector.m_CountryChoice->value(m_CountryB);
     selector.m_CountryChoice->do_callback();
@@ -154,7 +154,7 @@ TEST_F(MeteoStationSelector, TheCountryAndTypeFiltersCombine)
     selector.m_CountryFilterButton->do_callback();
     EXPECT_FALSE(selector.m_CountryChoice->active());
     EXPECT_EQ(selector.m_CountryChoice->value(), m_CountryB); // kept for the next time
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Lyon - Bron", "Gen\xE8ve - Cointrin"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet", "Gen\xE8ve - Cointrin"}));
 }
 
 TEST_F(MeteoStationSelector, ACountryWithoutStationsEmptiesTheListAndHidesTheEditor)
@@ -178,12 +178,12 @@ TEST_F(MeteoStationSelector, AnEditResetsEveryFilter)
     selector.typeFilterButton()->value(1);
     selector.typeFilterButton()->do_callback();
 
-    selector.m_ObjectIhm->m_NameInput->setValue("Lyon - Saint-Exup\xE9ry");
+    selector.m_ObjectIhm->m_NameInput->setValue("Annecy - Meythet bis");
     selector.m_ObjectIhm->m_NameInput->do_callback();
     EXPECT_EQ(selector.m_CountryFilterButton->value(), 0);
     EXPECT_EQ(selector.typeFilterButton()->value(), 0);
     EXPECT_FALSE(selector.m_CountryChoice->active());
     EXPECT_FALSE(selector.typeChoice()->active());
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Lyon - Saint-Exup\xE9ry", "Grenoble - Saint-Geoirs", "Gen\xE8ve - Cointrin"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet bis", "Bourg-Saint-Maurice", "Gen\xE8ve - Cointrin"}));
 }
 } // namespace
