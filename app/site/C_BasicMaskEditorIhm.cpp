@@ -164,7 +164,9 @@ void C_BasicMaskEditorIhm::createWidgets()
     }
     for (int k = 0; k < 5; ++k)
     {
-        m_AxisBoxes[k] = new Widget<Fl_Box>(x + AXIS_OFFSETS[k], y + 370, 25, 25);
+        // Wide enough for the longest direction name, centred on its tick.
+        const int left = k == 0 || k == 4 ? x + AXIS_OFFSETS[k] : x + AXIS_OFFSETS[k] - 12;
+        m_AxisBoxes[k] = new Widget<Fl_Box>(left, y + 370, k == 4 ? 25 : 50, 25);
         if (k == 0)
             m_AxisBoxes[k]->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
         else if (k == 4)

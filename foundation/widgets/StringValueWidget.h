@@ -19,7 +19,13 @@ public:
     {
         m_Value = value;
         m_LocalValue = C_CaracterSetConversions::Latin1ToLocal(m_Value);
+        const char* shown = FL::value();
+        if (shown != nullptr && m_LocalValue == shown)
+            return; // the text the user is typing stays as it is, cursor included
         FL::value(m_LocalValue.c_str()); // FLTK copies the text
+        // FLTK leaves the cursor after the last character, which scrolls a
+        // text longer than the input to its end: a new value reads from its start.
+        FL::position(0);
     }
 
     // The text as the user left it, line ends turned back into "\r\n".

@@ -66,7 +66,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
         m_EuroPerWattButtons.push_back(button);
     };
     auto autoBox = [&rowY]() {
-        auto* box = new Widget<Fl_Check_Button>(370, rowY(), 50, 25, "Auto");
+        auto* box = new Widget<Fl_Check_Button>(370, rowY(), 56, 25, "Auto");
         return box;
     };
     auto outputRow = [&](C_ValueOutputWidget*& output) {

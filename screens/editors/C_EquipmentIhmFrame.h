@@ -311,8 +311,8 @@ void C_EquipmentIhmFrame<T>::finishConstruction()
     m_SaveImage.reset(new Fl_PNG_Image("../Data/Images/disk.png"));
     m_LoadImage.reset(new Fl_PNG_Image("../Data/Images/drive_go.png"));
     this->begin();
-    m_SaveButton = new Widget<Fl_Button>(this->x() + 20, this->y() + 385, 80, 40);
-    m_LoadButton = new Widget<Fl_Button>(this->x() + 100, this->y() + 385, 80, 40);
+    m_SaveButton = new Widget<Fl_Button>(this->x() + 20, this->y() + 385, 110, 40);
+    m_LoadButton = new Widget<Fl_Button>(this->x() + 135, this->y() + 385, 110, 40);
     this->end();
     m_SaveButton->image(m_SaveImage.get());
     m_LoadButton->image(m_LoadImage.get());

@@ -32,8 +32,8 @@ C_PowerNeedsScenarioIhm::C_PowerNeedsScenarioIhm() : m_OwnScenario(new C_PowerNe
     m_CountsBrowser = makeBrowser(260, 40, 80, 400);
     m_DevicesBrowser->m_SynchronizedBrowser = m_CountsBrowser;
     m_CountsBrowser->m_SynchronizedBrowser = m_DevicesBrowser;
-    m_AddDeviceButton = ImageButtons::make(370, 40, 150, 40, m_AddImage);
-    m_RemoveDeviceButton = ImageButtons::make(370, 90, 150, 40, m_RemoveImage);
+    m_AddDeviceButton = ImageButtons::make(370, 40, 165, 40, m_AddImage);
+    m_RemoveDeviceButton = ImageButtons::make(370, 90, 165, 40, m_RemoveImage);
     m_RemoveDeviceButton->deactivate();
     m_DeviceCounter = new Widget<Fl_Counter>(370, 230, 150, 25);
     m_DeviceCounter->step(1.0);

@@ -63,10 +63,10 @@ C_ValueRangeSelectorIhm<TIhm, T>::C_ValueRangeSelectorIhm(Getter filteredValue)
 
     this->resize(this->x(), this->y(), 775, 445);
     this->m_FiltersGroup->resize(10, 30, 340, 140);
-    this->m_ManufacturerFilterButton->resize(15, 40, 105, 25);
-    this->m_ManufacturerChoice->resize(125, 40, 215, 25);
-    this->m_TypeFilterButton->resize(15, 70, 105, 25);
-    this->m_TypeChoice->resize(125, 70, 215, 25);
+    this->m_ManufacturerFilterButton->resize(15, 40, 115, 25);
+    this->m_ManufacturerChoice->resize(135, 40, 205, 25);
+    this->m_TypeFilterButton->resize(15, 70, 115, 25);
+    this->m_TypeChoice->resize(135, 70, 205, 25);
     for (Fl_Widget* widget : {static_cast<Fl_Widget*>(this->m_FiltersGroup), static_cast<Fl_Widget*>(this->m_ManufacturerFilterButton),
                               static_cast<Fl_Widget*>(this->m_ManufacturerChoice), static_cast<Fl_Widget*>(this->m_TypeFilterButton),
                               static_cast<Fl_Widget*>(this->m_TypeChoice)})

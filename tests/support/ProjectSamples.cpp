@@ -98,7 +98,9 @@ std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount)
     C_MeteoStation& meteo = project->getMeteoStation();
     meteo.setName("Grenoble - Saint-Geoirs");
     meteo.setTypeId(0);
-    fillStationFromClimate(meteo, 1, false);
+    meteo.setCountry(24); // France
+    // Grenoble's temperate climate: the oceanic type's monthly series.
+    fillStationFromClimate(meteo, 5, false);
     meteo.setGeoPoint(station);
 
     C_PVSite& site = project->getPVSite();

@@ -1,7 +1,7 @@
 #pragma once
 // A complete sample project, as a PV designer would describe it: a client, a
 // site near Grenoble with a far-horizon mask and its twelve sun transits, a
-// station fed by a climate's default series, PV fields of real modules and
+// station fed by the oceanic climate's default series, PV fields of real modules and
 // inverters on a roof, electrical needs and economics; linked and computed as
 // the project screen does on every change.
 

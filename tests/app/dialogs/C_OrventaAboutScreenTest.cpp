@@ -6,6 +6,7 @@
 #include "app/dialogs/C_OrventaAboutScreen.h"
 #include "foundation/widgets/C_URLOutputWidget.h"
 #include "support/Screenshot.h"
+#include "support/ShownTexts.h"
 
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_PNG_Image.H>
@@ -125,13 +126,28 @@ TEST_F(AboutScreen, ALanguageChangeRelabelsTheTabsAndTexts)
     m_Window->hide();
 }
 
-TEST_F(AboutScreen, BothPagesScreenshot)
+TEST_F(AboutScreen, EachPageShowsItsOwnTextsAndPicturesAndNothingOfTheOther)
 {
     FltkTest::showAndWait(*m_Window);
-    TestSupport::writeScreenshot(*m_Window, "about-presentation");
+    Fl_Double_Window& window = *m_Window;
+    // The presentation page: logo, mark, name and version, description.
+    EXPECT_TRUE(TestSupport::shows(window, {{"Orventa v9.4", ""}, {"Ok", ""}}));
+    EXPECT_EQ(TestSupport::shownWidgetLabelled(window, m_Screen->m_DescriptionBox->label()), m_Screen->m_DescriptionBox);
+    EXPECT_EQ(TestSupport::shownWidgetLabelled(window, m_Screen->m_CreditsBox->label()), nullptr);
+    EXPECT_GT(TestSupport::coloursDrawnIn(window, *m_Screen->m_ProductLogoBox), 8) << "the logo is drawn";
+    for (const C_URLOutputWidget* link : m_Screen->m_Links)
+        EXPECT_FALSE(link->visible_r());
+    TestSupport::writeScreenshot(window, "about-presentation");
+
+    // The credits page: the credits and the five links, no description.
     m_Screen->m_Tabs->value(m_Screen->m_CreditsPage);
     FltkTest::settle();
-    TestSupport::writeScreenshot(*m_Window, "about-credits");
+    EXPECT_TRUE(TestSupport::shows(window, {{"Ok", ""}}));
+    EXPECT_EQ(TestSupport::shownWidgetLabelled(window, m_Screen->m_CreditsBox->label()), m_Screen->m_CreditsBox);
+    EXPECT_EQ(TestSupport::shownWidgetLabelled(window, m_Screen->m_DescriptionBox->label()), nullptr);
+    for (const C_URLOutputWidget* link : m_Screen->m_Links)
+        EXPECT_TRUE(link->visible_r());
+    TestSupport::writeScreenshot(window, "about-credits");
     m_Window->hide();
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
 #include "support/Screenshot.h"
+#include "support/ShownTexts.h"
 
 #include <FL/Fl_PNG_Image.H>
 
@@ -111,22 +112,38 @@ TEST_F(PreferencesIhm, ConstructionLaysOutThreeLabelledPagesCentredOnTheScreen)
     EXPECT_EQ(m_Ihm->m_DiffuseModelChoice->value(), -1);
 }
 
-TEST_F(PreferencesIhm, EachPageScreenshot)
+TEST_F(PreferencesIhm, EachPageShowsItsStoredPreferencesAndNothingOfTheOthers)
 {
     store(false, 1, m_Folder.path(), "English");
     m_Ihm->updateFromPreferences();
     FltkTest::showAndWait(*m_Ihm);
+    const std::string splash = "Show the splash screen at start-up";
+    const std::string language = "Language";
+    const std::string model = "Diffuse radiation model";
+    const std::string folder = "User database root directory";
     const struct
     {
         Fl_Widget* page;
         const char* name;
-    } pages[] = {{m_Ihm->m_UserSettingsPage, "preferences-user-settings"},
-                 {m_Ihm->m_ModelsPage, "preferences-models"},
-                 {m_Ihm->m_DirectoriesPage, "preferences-directories"}};
+        std::vector<std::pair<std::string, std::string>> shown;
+        std::vector<std::string> notShown;
+    } pages[] = {
+        {m_Ihm->m_UserSettingsPage, "preferences-user-settings", {{splash, "off"}, {language, "English"}},
+         {model, folder}},
+        {m_Ihm->m_ModelsPage, "preferences-models", {{model, "Hay and Davies"}}, {splash, language, folder}},
+        {m_Ihm->m_DirectoriesPage, "preferences-directories", {{folder, ""}, {m_Folder.path(), ""}},
+         {splash, language, model}},
+    };
     for (const auto& page : pages)
     {
+        SCOPED_TRACE(page.name);
         m_Ihm->m_Tabs->value(page.page);
         FltkTest::settle();
+        EXPECT_TRUE(TestSupport::shows(*m_Ihm, page.shown));
+        for (const std::string& label : page.notShown)
+            EXPECT_EQ(TestSupport::shownWidgetLabelled(*m_Ihm, label), nullptr) << label;
+        EXPECT_TRUE(m_Ihm->m_OkButton->visible_r());
+        EXPECT_TRUE(m_Ihm->m_CancelButton->visible_r());
         TestSupport::writeScreenshot(*m_Ihm, page.name);
     }
     m_Ihm->hide();

@@ -4,6 +4,7 @@
 
 #include "app/dialogs/C_OrventaSettingsIhm.h"
 #include "support/Screenshot.h"
+#include "support/ShownTexts.h"
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
@@ -70,14 +71,25 @@ TEST_F(SettingsIhm, ChoosingALanguageRelabelsEveryScreenAndStoresNothing)
     EXPECT_EQ(closed.calls, 1);
 }
 
-TEST_F(SettingsIhm, SettingsPanelScreenshot)
+TEST_F(SettingsIhm, ThePanelShowsTheLanguageChoiceAndOkInBothLanguages)
 {
-    Fl_Double_Window window(1000, 710);
-    TestableSettingsIhm* panel = new TestableSettingsIhm();
-    window.end();
-    (void)panel;
-    FltkTest::showAndWait(window);
-    TestSupport::writeScreenshot(window, "language-settings");
-    window.hide();
+    for (const char* current : {"English", "Francais"})
+    {
+        SCOPED_TRACE(current);
+        I_StringsLocalizer::setLanguage(current);
+        Fl_Double_Window window(1000, 710);
+        TestableSettingsIhm* panel = new TestableSettingsIhm();
+        window.end();
+        FltkTest::showAndWait(window);
+        const std::string label = std::string(current) == "English" ? "Language" : "Langue";
+        EXPECT_TRUE(TestSupport::shows(window, {{label, current}, {"Ok", ""}}));
+        EXPECT_EQ(TestSupport::shownWidgetLabelled(window, label), panel->m_LanguageChoice);
+        // The choice stands in the window, its label left of it inside the window too.
+        EXPECT_GE(panel->m_LanguageChoice->x(), 0);
+        EXPECT_LE(panel->m_LanguageChoice->x() + panel->m_LanguageChoice->w(), window.w());
+        if (std::string(current) == "English")
+            TestSupport::writeScreenshot(window, "language-settings");
+        window.hide();
+    }
 }
 } // namespace

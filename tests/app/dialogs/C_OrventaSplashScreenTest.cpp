@@ -5,6 +5,7 @@
 
 #include "app/dialogs/C_OrventaSplashScreen.h"
 #include "support/Screenshot.h"
+#include "support/ShownTexts.h"
 
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Image.H>
@@ -86,14 +87,18 @@ TEST_F(SplashScreen, TheTimeoutIsFiveSeconds)
     EXPECT_EQ(C_OrventaSplashScreen::DISPLAY_SECONDS, 5.0);
 }
 
-TEST_F(SplashScreen, SplashScreenshot)
+TEST_F(SplashScreen, TheWindowShowsThePhotographsTheLogoAndTheNameAndVersion)
 {
     Fl_Double_Window window(1000, 710);
     TestableSplashScreen* page = new TestableSplashScreen();
     window.end();
     FltkTest::showAndWait(window);
+    EXPECT_TRUE(TestSupport::shows(window, {{"Orventa v9.4", ""}}));
+    // Every picture is drawn where it stands: many colours, not a blank box.
+    for (size_t i = 0; i < page->m_Photographs.size(); ++i)
+        EXPECT_GT(TestSupport::coloursDrawnIn(window, *page->child(static_cast<int>(i))), 64) << "photograph " << i;
+    EXPECT_GT(TestSupport::coloursDrawnIn(window, *page->m_ProductLogoBox), 8) << "logo";
     TestSupport::writeScreenshot(window, "splash");
     window.hide();
-    (void)page;
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "app/fields/C_PVField2Ihm.h"
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -20,11 +21,13 @@
 #include "screens/editors/C_RegulatorSelectorIhm.h"
 #include "screens/editors/SampleCatalogue.h"
 #include "catalogue/C_OrventaPreferences.h"
+#include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl.H>
@@ -203,7 +206,7 @@ TEST_F(PVField2Ihm, PagesFollowTheKindOfProject)
     }
 }
 
-TEST_F(PVField2Ihm, ScreenshotsOfEveryPage)
+TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
 {
     C_PVField& f = field();
     f.setBattery(gelBattery());
@@ -219,30 +222,53 @@ TEST_F(PVField2Ihm, ScreenshotsOfEveryPage)
     m_Window.setLabel(f.getName());
     FltkTest::showAndWait(m_Window);
 
-    struct Page { Fl_Widget* page; const char* name; };
-    const Page pages[] = {{&m_Window.modulePage(), "field-editor-module"},
-                          {&m_Window.inverterPage(), "field-editor-inverter"},
-                          {&m_Window.batteryPage(), "field-editor-battery"},
-                          {&m_Window.regulatorPage(), "field-editor-regulator"},
-                          {&m_Window.basicPage(), "field-editor-basic-standalone"},
-                          {&m_Window.layoutPage(), "field-editor-layout"}};
+    // Each equipment page shows the name of the field's equipment, the basic
+    // page its module count; what the other pages show is hidden.
+    const auto local = [](const std::string& text) { return C_CaracterSetConversions::Latin1ToLocal(text); };
+    struct Page { Fl_Widget* page; const char* name; Fl_Widget* shown; std::string value; };
+    const Page pages[] = {
+        {&m_Window.modulePage(), "field-editor-module", m_Window.moduleSelector().m_ObjectIhm->m_NameInput,
+         local(f.getPVModule().getName())},
+        {&m_Window.inverterPage(), "field-editor-inverter", m_Window.inverterSelector().m_ObjectIhm->m_NameInput,
+         local(f.getInverter().getName())},
+        {&m_Window.batteryPage(), "field-editor-battery", m_Window.batterySelector().m_ObjectIhm->m_NameInput,
+         "Gel 12 V 230 Ah"},
+        {&m_Window.regulatorPage(), "field-editor-regulator", m_Window.regulatorSelector().m_ObjectIhm->m_NameInput,
+         "MPPT 60 A 48 V"},
+        {&m_Window.basicPage(), "field-editor-basic-standalone", &m_Window.serialModulesInput(), "9"},
+        {&m_Window.layoutPage(), "field-editor-layout", nullptr, ""}};
     for (const Page& p : pages)
     {
+        SCOPED_TRACE(p.name);
         m_Window.tabs().value(p.page);
         FltkTest::settle();
+        EXPECT_TRUE(TestSupport::shows(m_Window, {}));
+        for (const Page& other : pages)
+            if (other.shown != nullptr)
+                EXPECT_EQ(other.shown->visible_r() != 0, &other == &p) << other.name;
+        if (p.shown != nullptr)
+            EXPECT_EQ(TestSupport::shownValue(*p.shown), p.value);
         TestSupport::writeScreenshot(m_Window, p.name);
     }
+    EXPECT_TRUE(m_Window.designer().visible_r());
+    EXPECT_EQ(TestSupport::shownValue(m_Window.parallelModulesInput()), "2");
 
     // A grid-connected roof: no storage rows, no assistants.
     bind(0, 0);
     m_Window.tabs().value(&m_Window.basicPage());
     FltkTest::settle();
+    EXPECT_TRUE(TestSupport::shows(m_Window, {}));
+    EXPECT_FALSE(m_Window.serialBatteriesSlider().visible_r());
+    EXPECT_TRUE(m_Window.invertersSlider().visible_r());
     TestSupport::writeScreenshot(m_Window, "field-editor-basic-grid");
 
     // Direct current: the Auto buttons in place of the inverter rows.
     bind(3, 1);
     m_Window.tabs().value(&m_Window.basicPage());
     FltkTest::settle();
+    EXPECT_TRUE(TestSupport::shows(m_Window, {}));
+    EXPECT_TRUE(m_Window.serialModulesAutoButton().visible_r());
+    EXPECT_FALSE(m_Window.invertersSlider().visible_r());
     TestSupport::writeScreenshot(m_Window, "field-editor-basic-dc");
 }
 

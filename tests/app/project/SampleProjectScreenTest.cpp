@@ -4,30 +4,21 @@
 // README take their pictures from these).
 
 #include "ProjectScreenTestSupport.h"
+#include "SampleProjectFile.h"
 
-#include "app/project/UserDataBaseSamples.h"
 #include "support/ProjectSamples.h"
 
 #include <boost/filesystem.hpp>
 
 namespace
 {
-std::string sampleProjectFile()
-{
-    const boost::filesystem::path folder = boost::filesystem::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
-    for (const boost::filesystem::directory_entry& entry : boost::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".orventa")
-            return entry.path().string();
-    return std::string();
-}
-
 class SampleProjectScreen : public ProjectScreenTest::Fixture
 {
 };
 
 TEST_F(SampleProjectScreen, EveryPageOfTheSampleProjectInBothLanguages)
 {
-    const std::string file = sampleProjectFile();
+    const std::string file = ProjectTest::sampleProjectFile();
     ASSERT_FALSE(file.empty());
     for (const char* language : {"English", "Francais"})
     {

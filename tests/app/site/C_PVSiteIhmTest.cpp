@@ -57,10 +57,12 @@ protected:
     }
     ~SiteIhm() override { C_OrventaPreferences::setSolarRessourceModel(m_PreviousModel); }
 
-    // A site near Toulouse with a station of the subtropical climate type.
+    // A site near Toulouse with a station of a temperate climate type (oceanic).
     void attachStation(double latDeg = 43.6)
     {
-        TestSupport::fillStationFromClimate(m_Station, 1, latDeg < 0.0);
+        TestSupport::fillStationFromClimate(m_Station, 5, latDeg < 0.0);
+        if (latDeg >= 0.0)
+            m_Station.setCountry(24); // France
         m_Station.setGMT_Offset(1.0);
         m_Station.setGeoPoint(pointAt(latDeg, 1.44, 150.0));
         m_Site.setGMT_Offset(1.0);
@@ -550,6 +552,7 @@ TEST_F(SiteIhm, EveryPageIsDrawn)
     m_Site.setMaskData({{-180.0, 8.0}, {-120.0, 6.0}, {-60.0, 14.0}, {-20.0, 9.0}, {40.0, 18.0}, {100.0, 4.0},
                         {179.0, 8.0}});
     open();
-    EditorTest::screenshotPages(*m_Window, *m_Editor, "site-editor");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "site-editor",
+                                {{{m_Editor->m_NameInput, "Toulouse \xC3\xA9" "cole"}}});
 }
 } // namespace

@@ -82,6 +82,26 @@ TEST_F(WidgetWrappers, InputValueRoundTripsAndReadsWhatTheUserTyped)
     EXPECT_EQ("", input->getValue());
 }
 
+// A value longer than its input reads from its start: the cursor goes before
+// the first character (FLTK puts it after the last, and scrolls to it). The
+// same text set again (the screen refreshed while the user types) keeps the
+// cursor where the user left it.
+TEST_F(WidgetWrappers, ANewValueReadsFromItsStartTheSameTextKeepsTheCursor)
+{
+    auto* input = new Widget<Fl_Input>(0, 0, 40, 25);
+    const std::string text = "Piedmont 45N 8E (PVGIS grid point)";
+    input->setValue(text);
+    EXPECT_EQ(0, input->position());
+    EXPECT_EQ(0, input->mark());
+
+    input->position(5);
+    input->setValue(text);
+    EXPECT_EQ(5, input->position()) << "the same text";
+    input->setValue(text + " bis");
+    EXPECT_EQ(0, input->position()) << "a new text";
+    EXPECT_EQ(text + " bis", input->getValue());
+}
+
 TEST_F(WidgetWrappers, MenuItemsAreConvertedBothWays)
 {
     auto* choice = new Widget<Fl_Choice>(0, 0, 100, 25);

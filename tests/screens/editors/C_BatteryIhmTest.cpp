@@ -189,7 +189,8 @@ TEST_F(BatteryEditorTest, Screenshots)
     m_Object.setVolume(0.0125);
     m_Object.setMass(30.0);
     m_Editor->updateWidgetsFromObject();
-    EditorTest::screenshotPages(*m_Window, *m_Editor, "battery-editor");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "battery-editor",
+                                {{{m_Editor->m_NameInput, "Solar 12V 100Ah"}}});
 }
 
 TEST(BatterySelectorTest, ListsTheFoldersBatteriesAndEditsTheChosenOne)
@@ -206,6 +207,7 @@ TEST(BatterySelectorTest, ListsTheFoldersBatteriesAndEditsTheChosenOne)
     selector->m_ObjectIhm->m_NameInput->value("Gel 200");
     selector->m_ObjectIhm->m_NameInput->do_callback();
     EXPECT_EQ(selector->m_ObjectsBrowser->getItemText(1), "Gel 200");
-    EditorTest::screenshotPages(*window, *selector->m_ObjectIhm, "battery-selector");
+    EditorTest::expectEveryPage(*window, *selector->m_ObjectIhm, "battery-selector",
+                                {{{selector->m_ObjectIhm->m_NameInput, "Gel 200"}}});
 }
 } // namespace

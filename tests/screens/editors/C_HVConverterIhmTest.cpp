@@ -114,7 +114,8 @@ TEST_F(HVConverterEditorTest, Screenshots)
     m_Object.setSecondaryVoltage(20000.0);
     m_Object.setUnitCost(12000.0);
     m_Editor->updateWidgetsFromObject();
-    EditorTest::screenshotPages(*m_Window, *m_Editor, "hvconverter-editor");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "hvconverter-editor",
+                                {{{m_Editor->m_NameInput, "Oil transformer 250 kVA"}}});
 }
 
 TEST(HVConverterSelectorTest, StartsLockedAndEditsANewConverter)
@@ -133,6 +134,7 @@ TEST(HVConverterSelectorTest, StartsLockedAndEditsANewConverter)
     selector->m_ObjectIhm->m_NameInput->value("HV 4 kVA");
     selector->m_ObjectIhm->m_NameInput->do_callback();
     EXPECT_EQ(selector->m_ObjectsBrowser->getItemText(1), "HV 4 kVA");
-    EditorTest::screenshotPages(*window, *selector->m_ObjectIhm, "hvconverter-selector");
+    EditorTest::expectEveryPage(*window, *selector->m_ObjectIhm, "hvconverter-selector",
+                                {{{selector->m_ObjectIhm->m_NameInput, "HV 4 kVA"}}});
 }
 } // namespace

@@ -165,7 +165,8 @@ TEST_F(InverterEditorTest, Screenshots)
     m_Object.setUnitCost(1500.0);
     m_Object.setMass(21.5);
     m_Editor->updateWidgetsFromObject();
-    EditorTest::screenshotPages(*m_Window, *m_Editor, "inverter-editor");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "inverter-editor",
+                                {{{m_Editor->m_NameInput, C_CaracterSetConversions::Latin1ToLocal(m_Object.getName())}}});
 }
 
 class InverterSelectorTest : public ::testing::Test
@@ -239,13 +240,17 @@ TEST_F(InverterSelectorTest, LayoutAndLockedEditor)
     EXPECT_FALSE(m_Selector->m_MinValueInput->active());
 }
 
-TEST_F(InverterSelectorTest, Screenshot)
+TEST_F(InverterSelectorTest, TheChosenInverterShowsInTheUnlockedEditorAndEveryTextFits)
 {
     filter(true, 300, true, 700);
     m_Selector->m_ObjectsBrowser->select(1);
     m_Selector->m_ObjectsBrowser->do_callback();
     m_Selector->toggleEditionLock();
     FltkTest::showAndWait(*m_Window);
+    EXPECT_EQ(m_Selector->m_ObjectIhm->m_NameInput->getValue(), m_Selector->m_ObjectsBrowser->getItemText(1));
+    EXPECT_TRUE(m_Selector->m_ObjectIhm->m_NameInput->active());
+    EXPECT_TRUE(m_Selector->m_ObjectIhm->m_SaveButton->visible_r());
+    EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
     TestSupport::writeScreenshot(*m_Window, "inverter-selector");
 }
 } // namespace

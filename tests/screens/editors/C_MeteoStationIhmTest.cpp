@@ -34,19 +34,29 @@ std::vector<double> months(double first, double step)
     return values;
 }
 
-C_MeteoStation makeStation(double offset, double latitudeDegrees = 45.0)
+// Genève's monthly series, rounded as a designer would type them from the
+// long-term means: horizontal global, beam and diffuse irradiation (kWh/m2)
+// and air temperature (degrees C), January first.
+const std::vector<double> GENEVA_GLOBAL = {35, 56, 101, 134, 163, 178, 188, 162, 115, 70, 38, 28};
+const std::vector<double> GENEVA_BEAM = {16, 27, 54, 72, 89, 99, 112, 95, 65, 36, 17, 12};
+const std::vector<double> GENEVA_DIFFUSE = {19, 29, 47, 62, 74, 79, 76, 67, 50, 34, 21, 16};
+const std::vector<double> GENEVA_TEMPERATURE = {1.5, 2.6, 6.6, 10.2, 14.5, 18.3, 20.7, 20.0, 15.8, 11.1, 5.9, 2.4};
+constexpr unsigned int SWITZERLAND = 65;
+
+C_MeteoStation makeStation(double offset, double latitudeDegrees = 46.25)
 {
     C_MeteoStation station;
     station.setName("Gen\xE8ve");
     station.setComment("Relev\xE9s 1991-2010");
+    station.setCountry(SWITZERLAND);
     station.setGMT_Offset(offset);
     Geo::C_GeoPoint point = station.getGeoPoint();
     point = std::valarray<double>{latitudeDegrees * M_PI / 180.0, 6.0 * M_PI / 180.0, 400.0};
     station.setGeoPoint(point);
-    station.setGlobalInsolationData(months(40.0, 10.0), false);
-    station.setDirectRadiationData(months(20.0, 5.0), false);
-    station.setDiffuseRadiationData(months(15.0, 2.5), false);
-    station.setAirTemperatureData(months(-2.0, 1.5), false);
+    station.setGlobalInsolationData(GENEVA_GLOBAL, false);
+    station.setDirectRadiationData(GENEVA_BEAM, false);
+    station.setDiffuseRadiationData(GENEVA_DIFFUSE, false);
+    station.setAirTemperatureData(GENEVA_TEMPERATURE, false);
     return station;
 }
 
@@ -195,10 +205,10 @@ TEST_F(MeteoStationIhm, TheCommentIsAppliedWithTheNextApply)
 TEST_F(MeteoStationIhm, TheYearlyTotalsAreTheSumsOfTheMonths)
 {
     HostedStation hosted(makeStation(1.0));
-    // 12 months from a with step s: 12 a + 66 s.
-    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_GlobalTotal->getValue(), 12 * 40.0 + 66 * 10.0);
-    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DirectTotal->getValue(), 12 * 20.0 + 66 * 5.0);
-    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DiffuseTotal->getValue(), 12 * 15.0 + 66 * 2.5);
+    // Genève's twelve months, added by hand.
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_GlobalTotal->getValue(), 1268.0);
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DirectTotal->getValue(), 694.0);
+    EXPECT_DOUBLE_EQ(hosted.m_Editor->m_DiffuseTotal->getValue(), 574.0);
 
     HostedStation emptyHost{C_MeteoStation()}; // a new station: no radiation yet
     EXPECT_DOUBLE_EQ(emptyHost.m_Editor->m_GlobalTotal->getValue(), 0.0);
@@ -209,12 +219,12 @@ TEST_F(MeteoStationIhm, TheYearlyTotalsAreTheSumsOfTheMonths)
 TEST_F(MeteoStationIhm, AnEditedHistogramReachesItsSeries)
 {
     HostedStation hosted(makeStation(1.0));
-    EXPECT_EQ(hosted.m_Editor->m_Histograms[5]->getValues(), months(-2.0, 1.5));
+    EXPECT_EQ(hosted.m_Editor->m_Histograms[5]->getValues(), GENEVA_TEMPERATURE);
     hosted.m_Editor->m_Histograms[1]->setValues(months(50.0, 1.0));
     hosted.m_Editor->m_Histograms[1]->do_callback();
     EXPECT_EQ(hosted.m_Station.getGlobalInsolationData(), months(50.0, 1.0));
     EXPECT_DOUBLE_EQ(hosted.m_Editor->m_GlobalTotal->getValue(), 12 * 50.0 + 66 * 1.0);
-    EXPECT_EQ(hosted.m_Station.getAirTemperatureData(), months(-2.0, 1.5));
+    EXPECT_EQ(hosted.m_Station.getAirTemperatureData(), GENEVA_TEMPERATURE);
 }
 
 int otherClimateItem(const C_MeteoStation& station)
@@ -237,8 +247,8 @@ TEST_F(MeteoStationIhm, AnsweringNoChangesTheClimateAndKeepsTheSeries)
     ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Choices[0], hosted.m_Editor->getString("LABEL_CHANGE_METEO_FROM_CLIMATE"));
     EXPECT_EQ(hosted.m_Station.getClimate().getName(), C_Climate::getClimateNamesList()[item]);
-    EXPECT_EQ(hosted.m_Station.getGlobalInsolationData(), months(40.0, 10.0));
-    EXPECT_EQ(hosted.m_Station.getAirTemperatureData(), months(-2.0, 1.5));
+    EXPECT_EQ(hosted.m_Station.getGlobalInsolationData(), GENEVA_GLOBAL);
+    EXPECT_EQ(hosted.m_Station.getAirTemperatureData(), GENEVA_TEMPERATURE);
     EXPECT_EQ(hosted.m_Notified.size(), 1u);
 }
 
@@ -262,7 +272,7 @@ TEST_F(MeteoStationIhm, AnsweringYesCopiesTheClimateSeriesAfterTheOwnerWasTold)
         hosted.m_Editor->m_ClimateChoice->do_callback();
 
         ASSERT_EQ(hosted.m_Notified.size(), 1u) << c.latitude;
-        EXPECT_EQ(hosted.m_Notified[0], months(40.0, 10.0)) << "the owner is told before the copy";
+        EXPECT_EQ(hosted.m_Notified[0], GENEVA_GLOBAL) << "the owner is told before the copy";
         for (int m = 0; m < 12; ++m)
         {
             EXPECT_DOUBLE_EQ(hosted.m_Station.getGlobalInsolationData()[m], global[(m + c.shift) % 12]) << c.latitude;
@@ -379,7 +389,7 @@ TEST_F(MeteoStationIhm, ATypedPositionIsAppliedAtOnceAndTheMarkerFollows)
         EXPECT_NEAR(marked->get_Lon(), c.lon * DEG, 1e-12);
         FltkTest::showAndWait(*hosted.m_Window);
         EXPECT_TRUE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, c.lat, c.lon)) << c.lat;
-        EXPECT_FALSE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, 45.0, 6.0)) << "old mark gone";
+        EXPECT_FALSE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, 46.25, 6.0)) << "old mark gone";
         hosted.m_Window->hide();
     }
 }
@@ -391,7 +401,7 @@ TEST_F(MeteoStationIhm, ATypedAltitudeIsApplied)
     input.altitudeInput().setValue(1250.0);
     input.altitudeInput().do_callback();
     EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Alt(), 1250.0); // no geoid in the default Earth model
-    EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Lat(), 45.0 * DEG);
+    EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Lat(), 46.25 * DEG);
     EXPECT_EQ(hosted.m_Notified.size(), 1u);
 }
 

@@ -13,6 +13,7 @@
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/SolarSamples.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl_Double_Window.H>
@@ -34,11 +35,11 @@ protected:
         boost::filesystem::create_directories(m_Database.path() + "/MeteoStations");
         C_GenericDatabaseObject<C_MeteoStation>::loadTypesList();
         const std::vector<std::string>& countries = C_Country::getCountryNamesList();
-        m_CountryA = 3;
-        m_CountryB = 7;
-        write("Alpha", countries[m_CountryA], 0);
-        write("Bravo", countries[m_CountryA], 1);
-        write("Charlie", countries[m_CountryB], 0);
+        m_CountryA = 24; // France
+        m_CountryB = 65; // Switzerland
+        write("Annecy - Meythet", countries[m_CountryA], 0);
+        write("Bourg-Saint-Maurice", countries[m_CountryA], 1);
+        write("Gen\xE8ve - Cointrin", countries[m_CountryB], 0);
     }
     ~MeteoStationSelector() override { C_OrventaPreferences::setUserDataBasePath(m_PreviousRoot); }
 
@@ -47,6 +48,7 @@ protected:
         C_MeteoStation station;
         station.setName(name);
         station.setCountry(C_Country::getCodeFromName(country));
+        TestSupport::fillStationFromClimate(station, 5, false); // oceanic, as around the Alps' foothills
         station.setTypeId(std::next(C_GenericDatabaseObject<C_MeteoStation>::ms_TypesList.begin(), typeIndex)->second);
         C_GenericDatabaseObject<C_MeteoStation>::saveObjectFile(
             station, m_Database.path() + "/MeteoStations/" + name + ".meteostation");
@@ -85,7 +87,7 @@ TEST_F(MeteoStationSelector, ThePageHoldsTheListTheButtonsTheFiltersAndTheEditor
     EXPECT_FALSE(selector->m_CountryChoice->active());
     EXPECT_EQ(selector->m_CountryFilterButton->value(), 0);
     EXPECT_EQ(selector->m_CountryFilterButton->getLabel(), selector->getString("LABEL_USE_COUNTRY_FILTER"));
-    EXPECT_EQ(listed(*selector), (std::set<std::string>{"Alpha", "Bravo", "Charlie"}));
+    EXPECT_EQ(listed(*selector), (std::set<std::string>{"Annecy - Meythet", "Bourg-Saint-Maurice", "Gen\xE8ve - Cointrin"}));
 
     selector->m_ObjectsBrowser->select(1);
     selector->m_ObjectsBrowser->do_callback();
@@ -137,22 +139,22 @@ TEST_F(MeteoStationSelector, TheCountryAndTypeFiltersCombine)
     selector.m_CountryFilterButton->value(1);
     selector.m_CountryFilterButton->do_callback();
     EXPECT_TRUE(selector.m_CountryChoice->active());
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet", "Bourg-Saint-Maurice"}));
 
     selector.typeChoice()->value(0);
     selector.typeFilterButton()->value(1);
     selector.typeFilterButton()->do_callback();
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Alpha"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet"}));
 
     selector.m_CountryChoice->value(m_CountryB);
     selector.m_CountryChoice->do_callback();
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Charlie"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Gen\xE8ve - Cointrin"}));
 
     selector.m_CountryFilterButton->value(0);
     selector.m_CountryFilterButton->do_callback();
     EXPECT_FALSE(selector.m_CountryChoice->active());
     EXPECT_EQ(selector.m_CountryChoice->value(), m_CountryB); // kept for the next time
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Alpha", "Charlie"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet", "Gen\xE8ve - Cointrin"}));
 }
 
 TEST_F(MeteoStationSelector, ACountryWithoutStationsEmptiesTheListAndHidesTheEditor)
@@ -176,12 +178,12 @@ TEST_F(MeteoStationSelector, AnEditResetsEveryFilter)
     selector.typeFilterButton()->value(1);
     selector.typeFilterButton()->do_callback();
 
-    selector.m_ObjectIhm->m_NameInput->setValue("Alpha bis");
+    selector.m_ObjectIhm->m_NameInput->setValue("Annecy - Meythet bis");
     selector.m_ObjectIhm->m_NameInput->do_callback();
     EXPECT_EQ(selector.m_CountryFilterButton->value(), 0);
     EXPECT_EQ(selector.typeFilterButton()->value(), 0);
     EXPECT_FALSE(selector.m_CountryChoice->active());
     EXPECT_FALSE(selector.typeChoice()->active());
-    EXPECT_EQ(listed(selector), (std::set<std::string>{"Alpha bis", "Bravo", "Charlie"}));
+    EXPECT_EQ(listed(selector), (std::set<std::string>{"Annecy - Meythet bis", "Bourg-Saint-Maurice", "Gen\xE8ve - Cointrin"}));
 }
 } // namespace

@@ -160,7 +160,8 @@ TEST_F(PVModuleEditorTest, Screenshots)
     m_Object.setP_noct(210.0);
     m_Object.setI_P_noct(7.2);
     m_Editor->updateWidgetsFromObject();
-    EditorTest::screenshotPages(*m_Window, *m_Editor, "pvmodule-editor");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "pvmodule-editor",
+                                {{{m_Editor->m_NameInput, C_CaracterSetConversions::Latin1ToLocal(m_Object.getName())}}});
 }
 
 class PVModuleSelectorTest : public ::testing::Test
@@ -253,12 +254,15 @@ TEST_F(PVModuleSelectorTest, HidingTheShownModuleHidesTheEditorAndSelectingReset
     EXPECT_DOUBLE_EQ(m_Selector->m_MinValueInput->value(), 300.0);
 }
 
-TEST_F(PVModuleSelectorTest, Screenshot)
+TEST_F(PVModuleSelectorTest, TheChosenModuleShowsInTheEditorAndEveryTextFits)
 {
     filter(true, 250, true, 310);
     m_Selector->m_ObjectsBrowser->select(2);
     m_Selector->m_ObjectsBrowser->do_callback();
     FltkTest::showAndWait(*m_Window);
+    EXPECT_EQ(m_Selector->m_ObjectIhm->m_NameInput->getValue(), m_Selector->m_ObjectsBrowser->getItemText(2));
+    EXPECT_TRUE(m_Selector->m_ObjectIhm->m_NameInput->visible_r());
+    EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
     TestSupport::writeScreenshot(*m_Window, "pvmodule-selector");
 }
 } // namespace

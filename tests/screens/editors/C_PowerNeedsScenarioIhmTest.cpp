@@ -195,6 +195,7 @@ TEST_F(PowerNeedsScenarioIhm, DeviceEditorChangesShowAtOnce)
     addNamed({"A", "B"});
     clickLine(m_Editor->m_DevicesBrowser, 2);
     C_ElectricalDeviceIhm& device = *m_Editor->m_DeviceIhm;
+    device.m_NameInput->position(device.m_NameInput->size()); // the user clicks after the name
     FltkTest::type(device.m_NameInput, "!");
     EXPECT_EQ("B!", m_Scenario.getDevice(1).first.getName());
     EXPECT_EQ((std::vector<std::string>{"A", "B!"}), lines(m_Editor->m_DevicesBrowser));

@@ -78,7 +78,8 @@ TEST_F(RegulatorEditorTest, Screenshots)
     m_Object.setNominalVoltage(24.0);
     m_Object.setNominalCurrent(30.0);
     m_Editor->updateWidgetsFromObject();
-    EditorTest::screenshotPages(*m_Window, *m_Editor, "regulator-editor");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "regulator-editor",
+                                {{{m_Editor->m_NameInput, "MPPT 30 A"}}});
 }
 
 TEST(RegulatorSelectorTest, AnEditSurvivesTheChoiceOfAnotherLine)

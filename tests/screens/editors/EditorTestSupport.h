@@ -12,6 +12,7 @@
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl_Choice.H>
@@ -134,15 +135,27 @@ W* widgetOf(Editor& editor, const char* key)
     return nullptr;
 }
 
-// Shows every page of the tabs in turn and writes one screenshot per page.
+// Shows every page of the tabs in turn: the page shows, every text on it fits
+// and each widget listed for the page shows there with the given value (as
+// FLTK shows it, UTF-8); then one screenshot per page.
 template <class Editor>
-void screenshotPages(Fl_Double_Window& window, Editor& editor, const std::string& name)
+void expectEveryPage(Fl_Double_Window& window, Editor& editor, const std::string& name,
+                     const std::vector<std::vector<std::pair<Fl_Widget*, std::string>>>& shownPerPage)
 {
     FltkTest::showAndWait(window);
     for (int i = 0; i < editor.m_Tabs->children(); ++i)
     {
+        SCOPED_TRACE(name + " page " + std::to_string(i + 1));
         editor.m_Tabs->value(editor.m_Tabs->child(i));
         FltkTest::settle();
+        EXPECT_TRUE(editor.m_Tabs->child(i)->visible_r());
+        EXPECT_TRUE(TestSupport::shows(window, {}));
+        if (static_cast<size_t>(i) < shownPerPage.size())
+            for (const auto& shown : shownPerPage[i])
+            {
+                EXPECT_TRUE(shown.first->visible_r()) << shown.second;
+                EXPECT_EQ(TestSupport::shownValue(*shown.first), shown.second);
+            }
         TestSupport::writeScreenshot(window, name + "-" + std::to_string(i + 1));
     }
     editor.m_Tabs->value(editor.m_Tabs->child(0));

@@ -8,6 +8,7 @@
 
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
+#include "support/ShownTexts.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <FL/Fl_Double_Window.H>
@@ -317,11 +318,16 @@ TEST_F(GenericObjectIhmBase, TheKindsFixedFormDecidesTheFileFormWhateverTheName)
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 }
 
-TEST_F(GenericObjectIhmBase, EditorScreenshot)
+TEST_F(GenericObjectIhmBase, TheUnlockedEditorShowsTheObjectsValuesAndItsButtons)
 {
     HostedEditor hosted(ScreenTest::make<C_ScreenGadget>("Module \xE9t\xE9 250 Wc", 250));
     hosted.m_Editor->unlockEdition();
     FltkTest::showAndWait(*hosted.m_Window);
+    EXPECT_EQ(TestSupport::shownValue(*hosted.m_Editor->m_NameInput), "Module \xC3\xA9t\xC3\xA9 250 Wc");
+    EXPECT_EQ(TestSupport::shownValue(*hosted.m_Editor->m_PowerInput), "250");
+    EXPECT_TRUE(hosted.m_Editor->m_LoadButton->visible_r());
+    EXPECT_TRUE(hosted.m_Editor->m_SaveButton->visible_r());
+    EXPECT_TRUE(TestSupport::shows(*hosted.m_Window, {}));
     TestSupport::writeScreenshot(*hosted.m_Window, "generic-object-editor");
     hosted.m_Window->hide();
 }

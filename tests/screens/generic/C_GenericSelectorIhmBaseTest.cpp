@@ -10,6 +10,7 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
+#include "support/ShownTexts.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <FL/Fl_Double_Window.H>
@@ -477,14 +478,14 @@ TEST_F(GenericSelectorIhmBase, TheLockButtonNamesItsNextActionAndFollowsTheLangu
     EXPECT_TRUE(selector.m_ObjectIhm->m_EditionLocked);
 
     I_StringsLocalizer::setLanguage("Francais");
-    EXPECT_EQ(selector.m_LockButton->getLabel(), "D\xE9verrouiller l\x92\xE9" "dition");
+    EXPECT_EQ(selector.m_LockButton->getLabel(), "D\xE9verrouiller");
     EXPECT_EQ(selector.m_NewObjectButton->getLabel(), "Nouveau");
-    EXPECT_EQ(std::string(selector.m_LockButton->label()), "D\xC3\xA9verrouiller l\xE2\x80\x99\xC3\xA9" "dition");
+    EXPECT_EQ(std::string(selector.m_LockButton->label()), "D\xC3\xA9verrouiller");
     I_StringsLocalizer::setLanguage("English");
     EXPECT_EQ(m_Owner.calls, 0);
 }
 
-TEST_F(GenericSelectorIhmBase, SelectorScreenshot)
+TEST_F(GenericSelectorIhmBase, TheChosenObjectShowsInTheUnlockedEditorBesideTheList)
 {
     save(make<C_ScreenGadget>("Module mono 250 Wc", 250, 1, 10), "a.screengadget.xml");
     save(make<C_ScreenGadget>("Module poly 230 Wc", 230, 2, 20), "b.screengadget.xml");
@@ -493,6 +494,11 @@ TEST_F(GenericSelectorIhmBase, SelectorScreenshot)
     pick(2);
     selector.m_LockButton->do_callback();
     FltkTest::showAndWait(*m_Window);
+    const std::string chosen = selector.m_ObjectsBrowser->getItemText(2);
+    EXPECT_EQ(selector.m_ObjectIhm->m_NameInput->getValue(), chosen);
+    EXPECT_TRUE(selector.m_ObjectIhm->m_NameInput->visible_r());
+    EXPECT_TRUE(selector.m_ObjectIhm->m_SaveButton->visible_r()) << "unlocked";
+    EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
     TestSupport::writeScreenshot(*m_Window, "generic-selector");
     m_Window->hide();
 }

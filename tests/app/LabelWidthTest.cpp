@@ -1,0 +1,302 @@
+// Every screen the program builds, in English and in French, built in one
+// language and then switched to the other as the program switches: every
+// label fits the place its screen gives it, every tab title fits its tab set
+// and every one-line input shows the start of its text.
+
+#include "app/project/ProjectScreenTestSupport.h"
+#include "app/project/SampleProjectFile.h"
+
+#include "app/dialogs/C_OrventaAboutScreen.h"
+#include "app/dialogs/C_OrventaPreferencesIhm.h"
+#include "app/dialogs/C_OrventaSettingsIhm.h"
+#include "app/dialogs/C_OrventaSplashScreen.h"
+#include "app/fields/C_PVField2Ihm.h"
+#include "app/fields/C_PVFieldIhm.h"
+#include "app/project/C_PVFieldsGroupIhm.h"
+#include "app/project/UserDataBaseSamples.h"
+#include "app/site/C_BasicMaskEditorIhm.h"
+#include "app/site/C_BuildingMaskObjectEditorWidget.h"
+#include "app/site/C_MaskSceneEditorWidget.h"
+#include "app/site/C_PVSiteIhm.h"
+#include "app/site/C_PVSiteSelectorIhm.h"
+#include "model/solar/C_BuildingMaskObject.h"
+#include "screens/editors/C_ACPriceRateProfileIhm.h"
+#include "screens/editors/C_BatterySelectorIhm.h"
+#include "screens/editors/C_EconomicParametersSelectorIhm.h"
+#include "screens/editors/C_EuroPerWattInputIhm.h"
+#include "screens/editors/C_HVConverterSelectorIhm.h"
+#include "screens/editors/C_InverterSelectorIhm.h"
+#include "screens/editors/C_MeteoStationSelectorIhm.h"
+#include "screens/editors/C_PVModuleSelectorIhm.h"
+#include "screens/editors/C_PowerNeedsScenarioIhm.h"
+#include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
+#include "screens/editors/utilities/C_CommercialBundleGeneratorUtilityIhm.h"
+#include "screens/editors/utilities/C_DataBaseConverterUtilityIhm.h"
+#include "screens/results/C_PVFieldsGroupNeedsResultIhm.h"
+#include "screens/results/C_PVFieldsGroupResult2Ihm.h"
+#include "screens/results/C_PVFieldsGroupResultIhm.h"
+#include "support/LabelFit.h"
+#include "support/ProjectSamples.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A screen as the program shows it: its window, what it shows (kept alive as
+// long as the window), and the states worth looking at (overlays opened,
+// edition unlocked...), each reached from the one before.
+struct Screen
+{
+    std::unique_ptr<Fl_Window> window;
+    std::shared_ptr<void> shown;
+    std::vector<std::pair<std::string, std::function<void()>>> states;
+};
+
+// A selector whose browser the test can click.
+template <class Selector>
+class OpenSelector : public Selector
+{
+public:
+    void selectFirst()
+    {
+        if (this->m_ObjectsBrowser->size() > 0)
+        {
+            this->m_ObjectsBrowser->select(1);
+            this->m_ObjectsBrowser->do_callback();
+        }
+    }
+};
+
+// A window of the given size holding the widget the builder makes.
+template <class Build>
+std::unique_ptr<Fl_Window> hosted(int w, int h, Build build)
+{
+    std::unique_ptr<Fl_Window> window(new Fl_Double_Window(w, h, "Orventa"));
+    build();
+    window->end();
+    return window;
+}
+
+// A selector of the catalogue's shipped objects in the project screen's page
+// size, the first object shown, then its edition unlocked.
+template <class Selector>
+Screen selectorScreen()
+{
+    Screen screen;
+    OpenSelector<Selector>* selector = nullptr;
+    screen.window = hosted(1000, 650, [&] { selector = new OpenSelector<Selector>(); });
+    selector->selectFirst();
+    screen.states = {{"locked", [] {}}, {"unlocked", [selector] { selector->toggleEditionLock(); }}};
+    return screen;
+}
+
+class LabelWidth : public ProjectScreenTest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectScreenTest::Fixture::SetUp();
+        UserDataBaseSamples::seedUserDataBase();
+        m_Project = TestSupport::makeSampleProject(3);
+    }
+
+    C_PVField& field(int i = 0) { return m_Project->getPVFields().getField(i); }
+
+    // Every screen, by name.
+    std::vector<std::pair<std::string, std::function<Screen()>>> screens()
+    {
+        return {
+            {"project screen", [this] { return projectScreen(); }},
+            {"about", [] { return Screen{hosted(1000, 710, [] { new C_OrventaAboutScreen(); }), {}, {}}; }},
+            {"splash", [] { return Screen{hosted(1000, 710, [] { new C_OrventaSplashScreen(); }), {}, {}}; }},
+            {"settings", [] { return Screen{hosted(1000, 710, [] { new C_OrventaSettingsIhm(); }), {}, {}}; }},
+            {"preferences", [] { return Screen{std::unique_ptr<Fl_Window>(new C_OrventaPreferencesIhm()), {}, {}}; }},
+            {"data server", [] { return Screen{std::unique_ptr<Fl_Window>(new C_OrventaTavrellDataIhm()), {}, {}}; }},
+            {"field editor", [this] { return fieldEditor(); }},
+            {"field page", [this] { return fieldPage(); }},
+            {"fields group", [this] { return fieldsGroup(); }},
+            {"site editor", [this] { return siteEditor(); }},
+            {"site selector", [] { return selectorScreen<C_PVSiteSelectorIhm>(); }},
+            {"mask editor", [this] { return maskEditor(); }},
+            {"mask scene editor", [this] { return maskScene(); }},
+            {"building editor", [] { return buildingEditor(); }},
+            {"meteo station selector", [] { return selectorScreen<C_MeteoStationSelectorIhm>(); }},
+            {"module selector", [] { return selectorScreen<C_PVModuleSelectorIhm>(); }},
+            {"inverter selector", [] { return selectorScreen<C_InverterSelectorIhm>(); }},
+            {"battery selector", [] { return selectorScreen<C_BatterySelectorIhm>(); }},
+            {"regulator selector", [] { return selectorScreen<C_RegulatorSelectorIhm>(); }},
+            {"HV converter selector", [] { return selectorScreen<C_HVConverterSelectorIhm>(); }},
+            {"economics selector", [] { return selectorScreen<C_EconomicParametersSelectorIhm>(); }},
+            {"needs", [this] { return needsEditor(); }},
+            {"AC price rates", [] { return Screen{std::unique_ptr<Fl_Window>(new C_ACPriceRateProfileIhm()), {}, {}}; }},
+            {"euro per watt", [] { return Screen{std::unique_ptr<Fl_Window>(new C_EuroPerWattInputIhm()), {}, {}}; }},
+            {"bundle generator",
+             [] { return Screen{std::unique_ptr<Fl_Window>(new C_CommercialBundleGeneratorUtilityIhm()), {}, {}}; }},
+            {"database converter",
+             [] { return Screen{std::unique_ptr<Fl_Window>(new C_DataBaseConverterUtilityIhm()), {}, {}}; }},
+            {"field results", [this] { return resultsWindow<C_PVFieldsGroupResultIhm>(); }},
+            {"field comparison", [this] { return resultsWindow<C_PVFieldsGroupResult2Ihm>(); }},
+            {"needs results", [this] { return resultsWindow<C_PVFieldsGroupNeedsResultIhm>(); }},
+        };
+    }
+
+    Screen projectScreen()
+    {
+        Screen screen;
+        C_PVProjectIhm* page = nullptr;
+        screen.window = hosted(1000, 710, [&] { page = new C_PVProjectIhm(); });
+        page->onBeforeLoad();
+        page->project().loadFromBinaryFile(ProjectTest::sampleProjectFile());
+        page->onAfterLoad();
+        screen.states = {{"pages", [] {}},
+                         {"about", [page] { page->showAbout(); }},
+                         {"settings", [page] {
+                              page->closeAbout();
+                              page->showSettings();
+                          }}};
+        return screen;
+    }
+
+    Screen fieldEditor()
+    {
+        Screen screen;
+        auto* editor = new C_PVField2Ihm();
+        screen.window.reset(editor);
+        C_PVProject* project = m_Project.get();
+        C_PVField* f = &field();
+        editor->setObject(f);
+        // Grid-connected, then stand-alone with batteries and a regulator:
+        // every page the editor can show.
+        screen.states = {{"grid-connected", [] {}}, {"stand-alone", [project, editor, f] {
+                              project->setTypeId(3);
+                              editor->setObject(f);
+                          }}};
+        return screen;
+    }
+
+    Screen fieldPage()
+    {
+        Screen screen;
+        C_PVFieldIhm* page = nullptr;
+        screen.window = hosted(400, 530, [&] { page = new C_PVFieldIhm(); });
+        page->setObject(&field());
+        return screen;
+    }
+
+    Screen fieldsGroup()
+    {
+        Screen screen;
+        C_PVFieldsGroupIhm* page = nullptr;
+        screen.window = hosted(1000, 650, [&] { page = new C_PVFieldsGroupIhm(); });
+        page->setObject(&m_Project->getPVFields());
+        return screen;
+    }
+
+    Screen siteEditor()
+    {
+        Screen screen;
+        C_PVSiteIhm* editor = nullptr;
+        screen.window = hosted(990, 550, [&] { editor = new C_PVSiteIhm(); });
+        editor->setObject(&m_Project->getPVSite());
+        return screen;
+    }
+
+    Screen maskEditor()
+    {
+        Screen screen;
+        C_BasicMaskEditorIhm* editor = nullptr;
+        screen.window = hosted(C_BasicMaskEditorIhm::EDITOR_WIDTH, C_BasicMaskEditorIhm::EDITOR_HEIGHT,
+                               [&] { editor = new C_BasicMaskEditorIhm(); });
+        editor->setSite(&m_Project->getPVSite());
+        return screen;
+    }
+
+    Screen maskScene()
+    {
+        Fl_Group::current(nullptr);
+        return Screen{std::unique_ptr<Fl_Window>(new C_MaskSceneEditorWidget(&m_Project->getPVSite())), {}, {}};
+    }
+
+    static Screen buildingEditor()
+    {
+        Fl_Group::current(nullptr);
+        auto building = std::make_shared<C_BuildingMaskObject>();
+        auto* editor = new C_BuildingMaskObjectEditorWidget();
+        editor->setObject(building.get());
+        return Screen{std::unique_ptr<Fl_Window>(editor), building, {}};
+    }
+
+    Screen needsEditor()
+    {
+        Screen screen;
+        C_PowerNeedsScenarioIhm* editor = nullptr;
+        screen.window = hosted(1000, 650, [&] { editor = new C_PowerNeedsScenarioIhm(); });
+        editor->setObject(&m_Project->getPowerNeedsScenario());
+        // A device chosen: its count and its editor beside the list.
+        screen.states = {{"no device chosen", [] {}}, {"device chosen", [editor] {
+                              editor->m_DevicesBrowser->select(1);
+                              editor->m_DevicesBrowser->set_changed();
+                              editor->m_DevicesBrowser->do_callback();
+                          }}};
+        return screen;
+    }
+
+    // A results window of the project's fields, as the project screen opens it.
+    template <class Window>
+    Screen resultsWindow()
+    {
+        Fl_Group::current(nullptr);
+        auto* window = new Window();
+        window->setFieldsGroup(&m_Project->getPVFields());
+        return Screen{std::unique_ptr<Fl_Window>(window), {}, {}};
+    }
+
+    // The misfits of the window as it stands, drawn first so that every
+    // widget has laid out its content.
+    static std::string misfits(Screen& screen, const std::string& name)
+    {
+        FltkTest::showAndWait(*screen.window);
+        FltkTest::settle();
+        return TestSupport::describeMisfits(name, TestSupport::findLabelMisfits(*screen.window));
+    }
+
+    std::unique_ptr<C_PVProject> m_Project;
+};
+
+TEST_F(LabelWidth, EveryLabelOfEveryScreenFitsInBothLanguages)
+{
+    std::string report;
+    for (auto& entry : screens())
+    {
+        // Built in one language, then switched to the other as the program
+        // switches: both ways, so that what a switch misses is seen too.
+        for (const char* first : {"English", "Francais"})
+        {
+            const char* second = std::string(first) == "English" ? "Francais" : "English";
+            I_StringsLocalizer::setLanguage(first);
+            m_Project = TestSupport::makeSampleProject(3);
+            Screen screen = entry.second();
+            if (screen.states.empty())
+                screen.states.push_back({"", [] {}});
+            for (auto& state : screen.states)
+            {
+                state.second();
+                const std::string name = entry.first + (state.first.empty() ? "" : " (" + state.first + ")");
+                I_StringsLocalizer::setLanguage(first);
+                report += misfits(screen, name + ", " + first);
+                I_StringsLocalizer::setLanguage(second);
+                report += misfits(screen, name + ", " + first + " then " + second);
+            }
+            screen.window->hide();
+            screen.window.reset();
+            Fl::flush();
+        }
+    }
+    I_StringsLocalizer::setLanguage("English");
+    EXPECT_TRUE(report.empty()) << report;
+}
+} // namespace
