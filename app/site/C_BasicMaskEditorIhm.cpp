@@ -250,11 +250,14 @@ double C_BasicMaskEditorIhm::computeHorizonElevation(double azimuth)
 
 void C_BasicMaskEditorIhm::importMaskFile(const std::string& path)
 {
-    // Read into a copy: the mask changes only when the whole file was read.
+    // Read into a copy: the mask changes only when the file was accepted; the
+    // point lines it had to skip are then listed to the user.
     std::map<double, double> merged = m_MaskData;
-    FarMaskFile::importMaskFile(path, merged);
+    const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, merged);
     m_MaskData.swap(merged);
     updatePointList();
+    if (!skipped.empty())
+        UserDialogs::alert(FarMaskFile::describeSkippedLines(getString("LABEL_MASKFILE_SKIPPED_LINES"), path, skipped));
 }
 
 // ------------------------------------------------------------ point list
