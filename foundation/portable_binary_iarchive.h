@@ -80,8 +80,10 @@ public:
     void load(char& t) { load_binary(&t, 1); }
     void load(signed char& t) { load_binary(&t, 1); }
     void load(unsigned char& t) { load_binary(&t, 1); }
-    void load(double& t) { load_binary(&t, sizeof(t)); }
-    void load(float& t) { load_binary(&t, sizeof(t)); }
+    // A number that is not finite (NaN, infinity) is refused: no value of the
+    // system's files is one, and the model cannot compute with it.
+    void load(double& t);
+    void load(float& t);
     void load(std::string& t);
     void load(version_type& t);
     void load(object_id_type& t);

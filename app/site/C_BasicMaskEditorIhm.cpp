@@ -320,9 +320,10 @@ void C_BasicMaskEditorIhm::onModifyPoint()
     if (!selectedAzimuth(azimuth))
         return;
     const int line = m_PointList->value();
-    // Only an entry whose azimuth is exactly the printed one is changed.
+    // Only an entry whose azimuth is exactly the printed one is changed, and
+    // only to an elevation of the skyline.
     const auto entry = m_MaskData.find(azimuth);
-    if (entry != m_MaskData.end())
+    if (entry != m_MaskData.end() && FarMaskDiagram::isElevation(m_ElevationInput->value()))
         entry->second = m_ElevationInput->value();
     FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();
