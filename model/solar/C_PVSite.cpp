@@ -629,10 +629,14 @@ double C_PVSite::getPerezClearnessBin(const double& clearness) const
     return category;
 }
 
+// Perez, Ineichen, Seals, Michalsky and Stewart (1990), eq. 9: the circumsolar
+// coefficient F1 = max(0, f11 + f12 delta + f13 Z). Below 0 (a low sun under a
+// dim overcast sky) it would take light away from the plane: the circumsolar
+// part, the plane's direct irradiance, would fall below zero.
 double C_PVSite::computePerezF1(int month, int hour) const
 {
     const double* f = kPerez[static_cast<int>(m_PerezClearnessBin[month][hour])];
-    return f[0] + f[1] * m_PerezBrightness[month][hour] + f[2] * m_ClampedSunZenith[month][hour];
+    return std::max(0.0, f[0] + f[1] * m_PerezBrightness[month][hour] + f[2] * m_ClampedSunZenith[month][hour]);
 }
 
 double C_PVSite::computePerezF2(int month, int hour) const
