@@ -27,16 +27,16 @@ namespace fs = boost::filesystem;
 
 // The sample project's member of the kind, where it has one.
 template <class T> const T* sampleMember(const C_PVProject&) { return nullptr; }
-template <> const C_PVSite* sampleMember(const C_PVProject& p) { return &p.getPVSite(); }
-template <> const C_MeteoStation* sampleMember(const C_PVProject& p) { return &p.getMeteoStation(); }
-template <> const C_EconomicParameters* sampleMember(const C_PVProject& p) { return &p.getEconomicParameters(); }
-template <> const C_PowerNeedsScenario* sampleMember(const C_PVProject& p) { return &p.getPowerNeedsScenario(); }
-template <> const C_HVConverter* sampleMember(const C_PVProject& p) { return &p.getHVConverter(); }
-template <> const C_PVFieldsGroup* sampleMember(const C_PVProject& p) { return &p.getPVFields(); }
-template <> const C_PVField* sampleMember(const C_PVProject& p) { return &p.getPVFields().getField(0); }
-template <> const C_PVModule* sampleMember(const C_PVProject& p) { return &p.getPVFields().getField(0).getPVModule(); }
-template <> const C_Inverter* sampleMember(const C_PVProject& p) { return &p.getPVFields().getField(0).getInverter(); }
-template <> const C_PVProject* sampleMember(const C_PVProject& p) { return &p; }
+template <> const C_PVSite* sampleMember<C_PVSite>(const C_PVProject& p) { return &p.getPVSite(); }
+template <> const C_MeteoStation* sampleMember<C_MeteoStation>(const C_PVProject& p) { return &p.getMeteoStation(); }
+template <> const C_EconomicParameters* sampleMember<C_EconomicParameters>(const C_PVProject& p) { return &p.getEconomicParameters(); }
+template <> const C_PowerNeedsScenario* sampleMember<C_PowerNeedsScenario>(const C_PVProject& p) { return &p.getPowerNeedsScenario(); }
+template <> const C_HVConverter* sampleMember<C_HVConverter>(const C_PVProject& p) { return &p.getHVConverter(); }
+template <> const C_PVFieldsGroup* sampleMember<C_PVFieldsGroup>(const C_PVProject& p) { return &p.getPVFields(); }
+template <> const C_PVField* sampleMember<C_PVField>(const C_PVProject& p) { return &p.getPVFields().getField(0); }
+template <> const C_PVModule* sampleMember<C_PVModule>(const C_PVProject& p) { return &p.getPVFields().getField(0).getPVModule(); }
+template <> const C_Inverter* sampleMember<C_Inverter>(const C_PVProject& p) { return &p.getPVFields().getField(0).getInverter(); }
+template <> const C_PVProject* sampleMember<C_PVProject>(const C_PVProject& p) { return &p; }
 
 namespace
 {

@@ -1,10 +1,12 @@
 #include "app/site/FarMaskFile.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "model/solar/C_PVSite.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -203,5 +205,34 @@ TEST_F(FarMaskFileTest, LongLineEndsTheReading)
                            maskFile(HEADER_LINE, {"10 1", std::string(100000, '7'), "20 2"}));
     EXPECT_THROW(FarMaskFile::importMaskFile(m_Folder.file("short.masque.txt"), mask21), C_ZarkelException);
     EXPECT_TRUE(mask21.empty());
+}
+TEST_F(FarMaskFileTest, KeptDamagedFilesGiveASiteAFiniteMask)
+{
+    // Files that once made the mask's mean inf / inf, and the yearly
+    // production of a project NaN: what they import keeps the mean finite.
+    const std::vector<std::string> files = TestSupport::damagedFiles("mask-file");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files)
+    {
+        std::map<double, double> mask{{-180.0, 0.0}, {179.0, 0.0}};
+        std::vector<FarMaskFile::SkippedLine> skipped;
+        try
+        {
+            skipped = FarMaskFile::importMaskFile(path, mask);
+        }
+        catch (const C_ZarkelException&)
+        {
+            continue;
+        }
+        EXPECT_FALSE(skipped.empty()) << path;
+        C_PVSite site;
+        site.setMaskData(mask);
+        EXPECT_TRUE(std::isfinite(site.getMeanMaskElevation())) << path;
+        for (const auto& point : mask)
+        {
+            EXPECT_LE(std::fabs(point.first), 360.0) << path;
+            EXPECT_LE(std::fabs(point.second), 90.0) << path;
+        }
+    }
 }
 } // namespace
