@@ -139,9 +139,7 @@ void portable_binary_iarchive::load(bool& t)
     t = value != 0;
 }
 
-namespace
-{
-template <class Number> void refuseUnlessFinite(Number value)
+void portable_binary_iarchive::checkFinite(double value)
 {
     if (!std::isfinite(value))
     {
@@ -150,18 +148,17 @@ template <class Number> void refuseUnlessFinite(Number value)
         throw C_ImplausibleValue(text.str());
     }
 }
-} // namespace
 
 void portable_binary_iarchive::load(double& t)
 {
     load_binary(&t, sizeof(t));
-    refuseUnlessFinite(t);
+    checkFinite(t);
 }
 
 void portable_binary_iarchive::load(float& t)
 {
     load_binary(&t, sizeof(t));
-    refuseUnlessFinite(t);
+    checkFinite(t);
 }
 
 void portable_binary_iarchive::load(std::string& t)

@@ -60,6 +60,8 @@ public:
     // Fails with an "input stream error" when the stream is known to hold
     // fewer than count items of itemSize bytes.
     void checkAvailable(std::uint64_t count, std::size_t itemSize);
+    // Refuses (C_ImplausibleValue) a number read that is not finite.
+    static void checkFinite(double value);
 
     // Per-type decodings called by the serialization library.
     template <class T>
