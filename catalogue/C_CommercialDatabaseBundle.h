@@ -27,7 +27,8 @@ public:
 
     // Reads the bundle file at fileName, replacing the identifier and the
     // objects. A file that cannot be opened, a damaged bzip2 stream, a
-    // truncated archive or counts the data cannot back raise an exception;
+    // truncated archive, counts the data cannot back or an object holding a
+    // value without physical sense (named with the file) raise an exception;
     // the bundle then holds what was read before the failure.
     void loadFromFile(const std::string& fileName);
 
@@ -105,13 +106,16 @@ struct tracking_level<C_CommercialDatabaseBundle<T>>
 } // namespace boost
 
 #include "catalogue/BundleStreams.h"
+#include "catalogue/LoadedValues.h"
 
 template <class T>
 void C_CommercialDatabaseBundle<T>::loadFromFile(const std::string& fileName)
 {
-    BundleStreams::read(fileName, [this](std::istream& in) {
-        boost::archive::portable_binary_iarchive ar(in);
-        ar >> *this;
+    LoadedValues::readChecked(fileName, [&] {
+        BundleStreams::read(fileName, [this](std::istream& in) {
+            boost::archive::portable_binary_iarchive ar(in);
+            ar >> *this;
+        });
     });
 }
 

@@ -19,6 +19,7 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 
@@ -387,10 +388,12 @@ void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
 {
     T fresh;
     C_ModelLinks<T>::carry(self(), fresh);
-    CatalogueFiles::readFile(fileName, false, [&fresh](std::istream& in) {
-        C_CheckedXmlIArchive ar(in);
-        ar >> boost::serialization::make_nvp("object", fresh);
-        ar.finish();
+    LoadedValues::readChecked(fileName, [&] {
+        CatalogueFiles::readFile(fileName, false, [&fresh](std::istream& in) {
+            C_CheckedXmlIArchive ar(in);
+            ar >> boost::serialization::make_nvp("object", fresh);
+            ar.finish();
+        });
     });
     self() = fresh;
 }
@@ -410,9 +413,11 @@ void C_GenericDatabaseObject<T>::loadFromBinaryFile(const std::string& fileName)
 {
     T fresh;
     C_ModelLinks<T>::carry(self(), fresh);
-    CatalogueFiles::readFile(fileName, true, [&fresh](std::istream& in) {
-        boost::archive::portable_binary_iarchive ar(in);
-        ar >> fresh;
+    LoadedValues::readChecked(fileName, [&] {
+        CatalogueFiles::readFile(fileName, true, [&fresh](std::istream& in) {
+            boost::archive::portable_binary_iarchive ar(in);
+            ar >> fresh;
+        });
     });
     self() = fresh;
 }

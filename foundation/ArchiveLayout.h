@@ -155,7 +155,10 @@ void save(portable_binary_oarchive& ar, const std::vector<unsigned int, A>& t, c
 template <class A>
 void load(portable_binary_iarchive& ar, std::vector<double, A>& t, const unsigned int)
 {
+    // A raw block bypasses the archive's check of every number read.
     layout_detail::loadRawBlock(ar, t);
+    for (const double value : t)
+        portable_binary_iarchive::checkFinite(value);
 }
 template <class A>
 void load(portable_binary_iarchive& ar, std::vector<unsigned int, A>& t, const unsigned int)

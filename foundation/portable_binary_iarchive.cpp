@@ -1,9 +1,12 @@
 #include "foundation/portable_binary_iarchive.h"
 
+#include "foundation/C_ImplausibleValue.h"
+
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/throw_exception.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -134,6 +137,28 @@ void portable_binary_iarchive::load(bool& t)
     std::int64_t value = 0;
     load_impl(value, 1);
     t = value != 0;
+}
+
+void portable_binary_iarchive::checkFinite(double value)
+{
+    if (!std::isfinite(value))
+    {
+        std::ostringstream text;
+        text << "a number read is not finite (" << value << ")";
+        throw C_ImplausibleValue(text.str());
+    }
+}
+
+void portable_binary_iarchive::load(double& t)
+{
+    load_binary(&t, sizeof(t));
+    checkFinite(t);
+}
+
+void portable_binary_iarchive::load(float& t)
+{
+    load_binary(&t, sizeof(t));
+    checkFinite(t);
 }
 
 void portable_binary_iarchive::load(std::string& t)

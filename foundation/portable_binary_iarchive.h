@@ -60,6 +60,8 @@ public:
     // Fails with an "input stream error" when the stream is known to hold
     // fewer than count items of itemSize bytes.
     void checkAvailable(std::uint64_t count, std::size_t itemSize);
+    // Refuses (C_ImplausibleValue) a number read that is not finite.
+    static void checkFinite(double value);
 
     // Per-type decodings called by the serialization library.
     template <class T>
@@ -80,8 +82,10 @@ public:
     void load(char& t) { load_binary(&t, 1); }
     void load(signed char& t) { load_binary(&t, 1); }
     void load(unsigned char& t) { load_binary(&t, 1); }
-    void load(double& t) { load_binary(&t, sizeof(t)); }
-    void load(float& t) { load_binary(&t, sizeof(t)); }
+    // A number that is not finite (NaN, infinity) is refused: no value of the
+    // system's files is one, and the model cannot compute with it.
+    void load(double& t);
+    void load(float& t);
     void load(std::string& t);
     void load(version_type& t);
     void load(object_id_type& t);

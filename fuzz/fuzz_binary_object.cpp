@@ -1,28 +1,9 @@
-// Catalogue objects in their portable binary form (loadFromBinaryFile): fields,
-// projects, meteo stations. The first byte picks the kind.
+// Catalogue object files in their portable binary form (loadFromBinaryFile),
+// for every kind: projects, meteo stations, fields and field groups are stored
+// so, and any kind can be read so. The first byte picks the kind; a file that
+// fails leaves the object as it was.
 
-#include "FuzzSupport.h"
-
-#include "model/pv/C_PVField.h"
-#include "model/pv/C_PVProject.h"
-#include "model/solar/C_MeteoStation.h"
-
-#include <exception>
-
-namespace
-{
-template <class T> void readInto(const std::string& path)
-{
-    T object;
-    try
-    {
-        object.loadFromBinaryFile(path);
-    }
-    catch (const std::exception&)
-    {
-    }
-}
-} // namespace
+#include "CatalogueKinds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -30,11 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FuzzSupport::start();
     const std::string path = FuzzSupport::writeInput(data + 1, size - 1, "object.bin");
-    switch (data[0] % 3)
-    {
-    case 0: readInto<C_PVField>(path); break;
-    case 1: readInto<C_PVProject>(path); break;
-    default: readInto<C_MeteoStation>(path); break;
-    }
+    FuzzSupport::forKind(data[0], [&path](auto kind) {
+        typedef typename decltype(kind)::type T;
+        FuzzSupport::readObjectFile<T>(path, &T::loadFromBinaryFile);
+    });
     return 0;
 }

@@ -1,23 +1,28 @@
-// Bundle files (bzip2 stream of a portable binary archive) of PV modules.
+// Bundle files (bzip2 stream of a portable binary archive) of every kind.
+// The first byte picks the kind.
 
-#include "FuzzSupport.h"
+#include "CatalogueKinds.h"
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
-#include "model/pv/C_PVModule.h"
 
 #include <exception>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size < 1)
+        return 0;
     FuzzSupport::start();
-    const std::string path = FuzzSupport::writeInput(data, size, "modules.bundle");
-    C_CommercialDatabaseBundle<C_PVModule> bundle;
-    try
-    {
-        bundle.loadFromFile(path);
-    }
-    catch (const std::exception&)
-    {
-    }
+    const std::string path = FuzzSupport::writeInput(data + 1, size - 1, "objects.bundle");
+    FuzzSupport::forKind(data[0], [&path](auto kind) {
+        typedef typename decltype(kind)::type T;
+        C_CommercialDatabaseBundle<T> bundle;
+        try
+        {
+            bundle.loadFromFile(path);
+        }
+        catch (const std::exception&)
+        {
+        }
+    });
     return 0;
 }

@@ -252,11 +252,14 @@ double C_BasicMaskEditorIhm::computeHorizonElevation(double azimuth)
 
 void C_BasicMaskEditorIhm::importMaskFile(const std::string& path)
 {
-    // Read into a copy: the mask changes only when the whole file was read.
+    // Read into a copy: the mask changes only when the file was accepted; the
+    // point lines it had to skip are then listed to the user.
     std::map<double, double> merged = m_MaskData;
-    FarMaskFile::importMaskFile(path, merged);
+    const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, merged);
     m_MaskData.swap(merged);
     updatePointList();
+    if (!skipped.empty())
+        UserDialogs::alert(FarMaskFile::describeSkippedLines(getString("LABEL_MASKFILE_SKIPPED_LINES"), path, skipped));
 }
 
 // ------------------------------------------------------------ point list
@@ -319,9 +322,10 @@ void C_BasicMaskEditorIhm::onModifyPoint()
     if (!selectedAzimuth(azimuth))
         return;
     const int line = m_PointList->value();
-    // Only an entry whose azimuth is exactly the printed one is changed.
+    // Only an entry whose azimuth is exactly the printed one is changed, and
+    // only to an elevation of the skyline.
     const auto entry = m_MaskData.find(azimuth);
-    if (entry != m_MaskData.end())
+    if (entry != m_MaskData.end() && FarMaskDiagram::isElevation(m_ElevationInput->value()))
         entry->second = m_ElevationInput->value();
     FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();

@@ -23,9 +23,14 @@ void ensureBoundaryPoints(std::map<double, double>& mask)
     mask.emplace(LAST_AZIMUTH, 0.0);
 }
 
+bool isElevation(double elevation)
+{
+    return elevation >= -90.0 && elevation <= 90.0;
+}
+
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
-    if (!(azimuth >= NORTH_AZIMUTH && azimuth <= LAST_AZIMUTH))
+    if (!(azimuth >= NORTH_AZIMUTH && azimuth <= LAST_AZIMUTH) || !isElevation(elevation))
         return false;
     mask[azimuth] = elevation;
     return true;

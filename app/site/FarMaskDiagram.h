@@ -32,8 +32,12 @@ using Polyline = std::vector<Point>;
 // an existing entry keeps its elevation.
 void ensureBoundaryPoints(std::map<double, double>& mask);
 
+// True for an elevation of the skyline: from -90 (nadir) to 90 (zenith) degrees.
+bool isElevation(double elevation);
+
 // Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
-// lies in [-180, 179]; otherwise changes nothing and returns false.
+// lies in [-180, 179] and the elevation is one (isElevation); otherwise changes
+// nothing and returns false.
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);
 
 // One line of the point list: azimuth and elevation, two decimals each, eight

@@ -2,6 +2,7 @@
 
 #include "foundation/C_ZarkelException.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -51,16 +52,41 @@ bool isBlank(const std::string& line)
 {
     return line.find_first_not_of(" \t") == std::string::npos;
 }
+
+std::string formatNumber(double value)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+// Why a point line is not a point of the horizon, or empty when it is one.
+std::string pointLineFault(const std::string& line, double& azimuth, double& elevation)
+{
+    std::istringstream numbers(line);
+    numbers.imbue(std::locale::classic());
+    if (!(numbers >> azimuth >> elevation))
+        return "does not begin with an azimuth and an elevation (\"" + line + "\")";
+    // A stream extraction gives no infinity or NaN, but the range tests are
+    // written so that neither could pass them.
+    if (!(azimuth >= MIN_AZIMUTH && azimuth <= MAX_AZIMUTH))
+        return "the azimuth " + formatNumber(azimuth) + " lies outside -180 to 360 degrees";
+    if (!(elevation >= MIN_ELEVATION && elevation <= MAX_ELEVATION))
+        return "the elevation " + formatNumber(elevation) + " lies outside -90 to 90 degrees";
+    return std::string();
+}
 } // namespace
 
-void importMaskFile(const std::string& path, std::map<double, double>& maskData)
+std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double, double>& maskData)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw C_ZarkelException(describe(path) + ": the file cannot be opened");
 
-    // The points are collected first: a file refused on any line changes nothing.
+    // The points are collected first: a file refused as a whole changes nothing.
     std::vector<std::pair<double, double>> points;
+    std::vector<SkippedLine> skipped;
     std::string line;
     std::size_t lineCount = 0;
     while (readLine(in, line))
@@ -75,18 +101,30 @@ void importMaskFile(const std::string& path, std::map<double, double>& maskData)
         }
         if (lineCount < FIRST_POINT_LINE || isBlank(line))
             continue;
-        std::istringstream numbers(line);
-        numbers.imbue(std::locale::classic());
         double azimuth = 0.0, elevation = 0.0;
-        if (!(numbers >> azimuth >> elevation))
-            throw C_ZarkelException(describe(path) + ", line " + std::to_string(lineCount) +
-                                    ": does not begin with an azimuth and an elevation (\"" + line + "\")");
-        points.emplace_back(azimuth, elevation);
+        const std::string fault = pointLineFault(line, azimuth, elevation);
+        if (fault.empty())
+            points.emplace_back(azimuth, elevation);
+        else
+            skipped.push_back({lineCount, fault});
     }
     if (lineCount <= FIRST_POINT_LINE)
         throw C_ZarkelException(describe(path) + ": " + std::to_string(lineCount) +
                                 " lines read; a mask file has a header of 19 lines and at least two points");
     for (const auto& point : points)
         maskData[point.first - 180.0] = point.second;
+    return skipped;
+}
+
+std::string describeSkippedLines(const std::string& intro, const std::string& path,
+                                 const std::vector<SkippedLine>& skipped, std::size_t maxListed)
+{
+    std::string text = intro + "\n" + path;
+    const std::size_t listed = std::min(skipped.size(), maxListed);
+    for (std::size_t i = 0; i < listed; ++i)
+        text += "\nline " + std::to_string(skipped[i].m_Number) + ": " + skipped[i].m_Reason;
+    if (skipped.size() > listed)
+        text += "\n... (" + std::to_string(skipped.size() - listed) + " more)";
+    return text;
 }
 } // namespace FarMaskFile

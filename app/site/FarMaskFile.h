@@ -6,19 +6,43 @@
 // clockwise) and a skyline elevation (degrees). The mask uses azimuths from the
 // south (0 = south, -90 = east), so the file's azimuth A becomes A - 180.
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace FarMaskFile
 {
 // Exact first line of an accepted file (0xE9 is the Latin-1 e acute).
 extern const char* const HEADER;
 
+// The azimuths (degrees from north) and elevations (degrees) a point line may
+// hold: one turn of the horizon written from -180 or from 0, and the sky from
+// the nadir to the zenith.
+constexpr double MIN_AZIMUTH = -180.0;
+constexpr double MAX_AZIMUTH = 360.0;
+constexpr double MIN_ELEVATION = -90.0;
+constexpr double MAX_ELEVATION = 90.0;
+
+// A point line that added nothing: its number in the file (from 1) and why.
+struct SkippedLine
+{
+    std::size_t m_Number;
+    std::string m_Reason;
+};
+
 // Reads the file at path and merges its points into maskData: the entry at
-// A - 180 gets E for every point line, later lines winning; blank lines are
-// skipped. A file that cannot be opened, holds 20 lines or fewer, does not
-// start with the header, or has a point line that does not begin with two
-// numbers throws C_ZarkelException (naming the line and why) and leaves
-// maskData as it was.
-void importMaskFile(const std::string& path, std::map<double, double>& maskData);
+// A - 180 gets E for every well-formed point line, later lines winning; blank
+// lines are skipped. A point line that does not begin with two numbers, or
+// whose azimuth or elevation lies outside the ranges above, adds nothing and
+// is returned with its number. A file that cannot be opened, holds 20 lines or
+// fewer or does not start with the header throws C_ZarkelException (naming the
+// line and why) and leaves maskData as it was.
+std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double, double>& maskData);
+
+// The text that tells the user which lines were skipped: intro (the label
+// text), the file's path, then one line per skipped line ("line N: reason"),
+// at most maxListed of them and a count of the others.
+std::string describeSkippedLines(const std::string& intro, const std::string& path,
+                                 const std::vector<SkippedLine>& skipped, std::size_t maxListed = 10);
 } // namespace FarMaskFile

@@ -1,5 +1,6 @@
 #include "model/pv/C_EconomicParameters.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_CSVRecord.h"
 #include "model/pv/C_PVFieldsGroup.h"
@@ -45,6 +46,14 @@ void C_EconomicParameters::setDureeAmortissment(const double& value)
         throw C_ZarkelException(
             (boost::format("The depreciation period must be at least 1 year : %1%") % value).str());
     m_DureeAmortissment = value;
+}
+
+void C_EconomicParameters::checkLoadedValues() const
+{
+    if (!(m_TauxInflation > -1.0 && std::isfinite(m_TauxInflation)))
+        throw C_ImplausibleValue("the inflation rate m_TauxInflation = " + LoadedValues::format(m_TauxInflation) +
+                                 " (must be greater than -1, i.e. -100 %)");
+    LoadedValues::checkAtLeast("the depreciation period m_DureeAmortissment", m_DureeAmortissment, 1.0);
 }
 
 C_EconomicParameters::C_EconomicParameters()
@@ -235,6 +244,7 @@ void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, in
     m_AideDepartement = cells.number(14);
     m_PrixAchatAC = cells.number(15);
     m_PrixAchatDC = cells.number(16);
+    checkLoadedValues();
 }
 
 // ---------------------------------------------------------------- investment and costs

@@ -140,6 +140,7 @@ public:
     {
         resetToDefaults();
         serializeCommonItems(archive);
+        checkLoadedValues();
         refreshAutomaticCostItems();
         if (version < 2)
             return;
@@ -207,6 +208,9 @@ private:
     void refreshAutomaticCostItems();
     // Throws C_ZarkelException unless the tariff classes cover the 24 hours.
     static void checkHourRatesSize(const std::vector<unsigned int>& hourRates);
+    // The setters' checks on what a load read: throws C_ImplausibleValue for
+    // an inflation rate of -100 % or less or a depreciation period below 1 year.
+    void checkLoadedValues() const;
     // Sum of the tariff classes of the day, as a whole number of hours.
     int offPeakHoursPerDay() const;
 

@@ -1,5 +1,6 @@
 #include "model/pv/C_PVField.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/PVFieldProductionRun.h"
@@ -32,6 +33,18 @@ void C_PVField::checkBatteryStrings(int serialCount, int parallelCount)
     if (batteries > std::numeric_limits<int>::max() || batteries < std::numeric_limits<int>::min())
         throw C_ZarkelException("The field's battery strings hold too many batteries : " + std::to_string(serialCount) +
                                 " x " + std::to_string(parallelCount));
+}
+
+void C_PVField::checkLoadedValues() const
+{
+    using namespace LoadedValues;
+    const std::pair<const char*, int> counts[] = {
+        {"m_SerialModulesCount", m_SerialModulesCount},     {"m_ParallelModulesCount", m_ParallelModulesCount},
+        {"m_InvertersCount", m_InvertersCount},             {"m_BatteriesCount", m_BatteriesCount},
+        {"m_RegulatorsCount", m_RegulatorsCount},           {"m_SerialBatteriesCount", m_SerialBatteriesCount},
+        {"m_ParallelBatteriesCount", m_ParallelBatteriesCount}};
+    for (const auto& count : counts)
+        checkAtLeast(std::string("the field's ") + count.first, count.second, 0.0);
 }
 
 C_PVField::C_PVField()

@@ -206,6 +206,10 @@ public:
     template <class PlaneTables>
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
+    // Throws C_ImplausibleValue when a count of the field is below 0 (a load
+    // checks what it read; the file's numbers are finite already).
+    void checkLoadedValues() const;
+
 private:
     friend class C_PVFieldsGroup;
     // The run on the keeper's site, the field's plane left on the site.
@@ -377,4 +381,5 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     }
     if (version >= 5)
         ar >> make_nvp("m_RegulatorsCount", m_RegulatorsCount);
+    checkLoadedValues();
 }

@@ -2,6 +2,7 @@
 
 #include "model/pv/BatterySizing.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <boost/format.hpp>
@@ -89,6 +90,13 @@ void C_PVProject::setOutputVoltage(double voltage)
     if (!(voltage > 0.0 && std::isfinite(voltage)))
         throw C_ZarkelException((boost::format("The output voltage must be greater than 0 V : %1%") % voltage).str());
     m_OutputVoltage = voltage;
+}
+
+void C_PVProject::checkLoadedValues() const
+{
+    if (!(m_OutputVoltage > 0.0 && std::isfinite(m_OutputVoltage)))
+        throw C_ImplausibleValue("the output voltage m_OutputVoltage = " + LoadedValues::format(m_OutputVoltage) +
+                                 " (must be greater than 0 V)");
 }
 
 double C_PVProject::getInputVoltage()

@@ -125,7 +125,12 @@ private:
             ar& boost::serialization::make_nvp("m_InputVoltageAuto", m_InputVoltageAuto);
         else
             m_InputVoltageAuto = DEFAULT_INPUT_VOLTAGE_AUTO;
+        checkLoadedValues();
     }
+
+    // The setter's check on what a load read: throws C_ImplausibleValue for
+    // an output voltage of 0 V or less.
+    void checkLoadedValues() const;
 
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 

@@ -1,5 +1,6 @@
 #include "model/solar/C_MeteoStation.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
@@ -8,6 +9,7 @@
 #include "model/solar/EsraClearSky.h"
 
 #include <cmath>
+#include <limits>
 
 template <> std::string C_GenericDatabaseObject<C_MeteoStation>::ms_CollectionName = "MeteoStations";
 template <> std::string C_GenericDatabaseObject<C_MeteoStation>::ms_FileExtension = ".meteostation";
@@ -230,6 +232,36 @@ void C_MeteoStation::checkSeriesSizes() const
             throw C_ZarkelException("Damaged meteo station: a monthly series does not hold 12 values");
 }
 
+void C_MeteoStation::checkLoadedValues() const
+{
+    using namespace LoadedValues;
+    checkLatitude("the station's latitude m_Lat", m_GeoPoint.get_Lat());
+    checkLongitude("the station's longitude m_Lon", m_GeoPoint.get_Lon());
+    checkAltitude("the station's altitude m_Alt", m_GeoPoint.get_Alt());
+    checkTimeOffset("the station's time offset m_GMT_Offset", m_GMT_Offset);
+    // Monthly means of the air and of water: beyond the coldest and hottest
+    // ever measured on Earth.
+    checkMonthly("m_AirTemperatureData", m_AirTemperatureData, -100.0, 100.0);
+    checkMonthly("m_WaterTemperatureData", m_WaterTemperatureData, -100.0, 100.0);
+    checkMonthly("m_WindSpeedData", m_WindSpeedData, 0.0, 100.0);
+    // Hours of sunshine in a month of 31 days at most.
+    checkMonthly("m_MonthInsolationData", m_MonthInsolationData, 0.0, 744.0);
+    // kWh/m2 in a month: at most the sun's extraterrestrial irradiance
+    // (1.42 kW/m2 at perihelion) for 744 hours.
+    const double mostInAMonth = 744.0 * 1.42;
+    checkMonthly("m_GlobalInsolationData", m_GlobalInsolationData, 0.0, mostInAMonth);
+    checkMonthly("m_DirectRadiationData", m_DirectRadiationData, 0.0, mostInAMonth);
+    checkMonthly("m_DiffuseRadiationData", m_DiffuseRadiationData, 0.0, mostInAMonth);
+    checkMonthly("m_SolarFractionData", m_SolarFractionData, 0.0, 1.0);
+    // Linke turbidity: 1 for a clean dry sky, below 10 in the most turbid.
+    checkMonthly("m_LinkTroubleData", m_LinkTroubleData, 0.0, 20.0);
+    const double huge = std::numeric_limits<double>::max();
+    checkMonthly("m_Parameter_cData", m_Parameter_cData, -huge, huge);
+    checkMonthly("m_Parameter_aData", m_Parameter_aData, -huge, huge);
+    checkMonthly("m_Parameter_D10Data", m_Parameter_D10Data, -huge, huge);
+    checkMonthly("m_RainData", m_RainData, 0.0, huge);
+}
+
 // ------------------------------------------------------------------ clear-sky model
 
 void C_MeteoStation::computeWholeClearSkyChain()
@@ -316,4 +348,5 @@ void C_MeteoStation::loadFromCSVDatabase(const C_CSVFileParser& parser, int line
     for (int m = 0; m < 12; ++m)
         m_RainData[m] = number(154 + m);
     m_Climate.setCode(C_Climate::getCodeFromName(parser.getElement(line, 166)));
+    checkLoadedValues();
 }

@@ -174,6 +174,7 @@ private:
         ar >> boost::serialization::make_nvp("m_GMT_Offset", m_GMT_Offset);
         serializeSeries(ar);
         checkSeriesSizes();
+        checkLoadedValues();
         computeWholeClearSkyChain();
     }
     template <class Archive> void serializeSeries(Archive& ar) const
@@ -195,6 +196,13 @@ private:
     }
     // Every series of a station is monthly: a file holding another count is damaged.
     void checkSeriesSizes() const;
+
+public:
+    // Throws C_ImplausibleValue unless the place, the time offset and every
+    // monthly series have physical sense (a load checks what it read).
+    void checkLoadedValues() const;
+
+private:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 

@@ -1,5 +1,6 @@
 #include "model/solar/C_PVSite.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/MathsConstants.h"
@@ -245,6 +246,21 @@ void C_PVSite::checkAlbedoCount(const std::vector<double>& albedo)
 {
     if (albedo.size() != 12)
         throw C_ZarkelException("Damaged site: the monthly albedo does not hold 12 values");
+}
+
+void C_PVSite::checkLoadedValues() const
+{
+    LoadedValues::checkLatitude("the site's latitude m_Lat", m_GeoPoint.get_Lat());
+    LoadedValues::checkLongitude("the site's longitude m_Lon", m_GeoPoint.get_Lon());
+    LoadedValues::checkAltitude("the site's altitude m_Alt", m_GeoPoint.get_Alt());
+    LoadedValues::checkTimeOffset("the site's time offset m_GMT_Offset", m_GMT_Offset);
+    LoadedValues::checkMonthly("the site's albedo m_AlbedoValues", m_AlbedoValues, 0.0, 1.0);
+    for (const auto& point : m_MaskData)
+    {
+        const std::string where = " of the mask point at azimuth " + LoadedValues::format(point.first);
+        LoadedValues::checkRange("the azimuth" + where, point.first, -MASK_AZIMUTH_LIMIT, MASK_AZIMUTH_LIMIT);
+        LoadedValues::checkRange("the elevation" + where, point.second, -MASK_ELEVATION_LIMIT, MASK_ELEVATION_LIMIT);
+    }
 }
 
 void C_PVSite::updatePositionCaches()
@@ -613,10 +629,14 @@ double C_PVSite::getPerezClearnessBin(const double& clearness) const
     return category;
 }
 
+// Perez, Ineichen, Seals, Michalsky and Stewart (1990), eq. 9: the circumsolar
+// coefficient F1 = max(0, f11 + f12 delta + f13 Z). Below 0 (a low sun under a
+// dim overcast sky) it would take light away from the plane: the circumsolar
+// part, the plane's direct irradiance, would fall below zero.
 double C_PVSite::computePerezF1(int month, int hour) const
 {
     const double* f = kPerez[static_cast<int>(m_PerezClearnessBin[month][hour])];
-    return f[0] + f[1] * m_PerezBrightness[month][hour] + f[2] * m_ClampedSunZenith[month][hour];
+    return std::max(0.0, f[0] + f[1] * m_PerezBrightness[month][hour] + f[2] * m_ClampedSunZenith[month][hour]);
 }
 
 double C_PVSite::computePerezF2(int month, int hour) const
@@ -1049,4 +1069,5 @@ void C_PVSite::loadFromCSVDatabase(const C_CSVFileParser& parser, int column)
     for (int m = 0; m < 12; ++m)
         m_AlbedoValues[m] = number(8 + m);
     m_Comment = parser.getElement(20, column);
+    checkLoadedValues();
 }

@@ -1,5 +1,7 @@
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 
+#include "screens/editors/dataserver/DataServerAnswers.h"
+
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -182,21 +184,21 @@ bool C_OrventaTavrellDataIhm::checkForNewVersion(const std::string& runningVersi
                   << answer.first << std::endl;
         return false;
     }
-    const std::vector<std::string> fields = DataServer::splitString(answer.second, "\n");
-    if (fields.size() != 3)
+    std::string latest, page;
+    if (!DataServer::readVersionAnswer(answer.second, latest, page))
     {
         std::cout << "Error : invalid HTTP response " << std::endl << answer.second << std::endl;
         return false;
     }
-    if (!DataServer::isOlderVersion(runningVersion, fields[0]))
+    if (!DataServer::isOlderVersion(runningVersion, latest))
         return false;
     if (!openDownloadPage)
         return true;
     // The page comes from the server: only a web page goes to the opener.
-    if (DataServer::isWebUrl(fields[2]))
-        DataServer::openUrl(fields[2]);
+    if (DataServer::isWebUrl(page))
+        DataServer::openUrl(page);
     else
-        std::cout << "Error : the download page is not a web page : " << fields[2] << std::endl;
+        std::cout << "Error : the download page is not a web page : " << page << std::endl;
     return false;
 }
 
@@ -303,46 +305,15 @@ void C_OrventaTavrellDataIhm::login()
 
 void C_OrventaTavrellDataIhm::parseLoginAnswer(const std::string& body)
 {
-    const std::vector<std::string> lines = DataServer::splitString(body, "\n");
-    if (lines.size() != 7)
-    {
+    if (!DataServer::readLoginAnswer(body, m_Categories, C_OrventaPreferences::getUserDataBasePath(), m_Account))
         std::cout << "Error : invalid HTTP response" << body << std::endl;
-        return;
-    }
-    m_Account.m_DatabaseName = lines[0];
-    m_Account.m_DatabaseDetail = lines[1];
-    m_Account.m_BundleFiles = parseBundleUrls(lines[3]);
 }
 
 C_OrventaTavrellDataIhm::BundleFiles C_OrventaTavrellDataIhm::parseBundleUrls(const std::string& line)
 {
     BundleFiles files;
-    if (line.empty())
-        return files;
-    const std::vector<std::string> fields = DataServer::splitString(line, " ");
-    if (fields.size() % 2 != 0)
-    {
+    if (!DataServer::readBundleUrls(line, m_Categories, C_OrventaPreferences::getUserDataBasePath(), files))
         std::cout << "Error : Invalid bundles URLs string : " << line << std::endl;
-        return files;
-    }
-    const std::string& root = C_OrventaPreferences::getUserDataBasePath();
-    for (std::size_t i = 0; i < fields.size(); i += 2)
-    {
-        const boost::filesystem::path relative(fields[i]);
-        const std::string folder = relative.parent_path().string();
-        if (std::find(m_Categories.begin(), m_Categories.end(), folder) == m_Categories.end())
-            continue;
-        // The file stays a plain entry of its category folder.
-        try
-        {
-            CatalogueFiles::checkFileName(folder, relative.filename().string());
-        }
-        catch (const std::exception&)
-        {
-            continue;
-        }
-        files.emplace_back(CatalogueFiles::appendPath(root, fields[i]), fields[i + 1]);
-    }
     return files;
 }
 

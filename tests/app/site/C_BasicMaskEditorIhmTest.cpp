@@ -272,7 +272,6 @@ TEST_F(BasicMaskEditorTest, RefusedOrCancelledImportLeavesTheMaskAndStillFiresTh
     const Mask before{{-180.0, 0.0}, {-90.0, 1.0}, {179.0, 0.0}};
     struct Case { const char* what; std::string content; const char* reported; };
     const Case cases[] = {
-        {"malformed line 21", maskFile({"90 3.5", "cent quatre-vingts 7", "359 1"}), "line 21:"},
         {"wrong header", "Autre fichier\n" + maskFile({"90 3.5", "359 1"}), "line 1:"},
         {"too short", maskFile({"90 3.5"}), "20 lines"},
     };
@@ -298,6 +297,29 @@ TEST_F(BasicMaskEditorTest, RefusedOrCancelledImportLeavesTheMaskAndStillFiresTh
     EXPECT_EQ(editor().getMaskData(), before);
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     EXPECT_EQ(m_Callbacks, 1);
+}
+
+TEST_F(BasicMaskEditorTest, BadPointLinesAreSkippedAndListedTheOthersMerged)
+{
+    // The points that would make the mask's mean infinite are refused, the
+    // good lines of the same file are merged.
+    const std::string path = m_Folder.file("far.masque.txt");
+    TestSupport::writeFile(path, maskFile({"90 3.5", "-1e308 10", "cent quatre-vingts 7", "1e308 10", "359 1"}));
+    editor().setMaskData({{-180.0, 0.0}, {-90.0, 1.0}, {179.0, 0.0}});
+    m_Callbacks = 0;
+    m_Dialogs.answerFile(path);
+    press(editor().getOpenMaskFileButton());
+
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-90.0, 3.5}, {179.0, 1.0}}));
+    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_EQ(m_Callbacks, 1);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& alert = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(alert.rfind(editor().getString("LABEL_MASKFILE_SKIPPED_LINES"), 0), 0u) << alert;
+    EXPECT_NE(alert.find(path), std::string::npos) << alert;
+    for (const char* reported : {"line 21: the azimuth -1e+308", "line 22: does not begin", "line 23: the azimuth 1e+308"})
+        EXPECT_NE(alert.find(reported), std::string::npos) << reported << " in " << alert;
+    EXPECT_EQ(alert.find("line 20"), std::string::npos) << alert;
 }
 
 TEST_F(BasicMaskEditorTest, AutomaticMaskReplacesTheMaskWithTheTerrainsSkyline)

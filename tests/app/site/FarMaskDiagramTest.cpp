@@ -60,6 +60,18 @@ TEST(FarMaskDiagramTest, PointsAreAddedInsideMinus180To179Only)
             EXPECT_EQ(mask.at(c.azimuth), 7.0);
         }
     }
+    // Elevations beyond the zenith or the nadir are no skyline.
+    for (const double elevation : {90.5, -90.5, nan, std::numeric_limits<double>::infinity(), 1e308})
+    {
+        Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
+        EXPECT_FALSE(addPoint(mask, 10.0, elevation)) << elevation;
+        EXPECT_EQ(mask, (Mask{{-180.0, 0.0}, {179.0, 0.0}})) << elevation;
+    }
+    for (const double elevation : {90.0, -90.0})
+    {
+        Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
+        EXPECT_TRUE(addPoint(mask, 10.0, elevation)) << elevation;
+    }
     // An azimuth already present gets the new elevation; the count stays.
     Mask mask{{-180.0, 0.0}, {10.0, 3.0}, {179.0, 0.0}};
     EXPECT_TRUE(addPoint(mask, 10.0, 4.5));

@@ -1,10 +1,12 @@
 #include "app/site/FarMaskFile.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "model/solar/C_PVSite.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,28 +115,57 @@ TEST_F(FarMaskFileTest, CarriageReturnLineEndsAreAccepted)
     EXPECT_EQ(mask, expected);
 }
 
-TEST_F(FarMaskFileTest, MalformedPointLineIsReportedWithItsNumberAndNothingIsImported)
+TEST_F(FarMaskFileTest, BadPointLinesAreSkippedWithTheirNumbersAndTheOthersMerged)
 {
     const std::map<double, double> before{{-180.0, 1.0}, {179.0, 1.0}};
     // Line 20 is a good point; the case's line is line 22, after a blank line
-    // (skipped), and a good point follows it.
-    const char* malformed[] = {"abc 5", "30", "40,5 2", "nan 3", "inf 3", "50 1e400", "- 3", "x"};
-    for (const char* line : malformed)
+    // (skipped silently), and a good point follows it.
+    struct Case { const char* line; const char* reason; };
+    const Case cases[] = {
+        {"abc 5", "does not begin with"},   {"30", "does not begin with"},
+        {"40,5 2", "does not begin with"},  {"nan 3", "does not begin with"},
+        {"inf 3", "does not begin with"},   {"50 1e400", "does not begin with"},
+        {"- 3", "does not begin with"},     {"x", "does not begin with"},
+        {"-1e308 10", "azimuth -1e+308"},   {"1e308 10", "azimuth 1e+308"},
+        {"-180.5 10", "azimuth -180.5"},    {"360.001 10", "azimuth 360.001"},
+        {"90 90.5", "elevation 90.5"},      {"90 -91", "elevation -91"},
+        {"90 1e300", "elevation 1e+300"},
+    };
+    for (const Case& c : cases)
     {
-        const std::string path = m_Folder.file("site.masque.txt");
-        TestSupport::writeFile(path, maskFile(HEADER_LINE, {"10 1", "  ", line, "60 6"}));
-        std::map<double, double> mask = before;
-        try
-        {
-            FarMaskFile::importMaskFile(path, mask);
-            ADD_FAILURE() << line << ": not reported";
-        }
-        catch (const C_ZarkelException& e)
-        {
-            EXPECT_NE(std::string(e.what()).find("line 22:"), std::string::npos) << line << ": " << e.what();
-        }
-        EXPECT_EQ(mask, before) << line;
+        const auto skipped = [&] {
+            const std::string path = m_Folder.file("site.masque.txt");
+            TestSupport::writeFile(path, maskFile(HEADER_LINE, {"10 1", "  ", c.line, "60 6"}));
+            std::map<double, double> mask = before;
+            auto result = FarMaskFile::importMaskFile(path, mask);
+            const std::map<double, double> expected{{-180.0, 1.0}, {-170.0, 1.0}, {-120.0, 6.0}, {179.0, 1.0}};
+            EXPECT_EQ(mask, expected) << c.line;
+            return result;
+        }();
+        ASSERT_EQ(skipped.size(), 1u) << c.line;
+        EXPECT_EQ(skipped[0].m_Number, 22u) << c.line;
+        EXPECT_NE(skipped[0].m_Reason.find(c.reason), std::string::npos) << c.line << ": " << skipped[0].m_Reason;
     }
+}
+
+TEST_F(FarMaskFileTest, EndsOfTheRangesAreAccepted)
+{
+    const auto mask = import(maskFile(HEADER_LINE, {"-180 -90", "360 90", "0 0"}));
+    const std::map<double, double> expected{{-360.0, -90.0}, {-180.0, 0.0}, {180.0, 90.0}};
+    EXPECT_EQ(mask, expected);
+}
+
+TEST_F(FarMaskFileTest, SkippedLinesAreDescribedWithTheirNumbers)
+{
+    std::vector<FarMaskFile::SkippedLine> skipped;
+    for (std::size_t n = 20; n < 33; ++n)
+        skipped.push_back({n, "why " + std::to_string(n)});
+    const std::string text = FarMaskFile::describeSkippedLines("Skipped:", "/tmp/a.masque.txt", skipped, 10);
+    EXPECT_EQ(text.rfind("Skipped:\n/tmp/a.masque.txt\nline 20: why 20\nline 21: why 21", 0), 0u) << text;
+    EXPECT_NE(text.find("\nline 29: why 29\n... (3 more)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("line 30"), std::string::npos) << text;
+    const std::string one = FarMaskFile::describeSkippedLines("Skipped:", "f", {{21, "bad"}});
+    EXPECT_EQ(one, "Skipped:\nf\nline 21: bad");
 }
 
 TEST_F(FarMaskFileTest, BlankPointLinesAreSkipped)
@@ -174,5 +205,34 @@ TEST_F(FarMaskFileTest, LongLineEndsTheReading)
                            maskFile(HEADER_LINE, {"10 1", std::string(100000, '7'), "20 2"}));
     EXPECT_THROW(FarMaskFile::importMaskFile(m_Folder.file("short.masque.txt"), mask21), C_ZarkelException);
     EXPECT_TRUE(mask21.empty());
+}
+TEST_F(FarMaskFileTest, KeptDamagedFilesGiveASiteAFiniteMask)
+{
+    // Files that once made the mask's mean inf / inf, and the yearly
+    // production of a project NaN: what they import keeps the mean finite.
+    const std::vector<std::string> files = TestSupport::damagedFiles("mask-file");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files)
+    {
+        std::map<double, double> mask{{-180.0, 0.0}, {179.0, 0.0}};
+        std::vector<FarMaskFile::SkippedLine> skipped;
+        try
+        {
+            skipped = FarMaskFile::importMaskFile(path, mask);
+        }
+        catch (const C_ZarkelException&)
+        {
+            continue;
+        }
+        EXPECT_FALSE(skipped.empty()) << path;
+        C_PVSite site;
+        site.setMaskData(mask);
+        EXPECT_TRUE(std::isfinite(site.getMeanMaskElevation())) << path;
+        for (const auto& point : mask)
+        {
+            EXPECT_LE(std::fabs(point.first), 360.0) << path;
+            EXPECT_LE(std::fabs(point.second), 90.0) << path;
+        }
+    }
 }
 } // namespace

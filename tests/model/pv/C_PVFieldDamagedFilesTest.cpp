@@ -30,8 +30,7 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountAreRefused)
         bool fits;
     } cases[] = {
         {65536, 65536, false},  {INT_MAX, 2, false},      {-65536, 65536, false}, {INT_MIN, -1, false},
-        {46341, 46341, false},  {46340, 46340, true},     {1, INT_MAX, true},     {-1, INT_MAX, true},
-        {2, 4, true},
+        {46341, 46341, false},  {46340, 46340, true},     {1, INT_MAX, true},     {2, 4, true},
     };
     TestSupport::TemporaryDirectory folder;
     for (const auto& c : cases)
@@ -57,6 +56,34 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountAreRefused)
             EXPECT_EQ("The field's battery strings hold too many batteries : " + std::to_string(c.serial) + " x " +
                           std::to_string(c.parallel),
                       std::string(e.what()));
+        }
+        EXPECT_EQ("before", field.getName());
+        EXPECT_EQ(0, field.getSerialBatteriesCount());
+    }
+
+    // A product that fits but a count below zero: no field holds -1 batteries.
+    const struct
+    {
+        int serial;
+        int parallel;
+        const char* reported;
+    } negative[] = {{-1, INT_MAX, "the field's m_SerialBatteriesCount = -1"},
+                    {3, -2, "the field's m_ParallelBatteriesCount = -2"}};
+    for (const auto& c : negative)
+    {
+        const std::string path = folder.file("f.field");
+        fieldWithStrings(c.serial, c.parallel).saveToBinaryFile(path);
+        C_PVField field;
+        field.setName("before");
+        try
+        {
+            field.loadFromBinaryFile(path);
+            ADD_FAILURE() << c.serial << " x " << c.parallel << " read";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_NE(std::string(e.what()).find(c.reported), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
         EXPECT_EQ("before", field.getName());
         EXPECT_EQ(0, field.getSerialBatteriesCount());

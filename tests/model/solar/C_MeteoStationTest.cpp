@@ -153,9 +153,10 @@ TEST_F(MeteoStation, LinkedSiteFollowsTheStation)
 TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
 {
     TestSupport::TemporaryDirectory dir;
+    // Each series cell holds its column number / 1000, a value every series takes.
     std::string line = std::string("France;Toulouse;old station;1.44;43.6;150;Midi;1;SG");
     for (int c = 9; c <= 165; ++c)
-        line += ";" + std::to_string(c);
+        line += ";" + std::to_string(c) + "e-3";
     line += ";Subtropical";
     TestSupport::writeFile(dir.file("stations.csv"), line + "\n");
     C_CSVFileParser parser(dir.file("stations.csv"));
@@ -168,12 +169,12 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
     EXPECT_EQ(s.getGeoPoint().get_Alt(), 150.0);
     EXPECT_EQ(s.getZone(), "Midi");
     EXPECT_EQ(s.getGMT_Offset(), 1.0);
-    EXPECT_EQ(s.getMonthInsolationData()[0], 9.0);
-    EXPECT_EQ(s.getSolarFractionData()[0], 21.0);
-    EXPECT_EQ(s.getLinkTroubleData()[11], 140.0);
-    EXPECT_EQ(s.getParameter_D10Data()[11], 152.0);
-    EXPECT_EQ(s.getRainData()[0], 154.0); // column 153 is skipped
-    EXPECT_EQ(s.getRainData()[11], 165.0);
+    EXPECT_DOUBLE_EQ(s.getMonthInsolationData()[0], 0.009);
+    EXPECT_DOUBLE_EQ(s.getSolarFractionData()[0], 0.021);
+    EXPECT_DOUBLE_EQ(s.getLinkTroubleData()[11], 0.140);
+    EXPECT_DOUBLE_EQ(s.getParameter_D10Data()[11], 0.152);
+    EXPECT_DOUBLE_EQ(s.getRainData()[0], 0.154); // column 153 is skipped
+    EXPECT_DOUBLE_EQ(s.getRainData()[11], 0.165);
     EXPECT_EQ(s.getClimate().getCode(), C_Climate::getCodeFromName("Subtropical"));
     EXPECT_EQ(s.getCountry().getCode(), C_Country::getCodeFromName("France"));
 
@@ -193,6 +194,39 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
     EXPECT_EQ(t.getName(), "Albi");
     EXPECT_EQ(t.getGMT_Offset(), 1.0);
     EXPECT_EQ(t.getRainData(), std::vector<double>(12, 0.0));
+
+    // A record whose values have no physical sense is refused, naming the value.
+    struct Case { int column; const char* cell; const char* reported; };
+    const Case cases[] = {
+        {4, "95", "latitude m_Lat = 1.65806"},
+        {7, "20", "time offset m_GMT_Offset = 20"},
+        {9 + 12, "1.5", "m_SolarFractionData of month 1 = 1.5"},
+        {9 + 5 * 12 + 3, "-150", "m_AirTemperatureData of month 4 = -150"},
+        {9 + 10 * 12, "-1", "m_LinkTroubleData of month 1 = -1"},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> cells{"France", "Albi", "c", "2.1", "43.9", "170", "Z", "1", "SG"};
+        for (int column = 9; column <= 165; ++column)
+            cells.push_back("0.5");
+        cells.push_back("Subtropical");
+        cells[c.column] = c.cell;
+        std::string record;
+        for (const std::string& cell : cells)
+            record += (record.empty() ? "" : ";") + cell;
+        TestSupport::writeFile(dir.file("implausible.csv"), record + "\n");
+        C_CSVFileParser implausible(dir.file("implausible.csv"));
+        C_MeteoStation u;
+        try
+        {
+            u.loadFromCSVDatabase(implausible, 0);
+            ADD_FAILURE() << c.reported << ": accepted";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_NE(std::string(e.what()).find(c.reported), std::string::npos) << e.what();
+        }
+    }
 }
 
 template <class Out, class In> void roundTrip(const C_MeteoStation& source, C_MeteoStation& target)

@@ -6,7 +6,8 @@ irradiation engine, written with numpy from the published models:
     function; Cooper's declination, Spencer's equation of time;
   - Erbs, Klein and Duffie (1982) monthly diffuse fraction;
   - Perez et al. (1990) sky model with the coefficient table used by the program
-    (first coefficient of category 1 set to 0);
+    (first coefficient of category 1 set to 0), the circumsolar brightening
+    coefficient F1 at least 0 as the model defines it;
   - Hay and Davies (1980) anisotropic model; isotropic ground reflection;
   - one- and two-axis tracking geometry (Duffie and Beckman);
   - the far-horizon mask applied as the program applies it;
@@ -140,7 +141,7 @@ def site(st, si):
     cat = np.searchsorted(BOUNDS, eps, side='right')
     delta = dh * m / I0[:, None]
     f = PEREZ[cat]
-    F1 = f[..., 0] + f[..., 1] * delta + f[..., 2] * zp
+    F1 = np.maximum(0.0, f[..., 0] + f[..., 1] * delta + f[..., 2] * zp)  # Perez et al. (1990): F1 >= 0
     F2 = f[..., 3] + f[..., 4] * delta + f[..., 5] * zp
     on = eps > 0
     diso = np.where(on, dh * (1 - F1) * (1 + np.cos(beta)) / 2, 0)

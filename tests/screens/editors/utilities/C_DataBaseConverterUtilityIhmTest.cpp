@@ -47,14 +47,15 @@ std::string asciiName(const std::vector<std::string>& names)
     return names.front();
 }
 
-// One station line: series s, month m holds 10 s + m + 0.5; rain 200 + m.
+// One station line: series s, month m holds (10 s + m + 0.5) / 100, a value
+// every series takes (a sunshine fraction stays below 1); rain 200 + m.
 std::string stationLine(const std::string& country, const std::string& name, double offset)
 {
     std::ostringstream line;
     line << country << ";" << name << ";Relev\xE9s;2.35;48.85;35;Europe;" << offset << ";SG";
     for (int s = 0; s < 12; ++s)
         for (int m = 0; m < 12; ++m)
-            line << ";" << 10 * s + m + 0.5;
+            line << ";" << (10 * s + m + 0.5) / 100.0;
     line << ";0";
     for (int m = 0; m < 12; ++m)
         line << ";" << 200 + m;
@@ -98,7 +99,7 @@ TEST_F(DataBaseConverter, AMeteoStationDatabaseIsReadByLinesFromTheFourth)
     EXPECT_DOUBLE_EQ(bombay.getGMT_Offset(), 5.5);
     ASSERT_EQ(bombay.getGlobalInsolationData().size(), 12u);
     for (int m = 0; m < 12; ++m)
-        EXPECT_DOUBLE_EQ(bombay.getGlobalInsolationData()[m], 40 + m + 0.5); // fifth series
+        EXPECT_DOUBLE_EQ(bombay.getGlobalInsolationData()[m], (40 + m + 0.5) / 100.0); // fifth series
     EXPECT_TRUE(fs::exists(path("MeteoStations/Paris.meteostation")));
     EXPECT_FALSE(fs::exists(path("MeteoStations/header 3.meteostation")));
 }

@@ -1,0 +1,87 @@
+#include "catalogue/LoadedValues.h"
+
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+namespace LoadedValues
+{
+namespace
+{
+constexpr double PI = 3.14159265358979323846;
+// Angles that a degree-to-radian conversion rounds a hair past the ends.
+constexpr double ANGLE_TOLERANCE = 1e-9;
+
+[[noreturn]] void refuse(const std::string& what, double value, const std::string& range)
+{
+    throw C_ImplausibleValue(what + " = " + format(value) + " (" + range + ")");
+}
+} // namespace
+
+std::string format(double value)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+void checkRange(const std::string& what, double value, double low, double high)
+{
+    if (!(value >= low && value <= high))
+        refuse(what, value, "must lie between " + format(low) + " and " + format(high));
+}
+
+void checkAtLeast(const std::string& what, double value, double low)
+{
+    if (!(value >= low && std::isfinite(value)))
+        refuse(what, value, "must be a number of at least " + format(low));
+}
+
+void checkFinite(const std::string& what, double value)
+{
+    if (!std::isfinite(value))
+        refuse(what, value, "must be a number");
+}
+
+void checkMonthly(const std::string& what, const std::vector<double>& values, double low, double high)
+{
+    for (std::size_t m = 0; m < values.size(); ++m)
+        checkRange(what + " of month " + std::to_string(m + 1), values[m], low, high);
+}
+
+void checkLatitude(const std::string& what, double latitudeRad)
+{
+    if (!(std::fabs(latitudeRad) <= PI / 2.0 + ANGLE_TOLERANCE))
+        refuse(what, latitudeRad, "radians, must lie between -90 and 90 degrees");
+}
+
+void checkLongitude(const std::string& what, double longitudeRad)
+{
+    if (!(std::fabs(longitudeRad) <= PI + ANGLE_TOLERANCE))
+        refuse(what, longitudeRad, "radians, must lie between -180 and 180 degrees");
+}
+
+void checkAltitude(const std::string& what, double altitude)
+{
+    // From below the deepest dry land to above the highest summit.
+    checkRange(what, altitude, -1000.0, 10000.0);
+}
+
+void checkTimeOffset(const std::string& what, double hours)
+{
+    checkRange(what, hours, -12.0, 14.0);
+}
+
+void readChecked(const std::string& fileName, const std::function<void()>& read)
+{
+    try
+    {
+        read();
+    }
+    catch (const C_ImplausibleValue& e)
+    {
+        throw C_ZarkelException("File \"" + fileName + "\": " + e.what());
+    }
+}
+} // namespace LoadedValues

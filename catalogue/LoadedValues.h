@@ -1,0 +1,41 @@
+#pragma once
+// Checks on the values an object reads from a file (object file, bundle,
+// project): a value that the model cannot compute with, or that has no
+// physical sense, is refused before it reaches the model, as the setters
+// refuse it from a screen. The loads read into a fresh object, so a refused
+// value leaves the target as it was.
+
+#include "foundation/C_ImplausibleValue.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace LoadedValues
+{
+// The value as the messages show it ("nan", "inf", "-1e+308", "0.25").
+std::string format(double value);
+
+// Refuse value (named what) unless it is finite and low <= value <= high.
+void checkRange(const std::string& what, double value, double low, double high);
+// Refuse value unless it is finite and value >= low.
+void checkAtLeast(const std::string& what, double value, double low);
+// Refuse value unless it is finite.
+void checkFinite(const std::string& what, double value);
+// checkRange for every value of a monthly series; the message names the month (from 1).
+void checkMonthly(const std::string& what, const std::vector<double>& values, double low, double high);
+
+// Latitude and longitude in radians as C_GeoPoint holds them, altitude in
+// metres: the surface of the Earth and what lies just above or below it.
+void checkLatitude(const std::string& what, double latitudeRad);
+void checkLongitude(const std::string& what, double longitudeRad);
+void checkAltitude(const std::string& what, double altitude);
+// Offset from universal time in hours: -12 to +14, the time zones in use.
+void checkTimeOffset(const std::string& what, double hours);
+
+// Every check throws C_ImplausibleValue naming the value.
+
+// Runs read; a value it refuses is reported again with the file's name:
+// File "<fileName>": <the value's message>.
+void readChecked(const std::string& fileName, const std::function<void()>& read);
+} // namespace LoadedValues

@@ -1,0 +1,63 @@
+#include "screens/editors/dataserver/DataServerAnswers.h"
+
+#include "catalogue/CatalogueFiles.h"
+#include "screens/editors/dataserver/HttpTransfer.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <algorithm>
+#include <exception>
+
+namespace DataServer
+{
+bool readVersionAnswer(const std::string& body, std::string& version, std::string& page)
+{
+    const std::vector<std::string> fields = splitString(body, "\n");
+    if (fields.size() != 3)
+        return false;
+    version = fields[0];
+    page = fields[2];
+    return true;
+}
+
+bool readBundleUrls(const std::string& line, const std::vector<std::string>& categories,
+                    const std::string& userDataBasePath, std::vector<std::pair<std::string, std::string>>& files)
+{
+    files.clear();
+    if (line.empty())
+        return true;
+    const std::vector<std::string> fields = splitString(line, " ");
+    if (fields.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < fields.size(); i += 2)
+    {
+        const boost::filesystem::path relative(fields[i]);
+        const std::string folder = relative.parent_path().string();
+        if (std::find(categories.begin(), categories.end(), folder) == categories.end())
+            continue;
+        // The file stays a plain entry of its category folder.
+        try
+        {
+            CatalogueFiles::checkFileName(folder, relative.filename().string());
+        }
+        catch (const std::exception&)
+        {
+            continue;
+        }
+        files.emplace_back(CatalogueFiles::appendPath(userDataBasePath, fields[i]), fields[i + 1]);
+    }
+    return true;
+}
+
+bool readLoginAnswer(const std::string& body, const std::vector<std::string>& categories,
+                     const std::string& userDataBasePath, C_DataServerAccount& account)
+{
+    const std::vector<std::string> lines = splitString(body, "\n");
+    if (lines.size() != 7)
+        return false;
+    account.m_DatabaseName = lines[0];
+    account.m_DatabaseDetail = lines[1];
+    readBundleUrls(lines[3], categories, userDataBasePath, account.m_BundleFiles);
+    return true;
+}
+} // namespace DataServer

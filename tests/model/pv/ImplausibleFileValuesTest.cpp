@@ -1,0 +1,244 @@
+// Values read from files that have no physical sense are refused with the
+// file's name and the value, and the object being loaded stays as it was: a
+// project, its site, its station, its fields and its economics, in the XML
+// and in the binary form, and in bundles.
+
+#include "catalogue/C_CommercialDatabaseBundle.h"
+#include "foundation/C_ZarkelException.h"
+#include "geodesy/C_Earth.h"
+#include "model/pv/C_PVProject.h"
+#include "support/ProjectSamples.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace
+{
+class ImplausibleFileValues : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
+        (void)earth;
+    }
+
+    void SetUp() override { m_Project = TestSupport::makeSampleProject(2); }
+
+    // Loads path with load into a copy of the sample project's member and
+    // expects a refusal naming the file and reported, the copy unchanged.
+    template <class T>
+    void expectRefused(const std::string& what, const T& original, const std::string& path,
+                       void (T::*load)(const std::string&), const std::string& reported)
+    {
+        T target = original;
+        try
+        {
+            (target.*load)(path);
+            ADD_FAILURE() << what << ": accepted";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("File \"" + path + "\""), std::string::npos) << what << ": " << message;
+            EXPECT_NE(message.find(reported), std::string::npos) << what << ": " << message;
+        }
+        EXPECT_TRUE(target == original) << what << ": the target changed";
+    }
+
+    // The XML file of object with the first element <name>...</name> given value.
+    template <class T> std::string xmlWith(const T& object, const std::string& name, const std::string& value)
+    {
+        const std::string path = m_Folder.file("object.xml");
+        object.saveToFile(path);
+        const std::string text = TestSupport::readFile(path);
+        const std::regex element("<" + name + ">[^<]*</" + name + ">");
+        EXPECT_TRUE(std::regex_search(text, element)) << name;
+        TestSupport::writeFile(path, std::regex_replace(text, element, "<" + name + ">" + value + "</" + name + ">",
+                                                        std::regex_constants::format_first_only));
+        return path;
+    }
+
+    TestSupport::TemporaryDirectory m_Folder;
+    std::unique_ptr<C_PVProject> m_Project;
+};
+
+TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreRefused)
+{
+    const C_PVSite& site = m_Project->getPVSite();
+    struct Case { const char* element; const char* value; const char* reported; };
+    const Case cases[] = {
+        {"m_Lat", "1.6", "latitude m_Lat = 1.6"},
+        {"m_Lat", "-1e+308", "latitude m_Lat = -1e+308"},
+        {"m_Lon", "3.2", "longitude m_Lon = 3.2"},
+        {"m_Alt", "1e+300", "altitude m_Alt = 1e+300"},
+        {"m_GMT_Offset", "15", "time offset m_GMT_Offset = 15"},
+        {"m_GMT_Offset", "-12.5", "time offset m_GMT_Offset = -12.5"},
+        {"item", "1.5", "albedo m_AlbedoValues of month 1 = 1.5"},
+        {"item", "-0.01", "albedo m_AlbedoValues of month 1 = -0.01"},
+        {"first", "1e+308", "azimuth of the mask point at azimuth 1e+308"},
+        {"second", "90.5", "elevation of the mask point"},
+    };
+    for (const Case& c : cases)
+        expectRefused<C_PVSite>(std::string(c.element) + " " + c.value, site, xmlWith(site, c.element, c.value),
+                                &C_PVSite::loadFromFile, c.reported);
+}
+
+TEST_F(ImplausibleFileValues, StationValuesOutOfTheirRangeAreRefused)
+{
+    const C_MeteoStation& station = m_Project->getMeteoStation();
+    struct Case { const char* element; const char* value; const char* reported; };
+    const Case cases[] = {
+        {"m_Lat", "-2", "latitude m_Lat = -2"},
+        {"m_GMT_Offset", "1e+300", "m_GMT_Offset = 1e+300"},
+    };
+    for (const Case& c : cases)
+        expectRefused<C_MeteoStation>(std::string(c.element) + " " + c.value, station,
+                                      xmlWith(station, c.element, c.value), &C_MeteoStation::loadFromFile, c.reported);
+
+    // Each monthly series in turn, one month out of its range, in the binary form.
+    struct Series
+    {
+        const char* name;
+        void (C_MeteoStation::*set)(const std::vector<double>&, bool);
+        const std::vector<double>& (C_MeteoStation::*get)() const;
+        double bad;
+    };
+    const Series series[] = {
+        {"m_AirTemperatureData", &C_MeteoStation::setAirTemperatureData, &C_MeteoStation::getAirTemperatureData, 150.0},
+        {"m_WindSpeedData", &C_MeteoStation::setWindSpeedData, &C_MeteoStation::getWindSpeedData, -1.0},
+        {"m_MonthInsolationData", &C_MeteoStation::setMonthInsolationData, &C_MeteoStation::getMonthInsolationData, 745.0},
+        {"m_GlobalInsolationData", &C_MeteoStation::setGlobalInsolationData, &C_MeteoStation::getGlobalInsolationData, -5.0},
+        {"m_DirectRadiationData", &C_MeteoStation::setDirectRadiationData, &C_MeteoStation::getDirectRadiationData, 2000.0},
+        {"m_DiffuseRadiationData", &C_MeteoStation::setDiffuseRadiationData, &C_MeteoStation::getDiffuseRadiationData, -0.5},
+        {"m_SolarFractionData", &C_MeteoStation::setSolarFractionData, &C_MeteoStation::getSolarFractionData, 1.2},
+        {"m_LinkTroubleData", &C_MeteoStation::setLinkTroubleData, &C_MeteoStation::getLinkTroubleData, -3.0},
+        {"m_RainData", &C_MeteoStation::setRainData, &C_MeteoStation::getRainData, -1.0},
+    };
+    for (const Series& s : series)
+    {
+        C_MeteoStation bad = station;
+        std::vector<double> values = (station.*s.get)();
+        values[4] = s.bad;
+        (bad.*s.set)(values, false);
+        const std::string path = m_Folder.file("station.bin");
+        bad.saveToBinaryFile(path);
+        expectRefused<C_MeteoStation>(s.name, station, path, &C_MeteoStation::loadFromBinaryFile,
+                                      std::string(s.name) + " of month 5 = ");
+    }
+}
+
+TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteAreRefusedByTheBinaryForm)
+{
+    const C_MeteoStation& station = m_Project->getMeteoStation();
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()})
+    {
+        C_MeteoStation damaged = station;
+        std::vector<double> values = station.getParameter_cData();
+        values[0] = bad;
+        damaged.setParameter_cData(values, false);
+        const std::string path = m_Folder.file("station.bin");
+        damaged.saveToBinaryFile(path);
+        expectRefused<C_MeteoStation>("parameter c", station, path, &C_MeteoStation::loadFromBinaryFile,
+                                      "not finite");
+    }
+}
+
+TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreRefused)
+{
+    struct Case { const char* element; const char* value; const char* reported; };
+    const Case cases[] = {
+        {"m_OutputVoltage", "0", "output voltage m_OutputVoltage = 0"},
+        {"m_OutputVoltage", "-48", "output voltage m_OutputVoltage = -48"},
+        {"m_TauxInflation", "-1", "inflation rate m_TauxInflation = -1"},
+        {"m_DureeAmortissment", "0.5", "depreciation period m_DureeAmortissment = 0.5"},
+        {"m_SerialModulesCount", "-3", "m_SerialModulesCount = -3"},
+        {"m_Lat", "4", "latitude m_Lat = 4"},
+    };
+    const C_PVProject& project = *m_Project;
+    for (const Case& c : cases)
+    {
+        const std::string path = xmlWith(project, c.element, c.value);
+        C_PVProject target = project;
+        const double before = target.getPVFields().getYearACProduction();
+        try
+        {
+            target.loadFromFile(path);
+            ADD_FAILURE() << c.element << ": accepted";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("File \"" + path + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reported), std::string::npos) << message;
+        }
+        EXPECT_EQ(target.getOutputVoltage(), project.getOutputVoltage()) << c.element;
+        EXPECT_TRUE(target.getPVSite() == project.getPVSite()) << c.element;
+        EXPECT_EQ(target.getPVFields().getYearACProduction(), before) << c.element;
+    }
+}
+
+TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsRefusedWithTheProject)
+{
+    // A mask from -1e308 to 1e308 once gave the mask a mean of inf / inf and
+    // the project a yearly production of NaN.
+    C_PVProject damaged = *m_Project;
+    damaged.getPVSite().setMaskData({{-1e308, 10.0}, {1e308, 10.0}});
+    const std::string path = m_Folder.file("project.orventa");
+    damaged.saveToBinaryFile(path);
+    C_PVProject target = *m_Project;
+    try
+    {
+        target.loadFromBinaryFile(path);
+        ADD_FAILURE() << "accepted";
+    }
+    catch (const C_ZarkelException& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("the azimuth of the mask point at azimuth -1e+308"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(target.getPVSite() == m_Project->getPVSite());
+}
+
+TEST_F(ImplausibleFileValues, ABundleHoldingOneImplausibleObjectIsRefusedWithItsFile)
+{
+    C_CommercialDatabaseBundle<C_MeteoStation> bundle;
+    bundle.m_Identifier = "Stations";
+    bundle.m_Objects.push_back(m_Project->getMeteoStation());
+    C_MeteoStation hot = m_Project->getMeteoStation();
+    hot.setAirTemperatureData(std::vector<double>(12, 120.0), false);
+    bundle.m_Objects.push_back(hot);
+    const std::string path = m_Folder.file("stations.bundle");
+    bundle.saveToFile(path);
+    C_CommercialDatabaseBundle<C_MeteoStation> read;
+    try
+    {
+        read.loadFromFile(path);
+        ADD_FAILURE() << "accepted";
+    }
+    catch (const C_ZarkelException& e)
+    {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("File \"" + path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find("m_AirTemperatureData of month 1 = 120"), std::string::npos) << message;
+    }
+}
+
+TEST_F(ImplausibleFileValues, SoundFilesStillLoadWithTheEndsOfTheRanges)
+{
+    C_PVProject edge = *m_Project;
+    edge.getPVSite().setAlbedoValues({0.0, 1.0, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2});
+    edge.getPVSite().setMaskData({{-360.0, -90.0}, {0.0, 90.0}, {360.0, 0.0}});
+    const std::string path = m_Folder.file("edge.orventa");
+    edge.saveToBinaryFile(path);
+    C_PVProject read;
+    ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+    EXPECT_TRUE(read.getPVSite() == edge.getPVSite());
+}
+} // namespace
