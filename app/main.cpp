@@ -12,6 +12,7 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "geodesy/C_Earth.h"
 #include "platform/Platform.h"
+#include "screens/editors/dataserver/BundleInstallation.h"
 #include "screens/editors/utilities/RunUtilities.h"
 #include "screens/generic/C_UserDialogs.h"
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
         Geo::C_Earth earth;
         I_StringsLocalizer::initialize("../Data/Tavrell/Language");
         I_StringsLocalizer::setLanguage(C_OrventaPreferences::getLanguage());
+        // What a killed run left in the user's folders is put right first.
+        DataServer::tidyUserDataBaseAtStartUp();
         // A new user finds the sample stations, equipment and project in the
         // user database; what could not be copied is simply missing there.
         UserDataBaseSamples::seedUserDataBase();

@@ -1,6 +1,7 @@
 #include "foundation/C_MutexMonitoredObject.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #ifndef BOOST_THREAD_HAS_PTHREAD_MUTEXATTR_SETTYPE
 #error "boost::recursive_mutex is expected to be a recursive pthread mutex"
@@ -8,13 +9,23 @@
 
 namespace MutexMonitoring
 {
+namespace
+{
+// glibc keeps the thread id of a locked mutex's owner in the mutex (0 while
+// it is free); only the owner writes its own id there, so the comparison is
+// exact whatever other threads do meanwhile. Asking this way, rather than by
+// an unlock that fails for a mutex the thread does not own, keeps the
+// thread checker's view of the mutex right.
+bool heldByCallingThread(pthread_mutex_t* mutex)
+{
+    return __atomic_load_n(&mutex->__data.__owner, __ATOMIC_RELAXED) == static_cast<int>(::gettid());
+}
+} // namespace
+
 bool releaseOneLevelIfHeld(boost::recursive_mutex& mutex)
 {
-    // POSIX: unlocking a recursive mutex that the calling thread does not own
-    // (free, or held by another thread) fails with EPERM and changes nothing;
-    // for its owner it releases one level. So the unlock itself tells whether
-    // the mutex was held, with no look into the mutex's private state.
-    return pthread_mutex_unlock(mutex.native_handle()) == 0;
+    pthread_mutex_t* native = mutex.native_handle();
+    return heldByCallingThread(native) && pthread_mutex_unlock(native) == 0;
 }
 } // namespace MutexMonitoring
 

@@ -4,12 +4,26 @@
 #include "foundation/widgets/Sleep_ms.h"
 #include "networking/NetMessages.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <exception>
+
+namespace
+{
+// How often the accept thread looks for ended connections to release while
+// no connection arrives.
+const int RELEASE_INTERVAL_MS = 50;
+// The pause after a failed accept (no descriptor left, for instance), so that
+// a failure that lasts does not keep the thread spinning.
+const unsigned int FAILED_ACCEPT_PAUSE_MS = 20;
+} // namespace
 
 C_ServerSocket::C_ServerSocket(int port) : C_ServerSocket(port, getLocalAddress()) {}
 
 C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
-    : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr)
+    : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr),
+      m_ConnectionLimit(DEFAULT_CONNECTION_LIMIT), m_StallLimitMs(DEFAULT_STALL_LIMIT_MS), m_RefusedConnections(0)
 {
     addServerMessageType(MESSAGE_SUBSCRIPTIONS);
     setCallBack(MESSAGE_SUBSCRIPTIONS, &C_ServerSocket::onSubscriptions);
@@ -28,7 +42,8 @@ C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
     const std::string where = (bindAddress.empty() ? std::string("*") : bindAddress) + ":" + std::to_string(m_Port);
     if (!Platform::bindSocket(socket, address))
         throw C_ZarkelException("Error while binding the server socket to " + where + " : " + Platform::socketError());
-    if (!Platform::listenSocket(socket, 10))
+    // A burst of federates waits in the system's queue until it is accepted.
+    if (!Platform::listenSocket(socket, SOMAXCONN))
         throw C_ZarkelException("Error while listening on " + where + " : " + Platform::socketError());
 }
 
@@ -47,8 +62,8 @@ void C_ServerSocket::start() { m_AcceptThread = new C_Thread(this, &C_ServerSock
 
 void C_ServerSocket::stop()
 {
-    close();
     m_Accepting = false;
+    close();
     delete m_AcceptThread;
     m_AcceptThread = nullptr;
 
@@ -83,29 +98,80 @@ void C_ServerSocket::acceptLoop()
 {
     while (m_Accepting)
     {
-        sockaddr_in peer{};
-        const int socket = acceptOnSocket(peer);
-        if (socket >= 0)
+        releaseEndedConnections();
+        const Platform::WaitResult waited = waitForData(RELEASE_INTERVAL_MS);
+        if (!m_Accepting)
+            break;
+        if (waited == Platform::WaitResult::TimedOut)
+            continue;
+        if (waited == Platform::WaitResult::Failed)
         {
-            unsigned int id = 0;
-            {
-                boost::recursive_mutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
-                if (!m_FreeFederateIds.empty())
-                {
-                    id = m_FreeFederateIds.front();
-                    m_FreeFederateIds.pop_front();
-                }
-                else
-                    id = m_NextFederateId++;
-            }
-            {
-                boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
-                m_Clients[id] = new C_SocketToClient(this, socket, peer, id, CHUNK_SIZE);
-            }
-            callHook([&] { onClientConnected(id); });
+            Sleep_ms(FAILED_ACCEPT_PAUSE_MS);
+            continue;
         }
-        Sleep_ms(20);
+        acceptConnection();
     }
+}
+
+void C_ServerSocket::acceptConnection()
+{
+    sockaddr_in peer{};
+    const int socket = acceptOnSocket(peer);
+    if (socket < 0)
+    {
+        Sleep_ms(FAILED_ACCEPT_PAUSE_MS);
+        return;
+    }
+    {
+        boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+        if (m_Clients.size() >= m_ConnectionLimit)
+        {
+            ++m_RefusedConnections;
+            Platform::closeSocket(socket);
+            return;
+        }
+    }
+    unsigned int id = 0;
+    {
+        boost::recursive_mutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
+        if (!m_FreeFederateIds.empty())
+        {
+            id = m_FreeFederateIds.front();
+            m_FreeFederateIds.pop_front();
+        }
+        else
+            id = m_NextFederateId++;
+    }
+    try
+    {
+        boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+        m_Clients[id] = new C_SocketToClient(this, socket, peer, id, CHUNK_SIZE);
+    }
+    catch (const std::exception&)
+    {
+        // No thread or memory left for it: the connection (whose socket the
+        // half-built object closed) is not served and its id is free again.
+        ++m_RefusedConnections;
+        boost::recursive_mutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
+        m_FreeFederateIds.push_front(id);
+        return;
+    }
+    callHook([&] { onClientConnected(id); });
+}
+
+void C_ServerSocket::releaseEndedConnections()
+{
+    std::vector<C_SocketToClient*> finished;
+    {
+        boost::recursive_mutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+        auto kept = std::stable_partition(m_ClosedClients.begin(), m_ClosedClients.end(),
+                                          [](C_SocketToClient* c) { return !c->loopsEnded(); });
+        finished.assign(kept, m_ClosedClients.end());
+        m_ClosedClients.erase(kept, m_ClosedClients.end());
+    }
+    // Both loops have returned: joining their threads takes no time.
+    for (C_SocketToClient* connection : finished)
+        delete connection;
 }
 
 void C_ServerSocket::releaseDelivery(C_NetMessage const* message)
@@ -171,8 +237,11 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
     }
     for (C_SocketToClient* recipient : recipients)
     {
-        boost::recursive_mutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
-        recipient->m_OutgoingMessages.push_back(message);
+        {
+            boost::recursive_mutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
+            recipient->m_OutgoingMessages.push_back(message);
+        }
+        recipient->wakeSender();
     }
 }
 
@@ -187,8 +256,11 @@ bool C_ServerSocket::sendMessageTo(unsigned int federateId, const C_NetMessage& 
         boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         m_PendingDeliveries[copy] = 1;
     }
-    boost::recursive_mutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
-    found->second->m_OutgoingMessages.push_back(copy);
+    {
+        boost::recursive_mutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
+        found->second->m_OutgoingMessages.push_back(copy);
+    }
+    found->second->wakeSender();
     return true;
 }
 

@@ -29,6 +29,27 @@ private:
     DataServer::C_HttpTimeouts m_Saved;
 };
 
+// Size limits of the transfers for the lifetime of the object.
+class SmallLimits
+{
+public:
+    SmallLimits(long long answerBytes, long long downloadBytes, long redirections = 5)
+        : m_Saved(DataServer::getHttpLimits())
+    {
+        DataServer::C_HttpLimits limits;
+        limits.m_AnswerBytes = answerBytes;
+        limits.m_DownloadBytes = downloadBytes;
+        limits.m_Redirections = redirections;
+        DataServer::setHttpLimits(limits);
+    }
+    ~SmallLimits() { DataServer::setHttpLimits(m_Saved); }
+    SmallLimits(const SmallLimits&) = delete;
+    SmallLimits& operator=(const SmallLimits&) = delete;
+
+private:
+    DataServer::C_HttpLimits m_Saved;
+};
+
 // The given PEM file as the only trusted authority for the lifetime of the object.
 class TrustedAuthority
 {
