@@ -315,6 +315,13 @@ TEST(NetMessages, SameObjectWrittenTwiceIsReadAsTwoObjects)
 namespace
 {
 const std::string CLASS_INFO = bytes({0, 0});
+
+// Feeds a crafted record to the archive directly, without the record check a
+// connection makes first. When the object's own reading throws, the archive
+// library (Boost 1.74) does not free the object it allocated for the pointer:
+// the leak checker is told to expect that here, and only here
+// (tests/lsan-suppressions.txt names this function).
+[[gnu::noinline]] void decodeCraftedRecord(const std::string& record) { decode(record); }
 } // namespace
 
 TEST(NetMessages, CraftedRecordsFailCleanly)
@@ -359,7 +366,7 @@ TEST(NetMessages, CraftedRecordsFailCleanly)
     {
         try
         {
-            decode(c.record);
+            decodeCraftedRecord(c.record);
             ADD_FAILURE() << c.what << ": no failure";
         }
         catch (const boost::archive::portable_binary_iarchive_exception& e)

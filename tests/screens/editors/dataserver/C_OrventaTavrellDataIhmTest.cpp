@@ -740,7 +740,8 @@ TEST_F(DataServerDialogTest, ANameThatIsNoBundleNeverReplacesTheUsersFile)
 namespace
 {
 // Watches an installation from the event loop it keeps running: once some
-// bytes have arrived, takes a picture of the dialog and presses Cancel.
+// bytes of the second file have arrived, takes a picture of the dialog and
+// presses Cancel.
 struct CancelWhenUnderWay
 {
     C_OrventaTavrellDataIhm* m_Dialog;
@@ -752,7 +753,8 @@ struct CancelWhenUnderWay
     {
         auto* self = static_cast<CancelWhenUnderWay*>(data);
         C_OrventaTavrellDataIhm& d = *self->m_Dialog;
-        if (!d.isInstalling() || d.getInstallProgress()->value() <= 0.0f)
+        const std::string label = d.isInstalling() ? d.getInstallProgress()->getLabel() : std::string();
+        if (label.rfind("2/2", 0) != 0 || d.getInstallProgress()->value() <= 0.0f)
         {
             Fl::repeat_timeout(0.02, &CancelWhenUnderWay::check, data);
             return;
