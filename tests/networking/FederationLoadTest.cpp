@@ -21,8 +21,9 @@ TEST(FederationLoad, ABurstOfTwoHundredFederatesIsServed)
     server.start();
     const std::size_t served = connectBurst(port, 200, 60);
     EXPECT_EQ(200u, served);
-    EXPECT_TRUE(waitFor([&] { return server.liveConnections() == 200; }));
     EXPECT_EQ(0u, server.getRefusedConnections());
+    // All of them left at the end of the burst: all are released.
+    EXPECT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 200 && server.heldConnections() == 0; }));
 }
 
 TEST(FederationLoad, EndedConnectionsAreReleased)
