@@ -120,8 +120,8 @@ void C_OrventaTavrellDataIhm::buildLoginTab()
     m_InstallProgress = new Widget<Fl_Progress>(20, 218, W - 150, 24);
     m_InstallProgress->minimum(0);
     m_InstallProgress->maximum(100);
-    m_InstallProgress->selection_color(FL_DARK_GREEN);
-    m_InstallProgress->labelcolor(FL_WHITE);
+    // A light fill, so that the dark text reads over the filled and the empty part.
+    m_InstallProgress->selection_color(fl_rgb_color(140, 210, 140));
     m_InstallProgress->hide();
     m_CancelButton = new Widget<Fl_Button>(W - 120, 215, 110, 30);
     m_CancelButton->box(FL_PLASTIC_UP_BOX);
