@@ -34,7 +34,7 @@ namespace
 // The options' texts are stored in Windows-1252; the console takes UTF-8.
 void printLocal(const std::string& latin1Text)
 {
-    boost::recursive_mutex::scoped_lock lock(std::mtcout.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(std::mtcout.m_Mutex);
     std::mtcout << C_CaracterSetConversions::Latin1ToLocal(latin1Text) << std::endl;
 }
 

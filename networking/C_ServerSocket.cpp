@@ -52,7 +52,7 @@ C_ServerSocket::~C_ServerSocket()
     m_Hooks.close();
     stop();
     // Messages whose recipients ended before writing them.
-    boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+    C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
     for (auto& entry : m_PendingDeliveries)
         delete entry.first;
     m_PendingDeliveries.clear();
@@ -72,20 +72,20 @@ void C_ServerSocket::stop()
     // while it ends, and stopThreads() joins it.
     std::vector<C_SocketToClient*> connections;
     {
-        boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
         for (auto& entry : m_Clients)
             connections.push_back(entry.second);
         m_Clients.clear();
     }
     {
-        boost::recursive_mutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+        C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
         connections.insert(connections.end(), m_ClosedClients.begin(), m_ClosedClients.end());
         m_ClosedClients.clear();
     }
     for (C_SocketToClient* connection : connections)
     {
         {
-            boost::recursive_mutex::scoped_lock own(connection->m_Mutex);
+            C_RecursiveMutex::scoped_lock own(connection->m_Mutex);
             connection->m_Disconnected = true;
             connection->close();
         }
@@ -123,7 +123,7 @@ void C_ServerSocket::acceptConnection()
         return;
     }
     {
-        boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
         if (m_Clients.size() >= m_ConnectionLimit)
         {
             ++m_RefusedConnections;
@@ -133,7 +133,7 @@ void C_ServerSocket::acceptConnection()
     }
     unsigned int id = 0;
     {
-        boost::recursive_mutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
+        C_RecursiveMutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
         if (!m_FreeFederateIds.empty())
         {
             id = m_FreeFederateIds.front();
@@ -144,7 +144,7 @@ void C_ServerSocket::acceptConnection()
     }
     try
     {
-        boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
         m_Clients[id] = new C_SocketToClient(this, socket, peer, id, CHUNK_SIZE);
     }
     catch (const std::exception&)
@@ -152,7 +152,7 @@ void C_ServerSocket::acceptConnection()
         // No thread or memory left for it: the connection (whose socket the
         // half-built object closed) is not served and its id is free again.
         ++m_RefusedConnections;
-        boost::recursive_mutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
+        C_RecursiveMutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
         m_FreeFederateIds.push_front(id);
         return;
     }
@@ -163,7 +163,7 @@ void C_ServerSocket::releaseEndedConnections()
 {
     std::vector<C_SocketToClient*> finished;
     {
-        boost::recursive_mutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+        C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
         auto kept = std::stable_partition(m_ClosedClients.begin(), m_ClosedClients.end(),
                                           [](C_SocketToClient* c) { return !c->loopsEnded(); });
         finished.assign(kept, m_ClosedClients.end());
@@ -178,7 +178,7 @@ void C_ServerSocket::releaseDelivery(C_NetMessage const* message)
 {
     bool last = false;
     {
-        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         auto found = m_PendingDeliveries.find(message);
         if (found == m_PendingDeliveries.end())
             return;
@@ -197,7 +197,7 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
     const unsigned int typeId = message->m_TypeId;
     bool serverType = false;
     {
-        boost::recursive_mutex::scoped_lock types(m_ServerMessageTypes.m_Mutex);
+        C_RecursiveMutex::scoped_lock types(m_ServerMessageTypes.m_Mutex);
         serverType = std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId) !=
                      m_ServerMessageTypes.end();
     }
@@ -208,14 +208,14 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
             callHook([&] { callBack(*message); });
     }
 
-    boost::recursive_mutex::scoped_lock subscriptions(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock subscriptions(m_Subscriptions.m_Mutex);
     auto entry = m_Subscriptions.find(typeId);
     if (entry == m_Subscriptions.end())
     {
         delete message;
         return;
     }
-    boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+    C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
     std::vector<C_SocketToClient*> recipients;
     for (unsigned int subscriber : entry->second)
     {
@@ -232,13 +232,13 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
     }
     // The count is in place before any recipient can reach the message.
     {
-        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         m_PendingDeliveries[message] = static_cast<unsigned int>(recipients.size());
     }
     for (C_SocketToClient* recipient : recipients)
     {
         {
-            boost::recursive_mutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
+            C_RecursiveMutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
             recipient->m_OutgoingMessages.push_back(message);
         }
         recipient->wakeSender();
@@ -247,17 +247,17 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
 
 bool C_ServerSocket::sendMessageTo(unsigned int federateId, const C_NetMessage& message)
 {
-    boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+    C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
     auto found = m_Clients.find(federateId);
     if (found == m_Clients.end())
         return false;
     C_NetMessage const* copy = message.clone();
     {
-        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         m_PendingDeliveries[copy] = 1;
     }
     {
-        boost::recursive_mutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
+        C_RecursiveMutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
         found->second->m_OutgoingMessages.push_back(copy);
     }
     found->second->wakeSender();
@@ -266,14 +266,14 @@ bool C_ServerSocket::sendMessageTo(unsigned int federateId, const C_NetMessage& 
 
 void C_ServerSocket::addServerMessageType(unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
     if (std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId) == m_ServerMessageTypes.end())
         m_ServerMessageTypes.push_back(typeId);
 }
 
 void C_ServerSocket::removeServerMessageType(unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
     auto found = std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId);
     if (found != m_ServerMessageTypes.end())
         m_ServerMessageTypes.erase(found);
@@ -281,21 +281,21 @@ void C_ServerSocket::removeServerMessageType(unsigned int typeId)
 
 void C_ServerSocket::subscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     for (unsigned int typeId : typeIds)
         addSubscription(federateId, typeId);
 }
 
 void C_ServerSocket::unsubscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     for (unsigned int typeId : typeIds)
         removeSubscription(federateId, typeId);
 }
 
 void C_ServerSocket::addSubscription(unsigned int federateId, unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     std::vector<unsigned int>& subscribers = m_Subscriptions[typeId];
     if (std::find(subscribers.begin(), subscribers.end(), federateId) == subscribers.end())
         subscribers.push_back(federateId);
@@ -303,7 +303,7 @@ void C_ServerSocket::addSubscription(unsigned int federateId, unsigned int typeI
 
 void C_ServerSocket::removeSubscription(unsigned int federateId, unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     auto entry = m_Subscriptions.find(typeId);
     if (entry == m_Subscriptions.end())
         return;
@@ -313,14 +313,14 @@ void C_ServerSocket::removeSubscription(unsigned int federateId, unsigned int ty
 
 void C_ServerSocket::removeAllSubscriptions(unsigned int federateId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     for (auto& entry : m_Subscriptions)
         entry.second.erase(std::remove(entry.second.begin(), entry.second.end(), federateId), entry.second.end());
 }
 
 std::vector<unsigned int> C_ServerSocket::getSubscribers(unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     auto entry = m_Subscriptions.find(typeId);
     return entry == m_Subscriptions.end() ? std::vector<unsigned int>() : entry->second;
 }

@@ -83,13 +83,13 @@ void C_SocketToClient::reportError(const std::string& error)
         std::lock_guard<std::mutex> lock(m_ErrorMutex);
         m_LastError = error;
     }
-    boost::recursive_mutex::scoped_lock lock(std::mtcerr.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(std::mtcerr.m_Mutex);
     std::mtcerr << "Federate " << m_FederateId << ": connection dropped: " << error << std::endl;
 }
 
 void C_SocketToClient::releaseQueuedMessages()
 {
-    boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
     for (C_NetMessage const* message : m_OutgoingMessages)
         m_Server->releaseDelivery(message);
     m_OutgoingMessages.clear();
@@ -122,7 +122,7 @@ void C_SocketToClient::sendLoop()
             endConnection();
         bool idle = false;
         {
-            boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+            C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
             idle = m_OutgoingMessages.empty() && m_Streams.outputPosition() == 0;
         }
         if (idle)
@@ -136,7 +136,7 @@ bool C_SocketToClient::sendPendingMessages()
 {
     unsigned int count = 0;
     {
-        boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
         // Bytes carried over from the last pass go out even when nothing new waits.
         if (m_OutgoingMessages.empty() && m_Streams.outputPosition() == 0)
             return !m_SendFailed;
@@ -224,8 +224,8 @@ void C_SocketToClient::endConnection()
         // The connection table first, then this connection: the order stop()
         // uses. Both are released before the subscriptions are touched, as
         // routing holds the subscriptions while it takes the table.
-        boost::recursive_mutex::scoped_lock table(m_Server->m_Clients.m_Mutex);
-        boost::recursive_mutex::scoped_lock own(m_Mutex);
+        C_RecursiveMutex::scoped_lock table(m_Server->m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock own(m_Mutex);
         if (m_Disconnected)
             return;
         m_Disconnected = true;
@@ -233,7 +233,7 @@ void C_SocketToClient::endConnection()
         if (found != m_Server->m_Clients.end() && found->second == this)
         {
             {
-                boost::recursive_mutex::scoped_lock closed(m_Server->m_ClosedClients.m_Mutex);
+                C_RecursiveMutex::scoped_lock closed(m_Server->m_ClosedClients.m_Mutex);
                 m_Server->m_ClosedClients.push_back(this);
             }
             m_StopSending = true;
@@ -249,7 +249,7 @@ void C_SocketToClient::endConnection()
     releaseQueuedMessages();
     m_Server->removeAllSubscriptions(m_FederateId);
     {
-        boost::recursive_mutex::scoped_lock ids(m_Server->m_FreeFederateIds.m_Mutex);
+        C_RecursiveMutex::scoped_lock ids(m_Server->m_FreeFederateIds.m_Mutex);
         std::mtdeque<unsigned int>& freeIds = m_Server->m_FreeFederateIds;
         if (std::find(freeIds.begin(), freeIds.end(), m_FederateId) == freeIds.end())
             freeIds.push_back(m_FederateId);

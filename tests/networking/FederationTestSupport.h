@@ -102,7 +102,7 @@ private:
     // Called from the hook, while the ended connection is still held.
     std::string endingConnectionError(unsigned int id)
     {
-        boost::recursive_mutex::scoped_lock lock(m_ClosedClients.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(m_ClosedClients.m_Mutex);
         for (auto c = m_ClosedClients.rbegin(); c != m_ClosedClients.rend(); ++c)
             if ((*c)->getFederateId() == id)
                 return (*c)->getLastError();
@@ -118,7 +118,7 @@ public:
     }
     std::size_t liveConnections()
     {
-        boost::recursive_mutex::scoped_lock lock(m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(m_Clients.m_Mutex);
         return m_Clients.size();
     }
     // The error the ended connection of a federate reported (the last one
@@ -136,14 +136,14 @@ public:
     {
         std::size_t ended = 0;
         {
-            boost::recursive_mutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+            C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
             ended = m_ClosedClients.size();
         }
         return liveConnections() + ended;
     }
     std::size_t pendingDeliveries()
     {
-        boost::recursive_mutex::scoped_lock lock(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(m_PendingDeliveries.m_Mutex);
         return m_PendingDeliveries.size();
     }
 
