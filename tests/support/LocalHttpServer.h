@@ -21,8 +21,13 @@ public:
     // What the server does with a request.
     struct Reply
     {
+        explicit Reply(const std::string& bytes = std::string(), bool stall = false)
+            : m_Bytes(bytes), m_Stall(stall)
+        {
+        }
+
         std::string m_Bytes;    // sent as they are: status line, headers and body
-        bool m_Stall = false;   // after sending them, keep the connection open and say nothing more
+        bool m_Stall;           // after sending them, keep the connection open and say nothing more
         // After m_Bytes: these bytes again and again, m_PauseMs apart, until
         // the client leaves, m_RepeatCount sends are done or 30 s have passed.
         std::string m_Repeat;

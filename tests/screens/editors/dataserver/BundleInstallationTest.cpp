@@ -274,18 +274,6 @@ TEST(InstallBundleFile, ATargetThatCannotBeReplacedIsReported)
 namespace
 {
 // Every entry below root with the content of each file, by relative path.
-std::set<std::string> treeContents(const std::string& root)
-{
-    std::set<std::string> entries;
-    for (fs::recursive_directory_iterator entry(root), end; entry != end; ++entry)
-    {
-        const std::string relative = entry->path().lexically_relative(root).string();
-        entries.insert(fs::is_directory(entry->path()) ? relative + "/"
-                                                        : relative + "=" + TestSupport::readFile(entry->path().string()));
-    }
-    return entries;
-}
-
 void setWriteTime(const std::string& path, std::time_t time) { fs::last_write_time(path, time); }
 
 // 2001-09-09, long before any test runs; and a cut between the two.
@@ -354,7 +342,7 @@ TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)
     makeFile(root.file("Modules/mine.module.xml"), "the user's own module");
     makeFile(root.file("Inverters/eu.inverters.bundle"), "old inverters");
     makeFile(root.file("Regulators/r.regulators.bundle"), "regulators");
-    const std::set<std::string> before = treeContents(root.path());
+    const std::set<std::string> before = DataServerTest::treeContents(root.path());
 
     const std::vector<std::pair<std::string, std::string>> files = {
         {root.file("Modules/eu.modules.bundle"), server.url("/modules")},
@@ -373,7 +361,7 @@ TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)
     EXPECT_TRUE(cancelled.m_Cancelled);
     EXPECT_EQ(indexes, (std::vector<std::size_t>{0, 1}));
     EXPECT_TRUE(cancelled.m_Failures.empty());
-    EXPECT_EQ(treeContents(root.path()), before);
+    EXPECT_EQ(DataServerTest::treeContents(root.path()), before);
 
     // Without a cancel: every bundle of the categories renamed aside, the new
     // ones in place, the user's own files untouched, no journal left.
@@ -389,7 +377,7 @@ TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)
     EXPECT_EQ(report.m_Failures[0].first, root.file("Sites/s.sites.bundle"));
     EXPECT_EQ(report.m_Failures[0].second.m_Problem, InstallProblem::ErrorStatus);
     EXPECT_EQ(report.m_Failures[0].second.m_Status, 404);
-    EXPECT_EQ(treeContents(root.path()),
+    EXPECT_EQ(DataServerTest::treeContents(root.path()),
               (std::set<std::string>{"Modules/", "Modules/eu.modules.bundle=" + modules,
                                      "Modules/eu.modules.backup=" + bundleBytes<C_PVModule>("Europe 2009", 1, "old module"),
                                      "Modules/mine.module.xml=the user's own module", "Inverters/",
@@ -415,7 +403,7 @@ TEST(RestoreInterruptedInstallation, PutsBackTheBundlesTheJournalLists)
     makeFile(root.file("evil.backup"), "outside");
 
     EXPECT_TRUE(restoreInterruptedInstallation(root.path()).empty());
-    EXPECT_EQ(treeContents(root.path()),
+    EXPECT_EQ(DataServerTest::treeContents(root.path()),
               (std::set<std::string>{"Modules/", "Modules/a.modules.bundle=old a", "Modules/b.modules.backup=old b",
                                      "Modules/b.modules.bundle=new b",
                                      "Modules/c.modules.backup=dropped by an earlier installation", "Inverters/",

@@ -744,6 +744,8 @@ namespace
 // presses Cancel.
 struct CancelWhenUnderWay
 {
+    explicit CancelWhenUnderWay(C_OrventaTavrellDataIhm* dialog) : m_Dialog(dialog) {}
+
     C_OrventaTavrellDataIhm* m_Dialog;
     bool m_Pressed = false;
     bool m_Modal = false;
@@ -770,14 +772,6 @@ struct CancelWhenUnderWay
     }
 };
 
-std::set<std::string> treeOf(const std::string& root)
-{
-    std::set<std::string> entries;
-    for (fs::recursive_directory_iterator entry(root), end; entry != end; ++entry)
-        entries.insert(entry->path().lexically_relative(root).string() + "=" +
-                       (fs::is_directory(entry->path()) ? std::string("/") : TestSupport::readFile(entry->path().string())));
-    return entries;
-}
 } // namespace
 
 TEST_F(DataServerDialogTest, InstallationShowsItsProgressAndCancelLeavesTheDatabaseAsItWas)
@@ -799,7 +793,7 @@ TEST_F(DataServerDialogTest, InstallationShowsItsProgressAndCancelLeavesTheDatab
     TestSupport::writeFile(root + "/Modules/eu.modules.backup", "older backup");
     TestSupport::writeFile(root + "/Inverters/eu.inverters.bundle", "old inverters");
     TestSupport::writeFile(root + "/Inverters/mine.inverter.xml", "the user's own inverter");
-    const std::set<std::string> before = treeOf(root);
+    const std::set<std::string> before = DataServerTest::treeContents(root);
 
     const auto dialog = makeDialog(server.url(""));
     FltkTest::CallbackCounter owner;
@@ -807,7 +801,7 @@ TEST_F(DataServerDialogTest, InstallationShowsItsProgressAndCancelLeavesTheDatab
     logIn(*dialog, "jean", "s3cret");
     ASSERT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
     FltkTest::showAndWait(*dialog);
-    CancelWhenUnderWay watcher{dialog.get()};
+    CancelWhenUnderWay watcher(dialog.get());
     Fl::add_timeout(0.02, &CancelWhenUnderWay::check, &watcher);
     dialog->getInstallButton()->do_callback();
     Fl::remove_timeout(&CancelWhenUnderWay::check, &watcher);
@@ -816,7 +810,7 @@ TEST_F(DataServerDialogTest, InstallationShowsItsProgressAndCancelLeavesTheDatab
     EXPECT_TRUE(watcher.m_Modal);
     EXPECT_NE(watcher.m_ProgressText.find("2/2"), std::string::npos) << watcher.m_ProgressText;
     EXPECT_NE(watcher.m_ProgressText.find(" / 2.0 MB ("), std::string::npos) << watcher.m_ProgressText;
-    EXPECT_EQ(treeOf(root), before);
+    EXPECT_EQ(DataServerTest::treeContents(root), before);
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_CANCELLED"));
     EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);

@@ -1,9 +1,14 @@
 #pragma once
 // Settings of the data-server client that tests change and put back: short
-// time-outs and the test certificate as the one trusted authority.
+// time-outs, small limits and the test certificate as the one trusted
+// authority; and a picture of a user database folder to compare.
 
 #include "screens/editors/dataserver/HttpTransfer.h"
+#include "support/TestSupport.h"
 
+#include <boost/filesystem.hpp>
+
+#include <set>
 #include <string>
 
 namespace DataServerTest
@@ -65,4 +70,19 @@ public:
 private:
     std::string m_Saved;
 };
+
+// Every entry below root: "relative/path/" for a folder, "relative/path=" and
+// the contents for a file. Two equal pictures are the same tree, byte for byte.
+inline std::set<std::string> treeContents(const std::string& root)
+{
+    namespace fs = boost::filesystem;
+    std::set<std::string> entries;
+    for (fs::recursive_directory_iterator entry(root), end; entry != end; ++entry)
+    {
+        const std::string relative = entry->path().lexically_relative(root).string();
+        entries.insert(fs::is_directory(entry->path()) ? relative + "/"
+                                                        : relative + "=" + TestSupport::readFile(entry->path().string()));
+    }
+    return entries;
+}
 } // namespace DataServerTest
