@@ -84,6 +84,15 @@ protected:
         dialog.getLoginButton()->do_callback();
     }
 
+    // Logs in as the test user and presses Install; what the dialog printed meanwhile.
+    static std::string logInAndInstall(C_OrventaTavrellDataIhm& dialog)
+    {
+        testing::internal::CaptureStdout();
+        logIn(dialog, "jean", "s3cret");
+        dialog.getInstallButton()->do_callback();
+        return testing::internal::GetCapturedStdout();
+    }
+
     // Which widgets of the login tab are shown, and whether the inputs take input.
     static std::string loginTabState(const C_OrventaTavrellDataIhm& d)
     {
@@ -612,10 +621,7 @@ TEST_F(DataServerDialogTest, FailedDownloadsAreReportedAndKeepThePreviousBundles
     const auto dialog = makeDialog(server.url(""));
     FltkTest::CallbackCounter owner;
     owner.attach(dialog.get());
-    logIn(*dialog, "jean", "s3cret");
-    testing::internal::CaptureStdout();
-    dialog->getInstallButton()->do_callback();
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = logInAndInstall(*dialog);
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& alert = m_Dialogs.m_Alerts[0];
@@ -646,10 +652,7 @@ TEST_F(DataServerDialogTest, ABundleListThatCannotBeReadInstallsNothingButBacksU
     const auto dialog = makeDialog(server.url(""));
     FltkTest::CallbackCounter owner;
     owner.attach(dialog.get());
-    testing::internal::CaptureStdout();
-    logIn(*dialog, "jean", "s3cret");
-    dialog->getInstallButton()->do_callback();
-    testing::internal::GetCapturedStdout();
+    logInAndInstall(*dialog);
     EXPECT_EQ(loginTabState(*dialog), INSTALLED);
     EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"eu.modules.backup"}));
     EXPECT_EQ(server.requests().size(), 1u);
@@ -718,10 +721,7 @@ TEST_F(DataServerDialogTest, ANameThatIsNoBundleNeverReplacesTheUsersFile)
     const auto dialog = makeDialog(server.url(""));
     FltkTest::CallbackCounter owner;
     owner.attach(dialog.get());
-    testing::internal::CaptureStdout();
-    logIn(*dialog, "jean", "s3cret");
-    dialog->getInstallButton()->do_callback();
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = logInAndInstall(*dialog);
 
     EXPECT_NE(printed.find("Error : bundle refused : Modules/mymodule.module.xml"), std::string::npos) << printed;
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
