@@ -56,14 +56,22 @@ BENCHMARK(BM_Federation_MessagesThroughServer)->Arg(10000)->Unit(benchmark::kMil
 
 void BM_Federation_BurstOfClients(benchmark::State& state)
 {
+    // Timed: from the first connection of the burst to the last federate
+    // receiving its id. The server's start and stop are not.
     const std::size_t clients = static_cast<std::size_t>(state.range(0));
     std::size_t served = 0;
     for (auto _ : state)
     {
-        const int port = freePort();
-        TestServer server(port);
-        server.start();
-        served = connectBurst(port, clients, 60);
+        state.PauseTiming();
+        {
+            const int port = freePort();
+            TestServer server(port);
+            server.start();
+            state.ResumeTiming();
+            served = connectBurst(port, clients, 60);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
     state.counters["clients"] = static_cast<double>(clients);
     state.counters["served"] = static_cast<double>(served);
