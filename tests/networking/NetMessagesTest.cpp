@@ -12,6 +12,10 @@
 #include <sstream>
 #include <typeinfo>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using NetRecordSupport::bytes;
 using NetRecordSupport::bytesFromHex;
 using NetRecordSupport::decode;
@@ -318,10 +322,16 @@ const std::string CLASS_INFO = bytes({0, 0});
 
 // Feeds a crafted record to the archive directly, without the record check a
 // connection makes first. When the object's own reading throws, the archive
-// library (Boost 1.74) does not free the object it allocated for the pointer:
-// the leak checker is told to expect that here, and only here
-// (tests/lsan-suppressions.txt names this function).
-[[gnu::noinline]] void decodeCraftedRecord(const std::string& record) { decode(record); }
+// library (Boost 1.74) keeps no hold on the object it allocated for the
+// pointer, so no code can free it: in a leak-checking build that one
+// allocation is told to the checker as expected, here and nowhere else.
+void decodeCraftedRecord(const std::string& record)
+{
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler archiveLeaksOnFailure;
+#endif
+    decode(record);
+}
 } // namespace
 
 TEST(NetMessages, CraftedRecordsFailCleanly)
