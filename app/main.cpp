@@ -12,6 +12,7 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "geodesy/C_Earth.h"
 #include "platform/Platform.h"
+#include "screens/editors/dataserver/BundleInstallation.h"
 #include "screens/editors/utilities/RunUtilities.h"
 #include "screens/generic/C_UserDialogs.h"
 
@@ -33,7 +34,7 @@ namespace
 // The options' texts are stored in Windows-1252; the console takes UTF-8.
 void printLocal(const std::string& latin1Text)
 {
-    boost::recursive_mutex::scoped_lock lock(std::mtcout.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(std::mtcout.m_Mutex);
     std::mtcout << C_CaracterSetConversions::Latin1ToLocal(latin1Text) << std::endl;
 }
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
         Geo::C_Earth earth;
         I_StringsLocalizer::initialize("../Data/Tavrell/Language");
         I_StringsLocalizer::setLanguage(C_OrventaPreferences::getLanguage());
+        // What a killed run left in the user's folders is put right first.
+        DataServer::tidyUserDataBaseAtStartUp();
         // A new user finds the sample stations, equipment and project in the
         // user database; what could not be copied is simply missing there.
         UserDataBaseSamples::seedUserDataBase();

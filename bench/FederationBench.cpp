@@ -1,7 +1,10 @@
-// Messages per second through the federation server on the loopback
-// interface: one federate writes TICK_COMPLETED messages, the server routes
-// each to a second, subscribed federate.
+// The federation server on the loopback interface: messages per second (one
+// federate writes TICK_COMPLETED messages, the server routes each to a
+// second, subscribed federate), how many of a burst of 200 federates
+// connecting at once are served and how fast, and the memory and threads
+// the process holds after 1,000 federates connected and left.
 
+#include "networking/FederationLoadSupport.h"
 #include "networking/FederationTestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -50,4 +53,54 @@ void BM_Federation_MessagesThroughServer(benchmark::State& state)
     sender.close();
 }
 BENCHMARK(BM_Federation_MessagesThroughServer)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Federation_BurstOfClients(benchmark::State& state)
+{
+    // Timed: from the first connection of the burst to the last federate
+    // receiving its id. The server's start and stop are not.
+    const std::size_t clients = static_cast<std::size_t>(state.range(0));
+    std::size_t served = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        {
+            const int port = freePort();
+            TestServer server(port);
+            server.start();
+            state.ResumeTiming();
+            served = connectBurst(port, clients, 60);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["clients"] = static_cast<double>(clients);
+    state.counters["served"] = static_cast<double>(served);
+}
+BENCHMARK(BM_Federation_BurstOfClients)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Federation_ConnectCloseChurn(benchmark::State& state)
+{
+    const std::size_t cycles = static_cast<std::size_t>(state.range(0));
+    const int port = freePort();
+    TestServer server(port);
+    server.start();
+    connectAndClose(port, 50);
+    waitFor([&] { return server.heldConnections() == 0; });
+    const ProcessFigures before = ProcessFigures::now();
+    std::size_t served = 0;
+    for (auto _ : state)
+        served = connectAndClose(port, cycles);
+    const bool released = waitFor([&] { return server.heldConnections() == 0; });
+    waitFor([&] { return ProcessFigures::now().m_Threads <= before.m_Threads; }, 5);
+    const ProcessFigures after = ProcessFigures::now();
+    if (!released)
+        state.SkipWithError("ended connections not released");
+    state.counters["served"] = static_cast<double>(served);
+    state.counters["rss_before_MiB"] = before.m_ResidentKiB / 1024.0;
+    state.counters["rss_after_MiB"] = after.m_ResidentKiB / 1024.0;
+    state.counters["threads_before"] = before.m_Threads;
+    state.counters["threads_after"] = after.m_Threads;
+    state.SetItemsProcessed(static_cast<std::int64_t>(served));
+}
+BENCHMARK(BM_Federation_ConnectCloseChurn)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

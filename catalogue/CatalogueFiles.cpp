@@ -11,6 +11,32 @@
 
 namespace CatalogueFiles
 {
+const char* const TEMPORARY_NAME_TAIL = "%%%%-%%%%-%%%%.tmp";
+
+bool endsWithTemporaryNameTail(const std::string& name)
+{
+    const std::string tail = TEMPORARY_NAME_TAIL;
+    if (name.size() < tail.size())
+        return false;
+    const std::size_t start = name.size() - tail.size();
+    for (std::size_t i = 0; i < tail.size(); ++i)
+    {
+        const char c = name[start + i];
+        const bool matches = tail[i] == '%' ? (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') : c == tail[i];
+        if (!matches)
+            return false;
+    }
+    return true;
+}
+
+bool isSaveTemporaryName(const std::string& name)
+{
+    const std::size_t tail = std::string(TEMPORARY_NAME_TAIL).size();
+    // "." + a target name of one character at least + "." + the tail
+    return name.size() >= tail + 3 && name[0] == '.' && name[name.size() - tail - 1] == '.' &&
+           endsWithTemporaryNameTail(name);
+}
+
 std::string appendPath(const std::string& path, const std::string& part)
 {
     std::string result = path;
@@ -63,7 +89,7 @@ void saveAtomically(const std::string& fileName, bool binary, const std::string&
 
     const fs::path temporary =
         (folder.empty() ? fs::path(".") : folder) /
-        fs::unique_path("." + target.filename().string() + ".%%%%-%%%%-%%%%.tmp");
+        fs::unique_path("." + target.filename().string() + "." + TEMPORARY_NAME_TAIL);
     try
     {
         {

@@ -39,6 +39,16 @@ bool exists(const std::string& path);
 void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
                     const std::function<void(std::ostream&)>& write);
 
+// The tail of the temporary file names of the program, as the file-system
+// library's unique_path fills it: every '%' becomes a lowercase hex digit.
+extern const char* const TEMPORARY_NAME_TAIL; // "%%%%-%%%%-%%%%.tmp"
+// True when name ends with TEMPORARY_NAME_TAIL filled in.
+bool endsWithTemporaryNameTail(const std::string& name);
+// True for the name of a temporary file of saveAtomically: "." + the
+// target's name + "." + TEMPORARY_NAME_TAIL filled in. A name that merely
+// looks like it (another tail, upper-case digits, no target name) is not one.
+bool isSaveTemporaryName(const std::string& name);
+
 // Opens fileName for reading and hands the stream to read; a file that
 // cannot be opened raises the archive library's "input stream error".
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read);

@@ -3,7 +3,7 @@
 // standard stream and carries its own recursive mutex. Keep one's output
 // together under its lock:
 //     {
-//         boost::recursive_mutex::scoped_lock lock(std::mtcout.m_Mutex);
+//         C_RecursiveMutex::scoped_lock lock(std::mtcout.m_Mutex);
 //         std::mtcout << "part one, " << "part two" << std::endl;
 //     }
 

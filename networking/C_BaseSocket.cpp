@@ -72,6 +72,13 @@ int C_BaseSocket::acceptOnSocket(sockaddr_in& peer)
     return socket == -1 ? -1 : Platform::acceptSocket(socket, peer);
 }
 
+Platform::WaitResult C_BaseSocket::waitForData(int timeoutMs)
+{
+    std::shared_lock<std::shared_mutex> use(m_UseMutex);
+    const int socket = m_Socket;
+    return socket == -1 ? Platform::WaitResult::Failed : Platform::waitReadable(socket, timeoutMs);
+}
+
 void C_BaseSocket::fillAddress(sockaddr_in& address, const std::string& host, unsigned short port)
 {
     std::memset(&address, 0, sizeof address);

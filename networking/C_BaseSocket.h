@@ -51,6 +51,9 @@ protected:
     long receiveOnSocket(char* data, std::size_t length);
     Platform::ConnectResult connectSocket(const sockaddr_in& address, int timeoutMs);
     int acceptOnSocket(sockaddr_in& peer);
+    // Waits at most timeoutMs for something to read or accept; a closed
+    // socket gives Failed at once.
+    Platform::WaitResult waitForData(int timeoutMs);
 
     std::atomic<int> m_Socket;
 

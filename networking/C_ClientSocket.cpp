@@ -41,7 +41,7 @@ C_ClientSocket::~C_ClientSocket()
 {
     m_Hooks.close();
     C_ClientSocket::close();
-    boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
     for (C_NetMessage* message : m_OutgoingMessages)
         delete message;
     m_OutgoingMessages.clear();
@@ -71,7 +71,7 @@ void C_ClientSocket::close()
 void C_ClientSocket::sendMessage(const C_NetMessage& message)
 {
     C_NetMessage* copy = message.clone();
-    boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
     m_OutgoingMessages.push_back(copy);
 }
 
@@ -118,7 +118,7 @@ void C_ClientSocket::reportError(const std::string& error)
         std::lock_guard<std::mutex> lock(m_ErrorMutex);
         m_LastError = error;
     }
-    boost::recursive_mutex::scoped_lock lock(std::mtcerr.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(std::mtcerr.m_Mutex);
     std::mtcerr << "Federate " << m_FederateName << ": connection dropped: " << error << std::endl;
 }
 
@@ -168,7 +168,7 @@ void C_ClientSocket::sendLoop()
 
 bool C_ClientSocket::sendPendingMessages()
 {
-    boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
     // Bytes carried over from the last pass go out even when nothing new waits.
     if (m_OutgoingMessages.empty() && m_Streams.outputPosition() == 0)
         return true;

@@ -4,12 +4,26 @@
 #include "foundation/widgets/Sleep_ms.h"
 #include "networking/NetMessages.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <exception>
+
+namespace
+{
+// How often the accept thread looks for ended connections to release while
+// no connection arrives.
+const int RELEASE_INTERVAL_MS = 50;
+// The pause after a failed accept (no descriptor left, for instance), so that
+// a failure that lasts does not keep the thread spinning.
+const unsigned int FAILED_ACCEPT_PAUSE_MS = 20;
+} // namespace
 
 C_ServerSocket::C_ServerSocket(int port) : C_ServerSocket(port, getLocalAddress()) {}
 
 C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
-    : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr)
+    : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr),
+      m_ConnectionLimit(DEFAULT_CONNECTION_LIMIT), m_StallLimitMs(DEFAULT_STALL_LIMIT_MS), m_RefusedConnections(0)
 {
     addServerMessageType(MESSAGE_SUBSCRIPTIONS);
     setCallBack(MESSAGE_SUBSCRIPTIONS, &C_ServerSocket::onSubscriptions);
@@ -28,7 +42,8 @@ C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
     const std::string where = (bindAddress.empty() ? std::string("*") : bindAddress) + ":" + std::to_string(m_Port);
     if (!Platform::bindSocket(socket, address))
         throw C_ZarkelException("Error while binding the server socket to " + where + " : " + Platform::socketError());
-    if (!Platform::listenSocket(socket, 10))
+    // A burst of federates waits in the system's queue until it is accepted.
+    if (!Platform::listenSocket(socket, SOMAXCONN))
         throw C_ZarkelException("Error while listening on " + where + " : " + Platform::socketError());
 }
 
@@ -37,7 +52,7 @@ C_ServerSocket::~C_ServerSocket()
     m_Hooks.close();
     stop();
     // Messages whose recipients ended before writing them.
-    boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+    C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
     for (auto& entry : m_PendingDeliveries)
         delete entry.first;
     m_PendingDeliveries.clear();
@@ -47,8 +62,8 @@ void C_ServerSocket::start() { m_AcceptThread = new C_Thread(this, &C_ServerSock
 
 void C_ServerSocket::stop()
 {
-    close();
     m_Accepting = false;
+    close();
     delete m_AcceptThread;
     m_AcceptThread = nullptr;
 
@@ -57,20 +72,20 @@ void C_ServerSocket::stop()
     // while it ends, and stopThreads() joins it.
     std::vector<C_SocketToClient*> connections;
     {
-        boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
         for (auto& entry : m_Clients)
             connections.push_back(entry.second);
         m_Clients.clear();
     }
     {
-        boost::recursive_mutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+        C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
         connections.insert(connections.end(), m_ClosedClients.begin(), m_ClosedClients.end());
         m_ClosedClients.clear();
     }
     for (C_SocketToClient* connection : connections)
     {
         {
-            boost::recursive_mutex::scoped_lock own(connection->m_Mutex);
+            C_RecursiveMutex::scoped_lock own(connection->m_Mutex);
             connection->m_Disconnected = true;
             connection->close();
         }
@@ -83,36 +98,87 @@ void C_ServerSocket::acceptLoop()
 {
     while (m_Accepting)
     {
-        sockaddr_in peer{};
-        const int socket = acceptOnSocket(peer);
-        if (socket >= 0)
+        releaseEndedConnections();
+        const Platform::WaitResult waited = waitForData(RELEASE_INTERVAL_MS);
+        if (!m_Accepting)
+            break;
+        if (waited == Platform::WaitResult::TimedOut)
+            continue;
+        if (waited == Platform::WaitResult::Failed)
         {
-            unsigned int id = 0;
-            {
-                boost::recursive_mutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
-                if (!m_FreeFederateIds.empty())
-                {
-                    id = m_FreeFederateIds.front();
-                    m_FreeFederateIds.pop_front();
-                }
-                else
-                    id = m_NextFederateId++;
-            }
-            {
-                boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
-                m_Clients[id] = new C_SocketToClient(this, socket, peer, id, CHUNK_SIZE);
-            }
-            callHook([&] { onClientConnected(id); });
+            Sleep_ms(FAILED_ACCEPT_PAUSE_MS);
+            continue;
         }
-        Sleep_ms(20);
+        acceptConnection();
     }
+}
+
+void C_ServerSocket::acceptConnection()
+{
+    sockaddr_in peer{};
+    const int socket = acceptOnSocket(peer);
+    if (socket < 0)
+    {
+        Sleep_ms(FAILED_ACCEPT_PAUSE_MS);
+        return;
+    }
+    {
+        C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
+        if (m_Clients.size() >= m_ConnectionLimit)
+        {
+            ++m_RefusedConnections;
+            Platform::closeSocket(socket);
+            return;
+        }
+    }
+    unsigned int id = 0;
+    {
+        C_RecursiveMutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
+        if (!m_FreeFederateIds.empty())
+        {
+            id = m_FreeFederateIds.front();
+            m_FreeFederateIds.pop_front();
+        }
+        else
+            id = m_NextFederateId++;
+    }
+    try
+    {
+        C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
+        m_Clients[id] = new C_SocketToClient(this, socket, peer, id, CHUNK_SIZE);
+    }
+    catch (const std::exception&)
+    {
+        // No thread or memory left for it: the connection (whose socket the
+        // half-built object closed) is not served and its id is free again.
+        ++m_RefusedConnections;
+        C_RecursiveMutex::scoped_lock ids(m_FreeFederateIds.m_Mutex);
+        m_FreeFederateIds.push_front(id);
+        return;
+    }
+    callHook([&] { onClientConnected(id); });
+}
+
+void C_ServerSocket::releaseEndedConnections()
+{
+    std::vector<C_SocketToClient*> finished;
+    {
+        C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+        auto kept = std::stable_partition(m_ClosedClients.begin(), m_ClosedClients.end(),
+                                          [](C_SocketToClient* c) { return !c->loopsEnded(); });
+        finished.assign(kept, m_ClosedClients.end());
+        m_ClosedClients.erase(kept, m_ClosedClients.end());
+    }
+    // Both loops have returned: joining their threads takes no time.
+    for (C_SocketToClient* connection : finished)
+        delete connection;
 }
 
 void C_ServerSocket::releaseDelivery(C_NetMessage const* message)
 {
     bool last = false;
     {
-        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         auto found = m_PendingDeliveries.find(message);
         if (found == m_PendingDeliveries.end())
             return;
@@ -131,7 +197,7 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
     const unsigned int typeId = message->m_TypeId;
     bool serverType = false;
     {
-        boost::recursive_mutex::scoped_lock types(m_ServerMessageTypes.m_Mutex);
+        C_RecursiveMutex::scoped_lock types(m_ServerMessageTypes.m_Mutex);
         serverType = std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId) !=
                      m_ServerMessageTypes.end();
     }
@@ -142,14 +208,14 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
             callHook([&] { callBack(*message); });
     }
 
-    boost::recursive_mutex::scoped_lock subscriptions(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock subscriptions(m_Subscriptions.m_Mutex);
     auto entry = m_Subscriptions.find(typeId);
     if (entry == m_Subscriptions.end())
     {
         delete message;
         return;
     }
-    boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+    C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
     std::vector<C_SocketToClient*> recipients;
     for (unsigned int subscriber : entry->second)
     {
@@ -166,42 +232,48 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
     }
     // The count is in place before any recipient can reach the message.
     {
-        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         m_PendingDeliveries[message] = static_cast<unsigned int>(recipients.size());
     }
     for (C_SocketToClient* recipient : recipients)
     {
-        boost::recursive_mutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
-        recipient->m_OutgoingMessages.push_back(message);
+        {
+            C_RecursiveMutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
+            recipient->m_OutgoingMessages.push_back(message);
+        }
+        recipient->wakeSender();
     }
 }
 
 bool C_ServerSocket::sendMessageTo(unsigned int federateId, const C_NetMessage& message)
 {
-    boost::recursive_mutex::scoped_lock table(m_Clients.m_Mutex);
+    C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
     auto found = m_Clients.find(federateId);
     if (found == m_Clients.end())
         return false;
     C_NetMessage const* copy = message.clone();
     {
-        boost::recursive_mutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         m_PendingDeliveries[copy] = 1;
     }
-    boost::recursive_mutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
-    found->second->m_OutgoingMessages.push_back(copy);
+    {
+        C_RecursiveMutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
+        found->second->m_OutgoingMessages.push_back(copy);
+    }
+    found->second->wakeSender();
     return true;
 }
 
 void C_ServerSocket::addServerMessageType(unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
     if (std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId) == m_ServerMessageTypes.end())
         m_ServerMessageTypes.push_back(typeId);
 }
 
 void C_ServerSocket::removeServerMessageType(unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_ServerMessageTypes.m_Mutex);
     auto found = std::find(m_ServerMessageTypes.begin(), m_ServerMessageTypes.end(), typeId);
     if (found != m_ServerMessageTypes.end())
         m_ServerMessageTypes.erase(found);
@@ -209,21 +281,21 @@ void C_ServerSocket::removeServerMessageType(unsigned int typeId)
 
 void C_ServerSocket::subscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     for (unsigned int typeId : typeIds)
         addSubscription(federateId, typeId);
 }
 
 void C_ServerSocket::unsubscribe(unsigned int federateId, const std::vector<unsigned int>& typeIds)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     for (unsigned int typeId : typeIds)
         removeSubscription(federateId, typeId);
 }
 
 void C_ServerSocket::addSubscription(unsigned int federateId, unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     std::vector<unsigned int>& subscribers = m_Subscriptions[typeId];
     if (std::find(subscribers.begin(), subscribers.end(), federateId) == subscribers.end())
         subscribers.push_back(federateId);
@@ -231,7 +303,7 @@ void C_ServerSocket::addSubscription(unsigned int federateId, unsigned int typeI
 
 void C_ServerSocket::removeSubscription(unsigned int federateId, unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     auto entry = m_Subscriptions.find(typeId);
     if (entry == m_Subscriptions.end())
         return;
@@ -241,14 +313,14 @@ void C_ServerSocket::removeSubscription(unsigned int federateId, unsigned int ty
 
 void C_ServerSocket::removeAllSubscriptions(unsigned int federateId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     for (auto& entry : m_Subscriptions)
         entry.second.erase(std::remove(entry.second.begin(), entry.second.end(), federateId), entry.second.end());
 }
 
 std::vector<unsigned int> C_ServerSocket::getSubscribers(unsigned int typeId)
 {
-    boost::recursive_mutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     auto entry = m_Subscriptions.find(typeId);
     return entry == m_Subscriptions.end() ? std::vector<unsigned int>() : entry->second;
 }

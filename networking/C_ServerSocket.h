@@ -10,6 +10,13 @@
 // client wrote, so no federate can subscribe, unsubscribe or speak for
 // another.
 //
+// Under load: the listen queue is as long as the system allows and the
+// accept thread takes a new connection as soon as one waits. Beyond the
+// connection limit a new connection is closed at once. A connection that
+// ends is released (threads joined, buffers freed) by the accept thread
+// within a fraction of a second, and one that holds an incomplete record
+// without receiving anything for the stall limit is ended.
+//
 // Locks, always taken in this order: subscriptions, connection table, a
 // connection's queue, pending deliveries (routing stores a message's pending
 // count, and releases that lock, before it queues the message); the
@@ -32,6 +39,7 @@
 #include <boost/core/noncopyable.hpp>
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +50,10 @@ class C_ServerSocket : public C_BaseSocket,
 {
 public:
     static const int CHUNK_SIZE = 131072;
+    // Default limits: live connections, and how long an incomplete record
+    // may wait for its next bytes.
+    static const std::size_t DEFAULT_CONNECTION_LIMIT = 512;
+    static const int DEFAULT_STALL_LIMIT_MS = 15000;
 
     // Listens on port at the local host name's address.
     explicit C_ServerSocket(int port);
@@ -53,6 +65,17 @@ public:
     // Closes the listening socket, joins the accept thread, ends and deletes
     // every connection (no hook called for them).
     void stop();
+
+    // The most connections served at once; a connection beyond them is
+    // closed as soon as it is accepted. Any time, from any thread.
+    void setConnectionLimit(std::size_t limit) { m_ConnectionLimit = limit; }
+    std::size_t getConnectionLimit() const { return m_ConnectionLimit; }
+    // How long a connection holding an incomplete record waits for more
+    // bytes before it is ended. Any time, from any thread.
+    void setStallLimitMs(int milliseconds) { m_StallLimitMs = milliseconds; }
+    int getStallLimitMs() const { return m_StallLimitMs; }
+    // Connections closed at once because the limit was reached.
+    unsigned long getRefusedConnections() const { return m_RefusedConnections; }
 
     virtual void onClientSocketError(unsigned int federateId) = 0;
     virtual void onClientDisconnected(unsigned int federateId) = 0;
@@ -95,6 +118,11 @@ private:
     friend class C_SocketToClient;
 
     void acceptLoop();
+    // Takes a waiting connection: a new C_SocketToClient in the table, or
+    // closed at once beyond the limit.
+    void acceptConnection();
+    // Deletes the ended connections whose threads have finished.
+    void releaseEndedConnections();
     // One recipient has written the message (or will never write it): the
     // last one deletes it.
     void releaseDelivery(C_NetMessage const* message);
@@ -106,4 +134,7 @@ private:
 
     // Closed when destruction begins: no hook starts or still runs after.
     C_HookGate m_Hooks;
+    std::atomic<std::size_t> m_ConnectionLimit;
+    std::atomic<int> m_StallLimitMs;
+    std::atomic<unsigned long> m_RefusedConnections;
 };

@@ -5,12 +5,33 @@
 #include "networking/C_ServerSocket.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace
+{
+// Longest sleep of an idle send thread between two looks at its queue; a
+// wake-up normally ends the sleep at once.
+const std::chrono::milliseconds IDLE_SEND_WAIT(100);
+
+// Counts a loop as running for its lifetime.
+class RunningLoop
+{
+public:
+    explicit RunningLoop(std::atomic<int>& running) : m_Running(running) {}
+    ~RunningLoop() { --m_Running; }
+    RunningLoop(const RunningLoop&) = delete;
+    RunningLoop& operator=(const RunningLoop&) = delete;
+
+private:
+    std::atomic<int>& m_Running;
+};
+} // namespace
 
 C_SocketToClient::C_SocketToClient(C_ServerSocket* server, int socket, const sockaddr_in& peer,
                                    unsigned int federateId, int bufferSize)
     : m_FederateId(federateId), m_Server(server), m_PeerPort(ntohs(peer.sin_port)), m_Disconnected(false),
       m_StopSending(false), m_StopReceiving(false), m_Streams(bufferSize), m_SendFailed(false),
-      m_SendThread(nullptr), m_ReceiveThread(nullptr)
+      m_SendThread(nullptr), m_ReceiveThread(nullptr), m_RunningLoops(2), m_WorkWaiting(false)
 {
     m_Socket = socket;
     if (!Platform::setSocketReceiveBufferSize(socket, bufferSize))
@@ -20,7 +41,16 @@ C_SocketToClient::C_SocketToClient(C_ServerSocket* server, int socket, const soc
     Platform::setSocketNoDelay(socket, false);
     setBlocking(true);
     m_SendThread = new C_Thread(this, &C_SocketToClient::sendLoop);
-    m_ReceiveThread = new C_Thread(this, &C_SocketToClient::receiveLoop);
+    try
+    {
+        m_ReceiveThread = new C_Thread(this, &C_SocketToClient::receiveLoop);
+    }
+    catch (...)
+    {
+        // The object is not built: its send thread must not outlive it.
+        stopThreads();
+        throw;
+    }
 }
 
 C_SocketToClient::~C_SocketToClient()
@@ -33,6 +63,7 @@ void C_SocketToClient::stopThreads()
 {
     m_StopSending = true;
     m_StopReceiving = true;
+    wakeSender();
     close();
     delete m_SendThread;
     m_SendThread = nullptr;
@@ -52,27 +83,52 @@ void C_SocketToClient::reportError(const std::string& error)
         std::lock_guard<std::mutex> lock(m_ErrorMutex);
         m_LastError = error;
     }
-    boost::recursive_mutex::scoped_lock lock(std::mtcerr.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(std::mtcerr.m_Mutex);
     std::mtcerr << "Federate " << m_FederateId << ": connection dropped: " << error << std::endl;
 }
 
 void C_SocketToClient::releaseQueuedMessages()
 {
-    boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
     for (C_NetMessage const* message : m_OutgoingMessages)
         m_Server->releaseDelivery(message);
     m_OutgoingMessages.clear();
 }
 
+void C_SocketToClient::wakeSender()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_WakeMutex);
+        m_WorkWaiting = true;
+    }
+    m_WakeUp.notify_one();
+}
+
+void C_SocketToClient::waitForWork()
+{
+    std::unique_lock<std::mutex> lock(m_WakeMutex);
+    m_WakeUp.wait_for(lock, IDLE_SEND_WAIT, [this] { return m_WorkWaiting || m_StopSending; });
+    m_WorkWaiting = false;
+}
+
 void C_SocketToClient::sendLoop()
 {
+    const RunningLoop running(m_RunningLoops);
     if (m_StopSending)
         return;
     while (!m_StopSending)
     {
         if (!sendPendingMessages())
             endConnection();
-        Sleep_ms(0);
+        bool idle = false;
+        {
+            C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+            idle = m_OutgoingMessages.empty() && m_Streams.outputPosition() == 0;
+        }
+        if (idle)
+            waitForWork();
+        else
+            Sleep_ms(0);
     }
 }
 
@@ -80,7 +136,7 @@ bool C_SocketToClient::sendPendingMessages()
 {
     unsigned int count = 0;
     {
-        boost::recursive_mutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
         // Bytes carried over from the last pass go out even when nothing new waits.
         if (m_OutgoingMessages.empty() && m_Streams.outputPosition() == 0)
             return !m_SendFailed;
@@ -112,12 +168,29 @@ bool C_SocketToClient::sendPendingMessages()
     return sent;
 }
 
+bool C_SocketToClient::incompleteRecordProgresses()
+{
+    const int limitMs = m_Server->getStallLimitMs();
+    if (waitForData(limitMs) != Platform::WaitResult::TimedOut)
+        return true; // bytes, the peer's end or an error: the read pass tells which
+    reportError("an incomplete record received nothing for " + std::to_string(limitMs) + " ms");
+    return false;
+}
+
 void C_SocketToClient::receiveLoop()
 {
+    const RunningLoop running(m_RunningLoops);
     if (m_StopReceiving)
         return;
     while (!m_StopReceiving)
     {
+        // A federate that sends part of a record and falls silent does not
+        // hold the connection's threads for ever.
+        if (m_Streams.receivedBytes() > 0 && !incompleteRecordProgresses())
+        {
+            endConnection();
+            continue;
+        }
         std::string error;
         const C_MessageStreams::ReadResult result =
             m_Streams.readPass([this](char* data, std::size_t length) { return receiveOnSocket(data, length); }, error);
@@ -151,8 +224,8 @@ void C_SocketToClient::endConnection()
         // The connection table first, then this connection: the order stop()
         // uses. Both are released before the subscriptions are touched, as
         // routing holds the subscriptions while it takes the table.
-        boost::recursive_mutex::scoped_lock table(m_Server->m_Clients.m_Mutex);
-        boost::recursive_mutex::scoped_lock own(m_Mutex);
+        C_RecursiveMutex::scoped_lock table(m_Server->m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock own(m_Mutex);
         if (m_Disconnected)
             return;
         m_Disconnected = true;
@@ -160,11 +233,12 @@ void C_SocketToClient::endConnection()
         if (found != m_Server->m_Clients.end() && found->second == this)
         {
             {
-                boost::recursive_mutex::scoped_lock closed(m_Server->m_ClosedClients.m_Mutex);
+                C_RecursiveMutex::scoped_lock closed(m_Server->m_ClosedClients.m_Mutex);
                 m_Server->m_ClosedClients.push_back(this);
             }
             m_StopSending = true;
             m_StopReceiving = true;
+            wakeSender();
             close();
             m_Server->m_Clients.erase(found);
         }
@@ -175,7 +249,7 @@ void C_SocketToClient::endConnection()
     releaseQueuedMessages();
     m_Server->removeAllSubscriptions(m_FederateId);
     {
-        boost::recursive_mutex::scoped_lock ids(m_Server->m_FreeFederateIds.m_Mutex);
+        C_RecursiveMutex::scoped_lock ids(m_Server->m_FreeFederateIds.m_Mutex);
         std::mtdeque<unsigned int>& freeIds = m_Server->m_FreeFederateIds;
         if (std::find(freeIds.begin(), freeIds.end(), m_FederateId) == freeIds.end())
             freeIds.push_back(m_FederateId);

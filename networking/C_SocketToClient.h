@@ -1,8 +1,10 @@
 #pragma once
 // The server's end of one federate's connection: its receive thread reads
 // the federate's messages and hands them to the server's routing, its send
-// thread writes the messages routed to it. Created by the accept loop of
-// C_ServerSocket with its threads running; deleted by the server's stop().
+// thread writes the messages routed to it and sleeps while none waits.
+// Created by the accept loop of C_ServerSocket with its threads running;
+// deleted by that loop once it has ended and both loops have returned, or by
+// the server's stop().
 
 #include "foundation/C_MutexMonitoredObject.h"
 #include "networking/C_BaseSocket.h"
@@ -14,6 +16,8 @@
 #include <boost/core/noncopyable.hpp>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 class C_ServerSocket;
@@ -31,6 +35,10 @@ public:
     unsigned int getFederateId() const { return m_FederateId; }
     // Why the connection was dropped ("" when it was not for an error).
     std::string getLastError() const;
+    // True once both loops have returned.
+    bool loopsEnded() const { return m_RunningLoops == 0; }
+    // Tells the send thread that messages wait or that it is to stop.
+    void wakeSender();
 
     unsigned int m_FederateId;
     C_ServerSocket* m_Server;
@@ -46,6 +54,11 @@ private:
 
     void sendLoop();
     void receiveLoop();
+    // Waits until wakeSender is called (or a short safety delay passes).
+    void waitForWork();
+    // Bytes of an incomplete record are held: true when more arrived within
+    // the server's stall limit, false when the connection is to end.
+    bool incompleteRecordProgresses();
     bool sendPendingMessages();
     // The end of the connection, run once by the loop whose pass failed.
     void endConnection();
@@ -59,4 +72,8 @@ private:
     std::string m_LastError;
     C_Thread* m_SendThread;
     C_Thread* m_ReceiveThread;
+    std::atomic<int> m_RunningLoops;
+    std::mutex m_WakeMutex;
+    std::condition_variable m_WakeUp;
+    bool m_WorkWaiting;
 };

@@ -7,8 +7,10 @@
 #include <boost/iostreams/categories.hpp>
 #include <boost/iostreams/stream.hpp>
 
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <utility>
-#include <vector>
 
 // Description of a buffer, shared by the two devices. The memory belongs to
 // the my_stream that opened the device.
@@ -46,10 +48,15 @@ public:
     {
         if (this->is_open())
             this->close();
-        m_Storage.assign(static_cast<std::size_t>(size), '\0');
+        // calloc gives zero bytes without writing fresh pages, so that the
+        // large buffers of many connections take memory only where used.
+        char* storage = static_cast<char*>(std::calloc(size > 0 ? static_cast<std::size_t>(size) : 1, 1));
+        if (storage == nullptr)
+            throw std::bad_alloc();
+        m_Storage.reset(storage);
         m_Device.m_Size = size;
         m_Device.m_Capacity = size;
-        m_Device.m_Buffer = m_Storage.data();
+        m_Device.m_Buffer = storage;
         this->open(m_Device);
         this->clear();
     }
@@ -70,6 +77,11 @@ public:
     int capacity() const { return m_Device.m_Capacity; }
 
 private:
+    struct Release
+    {
+        void operator()(char* storage) const { std::free(storage); }
+    };
+
     Device m_Device;
-    std::vector<char> m_Storage;
+    std::unique_ptr<char, Release> m_Storage;
 };

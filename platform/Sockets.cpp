@@ -151,6 +151,21 @@ bool bindSocket(int socket, const sockaddr_in& address)
     return true;
 }
 
+WaitResult waitReadable(int socket, int timeoutMs)
+{
+    pollfd entry{socket, POLLIN, 0};
+    int ready = -1;
+    do
+        ready = ::poll(&entry, 1, timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    if (ready < 0)
+    {
+        fail("poll", errno);
+        return WaitResult::Failed;
+    }
+    return ready == 0 ? WaitResult::TimedOut : WaitResult::Ready;
+}
+
 bool listenSocket(int socket, int backlog)
 {
     if (::listen(socket, backlog) != 0)

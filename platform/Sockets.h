@@ -41,6 +41,16 @@ enum class ConnectResult
 // connection waits for it once more.
 ConnectResult connectSocket(int socket, const sockaddr_in& address, int timeoutMs);
 
+// Waits at most timeoutMs for the socket to have something to read (data,
+// the peer's end, an error, or a pending connection of a listening socket).
+enum class WaitResult
+{
+    Ready,
+    TimedOut,
+    Failed
+};
+WaitResult waitReadable(int socket, int timeoutMs);
+
 bool bindSocket(int socket, const sockaddr_in& address);
 bool listenSocket(int socket, int backlog);
 // The accepted socket (closed on exec), or -1; the peer address is filled.

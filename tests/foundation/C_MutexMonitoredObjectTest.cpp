@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/thread/exceptions.hpp>
+
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace
 {
-bool lockableFromAnotherThread(boost::recursive_mutex& mutex)
+bool lockableFromAnotherThread(C_RecursiveMutex& mutex)
 {
     bool locked = false;
     std::thread([&] {
@@ -23,7 +27,7 @@ bool lockableFromAnotherThread(boost::recursive_mutex& mutex)
 class OtherHolder
 {
 public:
-    explicit OtherHolder(boost::recursive_mutex& mutex)
+    explicit OtherHolder(C_RecursiveMutex& mutex)
         : m_Thread([this, &mutex] {
               mutex.lock();
               {
@@ -62,9 +66,9 @@ TEST(MutexMonitoredObject, RecursiveForItsHolderExclusiveForOthers)
     std::C_MutexMonitoredObject object;
     EXPECT_TRUE(lockableFromAnotherThread(object.m_Mutex)); // created unlocked
     {
-        boost::recursive_mutex::scoped_lock outer(object.m_Mutex);
+        C_RecursiveMutex::scoped_lock outer(object.m_Mutex);
         {
-            boost::recursive_mutex::scoped_lock inner(object.m_Mutex);
+            C_RecursiveMutex::scoped_lock inner(object.m_Mutex);
             EXPECT_FALSE(lockableFromAnotherThread(object.m_Mutex));
         }
         EXPECT_FALSE(lockableFromAnotherThread(object.m_Mutex)); // still held once
@@ -72,31 +76,88 @@ TEST(MutexMonitoredObject, RecursiveForItsHolderExclusiveForOthers)
     EXPECT_TRUE(lockableFromAnotherThread(object.m_Mutex));
 }
 
+// Whether the calling thread holds the mutex, through every way of taking
+// and leaving it.
+TEST(MutexMonitoredObject, KnowsWhetherTheCallingThreadHoldsIt)
+{
+    C_RecursiveMutex mutex;
+    EXPECT_FALSE(mutex.heldByCallingThread()); // free
+    mutex.lock();
+    EXPECT_TRUE(mutex.heldByCallingThread());
+    ASSERT_TRUE(mutex.try_lock()); // recursive for its holder
+    mutex.unlock();
+    EXPECT_TRUE(mutex.heldByCallingThread()); // one level left
+    mutex.unlock();
+    EXPECT_FALSE(mutex.heldByCallingThread());
+
+    {
+        OtherHolder other(mutex);
+        EXPECT_FALSE(mutex.heldByCallingThread()); // another thread's
+        EXPECT_FALSE(mutex.try_lock());
+        // An unlock by a thread that does not hold it fails and changes nothing.
+        EXPECT_THROW(mutex.unlock(), boost::lock_error);
+        EXPECT_FALSE(mutex.try_lock());
+    }
+    EXPECT_THROW(mutex.unlock(), boost::lock_error); // free
+    EXPECT_TRUE(lockableFromAnotherThread(mutex));
+}
+
+// Threads taking one mutex in turn, each at two levels: each sees itself as
+// the holder exactly while it holds the mutex, never while another does.
+TEST(MutexMonitoredObject, EachThreadSeesOnlyItsOwnHold)
+{
+    C_RecursiveMutex mutex;
+    std::atomic<int> wrong{0};
+    std::atomic<long> inside{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i)
+            {
+                if (mutex.heldByCallingThread())
+                    ++wrong;
+                C_RecursiveMutex::scoped_lock outer(mutex);
+                {
+                    C_RecursiveMutex::scoped_lock inner(mutex);
+                    if (!mutex.heldByCallingThread() || ++inside != 1)
+                        ++wrong;
+                    --inside;
+                }
+                if (!mutex.heldByCallingThread())
+                    ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(0, wrong.load());
+    EXPECT_TRUE(lockableFromAnotherThread(mutex));
+}
+
 // What the destructor does before the mutex is destroyed, on live mutexes.
 TEST(MutexMonitoredObject, ReleasesOneLevelOnlyOfItsOwnHold)
 {
-    boost::recursive_mutex free;
-    EXPECT_FALSE(MutexMonitoring::releaseOneLevelIfHeld(free));
+    C_RecursiveMutex free;
+    EXPECT_FALSE(free.releaseOneLevelIfHeld());
     EXPECT_TRUE(lockableFromAnotherThread(free));
 
-    boost::recursive_mutex heldOnce;
+    C_RecursiveMutex heldOnce;
     heldOnce.lock();
-    EXPECT_TRUE(MutexMonitoring::releaseOneLevelIfHeld(heldOnce));
+    EXPECT_TRUE(heldOnce.releaseOneLevelIfHeld());
     EXPECT_TRUE(lockableFromAnotherThread(heldOnce));
-    EXPECT_FALSE(MutexMonitoring::releaseOneLevelIfHeld(heldOnce)); // nothing left to release
+    EXPECT_FALSE(heldOnce.releaseOneLevelIfHeld()); // nothing left to release
 
-    boost::recursive_mutex heldTwice;
+    C_RecursiveMutex heldTwice;
     heldTwice.lock();
     heldTwice.lock();
-    EXPECT_TRUE(MutexMonitoring::releaseOneLevelIfHeld(heldTwice));
+    EXPECT_TRUE(heldTwice.releaseOneLevelIfHeld());
     EXPECT_FALSE(lockableFromAnotherThread(heldTwice)); // one level still held
     heldTwice.unlock();
     EXPECT_TRUE(lockableFromAnotherThread(heldTwice));
 
-    boost::recursive_mutex heldElsewhere;
+    C_RecursiveMutex heldElsewhere;
     {
         OtherHolder other(heldElsewhere);
-        EXPECT_FALSE(MutexMonitoring::releaseOneLevelIfHeld(heldElsewhere));
+        EXPECT_FALSE(heldElsewhere.releaseOneLevelIfHeld());
         EXPECT_FALSE(heldElsewhere.try_lock()); // still the other thread's
     }
     EXPECT_TRUE(lockableFromAnotherThread(heldElsewhere));

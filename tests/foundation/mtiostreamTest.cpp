@@ -24,7 +24,7 @@ private:
     std::streambuf* m_Saved;
 };
 
-bool lockableFromAnotherThread(boost::recursive_mutex& mutex)
+bool lockableFromAnotherThread(C_RecursiveMutex& mutex)
 {
     bool locked = false;
     std::thread([&] {
@@ -37,7 +37,7 @@ bool lockableFromAnotherThread(boost::recursive_mutex& mutex)
 
 void writeUnderLock(std::mtbasic_ostream<char>& stream, const std::string& text)
 {
-    boost::recursive_mutex::scoped_lock lock(stream.m_Mutex);
+    C_RecursiveMutex::scoped_lock lock(stream.m_Mutex);
     stream << text;
 }
 } // namespace
@@ -75,7 +75,7 @@ TEST(GuardedStreams, WritersHoldingTheLockKeepTheirLinesWhole)
         writers.emplace_back([t] {
             for (int line = 0; line < linesPerThread; ++line)
             {
-                boost::recursive_mutex::scoped_lock lock(std::mtcout.m_Mutex);
+                C_RecursiveMutex::scoped_lock lock(std::mtcout.m_Mutex);
                 for (int piece = 0; piece < piecesPerLine; ++piece)
                 {
                     std::mtcout << char('a' + t);
@@ -103,7 +103,7 @@ TEST(GuardedStreams, HolderMayLockAgainAndEachStreamHasItsOwnMutex)
 {
     Capture capture(std::mtcout);
     {
-        boost::recursive_mutex::scoped_lock lock(std::mtcout.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(std::mtcout.m_Mutex);
         std::mtcout << "outer, ";
         writeUnderLock(std::mtcout, "inner");
         EXPECT_FALSE(lockableFromAnotherThread(std::mtcout.m_Mutex));

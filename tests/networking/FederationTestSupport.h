@@ -83,7 +83,13 @@ public:
     ~TestServer() override { stop(); }
 
     void onClientSocketError(unsigned int id) override { m_SocketErrors.add(id); }
-    void onClientDisconnected(unsigned int id) override { m_Disconnected.add(id); }
+    void onClientDisconnected(unsigned int id) override
+    {
+        // The ended connection is released soon after this hook: its error is
+        // kept here.
+        m_EndErrors.add({id, endingConnectionError(id)});
+        m_Disconnected.add(id);
+    }
     void onClientConnected(unsigned int id) override
     {
         m_Connected.add(id);
@@ -92,6 +98,19 @@ public:
     void onMessagesReceived(unsigned int, unsigned int count) override { m_Received += count; }
     void onMessagesSent(unsigned int, unsigned int count) override { m_Sent += count; }
 
+private:
+    // Called from the hook, while the ended connection is still held.
+    std::string endingConnectionError(unsigned int id)
+    {
+        C_RecursiveMutex::scoped_lock lock(m_ClosedClients.m_Mutex);
+        for (auto c = m_ClosedClients.rbegin(); c != m_ClosedClients.rend(); ++c)
+            if ((*c)->getFederateId() == id)
+                return (*c)->getLastError();
+        return "(none)";
+    }
+
+public:
+
     bool subscribed(unsigned int id, unsigned int typeId)
     {
         const std::vector<unsigned int> s = getSubscribers(typeId);
@@ -99,25 +118,37 @@ public:
     }
     std::size_t liveConnections()
     {
-        boost::recursive_mutex::scoped_lock lock(m_Clients.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(m_Clients.m_Mutex);
         return m_Clients.size();
     }
-    // The error the ended connection of a federate reported.
+    // The error the ended connection of a federate reported (the last one
+    // that ended with that id).
     std::string closedError(unsigned int id)
     {
-        boost::recursive_mutex::scoped_lock lock(m_ClosedClients.m_Mutex);
-        for (C_SocketToClient* c : m_ClosedClients)
-            if (c->getFederateId() == id)
-                return c->getLastError();
+        const auto errors = m_EndErrors.get();
+        for (auto e = errors.rbegin(); e != errors.rend(); ++e)
+            if (e->first == id)
+                return e->second;
         return "(none)";
+    }
+    // Connection objects the server still holds, live or ended.
+    std::size_t heldConnections()
+    {
+        std::size_t ended = 0;
+        {
+            C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+            ended = m_ClosedClients.size();
+        }
+        return liveConnections() + ended;
     }
     std::size_t pendingDeliveries()
     {
-        boost::recursive_mutex::scoped_lock lock(m_PendingDeliveries.m_Mutex);
+        C_RecursiveMutex::scoped_lock lock(m_PendingDeliveries.m_Mutex);
         return m_PendingDeliveries.size();
     }
 
     Events<unsigned int> m_SocketErrors, m_Disconnected, m_Connected;
+    Events<std::pair<unsigned int, std::string>> m_EndErrors;
     std::atomic<unsigned int> m_Received{0}, m_Sent{0};
 };
 
@@ -178,6 +209,7 @@ public:
     ~RawFederate() { closeNow(); }
 
     bool connected() const { return m_Connected; }
+    int socket() const { return m_Socket; }
     bool sendBytes(const std::string& bytes)
     {
         return ::send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());

@@ -14,7 +14,7 @@
 
 namespace
 {
-bool lockableFromAnotherThread(boost::recursive_mutex& mutex)
+bool lockableFromAnotherThread(C_RecursiveMutex& mutex)
 {
     bool locked = false;
     std::thread([&] {
@@ -106,8 +106,8 @@ TEST(GuardedContainers, ThreadsThatTakeTheLockLoseNoUpdate)
         threads.emplace_back([&counts] {
             for (int i = 0; i < 2000; ++i)
             {
-                boost::recursive_mutex::scoped_lock outer(counts.m_Mutex);
-                boost::recursive_mutex::scoped_lock inner(counts.m_Mutex); // recursive
+                C_RecursiveMutex::scoped_lock outer(counts.m_Mutex);
+                C_RecursiveMutex::scoped_lock inner(counts.m_Mutex); // recursive
                 ++counts[static_cast<unsigned int>(i % 3)];
             }
         });

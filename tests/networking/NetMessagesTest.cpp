@@ -12,6 +12,10 @@
 #include <sstream>
 #include <typeinfo>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using NetRecordSupport::bytes;
 using NetRecordSupport::bytesFromHex;
 using NetRecordSupport::decode;
@@ -315,6 +319,19 @@ TEST(NetMessages, SameObjectWrittenTwiceIsReadAsTwoObjects)
 namespace
 {
 const std::string CLASS_INFO = bytes({0, 0});
+
+// Feeds a crafted record to the archive directly, without the record check a
+// connection makes first. When the object's own reading throws, the archive
+// library (Boost 1.74) keeps no hold on the object it allocated for the
+// pointer, so no code can free it: in a leak-checking build that one
+// allocation is told to the checker as expected, here and nowhere else.
+void decodeCraftedRecord(const std::string& record)
+{
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler archiveLeaksOnFailure;
+#endif
+    decode(record);
+}
 } // namespace
 
 TEST(NetMessages, CraftedRecordsFailCleanly)
@@ -359,7 +376,7 @@ TEST(NetMessages, CraftedRecordsFailCleanly)
     {
         try
         {
-            decode(c.record);
+            decodeCraftedRecord(c.record);
             ADD_FAILURE() << c.what << ": no failure";
         }
         catch (const boost::archive::portable_binary_iarchive_exception& e)

@@ -3,6 +3,7 @@
 #include "TestCertificate.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -97,7 +98,8 @@ struct LocalHttpServer::Connection
         return n > 0 ? n : 0;
     }
 
-    void send(const std::string& bytes)
+    // False when the client is gone.
+    bool send(const std::string& bytes)
     {
         std::size_t sent = 0;
         while (sent < bytes.size())
@@ -107,9 +109,10 @@ struct LocalHttpServer::Connection
                                : static_cast<long>(
                                      ::send(m_Socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL));
             if (n <= 0)
-                return;
+                return false;
             sent += std::size_t(n);
         }
+        return true;
     }
 };
 
@@ -178,6 +181,18 @@ std::string LocalHttpServer::response(int status, const std::string& body)
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
+LocalHttpServer::Reply LocalHttpServer::streamed(const std::string& piece, long count, int pauseMs, long long length)
+{
+    Reply reply;
+    reply.m_Bytes = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" +
+                    (length >= 0 ? "Content-Length: " + std::to_string(length) + "\r\n" : std::string()) +
+                    "Connection: close\r\n\r\n";
+    reply.m_Repeat = piece;
+    reply.m_RepeatCount = count;
+    reply.m_PauseMs = pauseMs;
+    return reply;
+}
+
 std::string LocalHttpServer::redirect(const std::string& location)
 {
     return "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -234,7 +249,16 @@ bool LocalHttpServer::handle(Connection& connection)
     }
     if (m_Silent)
         return true;
-    connection.send(reply.m_Bytes);
+    bool open = connection.send(reply.m_Bytes);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (long i = 0; open && !reply.m_Repeat.empty() && i < reply.m_RepeatCount && !m_Stopping &&
+                     std::chrono::steady_clock::now() < limit;
+         ++i)
+    {
+        if (reply.m_PauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(reply.m_PauseMs));
+        open = connection.send(reply.m_Repeat);
+    }
     return reply.m_Stall;
 }
 

@@ -21,8 +21,18 @@ public:
     // What the server does with a request.
     struct Reply
     {
+        explicit Reply(const std::string& bytes = std::string(), bool stall = false)
+            : m_Bytes(bytes), m_Stall(stall)
+        {
+        }
+
         std::string m_Bytes;    // sent as they are: status line, headers and body
-        bool m_Stall = false;   // after sending them, keep the connection open and say nothing more
+        bool m_Stall;           // after sending them, keep the connection open and say nothing more
+        // After m_Bytes: these bytes again and again, m_PauseMs apart, until
+        // the client leaves, m_RepeatCount sends are done or 30 s have passed.
+        std::string m_Repeat;
+        int m_PauseMs = 0;
+        long m_RepeatCount = 1000000000L;
     };
 
     // response: the whole answer, status line and headers included. When
@@ -61,6 +71,10 @@ public:
     static std::string response(int status, const std::string& body);
     // An answer that redirects (302) to location.
     static std::string redirect(const std::string& location);
+    // A reply whose body comes in pieces: a 200 head (announcing length
+    // bytes, or no length when it is negative, the body then ending with the
+    // connection), then piece count times, pauseMs apart.
+    static Reply streamed(const std::string& piece, long count, int pauseMs, long long length);
 
 private:
     struct Connection;

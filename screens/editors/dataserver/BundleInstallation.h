@@ -1,14 +1,34 @@
 #pragma once
 // The file work of installing product-database bundles from the data server
-// into the user database directory: older bundles renamed aside, each new
-// bundle downloaded into a temporary file of its category folder and put in
-// place only once it reads as a bundle of that category's kind.
+// into the user database directory. Every bundle of an installation is first
+// downloaded into a temporary file of its category folder and checked to read
+// as a bundle of that category's kind; only then are the older bundles renamed
+// aside and the new ones put in place, so that a cancelled installation
+// leaves the database as it was. What a killed program leaves behind (its
+// temporary files, bundles renamed aside by an installation that did not end)
+// is put right at the next start and before every installation.
 
+#include "screens/editors/dataserver/HttpTransfer.h"
+
+#include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DataServer
 {
+// The category folders whose bundles the data server delivers, in the order
+// "Batteries", "Economics", "HVConverters", "Inverters", "MeteoStations",
+// "Modules", "Regulators", "Sites".
+std::vector<std::string> serverCategories();
+// The bundle extension of the kind stored in a category folder
+// (".modules.bundle" for "Modules"); empty for any other folder.
+std::string bundleExtensionOf(const std::string& category);
+// True when fileName names a bundle of the category's kind: it ends with the
+// kind's bundle extension and has a name before it.
+bool isBundleNameOfCategory(const std::string& category, const std::string& fileName);
+
 // Renames every "*.bundle" entry of each category folder below
 // userDataBasePath to "*.backup" (an older file of that name is removed
 // first); other entries stay. A missing category folder is skipped. Returns
@@ -19,17 +39,120 @@ std::vector<std::string> backupBundleFiles(const std::string& userDataBasePath,
 
 // Throws C_ZarkelException, or the archive's error, unless file reads to its
 // end as a bundle of the catalogue kind stored in the category folder (one
-// of "Batteries", "Economics", "HVConverters", "Inverters", "MeteoStations",
-// "Modules", "Regulators", "Sites").
+// of serverCategories()).
 void checkBundleOfCategory(const std::string& category, const std::string& file);
 
+// Why one bundle was not installed.
+enum class InstallProblem
+{
+    None,
+    Transfer,    // no complete answer: m_Transfer tells why
+    ErrorStatus, // the server answered with another status than 200 (m_Status)
+    NotABundle,  // the body is not a whole bundle of the folder's kind
+    NotWritten   // the folder or the file could not be made, written or put in place
+};
+
+struct C_InstallFailure
+{
+    InstallProblem m_Problem = InstallProblem::None;
+    TransferFailure m_Transfer = TransferFailure::None;
+    long m_Status = NO_ANSWER;
+    // The cause in the system's words, for the error output.
+    std::string m_Detail;
+
+    bool failed() const { return m_Problem != InstallProblem::None; }
+};
+
+// A bundle downloaded and checked into a temporary file of its folder.
+struct C_FetchedBundle
+{
+    std::string m_LocalPath;
+    std::string m_Temporary; // empty when the fetch failed
+    C_InstallFailure m_Failure;
+};
+
+// Downloads url into a new temporary file of localPath's folder (created
+// when missing) and checks that it reads as a bundle of the folder's kind.
+// On failure the temporary file is removed again. At most maxBytes are taken
+// (0: the transfer's default limit); progress, when set, is told as the
+// download goes and may stop it. Nothing else in the folder changes.
+C_FetchedBundle fetchBundleFile(const std::string& localPath, const std::string& url, const std::string& credentials,
+                                long long maxBytes, const TransferProgress& progress);
+
+// Puts a fetched bundle in place of its local path; when that fails, or when
+// the fetch had failed, the temporary file is removed and the local path's
+// backup ("*.backup") is put back where the local path is missing. Returns
+// the fetch's failure, or the failure to put it in place.
+C_InstallFailure placeFetchedBundle(const C_FetchedBundle& fetched);
+// Removes a fetched bundle's temporary file; nothing else changes.
+void discardFetchedBundle(const C_FetchedBundle& fetched);
+
 // Downloads url into the file localPath (a file of a category folder, whose
-// name is the folder's name) and reports what failed, or an empty text on
-// success. The download lands in a temporary file of that folder (created
-// when missing) and replaces localPath only when the answer was a complete
-// 200 whose body reads as a bundle of the folder's kind. On failure the
-// temporary file is removed and localPath is as before the call, or, when it
-// had been renamed aside as "*.backup" and is absent now, restored from that
-// backup.
-std::string installBundleFile(const std::string& localPath, const std::string& url, const std::string& credentials);
+// name is the folder's name) and puts it in place: fetchBundleFile, then
+// placeFetchedBundle.
+C_InstallFailure installBundleFile(const std::string& localPath, const std::string& url,
+                                   const std::string& credentials);
+
+// Where an installation stands: the bundle being downloaded (0-based) among
+// count, its bytes received and announced (0 when unknown). Returns false to
+// cancel the installation.
+typedef std::function<bool(std::size_t index, std::size_t count, long long received, long long expected)>
+    InstallProgress;
+
+struct C_InstallReport
+{
+    bool m_Cancelled = false;
+    // Entries the backup could not rename aside.
+    std::vector<std::string> m_BackupFailures;
+    // (local path, failure) of each bundle that was not installed.
+    std::vector<std::pair<std::string, C_InstallFailure>> m_Failures;
+};
+
+// Installs the (local path, URL) bundles of an account into the category
+// folders below userDataBasePath. First what an interrupted installation left
+// is put right (restoreInterruptedInstallation) and the folders' stale
+// temporary files are removed (removeStaleTemporaryFiles); then every bundle
+// is fetched. When progress cancels, the fetched files are removed and
+// nothing else changes. Otherwise the bundles of the categories are renamed
+// aside (backupBundleFiles, with the renamed bundles listed in the
+// installation journal meanwhile) and each fetched bundle takes its place;
+// one that failed keeps its previous file. credentialsFor gives the
+// credentials sent with a URL (empty for none).
+C_InstallReport installBundles(const std::string& userDataBasePath, const std::vector<std::string>& categories,
+                               const std::vector<std::pair<std::string, std::string>>& files,
+                               const std::function<std::string(const std::string&)>& credentialsFor,
+                               long long maxBytes, const InstallProgress& progress);
+
+// The installation journal in the user database directory: it lists, while
+// an installation puts its bundles in place, the bundles it renamed aside.
+extern const char* const INSTALLATION_JOURNAL; // ".orventa-installation.journal"
+
+// When the journal is there, an installation was interrupted between its
+// backup and its end: every listed bundle that is missing gets its backup
+// back, then the journal is removed. Returns one text per entry that could
+// not be put back (the journal then stays for the next try).
+std::vector<std::string> restoreInterruptedInstallation(const std::string& userDataBasePath);
+
+// True for the name of an installation's temporary download file:
+// ".download-" + CatalogueFiles::TEMPORARY_NAME_TAIL filled in.
+bool isDownloadTemporaryName(const std::string& name);
+
+// Removes the regular files of folder named as the program's temporary files
+// (a save's or a download's) and last written before staleBefore; any other
+// file, one that merely looks like them included, stays. Returns one text per
+// file that could not be removed.
+std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder, std::time_t staleBefore);
+
+// What a killed program leaves in the user's folders, put right: an
+// interrupted installation (restoreInterruptedInstallation), and the stale
+// temporary files of the user database directory, of each of its folders and
+// of the preferences folder.
+std::vector<std::string> tidyUserDataBase(const std::string& userDataBasePath, const std::string& preferencesPath,
+                                          std::time_t staleBefore);
+
+// At start-up: tidyUserDataBase on the folders of the preferences, for the
+// temporary files older than a quarter of an hour (a save or a download of
+// another running instance writes its file more often than that). What
+// cannot be put right is written to the error output.
+void tidyUserDataBaseAtStartUp();
 } // namespace DataServer

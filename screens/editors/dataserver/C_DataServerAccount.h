@@ -20,4 +20,7 @@ public:
     // (local file path, URL) of each bundle file of the account, in the
     // answer's order.
     std::vector<std::pair<std::string, std::string>> m_BundleFiles;
+    // The relative paths of the answer's list that were refused (not a
+    // bundle of a category folder's kind), in the answer's order.
+    std::vector<std::string> m_RefusedFiles;
 };

@@ -25,11 +25,35 @@ const int HEIGHT = 300;
 const std::string NO_DATABASE = "none";
 // The platform name the server knows the program's downloads by.
 const std::string PLATFORM = "WIN32";
+const double MEGABYTE = 1.0e6;
+
+// While an installation runs the dialog is the program's modal window: the
+// other windows take no click, key or close request (the user cannot start
+// anything that reads the bundles being replaced, nor quit), and every
+// window keeps redrawing.
+class ModalWhileInstalling
+{
+public:
+    explicit ModalWhileInstalling(Fl_Window* dialog) : m_Previous(Fl::modal_)
+    {
+        if (dialog->shown())
+            Fl::modal_ = dialog;
+    }
+    ~ModalWhileInstalling() { Fl::modal_ = m_Previous; }
+    ModalWhileInstalling(const ModalWhileInstalling&) = delete;
+    ModalWhileInstalling& operator=(const ModalWhileInstalling&) = delete;
+
+private:
+    Fl_Window* m_Previous;
+};
+
+bool isBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 } // namespace
 
 C_OrventaTavrellDataIhm::C_OrventaTavrellDataIhm()
     : I_StringsLocalizer("OrventaTavrellDataIhm.xml"), Widget<Fl_Window>(0, 0, WIDTH, HEIGHT),
-      m_AccountPath("/gestion/account.php")
+      m_AccountPath("/gestion/account.php"), m_ConnectionFailureKey("LABEL_TAVRELL_CONNECTION_FAILED"),
+      m_Installing(false), m_CancelRequested(false)
 {
     addStringsFileName("StandartLabels.xml");
     m_LoginIcon = new Fl_PNG_Image("../Data/Images/group.png");
@@ -53,8 +77,7 @@ C_OrventaTavrellDataIhm::C_OrventaTavrellDataIhm()
     resetAccount();
     m_ServerUrl = C_OrventaPreferences::getDBServerUrl();
     m_VersionPath = "/gestion/version.php?plateforme=" + PLATFORM;
-    m_Categories = {"Batteries", "Economics", "HVConverters", "Inverters",
-                    "MeteoStations", "Modules", "Regulators", "Sites"};
+    m_Categories = DataServer::serverCategories();
 }
 
 C_OrventaTavrellDataIhm::~C_OrventaTavrellDataIhm()
@@ -96,6 +119,16 @@ void C_OrventaTavrellDataIhm::buildLoginTab()
     m_InstallButton->box(FL_PLASTIC_UP_BOX);
     setCallBack(m_InstallButton, &C_OrventaTavrellDataIhm::onInstallDatabase);
     m_InstallSuccessMessage = new Widget<Fl_Box>(10, 180, W - 20, 40);
+    m_InstallProgress = new Widget<Fl_Progress>(20, 218, W - 150, 24);
+    m_InstallProgress->minimum(0);
+    m_InstallProgress->maximum(100);
+    // A light fill, so that the dark text reads over the filled and the empty part.
+    m_InstallProgress->selection_color(fl_rgb_color(140, 210, 140));
+    m_InstallProgress->hide();
+    m_CancelButton = new Widget<Fl_Button>(W - 120, 215, 110, 30);
+    m_CancelButton->box(FL_PLASTIC_UP_BOX);
+    setCallBack(m_CancelButton, &C_OrventaTavrellDataIhm::onCancelInstallation);
+    m_CancelButton->hide();
     m_LoginTab->end();
 }
 
@@ -126,12 +159,13 @@ void C_OrventaTavrellDataIhm::setLabels()
     m_UserIdInput->setLabel(getString("LABEL_TAVRELL_LOGIN_ID"));
     m_PasswordInput->setLabel(getString("LABEL_TAVRELL_LOGIN_PASS"));
     m_BadPasswordMessage->setLabel(getString("LABEL_TAVRELL_BAD_PASSWORD"));
-    m_ConnectionFailedMessage->setLabel(getString("LABEL_TAVRELL_CONNECTION_FAILED"));
+    m_ConnectionFailedMessage->setLabel(getString(m_ConnectionFailureKey));
     m_LoginButton->setLabel(getString("LABEL_TAVRELL_LOGIN_ACTION"));
     m_LogoutButton->setLabel(getString("LABEL_TAVRELL_LOGOUT_ACTION"));
     m_NoAccountLink->setLabel(getString("LABEL_TAVRELL_NO_ACCOUNT_YET"));
     m_InstallButton->setLabel(getString("LABEL_TAVRELL_DB_INSTALL"));
     m_InstallSuccessMessage->setLabel(getString("LABEL_TAVRELL_DB_INSTALL_SUCCESS"));
+    m_CancelButton->setLabel(getString("LABEL_TAVRELL_CANCEL_ACTION"));
     m_SettingsWarning->setLabel(getString("LABEL_TAVRELL_SETTINGS_WARNING"));
     m_ServerUrlInput->setLabel(getString("LABEL_TAVRELL_DB_SERVER_URL"));
     m_ApplyServerUrlButton->setLabel("OK");
@@ -139,6 +173,8 @@ void C_OrventaTavrellDataIhm::setLabels()
 
 void C_OrventaTavrellDataIhm::closeDialog()
 {
+    if (m_Installing)
+        m_CancelRequested = true;
     hide();
 }
 
@@ -274,6 +310,11 @@ void C_OrventaTavrellDataIhm::login()
     resetAccount();
     m_UserId = m_UserIdInput->value();
     m_Password = m_PasswordInput->value();
+    if (isBlank(m_ServerUrl))
+    {
+        UserDialogs::alert(getString("LABEL_TAVRELL_NO_SERVER"));
+        return;
+    }
     const std::string url = m_ServerUrl + m_AccountPath;
     // A password is never sent in clear, nor to a server whose identity is unchecked.
     if (!DataServer::isSecureUrl(url))
@@ -281,10 +322,11 @@ void C_OrventaTavrellDataIhm::login()
         UserDialogs::alert(getString("LABEL_TAVRELL_HTTPS_REQUIRED"));
         return;
     }
-    const std::pair<long, std::string> answer = DataServer::httpRequest(url, credentials(), "");
-    if (answer.first == 200 && !answer.second.empty())
+    std::string body;
+    const DataServer::C_TransferResult answer = DataServer::fetchAnswer(url, credentials(), "", body);
+    if (answer.m_Status == 200 && !body.empty())
     {
-        parseLoginAnswer(answer.second);
+        parseLoginAnswer(body);
         showLoggedInState();
         if (m_Account.m_DatabaseName == NO_DATABASE)
         {
@@ -297,10 +339,32 @@ void C_OrventaTavrellDataIhm::login()
             showDatabaseAvailableState();
         }
     }
-    else if (answer.first == 401)
+    else if (answer.m_Status == 401)
         m_BadPasswordMessage->show();
     else
-        m_ConnectionFailedMessage->show();
+        showConnectionFailure(answer.m_Failure);
+}
+
+void C_OrventaTavrellDataIhm::showConnectionFailure(DataServer::TransferFailure failure)
+{
+    // A limit that ended the exchange is named; anything else is a failed connection.
+    switch (failure)
+    {
+    case DataServer::TransferFailure::TimedOut:
+        m_ConnectionFailureKey = "LABEL_TAVRELL_SERVER_TOO_SLOW";
+        break;
+    case DataServer::TransferFailure::TooLarge:
+        m_ConnectionFailureKey = "LABEL_TAVRELL_ANSWER_TOO_LARGE";
+        break;
+    case DataServer::TransferFailure::TooManyRedirects:
+        m_ConnectionFailureKey = "LABEL_TAVRELL_TOO_MANY_REDIRECTS";
+        break;
+    default:
+        m_ConnectionFailureKey = "LABEL_TAVRELL_CONNECTION_FAILED";
+        break;
+    }
+    m_ConnectionFailedMessage->setLabel(getString(m_ConnectionFailureKey));
+    m_ConnectionFailedMessage->show();
 }
 
 void C_OrventaTavrellDataIhm::parseLoginAnswer(const std::string& body)
@@ -325,32 +389,121 @@ void C_OrventaTavrellDataIhm::onLogout()
     });
 }
 
-void C_OrventaTavrellDataIhm::backupBundleFiles()
+void C_OrventaTavrellDataIhm::showInstallingState(bool installing)
 {
-    const std::vector<std::string> failures =
-        DataServer::backupBundleFiles(C_OrventaPreferences::getUserDataBasePath(), m_Categories);
-    for (const std::string& failure : failures)
-        std::cout << "Error : bundle not backed up : " << failure << std::endl;
-    m_BackupFailures = failures;
+    m_Installing = installing;
+    if (installing)
+    {
+        m_InstallButton->deactivate();
+        m_LogoutButton->deactivate();
+        m_ApplyServerUrlButton->deactivate();
+        m_InstallProgress->value(0);
+        m_InstallProgress->setLabel("");
+        m_InstallProgress->show();
+        m_CancelButton->show();
+    }
+    else
+    {
+        m_InstallButton->activate();
+        m_LogoutButton->activate();
+        m_ApplyServerUrlButton->activate();
+        m_InstallProgress->hide();
+        m_CancelButton->hide();
+    }
+}
+
+bool C_OrventaTavrellDataIhm::showInstallProgress(std::size_t index, std::size_t count, long long received,
+                                                  long long expected)
+{
+    m_InstallProgress->value(static_cast<float>(100.0 * DataServer::transferFraction(received, expected)));
+    m_InstallProgress->setLabel(std::to_string(index + 1) + "/" + std::to_string(count) + "   " +
+                                DataServer::transferProgressText(received, expected, MEGABYTE,
+                                                                 getString("LABEL_TAVRELL_MEGABYTES")));
+    Fl::check();
+    return !m_CancelRequested;
+}
+
+void C_OrventaTavrellDataIhm::onCancelInstallation()
+{
+    if (m_Installing)
+        m_CancelRequested = true;
+}
+
+DataServer::C_InstallReport C_OrventaTavrellDataIhm::runInstallation()
+{
+    m_CancelRequested = false;
+    showInstallingState(true);
+    struct EndOfInstallation
+    {
+        C_OrventaTavrellDataIhm* m_Dialog;
+        ~EndOfInstallation() { m_Dialog->showInstallingState(false); }
+    } end{this};
+    const ModalWhileInstalling modal(this);
+    // The account's password goes only to the server it was given to.
+    const auto credentialsFor = [this](const std::string& url) {
+        return DataServer::isSameOrigin(url, m_ServerUrl) ? credentials() : std::string();
+    };
+    return DataServer::installBundles(
+        C_OrventaPreferences::getUserDataBasePath(), m_Categories, m_Account.m_BundleFiles, credentialsFor, 0,
+        [this](std::size_t index, std::size_t count, long long received, long long expected) {
+            return showInstallProgress(index, count, received, expected);
+        });
+}
+
+std::string C_OrventaTavrellDataIhm::failureText(const DataServer::C_InstallFailure& failure)
+{
+    using DataServer::InstallProblem;
+    using DataServer::TransferFailure;
+    switch (failure.m_Problem)
+    {
+    case InstallProblem::ErrorStatus:
+        return getString("LABEL_TAVRELL_FILE_REFUSED_BY_SERVER") + " (" + std::to_string(failure.m_Status) + ")";
+    case InstallProblem::NotABundle:
+        return getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE");
+    case InstallProblem::NotWritten:
+        return getString("LABEL_TAVRELL_FILE_NOT_WRITTEN");
+    default:
+        break;
+    }
+    switch (failure.m_Transfer)
+    {
+    case TransferFailure::TimedOut:
+        return getString("LABEL_TAVRELL_FILE_TOO_SLOW");
+    case TransferFailure::TooLarge:
+        return getString("LABEL_TAVRELL_FILE_TOO_LARGE");
+    case TransferFailure::TooManyRedirects:
+        return getString("LABEL_TAVRELL_FILE_TOO_MANY_REDIRECTS");
+    case TransferFailure::NotWritten:
+        return getString("LABEL_TAVRELL_FILE_NOT_WRITTEN");
+    default:
+        return getString("LABEL_TAVRELL_FILE_NO_ANSWER");
+    }
 }
 
 void C_OrventaTavrellDataIhm::onInstallDatabase()
 {
     UserDialogs::runCommand([this] {
-        backupBundleFiles();
-        std::string failed;
-        for (const std::string& failure : m_BackupFailures)
-            failed += "\n" + failure;
-        for (const auto& file : m_Account.m_BundleFiles)
+        const DataServer::C_InstallReport report = runInstallation();
+        if (report.m_Cancelled)
         {
-            // The account's password goes only to the server it was given to.
-            const std::string fileCredentials =
-                DataServer::isSameOrigin(file.second, m_ServerUrl) ? credentials() : std::string();
-            const std::string failure = DataServer::installBundleFile(file.first, file.second, fileCredentials);
-            if (failure.empty())
-                continue;
-            std::cout << "Error : bundle not installed : " << file.first << " : " << failure << std::endl;
-            failed += "\n" + file.first;
+            showDatabaseAvailableState();
+            UserDialogs::alert(getString("LABEL_TAVRELL_DB_INSTALL_CANCELLED"));
+            notifyOwner();
+            return;
+        }
+        std::string failed;
+        for (const std::string& failure : report.m_BackupFailures)
+        {
+            std::cout << "Error : bundle not backed up : " << failure << std::endl;
+            failed += "\n" + failure;
+        }
+        for (const std::string& refused : m_Account.m_RefusedFiles)
+            failed += "\n" + refused + " : " + getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME");
+        for (const auto& file : report.m_Failures)
+        {
+            std::cout << "Error : bundle not installed : " << file.first << " : " << file.second.m_Detail
+                      << std::endl;
+            failed += "\n" + file.first + " : " + failureText(file.second);
         }
         if (failed.empty())
             showInstalledState();

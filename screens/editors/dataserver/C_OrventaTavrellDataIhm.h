@@ -7,7 +7,13 @@
 // The owner builds it once (hidden, logged out) and shows it on demand. After
 // each login, logout and installation the dialog runs its window's callback:
 // the dialog binds it to closeDialog, an owner may bind its own.
+//
+// While an installation downloads, the dialog shows a progress bar and a
+// Cancel button and is the program's modal window; every window keeps
+// redrawing. Cancel (or closing the dialog) stops the installation and leaves
+// the user database as it was.
 
+#include "screens/editors/dataserver/BundleInstallation.h"
 #include "screens/editors/dataserver/C_DataServerAccount.h"
 
 #include "foundation/I_StringsLocalizer.h"
@@ -16,6 +22,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <FL/Fl_Progress.H>
 
 class Fl_PNG_Image;
 
@@ -34,6 +42,7 @@ public:
     void setLabels() override;
 
     // Hides the window; the account, the inputs and the display state stay.
+    // During an installation it cancels the installation too.
     void closeDialog();
     // Opens the server's base URL in the browser (for users without an account).
     void openServerPage();
@@ -63,7 +72,12 @@ public:
     BundleFiles parseBundleUrls(const std::string& line);
     void onLogout();
     void onInstallDatabase();
-    void backupBundleFiles();
+    // Callback of the Cancel button shown during an installation.
+    void onCancelInstallation();
+    // What the progress bar shows of an installation, then a pass of the
+    // event loop; false once the user cancelled.
+    bool showInstallProgress(std::size_t index, std::size_t count, long long received, long long expected);
+    bool isInstalling() const { return m_Installing; }
 
     // What the screen shows and holds, for its owner and its tests.
     const C_DataServerAccount& getAccount() const { return m_Account; }
@@ -85,6 +99,8 @@ public:
     Widget<Fl_Box>* getDatabaseLine() const { return m_DatabaseLine; }
     Widget<Fl_Button>* getInstallButton() const { return m_InstallButton; }
     Widget<Fl_Box>* getInstallSuccessMessage() const { return m_InstallSuccessMessage; }
+    Widget<Fl_Progress>* getInstallProgress() const { return m_InstallProgress; }
+    Widget<Fl_Button>* getCancelButton() const { return m_CancelButton; }
     Widget<Fl_Box>* getSettingsWarning() const { return m_SettingsWarning; }
     Widget<Fl_Input>* getServerUrlInput() const { return m_ServerUrlInput; }
     Widget<Fl_Button>* getApplyServerUrlButton() const { return m_ApplyServerUrlButton; }
@@ -96,6 +112,13 @@ private:
     void notifyOwner();
     // user id ":" password, as read at the last login.
     std::string credentials() const;
+    // Shows why the login got no usable answer.
+    void showConnectionFailure(DataServer::TransferFailure failure);
+    // Downloads and installs the account's bundles with the progress shown.
+    DataServer::C_InstallReport runInstallation();
+    void showInstallingState(bool installing);
+    // The text telling why a bundle was not installed.
+    std::string failureText(const DataServer::C_InstallFailure& failure);
 
     C_DataServerAccount m_Account;
     std::string m_ServerUrl;
@@ -119,10 +142,14 @@ private:
     Widget<Fl_Box>* m_DatabaseLine;
     Widget<Fl_Button>* m_InstallButton;
     Widget<Fl_Box>* m_InstallSuccessMessage;
+    Widget<Fl_Progress>* m_InstallProgress;
+    Widget<Fl_Button>* m_CancelButton;
     std::string m_UserId;
     std::string m_Password;
-    // Entries the last backup could not rename aside.
-    std::vector<std::string> m_BackupFailures;
+    // The label the connection-failure message shows.
+    std::string m_ConnectionFailureKey;
+    bool m_Installing;
+    bool m_CancelRequested;
 
     Widget<Fl_Group>* m_SettingsTab;
     Widget<Fl_Box>* m_SettingsWarning;

@@ -1,6 +1,7 @@
 #include "screens/editors/dataserver/DataServerAnswers.h"
 
 #include "catalogue/CatalogueFiles.h"
+#include "screens/editors/dataserver/BundleInstallation.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 
 #include <boost/filesystem/path.hpp>
@@ -21,9 +22,12 @@ bool readVersionAnswer(const std::string& body, std::string& version, std::strin
 }
 
 bool readBundleUrls(const std::string& line, const std::vector<std::string>& categories,
-                    const std::string& userDataBasePath, std::vector<std::pair<std::string, std::string>>& files)
+                    const std::string& userDataBasePath, std::vector<std::pair<std::string, std::string>>& files,
+                    std::vector<std::string>* refused)
 {
     files.clear();
+    if (refused != nullptr)
+        refused->clear();
     if (line.empty())
         return true;
     const std::vector<std::string> fields = splitString(line, " ");
@@ -33,18 +37,23 @@ bool readBundleUrls(const std::string& line, const std::vector<std::string>& cat
     {
         const boost::filesystem::path relative(fields[i]);
         const std::string folder = relative.parent_path().string();
-        if (std::find(categories.begin(), categories.end(), folder) == categories.end())
-            continue;
-        // The file stays a plain entry of its category folder.
+        const std::string name = relative.filename().string();
+        bool kept = std::find(categories.begin(), categories.end(), folder) != categories.end();
+        // The file stays a plain entry of its category folder and is a bundle
+        // of the folder's kind: nothing else of the user's is replaced.
         try
         {
-            CatalogueFiles::checkFileName(folder, relative.filename().string());
+            if (kept)
+                CatalogueFiles::checkFileName(folder, name);
         }
         catch (const std::exception&)
         {
-            continue;
+            kept = false;
         }
-        files.emplace_back(CatalogueFiles::appendPath(userDataBasePath, fields[i]), fields[i + 1]);
+        if (kept && isBundleNameOfCategory(folder, name))
+            files.emplace_back(CatalogueFiles::appendPath(userDataBasePath, fields[i]), fields[i + 1]);
+        else if (refused != nullptr && !fields[i].empty())
+            refused->push_back(fields[i]);
     }
     return true;
 }
@@ -57,7 +66,7 @@ bool readLoginAnswer(const std::string& body, const std::vector<std::string>& ca
         return false;
     account.m_DatabaseName = lines[0];
     account.m_DatabaseDetail = lines[1];
-    readBundleUrls(lines[3], categories, userDataBasePath, account.m_BundleFiles);
+    readBundleUrls(lines[3], categories, userDataBasePath, account.m_BundleFiles, &account.m_RefusedFiles);
     return true;
 }
 } // namespace DataServer

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -13,9 +15,18 @@ namespace DataServer
 {
 namespace
 {
+// How often a download with a progress function hands control back to it.
+const int PROGRESS_INTERVAL_MS = 50;
+
 C_HttpTimeouts& timeouts()
 {
     static C_HttpTimeouts instance;
+    return instance;
+}
+
+C_HttpLimits& limits()
+{
+    static C_HttpLimits instance;
     return instance;
 }
 
@@ -61,15 +72,109 @@ std::string urlPart(const std::string& url, CURLUPart part, unsigned int flags =
 
 std::string schemeOf(const std::string& url) { return lowerCase(urlPart(url, CURLUPART_SCHEME)); }
 
-// Sets up and runs one transfer; the caller has set the write function and
-// its data. Returns the status of the final answer, or NO_ANSWER when no
-// complete answer came back.
-long perform(CURL* handle, const std::string& url, const std::string& credentials, const std::string& postFields,
-             long totalTimeoutMs)
+// Where a transfer's body goes (a string or a file) and how much of it came.
+struct Sink
 {
+    std::string* m_Body = nullptr;
+    FILE* m_File = nullptr;
+    long long m_Limit = 0;
+    long long m_Received = 0;
+    bool m_TooLarge = false;
+};
+
+std::size_t writeToSink(const char* data, std::size_t size, std::size_t count, Sink* sink)
+{
+    const long long bytes = static_cast<long long>(size * count);
+    if (sink->m_Received + bytes > sink->m_Limit)
+    {
+        sink->m_TooLarge = true;
+        return 0;
+    }
+    // The string callback counts bytes, the file callback whole items.
+    const std::size_t written = sink->m_Body != nullptr ? writeToStringCallback(data, size, count, sink->m_Body)
+                                                        : writeToFileCallback(data, size, count, sink->m_File) * size;
+    sink->m_Received += static_cast<long long>(written);
+    return written;
+}
+
+TransferFailure failureOf(CURLcode code, const Sink& sink)
+{
+    switch (code)
+    {
+    case CURLE_OK:
+        return TransferFailure::None;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TransferFailure::TimedOut;
+    case CURLE_FILESIZE_EXCEEDED:
+        return TransferFailure::TooLarge;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return TransferFailure::TooManyRedirects;
+    case CURLE_UNSUPPORTED_PROTOCOL: // a redirection to a scheme that is not allowed
+        return TransferFailure::Refused;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return TransferFailure::Cancelled;
+    case CURLE_WRITE_ERROR:
+        return sink.m_TooLarge ? TransferFailure::TooLarge : TransferFailure::NotWritten;
+    default:
+        return TransferFailure::NoAnswer;
+    }
+}
+
+struct CurlMultiDeleter
+{
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+using CurlMulti = std::unique_ptr<CURLM, CurlMultiDeleter>;
+
+// Runs a set-up transfer, handing control to progress between waits of at
+// most PROGRESS_INTERVAL_MS; CURLE_ABORTED_BY_CALLBACK when progress stops it.
+CURLcode performWithProgress(CURL* handle, const Sink& sink, const TransferProgress& progress)
+{
+    CurlMulti multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (running > 0)
+    {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+        {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0)
+        {
+            int left = 0;
+            result = CURLE_RECV_ERROR;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+                if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+                    result = message->data.result;
+            break;
+        }
+        curl_off_t expected = -1;
+        curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        if (!progress(sink.m_Received, expected > 0 ? static_cast<long long>(expected) : 0))
+            break;
+        curl_multi_poll(multi.get(), nullptr, 0, PROGRESS_INTERVAL_MS, nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    return result;
+}
+
+// Sets up and runs one transfer into sink. The status of the final answer,
+// or NO_ANSWER and why no complete answer came back.
+C_TransferResult perform(const std::string& url, const std::string& credentials, const std::string& postFields,
+                         long totalTimeoutMs, Sink& sink, const TransferProgress& progress)
+{
+    C_TransferResult refused;
+    refused.m_Failure = TransferFailure::Refused;
     // Credentials go nowhere but to an https server whose certificate is checked.
-    if (!credentials.empty() && !isSecureUrl(url))
-        return NO_ANSWER;
+    if (!isWebUrl(url) || (!credentials.empty() && !isSecureUrl(url)))
+        return refused;
+    CurlHandle owned(curl_easy_init());
+    if (!owned)
+        return C_TransferResult();
+    CURL* handle = owned.get();
 
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     if (!postFields.empty())
@@ -96,17 +201,25 @@ long perform(CURL* handle, const std::string& url, const std::string& credential
         curl_easy_setopt(handle, CURLOPT_CAINFO, certificateAuthorities().c_str());
     curl_easy_setopt(handle, CURLOPT_HEADER, 0L);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, limits().m_Redirections);
+    // An announced size beyond the limit ends the transfer before its body;
+    // the sink stops one that grows beyond it unannounced.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.m_Limit));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &writeToSink);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeouts().m_ConnectMs);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
     // Time-outs without signals: the GUI thread's signal handling stays as it is.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
 
-    const CURLcode result = curl_easy_perform(handle);
-    long status = NO_ANSWER;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    const CURLcode code = progress ? performWithProgress(handle, sink, progress) : curl_easy_perform(handle);
+    C_TransferResult result;
+    result.m_Failure = failureOf(code, sink);
     // A time-out or a cut connection after the status line must not pass for
     // a complete answer of that status.
-    return result == CURLE_OK ? status : NO_ANSWER;
+    if (result.m_Failure == TransferFailure::None)
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.m_Status);
+    return result;
 }
 } // namespace
 
@@ -114,32 +227,53 @@ const C_HttpTimeouts& getHttpTimeouts() { return timeouts(); }
 
 void setHttpTimeouts(const C_HttpTimeouts& newTimeouts) { timeouts() = newTimeouts; }
 
+const C_HttpLimits& getHttpLimits() { return limits(); }
+
+void setHttpLimits(const C_HttpLimits& newLimits) { limits() = newLimits; }
+
 const std::string& getCertificateAuthorities() { return certificateAuthorities(); }
 
 void setCertificateAuthorities(const std::string& pemFile) { certificateAuthorities() = pemFile; }
+
+C_TransferResult fetchAnswer(const std::string& url, const std::string& credentials, const std::string& postFields,
+                             std::string& body)
+{
+    body.clear();
+    Sink sink;
+    sink.m_Body = &body;
+    sink.m_Limit = limits().m_AnswerBytes;
+    const C_TransferResult result =
+        perform(url, credentials, postFields, timeouts().m_RequestMs, sink, TransferProgress());
+    // What came of an answer beyond its limit is not kept.
+    if (result.m_Failure == TransferFailure::TooLarge)
+        std::string().swap(body);
+    return result;
+}
 
 std::pair<long, std::string> httpRequest(const std::string& url,
                                          const std::string& credentials,
                                          const std::string& postFields)
 {
     std::pair<long, std::string> answer(NO_ANSWER, std::string());
-    CurlHandle handle(curl_easy_init());
-    if (!handle)
-        return answer;
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &writeToStringCallback);
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.second);
-    answer.first = perform(handle.get(), url, credentials, postFields, timeouts().m_RequestMs);
+    answer.first = fetchAnswer(url, credentials, postFields, answer.second).m_Status;
     return answer;
+}
+
+C_TransferResult fetchToFile(const std::string& url, FILE* file, const std::string& credentials,
+                             long long maxBytes, const TransferProgress& progress)
+{
+    Sink sink;
+    sink.m_File = file;
+    sink.m_Limit = maxBytes > 0 ? maxBytes : limits().m_DownloadBytes;
+    return perform(url, credentials, std::string(), timeouts().m_DownloadMs, sink, progress);
 }
 
 long httpDownload(const std::string& url, FILE* file, const std::string& credentials, const std::string& postFields)
 {
-    CurlHandle handle(curl_easy_init());
-    if (!handle)
-        return NO_ANSWER;
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &writeToFileCallback);
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, file);
-    return perform(handle.get(), url, credentials, postFields, timeouts().m_DownloadMs);
+    Sink sink;
+    sink.m_File = file;
+    sink.m_Limit = limits().m_DownloadBytes;
+    return perform(url, credentials, postFields, timeouts().m_DownloadMs, sink, TransferProgress()).m_Status;
 }
 
 std::size_t writeToStringCallback(const char* data, std::size_t size, std::size_t count, std::string* body)
@@ -212,6 +346,26 @@ bool isOlderVersion(const std::string& version, const std::string& otherVersion)
     const std::pair<int, int> first = versionNumbers(version);
     const std::pair<int, int> other = versionNumbers(otherVersion);
     return first.first < other.first || (first.first == other.first && first.second < other.second);
+}
+
+double transferFraction(long long received, long long expected)
+{
+    if (expected <= 0 || received <= 0)
+        return 0.0;
+    return received >= expected ? 1.0 : static_cast<double>(received) / static_cast<double>(expected);
+}
+
+std::string transferProgressText(long long received, long long expected, double unitBytes, const std::string& unit)
+{
+    const auto amount = [unitBytes](long long bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / unitBytes);
+        return std::string(text);
+    };
+    if (expected <= 0)
+        return amount(received) + " " + unit;
+    const long long percent = static_cast<long long>(std::floor(100.0 * transferFraction(received, expected)));
+    return amount(received) + " / " + amount(expected) + " " + unit + " (" + std::to_string(percent) + " %)";
 }
 
 int stringToInt(const std::string& text)

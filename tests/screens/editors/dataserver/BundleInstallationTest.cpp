@@ -4,6 +4,7 @@
 #include "screens/editors/dataserver/BundleInstallation.h"
 
 #include "BundleSamples.h"
+#include "catalogue/CatalogueFiles.h"
 #include "DataServerTestSupport.h"
 #include "model/pv/C_Battery.h"
 #include "model/pv/C_EconomicParameters.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -200,13 +203,13 @@ TEST(InstallBundleFile, ReplacesTheFileOnlyWithAWholeBundleOfItsKind)
                 makeFile(root.file("Modules/eu.modules.backup"), previous);
 
             const auto start = std::chrono::steady_clock::now();
-            const std::string failure = installBundleFile(target, server.url(c.path), "");
+            const C_InstallFailure failure = installBundleFile(target, server.url(c.path), "");
             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
 
             const std::string label = std::string(c.name) + (hadBackup ? ", with a backup" : "");
             if (c.installed)
             {
-                EXPECT_EQ(failure, "") << label;
+                EXPECT_FALSE(failure.failed()) << label << ": " << failure.m_Detail;
                 EXPECT_EQ(bundleSummary<C_PVModule>(target), "Europe 2010|module 1|module 2") << label;
                 std::set<std::string> expected{"eu.modules.bundle=" + modules, "other.module.xml=object"};
                 if (hadBackup)
@@ -215,7 +218,7 @@ TEST(InstallBundleFile, ReplacesTheFileOnlyWithAWholeBundleOfItsKind)
             }
             else
             {
-                EXPECT_NE(failure, "") << label;
+                EXPECT_TRUE(failure.failed()) << label;
                 // Nothing half-written; the previous bundle is back in its place.
                 std::set<std::string> expected{"other.module.xml=object"};
                 if (hadBackup)
@@ -232,13 +235,14 @@ TEST(InstallBundleFile, AMissingFolderIsCreatedAndAFolderThatCannotBeIsReported)
     LocalHttpServer server(LocalHttpServer::response(200, sites));
 
     TemporaryDirectory root;
-    EXPECT_EQ(installBundleFile(root.file("Sites/all.sites.bundle"), server.url("/s"), ""), "");
+    EXPECT_FALSE(installBundleFile(root.file("Sites/all.sites.bundle"), server.url("/s"), "").failed());
     EXPECT_EQ(bundleSummary<C_PVSite>(root.file("Sites/all.sites.bundle")), "Sites 2010|site 1");
 
     // The user database directory is a file: no folder, no download.
     const std::size_t requestsBefore = server.requests().size();
     TestSupport::writeFile(root.file("blocked"), "a file");
-    EXPECT_NE(installBundleFile(root.file("blocked/Sites/all.sites.bundle"), server.url("/s"), ""), "");
+    EXPECT_EQ(installBundleFile(root.file("blocked/Sites/all.sites.bundle"), server.url("/s"), "").m_Problem,
+              InstallProblem::NotWritten);
     EXPECT_EQ(server.requests().size(), requestsBefore);
     EXPECT_EQ(TestSupport::readFile(root.file("blocked")), "a file");
 }
@@ -249,7 +253,8 @@ TEST(InstallBundleFile, AFileInTheWayIsNotReplacedByAFailedDownload)
     LocalHttpServer server(LocalHttpServer::response(404, "missing"));
     TemporaryDirectory root;
     makeFile(root.file("Modules/eu.modules.dat"), "kept");
-    EXPECT_NE(installBundleFile(root.file("Modules/eu.modules.dat"), server.url("/x"), ""), "");
+    EXPECT_EQ(installBundleFile(root.file("Modules/eu.modules.dat"), server.url("/x"), "").m_Problem,
+              InstallProblem::ErrorStatus);
     EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.dat=kept"}));
 }
 
@@ -260,7 +265,224 @@ TEST(InstallBundleFile, ATargetThatCannotBeReplacedIsReported)
     LocalHttpServer server(LocalHttpServer::response(200, modules));
     TemporaryDirectory root;
     makeFile(root.file("Modules/eu.modules.bundle/inside.txt"), "kept");
-    EXPECT_NE(installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/eu"), ""), "");
+    EXPECT_EQ(installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/eu"), "").m_Problem,
+              InstallProblem::NotWritten);
     EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.bundle/"}));
     EXPECT_EQ(TestSupport::readFile(root.file("Modules/eu.modules.bundle/inside.txt")), "kept");
+}
+
+namespace
+{
+// Every entry below root with the content of each file, by relative path.
+void setWriteTime(const std::string& path, std::time_t time) { fs::last_write_time(path, time); }
+
+// 2001-09-09, long before any test runs; and a cut between the two.
+const std::time_t LONG_AGO = 1000000000;
+const std::time_t CUT = 1500000000;
+} // namespace
+
+TEST(BundleNames, OnlyTheKindsBundleExtensionPasses)
+{
+    struct Case
+    {
+        const char* category;
+        const char* name;
+        bool bundle;
+    };
+    const Case cases[] = {
+        {"Modules", "eu.modules.bundle", true},
+        {"Modules", "mymodule.module.xml", false},
+        {"Modules", "eu.inverters.bundle", false},
+        {"Modules", "eu.bundle", false},
+        {"Modules", ".modules.bundle", false},
+        {"Modules", "eu.modules.bundle.txt", false},
+        {"Modules", "eu.MODULES.bundle", false},
+        {"Inverters", "x.inverters.bundle", true},
+        {"Batteries", "b.batteries.bundle", true},
+        {"Economics", "e.eco.bundle", true},
+        {"HVConverters", "h.hvconverters.bundle", true},
+        {"MeteoStations", "m.meteostations.bundle", true},
+        {"Regulators", "r.regulators.bundle", true},
+        {"Sites", "s.sites.bundle", true},
+        {"Projects", "p.orventa.bundle", false},
+        {"modules", "eu.modules.bundle", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isBundleNameOfCategory(c.category, c.name), c.bundle) << c.category << "/" << c.name;
+    EXPECT_EQ(serverCategories(), CATEGORIES);
+}
+
+TEST(InstallBundleFile, ADownloadBeyondItsLimitLeavesNothing)
+{
+    const DataServerTest::SmallLimits limits(4096, 10000);
+    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    server.setReply("/endless", LocalHttpServer::streamed(std::string(4096, 'x'), 100000, 0, -1));
+    TemporaryDirectory root;
+    const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+    makeFile(root.file("Modules/eu.modules.backup"), previous);
+    const C_InstallFailure failure = installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/endless"), "");
+    EXPECT_EQ(failure.m_Problem, InstallProblem::Transfer);
+    EXPECT_EQ(failure.m_Transfer, TransferFailure::TooLarge);
+    EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.bundle=" + previous}));
+}
+
+TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)
+{
+    const DataServerTest::ShortTimeouts timeouts(3000, 10000, 3000);
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
+    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    server.setReply("/modules", LocalHttpServer::response(200, modules));
+    // The second file comes slowly: the user cancels meanwhile.
+    server.setReply("/inverters", LocalHttpServer::streamed(std::string(100, 'i'), 200, 20, 20000));
+    server.setReply("/good-inverters", LocalHttpServer::response(200, inverters));
+
+    TemporaryDirectory root;
+    makeFile(root.file("Modules/eu.modules.bundle"), bundleBytes<C_PVModule>("Europe 2009", 1, "old module"));
+    makeFile(root.file("Modules/mine.module.xml"), "the user's own module");
+    makeFile(root.file("Inverters/eu.inverters.bundle"), "old inverters");
+    makeFile(root.file("Regulators/r.regulators.bundle"), "regulators");
+    const std::set<std::string> before = DataServerTest::treeContents(root.path());
+
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {root.file("Modules/eu.modules.bundle"), server.url("/modules")},
+        {root.file("Inverters/eu.inverters.bundle"), server.url("/inverters")},
+    };
+    std::vector<std::size_t> indexes;
+    const auto noCredentials = [](const std::string&) { return std::string(); };
+    const C_InstallReport cancelled = installBundles(
+        root.path(), CATEGORIES, files, noCredentials, 0,
+        [&](std::size_t index, std::size_t count, long long received, long long) {
+            EXPECT_EQ(count, 2u);
+            if (indexes.empty() || indexes.back() != index)
+                indexes.push_back(index);
+            return index == 0 || received < 2000;
+        });
+    EXPECT_TRUE(cancelled.m_Cancelled);
+    EXPECT_EQ(indexes, (std::vector<std::size_t>{0, 1}));
+    EXPECT_TRUE(cancelled.m_Failures.empty());
+    EXPECT_EQ(DataServerTest::treeContents(root.path()), before);
+
+    // Without a cancel: every bundle of the categories renamed aside, the new
+    // ones in place, the user's own files untouched, no journal left.
+    const std::vector<std::pair<std::string, std::string>> good = {
+        {root.file("Modules/eu.modules.bundle"), server.url("/modules")},
+        {root.file("Inverters/eu.inverters.bundle"), server.url("/good-inverters")},
+        {root.file("Sites/s.sites.bundle"), server.url("/missing")},
+    };
+    const C_InstallReport report = installBundles(root.path(), CATEGORIES, good, noCredentials, 0, InstallProgress());
+    EXPECT_FALSE(report.m_Cancelled);
+    EXPECT_TRUE(report.m_BackupFailures.empty());
+    ASSERT_EQ(report.m_Failures.size(), 1u);
+    EXPECT_EQ(report.m_Failures[0].first, root.file("Sites/s.sites.bundle"));
+    EXPECT_EQ(report.m_Failures[0].second.m_Problem, InstallProblem::ErrorStatus);
+    EXPECT_EQ(report.m_Failures[0].second.m_Status, 404);
+    EXPECT_EQ(DataServerTest::treeContents(root.path()),
+              (std::set<std::string>{"Modules/", "Modules/eu.modules.bundle=" + modules,
+                                     "Modules/eu.modules.backup=" + bundleBytes<C_PVModule>("Europe 2009", 1, "old module"),
+                                     "Modules/mine.module.xml=the user's own module", "Inverters/",
+                                     "Inverters/eu.inverters.bundle=" + inverters,
+                                     "Inverters/eu.inverters.backup=old inverters", "Regulators/",
+                                     "Regulators/r.regulators.backup=regulators", "Sites/"}));
+}
+
+TEST(RestoreInterruptedInstallation, PutsBackTheBundlesTheJournalLists)
+{
+    // As a kill after the backup leaves it: the journal, the listed bundles
+    // renamed aside, one of them already replaced by its new bundle.
+    TemporaryDirectory root;
+    makeFile(root.file(INSTALLATION_JOURNAL), "Modules/a.modules.bundle\nModules/b.modules.bundle\n"
+                                              "Inverters/x.inverters.bundle\nModules/../evil.bundle\n"
+                                              "Projects/p.orventa.bundle\n/etc/passwd\n\n");
+    makeFile(root.file("Modules/a.modules.backup"), "old a");
+    makeFile(root.file("Modules/b.modules.backup"), "old b");
+    makeFile(root.file("Modules/b.modules.bundle"), "new b");
+    makeFile(root.file("Modules/c.modules.backup"), "dropped by an earlier installation");
+    makeFile(root.file("Inverters/x.inverters.backup"), "old x");
+    makeFile(root.file("Projects/p.orventa.backup"), "not a category");
+    makeFile(root.file("evil.backup"), "outside");
+
+    EXPECT_TRUE(restoreInterruptedInstallation(root.path()).empty());
+    EXPECT_EQ(DataServerTest::treeContents(root.path()),
+              (std::set<std::string>{"Modules/", "Modules/a.modules.bundle=old a", "Modules/b.modules.backup=old b",
+                                     "Modules/b.modules.bundle=new b",
+                                     "Modules/c.modules.backup=dropped by an earlier installation", "Inverters/",
+                                     "Inverters/x.inverters.bundle=old x", "Projects/",
+                                     "Projects/p.orventa.backup=not a category", "evil.backup=outside"}));
+    // Without a journal nothing is touched.
+    fs::remove(root.file("Modules/a.modules.bundle"));
+    makeFile(root.file("Modules/a.modules.backup"), "old a");
+    EXPECT_TRUE(restoreInterruptedInstallation(root.path()).empty());
+    EXPECT_FALSE(fs::exists(root.file("Modules/a.modules.bundle")));
+}
+
+TEST(TidyUserDataBase, RemovesOnlyTheProgramsStaleTemporaryFiles)
+{
+    struct Case
+    {
+        const char* path;
+        std::time_t written;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".download-0a1b-c2d3-e4f5.tmp", LONG_AGO, true},
+        {"Modules/.download-0a1b-c2d3-e4f5.tmp", LONG_AGO, true},
+        {"Modules/.eu.module.xml.0a1b-c2d3-e4f5.tmp", LONG_AGO, true},
+        {"Projects/.p.orventa.0123-4567-89ab.tmp", LONG_AGO, true},
+        {"Preferences/.OrventaPreferences.xml.cdef-0123-4567.tmp", LONG_AGO, true},
+        // Written after the cut: another instance may be writing it.
+        {"Modules/.download-0a1b-c2d3-e4f6.tmp", CUT + 10, false},
+        {"Modules/.eu.module.xml.0a1b-c2d3-e4f6.tmp", CUT + 10, false},
+        // The user's files that merely look like ours.
+        {"Modules/.download-0A1B-C2D3-E4F5.tmp", LONG_AGO, false},
+        {"Modules/download-0a1b-c2d3-e4f5.tmp", LONG_AGO, false},
+        {"Modules/.download-0a1b-c2d3.tmp", LONG_AGO, false},
+        {"Modules/.download-0a1b-c2d3-e4f5.tmp.txt", LONG_AGO, false},
+        {"Modules/eu.module.xml.0a1b-c2d3-e4f5.tmp", LONG_AGO, false},
+        {"Modules/..0a1b-c2d3-e4f5.tmp", LONG_AGO, false},
+        {"Modules/.eu.module.xml-0a1b-c2d3-e4f5.tmp", LONG_AGO, false},
+        {"Modules/.eu.module.xml.0a1b-c2d3-e4g5.tmp", LONG_AGO, false},
+        {"Modules/notes.tmp", LONG_AGO, false},
+        {"Modules/eu.modules.bundle", LONG_AGO, false},
+        // Deeper than a folder of the database: not ours to look into.
+        {"Modules/deeper/.download-0a1b-c2d3-e4f5.tmp", LONG_AGO, false},
+    };
+    TemporaryDirectory documents;
+    const std::string root = documents.file("Database");
+    const std::string preferences = documents.file("Preferences");
+    for (const Case& c : cases)
+    {
+        const std::string path = std::string(c.path).rfind("Preferences/", 0) == 0
+                                     ? documents.file(c.path)
+                                     : root + "/" + c.path;
+        makeFile(path, c.path);
+        setWriteTime(path, c.written);
+    }
+    // A folder named like a temporary file stays too.
+    fs::create_directories(root + "/Modules/.x.y.0a1b-c2d3-e4f5.tmp");
+    setWriteTime(root + "/Modules/.x.y.0a1b-c2d3-e4f5.tmp", LONG_AGO);
+
+    EXPECT_TRUE(tidyUserDataBase(root, preferences, CUT).empty());
+    for (const Case& c : cases)
+    {
+        const std::string path = std::string(c.path).rfind("Preferences/", 0) == 0
+                                     ? documents.file(c.path)
+                                     : root + "/" + c.path;
+        EXPECT_EQ(!fs::exists(path), c.removed) << c.path;
+    }
+    EXPECT_TRUE(fs::is_directory(root + "/Modules/.x.y.0a1b-c2d3-e4f5.tmp"));
+}
+
+TEST(TidyUserDataBase, ATempFileOfTheSaveHelperIsRecognised)
+{
+    // The save helper's own temporary name, as it makes it.
+    TemporaryDirectory folder;
+    const std::string target = folder.file("eu.module.xml");
+    std::string seen;
+    CatalogueFiles::saveAtomically(target, false, std::string(), [&](std::ostream&) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            seen = entry.path().filename().string();
+    });
+    EXPECT_TRUE(CatalogueFiles::isSaveTemporaryName(seen)) << seen;
+    EXPECT_FALSE(isDownloadTemporaryName(seen)) << seen;
 }

@@ -84,6 +84,15 @@ protected:
         dialog.getLoginButton()->do_callback();
     }
 
+    // Logs in as the test user and presses Install; what the dialog printed meanwhile.
+    static std::string logInAndInstall(C_OrventaTavrellDataIhm& dialog)
+    {
+        testing::internal::CaptureStdout();
+        logIn(dialog, "jean", "s3cret");
+        dialog.getInstallButton()->do_callback();
+        return testing::internal::GetCapturedStdout();
+    }
+
     // Which widgets of the login tab are shown, and whether the inputs take input.
     static std::string loginTabState(const C_OrventaTavrellDataIhm& d)
     {
@@ -429,7 +438,8 @@ TEST_F(DataServerDialogTest, BundleListPairsAreKeptOnlyInsideTheirCategoryFolder
          "abc.modules.bundle https://h/1 Projects/abc.bundle https://h/2 x/Modules/abc.modules.bundle https://h/3 "
          "Sites/s.sites.bundle https://h/4",
          {{root + "/Sites/s.sites.bundle", "https://h/4"}},
-         ""},
+         "Error : bundle refused : abc.modules.bundle\nError : bundle refused : Projects/abc.bundle\n"
+         "Error : bundle refused : x/Modules/abc.modules.bundle\n"},
         {"two blanks, count odd", "Modules/a.modules.bundle  https://h/a", {},
          "Error : Invalid bundles URLs string : Modules/a.modules.bundle  https://h/a\n"},
         {"two blanks, empty path paired", "Modules/a.modules.bundle https://h/a  https://h/b", {{root + "/Modules/a.modules.bundle", "https://h/a"}},
@@ -438,20 +448,29 @@ TEST_F(DataServerDialogTest, BundleListPairsAreKeptOnlyInsideTheirCategoryFolder
          "Modules/.. https://h/1 Modules/. https://h/2 Modules/../Modules/x https://h/3 Modules/a\\b https://h/4 "
          "/Modules/x https://h/5 Modules/ https://h/6 Regulators/r.regulators.bundle https://h/7",
          {{root + "/Regulators/r.regulators.bundle", "https://h/7"}},
-         ""},
+         "Error : bundle refused : Modules/..\nError : bundle refused : Modules/.\n"
+         "Error : bundle refused : Modules/../Modules/x\nError : bundle refused : Modules/a\\b\n"
+         "Error : bundle refused : /Modules/x\nError : bundle refused : Modules/\n"},
+        {"names that are no bundle of their folder's kind",
+         "Modules/mymodule.module.xml https://h/1 Modules/eu.inverters.bundle https://h/2 Modules/plain.bundle "
+         "https://h/3 Modules/.modules.bundle https://h/4 Modules/eu.modules.bundle https://h/5",
+         {{root + "/Modules/eu.modules.bundle", "https://h/5"}},
+         "Error : bundle refused : Modules/mymodule.module.xml\nError : bundle refused : Modules/eu.inverters.bundle\n"
+         "Error : bundle refused : Modules/plain.bundle\nError : bundle refused : Modules/.modules.bundle\n"},
         {"every category",
-         "Batteries/a https://h/1 Economics/b https://h/2 HVConverters/c https://h/3 Inverters/d https://h/4 "
-         "MeteoStations/e https://h/5 Modules/f https://h/6 Regulators/g https://h/7 Sites/h https://h/8 "
-         "modules/i https://h/9",
-         {{root + "/Batteries/a", "https://h/1"},
-          {root + "/Economics/b", "https://h/2"},
-          {root + "/HVConverters/c", "https://h/3"},
-          {root + "/Inverters/d", "https://h/4"},
-          {root + "/MeteoStations/e", "https://h/5"},
-          {root + "/Modules/f", "https://h/6"},
-          {root + "/Regulators/g", "https://h/7"},
-          {root + "/Sites/h", "https://h/8"}},
-         ""},
+         "Batteries/a.batteries.bundle https://h/1 Economics/b.eco.bundle https://h/2 "
+         "HVConverters/c.hvconverters.bundle https://h/3 Inverters/d.inverters.bundle https://h/4 "
+         "MeteoStations/e.meteostations.bundle https://h/5 Modules/f.modules.bundle https://h/6 "
+         "Regulators/g.regulators.bundle https://h/7 Sites/h.sites.bundle https://h/8 modules/i.modules.bundle https://h/9",
+         {{root + "/Batteries/a.batteries.bundle", "https://h/1"},
+          {root + "/Economics/b.eco.bundle", "https://h/2"},
+          {root + "/HVConverters/c.hvconverters.bundle", "https://h/3"},
+          {root + "/Inverters/d.inverters.bundle", "https://h/4"},
+          {root + "/MeteoStations/e.meteostations.bundle", "https://h/5"},
+          {root + "/Modules/f.modules.bundle", "https://h/6"},
+          {root + "/Regulators/g.regulators.bundle", "https://h/7"},
+          {root + "/Sites/h.sites.bundle", "https://h/8"}},
+         "Error : bundle refused : modules/i.modules.bundle\n"},
     };
     for (const Case& c : cases)
     {
@@ -602,10 +621,7 @@ TEST_F(DataServerDialogTest, FailedDownloadsAreReportedAndKeepThePreviousBundles
     const auto dialog = makeDialog(server.url(""));
     FltkTest::CallbackCounter owner;
     owner.attach(dialog.get());
-    logIn(*dialog, "jean", "s3cret");
-    testing::internal::CaptureStdout();
-    dialog->getInstallButton()->do_callback();
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = logInAndInstall(*dialog);
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& alert = m_Dialogs.m_Alerts[0];
@@ -636,11 +652,172 @@ TEST_F(DataServerDialogTest, ABundleListThatCannotBeReadInstallsNothingButBacksU
     const auto dialog = makeDialog(server.url(""));
     FltkTest::CallbackCounter owner;
     owner.attach(dialog.get());
-    testing::internal::CaptureStdout();
-    logIn(*dialog, "jean", "s3cret");
-    dialog->getInstallButton()->do_callback();
-    testing::internal::GetCapturedStdout();
+    logInAndInstall(*dialog);
     EXPECT_EQ(loginTabState(*dialog), INSTALLED);
     EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"eu.modules.backup"}));
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DataServerDialogTest, NoServerSetIsSaidPlainly)
+{
+    for (const char* url : {"", "  "})
+    {
+        const auto dialog = makeDialog(url);
+        m_Dialogs.m_Alerts.clear();
+        logIn(*dialog, "jean", "s3cret");
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "[" << url << "]";
+        EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_NO_SERVER"));
+        EXPECT_NE(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_HTTPS_REQUIRED"));
+        EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT);
+    }
+}
+
+TEST_F(DataServerDialogTest, LoginAnswerLimitsAreNamed)
+{
+    const DataServerTest::SmallLimits limits(2048, 1 << 20, 5);
+    LocalHttpServer server(LocalHttpServer::response(404, ""), m_Certificate);
+    struct Case
+    {
+        const char* name;
+        LocalHttpServer::Reply reply;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"answer too long", LocalHttpServer::streamed(std::string(1024, 'x'), 100000, 0, -1),
+         "LABEL_TAVRELL_ANSWER_TOO_LARGE"},
+        {"redirection loop", LocalHttpServer::Reply{LocalHttpServer::redirect(ACCOUNT_PATH)},
+         "LABEL_TAVRELL_TOO_MANY_REDIRECTS"},
+        {"server error", LocalHttpServer::Reply{LocalHttpServer::response(500, "oops")},
+         "LABEL_TAVRELL_CONNECTION_FAILED"},
+    };
+    const auto dialog = makeDialog(server.url(""));
+    for (const Case& c : cases)
+    {
+        server.setReply(ACCOUNT_PATH, c.reply);
+        const std::size_t before = server.requests().size();
+        logIn(*dialog, "jean", "s3cret");
+        EXPECT_EQ(loginTabState(*dialog), "connection-failed login no-account inputs-on") << c.name;
+        EXPECT_EQ(dialog->getConnectionFailedMessage()->getLabel(), dialog->getString(c.key)) << c.name;
+        EXPECT_LE(server.requests().size() - before, 6u) << c.name;
+    }
+    // The message follows the language.
+    const std::string language = I_StringsLocalizer::getCurrentLanguage();
+    I_StringsLocalizer::setLanguage("Francais");
+    EXPECT_EQ(dialog->getConnectionFailedMessage()->getLabel(), dialog->getString("LABEL_TAVRELL_CONNECTION_FAILED"));
+    I_StringsLocalizer::setLanguage(language);
+}
+
+TEST_F(DataServerDialogTest, ANameThatIsNoBundleNeverReplacesTheUsersFile)
+{
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    LocalHttpServer server(LocalHttpServer::response(200, modules), m_Certificate);
+    const std::string bundleList = "Modules/mymodule.module.xml " + server.url("/a") + " Modules/eu.modules.bundle " +
+                                   server.url("/b");
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+    const std::string root = m_DataBase.path();
+    fs::create_directories(root + "/Modules");
+    TestSupport::writeFile(root + "/Modules/mymodule.module.xml", "the user's own module");
+
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    const std::string printed = logInAndInstall(*dialog);
+
+    EXPECT_NE(printed.find("Error : bundle refused : Modules/mymodule.module.xml"), std::string::npos) << printed;
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Modules/mymodule.module.xml : " +
+                                         dialog->getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME")),
+              std::string::npos)
+        << m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(TestSupport::readFile(root + "/Modules/mymodule.module.xml"), "the user's own module");
+    EXPECT_EQ(bundleSummary<C_PVModule>(root + "/Modules/eu.modules.bundle"), "Europe 2010|module 1|module 2");
+    EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"eu.modules.bundle", "mymodule.module.xml"}));
+    // Only the bundle was asked for.
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests()[1].line(), "GET /b HTTP/1.1");
+}
+
+namespace
+{
+// Watches an installation from the event loop it keeps running: once some
+// bytes of the second file have arrived, takes a picture of the dialog and
+// presses Cancel.
+struct CancelWhenUnderWay
+{
+    explicit CancelWhenUnderWay(C_OrventaTavrellDataIhm* dialog) : m_Dialog(dialog) {}
+
+    C_OrventaTavrellDataIhm* m_Dialog;
+    bool m_Pressed = false;
+    bool m_Modal = false;
+    std::string m_ProgressText;
+
+    static void check(void* data)
+    {
+        auto* self = static_cast<CancelWhenUnderWay*>(data);
+        C_OrventaTavrellDataIhm& d = *self->m_Dialog;
+        const std::string label = d.isInstalling() ? d.getInstallProgress()->getLabel() : std::string();
+        if (label.rfind("2/2", 0) != 0 || d.getInstallProgress()->value() <= 0.0f)
+        {
+            Fl::repeat_timeout(0.02, &CancelWhenUnderWay::check, data);
+            return;
+        }
+        self->m_Modal = Fl::modal() == &d;
+        self->m_ProgressText = d.getInstallProgress()->getLabel();
+        EXPECT_TRUE(d.getCancelButton()->visible());
+        EXPECT_FALSE(d.getInstallButton()->active());
+        EXPECT_FALSE(d.getLogoutButton()->active());
+        TestSupport::writeScreenshot(d, "OrventaTavrellDataIhm_Installing");
+        d.getCancelButton()->do_callback();
+        self->m_Pressed = true;
+    }
+};
+
+} // namespace
+
+TEST_F(DataServerDialogTest, InstallationShowsItsProgressAndCancelLeavesTheDatabaseAsItWas)
+{
+    const DataServerTest::ShortTimeouts timeouts(5000, 30000, 5000);
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    LocalHttpServer server(LocalHttpServer::response(404, ""), m_Certificate);
+    server.setReply("/files/eu.modules.bundle", LocalHttpServer::response(200, modules));
+    // 2 MB in 100 pieces, 50 ms apart: five seconds unless cancelled.
+    server.setReply("/files/eu.inverters.bundle",
+                    LocalHttpServer::streamed(std::string(20000, 'i'), 100, 50, 2000000));
+    const std::string bundleList = "Modules/eu.modules.bundle " + server.url("/files/eu.modules.bundle") +
+                                   " Inverters/eu.inverters.bundle " + server.url("/files/eu.inverters.bundle");
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+    const std::string root = m_DataBase.path();
+    fs::create_directories(root + "/Modules");
+    fs::create_directories(root + "/Inverters");
+    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", bundleBytes<C_PVModule>("Europe 2009", 1, "old"));
+    TestSupport::writeFile(root + "/Modules/eu.modules.backup", "older backup");
+    TestSupport::writeFile(root + "/Inverters/eu.inverters.bundle", "old inverters");
+    TestSupport::writeFile(root + "/Inverters/mine.inverter.xml", "the user's own inverter");
+    const std::set<std::string> before = DataServerTest::treeContents(root);
+
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    logIn(*dialog, "jean", "s3cret");
+    ASSERT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+    FltkTest::showAndWait(*dialog);
+    CancelWhenUnderWay watcher(dialog.get());
+    Fl::add_timeout(0.02, &CancelWhenUnderWay::check, &watcher);
+    dialog->getInstallButton()->do_callback();
+    Fl::remove_timeout(&CancelWhenUnderWay::check, &watcher);
+
+    EXPECT_TRUE(watcher.m_Pressed) << "the event loop ran while the files came";
+    EXPECT_TRUE(watcher.m_Modal);
+    EXPECT_NE(watcher.m_ProgressText.find("2/2"), std::string::npos) << watcher.m_ProgressText;
+    EXPECT_NE(watcher.m_ProgressText.find(" / 2.0 MB ("), std::string::npos) << watcher.m_ProgressText;
+    EXPECT_EQ(DataServerTest::treeContents(root), before);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_CANCELLED"));
+    EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+    EXPECT_FALSE(dialog->getInstallProgress()->visible());
+    EXPECT_FALSE(dialog->getCancelButton()->visible());
+    EXPECT_TRUE(dialog->getInstallButton()->active());
+    EXPECT_FALSE(dialog->isInstalling());
+    EXPECT_NE(Fl::modal(), dialog.get());
+    dialog->hide();
 }

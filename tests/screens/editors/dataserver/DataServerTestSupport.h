@@ -1,47 +1,89 @@
 #pragma once
 // Settings of the data-server client that tests change and put back: short
-// time-outs and the test certificate as the one trusted authority.
+// time-outs, small limits and the test certificate as the one trusted
+// authority; and a picture of a user database folder to compare.
 
 #include "screens/editors/dataserver/HttpTransfer.h"
+#include "support/TestSupport.h"
 
+#include <boost/filesystem.hpp>
+
+#include <set>
 #include <string>
 
 namespace DataServerTest
 {
-// Short time-outs for the lifetime of the object; the defaults come back after.
+// One setting of the client, given for the lifetime of the object and put
+// back as it was afterwards.
+template <class Setting, const Setting& (*Get)(), void (*Set)(const Setting&)>
+class ScopedSetting
+{
+public:
+    explicit ScopedSetting(const Setting& setting) : m_Saved(Get()) { Set(setting); }
+    ~ScopedSetting() { Set(m_Saved); }
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+private:
+    Setting m_Saved;
+};
+
+inline DataServer::C_HttpTimeouts timeoutsOf(long requestMs, long downloadMs, long connectMs)
+{
+    DataServer::C_HttpTimeouts timeouts;
+    timeouts.m_ConnectMs = connectMs;
+    timeouts.m_RequestMs = requestMs;
+    timeouts.m_DownloadMs = downloadMs;
+    return timeouts;
+}
+
+inline DataServer::C_HttpLimits limitsOf(long long answerBytes, long long downloadBytes, long redirections)
+{
+    DataServer::C_HttpLimits limits;
+    limits.m_AnswerBytes = answerBytes;
+    limits.m_DownloadBytes = downloadBytes;
+    limits.m_Redirections = redirections;
+    return limits;
+}
+
+// Short time-outs.
 class ShortTimeouts
+    : private ScopedSetting<DataServer::C_HttpTimeouts, &DataServer::getHttpTimeouts, &DataServer::setHttpTimeouts>
 {
 public:
     explicit ShortTimeouts(long requestMs = 400, long downloadMs = 400, long connectMs = 400)
-        : m_Saved(DataServer::getHttpTimeouts())
+        : ScopedSetting(timeoutsOf(requestMs, downloadMs, connectMs))
     {
-        DataServer::C_HttpTimeouts timeouts;
-        timeouts.m_ConnectMs = connectMs;
-        timeouts.m_RequestMs = requestMs;
-        timeouts.m_DownloadMs = downloadMs;
-        DataServer::setHttpTimeouts(timeouts);
     }
-    ~ShortTimeouts() { DataServer::setHttpTimeouts(m_Saved); }
-    ShortTimeouts(const ShortTimeouts&) = delete;
-    ShortTimeouts& operator=(const ShortTimeouts&) = delete;
-
-private:
-    DataServer::C_HttpTimeouts m_Saved;
 };
 
-// The given PEM file as the only trusted authority for the lifetime of the object.
-class TrustedAuthority
+// Size limits of the transfers.
+class SmallLimits
+    : private ScopedSetting<DataServer::C_HttpLimits, &DataServer::getHttpLimits, &DataServer::setHttpLimits>
 {
 public:
-    explicit TrustedAuthority(const std::string& pemFile) : m_Saved(DataServer::getCertificateAuthorities())
+    SmallLimits(long long answerBytes, long long downloadBytes, long redirections = 5)
+        : ScopedSetting(limitsOf(answerBytes, downloadBytes, redirections))
     {
-        DataServer::setCertificateAuthorities(pemFile);
     }
-    ~TrustedAuthority() { DataServer::setCertificateAuthorities(m_Saved); }
-    TrustedAuthority(const TrustedAuthority&) = delete;
-    TrustedAuthority& operator=(const TrustedAuthority&) = delete;
-
-private:
-    std::string m_Saved;
 };
+
+// The given PEM file as the only trusted authority.
+using TrustedAuthority =
+    ScopedSetting<std::string, &DataServer::getCertificateAuthorities, &DataServer::setCertificateAuthorities>;
+
+// Every entry below root: "relative/path/" for a folder, "relative/path=" and
+// the contents for a file. Two equal pictures are the same tree, byte for byte.
+inline std::set<std::string> treeContents(const std::string& root)
+{
+    namespace fs = boost::filesystem;
+    std::set<std::string> entries;
+    for (fs::recursive_directory_iterator entry(root), end; entry != end; ++entry)
+    {
+        const std::string relative = entry->path().lexically_relative(root).string();
+        entries.insert(fs::is_directory(entry->path()) ? relative + "/"
+                                                        : relative + "=" + TestSupport::readFile(entry->path().string()));
+    }
+    return entries;
+}
 } // namespace DataServerTest

@@ -429,3 +429,138 @@ TEST(WebUrls, SchemesHostsAndOrigins)
     for (const Pair& p : pairs)
         EXPECT_EQ(isSameOrigin(p.a, p.b), p.same) << p.a << " / " << p.b;
 }
+
+TEST(HttpRequest, LimitsEndTheTransferWithTheirReason)
+{
+    const ShortTimeouts timeouts(1000, 1000, 2000);
+    const DataServerTest::SmallLimits limits(4096, 8192, 5);
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"));
+    // A body without end, one announced too long, a slow trickle, a loop of redirections.
+    server.setReply("/endless", LocalHttpServer::streamed(std::string(1024, 'x'), 100000, 0, -1));
+    server.setReply("/announced", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n" +
+                                      std::string(5000, 'y'));
+    server.setReply("/trickle", LocalHttpServer::streamed("z", 100000, 100, -1));
+    server.setReply("/loop", LocalHttpServer::redirect("/loop"));
+    server.setReply("/small", LocalHttpServer::response(200, std::string(4096, 'a')));
+    struct Case
+    {
+        const char* target;
+        TransferFailure failure;
+        long status;
+    };
+    const Case cases[] = {
+        {"/endless", TransferFailure::TooLarge, NO_ANSWER},
+        {"/announced", TransferFailure::TooLarge, NO_ANSWER},
+        {"/trickle", TransferFailure::TimedOut, NO_ANSWER},
+        {"/loop", TransferFailure::TooManyRedirects, NO_ANSWER},
+        {"/small", TransferFailure::None, 200},
+    };
+    for (const Case& c : cases)
+    {
+        const std::size_t before = server.requests().size();
+        const auto start = std::chrono::steady_clock::now();
+        std::string body;
+        const C_TransferResult result = fetchAnswer(server.url(c.target), "", "", body);
+        EXPECT_EQ(result.m_Failure, c.failure) << c.target;
+        EXPECT_EQ(result.m_Status, c.status) << c.target;
+        EXPECT_LT(secondsSince(start), 10.0) << c.target;
+        if (c.failure == TransferFailure::TooLarge)
+        {
+            EXPECT_EQ(body, "") << c.target; // nothing of it is kept
+        }
+        EXPECT_LE(body.size(), 4096u) << c.target;
+        // The first request and five redirections at most.
+        EXPECT_LE(server.requests().size() - before, 6u) << c.target;
+    }
+}
+
+TEST(HttpDownload, LimitsProgressAndCancel)
+{
+    const ShortTimeouts timeouts(2000, 5000, 2000);
+    const DataServerTest::SmallLimits limits(4096, 64 * 1024);
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"));
+    server.setReply("/endless", LocalHttpServer::streamed(std::string(4096, 'x'), 100000, 0, -1));
+    server.setReply("/sized", LocalHttpServer::streamed(std::string(1000, 's'), 20, 20, 20000));
+    server.setReply("/unsized", LocalHttpServer::streamed(std::string(1000, 'u'), 5, 20, -1));
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("download.bin");
+
+    {
+        // Beyond the limit: the transfer ends, with no more bytes than the limit.
+        FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const C_TransferResult result = fetchToFile(server.url("/endless"), file, "", 10000, TransferProgress());
+        std::fclose(file);
+        EXPECT_EQ(result.m_Failure, TransferFailure::TooLarge);
+        EXPECT_EQ(result.m_Status, NO_ANSWER);
+        EXPECT_LE(TestSupport::readFile(path).size(), 10000u);
+        // 0 takes the limits' download size.
+        file = std::fopen(path.c_str(), "wb");
+        EXPECT_EQ(fetchToFile(server.url("/endless"), file, "", 0, TransferProgress()).m_Failure,
+                  TransferFailure::TooLarge);
+        std::fclose(file);
+        EXPECT_LE(TestSupport::readFile(path).size(), 64u * 1024u);
+    }
+    for (const bool announced : {true, false})
+    {
+        // Progress: bytes so far and the announced size (0 when none), growing to the whole body.
+        std::vector<std::pair<long long, long long>> told;
+        FILE* file = std::fopen(path.c_str(), "wb");
+        const C_TransferResult result =
+            fetchToFile(server.url(announced ? "/sized" : "/unsized"), file, "", 0,
+                        [&](long long received, long long expected) {
+                            told.emplace_back(received, expected);
+                            return true;
+                        });
+        std::fclose(file);
+        const long long size = announced ? 20000 : 5000;
+        EXPECT_EQ(result.m_Failure, TransferFailure::None);
+        EXPECT_EQ(result.m_Status, 200);
+        EXPECT_EQ(TestSupport::readFile(path).size(), static_cast<std::size_t>(size));
+        ASSERT_GE(told.size(), 3u) << "the caller is told while the body comes";
+        for (std::size_t i = 1; i < told.size(); ++i)
+            EXPECT_GE(told[i].first, told[i - 1].first);
+        EXPECT_LE(told.back().first, size);
+        EXPECT_EQ(told.back().second, announced ? size : 0);
+    }
+    {
+        // The progress function stops the transfer at once.
+        FILE* file = std::fopen(path.c_str(), "wb");
+        int calls = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const C_TransferResult result =
+            fetchToFile(server.url("/sized"), file, "", 0, [&](long long received, long long) {
+                ++calls;
+                return received < 3000;
+            });
+        std::fclose(file);
+        EXPECT_EQ(result.m_Failure, TransferFailure::Cancelled);
+        EXPECT_EQ(result.m_Status, NO_ANSWER);
+        EXPECT_LT(TestSupport::readFile(path).size(), 20000u);
+        EXPECT_LT(secondsSince(start), 5.0);
+    }
+}
+
+TEST(TransferProgressText, BytesThenShareOnceTheSizeIsKnown)
+{
+    struct Case
+    {
+        long long received, expected;
+        double fraction;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, 0.0, "0.0 MB"},
+        {1234567, 0, 0.0, "1.2 MB"},
+        {0, 45600000, 0.0, "0.0 / 45.6 MB (0 %)"},
+        {12300000, 45600000, 12300000.0 / 45600000.0, "12.3 / 45.6 MB (26 %)"},
+        {45599999, 45600000, 45599999.0 / 45600000.0, "45.6 / 45.6 MB (99 %)"},
+        {45600000, 45600000, 1.0, "45.6 / 45.6 MB (100 %)"},
+        {50000000, 45600000, 1.0, "50.0 / 45.6 MB (100 %)"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_DOUBLE_EQ(transferFraction(c.received, c.expected), c.fraction) << c.text;
+        EXPECT_EQ(transferProgressText(c.received, c.expected, 1.0e6, "MB"), c.text);
+    }
+}
