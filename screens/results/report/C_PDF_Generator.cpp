@@ -486,9 +486,9 @@ void C_PDF_Generator::drawTitlePage()
     drawBoldTextCentered(getString("LABEL_DOCTITLE2"), 1.0f, 0.0f, 21.0f, 18.9f, page);
     drawBoldTextCentered(getString("LABEL_DOCTITLE3"), 1.0f, 0.0f, 21.0f, 17.8f, page);
     drawText(getString("LABEL_PROJET"), 0.5f, 6.0f, 14.0f, page);
-    drawTitleValue(p.getName(), 14.0f, page);
+    drawTitleValue(p.getName(), 14.0f, 0.95f, page);
     drawText(getString("LABEL_CLIENTNAME"), 0.5f, 6.0f, 13.0f, page);
-    drawTitleValue(p.getClientName(), 13.0f, page);
+    drawTitleValue(p.getClientName(), 13.0f, 0.95f, page);
     drawText(getString("LABEL_CLIENTADRESS"), 0.5f, 6.0f, 12.0f, page);
 
     // One line per piece of the address between newlines; empty pieces are dropped.
@@ -502,24 +502,25 @@ void C_PDF_Generator::drawTitlePage()
             end = address.size();
         const std::string piece = withoutCarriageReturn(address.substr(start, end - start));
         if (!piece.empty())
-            drawTitleValue(piece, 12.0f - 0.7f * line++, page);
+            drawTitleValue(piece, 12.0f - 0.7f * line++, 0.7f, page);
         start = end + 1;
     }
 
     drawText(getString("LABEL_CLIENTPHONE"), 0.5f, 6.0f, 8.6f, page);
-    drawTitleValue(p.getClientPhoneNumber(), 8.6f, page);
+    drawTitleValue(p.getClientPhoneNumber(), 8.6f, 0.95f, page);
     drawText(getString("LABEL_CLIENTEMAIL"), 0.5f, 6.0f, 7.6f, page);
-    drawTitleValue(p.getClientEmail(), 7.6f, page);
+    drawTitleValue(p.getClientEmail(), 7.6f, 0.95f, page);
     checkLibharu();
 }
 
-void C_PDF_Generator::drawTitleValue(const std::string& text, float y, HPDF_Page& page)
+void C_PDF_Generator::drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page)
 {
-    // From x 11 to 1 cm before the page's right edge, in a line box of the
-    // tables' proportions whose baseline is y.
+    // From x 11 to 1 cm before the page's right edge, in a box `height` high
+    // placed so that a line of the full size has its baseline at y.
     const float size = 0.5f;
-    drawFittedText(text, size, 11.0f, 20.0f, y - 0.32f * size, y + 0.98f * size, FontFamily::Regular, Alignment::Left,
-                   page);
+    const float centre = y + 0.33f * size;
+    drawFittedText(text, size, 11.0f, 20.0f, centre - height / 2.0f, centre + height / 2.0f, FontFamily::Regular,
+                   Alignment::Left, page);
 }
 
 void C_PDF_Generator::drawPageFooter(HPDF_Page& page, unsigned int pageNumber, unsigned int pagesCount)

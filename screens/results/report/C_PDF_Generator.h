@@ -149,8 +149,9 @@ private:
     // The width (cm) of a text at a size in a font, as libharu measures it.
     float textWidth(const std::string& text, float size, FontFamily family) const;
     void loadFonts();
-    // The title page's value beside its caption, its baseline at y.
-    void drawTitleValue(const std::string& text, float y, HPDF_Page& page);
+    // The title page's value beside its caption, its baseline at y, in a box
+    // `height` high (its lines one below the other).
+    void drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page);
 
     // Names of a catalogue object's type and manufacturer in the language the
     // labels are read in now (the lists the objects hold stay in the language
