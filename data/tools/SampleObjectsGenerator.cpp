@@ -149,8 +149,10 @@ C_PVSite sampleSite()
     site.setGeoPoint(point(44.900, 8.207, 123.0));
     site.setGMT_Offset(1.0);
     site.setAlbedoValues({0.3, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.3});
+    // Azimuths from -180 to 179, the mask editor's range: its last point
+    // closes the horizon to the north.
     site.setMaskData({{-180.0, 2.0}, {-120.0, 3.0}, {-90.0, 5.0}, {-60.0, 3.0}, {0.0, 1.0}, {60.0, 2.0},
-                      {120.0, 2.0}, {180.0, 2.0}});
+                      {120.0, 2.0}, {179.0, 2.0}});
     return site;
 }
 

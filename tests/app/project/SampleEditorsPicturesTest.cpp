@@ -10,6 +10,7 @@
 #include "app/fields/C_PVField2Ihm.h"
 #include "app/site/C_BasicMaskEditorIhm.h"
 #include "app/site/C_MaskSceneEditorWidget.h"
+#include "app/site/FarMaskDiagram.h"
 #include "model/pv/FieldLayout.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "support/ProjectSamples.h"
@@ -71,7 +72,11 @@ TEST_F(SampleEditorsPictures, MaskEditorListsTheSampleSitesMask)
     editor->setMaskData(site.getMaskData());
     FltkTest::showAndWait(window);
     FltkTest::settle();
-    EXPECT_EQ(static_cast<int>(site.getMaskData().size()), editor->getPointList()->size());
+    // The site's points and the editor's boundary points.
+    std::map<double, double> listed = site.getMaskData();
+    FarMaskDiagram::ensureBoundaryPoints(listed);
+    EXPECT_GE(site.getMaskData().size(), 8u);
+    EXPECT_EQ(static_cast<int>(listed.size()), editor->getPointList()->size());
     TestSupport::writeScreenshot(window, "sample-mask-editor-fr");
     editor->getNearMaskEditor()->hide();
     window.hide();
