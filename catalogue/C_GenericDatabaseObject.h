@@ -136,6 +136,8 @@ public:
 
     static unsigned int getTypeIdFromName(const std::string& name);
     static unsigned int getManufacturerIdFromName(const std::string& name);
+    // Read the lists in the current language: again when the language
+    // changed since they were read (CatalogueLists::loadLanguageList).
     static void loadTypesList();
     static void loadManufacturersList();
     // The user database directory joined with the collection name.
@@ -199,8 +201,13 @@ typename C_GenericDatabaseObject<T>::NameIdList C_GenericDatabaseObject<T>::ms_M
 template <class T>
 C_GenericDatabaseObject<T>::C_GenericDatabaseObject() : m_TypeId(0), m_ManufacturerId(0)
 {
-    loadTypesList();
-    loadManufacturersList();
+    // Objects are made by the thousand when a bundle loads: an object only
+    // reads a list that is still empty. The screens read the lists again
+    // after a language change (CatalogueLists::followLanguage).
+    if (ms_TypesList.empty())
+        loadTypesList();
+    if (ms_ManufacturersList.empty())
+        loadManufacturersList();
 }
 
 template <class T>
@@ -342,19 +349,14 @@ unsigned int C_GenericDatabaseObject<T>::getManufacturerIdFromName(const std::st
 template <class T>
 void C_GenericDatabaseObject<T>::loadTypesList()
 {
-    if (!ms_TypesList.empty())
-        return;
-    CatalogueLists::loadList(ms_TypesList, CatalogueLists::languageDirectory(), ms_CollectionName + "TypesList.xml",
-                             "types_list");
+    CatalogueLists::loadLanguageList(ms_TypesList, ms_CollectionName + "TypesList.xml", "types_list");
 }
 
 template <class T>
 void C_GenericDatabaseObject<T>::loadManufacturersList()
 {
-    if (!ms_ManufacturersList.empty())
-        return;
-    CatalogueLists::loadList(ms_ManufacturersList, CatalogueLists::languageDirectory(),
-                             ms_CollectionName + "ManufacturersList.xml", "manufacturers_list");
+    CatalogueLists::loadLanguageList(ms_ManufacturersList, ms_CollectionName + "ManufacturersList.xml",
+                                     "manufacturers_list");
 }
 
 template <class T>

@@ -11,9 +11,66 @@
 #include <boost/serialization/utility.hpp>
 
 #include <fstream>
+#include <vector>
 
 namespace CatalogueLists
 {
+namespace
+{
+// A list loaded by loadLanguageList and the language directory it was read from.
+struct LanguageList
+{
+    NameIdList* list;
+    std::string fileName;
+    const char* elementName;
+    std::string directory;
+};
+
+// The lists are the kinds' static members: they outlive every use of this registry.
+std::vector<LanguageList>& registry()
+{
+    static std::vector<LanguageList> lists;
+    return lists;
+}
+
+LanguageList& registered(NameIdList& list, const std::string& fileName, const char* elementName)
+{
+    for (LanguageList& entry : registry())
+        if (entry.list == &list)
+            return entry;
+    registry().push_back({&list, fileName, elementName, std::string()});
+    return registry().back();
+}
+
+// Reads the entry's list in the language of that directory.
+void readIn(LanguageList& entry, const std::string& directory)
+{
+    if (directory.empty())
+        return;
+    if (entry.list->empty())
+    {
+        loadList(*entry.list, directory, entry.fileName, entry.elementName);
+        if (!entry.list->empty())
+            entry.directory = directory;
+        return;
+    }
+    if (entry.directory.empty() || entry.directory == directory)
+        return; // filled by hand, or already in this language
+    entry.directory = directory;
+    NameIdList names;
+    try
+    {
+        loadList(names, directory, entry.fileName, entry.elementName);
+    }
+    catch (const std::exception&)
+    {
+        return; // the names of the previous language stay
+    }
+    if (!names.empty())
+        entry.list->swap(names);
+}
+} // namespace
+
 std::string languageDirectory()
 {
     // Before localisation is initialised there is no language directory yet:
@@ -48,5 +105,26 @@ void loadList(NameIdList& list, const std::string& directory, const std::string&
     // read before a failure stay.
     ar >> boost::serialization::make_nvp(elementName, list);
     ar.finish();
+}
+
+void loadLanguageList(NameIdList& list, const std::string& fileName, const char* elementName)
+{
+    readIn(registered(list, fileName, elementName), languageDirectory());
+}
+
+void followLanguage()
+{
+    const std::string directory = languageDirectory();
+    for (LanguageList& entry : registry())
+    {
+        try
+        {
+            readIn(entry, directory);
+        }
+        catch (const std::exception&)
+        {
+            // A list that had no names and cannot be read now stays empty.
+        }
+    }
 }
 } // namespace CatalogueLists

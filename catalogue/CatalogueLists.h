@@ -3,6 +3,8 @@
 // std::map<std::string, unsigned int> under "types_list" or
 // "manufacturers_list", in the current language's directory, named after the
 // kind's collection ("InvertersTypesList.xml", "InvertersManufacturersList.xml").
+// The names are in the language; the ids are the same in every language, so a
+// list read again after a language change names the same types.
 
 #include <map>
 #include <string>
@@ -25,4 +27,17 @@ std::string joinPath(const std::string& directory, const std::string& fileName);
 // stay in the list. When a name appears twice the first entry read is kept.
 void loadList(NameIdList& list, const std::string& directory, const std::string& fileName,
               const char* elementName);
+
+// Fills list from the current language's directory unless it already holds
+// the names of that language, and remembers it so that followLanguage() can
+// read it again: loadList's rules apply to a first load. After a language
+// change the list is read into a new list that replaces it only when the new
+// language's file gave names; a missing or damaged file keeps the names the
+// list held. A list filled otherwise (by hand) is left alone.
+void loadLanguageList(NameIdList& list, const std::string& fileName, const char* elementName);
+
+// Reads again, in the current language, every list loaded by loadLanguageList
+// from another language's directory. Never throws: a list whose new file
+// cannot be read keeps its names.
+void followLanguage();
 } // namespace CatalogueLists

@@ -33,8 +33,10 @@ public:
     void addStringsFileName(const std::string& fileName);
 
     // Rebuilds the texts from the registered files in the current language.
-    // On failure the texts loaded before are kept as they were.
-    void reloadStrings();
+    // On failure the texts loaded before are kept as they were. A localizer
+    // that holds other texts of the language (lists of names) overrides it
+    // to reload them too; a language change calls it before setLabels().
+    virtual void reloadStrings();
 
     // The text of a key (exact, case-sensitive). The reference is valid until
     // the next reload of this localizer: copy it. Throws when the key is missing.

@@ -11,6 +11,7 @@
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "screens/generic/ChoiceTexts.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
@@ -225,8 +226,7 @@ void C_PVField2Ihm::buildBasicPage()
     m_TrackingChoice = new Widget<Fl_Choice>(COLUMN_X, rowY(ROW_TRACKING), SLIDER_WIDTH, ROW_HEIGHT);
     m_TrackingChoice->align(FL_ALIGN_LEFT);
     m_TrackingChoice->when(FL_WHEN_RELEASE);
-    for (const char* key : TRACKING_KEYS)
-        m_TrackingChoice->addItem(getString(key));
+    showTrackingTexts();
     m_TrackingChoice->value(0);
 
     m_OrientationSlider = makeSlider(ROW_ORIENTATION, -180.0, 180.0, 1.0, FL_WHEN_CHANGED);
@@ -323,9 +323,19 @@ void C_PVField2Ihm::bindCallbacks()
     setCallBack(m_MinimizeCostButton, &C_PVField2Ihm::minimizeCost);
 }
 
+// The tracking choice's items in the current language, by tracking type.
+void C_PVField2Ihm::showTrackingTexts()
+{
+    std::vector<std::string> texts;
+    for (const char* key : TRACKING_KEYS)
+        texts.push_back(getString(key));
+    ChoiceTexts::relabel(*m_TrackingChoice, texts);
+}
+
 void C_PVField2Ihm::setLabels()
 {
     setLabel(getString("LABEL_TITLE"));
+    showTrackingTexts();
     m_ModulePage->setLabel(getString("LABEL_MODULE_PAGE"));
     m_InverterPage->setLabel(getString("LABEL_UPS_PAGE"));
     m_BatteryPage->setLabel(getString("LABEL_BATTERY_PAGE"));

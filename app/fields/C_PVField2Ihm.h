@@ -127,6 +127,8 @@ public:
     Widget<Fl_Button>& okButton() { return *m_OkButton; }
 
 private:
+    // The tracking choice's items in the current language.
+    void showTrackingTexts();
     void buildBasicPage();
     Widget<Fl_Group>* makePage(Fl_PNG_Image* icon);
     Widget<Fl_Value_Slider>* makeSlider(int row, double minimum, double maximum, double step, Fl_When when);

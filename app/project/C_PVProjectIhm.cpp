@@ -17,6 +17,7 @@
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
+#include "screens/generic/ChoiceTexts.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/report/C_PDF_Generator.h"
 
@@ -293,8 +294,7 @@ void C_PVProjectIhm::buildProjectPage()
     m_TypeChoice->show();
 
     m_CurrentTypeChoice = new Widget<Fl_Choice>(LEFT_COLUMN_X, 160, LEFT_COLUMN_W, ROW_H);
-    m_CurrentTypeChoice->addItem(getString("LABEL_ACCURRENT"));
-    m_CurrentTypeChoice->addItem(getString("LABEL_DCCURRENT"));
+    showCurrentTypeTexts();
     m_CurrentTypeChoice->value(0);
     setCallBack(m_CurrentTypeChoice, &C_PVProjectIhm::applyProjectPage);
 
@@ -348,6 +348,7 @@ void C_PVProjectIhm::setLabels()
     m_ProjectNameInput->setLabel(getString("LABEL_PROJECTNAME"));
     m_TypeChoice->setLabel(getString("LABEL_PROJECTTYPE"));
     m_CurrentTypeChoice->setLabel(getString("LABEL_CURRENTTYPE"));
+    showCurrentTypeTexts();
     m_InputVoltageInput->setLabel(
         getString(ProjectTypeRules::usesInverters(project) ? "LABEL_INPUTVOLTAGE" : "LABEL_DCBRANCHNOCT"));
     m_InputVoltageAutoButton->setLabel(getString("LABEL_INPUTVOLTAGEAUTO"));
@@ -362,6 +363,12 @@ void C_PVProjectIhm::setLabels()
     m_ClientAdressInput->setLabel(getString("LABEL_CLIENTADRESS"));
     m_ClientPhoneInput->setLabel(getString("LABEL_CLIENTPHONE"));
     m_ClientEmailInput->setLabel(getString("LABEL_CLIENTEMAIL"));
+}
+
+// The output current choice's items in the current language, by output current type (0 AC, 1 DC).
+void C_PVProjectIhm::showCurrentTypeTexts()
+{
+    ChoiceTexts::relabel(*m_CurrentTypeChoice, {getString("LABEL_ACCURRENT"), getString("LABEL_DCCURRENT")});
 }
 
 // ====================================================================== project page

@@ -134,6 +134,8 @@ public:
     C_OrventaTavrellDataIhm* m_DataServerDialog;
 
 private:
+    // The output current choice's items in the current language.
+    void showCurrentTypeTexts();
     void buildPages();
     void buildCommandButtons();
     void buildSubScreens();

@@ -9,22 +9,22 @@ namespace
 {
 struct SliderDefinition
 {
-    const char* label;
+    const char* key;
     double minimum;
     double maximum;
     double step;
     double start;
 };
 
-// In slider order; the start values are a new building's dimensions.
+// In slider order; the start values are a new building's dimensions (metres).
 const SliderDefinition SLIDERS[C_BuildingMaskObjectEditorWidget::DIMENSIONS_COUNT] = {
-    {"Largeur :", 0.2, 250.0, 1.0, 20.0},
-    {"Profondeur :", 0.2, 250.0, 1.0, 10.0},
-    {"Hauteur des murs :", 0.0, 100.0, 0.25, 2.5},
-    {"Hauteur du toit :", 0.0, 20.0, 0.5, 2.0},
-    {"D\xE9" "bord de toit en largeur :", 0.0, 3.0, 0.05, 0.75},
-    {"D\xE9" "bord de toit en profondeur :", 0.0, 3.0, 0.05, 0.75},
-    {"D\xE9" "centrage de la faiti\xE8" "re :", 0.0, 10.0, 0.1, 5.0},
+    {"LABEL_WIDTH", 0.2, 250.0, 1.0, 20.0},
+    {"LABEL_DEPTH", 0.2, 250.0, 1.0, 10.0},
+    {"LABEL_WALLHEIGHT", 0.0, 100.0, 0.25, 2.5},
+    {"LABEL_ROOFHEIGHT", 0.0, 20.0, 0.5, 2.0},
+    {"LABEL_ROOFWIDTHOVERHANG", 0.0, 3.0, 0.05, 0.75},
+    {"LABEL_ROOFDEPTHOVERHANG", 0.0, 3.0, 0.05, 0.75},
+    {"LABEL_RIDGEPOSITION", 0.0, 10.0, 0.1, 5.0},
 };
 
 const int DIALOG_WIDTH = 850;
@@ -36,15 +36,15 @@ const Fl_Color SLIDER_SELECTION_COLOR = 63; // green
 } // namespace
 
 C_BuildingMaskObjectEditorWidget::C_BuildingMaskObjectEditorWidget()
-    : Fl_Double_Window(DIALOG_WIDTH, DIALOG_HEIGHT), m_View(nullptr), m_Object(nullptr), m_MapWidget(nullptr), m_Sliders{}, m_OkButton(nullptr)
+    : I_StringsLocalizer("BuildingMaskObjectEditorWidget.xml"), Fl_Double_Window(DIALOG_WIDTH, DIALOG_HEIGHT),
+      m_View(nullptr), m_Object(nullptr), m_MapWidget(nullptr), m_Sliders{}, m_OkButton(nullptr)
 {
-    copy_label(C_CaracterSetConversions::Latin1ToLocal("Editeur de masques proches").c_str());
     m_View = new C_BuildingMaskObject3DViewWidget(10, 10);
     for (int d = 0; d < DIMENSIONS_COUNT; ++d)
     {
         const SliderDefinition& definition = SLIDERS[d];
         auto* slider =
-            new Widget<Fl_Value_Slider>(SLIDER_X, SLIDER_FIRST_Y + SLIDER_SPACING * d, 250, 25, definition.label);
+            new Widget<Fl_Value_Slider>(SLIDER_X, SLIDER_FIRST_Y + SLIDER_SPACING * d, 250, 25);
         slider->type(FL_HOR_NICE_SLIDER);
         slider->align(FL_ALIGN_TOP_LEFT);
         slider->selection_color(SLIDER_SELECTION_COLOR);
@@ -54,7 +54,7 @@ C_BuildingMaskObjectEditorWidget::C_BuildingMaskObjectEditorWidget()
         slider->value(definition.start);
         m_Sliders[d] = slider;
     }
-    m_OkButton = new Widget<Fl_Button>(SLIDER_X, 385, 200, 25, "Ok");
+    m_OkButton = new Widget<Fl_Button>(SLIDER_X, 385, 200, 25);
     m_OkButton->box(FL_PLASTIC_UP_BOX);
 
     setCallBack(m_Sliders[WIDTH], &C_BuildingMaskObjectEditorWidget::onWidthReleased);
@@ -67,7 +67,16 @@ C_BuildingMaskObjectEditorWidget::C_BuildingMaskObjectEditorWidget()
     setCallBack(m_OkButton, &C_BuildingMaskObjectEditorWidget::onOk);
     setCallBack(this, &C_BuildingMaskObjectEditorWidget::onClose);
     end();
+    setLabels();
     hide();
+}
+
+void C_BuildingMaskObjectEditorWidget::setLabels()
+{
+    copy_label(C_CaracterSetConversions::Latin1ToLocal(getString("LABEL_TITLE")).c_str());
+    for (int d = 0; d < DIMENSIONS_COUNT; ++d)
+        m_Sliders[d]->setLabel(getString(SLIDERS[d].key));
+    m_OkButton->setLabel(getString("LABEL_OK"));
 }
 
 void C_BuildingMaskObjectEditorWidget::setObject(C_BuildingMaskObject* object)

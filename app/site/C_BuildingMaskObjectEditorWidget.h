@@ -3,8 +3,10 @@
 // the near-mask scene: width, depth, wall height, roof height, the roof's
 // overhangs and the ridge position, beside a 3D view of the building. Each
 // released slider writes its value into the building at once, so the view and
-// the scene map follow. Its texts are fixed.
+// the scene map follow. Its texts come from its label file and follow the
+// language.
 
+#include "foundation/I_StringsLocalizer.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <FL/Fl_Double_Window.H>
@@ -12,7 +14,8 @@
 class C_BuildingMaskObject;
 class C_BuildingMaskObject3DViewWidget;
 
-class C_BuildingMaskObjectEditorWidget : public Fl_Double_Window,
+class C_BuildingMaskObjectEditorWidget : public I_StringsLocalizer,
+                                         public Fl_Double_Window,
                                          public I_CallBackHandler<Fl_Widget*, void, void, false>
 {
 public:
@@ -31,6 +34,8 @@ public:
 
     // Built hidden.
     C_BuildingMaskObjectEditorWidget();
+
+    void setLabels() override;
 
     // The building edited (not owned); null leaves the dialog without one: the
     // sliders then change nothing and the view is empty.

@@ -1,5 +1,7 @@
 #include "screens/editors/C_ACPriceRateProfileIhm.h"
 
+#include "screens/generic/ChoiceTexts.h"
+
 #include <FL/Fl.H>
 
 #include <boost/format.hpp>
@@ -18,8 +20,7 @@ C_ACPriceRateProfileIhm::C_ACPriceRateProfileIhm()
     {
         auto* choice = new Widget<Fl_Choice>(80 + 300 * (hour / 12), 100 + 25 * (hour % 12), 250, 20);
         choice->align(FL_ALIGN_LEFT);
-        choice->addItem(getString("LABEL_HPRATE"));
-        choice->addItem(getString("LABEL_HCRATE"));
+        ChoiceTexts::relabel(*choice, {getString("LABEL_HPRATE"), getString("LABEL_HCRATE")});
         choice->value(0);
         m_HourLabels[hour] = (boost::format("%dh") % hour).str();
         choice->setLabel(m_HourLabels[hour]);
@@ -44,6 +45,8 @@ C_ACPriceRateProfileIhm::~C_ACPriceRateProfileIhm() { hide(); }
 
 void C_ACPriceRateProfileIhm::setLabels()
 {
+    for (Widget<Fl_Choice>* choice : m_HourRateChoices)
+        ChoiceTexts::relabel(*choice, {getString("LABEL_HPRATE"), getString("LABEL_HCRATE")});
     m_InfoBox->setLabel(getString("LABEL_INFO"));
     m_OkButton->setLabel(getString("LABEL_OK"));
     m_CancelButton->setLabel(getString("LABEL_CANCEL"));

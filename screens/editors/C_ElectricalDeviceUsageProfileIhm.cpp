@@ -1,5 +1,6 @@
 #include "screens/editors/C_ElectricalDeviceUsageProfileIhm.h"
 
+#include "screens/generic/ChoiceTexts.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/results/charts/ChartTexts.h"
 
@@ -26,12 +27,9 @@ C_ElectricalDeviceUsageProfileIhm::C_ElectricalDeviceUsageProfileIhm()
     m_LoadButton = ImageButtons::make(170, 10, 150, 40, m_LoadImage);
 
     m_MonthChoice = new Widget<Fl_Choice>(500, 10, 200, 25);
-    for (const char* key : ChartTexts::MONTH_KEYS)
-        m_MonthChoice->addItem(getString(key));
-    m_MonthChoice->value(0);
     m_DayTypeChoice = new Widget<Fl_Choice>(500, 40, 200, 25);
-    for (const char* key : {"LABEL_ALLWEEK", "LABEL_WEEKEND", "LABEL_BUSINESSDAYS"})
-        m_DayTypeChoice->addItem(getString(key));
+    showChoiceTexts();
+    m_MonthChoice->value(0);
     m_DayTypeChoice->value(0);
 
     for (int hour = 0; hour < HOURS; ++hour)
@@ -82,9 +80,21 @@ C_ElectricalDeviceUsageProfileIhm::~C_ElectricalDeviceUsageProfileIhm()
     delete m_LoadImage;
 }
 
+// The month and day type items in the current language.
+void C_ElectricalDeviceUsageProfileIhm::showChoiceTexts()
+{
+    std::vector<std::string> months;
+    for (const char* key : ChartTexts::MONTH_KEYS)
+        months.push_back(getString(key));
+    ChoiceTexts::relabel(*m_MonthChoice, months);
+    ChoiceTexts::relabel(*m_DayTypeChoice,
+                         {getString("LABEL_ALLWEEK"), getString("LABEL_WEEKEND"), getString("LABEL_BUSINESSDAYS")});
+}
+
 void C_ElectricalDeviceUsageProfileIhm::setLabels()
 {
     setLabel(getString("LABEL_TITLE"));
+    showChoiceTexts();
     m_LoadButton->setLabel(getString("LABEL_LOAD"));
     m_SaveButton->setLabel(getString("LABEL_SAVE"));
     m_MonthChoice->setLabel(getString("LABEL_MONTHPROFILE"));

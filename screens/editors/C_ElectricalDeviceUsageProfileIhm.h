@@ -60,6 +60,8 @@ public:
     Widget<Fl_Button>* m_CancelButton;
 
 private:
+    // The month and day type choices' items in the current language.
+    void showChoiceTexts();
     int currentMonth() const { return m_MonthChoice->value(); }
     void showMonth();
     void copyToMonths(const bool (&targets)[12]);

@@ -14,8 +14,11 @@
 //
 // Every text goes through the text inputs' wrappers, so what the user types
 // is stored in Windows-1252 whatever the kind. A computed value that is not
-// finite shows as an empty text (C_ValueOutputWidget).
+// finite shows as an empty text (C_ValueOutputWidget); a value row whose
+// value is "not given" (-1) shows an empty field and writes an empty field
+// back as "not given" (NotGivenValues).
 
+#include "screens/editors/NotGivenValues.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 #include "screens/generic/ProgramWidgets.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
@@ -391,7 +394,7 @@ void C_EquipmentIhmFrame<T>::updateWidgetsFromObject()
     if (m_WebSiteInput != nullptr)
         m_WebSiteInput->setValue(object.getWebSite());
     for (const ValueRow& row : m_ValueRows)
-        row.m_Input->value(row.m_Get(object) * row.m_ShownScale);
+        NotGivenValues::show(*row.m_Input, row.m_Get(object), row.m_ShownScale);
     for (const TextRow& row : m_TextRows)
         row.m_Input->setValue(row.m_Get(object));
     // Computed last, from the values just shown.
@@ -415,7 +418,7 @@ void C_EquipmentIhmFrame<T>::updateObjectFromWidgets()
     if (m_WebSiteInput != nullptr)
         object.setWebSite(m_WebSiteInput->getValue());
     for (const ValueRow& row : m_ValueRows)
-        row.m_Set(object, row.m_Input->value() / row.m_ShownScale);
+        row.m_Set(object, NotGivenValues::written(*row.m_Input, row.m_ShownScale));
     for (const TextRow& row : m_TextRows)
         row.m_Set(object, row.m_Input->getValue());
 }

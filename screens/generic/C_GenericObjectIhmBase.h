@@ -18,6 +18,7 @@
 // is completely written; a load replaces the edited object only when the whole
 // file was read.
 
+#include "screens/generic/CatalogueChoices.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/DefaultObjectFileName.h"
 #include "screens/generic/ProgramWidgets.h"
@@ -52,6 +53,10 @@ public:
 
     virtual void updateWidgetsFromObject() = 0;
     virtual void updateObjectFromWidgets() = 0;
+
+    // The texts, then the catalogue's lists in the new language: the type and
+    // manufacturer choices are renamed and keep the ids they show.
+    void reloadStrings() override;
 
     // Asks for a file and writes the object to it in the kind's fixed form.
     virtual void saveObjectToFile();
@@ -121,12 +126,20 @@ Widget<Fl_Choice>* C_GenericObjectIhmBase<T, W>::makeListChoice(
     auto* choice = new Widget<Fl_Choice>(10, y, 200, 25);
     choice->hide();
     choice->when(FL_WHEN_RELEASE);
-    choice->clear();
-    for (const auto& entry : list)
-        choice->addItem(entry.first, 0, nullptr, reinterpret_cast<void*>(static_cast<std::uintptr_t>(entry.second)));
-    if (!list.empty())
-        choice->value(0);
+    CatalogueChoices::fill(*choice, list);
     return choice;
+}
+
+template <class T, class W>
+void C_GenericObjectIhmBase<T, W>::reloadStrings()
+{
+    I_StringsLocalizer::reloadStrings();
+    CatalogueLists::followLanguage();
+    // Null while the constructor registers its label files.
+    if (m_TypeChoice != nullptr)
+        CatalogueChoices::fill(*m_TypeChoice, C_GenericDatabaseObject<T>::ms_TypesList);
+    if (m_ManufacturerChoice != nullptr)
+        CatalogueChoices::fill(*m_ManufacturerChoice, C_GenericDatabaseObject<T>::ms_ManufacturersList);
 }
 
 template <class T, class W>

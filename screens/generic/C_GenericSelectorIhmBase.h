@@ -16,6 +16,7 @@
 // objects are listed. The buttons and the browser are user commands: an error
 // is shown to the user and leaves the program running.
 
+#include "screens/generic/CatalogueChoices.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/ProgramWidgets.h"
 
@@ -48,6 +49,9 @@ public:
     virtual ~C_GenericSelectorIhmBase();
 
     void setLabels() override;
+    // The texts, then the catalogue's lists in the new language: the type and
+    // manufacturer filter choices are renamed and keep the ids they show.
+    void reloadStrings() override;
     // Hook run before selectObject shows every object: concrete selectors
     // untick the filters they offer.
     virtual void resetFilters() {}
@@ -265,12 +269,17 @@ template <class TIhm, class T>
 void C_GenericSelectorIhmBase<TIhm, T>::fillChoice(Widget<Fl_Choice>* choice,
                                                    const typename C_GenericDatabaseObject<T>::NameIdList& list)
 {
-    if (choice == nullptr)
-        return;
-    choice->clear();
-    for (const auto& entry : list)
-        choice->addItem(entry.first, 0, nullptr, reinterpret_cast<void*>(static_cast<std::uintptr_t>(entry.second)));
-    choice->value(0);
+    if (choice != nullptr)
+        CatalogueChoices::fill(*choice, list);
+}
+
+template <class TIhm, class T>
+void C_GenericSelectorIhmBase<TIhm, T>::reloadStrings()
+{
+    I_StringsLocalizer::reloadStrings();
+    CatalogueLists::followLanguage();
+    fillTypeChoice();
+    fillManufacturerChoice();
 }
 
 template <class TIhm, class T>

@@ -8,6 +8,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,6 +138,37 @@ TEST(GenericDatabaseObject, ListsAreReadOnceInTheLanguageOfTheirFirstNeed)
     const C_TestLog log;
     EXPECT_EQ("Journal", log.getTypeName());
     I_StringsLocalizer::setLanguage(std::string("English"));
+}
+
+TEST(CatalogueLists, ListsFollowALanguageChangeWhenTheScreensAskAndKeepTheirIds)
+{
+    C_TestGadget gadget;
+    gadget.setTypeId(0);
+    gadget.setManufacturerId(5);
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    EXPECT_EQ("Alpha", gadget.getTypeName()); // objects do not read the lists again
+
+    // A damaged manufacturer list in the new language: the names read before stay.
+    const std::string damaged = CatalogueTest::languageRoot() + "/Francais/GadgetsManufacturersList.xml";
+    TestSupport::writeFile(damaged, "<?xml version=\"1.0\"?>\n<boost_serialization signature=");
+    EXPECT_NO_THROW(CatalogueLists::followLanguage());
+    EXPECT_EQ("Alpha FR", gadget.getTypeName());
+    EXPECT_EQ(1u, C_TestGadget::ms_TypesList.size());
+    EXPECT_EQ("Bolt", gadget.getManufacturerName());
+    boost::filesystem::remove(damaged);
+
+    // A list filled by hand is nobody else's to read.
+    static CatalogueLists::NameIdList byHand{{"Mine", 0}};
+    CatalogueLists::loadLanguageList(byHand, "GadgetsTypesList.xml", "types_list");
+    CatalogueLists::followLanguage();
+    EXPECT_EQ((CatalogueLists::NameIdList{{"Mine", 0}}), byHand);
+
+    // Back in English through a screen's call.
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    C_TestGadget::loadTypesList();
+    EXPECT_EQ("Alpha", gadget.getTypeName());
+    EXPECT_EQ(6u, C_TestGadget::ms_TypesList.size());
+    EXPECT_EQ("Bolt", gadget.getManufacturerName());
 }
 
 TEST(CatalogueLists, EmptyCountDuplicatesAndMissingFiles)

@@ -4,10 +4,10 @@
 
 #include <FL/fl_draw.H>
 
-#include <boost/format.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -15,13 +15,48 @@ namespace
 // and every coordinate within what the X server takes.
 const double ROW_LIMIT = 30000.0;
 
-const int LABEL_FONT_SIZE = 9;
+// The height of one line of label text: two labels whose rows are closer
+// than this would overlap.
+const int LABEL_LINE_HEIGHT = C_ChartAxis::LABEL_FONT_SIZE + 4;
+// Space between a label's right end and the plot box.
+const int LABEL_GAP = 3;
 
 int truncatedRows(double rows)
 {
     if (std::isnan(rows))
         return 0;
     return static_cast<int>(std::max(-ROW_LIMIT, std::min(ROW_LIMIT, std::trunc(rows))));
+}
+
+// An axis as whole steps below and above zero.
+struct Bounds
+{
+    double low;  // steps below zero, 0 or negative
+    double high; // steps above zero, 0 or positive
+    double steps() const { return high - low; }
+};
+
+// A side of zero without values ends the axis at 0; a side with values gets
+// one empty step beyond its extreme value. All zeros give two steps above 0.
+Bounds boundsFor(double lo, double hi, double step)
+{
+    Bounds bounds{lo < 0.0 ? std::floor(lo / step) - 1.0 : 0.0, hi > 0.0 ? std::ceil(hi / step) + 1.0 : 0.0};
+    if (bounds.steps() < 2.0)
+        bounds.high = 2.0;
+    return bounds;
+}
+
+// The smallest of 1, 2 and 5 times a power of ten that is larger than step.
+double nextNiceStep(double step)
+{
+    const double decade = std::pow(10.0, std::floor(std::log10(step)));
+    for (double multiple : {1.0, 2.0, 5.0, 10.0, 20.0})
+    {
+        const double candidate = multiple * decade;
+        if (candidate > step * (1.0 + 1e-9))
+            return candidate;
+    }
+    return 20.0 * decade;
 }
 } // namespace
 
@@ -48,75 +83,55 @@ void C_ChartAxis::Range::add(const std::vector<double>& values, std::size_t coun
         add(values[i]);
 }
 
-C_ChartAxis::C_ChartAxis(double stepFactor,
-                         const char* middleFormat,
-                         const char* lastFormat,
-                         LabelPlace place,
-                         int labelDx,
-                         int labelDy,
-                         bool rowFromRatio)
-    : m_StepFactor(stepFactor)
-    , m_MiddleFormat(middleFormat)
-    , m_LastFormat(lastFormat)
-    , m_LabelPlace(place)
-    , m_LabelDx(labelDx)
-    , m_LabelDy(labelDy)
-    , m_RowFromRatio(rowFromRatio)
-{
-}
+C_ChartAxis::C_ChartAxis(double stepFactor) : m_StepFactor(stepFactor) {}
 
 const C_ChartAxis& C_ChartAxis::yearProductionNeeds()
 {
-    static const C_ChartAxis axis(0.25, "%|1$4.1f|", "%|1$4.0f|", LABEL_RIGHT_IN_CELL, 55, -5);
+    static const C_ChartAxis axis(0.25);
     return axis;
 }
 
 const C_ChartAxis& C_ChartAxis::monthProductionNeeds()
 {
-    static const C_ChartAxis axis(0.25, "%|1$4.2f|", "%|1$4.1f|", LABEL_RIGHT_IN_CELL, 55, -5);
+    static const C_ChartAxis axis(0.25);
     return axis;
 }
 
 const C_ChartAxis& C_ChartAxis::monthResult()
 {
-    static const C_ChartAxis axis(0.5, "%|1$4.1f|", "%|1$4.0f|", LABEL_BASELINE_START, 24, 5, true);
+    static const C_ChartAxis axis(0.5);
     return axis;
 }
 
 const C_ChartAxis& C_ChartAxis::monthlyHistogram()
 {
-    static const C_ChartAxis axis(0.5, "%|1$4.1f|", "%|1$4.0f|", LABEL_BASELINE_START, 23, 0);
+    static const C_ChartAxis axis(0.5);
     return axis;
 }
 
-std::vector<double> C_ChartAxis::computeScale(double lo, double hi) const
+unsigned C_ChartAxis::labelRowsRoom(int plotHeight)
+{
+    return static_cast<unsigned>(std::max(1, (plotHeight - 2) / LABEL_ROW_PITCH));
+}
+
+std::vector<double> C_ChartAxis::computeScale(double lo, double hi, int plotHeight) const
 {
     const double largest = std::max(std::fabs(lo), std::fabs(hi));
-    const double step = largest == 0.0 ? 10.0 : std::pow(10.0, std::floor(std::log10(largest))) * m_StepFactor;
-
-    double axisMin;
-    double axisMax;
-    if (lo == 0.0 && hi == 0.0)
+    double step = largest == 0.0 ? 10.0 : std::pow(10.0, std::floor(std::log10(largest))) * m_StepFactor;
+    Bounds bounds = boundsFor(lo, hi, step);
+    // Fewer steps than this no step can give: two on one side of zero, four
+    // with values on both sides.
+    const double fewestSteps = (lo < 0.0 && hi > 0.0) ? 4.0 : 2.0;
+    const double room = labelRowsRoom(plotHeight);
+    while (bounds.steps() > room && bounds.steps() > fewestSteps)
     {
-        axisMin = -2.0 * step;
-        axisMax = 2.0 * step;
+        const double larger = nextNiceStep(step);
+        if (!std::isfinite(larger))
+            break;
+        step = larger;
+        bounds = boundsFor(lo, hi, step);
     }
-    else if (lo * hi < 0.0)
-    {
-        axisMin = (std::floor(lo / step) - 1.0) * step;
-        axisMax = (std::ceil(hi / step) + 1.0) * step;
-    }
-    else if (lo < 0.0)
-    {
-        axisMin = (std::floor(lo / step) - 1.0) * step;
-        axisMax = step;
-    }
-    else
-    {
-        axisMin = -step;
-        axisMax = (std::ceil(hi / step) + 1.0) * step;
-    }
-    return {step, axisMin, axisMax};
+    return {step, bounds.low * step, bounds.high * step};
 }
 
 int C_ChartAxis::valueToY(double value, double axisMin, double axisMax, int boxY, int boxH)
@@ -132,28 +147,81 @@ int C_ChartAxis::valueToY(double value, const std::vector<double>& scale, const 
 
 unsigned C_ChartAxis::stepCount(const std::vector<double>& scale, int plotHeight)
 {
-    const double steps = std::trunc((scale[2] - scale[1]) / scale[0]);
+    const double steps = std::round((scale[2] - scale[1]) / scale[0]);
     const double rowsPerUnit = (plotHeight - 2) / (scale[2] - scale[1]);
     if (!std::isfinite(steps) || !std::isfinite(rowsPerUnit) || steps < 0.0 || steps >= 4294967296.0)
         return 0;
     return static_cast<unsigned>(steps);
 }
 
-std::string C_ChartAxis::labelText(double value, double step) const
+int C_ChartAxis::decimalsOf(double step)
 {
-    const char* format = step < 0.1 ? "%|1$4.3f|" : (step < 1.0 ? m_MiddleFormat : m_LastFormat);
-    return (boost::format(format) % value).str();
+    double scaled = std::fabs(step);
+    for (int decimals = 0; decimals < 10; ++decimals, scaled *= 10.0)
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, scaled))
+            return decimals;
+    return 10;
 }
 
-int C_ChartAxis::labelRow(const Fl_Widget& plot, const std::vector<double>& scale, unsigned i) const
+std::string C_ChartAxis::labelText(double value, double step)
 {
-    const double span = scale[2] - scale[1];
-    if (m_RowFromRatio)
+    if (!std::isfinite(value))
+        return std::string();
+    // A grid value is a whole number of steps: snap away the rounding of
+    // min + i x step, and never write "-0".
+    const double snapped = std::round(value / step) * step;
+    const double shown = std::fabs(snapped) < 0.5 * std::fabs(step) ? 0.0 : snapped;
+    char text[64];
+    const double magnitude = std::fabs(step);
+    if (magnitude >= 1e5 || magnitude < 1e-4)
+        std::snprintf(text, sizeof text, "%.4g", shown); // far outside the usual ranges: short scientific form
+    else
+        std::snprintf(text, sizeof text, "%.*f", decimalsOf(step), shown);
+    return text;
+}
+
+std::vector<C_ChartAxis::Label> C_ChartAxis::labels(const std::vector<double>& scale, int boxY, int boxH)
+{
+    std::vector<Label> all;
+    const unsigned n = stepCount(scale, boxH);
+    if (n <= 1)
+        return all;
+    const double step = scale[0];
+    const double first = std::round(scale[1] / step);
+    // Top first: the maximum only when it is 0, the grid lines, the minimum only when it is 0.
+    for (unsigned k = 0; k <= n; ++k)
     {
-        const double rowsPerUnit = (plot.h() - 2) / span;
-        return truncatedRows(std::floor(plot.y() + i * scale[0] * rowsPerUnit));
+        const unsigned i = n - k;
+        if ((i == n && scale[2] != 0.0) || (i == 0 && scale[1] != 0.0))
+            continue;
+        const double value = (first + i) * step;
+        all.push_back({value, labelText(value, step), valueToY(scale[1] + i * step, scale[1], scale[2], boxY, boxH)});
     }
-    return truncatedRows(std::floor(plot.y() + i * scale[0] * (plot.h() - 2) / span));
+
+    // Keep labels a text line apart, outward from the 0 (or from the bottom).
+    std::size_t anchor = all.size() - 1;
+    for (std::size_t j = 0; j < all.size(); ++j)
+        if (all[j].value == 0.0)
+            anchor = j;
+    std::vector<bool> kept(all.size(), false);
+    kept[anchor] = true;
+    const auto keepApart = [&all, &kept, anchor](int direction) {
+        int lastRow = all[anchor].row;
+        for (std::size_t j = anchor + direction; j < all.size(); j += direction) // wraps past 0 to stop
+            if (std::abs(all[j].row - lastRow) >= LABEL_LINE_HEIGHT)
+            {
+                kept[j] = true;
+                lastRow = all[j].row;
+            }
+    };
+    keepApart(-1);
+    keepApart(+1);
+
+    std::vector<Label> result;
+    for (std::size_t j = 0; j < all.size(); ++j)
+        if (kept[j])
+            result.push_back(all[j]);
+    return result;
 }
 
 void C_ChartAxis::beginPlot(const Fl_Widget& plot)
@@ -166,9 +234,7 @@ void C_ChartAxis::endPlot()
     C_ChartPainter::current().popClip();
 }
 
-void C_ChartAxis::drawGridLines(const Fl_Widget& plot,
-                                const std::vector<double>& scale,
-                                std::vector<std::string>& texts) const
+void C_ChartAxis::drawGridLines(const Fl_Widget& plot, const std::vector<double>& scale, std::vector<std::string>& texts)
 {
     texts.clear();
     const unsigned n = stepCount(scale, plot.h());
@@ -181,29 +247,24 @@ void C_ChartAxis::drawGridLines(const Fl_Widget& plot,
     {
         const int row = valueToY(scale[1] + i * scale[0], scale, plot);
         painter.line(plot.x(), row, plot.x() + plot.w(), row);
-        texts.push_back(labelText(scale[2] - i * scale[0], scale[0]));
     }
+    for (const Label& label : labels(scale, plot.y(), plot.h()))
+        texts.push_back(label.text);
 }
 
-void C_ChartAxis::drawLabels(const Fl_Widget& chart,
-                             const Fl_Widget& plot,
-                             const std::vector<double>& scale,
-                             const std::vector<std::string>& texts) const
+void C_ChartAxis::drawLabels(const Fl_Widget& chart, const Fl_Widget& plot, const std::vector<double>& scale)
 {
     C_ChartPainter& painter = C_ChartPainter::current();
-    if (!texts.empty())
+    const std::vector<Label> shown = labels(scale, plot.y(), plot.h());
+    if (!shown.empty())
     {
         painter.pushClip(chart.x(), chart.y(), plot.x() - chart.x(), chart.h());
         painter.setColor(FL_BLACK);
         painter.setFontSize(LABEL_FONT_SIZE);
-        for (unsigned i = 1; i <= texts.size(); ++i)
-        {
-            const int row = labelRow(plot, scale, i);
-            if (m_LabelPlace == LABEL_RIGHT_IN_CELL)
-                painter.textInCell(texts[i - 1], plot.x() - m_LabelDx, row + m_LabelDy, 50, 10, FL_ALIGN_RIGHT);
-            else
-                painter.text(texts[i - 1], plot.x() - m_LabelDx, row + m_LabelDy);
-        }
+        const int width = plot.x() - LABEL_GAP - chart.x();
+        for (const Label& label : shown)
+            painter.textInCell(label.text, chart.x(), label.row - LABEL_LINE_HEIGHT / 2, width, LABEL_LINE_HEIGHT,
+                               FL_ALIGN_RIGHT);
         painter.popClip();
     }
     painter.setLineStyle(0, 0);
@@ -212,12 +273,12 @@ void C_ChartAxis::drawLabels(const Fl_Widget& chart,
 void C_ChartAxis::drawGrid(const Fl_Widget& chart,
                            const Fl_Widget& plot,
                            const std::vector<double>& scale,
-                           std::vector<std::string>& texts) const
+                           std::vector<std::string>& texts)
 {
     beginPlot(plot);
     drawGridLines(plot, scale, texts);
     endPlot();
-    drawLabels(chart, plot, scale, texts);
+    drawLabels(chart, plot, scale);
 }
 
 void C_ChartAxis::placeBar(Fl_Widget& bar,

@@ -2,12 +2,19 @@
 // The value axis of every chart: one rule for its step and bounds, one mapping
 // from a value to a pixel row of the plot box, dashed grid lines with value
 // labels in the margin left of the plot, and bars that stand on the zero row.
-// The charts differ only by the variant given to the constructor: the step
-// factor, the label formats and where a label sits.
+// The charts differ only by the step factor given to the constructor.
 //
 // A scale is three numbers: the step, the axis minimum, the axis maximum.
 // Values that are not finite take no part in a range, are never drawn and
 // never labelled.
+//
+// The step follows the chart's rule (a power of ten times its factor) as long
+// as the plot has room for one label row per step; otherwise it grows along
+// 1, 2, 5, 10, 20, 50 ... until the rows fit, so labels never overlap. An axis
+// starts at 0 when no value is negative and ends at 0 when no value is
+// positive; on a side that holds values it leaves one empty step beyond the
+// extreme value. Labels are right-aligned against the plot, centred on their
+// grid line, and written with the decimals the step needs.
 
 #include <FL/Fl_Widget.H>
 
@@ -18,11 +25,10 @@
 class C_ChartAxis
 {
 public:
-    enum LabelPlace
-    {
-        LABEL_RIGHT_IN_CELL,   // right-aligned in a 50 x 10 cell left of the plot
-        LABEL_BASELINE_START   // the text's baseline starts left of the plot
-    };
+    // The label font size and the pixel rows one label row takes (a text line
+    // and as much space again), from which the step is chosen.
+    static const int LABEL_FONT_SIZE = 9;
+    static const int LABEL_ROW_PITCH = 2 * LABEL_FONT_SIZE;
 
     // The lowest and highest finite value of the series added to it; 0 and 0
     // while it holds none.
@@ -41,18 +47,15 @@ public:
         bool m_HasValue = false;
     };
 
-    // middleFormat is used for steps from 0.1 to below 1, lastFormat from 1
-    // on ("%|1$4.3f|" below 0.1 for every chart). labelDx is how far left of
-    // the plot box the label starts; labelDy is added to the label row.
-    // With rowFromRatio the label row takes the rows-per-unit ratio formed
-    // first, as the curves of a month result do.
-    C_ChartAxis(double stepFactor,
-                const char* middleFormat,
-                const char* lastFormat,
-                LabelPlace place,
-                int labelDx,
-                int labelDy,
-                bool rowFromRatio = false);
+    // A value label: its value, its text and the pixel row it is centred on.
+    struct Label
+    {
+        double value;
+        std::string text;
+        int row;
+    };
+
+    explicit C_ChartAxis(double stepFactor);
 
     // The variants of the charts.
     static const C_ChartAxis& yearProductionNeeds();  // monthly production and needs bars
@@ -62,9 +65,16 @@ public:
 
     double stepFactor() const { return m_StepFactor; }
 
-    // {step, axis minimum, axis maximum} for values from lo to hi.
-    std::vector<double> computeScale(double lo, double hi) const;
-    std::vector<double> computeScale(const Range& range) const { return computeScale(range.low(), range.high()); }
+    // {step, axis minimum, axis maximum} for values from lo to hi in a plot
+    // box plotHeight pixels high.
+    std::vector<double> computeScale(double lo, double hi, int plotHeight) const;
+    std::vector<double> computeScale(const Range& range, int plotHeight) const
+    {
+        return computeScale(range.low(), range.high(), plotHeight);
+    }
+
+    // How many steps a plot box of that height has room for (at least 1).
+    static unsigned labelRowsRoom(int plotHeight);
 
     // The pixel row of a value in a plot box of that top and height: the axis
     // minimum on the bottom inner row, the maximum boxH - 2 rows above it.
@@ -77,26 +87,34 @@ public:
     // unit not finite).
     static unsigned stepCount(const std::vector<double>& scale, int plotHeight);
 
-    // The label of a grid value for the scale's step.
-    std::string labelText(double value, double step) const;
+    // The decimals a step needs to be written exactly (2.5 needs 1, 0.25 two,
+    // 500 none), at most 10.
+    static int decimalsOf(double step);
+    // The label of a grid value for the scale's step: the decimals the step
+    // needs, never "-0".
+    static std::string labelText(double value, double step);
+
+    // The labels of a scale in a plot box of that top and height, top first:
+    // one on every grid line, and one on a bound that is 0. A label that would
+    // come closer than a text line to the one below it is left out (the 0 is
+    // always kept), so no two labels overlap.
+    static std::vector<Label> labels(const std::vector<double>& scale, int boxY, int boxH);
 
     // Drawing inside a chart's draw(), through C_ChartPainter:
     // clip to the interior of the plot box ...
     static void beginPlot(const Fl_Widget& plot);
-    // ... dashed grid lines (texts emptied and refilled, top label first) ...
-    void drawGridLines(const Fl_Widget& plot, const std::vector<double>& scale, std::vector<std::string>& texts) const;
+    // ... dashed grid lines (texts emptied and refilled with the label texts,
+    // top first) ...
+    static void drawGridLines(const Fl_Widget& plot, const std::vector<double>& scale, std::vector<std::string>& texts);
     // ... end of the plot clip ...
     static void endPlot();
     // ... then the labels in the margin left of the plot, and the solid style back.
-    void drawLabels(const Fl_Widget& chart,
-                    const Fl_Widget& plot,
-                    const std::vector<double>& scale,
-                    const std::vector<std::string>& texts) const;
+    static void drawLabels(const Fl_Widget& chart, const Fl_Widget& plot, const std::vector<double>& scale);
     // The whole grid over a chart's children: the four steps above.
-    void drawGrid(const Fl_Widget& chart,
-                  const Fl_Widget& plot,
-                  const std::vector<double>& scale,
-                  std::vector<std::string>& texts) const;
+    static void drawGrid(const Fl_Widget& chart,
+                         const Fl_Widget& plot,
+                         const std::vector<double>& scale,
+                         std::vector<std::string>& texts);
 
     // Moves a bar box to the column at x, w pixels wide, spanning the rows of
     // the values from and to, both rows included. A bar with a value that is
@@ -105,13 +123,5 @@ public:
                          const Fl_Widget& plot);
 
 private:
-    int labelRow(const Fl_Widget& plot, const std::vector<double>& scale, unsigned i) const;
-
     double m_StepFactor;
-    const char* m_MiddleFormat;
-    const char* m_LastFormat;
-    LabelPlace m_LabelPlace;
-    int m_LabelDx;
-    int m_LabelDy;
-    bool m_RowFromRatio;
 };

@@ -82,14 +82,13 @@ void C_ChartCurves::sumVisible(const Series& series, std::vector<double>& sum)
         sum[k] = (series.firstVisible ? series.first[k] : 0.0) + (series.secondVisible ? series.second[k] : 0.0);
 }
 
-void C_ChartCurves::draw(const C_ChartAxis& axis,
-                         const Fl_Widget& chart,
+void C_ChartCurves::draw(const Fl_Widget& chart,
                          std::vector<std::string>& gridLabels,
                          const Series& series,
                          const std::vector<double>* areaSum) const
 {
     C_ChartAxis::beginPlot(m_Plot);
-    axis.drawGridLines(m_Plot, m_Scale, gridLabels);
+    C_ChartAxis::drawGridLines(m_Plot, m_Scale, gridLabels);
     drawColumnLines();
     if (areaSum != nullptr)
         drawArea(*areaSum, FL_YELLOW);
@@ -98,5 +97,5 @@ void C_ChartCurves::draw(const C_ChartAxis& axis,
     if (series.secondVisible)
         drawLine(series.second, FL_RED);
     C_ChartAxis::endPlot();
-    axis.drawLabels(chart, m_Plot, m_Scale, gridLabels);
+    C_ChartAxis::drawLabels(chart, m_Plot, m_Scale);
 }

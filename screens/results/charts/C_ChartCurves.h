@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class C_ChartAxis;
-
 class C_ChartCurves
 {
 public:
@@ -41,8 +39,7 @@ public:
     // The whole picture over the chart's children: clip to the plot, grid
     // lines, column lines, the area when an area sum is given, the visible
     // lines; then the value labels in the left margin.
-    void draw(const C_ChartAxis& axis,
-              const Fl_Widget& chart,
+    void draw(const Fl_Widget& chart,
               std::vector<std::string>& gridLabels,
               const Series& series,
               const std::vector<double>* areaSum) const;

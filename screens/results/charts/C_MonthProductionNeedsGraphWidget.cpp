@@ -90,7 +90,7 @@ std::vector<double> C_MonthProductionNeedsGraphWidget::computeAxisScale() const
         range.add(m_MinValue);
         range.add(m_MaxValue);
     }
-    return C_ChartAxis::monthProductionNeeds().computeScale(range);
+    return C_ChartAxis::monthProductionNeeds().computeScale(range, m_Bars->plot().h());
 }
 
 int C_MonthProductionNeedsGraphWidget::valueToY(double value, double axisMin, double axisMax) const

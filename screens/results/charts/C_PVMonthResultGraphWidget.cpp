@@ -86,7 +86,7 @@ std::vector<double>& C_PVMonthResultGraphWidget::computeAxisScale()
         range.add(m_MinValue);
         range.add(m_MaxValue);
     }
-    m_Scale = C_ChartAxis::monthResult().computeScale(range);
+    m_Scale = C_ChartAxis::monthResult().computeScale(range, m_PlotBox->h());
     return m_Scale;
 }
 
@@ -97,5 +97,5 @@ void C_PVMonthResultGraphWidget::draw()
     C_ChartCurves::sumVisible(series, m_SumValues);
     const std::vector<double> scale = computeAxisScale();
     C_ChartCurves(*m_PlotBox, scale, 6, HOUR_WIDTH, HOURS)
-        .draw(C_ChartAxis::monthResult(), *this, m_GridLabels, series, &m_SumValues);
+        .draw(*this, m_GridLabels, series, &m_SumValues);
 }

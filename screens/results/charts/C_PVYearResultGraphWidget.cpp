@@ -76,7 +76,7 @@ std::vector<double> C_PVYearResultGraphWidget::computeAxisScale() const
     }
     else
         range.add(m_SumValues, MONTHS);
-    return C_ChartAxis::monthlyHistogram().computeScale(range);
+    return C_ChartAxis::monthlyHistogram().computeScale(range, m_PlotBox->h());
 }
 
 void C_PVYearResultGraphWidget::draw()
@@ -87,5 +87,5 @@ void C_PVYearResultGraphWidget::draw()
         C_ChartCurves::sumVisible(series, m_SumValues);
     const std::vector<double> scale = computeAxisScale();
     C_ChartCurves(*m_PlotBox, scale, 13, MONTH_WIDTH, MONTHS)
-        .draw(C_ChartAxis::monthlyHistogram(), *this, m_GridLabels, series, m_CompareMode ? nullptr : &m_SumValues);
+        .draw(*this, m_GridLabels, series, m_CompareMode ? nullptr : &m_SumValues);
 }

@@ -81,7 +81,7 @@ std::vector<double> C_StackedYearHistogramWidget::computeAxisScale() const
 {
     C_ChartAxis::Range range;
     range.add(m_TotalValues, MONTHS);
-    return C_ChartAxis::monthlyHistogram().computeScale(range);
+    return C_ChartAxis::monthlyHistogram().computeScale(range, m_PlotBox->h());
 }
 
 void C_StackedYearHistogramWidget::draw()

@@ -17,6 +17,12 @@ namespace
 const unsigned MONTHS = 12;
 const int MONTH_WIDTH = 28;
 
+// Short month names, written under the bars.
+const char* const SHORT_MONTH_KEYS[MONTHS] = {
+    "LABEL_JANUARY_SHORT", "LABEL_FEBRUARY_SHORT", "LABEL_MARCH_SHORT",     "LABEL_APRIL_SHORT",
+    "LABEL_MAY_SHORT",     "LABEL_JUNE_SHORT",     "LABEL_JULY_SHORT",      "LABEL_AUGUST_SHORT",
+    "LABEL_SEPTEMBER_SHORT", "LABEL_OCTOBER_SHORT", "LABEL_NOVEMBER_SHORT", "LABEL_DECEMBER_SHORT"};
+
 Widget<Fl_Button>* button(int x, int y, int w, int h)
 {
     auto* result = new Widget<Fl_Button>(x, y, w, h);
@@ -29,7 +35,7 @@ C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
     : I_StringsLocalizer("YearHistogramWidget.xml")
     , Widget<Fl_Group>(x, y, 370, 337)
     , m_Values(MONTHS, 0.0)
-    , m_CaptionTexts(MONTHS, "0.000")
+    , m_CaptionTexts(MONTHS, "0.0")
     , m_Editing(false)
     , m_BarColor(FL_FOREGROUND_COLOR)
     , m_EditIcon(new Fl_PNG_Image("../Data/Images/chart_bar_edit.png"))
@@ -51,7 +57,6 @@ C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
         const int column = px + MONTH_WIDTH * static_cast<int>(k);
         Widget<Fl_Box>* caption = C_ChartFrame::columnBox(column, y + 337 - 24, MONTH_WIDTH, 20);
         caption->box(FL_THIN_DOWN_BOX);
-        caption->setLabel(m_CaptionTexts[k]);
         m_Captions.push_back(caption);
 
         auto* input = new Widget<Fl_Value_Input>(px + 45 + 165 * static_cast<int>(k % 2),
@@ -91,9 +96,21 @@ void C_YearHistogramWidget::setLabels()
     m_EditButton->setTooltip(getString("LABEL_EDITDATA"));
     for (unsigned m = 0; m < MONTHS; ++m)
     {
-        const std::string& month = getString(ChartTexts::MONTH_KEYS[m]);
-        inputOfMonth(m).setLabel(month);
-        m_MonthBoxes[m]->setTooltip(month);
+        inputOfMonth(m).setLabel(getString(ChartTexts::MONTH_KEYS[m]));
+        m_Captions[m]->setLabel(getString(SHORT_MONTH_KEYS[m]));
+    }
+    showValueTooltips();
+}
+
+void C_YearHistogramWidget::showValueTooltips()
+{
+    for (unsigned m = 0; m < MONTHS; ++m)
+    {
+        // The month and its value ("January: 42.2"); the month alone while the value is not known.
+        std::string tooltip = getString(ChartTexts::MONTH_KEYS[m]);
+        if (!m_CaptionTexts[m].empty())
+            tooltip += getString("LABEL_VALUESEPARATOR") + m_CaptionTexts[m];
+        m_MonthBoxes[m]->setTooltip(tooltip);
     }
 }
 
@@ -101,10 +118,8 @@ void C_YearHistogramWidget::setValues(const std::vector<double>& values)
 {
     m_Values = ChartTexts::series(values, MONTHS);
     for (unsigned k = 0; k < MONTHS; ++k)
-    {
-        m_CaptionTexts[k] = ChartTexts::formatted("%|1$4.1f|", m_Values[k]);
-        m_Captions[k]->setLabel(m_CaptionTexts[k]);
-    }
+        m_CaptionTexts[k] = ChartTexts::formatted("%|1$.1f|", m_Values[k]);
+    showValueTooltips();
 }
 
 void C_YearHistogramWidget::setBarColor(const Fl_Color& colour)
@@ -133,7 +148,7 @@ std::vector<double> C_YearHistogramWidget::computeAxisScale() const
 {
     C_ChartAxis::Range range;
     range.add(m_Values, MONTHS);
-    return C_ChartAxis::monthlyHistogram().computeScale(range);
+    return C_ChartAxis::monthlyHistogram().computeScale(range, m_PlotBox->h());
 }
 
 void C_YearHistogramWidget::openEditor()
@@ -196,10 +211,9 @@ void C_YearHistogramWidget::draw()
     if (m_Editing)
         return;
 
-    const C_ChartAxis& axis = C_ChartAxis::monthlyHistogram();
     const std::vector<double> scale = computeAxisScale();
     C_ChartAxis::beginPlot(*m_PlotBox);
-    axis.drawGridLines(*m_PlotBox, scale, m_GridLabels);
+    C_ChartAxis::drawGridLines(*m_PlotBox, scale, m_GridLabels);
     C_ChartPainter& painter = C_ChartPainter::current();
     painter.setColor(m_BarColor);
     painter.setLineStyle(FL_SOLID, 1);
@@ -213,5 +227,5 @@ void C_YearHistogramWidget::draw()
                                 std::abs(row - zero) + 1);
     }
     C_ChartAxis::endPlot();
-    axis.drawLabels(*this, *m_PlotBox, scale, m_GridLabels);
+    C_ChartAxis::drawLabels(*this, *m_PlotBox, scale);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Twelve monthly values as a bar chart with a title and each month's value
-// under its bar. Its edit button swaps the chart for twelve numeric inputs
+// Twelve monthly values as a bar chart with a title and each month's short
+// name under its bar; a month's tooltip gives its name and value. Its edit button swaps the chart for twelve numeric inputs
 // with Ok and Cancel; closing them fires the widget's own callback, so that
 // its owner reads the values back.
 
@@ -26,7 +26,7 @@ public:
     void setLabels() override;
     void draw() override;
 
-    // Twelve monthly values, January first; the captions follow, no redraw.
+    // Twelve monthly values, January first; the tooltips follow, no redraw.
     void setValues(const std::vector<double>& values);
     std::vector<double>& getValues() { return m_Values; }
 
@@ -53,10 +53,12 @@ private:
     Widget<Fl_Value_Input>& inputOfMonth(unsigned month);
     // The editor's widgets shown and the chart's hidden, or the other way round.
     void showEditor(bool editing);
+    // Each month box's tooltip: the month's name and value.
+    void showValueTooltips();
 
     std::vector<double> m_Values;
     std::vector<Widget<Fl_Box>*> m_Captions;
-    std::vector<std::string> m_CaptionTexts;
+    std::vector<std::string> m_CaptionTexts; // each month's value, one decimal
     std::vector<Widget<Fl_Value_Input>*> m_Inputs;
     std::vector<Widget<Fl_Box>*> m_MonthBoxes;
     std::vector<std::string> m_GridLabels;

@@ -49,7 +49,7 @@ Fl_Color C_YearMultiHistogramWidget::getSeriesColor(unsigned series) const
 
 std::vector<double> C_YearMultiHistogramWidget::computeAxisScale() const
 {
-    return C_ChartAxis::monthlyHistogram().computeScale(C_ChartAxis::Range());
+    return C_ChartAxis::monthlyHistogram().computeScale(C_ChartAxis::Range(), m_PlotBox->h());
 }
 
 void C_YearMultiHistogramWidget::draw()

@@ -54,7 +54,7 @@ std::vector<double> C_YearProductionNeedsGraphWidget::computeAxisScale() const
     C_ChartAxis::Range range;
     range.add(m_Production, MONTHS);
     range.add(m_Needs, MONTHS);
-    return C_ChartAxis::yearProductionNeeds().computeScale(range);
+    return C_ChartAxis::yearProductionNeeds().computeScale(range, m_Bars->plot().h());
 }
 
 int C_YearProductionNeedsGraphWidget::valueToY(double value, double axisMin, double axisMax) const

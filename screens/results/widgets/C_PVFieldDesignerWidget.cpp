@@ -1,5 +1,7 @@
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
+#include "screens/generic/ChoiceTexts.h"
+
 #include "model/pv/C_PVField.h"
 #include "model/pv/FieldLayout.h"
 
@@ -49,14 +51,10 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
                                         FL_ALIGN_TOP | FL_ALIGN_RIGHT);
     m_pOrientationChoice = new Widget<Fl_Choice>(x + 20, y + 110, 170, 25);
     m_pOrientationChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
-    m_pOrientationChoice->addItem(getString("LABEL_PORTRAIT"));
-    m_pOrientationChoice->addItem(getString("LABEL_LANDSCAPE"));
-    m_pOrientationChoice->value(0);
+
     m_pWiringChoice = new Widget<Fl_Choice>(x + 20, y + 170, 170, 25);
     m_pWiringChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
-    m_pWiringChoice->addItem(getString("LABEL_LENGTH"));
-    m_pWiringChoice->addItem(getString("LABEL_WIDTH"));
-    m_pWiringChoice->value(0);
+
     m_pSizeFromDimensionsButton = new Widget<Fl_Button>(x + 20, y + 320, 170, 40);
     m_pSizeFromDimensionsButton->box(FL_PLASTIC_UP_BOX);
     m_pSizeFromDimensionsButton->align(FL_ALIGN_WRAP);
@@ -80,7 +78,9 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
         setCallBack(w, &C_PVFieldDesignerWidget::onLayoutChanged);
     setCallBack(m_pSizeFromDimensionsButton, &C_PVFieldDesignerWidget::onSizeFieldFromDimensions);
     setCallBack(m_pInvertersButton, &C_PVFieldDesignerWidget::onComputeInvertersCount);
-    setLabels();
+    setLabels(); // fills the two choices
+    m_pOrientationChoice->value(0);
+    m_pWiringChoice->value(0);
 }
 
 C_PVFieldDesignerWidget::~C_PVFieldDesignerWidget() = default;
@@ -97,6 +97,8 @@ void C_PVFieldDesignerWidget::setLabels()
     m_pVerticalSpacingSlider->setLabel(getString("LABEL_VERTICALMODULESSPACING"));
     m_pHorizontalSpacingSlider->setLabel(getString("LABEL_HORIZONTALMODULESSPACING"));
     m_pOrientationChoice->setLabel(getString("LABEL_MODULESORIENTATION"));
+    ChoiceTexts::relabel(*m_pOrientationChoice, {getString("LABEL_PORTRAIT"), getString("LABEL_LANDSCAPE")});
+    ChoiceTexts::relabel(*m_pWiringChoice, {getString("LABEL_LENGTH"), getString("LABEL_WIDTH")});
     m_pWiringChoice->setLabel(getString("LABEL_SERIALWIRINGDIRECTION"));
     m_pSizeFromDimensionsButton->setLabel(getString("LABEL_SIZEFIELDFROMDIMENSIONSBUTTON"));
     m_pModulesCountOutput->setLabel(getString("LABEL_MODULESCOUNT"));

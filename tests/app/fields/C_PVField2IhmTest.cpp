@@ -696,11 +696,18 @@ TEST_F(PVField2Ihm, TheTextsFollowTheLanguage)
     EXPECT_EQ("Calepinage", m_Window.layoutPage().getLabel());
     EXPECT_EQ("Batteries en s\xE9rie", m_Window.serialBatteriesSlider().getLabel());
     EXPECT_EQ("Enregistrer", m_Window.saveButton().getLabel());
+    // The tracking choice's items too, the chosen one kept.
+    m_Window.trackingChoice().value(1);
+    I_StringsLocalizer::setLanguage("Francais");
+    EXPECT_EQ("Plan fixe", m_Window.trackingChoice().getItemText(0));
+    EXPECT_EQ("Suivi azimutal", m_Window.trackingChoice().getItemText(1));
+    EXPECT_EQ(1, m_Window.trackingChoice().value());
     m_Window.tabs().value(&m_Window.basicPage());
     FltkTest::showAndWait(m_Window);
     TestSupport::writeScreenshot(m_Window, "field-editor-basic-francais");
     I_StringsLocalizer::setLanguage("English");
     EXPECT_EQ("Layout", m_Window.layoutPage().getLabel());
+    EXPECT_EQ("Fixed plane", m_Window.trackingChoice().getItemText(0));
 }
 
 TEST_F(PVField2Ihm, TypedCountsAndAModuleOfAnotherSizeKeepTheLayoutHoldingTheCounts)

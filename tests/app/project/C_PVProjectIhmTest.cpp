@@ -7,6 +7,8 @@
 #include "app/dialogs/C_OrventaAboutScreen.h"
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
 #include "app/dialogs/C_OrventaSplashScreen.h"
+#include "screens/editors/C_HVConverterIhm.h"
+#include "screens/editors/C_HVConverterSelectorIhm.h"
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 #include "screens/results/C_ResultsIhm.h"
@@ -51,6 +53,76 @@ TEST_F(ProjectScreen, TheScreenSpeaksFrench)
     chooseType(3);
     EXPECT_EQ(screen.m_AutonomyInput->getLabel(), "Autonomie sans soleil (jours)");
     screenshot("project-screen-project-page-fr");
+}
+
+// The items of a choice (Latin-1), in menu order.
+std::vector<std::string> itemTexts(const Widget<Fl_Choice>& choice)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i + 1 < choice.size(); ++i)
+        texts.push_back(choice.getItemText(i));
+    return texts;
+}
+
+std::string chosenText(const Widget<Fl_Choice>& choice)
+{
+    return choice.getItemText(choice.value());
+}
+
+TEST_F(ProjectScreen, ALanguageSwitchRenamesTheChoicesAndTheCatalogueNamesBothWays)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    chooseType(3); // stand-alone: the output current can be chosen
+    chooseCurrentType(1);
+    const C_HVConverterIhm& converter = *screen.m_HVConverterSelector->m_ObjectIhm;
+
+    // The lists' names in each language's order (by name); the ids stay.
+    struct Step
+    {
+        const char* language;
+        std::vector<std::string> types;
+        std::string standAlone; // the project's type, id 3
+        std::vector<std::string> currents;
+        std::vector<std::string> converterTypes;
+        std::string transformer; // the new converter's type, id 0
+        std::string unknownManufacturer;
+    };
+    const Step steps[] = {
+        {"Francais",
+         {"Autonome avec batteries", "Raccord\xE9 au r\xE9seau", "Raccord\xE9 au r\xE9seau avec convertisseur HT",
+          "Raccord\xE9 au r\xE9seau avec secours sur batteries"},
+         "Autonome avec batteries",
+         {"Courant alternatif (AC)", "Courant continu (DC)"},
+         {"Convertisseur \xE9l\xE9vateur", "Transformateur"},
+         "Transformateur",
+         "Inconnu"},
+        {"English",
+         {"Grid-connected", "Grid-connected with HV converter", "Grid-connected with battery backup",
+          "Stand-alone with batteries"},
+         "Stand-alone with batteries",
+         {"Alternating current (AC)", "Direct current (DC)"},
+         {"Step-up converter", "Transformer"},
+         "Transformer",
+         "Unknown"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.language);
+        I_StringsLocalizer::setLanguage(step.language);
+        EXPECT_EQ(itemTexts(*screen.typeChoice()), step.types);
+        EXPECT_EQ(chosenText(*screen.typeChoice()), step.standAlone); // the project's type still shows
+        EXPECT_EQ(itemTexts(*screen.m_CurrentTypeChoice), step.currents);
+        EXPECT_EQ(screen.m_CurrentTypeChoice->value(), 1);
+        EXPECT_EQ(itemTexts(*converter.typeChoice()), step.converterTypes);
+        EXPECT_EQ(chosenText(*converter.typeChoice()), step.transformer);
+        EXPECT_EQ(converter.manufacturerChoice()->getItemText(0), step.unknownManufacturer);
+        // The model's own names follow too.
+        EXPECT_EQ(screen.project().getTypeName(), step.standAlone);
+        EXPECT_EQ(screen.project().getTypeId(), 3u);
+        EXPECT_EQ(screen.project().getOutputCurrentType(), 1u);
+        if (std::string(step.language) == "Francais")
+            screenshot("project-screen-after-switch-to-francais");
+    }
 }
 
 TEST_F(ProjectScreen, TheCommandButtonsStandInOneRowWithTheDataServerButtonBelowAbout)

@@ -7,6 +7,7 @@
 #include "app/site/C_BuildingMaskObjectEditorWidget.h"
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "model/solar/C_BuildingMaskObject.h"
 #include "support/Screenshot.h"
 
@@ -143,12 +144,11 @@ protected:
     C_BuildingMaskObjectEditorWidget m_Dialog;
 };
 
-TEST_F(BuildingDialogTest, IsBuiltHiddenWithItsFixedTextsAndTheNewBuildingValues)
+TEST_F(BuildingDialogTest, IsBuiltHiddenWithTheNewBuildingValues)
 {
     EXPECT_FALSE(m_Dialog.shown());
     EXPECT_EQ(m_Dialog.w(), 850);
     EXPECT_EQ(m_Dialog.h(), 500);
-    EXPECT_EQ(std::string(m_Dialog.label()), "Editeur de masques proches");
     EXPECT_EQ(m_Dialog.getObject(), nullptr);
     EXPECT_EQ(m_Dialog.getView()->getObject(), nullptr);
     EXPECT_EQ(m_Dialog.getView()->x(), 10);
@@ -158,23 +158,15 @@ TEST_F(BuildingDialogTest, IsBuiltHiddenWithItsFixedTextsAndTheNewBuildingValues
 
     struct Expected
     {
-        const char* label;
         double minimum, maximum, step, value;
     };
     const Expected expected[] = {
-        {"Largeur :", 0.2, 250, 1, 20},
-        {"Profondeur :", 0.2, 250, 1, 10},
-        {"Hauteur des murs :", 0, 100, 0.25, 2.5},
-        {"Hauteur du toit :", 0, 20, 0.5, 2},
-        {"D\xE9" "bord de toit en largeur :", 0, 3, 0.05, 0.75},
-        {"D\xE9" "bord de toit en profondeur :", 0, 3, 0.05, 0.75},
-        {"D\xE9" "centrage de la faiti\xE8" "re :", 0, 10, 0.1, 5},
+        {0.2, 250, 1, 20}, {0.2, 250, 1, 10}, {0, 100, 0.25, 2.5}, {0, 20, 0.5, 2},
+        {0, 3, 0.05, 0.75}, {0, 3, 0.05, 0.75}, {0, 10, 0.1, 5},
     };
     for (int d = 0; d < C_BuildingMaskObjectEditorWidget::DIMENSIONS_COUNT; ++d)
     {
         const auto* slider = m_Dialog.getSlider(static_cast<Dimension>(d));
-        EXPECT_EQ(slider->getLabel(), expected[d].label);
-        EXPECT_EQ(std::string(slider->label()), C_CaracterSetConversions::Latin1ToLocal(expected[d].label));
         EXPECT_EQ(slider->x(), 510);
         EXPECT_EQ(slider->y(), 35 + 50 * d);
         EXPECT_EQ(slider->w(), 250);
@@ -190,7 +182,44 @@ TEST_F(BuildingDialogTest, IsBuiltHiddenWithItsFixedTextsAndTheNewBuildingValues
     // The start values are a new building's dimensions.
     EXPECT_FLOAT_EQ(m_Building.m_Width, 20.0f);
     EXPECT_FLOAT_EQ(m_Building.m_RidgePosition, 5.0f);
-    EXPECT_EQ(std::string(m_Dialog.getOkButton()->label()), "Ok");
+}
+
+// The texts come from the label files, with their units, and follow the language both ways.
+TEST_F(BuildingDialogTest, TextsFollowTheLanguage)
+{
+    struct Language
+    {
+        const char* name;
+        const char* title;
+        std::vector<std::string> sliders;
+    };
+    const Language languages[] = {
+        {"Francais",
+         "\xC9" "diteur de masques proches",
+         {"Largeur (m)", "Profondeur (m)", "Hauteur des murs (m)", "Hauteur du toit (m)",
+          "D\xE9" "bord de toit en largeur (m)", "D\xE9" "bord de toit en profondeur (m)",
+          "D\xE9" "centrage de la fa\xEEti\xE8" "re (m)"}},
+        {"English",
+         "Near masks editor",
+         {"Width (m)", "Depth (m)", "Wall height (m)", "Roof height (m)", "Roof overhang along the width (m)",
+          "Roof overhang along the depth (m)", "Ridge offset (m)"}},
+    };
+    m_Dialog.setObject(&m_Building);
+    for (const Language& language : languages)
+    {
+        SCOPED_TRACE(language.name);
+        I_StringsLocalizer::setLanguage(language.name);
+        EXPECT_EQ(std::string(m_Dialog.label()), C_CaracterSetConversions::Latin1ToLocal(language.title));
+        for (int d = 0; d < C_BuildingMaskObjectEditorWidget::DIMENSIONS_COUNT; ++d)
+        {
+            const auto* slider = m_Dialog.getSlider(static_cast<Dimension>(d));
+            EXPECT_EQ(slider->getLabel(), language.sliders[d]);
+            EXPECT_EQ(std::string(slider->label()), C_CaracterSetConversions::Latin1ToLocal(language.sliders[d]));
+        }
+        EXPECT_EQ(std::string(m_Dialog.getOkButton()->label()), "Ok");
+        SceneTest::showAndDraw(m_Dialog);
+        TestSupport::writeScreenshot(m_Dialog, std::string("building-mask-dialog-") + language.name);
+    }
 }
 
 TEST_F(BuildingDialogTest, SettingABuildingShowsItsDimensions)

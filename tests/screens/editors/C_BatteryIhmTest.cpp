@@ -48,26 +48,35 @@ TEST_F(BatteryEditorTest, VolumeAndInstallationCostPerVolumeAreShownPerLitre)
     }
 }
 
-TEST_F(BatteryEditorTest, NewBatteryShowsItsValuesAsTheyAre)
+TEST_F(BatteryEditorTest, NewBatteryShowsNotGivenValuesEmptyAndTheOthersWithThreeDecimals)
 {
-    const std::pair<const char*, double> shown[] = {
-        {"LABEL_TENSIONPERELEMENT", -1.0}, {"LABEL_CAPACITYPERELEMENT", -1.0}, {"LABEL_FARADICEFFICIENCY", -1.0},
-        {"LABEL_UNLOADDEEPNESS", -1.0},    {"LABEL_MONTHLYSELFLOSSES", -1.0},  {"LABEL_NUMBEROFCYCLES", -1.0},
-        {"LABEL_VOLUMICINSTALLATIONCOST", -0.001}, {"LABEL_VOLUME", 0.0}, {"LABEL_MASS", 0.0},
-        {"LABEL_BATTERYUNITCOST", 0.0}, {"LABEL_LIFETIME", 0.0}};
-    for (const auto& row : shown)
+    // Stored as -1, "not given": empty, whatever the shown scale.
+    for (const char* key : {"LABEL_TENSIONPERELEMENT", "LABEL_CAPACITYPERELEMENT", "LABEL_FARADICEFFICIENCY",
+                            "LABEL_UNLOADDEEPNESS", "LABEL_MONTHLYSELFLOSSES", "LABEL_NUMBEROFCYCLES",
+                            "LABEL_VOLUMICINSTALLATIONCOST"})
     {
-        SCOPED_TRACE(row.first);
-        Fl_Value_Input* field = input(row.first);
-        ASSERT_NE(field, nullptr);
-        EXPECT_NEAR(field->value(), row.second, 1e-12);
+        ASSERT_NE(input(key), nullptr) << key;
+        EXPECT_EQ(EditorTest::shownText(input(key)), "") << key;
+    }
+    for (const char* key : {"LABEL_VOLUME", "LABEL_MASS", "LABEL_BATTERYUNITCOST", "LABEL_LIFETIME"})
+    {
+        Fl_Value_Input* field = input(key);
+        ASSERT_NE(field, nullptr) << key;
+        EXPECT_EQ(field->value(), 0.0) << key;
         char text[128];
         field->format(text);
-        // Three decimals in every field.
-        const std::string shownText = text;
-        ASSERT_NE(shownText.find('.'), std::string::npos);
-        EXPECT_EQ(shownText.size() - shownText.find('.') - 1, 3u) << shownText;
+        EXPECT_STREQ(text, "0.000") << key;
     }
+}
+
+TEST_F(BatteryEditorTest, NotGivenValuesStayNotGivenAndTypedValuesSave)
+{
+    const C_Battery& battery = m_Object;
+    EditorTest::expectNotGivenRoundTrip(input("LABEL_CAPACITYPERELEMENT"), input("LABEL_MASS"),
+                                        [&battery] { return battery.getCapacityPerElement(); }, "420", 420.0);
+    // Shown per litre, stored per cubic metre.
+    EditorTest::expectNotGivenRoundTrip(input("LABEL_VOLUMICINSTALLATIONCOST"), input("LABEL_LIFETIME"),
+                                        [&battery] { return battery.getVolumicInstallationCost(); }, "2.5", 2500.0);
 }
 
 TEST_F(BatteryEditorTest, EveryValueFieldWritesItsOwnValue)

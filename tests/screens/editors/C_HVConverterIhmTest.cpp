@@ -51,9 +51,11 @@ TEST_F(HVConverterEditorTest, EveryValueIsShownAndWrittenAsStored)
         {"LABEL_UNITCOST", &C_PhysicalElement::getUnitCost},
         {"LABEL_INSTALLATIONCOST", &C_PhysicalElement::getInstallationCost},
     };
-    // A new converter: its values at -1, its costs at 0, shown as they are.
+    // A new converter: its values at -1, not given, shown empty; its costs at 0.
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key)->value(), (m_Object.*row.m_Get)()) << row.m_Key;
+        EXPECT_EQ(EditorTest::shownText(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key)),
+                  (m_Object.*row.m_Get)() == -1.0 ? "" : "0")
+            << row.m_Key;
     double value = 20000.0;
     for (const Row& row : rows)
     {
@@ -63,6 +65,14 @@ TEST_F(HVConverterEditorTest, EveryValueIsShownAndWrittenAsStored)
         EXPECT_EQ(m_Owner.calls, before + 1);
         value += 1000.0;
     }
+}
+
+TEST_F(HVConverterEditorTest, NotGivenValuesStayNotGivenAndTypedValuesSave)
+{
+    const C_HVConverter& converter = m_Object;
+    EditorTest::expectNotGivenRoundTrip(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, "LABEL_EFFICIENCY"),
+                                        EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, "LABEL_UNITCOST"),
+                                        [&converter] { return converter.getEfficiency(); }, "98.5", 98.5);
 }
 
 TEST_F(HVConverterEditorTest, LockDimsEveryInputAndOutputAndHidesTheFileButtons)

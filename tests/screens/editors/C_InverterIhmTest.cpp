@@ -24,9 +24,22 @@ TEST_F(InverterEditorTest, NewInverterShowsItsValuesAndTheLightInstallationCost)
     for (const char* key : {"LABEL_NOMINALPOWERINPUT", "LABEL_MAXIMALPOWERINPUT", "LABEL_MINIMALVOLTAGEINPUT",
                             "LABEL_MAXIMALVOLTAGEINPUT", "LABEL_NOMINALVOLTAGEINPUT", "LABEL_MAXIMALINPUTCURRENT",
                             "LABEL_NUMBEROFENTRYCONNECTORS", "LABEL_MAXIMALEFFICIENCY", "LABEL_EUROPEANEFFICIENCY"})
-        EXPECT_DOUBLE_EQ(input(key)->value(), -1.0) << key;
+        EXPECT_EQ(EditorTest::shownText(input(key)), "") << key; // -1: not given
     EXPECT_DOUBLE_EQ(input("LABEL_MASS")->value(), 0.0);
+    EXPECT_EQ(EditorTest::shownText(input("LABEL_MASS")), "0");
     EXPECT_EQ(output("LABEL_INSTALLATIONCOST")->getText(), " 150");
+}
+
+TEST_F(InverterEditorTest, NotGivenValuesStayNotGivenAndTypedValuesSave)
+{
+    const C_Inverter& inverter = m_Object;
+    EditorTest::expectNotGivenRoundTrip(input("LABEL_NOMINALPOWERINPUT"), input("LABEL_MASS"),
+                                        [&inverter] { return inverter.getNominalPower(); }, "2500", 2500.0);
+    EditorTest::expectNotGivenRoundTrip(input("LABEL_MAXIMALINPUTCURRENT"), input("LABEL_LIFETIME"),
+                                        [&inverter] { return inverter.getMaximumInputCurrent(); }, "7.94", 7.94);
+    m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "inverter-editor-not-given");
 }
 
 TEST_F(InverterEditorTest, CostPerWattHasTwoDecimals)

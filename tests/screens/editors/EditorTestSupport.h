@@ -52,6 +52,48 @@ inline void enter(Fl_Value_Input* input, double value)
     input->do_callback();
 }
 
+// The text a value input shows.
+inline std::string shownText(const Fl_Value_Input* input)
+{
+    return input->input.value();
+}
+
+// The user selects the whole text of a value input and types another, key by key.
+inline void retype(Fl_Value_Input* input, const std::string& text)
+{
+    input->input.position(0, input->input.size());
+    FltkTest::type(&input->input, text);
+}
+
+// The user deletes the whole text of a value input.
+inline void clear(Fl_Value_Input* input)
+{
+    input->input.value("");
+    input->input.do_callback();
+}
+
+// A value the catalogue stores as -1 ("not given"), read through get: shown
+// as an empty field; kept when another field is written and when its empty
+// field is written back; saved when a value is typed (shown as typed, stored
+// as typed / shownScale); not given again, never 0, once the field is cleared.
+template <class Get>
+void expectNotGivenRoundTrip(Fl_Value_Input* field, Fl_Value_Input* other, Get get, const char* typed, double stored)
+{
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(-1.0, get());
+    EXPECT_EQ("", shownText(field));
+    retype(other, "7");
+    EXPECT_EQ(-1.0, get());
+    EXPECT_EQ("", shownText(field));
+    retype(field, typed);
+    EXPECT_DOUBLE_EQ(stored, get());
+    EXPECT_EQ(typed, shownText(field));
+    clear(field);
+    EXPECT_EQ(-1.0, get());
+    EXPECT_EQ("", shownText(field));
+}
+
 // The user picks an item of a choice.
 inline void pick(Fl_Choice* choice, int index)
 {

@@ -158,8 +158,8 @@ TEST_F(HourlyNeedsWindow, AnEmptyGroupWithoutNeedsTakesTheAllZeroScale)
     for (int month : {5, 0, 7})
     {
         m_Window.setFirstMonth(month);
-        EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Window.firstChart().computeAxisScale());
-        EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Window.secondChart().computeAxisScale());
+        EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Window.firstChart().computeAxisScale());
+        EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Window.secondChart().computeAxisScale());
         EXPECT_EQ(std::vector<double>(24, 0.0), m_Window.firstChart().getProduction());
     }
 }

@@ -102,7 +102,7 @@ TEST_F(GraphicResultsWindow, CommonMaximumBoundsTheSumOfEveryMonth)
     };
     const Case cases[] = {
         // June peaks 2.0 and 1.5, March and December sums below 3.5.
-        {{1.2, 2.0, 0.6}, {1.0, 1.5, 0.5}, 3.5, {0.5, -0.5, 4.0}},
+        {{1.2, 2.0, 0.6}, {1.0, 1.5, 0.5}, 3.5, {0.5, 0, 4.0}}, // nothing negative: from 0
         {{1.2, 2.0, 0.6}, {}, 2.0, {}},
         {{3.0, 2.0, 0.6}, {0.1, 1.5, 0.5}, 3.5, {}},
         {{0.0, 0.0, 0.0}, {}, 0.0, {}},

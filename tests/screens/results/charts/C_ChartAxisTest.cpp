@@ -10,7 +10,11 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 
+#include <FL/fl_draw.H>
+
+#include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace
@@ -20,48 +24,57 @@ const double INF = std::numeric_limits<double>::infinity();
 
 struct ScaleCase
 {
+    const char* what;
     double factor;
     double lo;
     double hi;
+    int plotHeight;
     double step;
     double axisMin;
     double axisMax;
 };
 
-// Worked values of the charts (all exact in binary but the 0.025 step,
-// compared with a tolerance).
+// Worked by hand from the rule: the chart's step (a power of ten of the
+// largest magnitude times its factor) while its count of steps n fits the
+// (plotHeight - 2) / 18 rows the plot has room for, else the next of 1, 2, 5,
+// 10 ... times a power of ten that fits; bounds at 0 on a side without values,
+// one empty step beyond the extreme value on a side with values.
+// A 282-pixel plot has room for 15 rows, a 60-pixel plot for 3, a 30-pixel one for 1.
 const ScaleCase SCALES[] = {
-    {0.25, 0, 4500, 250, -250, 4750},   // a year of production
-    {0.5, 0, 143.7, 50, -50, 200},
-    {0.5, 0, 4.2, 0.5, -0.5, 5},
-    {0.5, -30, 80, 5, -35, 85},          // both signs
-    {0.25, 0, 0, 10, -20, 20},           // all zero
-    {0.5, 0, 0, 10, -20, 20},
-    {0.25, 5, 5, 0.25, -0.25, 5.25},     // all equal and positive
-    {0.5, -30, -5, 5, -35, 5},           // only negative
-    {0.25, 0, 0.3, 0.025, -0.025, 0.325},
-    {0.25, 0, 3.2, 0.25, -0.25, 3.5},    // an hourly production
-    {0.25, 0, 7.3, 0.25, -0.25, 7.75},   // a fixed range is not the axis
-    {0.5, 0, 3.7, 0.5, -0.5, 4.5},
-    {0.5, 0, 2.4, 0.5, -0.5, 3.0},
-    {0.5, 0, 1, 0.5, -0.5, 1.5},
-    {0.5, 60, 140, 50, -50, 200},
-    {0.5, -30, 140, 50, -100, 200},
-    {0.5, 30, 180, 50, -50, 250},
-    {0.5, -0.004, 0, 0.0005, -0.0045, 0.0005}, // one step of room on the other side of zero
+    {"a 4-8 kWp month: 25 gives 41 steps, 50 gives 21, 100 gives 11", 0.25, 0, 999, 282, 100, 0, 1100},
+    {"a lowest maximum of three figures", 0.25, 0, 100.5, 282, 25, 0, 150},
+    {"a year of production: 250 gives 19 steps, 500 gives 10", 0.25, 0, 4500, 282, 500, 0, 5000},
+    {"the chart's own step while it fits", 0.5, 0, 143.7, 282, 50, 0, 200},
+    {"a step of 2.5 that fits", 0.25, 0, 25, 282, 2.5, 0, 27.5},
+    {"an hourly production", 0.25, 0, 3.2, 282, 0.25, 0, 3.5},
+    {"a fixed range", 0.5, 0, 2.4, 282, 0.5, 0, 3.0},
+    {"values from 1 only", 0.5, 1, 1, 282, 0.5, 0, 1.5},
+    {"all equal and positive: 0.25 gives 21 steps", 0.25, 5, 5, 282, 0.5, 0, 5.5},
+    {"all zero: two steps above 0", 0.25, 0, 0, 282, 10, 0, 20},
+    {"positive far from 0 still starts at 0", 0.5, 60, 140, 282, 50, 0, 200},
+    {"a step below a tenth", 0.25, 0, 0.3, 282, 0.025, 0, 0.325},
+    {"both signs: 5 gives 24 steps, 10 gives 13", 0.5, -30, 80, 282, 10, -40, 90},
+    {"both signs, the chart's step", 0.5, -30, 140, 282, 50, -100, 200},
+    {"only negative values end at 0", 0.5, -30, -5, 282, 5, -35, 0},
+    {"a tiny range", 0.5, 0, 2.9e-9, 282, 5e-10, 0, 3.5e-9},
+    {"a huge range: 5e11 gives 16 steps", 0.5, 0, 7.2e12, 282, 1e12, 0, 9e12},
+    {"few rows: 25, 50, 100, 200 too many, 500 gives 3", 0.25, 0, 999, 60, 500, 0, 1500},
+    {"room for one row: two steps at the least", 0.25, 0, 999, 30, 1000, 0, 2000},
+    {"few rows, both signs: four steps at the least", 0.5, -30, 80, 60, 100, -200, 200},
+    {"a plot too small for any row", 0.5, 0, 4.2, 2, 5, 0, 10},
 };
 
-TEST(ChartAxisScale, FollowsTheWorkedValues)
+TEST(ChartAxisScale, FollowsTheRuleAndTheRoomOfThePlot)
 {
     for (const ScaleCase& c : SCALES)
     {
-        const C_ChartAxis axis(c.factor, "%|1$4.1f|", "%|1$4.0f|", C_ChartAxis::LABEL_BASELINE_START, 23, 0);
-        const std::vector<double> scale = axis.computeScale(c.lo, c.hi);
+        const C_ChartAxis axis(c.factor);
+        const std::vector<double> scale = axis.computeScale(c.lo, c.hi, c.plotHeight);
         ASSERT_EQ(3u, scale.size());
-        const double tolerance = 1e-12 * c.step;
-        EXPECT_NEAR(c.step, scale[0], tolerance) << c.lo << " .. " << c.hi;
-        EXPECT_NEAR(c.axisMin, scale[1], tolerance) << c.lo << " .. " << c.hi;
-        EXPECT_NEAR(c.axisMax, scale[2], tolerance) << c.lo << " .. " << c.hi;
+        const double tolerance = 1e-9 * c.step;
+        EXPECT_NEAR(c.step, scale[0], tolerance) << c.what;
+        EXPECT_NEAR(c.axisMin, scale[1], tolerance) << c.what;
+        EXPECT_NEAR(c.axisMax, scale[2], tolerance) << c.what;
     }
 }
 
@@ -71,6 +84,42 @@ TEST(ChartAxisScale, VariantsCarryTheirFactors)
     EXPECT_EQ(0.25, C_ChartAxis::monthProductionNeeds().stepFactor());
     EXPECT_EQ(0.5, C_ChartAxis::monthResult().stepFactor());
     EXPECT_EQ(0.5, C_ChartAxis::monthlyHistogram().stepFactor());
+}
+
+// Over every monthly maximum from 100 to 999 kWh and plots of several heights:
+// the axis holds the values, starts at 0, its step is 1, 2, 2.5 or 5 times a
+// power of ten, and its labels sit at least a text line apart, the line
+// height measured from FLTK's font at the label size.
+TEST(ChartAxisScale, LabelsOfThreeFigureMonthsNeverOverlap)
+{
+    Fl_Window window(10, 10);
+    window.show();
+    window.make_current();
+    fl_font(FL_HELVETICA, C_ChartAxis::LABEL_FONT_SIZE);
+    const int textHeight = fl_height();
+    ASSERT_GT(textHeight, 0);
+
+    for (int plotHeight : {40, 60, 100, 160, 282, 360})
+        for (double hi = 100.0; hi < 1000.0; hi += 7.3)
+        {
+            const std::vector<double> scale = C_ChartAxis::yearProductionNeeds().computeScale(0.0, hi, plotHeight);
+            const std::string what = std::to_string(hi) + " in " + std::to_string(plotHeight) + " rows";
+            EXPECT_EQ(0.0, scale[1]) << what;
+            EXPECT_GE(scale[2], hi) << what;
+            const double mantissa = scale[0] / std::pow(10.0, std::floor(std::log10(scale[0])));
+            EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                        std::fabs(mantissa - 2.5) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+                << what << ": step " << scale[0];
+
+            const std::vector<C_ChartAxis::Label> labels = C_ChartAxis::labels(scale, 0, plotHeight);
+            ASSERT_FALSE(labels.empty()) << what;
+            EXPECT_EQ(0.0, labels.back().value) << what; // the axis' start is labelled
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_GE(labels[i].row - labels[i - 1].row, textHeight) << what;
+            // The rows the plot has room for, from its height and the font size.
+            EXPECT_LE(labels.size(), static_cast<std::size_t>(std::max(2, plotHeight / textHeight))) << what;
+        }
+    window.hide();
 }
 
 TEST(ChartAxisRange, LeavesOutWhatIsNotFinite)
@@ -142,46 +191,82 @@ TEST(ChartAxisRows, StayDefinedForValuesFarOutsideTheAxis)
 
 struct LabelCase
 {
-    const C_ChartAxis* axis;
     double value;
     double step;
     const char* text;
 };
 
-TEST(ChartAxisLabels, UseThreeDecimalsBelowATenthThenTheChartsFormats)
+TEST(ChartAxisLabels, CarryTheDecimalsTheStepNeeds)
 {
     const LabelCase cases[] = {
-        {&C_ChartAxis::yearProductionNeeds(), 10, 10, "  10"},
-        {&C_ChartAxis::yearProductionNeeds(), 0, 10, "   0"},
-        {&C_ChartAxis::yearProductionNeeds(), -10, 10, " -10"},
-        {&C_ChartAxis::yearProductionNeeds(), 4500, 250, "4500"},
-        {&C_ChartAxis::yearProductionNeeds(), 5, 0.25, " 5.0"},
-        {&C_ChartAxis::yearProductionNeeds(), 0.3, 0.025, "0.300"},
-        {&C_ChartAxis::monthProductionNeeds(), 10, 10, "10.0"},
-        {&C_ChartAxis::monthProductionNeeds(), 0, 10, " 0.0"},
-        {&C_ChartAxis::monthProductionNeeds(), -10, 10, "-10.0"},
-        {&C_ChartAxis::monthProductionNeeds(), 3.25, 0.25, "3.25"},
-        {&C_ChartAxis::monthResult(), 2.5, 0.5, " 2.5"},
-        {&C_ChartAxis::monthResult(), 0, 0.5, " 0.0"},
-        {&C_ChartAxis::monthlyHistogram(), 150, 50, " 150"},
-        {&C_ChartAxis::monthlyHistogram(), 50, 50, "  50"},
-        {&C_ChartAxis::monthlyHistogram(), 0.05, 0.05, "0.050"},
-        {&C_ChartAxis::monthlyHistogram(), 12345, 5000, "12345"}, // the width is a minimum
+        {2.5, 2.5, "2.5"},   {5, 2.5, "5.0"},       {7.5, 2.5, "7.5"},    {10, 2.5, "10.0"},
+        {500, 100, "500"},   {4500, 500, "4500"},   {0, 100, "0"},        {-10, 10, "-10"},
+        {0.25, 0.25, "0.25"}, {3.25, 0.25, "3.25"}, {0.75, 0.05, "0.75"}, {0.3, 0.025, "0.300"},
+        {0.5, 0.5, "0.5"},   {0.1 * 3, 0.1, "0.3"}, // the rounding of 3 x 0.1 is not shown
+        {-1e-17, 0.5, "0.0"},                      // never "-0.0"
+        {0.0015, 0.0005, "0.0015"},
+        {3e12, 1e12, "3e+12"},                     // far outside the usual ranges: scientific
+        {1.5e-9, 5e-10, "1.5e-09"},
     };
     for (const LabelCase& c : cases)
-        EXPECT_EQ(c.text, c.axis->labelText(c.value, c.step)) << c.value;
+        EXPECT_EQ(c.text, C_ChartAxis::labelText(c.value, c.step)) << c.value << " by " << c.step;
+    EXPECT_EQ("", C_ChartAxis::labelText(NaN, 1.0));
+}
+
+TEST(ChartAxisLabels, SitOnTheGridLinesAndOnAZeroBound)
+{
+    // Starts at 0: every grid line and the bottom row; h = 282: 14 rows per unit.
+    std::vector<C_ChartAxis::Label> labels = C_ChartAxis::labels({10, 0, 20}, 30, 282);
+    ASSERT_EQ(2u, labels.size());
+    EXPECT_EQ("10", labels[0].text);
+    EXPECT_EQ(30 + 281 - 140, labels[0].row);
+    EXPECT_EQ("0", labels[1].text);
+    EXPECT_EQ(30 + 281, labels[1].row);
+
+    // Ends at 0: the top row is labelled.
+    labels = C_ChartAxis::labels({5, -35, 0}, 0, 282);
+    ASSERT_EQ(7u, labels.size());
+    EXPECT_EQ("0", labels[0].text);
+    EXPECT_EQ(1, labels[0].row);
+    EXPECT_EQ("-30", labels.back().text);
+
+    // Both signs: grid lines only, the 0 among them.
+    labels = C_ChartAxis::labels({10, -40, 90}, 0, 282);
+    ASSERT_EQ(12u, labels.size());
+    EXPECT_EQ("80", labels.front().text);
+    EXPECT_EQ("0", labels[8].text);
+    EXPECT_EQ("-30", labels.back().text);
+
+    // One step or less: nothing.
+    EXPECT_TRUE(C_ChartAxis::labels({10, -10, 0}, 0, 282).empty());
+}
+
+TEST(ChartAxisLabels, ThatWouldOverlapAreLeftOutKeepingTheZero)
+{
+    // A hundred steps in a 100-pixel plot: about one row per step.
+    const std::vector<C_ChartAxis::Label> labels = C_ChartAxis::labels({1, -10, 90}, 0, 100);
+    ASSERT_GT(labels.size(), 3u);
+    bool zero = false;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+    {
+        zero = zero || labels[i].text == "0";
+        if (i > 0)
+            EXPECT_GE(labels[i].row - labels[i - 1].row, C_ChartAxis::LABEL_FONT_SIZE + 2);
+    }
+    EXPECT_TRUE(zero);
 }
 
 TEST(ChartAxisGrid, CountsStepsAndRefusesOverflowedBounds)
 {
     EXPECT_EQ(4u, C_ChartAxis::stepCount({10, -20, 20}, 282));
     EXPECT_EQ(15u, C_ChartAxis::stepCount({0.25, -0.25, 3.5}, 282));
+    EXPECT_EQ(13u, C_ChartAxis::stepCount({0.025, 0, 0.325}, 282)); // 12.999... steps counted as 13
     EXPECT_EQ(1u, C_ChartAxis::stepCount({10, -10, 0}, 282));
     EXPECT_EQ(0u, C_ChartAxis::stepCount({2.5e307, -2.5e307, INF}, 282));
     EXPECT_EQ(0u, C_ChartAxis::stepCount({NaN, NaN, NaN}, 282));
     // The largest finite values overflow the bounds: nothing to draw, nothing undefined.
     const double largest = std::numeric_limits<double>::max();
-    const std::vector<double> scale = C_ChartAxis::monthlyHistogram().computeScale(0, largest);
+    const std::vector<double> scale = C_ChartAxis::monthlyHistogram().computeScale(0, largest, 282);
     EXPECT_EQ(0u, C_ChartAxis::stepCount(scale, 282));
 }
 
@@ -207,13 +292,13 @@ protected:
     Fl_Box* m_Bar;
 };
 
-TEST_F(AxisDrawing, AllZeroScaleDrawsThreeDashedLinesAndTheirLabels)
+TEST_F(AxisDrawing, DrawsDashedLinesThenLabelsRightAlignedOnTheirRows)
 {
     RecordingChartPainter painter;
     std::vector<std::string> texts{"stale"};
-    C_ChartAxis::monthlyHistogram().drawGrid(*m_Chart, *m_Plot, {10, -20, 20}, texts);
+    C_ChartAxis::drawGrid(*m_Chart, *m_Plot, {10, -20, 20}, texts);
 
-    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), texts);
+    EXPECT_EQ((std::vector<std::string>{"10", "0", "-10"}), texts);
     const auto calls = painter.calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ("clip", calls[0].kind);
@@ -227,12 +312,14 @@ TEST_F(AxisDrawing, AllZeroScaleDrawsThreeDashedLinesAndTheirLabels)
     EXPECT_EQ((std::vector<int>{30, 241, 366, 241}), lines[0].numbers); // -10
     EXPECT_EQ((std::vector<int>{30, 171, 366, 171}), lines[1].numbers); // 0
     EXPECT_EQ((std::vector<int>{30, 101, 366, 101}), lines[2].numbers); // 10
-    const auto labels = painter.of("text");
+    // Each label in a cell from the chart's left edge to 3 pixels left of
+    // the plot, one text line high, centred on its grid line.
+    const auto labels = painter.of("cell");
     ASSERT_EQ(3u, labels.size());
-    EXPECT_EQ("  10", labels[0].text);
-    EXPECT_EQ((std::vector<int>{7, 100}), labels[0].numbers);
-    EXPECT_EQ((std::vector<int>{7, 170}), labels[1].numbers);
-    EXPECT_EQ((std::vector<int>{7, 240}), labels[2].numbers);
+    EXPECT_EQ("10", labels[0].text);
+    EXPECT_EQ((std::vector<int>{0, 101 - 6, 27, 13, FL_ALIGN_RIGHT}), labels[0].numbers);
+    EXPECT_EQ((std::vector<int>{0, 171 - 6, 27, 13, FL_ALIGN_RIGHT}), labels[1].numbers);
+    EXPECT_EQ((std::vector<int>{0, 241 - 6, 27, 13, FL_ALIGN_RIGHT}), labels[2].numbers);
     // The labels are clipped to the margin left of the plot.
     const int marginClip = painter.indexOf("clip", 1);
     ASSERT_GT(marginClip, 0);
@@ -240,22 +327,25 @@ TEST_F(AxisDrawing, AllZeroScaleDrawsThreeDashedLinesAndTheirLabels)
     EXPECT_EQ(9, painter.of("font").at(0).numbers.at(0));
 }
 
-TEST_F(AxisDrawing, LabelsInACellSitRightAlignedFiftyFivePixelsLeft)
+TEST_F(AxisDrawing, AnAxisFromZeroLabelsItsBottomRow)
 {
     RecordingChartPainter painter;
     std::vector<std::string> texts;
-    C_ChartAxis::yearProductionNeeds().drawGrid(*m_Chart, *m_Plot, {10, -20, 20}, texts);
+    C_ChartAxis::drawGrid(*m_Chart, *m_Plot, C_ChartAxis::yearProductionNeeds().computeScale(0, 999, m_Plot->h()),
+                          texts);
+    EXPECT_EQ((std::vector<std::string>{"1000", "900", "800", "700", "600", "500", "400", "300", "200", "100", "0"}),
+              texts);
     const auto cells = painter.of("cell");
-    ASSERT_EQ(3u, cells.size());
-    EXPECT_EQ((std::vector<int>{30 - 55, 100 - 5, 50, 10, FL_ALIGN_RIGHT}), cells[0].numbers);
-    EXPECT_EQ((std::vector<int>{30 - 55, 240 - 5, 50, 10, FL_ALIGN_RIGHT}), cells[2].numbers);
+    ASSERT_EQ(11u, cells.size());
+    EXPECT_EQ(30 + 282 - 1 - 6, cells.back().numbers[1]); // centred on the bottom inner row
+    EXPECT_EQ(10u, painter.of("line").size());
 }
 
 TEST_F(AxisDrawing, OneStepOrLessDrawsNoGrid)
 {
     RecordingChartPainter painter;
     std::vector<std::string> texts{"stale"};
-    C_ChartAxis::monthlyHistogram().drawGrid(*m_Chart, *m_Plot, {10, -10, 0}, texts);
+    C_ChartAxis::drawGrid(*m_Chart, *m_Plot, {10, -10, 0}, texts);
     EXPECT_TRUE(texts.empty());
     EXPECT_TRUE(painter.of("line").empty());
     EXPECT_TRUE(painter.texts().empty());

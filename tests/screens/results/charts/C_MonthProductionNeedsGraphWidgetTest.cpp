@@ -82,8 +82,8 @@ TEST_F(MonthProductionNeedsChart, AllZeroBarsAreOnePixelOnTheZeroRow)
 {
     m_Chart->setProduction(std::vector<double>(24, 0.0));
     m_Chart->setNeeds(std::vector<double>(24, 0.0));
-    EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
-    const int zero = plot().y() + plot().h() - 1 - 140; // 7 rows per unit
+    EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Chart->computeAxisScale()); // nothing negative: from 0
+    const int zero = plot().y() + plot().h() - 1; // the bottom inner row
     for (int h = 0; h < 24; ++h)
     {
         EXPECT_EQ(zero, productionBar(h).y());
@@ -96,12 +96,12 @@ TEST_F(MonthProductionNeedsChart, AllZeroBarsAreOnePixelOnTheZeroRow)
     }
 }
 
-TEST_F(MonthProductionNeedsChart, ADayScalesOnBothSeriesWithTwoDecimalLabels)
+TEST_F(MonthProductionNeedsChart, ADayScalesOnBothSeriesWithTheDecimalsOfItsStep)
 {
     m_Chart->setProduction(juneProduction());
     m_Chart->setNeeds(juneNeeds());
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{0.25, -0.25, 3.5}), scale);
+    EXPECT_EQ((std::vector<double>{0.25, 0, 3.5}), scale); // 14 steps: room for 15 in 282 rows
     for (int h = 0; h < 24; ++h)
     {
         const int zero = ChartTest::row(0, scale, plot());
@@ -120,7 +120,7 @@ TEST_F(MonthProductionNeedsChart, ADayScalesOnBothSeriesWithTwoDecimalLabels)
     ASSERT_EQ(14u, labels.size());
     EXPECT_EQ("3.25", labels.front());
     EXPECT_EQ("0.25", labels[12]);
-    EXPECT_EQ("0.00", labels.back()); // the zero line, lowest of the fourteen
+    EXPECT_EQ("0.00", labels.back()); // the axis' start, lowest of the fourteen
     m_Window.hide();
 }
 
@@ -130,13 +130,14 @@ TEST_F(MonthProductionNeedsChart, AFixedRangeGoesThroughTheAxisRule)
     m_Chart->setMinValue(0.0);
     m_Chart->setMaxValue(7.3);
     m_Chart->setProduction(juneProduction());
-    EXPECT_EQ((std::vector<double>{0.25, -0.25, 7.75}), m_Chart->computeAxisScale());
-    const int p = ChartTest::row(3.2, {0.25, -0.25, 7.75}, plot());
+    // 0.25 gives 31 steps, 0.5 gives 16: more than the 15 rows of the plot.
+    EXPECT_EQ((std::vector<double>{1, 0, 9}), m_Chart->computeAxisScale());
+    const int p = ChartTest::row(3.2, {1, 0, 9}, plot());
     EXPECT_EQ(p, productionBar(12).y());
 
     // All zero on a fixed maximum of 0 takes the all-zero scale.
     m_Chart->setMaxValue(0.0);
-    EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Chart->computeAxisScale());
 }
 
 TEST_F(MonthProductionNeedsChart, TitleNamesTheMonthAndTooltipsTheValue)
@@ -165,7 +166,7 @@ TEST_F(MonthProductionNeedsChart, ValuesThatAreNotFiniteShowNoBarAndNoFigure)
     EXPECT_FALSE(productionBar(4).visible());
     EXPECT_TRUE(productionBar(5).visible());
     EXPECT_EQ(m_Chart->getString("LABEL_PRODUCTION") + m_Chart->getString("LABEL_UNIT"), productionBar(4).getTooltip());
-    EXPECT_EQ((std::vector<double>{0.25, -0.25, 3.5}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<double>{0.25, 0, 3.5}), m_Chart->computeAxisScale());
 }
 
 TEST_F(MonthProductionNeedsChart, Screenshot)

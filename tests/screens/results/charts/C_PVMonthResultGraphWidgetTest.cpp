@@ -71,22 +71,22 @@ TEST_F(MonthResultChart, BuildsItsLayout)
 TEST_F(MonthResultChart, ANewChartDrawsTheAllZeroAxisAndAFlatBlueLine)
 {
     draw();
-    EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
-    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), m_Painter.texts());
-    const auto texts = m_Painter.of("text");
-    ASSERT_EQ(3u, texts.size());
-    EXPECT_EQ((std::vector<int>{PLOT_X - 24, PLOT_Y + 70 + 5}), texts[0].numbers);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 24, PLOT_Y + 140 + 5}), texts[1].numbers);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 24, PLOT_Y + 210 + 5}), texts[2].numbers);
+    EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Chart->computeAxisScale()); // 14 rows per unit
+    EXPECT_EQ((std::vector<std::string>{"10", "0"}), m_Painter.texts());
+    // Right-aligned in the margin, centred on their rows.
+    const auto texts = m_Painter.of("cell");
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ((std::vector<int>{X, BOTTOM - 140 - 6, 27, 13, FL_ALIGN_RIGHT}), texts[0].numbers);
+    EXPECT_EQ((std::vector<int>{X, BOTTOM - 6, 27, 13, FL_ALIGN_RIGHT}), texts[1].numbers);
 
     const auto lines = m_Painter.of("line");
-    ASSERT_EQ(3u + 24u, lines.size()); // grid, then the hour lines
-    EXPECT_EQ((std::vector<int>{PLOT_X, BOTTOM - 70, PLOT_X + 336, BOTTOM - 70}), lines[0].numbers);
+    ASSERT_EQ(1u + 24u, lines.size()); // grid, then the hour lines
+    EXPECT_EQ((std::vector<int>{PLOT_X, BOTTOM - 140, PLOT_X + 336, BOTTOM - 140}), lines[0].numbers);
     for (int h = 0; h < 24; ++h)
         EXPECT_EQ((std::vector<int>{PLOT_X + 6 + 14 * h, PLOT_Y, PLOT_X + 6 + 14 * h, PLOT_Y + 282}),
-                  lines[3 + h].numbers);
+                  lines[1 + h].numbers);
 
-    const int zero = BOTTOM - 140;
+    const int zero = BOTTOM;
     const auto areas = m_Painter.of("polygon");
     ASSERT_EQ(1u, areas.size());
     ASSERT_EQ(26u, areas[0].points.size());
@@ -115,9 +115,9 @@ struct FixedRange
 TEST_F(MonthResultChart, AFixedRangeGoesThroughTheAxisRule)
 {
     const FixedRange ranges[] = {
-        {0, 2.4, {0.5, -0.5, 3.0}, {" 2.5", " 2.0", " 1.5", " 1.0", " 0.5", " 0.0"}},
-        {0, 1, {0.5, -0.5, 1.5}, {" 1.0", " 0.5", " 0.0"}},
-        {0, 0.06, {0.005, -0.005, 0.065}, {}},
+        {0, 2.4, {0.5, 0, 3.0}, {"2.5", "2.0", "1.5", "1.0", "0.5", "0.0"}},
+        {0, 1, {0.5, 0, 1.5}, {"1.0", "0.5", "0.0"}},
+        {0, 0.06, {0.005, 0, 0.065}, {}},
     };
     m_Chart->setAutoScale(false);
     m_Chart->setValues(eastField());
@@ -133,7 +133,7 @@ TEST_F(MonthResultChart, AFixedRangeGoesThroughTheAxisRule)
             EXPECT_EQ(r.labels, m_Painter.texts());
         }
     }
-    // Below a step of 0.1 three decimals.
+    // The three decimals a step of 0.005 needs.
     EXPECT_EQ("0.060", m_Painter.texts().front());
 }
 
@@ -148,7 +148,7 @@ TEST_F(MonthResultChart, TheAreaFollowsTheSumOfTheVisibleSeries)
         sum[h] = eastField()[h] + westField()[h];
     EXPECT_EQ(sum, m_Chart->getSumValues());
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{0.5, -0.5, 2.5}), scale); // the sum reaches 2.43
+    EXPECT_EQ((std::vector<double>{0.5, 0, 2.5}), scale); // the sum reaches 2.43
     const auto area = m_Painter.of("polygon").at(0).points;
     ASSERT_EQ(26u, area.size());
     const int zero = ChartTest::row(0, scale, plot());
@@ -180,7 +180,7 @@ TEST_F(MonthResultChart, OnlyTheSecondSeriesOrNoneVisible)
     m_Chart->setSeriesVisibility(false, false);
     draw();
     EXPECT_EQ(std::vector<double>(24, 0.0), m_Chart->getSumValues());
-    EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Chart->computeAxisScale());
     EXPECT_TRUE(m_Painter.of("polyline").empty());
 }
 
@@ -191,7 +191,7 @@ TEST_F(MonthResultChart, AValueThatIsNotFiniteBreaksTheLineAndDrawsNoGarbage)
     m_Chart->setValues(values);
     draw();
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{0.5, -0.5, 2.0}), scale); // from the finite hours: 1.27 at most
+    EXPECT_EQ((std::vector<double>{0.5, 0, 2.0}), scale); // from the finite hours: 1.27 at most
     const auto curves = m_Painter.of("polyline");
     ASSERT_EQ(2u, curves.size());
     EXPECT_EQ(9u, curves[0].points.size());

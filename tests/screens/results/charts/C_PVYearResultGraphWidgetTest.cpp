@@ -62,26 +62,23 @@ TEST_F(YearResultChart, BuildsItsLayoutWithMonthNames)
 TEST_F(YearResultChart, ANewChartDrawsTheAllZeroGridAndAFlatFirstLine)
 {
     draw();
+    // The axis {10, 0, 20}: one grid line at 10, 14 rows per unit.
     const auto lines = m_Painter.of("line");
-    ASSERT_EQ(3u + 12u, lines.size());
-    EXPECT_EQ(PLOT_Y + 211, lines[0].numbers[1]);
-    EXPECT_EQ(PLOT_Y + 141, lines[1].numbers[1]);
-    EXPECT_EQ(PLOT_Y + 71, lines[2].numbers[1]);
+    ASSERT_EQ(1u + 12u, lines.size());
+    EXPECT_EQ(PLOT_Y + 141, lines[0].numbers[1]);
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ((std::vector<int>{PLOT_X + 13 + 28 * k, PLOT_Y, PLOT_X + 13 + 28 * k, PLOT_Y + 282}),
-                  lines[3 + k].numbers);
-    const auto texts = m_Painter.of("text");
-    ASSERT_EQ(3u, texts.size());
-    EXPECT_EQ("  10", texts[0].text);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 70}), texts[0].numbers);
-    EXPECT_EQ("   0", texts[1].text);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 140}), texts[1].numbers);
-    EXPECT_EQ(" -10", texts[2].text);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 210}), texts[2].numbers);
+                  lines[1 + k].numbers);
+    const auto texts = m_Painter.of("cell");
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ("10", texts[0].text);
+    EXPECT_EQ((std::vector<int>{X, PLOT_Y + 141 - 6, 27, 13, FL_ALIGN_RIGHT}), texts[0].numbers);
+    EXPECT_EQ("0", texts[1].text);
+    EXPECT_EQ((std::vector<int>{X, PLOT_Y + 281 - 6, 27, 13, FL_ALIGN_RIGHT}), texts[1].numbers);
     const auto curves = m_Painter.of("polyline");
     ASSERT_EQ(1u, curves.size());
     for (const auto& p : curves[0].points)
-        EXPECT_EQ(PLOT_Y + 141, p.y);
+        EXPECT_EQ(PLOT_Y + 281, p.y);
 }
 
 TEST_F(YearResultChart, CompareModeScalesOnTheSeriesAndDrawsNoArea)
@@ -92,18 +89,18 @@ TEST_F(YearResultChart, CompareModeScalesOnTheSeriesAndDrawsNoArea)
     m_Chart->setSecondValues(std::vector<double>(12, 500.0));
     m_Chart->setSeriesVisibility(true, false);
     draw();
-    EXPECT_EQ((std::vector<double>{50, -50, 200}), m_Chart->computeAxisScale());
-    EXPECT_EQ((std::vector<std::string>{" 150", " 100", "  50", "   0"}), m_Painter.texts());
+    EXPECT_EQ((std::vector<double>{50, 0, 200}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<std::string>{"150", "100", "50", "0"}), m_Painter.texts());
     const auto lines = m_Painter.of("line");
-    const std::vector<double> scale{50, -50, 200};
-    EXPECT_EQ(ChartTest::row(0, scale, plot()), lines[0].numbers[1]);
-    EXPECT_EQ(ChartTest::row(150, scale, plot()), lines[3].numbers[1]);
+    const std::vector<double> scale{50, 0, 200};
+    EXPECT_EQ(ChartTest::row(50, scale, plot()), lines[0].numbers[1]);
+    EXPECT_EQ(ChartTest::row(150, scale, plot()), lines[2].numbers[1]);
     EXPECT_TRUE(m_Painter.of("polygon").empty());
     ASSERT_EQ(1u, m_Painter.of("polyline").size());
 
     // The second series counts once visible; the first counts even hidden.
     m_Chart->setSeriesVisibility(false, true);
-    EXPECT_EQ((std::vector<double>{50, -50, 550}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<double>{50, 0, 550}), m_Chart->computeAxisScale());
 }
 
 TEST_F(YearResultChart, DefaultModeScalesOnTheSumAndFillsIt)
@@ -117,7 +114,7 @@ TEST_F(YearResultChart, DefaultModeScalesOnTheSumAndFillsIt)
         sum[k] = southField()[k] + eastField()[k];
     EXPECT_EQ(sum, m_Chart->getSumValues());
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{50, -50, 350}), scale); // the sum reaches 297.8
+    EXPECT_EQ((std::vector<double>{50, 0, 350}), scale); // the sum reaches 297.8
     const auto area = m_Painter.of("polygon").at(0).points;
     ASSERT_EQ(14u, area.size());
     for (int k = 0; k < 12; ++k)
@@ -129,7 +126,7 @@ TEST_F(YearResultChart, DefaultModeScalesOnTheSumAndFillsIt)
 
     m_Chart->setSeriesVisibility(false, false);
     draw();
-    EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Chart->computeAxisScale());
     EXPECT_TRUE(m_Painter.of("polyline").empty());
 }
 

@@ -76,7 +76,7 @@ TEST_F(StackedHistogram, StacksTheUpperPartOnTheLowerOne)
     std::vector<double> U{25, 10, 40, 50, 60, 60, 60, 0, 40, 30, 20, 15};
     m_Chart->setValues(L, U);
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{50, -50, 250}), scale); // totals 32.6 to 180
+    EXPECT_EQ((std::vector<double>{50, 0, 250}), scale); // totals 32.6 to 180
     const int zero = ChartTest::row(0, scale, plot());
     for (int i = 0; i < 12; ++i)
     {
@@ -113,7 +113,8 @@ TEST_F(StackedHistogram, NegativeValuesGiveBarsBetweenTheirRowsNeverNegativeHeig
     U[1] = -40.0;
     m_Chart->setValues(L, U);
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{5, -15, 75}), scale); // totals from -10 to 70
+    // Totals from -10 to 70: a step of 5 gives 18 steps, 10 gives 10.
+    EXPECT_EQ((std::vector<double>{10, -20, 80}), scale);
     const int zero = ChartTest::row(0, scale, plot());
     EXPECT_EQ(zero, lower(0).y());
     EXPECT_EQ(ChartTest::row(-30.0, scale, plot()) - zero + 1, lower(0).h());
@@ -164,18 +165,18 @@ TEST_F(StackedHistogram, ValuesThatAreNotFiniteShowNeitherBarNorFigure)
     EXPECT_FALSE(upper(5).visible());
     EXPECT_EQ("", total(5).getLabel());
     EXPECT_EQ(m_Chart->getString("LABEL_DIRECT") + m_Chart->getString("LABEL_MARCH"), lower(2).getTooltip());
-    EXPECT_EQ((std::vector<double>{50, -50, 300}), m_Chart->computeAxisScale()); // 204.2 in July
+    EXPECT_EQ((std::vector<double>{50, 0, 300}), m_Chart->computeAxisScale()); // 204.2 in July
 }
 
 TEST_F(StackedHistogram, DrawsTheGridOverTheBars)
 {
     draw();
-    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), m_Painter.texts());
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 70}), m_Painter.of("text").at(0).numbers);
+    EXPECT_EQ((std::vector<std::string>{"10", "0"}), m_Painter.texts());
+    EXPECT_EQ((std::vector<int>{X, PLOT_Y + 141 - 6, 27, 13, FL_ALIGN_RIGHT}), m_Painter.of("cell").at(0).numbers);
 
     m_Chart->setValues(direct(), diffuse());
     draw();
-    EXPECT_EQ((std::vector<std::string>{" 250", " 200", " 150", " 100", "  50", "   0"}), m_Painter.texts());
+    EXPECT_EQ((std::vector<std::string>{"250", "200", "150", "100", "50", "0"}), m_Painter.texts());
     EXPECT_TRUE(m_Painter.of("polyline").empty()); // no month lines, no curves
 }
 

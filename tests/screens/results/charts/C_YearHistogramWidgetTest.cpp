@@ -95,7 +95,6 @@ TEST_F(EditableHistogram, BuildsItsLayout)
         EXPECT_EQ(PLOT_X + 28 * k, caption(k).x());
         EXPECT_EQ(Y + 313, caption(k).y());
         EXPECT_EQ(FL_THIN_DOWN_BOX, caption(k).box());
-        EXPECT_EQ("0.000", caption(k).getLabel());
         EXPECT_EQ(PLOT_X + 45 + 165 * (k % 2), input(k).x());
         EXPECT_EQ(PLOT_Y + 40 + 30 * (k / 2), input(k).y());
         EXPECT_EQ(70, input(k).w());
@@ -108,18 +107,43 @@ TEST_F(EditableHistogram, BuildsItsLayout)
     EXPECT_EQ(m_Chart->getString("LABEL_JULY"), input(1).getLabel());
     EXPECT_EQ(m_Chart->getString("LABEL_FEBRUARY"), input(2).getLabel());
     EXPECT_EQ(m_Chart->getString("LABEL_DECEMBER"), input(11).getLabel());
-    EXPECT_EQ(m_Chart->getString("LABEL_MARCH"), monthBox(2).getTooltip());
+    EXPECT_EQ("Mar", caption(2).getLabel()); // the month's short name under its bar
+    EXPECT_EQ("March: 0.0", monthBox(2).getTooltip()); // twelve zeros until the first values
     EXPECT_EQ(m_Chart->getString("LABEL_EDITDATA"), editButton().getTooltip());
     EXPECT_EQ(m_Chart->getString("LABEL_OKBUTTON"), okButton().getLabel());
     EXPECT_EQ(m_Chart->getString("LABEL_CANCELBUTTON"), cancelButton().getLabel());
 }
 
-TEST_F(EditableHistogram, CaptionsShowOneDecimal)
+TEST_F(EditableHistogram, MonthNamesUnderTheBarsAndEachValueInItsMonthsTooltip)
 {
     m_Chart->setValues(irradiation());
-    EXPECT_EQ("42.2", caption(0).getLabel());
-    EXPECT_EQ("204.2", caption(6).getLabel());
     EXPECT_EQ(irradiation(), m_Chart->getValues());
+    struct Language
+    {
+        const char* name;
+        std::vector<std::string> captions;
+        std::string january;
+        std::string july;
+    };
+    const Language languages[] = {
+        {"English", {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+         "January: 42.2", "July: 204.2"},
+        {"Francais", {"Jan", "F\xE9v", "Mar", "Avr", "Mai", "Juin", "Juil", "Ao\xFBt", "Sep", "Oct", "Nov", "D\xE9" "c"},
+         "Janvier : 42.2", "Juillet : 204.2"},
+    };
+    for (const Language& language : languages)
+    {
+        ChartTest::Language switched(language.name);
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(language.captions[k], caption(k).getLabel()) << language.name;
+        EXPECT_EQ(language.january, monthBox(0).getTooltip());
+        EXPECT_EQ(language.july, monthBox(6).getTooltip());
+        if (std::string(language.name) == "Francais")
+        {
+            draw();
+            TestSupport::writeScreenshot(m_Window, "year-histogram-francais");
+        }
+    }
 }
 
 TEST_F(EditableHistogram, ZeroValuesAreOnePixelBarsOnTheZeroRow)
@@ -127,11 +151,11 @@ TEST_F(EditableHistogram, ZeroValuesAreOnePixelBarsOnTheZeroRow)
     m_Chart->setBarColor(60);
     m_Chart->setValues(std::vector<double>(12, 0.0));
     draw();
-    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), m_Painter.texts());
+    EXPECT_EQ((std::vector<std::string>{"10", "0"}), m_Painter.texts()); // the axis {10, 0, 20}
     const auto bars = m_Painter.of("rect");
     ASSERT_EQ(12u, bars.size());
     for (int k = 0; k < 12; ++k)
-        EXPECT_EQ((std::vector<int>{PLOT_X + 2 + 28 * k, PLOT_Y + 141, 24, 1}), bars[k].numbers);
+        EXPECT_EQ((std::vector<int>{PLOT_X + 2 + 28 * k, PLOT_Y + 281, 24, 1}), bars[k].numbers);
     // Grid lines first, then the bars in the bar colour.
     EXPECT_LT(m_Painter.indexOf("line"), m_Painter.indexOf("rect"));
     EXPECT_EQ(60, m_Painter.calls()[m_Painter.indexOf("rect") - 2].numbers[0]);
@@ -184,8 +208,8 @@ TEST_F(EditableHistogram, OkWritesTheTypedValuesAndNotifiesTheOwner)
     expected[2] = 120.5;
     expected[9] = 90.0;
     EXPECT_EQ(expected, m_Chart->getValues());
-    EXPECT_EQ("120.5", caption(2).getLabel());
-    EXPECT_EQ("90.0", caption(9).getLabel());
+    EXPECT_EQ("March: 120.5", monthBox(2).getTooltip());
+    EXPECT_EQ("October: 90.0", monthBox(9).getTooltip());
     EXPECT_TRUE(plot().visible());
     EXPECT_TRUE(editButton().visible());
     EXPECT_FALSE(okButton().visible());
@@ -200,7 +224,7 @@ TEST_F(EditableHistogram, OkWithUnchangedInputsStillRewritesAndNotifies)
     click(&okButton());
     EXPECT_EQ(1, m_Calls.calls);
     EXPECT_EQ(irradiation(), m_Chart->getValues());
-    EXPECT_EQ("65.7", caption(1).getLabel());
+    EXPECT_EQ("February: 65.7", monthBox(1).getTooltip());
 }
 
 TEST_F(EditableHistogram, CancelChangesNothingButNotifiesAndTheNextOpeningShowsTheStoredValues)
@@ -212,7 +236,7 @@ TEST_F(EditableHistogram, CancelChangesNothingButNotifiesAndTheNextOpeningShowsT
     EXPECT_FALSE(m_Chart->isEditing());
     EXPECT_EQ(1, m_Calls.calls);
     EXPECT_EQ(irradiation(), m_Chart->getValues());
-    EXPECT_EQ("178.0", caption(4).getLabel());
+    EXPECT_EQ("May: 178.0", monthBox(4).getTooltip());
 
     click(&editButton());
     EXPECT_EQ(178.0, inputOfMonth(4).value());
@@ -240,7 +264,8 @@ TEST_F(EditableHistogram, UnknownValuesShowNoBarNoCaptionAndAnEmptyInput)
     std::vector<double> values = irradiation();
     values[3] = std::numeric_limits<double>::quiet_NaN();
     m_Chart->setValues(values);
-    EXPECT_EQ("", caption(3).getLabel());
+    EXPECT_EQ("Apr", caption(3).getLabel());
+    EXPECT_EQ("April", monthBox(3).getTooltip()); // no value to tell
     draw();
     EXPECT_EQ(11u, m_Painter.of("rect").size());
     for (const std::string& text : m_Painter.texts())
@@ -264,7 +289,7 @@ TEST_F(EditableHistogram, ATypedNumberBeyondTheDoublesLeavesTheMonthAsItWas)
     retype(inputOfMonth(7), "1e999");
     click(&okButton());
     EXPECT_EQ(irradiation()[7], m_Chart->getValues()[7]);
-    EXPECT_EQ("178.4", caption(7).getLabel());
+    EXPECT_EQ("August: 178.4", monthBox(7).getTooltip());
 }
 
 TEST_F(EditableHistogram, Screenshot)
@@ -274,6 +299,13 @@ TEST_F(EditableHistogram, Screenshot)
     m_Chart->setValues(irradiation());
     draw();
     TestSupport::writeScreenshot(m_Window, "year_histogram");
+    // A sunshine fraction: labels of two decimals stand whole in the margin.
+    m_Chart->setTitle("Sunshine fraction");
+    m_Chart->setValues({0.31, 0.38, 0.45, 0.52, 0.58, 0.66, 0.75, 0.71, 0.6, 0.48, 0.36, 0.3});
+    draw();
+    EXPECT_EQ((std::vector<std::string>{"0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0.0"}),
+              m_Painter.texts()); // 0.05 would give 16 steps: 0.1 gives 9
+    TestSupport::writeScreenshot(m_Window, "year_histogram_fraction");
     click(&editButton());
     draw();
     TestSupport::writeScreenshot(m_Window, "year_histogram_editor");

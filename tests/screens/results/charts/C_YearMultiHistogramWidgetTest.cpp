@@ -53,20 +53,17 @@ TEST_F(MultiHistogram, BuildsItsLayout)
 TEST_F(MultiHistogram, DrawsOnlyTheFixedGrid)
 {
     draw();
-    EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
+    // No data: the all-zero axis {10, 0, 20}, 15.5 rows per unit in a 312-row plot.
+    EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Chart->computeAxisScale());
     const auto lines = m_Painter.of("line");
-    ASSERT_EQ(3u, lines.size());
-    EXPECT_EQ((std::vector<int>{PLOT_X, PLOT_Y + 234, PLOT_X + 510, PLOT_Y + 234}), lines[0].numbers);
-    EXPECT_EQ((std::vector<int>{PLOT_X, PLOT_Y + 156, PLOT_X + 510, PLOT_Y + 156}), lines[1].numbers);
-    EXPECT_EQ((std::vector<int>{PLOT_X, PLOT_Y + 79, PLOT_X + 510, PLOT_Y + 79}), lines[2].numbers);
-    const auto texts = m_Painter.of("text");
-    ASSERT_EQ(3u, texts.size());
-    EXPECT_EQ("  10", texts[0].text);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 77}), texts[0].numbers);
-    EXPECT_EQ("   0", texts[1].text);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 155}), texts[1].numbers);
-    EXPECT_EQ(" -10", texts[2].text);
-    EXPECT_EQ((std::vector<int>{PLOT_X - 23, PLOT_Y + 232}), texts[2].numbers);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ((std::vector<int>{PLOT_X, PLOT_Y + 156, PLOT_X + 510, PLOT_Y + 156}), lines[0].numbers);
+    const auto texts = m_Painter.of("cell");
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ("10", texts[0].text);
+    EXPECT_EQ((std::vector<int>{X, PLOT_Y + 156 - 6, 27, 13, FL_ALIGN_RIGHT}), texts[0].numbers);
+    EXPECT_EQ("0", texts[1].text);
+    EXPECT_EQ((std::vector<int>{X, PLOT_Y + 311 - 6, 27, 13, FL_ALIGN_RIGHT}), texts[1].numbers);
 }
 
 TEST_F(MultiHistogram, StoresSeriesAndColoursWithoutChangingThePicture)
@@ -81,10 +78,10 @@ TEST_F(MultiHistogram, StoresSeriesAndColoursWithoutChangingThePicture)
     EXPECT_EQ((std::vector<double>{5, 6}), m_Chart->getSeriesValues(4));
     EXPECT_EQ(FL_BLUE, m_Chart->getSeriesColor(4));
     EXPECT_EQ(12u, m_Chart->getSeriesValues(7).size());
-    EXPECT_EQ((std::vector<double>{10, -20, 20}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<double>{10, 0, 20}), m_Chart->computeAxisScale());
     draw();
     EXPECT_EQ(before, m_Painter.calls().size());
-    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), m_Painter.texts());
+    EXPECT_EQ((std::vector<std::string>{"10", "0"}), m_Painter.texts());
     // A number never stored: no series, black.
     EXPECT_TRUE(m_Chart->getSeriesValues(99).empty());
     EXPECT_EQ(FL_BLACK, m_Chart->getSeriesColor(99));

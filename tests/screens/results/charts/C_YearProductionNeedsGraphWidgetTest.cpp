@@ -85,9 +85,11 @@ TEST_F(YearProductionNeedsChart, ProductionAloneScalesTheAxisAndPlacesEveryBar)
     std::vector<double> production{0, 300, 900, 1500, 2400, 3300, 4500, 4100, 2800, 1200, 400, 100};
     m_Chart->setProduction(production);
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{250, -250, 4750}), scale);
+    // 250 would give 19 steps, more than the 15 rows of the plot; from 0, nothing being negative.
+    EXPECT_EQ((std::vector<double>{500, 0, 5000}), scale);
     const int zero = ChartTest::row(0, scale, plot());
-    EXPECT_EQ(zero, m_Chart->valueToY(0, -250, 4750));
+    EXPECT_EQ(zero, m_Chart->valueToY(0, 0, 5000));
+    EXPECT_EQ(plot().y() + plot().h() - 1, zero);
     for (int k = 0; k < 12; ++k)
     {
         const int top = ChartTest::row(production[k], scale, plot());
@@ -109,7 +111,7 @@ TEST_F(YearProductionNeedsChart, LargerNeedsRaiseTheAxisForBothSeries)
     const int before = productionBar(0).h();
     m_Chart->setNeeds(std::vector<double>(12, 4000.0));
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{250, -250, 4250}), scale);
+    EXPECT_EQ((std::vector<double>{500, 0, 4500}), scale); // 250 would give 17 steps
     EXPECT_LT(productionBar(0).h(), before);
     EXPECT_EQ(ChartTest::row(1000.0, scale, plot()), productionBar(5).y());
     EXPECT_EQ(ChartTest::row(4000.0, scale, plot()), needsBar(5).y());
@@ -174,7 +176,7 @@ TEST_F(YearProductionNeedsChart, ValuesThatAreNotFiniteShowNoBarAndNoFigure)
                   m_Chart->getString("LABEL_UNIT"),
               static_cast<Widget<Fl_Box>&>(productionBar(7)).getTooltip());
     // The axis takes the finite values only.
-    EXPECT_EQ((std::vector<double>{0.25e9, -0.25e9, 3.25e9}), m_Chart->computeAxisScale());
+    EXPECT_EQ((std::vector<double>{0.25e9, 0, 3.25e9}), m_Chart->computeAxisScale());
 
     // A short series: the missing months show no bar.
     m_Chart->setNeeds(std::vector<double>{10, 20});
@@ -189,7 +191,7 @@ TEST_F(YearProductionNeedsChart, ANegativeValueHangsItsBarBelowTheZeroRow)
     needs[3] = -100.0;
     m_Chart->setNeeds(needs);
     const std::vector<double> scale = m_Chart->computeAxisScale();
-    EXPECT_EQ((std::vector<double>{25, -125, 325}), scale);
+    EXPECT_EQ((std::vector<double>{50, -150, 350}), scale); // 25 would give 18 steps
     const int zero = ChartTest::row(0, scale, plot());
     const int bottom = ChartTest::row(-100.0, scale, plot());
     EXPECT_EQ(zero, needsBar(3).y());
@@ -222,15 +224,16 @@ TEST_F(YearProductionNeedsChart, ANewChartDrawsTheAllZeroGrid)
     RecordingChartPainter painter;
     m_Window.redraw();
     FltkTest::settle();
-    EXPECT_EQ((std::vector<std::string>{"  10", "   0", " -10"}), painter.texts());
+    // The axis {10, 0, 20}: one grid line, the 0 on the bottom row, 14 rows per unit.
+    EXPECT_EQ((std::vector<std::string>{"10", "0"}), painter.texts());
     const auto lines = painter.of("line");
-    ASSERT_EQ(3u, lines.size());
+    ASSERT_EQ(1u, lines.size());
     const int bottom = plot().y() + 281;
-    EXPECT_EQ((std::vector<int>{X + 45, bottom - 70, X + 45 + 336, bottom - 70}), lines[0].numbers);
-    EXPECT_EQ((std::vector<int>{X + 45, bottom - 140, X + 45 + 336, bottom - 140}), lines[1].numbers);
+    EXPECT_EQ((std::vector<int>{X + 45, bottom - 140, X + 45 + 336, bottom - 140}), lines[0].numbers);
     const auto cells = painter.of("cell");
-    ASSERT_EQ(3u, cells.size());
-    EXPECT_EQ((std::vector<int>{X + 45 - 55, Y + 25 + 70 - 5, 50, 10, FL_ALIGN_RIGHT}), cells[0].numbers);
+    ASSERT_EQ(2u, cells.size());
+    EXPECT_EQ((std::vector<int>{X, bottom - 140 - 6, 42, 13, FL_ALIGN_RIGHT}), cells[0].numbers);
+    EXPECT_EQ((std::vector<int>{X, bottom - 6, 42, 13, FL_ALIGN_RIGHT}), cells[1].numbers);
     m_Window.hide();
 }
 
