@@ -199,7 +199,9 @@ void C_PDF_Generator::generate()
     if (m_PdfDocument == nullptr)
         throw C_ZarkelException("C_PDF_Generator : createDocument must run before generate");
     C_PVProject& p = project();
-    m_Lists.clear();
+    // The type and manufacturer names in the report's language, whichever
+    // language the catalogue lists were last read in.
+    CatalogueLists::followLanguage();
     HPDF_SetInfoAttr(m_PdfDocument, HPDF_INFO_TITLE, C_CaracterSetConversions::Latin1ToLocal(p.getName()).c_str());
     HPDF_SetInfoAttr(m_PdfDocument, HPDF_INFO_CREATOR, "Orventa");
     checkLibharu();
@@ -562,39 +564,6 @@ void C_PDF_Generator::drawPageFooter(HPDF_Page& page, unsigned int pageNumber, u
     drawBoldTextCentered(pageLine, 0.3f, 0.0f, 21.0f, 0.8f, page);
 }
 
-// ---------------------------------------------------------------- names in the current language
-
-const std::string* C_PDF_Generator::nameOfId(const std::string& fileName, const char* elementName, unsigned int id)
-{
-    const std::string directory = CatalogueLists::languageDirectory();
-    const std::string key = CatalogueLists::joinPath(directory, fileName);
-    auto found = m_Lists.find(key);
-    if (found == m_Lists.end())
-    {
-        found = m_Lists.emplace(key, CatalogueLists::NameIdList()).first;
-        CatalogueLists::loadList(found->second, directory, fileName, elementName);
-    }
-    for (const auto& entry : found->second)
-        if (entry.second == id)
-            return &entry.first;
-    return nullptr;
-}
-
-template <class T>
-std::string C_PDF_Generator::typeName(const T& object)
-{
-    const std::string* name = nameOfId(T::ms_CollectionName + "TypesList.xml", "types_list", object.getTypeId());
-    return name != nullptr ? *name : object.getTypeName();
-}
-
-template <class T>
-std::string C_PDF_Generator::manufacturerName(const T& object)
-{
-    const std::string* name =
-        nameOfId(T::ms_CollectionName + "ManufacturersList.xml", "manufacturers_list", object.getManufacturerId());
-    return name != nullptr ? *name : object.getManufacturerName();
-}
-
 // ---------------------------------------------------------------- field page
 
 void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
@@ -616,9 +585,9 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     row(1, getString("LABEL_FIELDNAME"), field.getName());
     row(2, "", "");
     row(3, getString("LABEL_MODULES"), "");
-    row(4, getString("LABEL_MODULESMANUFACTURER"), manufacturerName(module));
+    row(4, getString("LABEL_MODULESMANUFACTURER"), module.getManufacturerName());
     row(5, getString("LABEL_MODULESREFERENCE"), module.getName());
-    row(6, getString("LABEL_MODULESTECHNOLOGY"), typeName(module));
+    row(6, getString("LABEL_MODULESTECHNOLOGY"), module.getTypeName());
     row(7, getString("LABEL_PSTC"), Quantity::ModulePower.text(module.getP_STC()));
     row(8, getString("LABEL_VPMAX"), formatNumber(module.getV_pmax(), 1));
     row(9, getString("LABEL_ICC"), formatNumber(module.getI_sc(), 2));
@@ -630,7 +599,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     row(15, getString("LABEL_SURFACE"), Quantity::Area.text(field.getModulesSurface()));
     row(16, "", "");
     row(17, getString("LABEL_INVERTER"), "");
-    row(18, getString("LABEL_MODULESMANUFACTURER"), manufacturerName(inverter));
+    row(18, getString("LABEL_MODULESMANUFACTURER"), inverter.getManufacturerName());
     row(19, getString("LABEL_MODULESREFERENCE"), inverter.getName());
     row(20, getString("LABEL_NOMINALPOWER"), formatNumber(inverter.getNominalPower(), 0));
     row(21, getString("LABEL_MAXINPUTTENSION"), formatNumber(inverter.getMaximumInputVoltage(), 0));

@@ -153,15 +153,6 @@ private:
     // `height` high (its lines one below the other).
     void drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page);
 
-    // Names of a catalogue object's type and manufacturer in the language the
-    // labels are read in now (the lists the objects hold stay in the language
-    // first loaded).
-    template <class T>
-    std::string typeName(const T& object);
-    template <class T>
-    std::string manufacturerName(const T& object);
-    const std::string* nameOfId(const std::string& fileName, const char* elementName, unsigned int id);
-
     HPDF_Page& lastPage();
     C_PVProject& project();
     // Throws when libharu reported an error since the last check.
@@ -183,8 +174,6 @@ private:
     std::string m_RegularFontFile;
     std::string m_BoldFontFile;
     std::vector<FittedText> m_FittedTexts;
-    // Catalogue lists of the current language read for this report, by file.
-    std::map<std::string, std::map<std::string, unsigned int>> m_Lists;
 
     // The footer's logo, loaded once per document; null when it cannot be read.
     HPDF_Image m_LogoImage;
