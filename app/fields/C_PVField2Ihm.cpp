@@ -748,6 +748,8 @@ void C_PVField2Ihm::onModuleSelected()
             return;
         m_Object->setPVModule(*m_ModuleSelector->m_ObjectIhm->getObject());
         m_ModuleNameOutput->value(C_CaracterSetConversions::Latin1ToLocal(m_Object->getPVModule().getName()).c_str());
+        // Modules of another size: the field's length and width hold its counts again.
+        m_Designer->computeFieldDimensions();
         notifyOwner();
     });
 }

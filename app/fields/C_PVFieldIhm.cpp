@@ -9,6 +9,7 @@
 #include "screens/generic/ImageButtons.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "screens/results/widgets/QuantityFormat.h"
 
 
 namespace
@@ -135,16 +136,16 @@ void C_PVFieldIhm::buildBasicPage()
     m_InverterNameOutput = makeTextOutput(FIRST_ROW_Y + 105);
 
     int y = FIRST_ROW_Y + 135;
-    m_PeakPowerOutput = makeOutput(VALUE_X, y, 80, 3);
+    m_PeakPowerOutput = makeOutput(VALUE_X, y, 80, Quantity::PeakPower.decimals());
     y += 30;
-    m_SurfaceOutput = makeOutput(VALUE_X, y, 80, 3);
+    m_SurfaceOutput = makeOutput(VALUE_X, y, 80, Quantity::Area.decimals());
     m_SurfaceCaption = new Widget<Fl_Box>(VALUE_X + 85, y, 150, 25);
     m_SurfaceCaption->box(FL_NO_BOX);
     m_SurfaceCaption->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
     y += 30;
-    m_OrientationOutput = makeOutput(VALUE_X, y, 80, 2);
+    m_OrientationOutput = makeOutput(VALUE_X, y, 80, Quantity::Angle.decimals());
     y += 30;
-    m_TiltOutput = makeOutput(VALUE_X, y, 80, 2);
+    m_TiltOutput = makeOutput(VALUE_X, y, 80, Quantity::Angle.decimals());
     m_VoltageOutput = makeOutput(RIGHT_X, y, 60, 1);
     y += 30;
     m_SerialModulesOutput = makeOutput(VALUE_X, y, 80, 0);

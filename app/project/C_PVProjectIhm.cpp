@@ -736,8 +736,8 @@ void C_PVProjectIhm::generatePDFReport()
     UserDialogs::runCommand([this] {
         C_FileChooserRequest request;
         request.m_Kind = C_FileChooserRequest::SAVE_FILE;
-        request.m_Title = "Enregistrer le rapport PDF...";
-        request.m_Filter = "Fichiers PDF\t*.pdf";
+        request.m_Title = getString("LABEL_SAVEREPORT");
+        request.m_Filter = getString("LABEL_PDFFILES") + "\t*.pdf";
         request.m_Directory = reportsDirectory();
         request.m_PresetFile = makeDefaultFileName();
         const std::string chosen = UserDialogs::chooseFile(request);

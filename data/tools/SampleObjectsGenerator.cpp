@@ -26,6 +26,7 @@
 #include "model/pv/C_PVModule.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/C_Regulator.h"
+#include "model/pv/FieldLayout.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 
@@ -148,17 +149,24 @@ C_PVSite sampleSite()
     site.setGeoPoint(point(44.900, 8.207, 123.0));
     site.setGMT_Offset(1.0);
     site.setAlbedoValues({0.3, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.3});
+    // Azimuths from -180 to 179, the mask editor's range: its last point
+    // closes the horizon to the north.
     site.setMaskData({{-180.0, 2.0}, {-120.0, 3.0}, {-90.0, 5.0}, {-60.0, 3.0}, {0.0, 1.0}, {60.0, 2.0},
-                      {120.0, 2.0}, {180.0, 2.0}});
+                      {120.0, 2.0}, {179.0, 2.0}});
     return site;
 }
 
-// Twelve 285 W modules in one string on a 3.75 kW inverter: a 3.4 kWp roof
-// within the inverter's voltage, current and power ratio limits.
+// Twelve 345 W modules in two strings of six on a 4.2 kW inverter: a 4.1 kWp
+// roof. A string's voltage stays inside the inverter's input range with margin
+// whatever the weather (the module's -0.31 %/K taken for its voltages): 454 V
+// open-circuit for cells at -10 degrees C, under 95 % of the 480 V the
+// inverter takes; 296 V at the maximum power point for cells at 70 degrees C,
+// far above its 100 V lower end; 344 V at STC. The two strings draw 12.0 A
+// (12.9 A allowed) and the inverter's power is 101 % of the peak power.
 C_PVProject sampleProject(const std::string& bundlesFolder)
 {
     C_PVProject project;
-    project.setName("Exemple - Maison Rossi, 3,4 kWc");
+    project.setName("Exemple - Maison Rossi, 4,1 kWc");
     project.setTypeId(0);
     project.setClientName("Giulia Rossi");
     project.setClientAdress("Via Roma 12\r\n14100 Asti\r\nItalie");
@@ -175,8 +183,8 @@ C_PVProject sampleProject(const std::string& bundlesFolder)
     field.setName("Pan sud");
     // The public records carry no price: the project's copies get the usual
     // prices of such equipment, so that its economics mean something.
-    C_PVModule module = fromBundle<C_PVModule>(bundlesFolder, "JKM285M-60");
-    module.setUnitCost(150.0);
+    C_PVModule module = fromBundle<C_PVModule>(bundlesFolder, "SPR-X21-345");
+    module.setUnitCost(230.0);
     field.setPVModule(module);
     // The yearly ageing the field editor derives from the module's guarantee (its
     // "Auto" setting, on by default), so that the sample gives the same figures
@@ -184,22 +192,26 @@ C_PVProject sampleProject(const std::string& bundlesFolder)
     const double ageing = module.getGuaranteedPerformanceDecrease(1.0);
     if (std::isfinite(ageing))
         field.setPerYearModulePerformanceDecreaseCoefficient(ageing);
-    field.setSerialModulesCount(12);
-    field.setParallelModulesCount(1);
-    C_Inverter inverter = fromBundle<C_Inverter>(bundlesFolder, "SE3800H");
-    inverter.setUnitCost(1100.0);
+    field.setSerialModulesCount(6);
+    field.setParallelModulesCount(2);
+    C_Inverter inverter = fromBundle<C_Inverter>(bundlesFolder, "PVI-4.2-OUTD");
+    inverter.setUnitCost(1200.0);
     field.setInverter(inverter);
     field.setInvertersCount(1);
     field.setTrackingType(0);
     field.setOrientation(0.0);
     field.setInclinaison(30.0 * Units::DEG_TO_RAD);
-    field.setFieldLength(10.2);
-    field.setFieldWidth(3.6);
+    // Two rows of six portrait modules, each row one string along the roof;
+    // the roof's length and width are those the modules take, as the field
+    // editor's layout designer sizes them.
+    field.setIsLandscapeOriented(false);
+    field.setSerialWiringIsTowardWidth(true);
     field.setHorizontalModulesSpacing(0.02);
     field.setVerticalModulesSpacing(0.02);
     field.setHorizontalHalfMargin(0.3);
     field.setVerticalHalfMargin(0.3);
-    field.setIsLandscapeOriented(false);
+    if (!FieldLayout::fitDimensionsToCounts(field))
+        throw std::runtime_error("the sample module has no size");
     field.setFieldToInverterCableLength(15.0);
     // The copy re-links the members to each other, as a project read from its file.
     return C_PVProject(project);

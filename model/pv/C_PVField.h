@@ -15,6 +15,7 @@
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
 #include "model/pv/C_Regulator.h"
+#include "model/pv/FieldLayout.h"
 #include "model/pv/PVFieldProjectValues.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -327,7 +328,10 @@ void C_PVField::save(Archive& ar, const unsigned int /*version*/) const
 // a new object). The battery count is read back as written, whatever the two
 // string counts (the editor may hold a count that is not their product, and
 // the costs count the batteries); a file older than version 3 holds the count
-// alone, which is taken as that many strings of one battery.
+// alone, which is taken as that many strings of one battery. A field whose
+// length and width do not hold its module counts (written before the two were
+// kept in agreement) is sized from its counts as the layout designer sizes it,
+// so that its layout shows the modules it counts.
 template <class Archive>
 void C_PVField::load(Archive& ar, const unsigned int version)
 {
@@ -382,4 +386,5 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     if (version >= 5)
         ar >> make_nvp("m_RegulatorsCount", m_RegulatorsCount);
     checkLoadedValues();
+    FieldLayout::bringIntoAgreement(*this);
 }

@@ -57,7 +57,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     // Costs page: a euro column and a per-watt column, fifteen rows.
     m_CostsPage = makePage(m_CostsImage);
     m_EuroHeader = new Widget<Fl_Box>(195, y0 + 10, 70, 25, "\x80");
-    m_EuroPerWattHeader = new Widget<Fl_Box>(300, y0 + 10, 70, 25, "\x80 / Wc");
+    m_EuroPerWattHeader = new Widget<Fl_Box>(300, y0 + 10, 70, 25);
     int row = 0;
     auto rowY = [&row, y0]() { return y0 + 40 + 30 * row; };
     auto perWattOutput = [this, &rowY]() { m_EuroPerWattOutputs.push_back(makeOutput(310, rowY(), 50)); };
@@ -214,6 +214,7 @@ void C_EconomicParametersIhm::setLabels()
     m_CostsPage->setLabel(getString("LABEL_COSTS_PAGE"));
     m_EnergyPricePage->setLabel(getString("LABEL_ENERGYPRICE_PAGE"));
     m_FinancialHelpPage->setLabel(getString("LABEL_FINANCIALHELP_PAGE"));
+    m_EuroPerWattHeader->setLabel(getString("LABEL_EUROPERWATT"));
 
     m_NameInput->setLabel(getString("LABEL_NAME"));
     m_CommentInput->setLabel(getString("LABEL_COMMENT"));

@@ -9,12 +9,15 @@ C_EuroPerWattInputIhm::C_EuroPerWattInputIhm()
     if (Fl_Group* parent = Widget<Fl_Window>::parent())
         parent->remove(static_cast<Fl_Widget*>(this));
     begin();
-    m_ValueInput = new Widget<Fl_Value_Input>(80, 10, 90, 25, "\x80/Wc");
+    m_ValueInput = new Widget<Fl_Value_Input>(80, 10, 90, 25);
     m_ValueInput->align(FL_ALIGN_LEFT);
     m_OkButton = new Widget<Fl_Button>(180, 10, 150, 25, "Ok");
     setCallBack(m_OkButton, &C_EuroPerWattInputIhm::onOk);
     end();
+    setLabels();
 }
+
+void C_EuroPerWattInputIhm::setLabels() { m_ValueInput->setLabel(getString("LABEL_EUROPERWATT")); }
 
 C_EuroPerWattInputIhm::~C_EuroPerWattInputIhm() = default;
 

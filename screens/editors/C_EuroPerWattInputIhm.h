@@ -19,8 +19,8 @@ public:
     C_EuroPerWattInputIhm();
     ~C_EuroPerWattInputIhm() override;
 
-    // The two texts are fixed.
-    void setLabels() override {}
+    // The per-watt unit; the button's "Ok" is fixed.
+    void setLabels() override;
 
     double getValue() const;
     void setValue(double value);

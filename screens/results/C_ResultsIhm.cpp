@@ -2,7 +2,6 @@
 
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVProject.h"
-#include "model/pv/EconomicFormulas.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/results/C_PVFieldsGroupNeedsResultIhm.h"
 #include "screens/results/C_PVFieldsGroupResult2Ihm.h"
@@ -10,11 +9,11 @@
 #include "screens/results/charts/C_YearProductionNeedsGraphWidget.h"
 #include "screens/results/widgets/C_GoNoGoWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "screens/results/widgets/QuantityFormat.h"
 
 #include <boost/format.hpp>
 
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -43,25 +42,25 @@ C_ResultsIhm::C_ResultsIhm()
 
     m_EconomicBox = frame(485, 20, 490, 210);
     outputColumn(770, 40,
-                 {{&m_TotalInvestment, 0},
-                  {&m_DiscountedEnergyCost, 3},
-                  {&m_NetPresentValue, 0},
-                  {&m_PaybackTime, 0},
-                  {&m_InternalRateOfReturn, 2},
-                  {&m_CapitalEnrichmentRate, 2}});
+                 {{&m_TotalInvestment, Quantity::Currency.decimals()},
+                  {&m_DiscountedEnergyCost, Quantity::EnergyCost.decimals()},
+                  {&m_NetPresentValue, Quantity::Currency.decimals()},
+                  {&m_PaybackTime, Quantity::PaybackYears.decimals()},
+                  {&m_InternalRateOfReturn, Quantity::Percentage.decimals()},
+                  {&m_CapitalEnrichmentRate, Quantity::Ratio.decimals()}});
     m_EconomicBox->end();
 
     m_ProductionBox = frame(15, 250, 450, 360);
     outputColumn(330, 280,
                  {{&m_TotalBatteriesCount, 0},
                   {&m_TotalModulesCount, 0},
-                  {&m_PeakPower, 2},
-                  {&m_YearDCProduction, 0},
-                  {&m_YearACProduction, 0},
-                  {&m_YearNeeds, 0},
-                  {&m_YearDCSpecificProduction, 0},
-                  {&m_YearACSpecificProduction, 0},
-                  {&m_SystemKCoefficient, 2}});
+                  {&m_PeakPower, Quantity::PeakPower.decimals()},
+                  {&m_YearDCProduction, Quantity::Energy.decimals()},
+                  {&m_YearACProduction, Quantity::Energy.decimals()},
+                  {&m_YearNeeds, Quantity::Energy.decimals()},
+                  {&m_YearDCSpecificProduction, Quantity::SpecificEnergy.decimals()},
+                  {&m_YearACSpecificProduction, Quantity::SpecificEnergy.decimals()},
+                  {&m_SystemKCoefficient, Quantity::Percentage.decimals()}});
     m_ProductionBox->end();
 
     m_YearChart = new C_YearProductionNeedsGraphWidget(485, 250);
@@ -164,10 +163,8 @@ void C_ResultsIhm::setNetPresentValue(const double& value) { m_NetPresentValue->
 
 void C_ResultsIhm::setPaybackTime(const double& value)
 {
-    // The model gives 99999 years when the investment is never paid back: no
-    // payback time, shown as an empty text like any value that is not one.
-    const bool none = !(value >= 0.0) || value >= EconomicFormulas::NO_PAYBACK;
-    m_PaybackTime->setValue(none ? std::numeric_limits<double>::quiet_NaN() : value);
+    // Never paid back: no figure, as in the report.
+    Quantity::PaybackYears.show(*m_PaybackTime, value);
 }
 
 void C_ResultsIhm::setInternalRateOfReturn(const double& value)

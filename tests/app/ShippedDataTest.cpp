@@ -9,6 +9,7 @@
 #include "model/pv/C_EconomicParameters.h"
 #include "model/pv/C_HVConverter.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/FieldLayout.h"
 #include "model/pv/C_Regulator.h"
 #include "model/solar/C_PVSite.h"
 #include "foundation/Units.h"
@@ -192,8 +193,8 @@ TEST(ShippedData, SampleObjectsOfEveryKindAreShippedAndLoad)
     EXPECT_EQ(loadShippedSamples<C_PVSite>(), 1u);
 }
 
-// The sample project: twelve Jinko JKM285M-60 modules (284.80 W at STC in the
-// public module table) on a 30-degree south roof near the Piedmont station
+// The sample project: twelve SunPower SPR-X21-345 modules (344.95 W at STC in
+// the public module table) on a 30-degree south roof near the Piedmont station
 // (1435.9 kWh/m2 a year on the horizontal in the public station table).
 // Independent bounds: a south plane tilted 30 degrees at 45 N receives 5 to
 // 25 % more than the horizontal; a roof system turns less than 92 % of its
@@ -218,7 +219,7 @@ TEST(ShippedData, SampleProjectLoadsAndComputesAPlausibleProduction)
     ASSERT_EQ(project.getPVFields().getFieldsCount(), 1u);
 
     const double peakPower = project.getPVFields().getPeakPower();
-    EXPECT_NEAR(peakPower, 12 * 284.80, 12 * 284.80 * 0.01);
+    EXPECT_NEAR(peakPower, 12 * 344.95, 12 * 344.95 * 0.01);
     const double horizontal = 1435.9;
     const double plane = project.getPVFields().getYearPlaneIrradiation();
     EXPECT_GT(plane, 1.05 * horizontal);
@@ -236,6 +237,51 @@ TEST(ShippedData, SampleProjectLoadsAndComputesAPlausibleProduction)
     }
     TestSupport::recomputeProject(project);
     EXPECT_NEAR(project.getPVFields().getYearACProduction(), production, 1e-9 * production);
+}
+
+// The sample's strings stay within their inverter with margin in every
+// weather a roof near Asti sees: open-circuit voltage of cells at -10 degrees C
+// at most 95 % of the inverter's largest input voltage, the maximum-power
+// voltage of cells at 70 degrees C at least 5 % above its smallest, the
+// voltage at STC and the strings' current within the inverter's limits, and
+// the inverter's power between 70 % and 110 % of the peak power (the field
+// page's checks). The module's voltages follow its temperature coefficient
+// (that of its power, at least as steep as that of its voltages: the
+// estimate errs toward the limits).
+TEST(ShippedData, SampleProjectStringsStayWithinTheirInverterWithMargin)
+{
+    Geo::C_Earth earth;
+    const fs::path folder = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
+    ASSERT_TRUE(fs::is_directory(folder));
+    C_PVProject project;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        project.loadFromBinaryFile(entry.path().string());
+    TestSupport::recomputeProject(project);
+    ASSERT_EQ(project.getPVFields().getFieldsCount(), 1u);
+    const C_PVField& field = project.getPVFields().getField(0);
+    const C_PVModule& module = field.getPVModule();
+    const C_Inverter& inverter = field.getInverter();
+    const double perKelvin = module.getTemperatureCoefficient() / 100.0; // negative
+    ASSERT_LT(perKelvin, 0.0);
+    const double n = field.getSerialModulesCount();
+
+    const double coldOpenCircuit = n * module.getV_oc() * (1.0 + perKelvin * (-10.0 - 25.0));
+    const double hotMaximumPower = n * module.getV_pmax() * (1.0 + perKelvin * (70.0 - 25.0));
+    const double coldMaximumPower = n * module.getV_pmax() * (1.0 + perKelvin * (-10.0 - 25.0));
+    EXPECT_LE(coldOpenCircuit, 0.95 * inverter.getMaximumInputVoltage());
+    EXPECT_LE(coldMaximumPower, 0.95 * inverter.getMaximumInputVoltage());
+    EXPECT_GE(hotMaximumPower, 1.05 * inverter.getMinimumInputVoltage());
+    EXPECT_GT(inverter.getMinimumInputVoltage(), 0.0);
+
+    EXPECT_TRUE(field.checkInputVoltage());
+    EXPECT_TRUE(field.checkInverterVoltage());
+    EXPECT_TRUE(field.checkInverterCurrent());
+    EXPECT_LT(field.getMaxPowerVoltage(), inverter.getMaximumInputVoltage());
+    EXPECT_GE(field.getPowerRatio(), 0.7);
+    EXPECT_LE(field.getPowerRatio(), 1.1);
+    // And its roof is the one its modules take.
+    EXPECT_TRUE(FieldLayout::countsAgree(field));
+    EXPECT_EQ(field.getModulesCount(), 12);
 }
 
 // The user manual that the Help command opens, read back by poppler's pdftotext.

@@ -6,6 +6,7 @@
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/FieldLayout.h"
 
 #include <map>
 #include <vector>
@@ -126,14 +127,14 @@ std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount)
         field.setTrackingType(tracking[i % 5]);
         field.setOrientation((-10.0 + 5.0 * i) * Units::DEG_TO_RAD);
         field.setInclinaison(30.0 * Units::DEG_TO_RAD);
-        field.setFieldLength(10.5 + i);
-        field.setFieldWidth(6.2);
         field.setHorizontalModulesSpacing(0.02);
         field.setVerticalModulesSpacing(0.03);
         field.setHorizontalHalfMargin(0.3);
         field.setVerticalHalfMargin(0.25);
         field.setIsLandscapeOriented(i % 2 == 1);
         field.setSerialWiringIsTowardWidth(i % 4 >= 2);
+        // The area the modules take, as the field editor's layout designer sizes it.
+        FieldLayout::fitDimensionsToCounts(field);
     }
     project->setPowerNeedsScenario(sampleNeeds());
 

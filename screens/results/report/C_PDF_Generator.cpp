@@ -1,9 +1,14 @@
 #include "screens/results/report/C_PDF_Generator.h"
 
+#include "catalogue/CatalogueLists.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/FieldLayout.h"
+#include "screens/results/report/ReportTextFit.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "screens/results/widgets/QuantityFormat.h"
 
 #include <boost/format.hpp>
 
@@ -19,7 +24,10 @@
 namespace
 {
 const char* const LOGO_FILE = "../Data/Images/logo_Orventa_PDF.png";
-const char* const ENCODING = "WinAnsiEncoding";
+// Windows-1252, the system's own text encoding: every character of both languages.
+const char* const ENCODING = "CP1252";
+// Free room kept at a table cell's edges, as a part of the text size.
+const float CELL_PADDING = 0.25f;
 
 // A printf-style number ("%.2f", "%.0f"): rounded, no grouping, no leading
 // space; empty when the value is not finite.
@@ -28,17 +36,6 @@ std::string formatFixed(double value, int precision)
     if (!std::isfinite(value))
         return std::string();
     return (boost::format("%." + std::to_string(precision) + "f") % value).str();
-}
-
-// Modules of extent `module` separated by `spacing` that fit in `extent`; 0
-// when the module has no size or the pitch is not positive.
-double fittingModules(double extent, double spacing, double module)
-{
-    const double pitch = module + spacing;
-    if (!(module > 0.0) || !(pitch > 0.0))
-        return 0.0;
-    const double count = std::floor((extent + spacing) / pitch);
-    return count >= 1.0 && std::isfinite(count) ? count : 0.0;
 }
 
 // Strips the carriage return of a "\r\n" line end.
@@ -50,10 +47,14 @@ std::string withoutCarriageReturn(std::string line)
 }
 } // namespace
 
+const char* const C_PDF_Generator::DEFAULT_REGULAR_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const C_PDF_Generator::DEFAULT_BOLD_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 C_PDF_Generator::C_PDF_Generator()
     : I_StringsLocalizer("PDF_Generator.xml"), m_pPVProject(nullptr), m_PointsPerCentimeter(72.0f / 2.54f),
-      m_PdfDocument(nullptr), m_CurrentFont(nullptr), m_LogoImage(nullptr), m_LogoLoaded(false),
-      m_LibharuError(HPDF_OK), m_LibharuErrorDetail(HPDF_OK)
+      m_PdfDocument(nullptr), m_CurrentFont(nullptr), m_RegularFont(nullptr), m_BoldFont(nullptr),
+      m_RegularFontFile(DEFAULT_REGULAR_FONT_FILE), m_BoldFontFile(DEFAULT_BOLD_FONT_FILE), m_LogoImage(nullptr),
+      m_LogoLoaded(false), m_LibharuError(HPDF_OK), m_LibharuErrorDetail(HPDF_OK)
 {
     addStringsFileName("MonthsNames.xml");
 }
@@ -65,6 +66,12 @@ void C_PDF_Generator::setLabels() {}
 void C_PDF_Generator::setPVProject(C_PVProject* project) { m_pPVProject = project; }
 
 void C_PDF_Generator::setFileName(const std::string& fileName) { m_FileName = fileName; }
+
+void C_PDF_Generator::setFontFiles(const std::string& regular, const std::string& bold)
+{
+    m_RegularFontFile = regular;
+    m_BoldFontFile = bold;
+}
 
 void HPDF_STDCALL C_PDF_Generator::onLibharuError(HPDF_STATUS error, HPDF_STATUS detail, void* generator)
 {
@@ -85,8 +92,32 @@ void C_PDF_Generator::createDocument()
     if (m_PdfDocument == nullptr)
         throw C_ZarkelException("C_PDF_Generator::createDocument : libharu could not create a document");
     HPDF_SetCompressionMode(m_PdfDocument, HPDF_COMP_ALL);
-    m_CurrentFont = HPDF_GetFont(m_PdfDocument, "Helvetica", ENCODING);
+    // The document's information (its title) is written from UTF-8.
+    HPDF_UseUTFEncodings(m_PdfDocument);
+    HPDF_SetCurrentEncoder(m_PdfDocument, "UTF-8");
     checkLibharu();
+    loadFonts();
+    m_CurrentFont = m_RegularFont;
+}
+
+void C_PDF_Generator::loadFonts()
+{
+    auto load = [this](const std::string& file) {
+        // libharu would only say "cannot open": the user learns which file.
+        if (::access(file.c_str(), R_OK) != 0)
+        {
+            const std::string reason = getString("LABEL_FONTNOTREAD") + " " + file + " (" + std::strerror(errno) + ")";
+            freeDocument();
+            fail(reason);
+        }
+        const char* name = HPDF_LoadTTFontFromFile(m_PdfDocument, file.c_str(), HPDF_TRUE);
+        checkLibharu();
+        HPDF_Font loaded = HPDF_GetFont(m_PdfDocument, name, ENCODING);
+        checkLibharu();
+        return loaded;
+    };
+    m_RegularFont = load(m_RegularFontFile);
+    m_BoldFont = load(m_BoldFontFile);
 }
 
 void C_PDF_Generator::freeDocument()
@@ -97,6 +128,9 @@ void C_PDF_Generator::freeDocument()
     m_PdfDocument = nullptr;
     m_PagesMap.clear();
     m_CurrentFont = nullptr;
+    m_RegularFont = nullptr;
+    m_BoldFont = nullptr;
+    m_FittedTexts.clear();
     m_LogoImage = nullptr;
     m_LogoLoaded = false;
     m_LibharuError = HPDF_OK;
@@ -164,7 +198,13 @@ void C_PDF_Generator::generate()
 {
     if (m_PdfDocument == nullptr)
         throw C_ZarkelException("C_PDF_Generator : createDocument must run before generate");
-    project();
+    C_PVProject& p = project();
+    // The type and manufacturer names in the report's language, whichever
+    // language the catalogue lists were last read in.
+    CatalogueLists::followLanguage();
+    HPDF_SetInfoAttr(m_PdfDocument, HPDF_INFO_TITLE, C_CaracterSetConversions::Latin1ToLocal(p.getName()).c_str());
+    HPDF_SetInfoAttr(m_PdfDocument, HPDF_INFO_CREATOR, "Orventa");
+    checkLibharu();
 
     drawTitlePage();
     drawSitePage();
@@ -272,18 +312,34 @@ void C_PDF_Generator::saveDocument()
 
 // ---------------------------------------------------------------- primitives
 
-float C_PDF_Generator::drawAnyText(const std::string& text, float size, float x1, float x2, float y,
-                                   FontFamily family, Alignment alignment, HPDF_Page& page)
+HPDF_Font C_PDF_Generator::font(FontFamily family) const
+{
+    return family == FontFamily::Bold ? m_BoldFont : m_RegularFont;
+}
+
+float C_PDF_Generator::textWidth(const std::string& text, float size, FontFamily family) const
+{
+    if (text.empty())
+        return 0.0f;
+    const HPDF_TextWidth width =
+        HPDF_Font_TextWidth(font(family), reinterpret_cast<const HPDF_BYTE*>(text.data()),
+                            static_cast<HPDF_UINT>(text.size()));
+    // libharu's widths are in thousandths of the font size.
+    return static_cast<float>(width.width) * size / 1000.0f;
+}
+
+C_PDF_Generator::Extent C_PDF_Generator::drawAnyText(const std::string& text, float size, float x1, float x2,
+                                                     float y, FontFamily family, Alignment alignment,
+                                                     HPDF_Page& page)
 {
     const float k = m_PointsPerCentimeter;
-    m_CurrentFont =
-        HPDF_GetFont(m_PdfDocument, family == FontFamily::Bold ? "Helvetica-Bold" : "Helvetica", ENCODING);
+    m_CurrentFont = font(family);
     HPDF_Page_SetRGBFill(page, 0.0f, 0.0f, 0.0f);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     HPDF_Page_SetFontAndSize(page, m_CurrentFont, size * k);
     // An empty text has no width and nothing to show.
     if (text.empty())
-        return 0.0f;
+        return {x1, 0.0f};
     const float w = HPDF_Page_TextWidth(page, text.c_str());
     float x = x1 * k;
     if (alignment == Alignment::Right)
@@ -293,40 +349,62 @@ float C_PDF_Generator::drawAnyText(const std::string& text, float size, float x1
     HPDF_Page_BeginText(page);
     HPDF_Page_TextOut(page, x, y * k, text.c_str());
     HPDF_Page_EndText(page);
-    return w / k;
+    return {x / k, w / k};
+}
+
+void C_PDF_Generator::drawFittedText(const std::string& text, float size, float left, float right, float bottom,
+                                     float top, FontFamily family, Alignment alignment, HPDF_Page& page)
+{
+    const ReportTextFit::Fitted fitted = ReportTextFit::fit(
+        text, size, right - left, top - bottom,
+        [this, family](const std::string& t, float s) { return textWidth(t, s, family); });
+    // The lines' block centred on the box: a line's middle lies a third of its
+    // size above its baseline.
+    const float centre = (bottom + top) / 2.0f;
+    const float pitch = ReportTextFit::LINE_PITCH * fitted.size;
+    const float firstBaseline =
+        centre + pitch * (static_cast<float>(fitted.lines.size()) - 1.0f) / 2.0f - 0.33f * fitted.size;
+    const float anchor = alignment == Alignment::Right ? right : left;
+    for (std::size_t i = 0; i < fitted.lines.size(); ++i)
+    {
+        const Extent drawn = drawAnyText(fitted.lines[i], fitted.size, anchor, right,
+                                         firstBaseline - pitch * static_cast<float>(i), family, alignment, page);
+        m_FittedTexts.push_back(
+            {getPagesCount(), fitted.lines[i], left, right, drawn.left, drawn.left + drawn.width, fitted.size});
+    }
 }
 
 float C_PDF_Generator::drawText(const std::string& text, float size, float x, float y, HPDF_Page& page)
 {
-    return drawAnyText(text, size, x, x, y, FontFamily::Regular, Alignment::Left, page);
+    return drawAnyText(text, size, x, x, y, FontFamily::Regular, Alignment::Left, page).width;
 }
 
 float C_PDF_Generator::drawBoldText(const std::string& text, float size, float x, float y, HPDF_Page& page)
 {
-    return drawAnyText(text, size, x, x, y, FontFamily::Bold, Alignment::Left, page);
+    return drawAnyText(text, size, x, x, y, FontFamily::Bold, Alignment::Left, page).width;
 }
 
 float C_PDF_Generator::drawTextRightAligned(const std::string& text, float size, float x, float y, HPDF_Page& page)
 {
-    return drawAnyText(text, size, x, x, y, FontFamily::Regular, Alignment::Right, page);
+    return drawAnyText(text, size, x, x, y, FontFamily::Regular, Alignment::Right, page).width;
 }
 
 float C_PDF_Generator::drawBoldTextRightAligned(const std::string& text, float size, float x, float y,
                                                 HPDF_Page& page)
 {
-    return drawAnyText(text, size, x, x, y, FontFamily::Bold, Alignment::Right, page);
+    return drawAnyText(text, size, x, x, y, FontFamily::Bold, Alignment::Right, page).width;
 }
 
 float C_PDF_Generator::drawTextCentered(const std::string& text, float size, float x1, float x2, float y,
                                         HPDF_Page& page)
 {
-    return drawAnyText(text, size, x1, x2, y, FontFamily::Regular, Alignment::Centered, page);
+    return drawAnyText(text, size, x1, x2, y, FontFamily::Regular, Alignment::Centered, page).width;
 }
 
 float C_PDF_Generator::drawBoldTextCentered(const std::string& text, float size, float x1, float x2, float y,
                                             HPDF_Page& page)
 {
-    return drawAnyText(text, size, x1, x2, y, FontFamily::Bold, Alignment::Centered, page);
+    return drawAnyText(text, size, x1, x2, y, FontFamily::Bold, Alignment::Centered, page).width;
 }
 
 void C_PDF_Generator::drawFilledRectangle(float x, float y, float w, float h, float r, float g, float b,
@@ -375,19 +453,21 @@ void C_PDF_Generator::drawTable(const std::vector<float>& columnsWidths, unsigne
         HPDF_Page_Stroke(page);
     }
 
+    const float padding = CELL_PADDING * textSize;
     for (const auto& cell : cells)
     {
         const unsigned int r = cell.first.first;
         const unsigned int c = cell.first.second;
         if (r >= rowsCount || c >= columnsWidths.size())
             continue;
-        const float baseline = y - rowHeight * (r + 1) + 0.32f * textSize;
+        const float bottom = y - rowHeight * (r + 1);
+        const float top = bottom + rowHeight;
         if (c == 0)
-            drawBoldText(cell.second, textSize, edges[0] + 0.5f * textSize, baseline, page);
-        else if (r == 0)
-            drawBoldTextCentered(cell.second, textSize, edges[c], edges[c + 1], baseline, page);
+            drawFittedText(cell.second, textSize, edges[0] + 0.5f * textSize, edges[1] - padding, bottom, top,
+                           FontFamily::Bold, Alignment::Left, page);
         else
-            drawTextCentered(cell.second, textSize, edges[c], edges[c + 1], baseline, page);
+            drawFittedText(cell.second, textSize, edges[c] + padding, edges[c + 1] - padding, bottom, top,
+                           r == 0 ? FontFamily::Bold : FontFamily::Regular, Alignment::Centered, page);
     }
 }
 
@@ -408,9 +488,9 @@ void C_PDF_Generator::drawTitlePage()
     drawBoldTextCentered(getString("LABEL_DOCTITLE2"), 1.0f, 0.0f, 21.0f, 18.9f, page);
     drawBoldTextCentered(getString("LABEL_DOCTITLE3"), 1.0f, 0.0f, 21.0f, 17.8f, page);
     drawText(getString("LABEL_PROJET"), 0.5f, 6.0f, 14.0f, page);
-    drawText(p.getName(), 0.5f, 11.0f, 14.0f, page);
+    drawTitleValue(p.getName(), 14.0f, 0.95f, page);
     drawText(getString("LABEL_CLIENTNAME"), 0.5f, 6.0f, 13.0f, page);
-    drawText(p.getClientName(), 0.5f, 11.0f, 13.0f, page);
+    drawTitleValue(p.getClientName(), 13.0f, 0.95f, page);
     drawText(getString("LABEL_CLIENTADRESS"), 0.5f, 6.0f, 12.0f, page);
 
     // One line per piece of the address between newlines; empty pieces are dropped.
@@ -424,15 +504,25 @@ void C_PDF_Generator::drawTitlePage()
             end = address.size();
         const std::string piece = withoutCarriageReturn(address.substr(start, end - start));
         if (!piece.empty())
-            drawText(piece, 0.5f, 11.0f, 12.0f - 0.7f * line++, page);
+            drawTitleValue(piece, 12.0f - 0.7f * line++, 0.7f, page);
         start = end + 1;
     }
 
     drawText(getString("LABEL_CLIENTPHONE"), 0.5f, 6.0f, 8.6f, page);
-    drawText(p.getClientPhoneNumber(), 0.5f, 11.0f, 8.6f, page);
+    drawTitleValue(p.getClientPhoneNumber(), 8.6f, 0.95f, page);
     drawText(getString("LABEL_CLIENTEMAIL"), 0.5f, 6.0f, 7.6f, page);
-    drawText(p.getClientEmail(), 0.5f, 11.0f, 7.6f, page);
+    drawTitleValue(p.getClientEmail(), 7.6f, 0.95f, page);
     checkLibharu();
+}
+
+void C_PDF_Generator::drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page)
+{
+    // From x 11 to 1 cm before the page's right edge, in a box `height` high
+    // placed so that a line of the full size has its baseline at y.
+    const float size = 0.5f;
+    const float centre = y + 0.33f * size;
+    drawFittedText(text, size, 11.0f, 20.0f, centre - height / 2.0f, centre + height / 2.0f, FontFamily::Regular,
+                   Alignment::Left, page);
 }
 
 void C_PDF_Generator::drawPageFooter(HPDF_Page& page, unsigned int pageNumber, unsigned int pagesCount)
@@ -498,15 +588,15 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     row(4, getString("LABEL_MODULESMANUFACTURER"), module.getManufacturerName());
     row(5, getString("LABEL_MODULESREFERENCE"), module.getName());
     row(6, getString("LABEL_MODULESTECHNOLOGY"), module.getTypeName());
-    row(7, getString("LABEL_PSTC"), formatNumber(module.getP_STC(), 1));
+    row(7, getString("LABEL_PSTC"), Quantity::ModulePower.text(module.getP_STC()));
     row(8, getString("LABEL_VPMAX"), formatNumber(module.getV_pmax(), 1));
     row(9, getString("LABEL_ICC"), formatNumber(module.getI_sc(), 2));
     row(10, getString("LABEL_RSTC"), formatNumber(module.computeSTCEfficiency() * 100.0, 1));
     row(11, getString("LABEL_MODULESCOUNT"), std::to_string(field.getModulesCount()));
     row(12, getString("LABEL_SERIALMODULES"), std::to_string(field.getSerialModulesCount()));
     row(13, getString("LABEL_PARALLELBRANCHES"), std::to_string(field.getParallelModulesCount()));
-    row(14, getString("LABEL_INSTALLEDPOWER"), formatNumber(field.getPeakPower() * 0.001, 2));
-    row(15, getString("LABEL_SURFACE"), formatNumber(field.getModulesSurface(), 1));
+    row(14, getString("LABEL_INSTALLEDPOWER"), Quantity::PeakPower.text(field.getPeakPower() * 0.001));
+    row(15, getString("LABEL_SURFACE"), Quantity::Area.text(field.getModulesSurface()));
     row(16, "", "");
     row(17, getString("LABEL_INVERTER"), "");
     row(18, getString("LABEL_MODULESMANUFACTURER"), inverter.getManufacturerName());
@@ -533,10 +623,10 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     // An angle that the tracking moves has no value: the caption stays alone.
     cells[{33, 0}] = getString("LABEL_ORIENTATION");
     if (tracking == 0 || tracking == 2)
-        cells[{33, 1}] = formatNumber(field.getOrientation() * Units::RAD_TO_DEG, 0);
+        cells[{33, 1}] = Quantity::Angle.text(field.getOrientation() * Units::RAD_TO_DEG);
     cells[{34, 0}] = getString("LABEL_INCLINAISON");
     if (tracking == 0 || tracking == 1)
-        cells[{34, 1}] = formatNumber(field.getInclinaison() * Units::RAD_TO_DEG, 0);
+        cells[{34, 1}] = Quantity::Angle.text(field.getInclinaison() * Units::RAD_TO_DEG);
 
     drawTable({7.0f, 10.0f}, 35, 2.0f, 26.0f, 0.4f, cells, page);
     checkLibharu();
@@ -566,29 +656,34 @@ void C_PDF_Generator::drawProductionPage()
     };
     row(production, 0, true, "", "");
     row(production, 1, true, getString("LABEL_TOTALMODULESCOUNT"), std::to_string(group.getModulesCount()));
-    row(production, 2, true, getString("LABEL_PEAKPOWER"), formatNumber(peakPower * 0.001, 2));
-    row(production, 3, true, getString("LABEL_YEARDCPRODUCTION"), formatNumber(dcEnergy, 0));
-    row(production, 4, acRows, getString("LABEL_YEARACPRODUCTION"), formatNumber(acEnergy, 0));
-    row(production, 5, true, getString("LABEL_YEARNEEDS"), formatNumber(p.getPowerNeedsScenario().getYearNeeds(), 0));
+    row(production, 2, true, getString("LABEL_PEAKPOWER"), Quantity::PeakPower.text(peakPower * 0.001));
+    row(production, 3, true, getString("LABEL_YEARDCPRODUCTION"), Quantity::Energy.text(dcEnergy));
+    row(production, 4, acRows, getString("LABEL_YEARACPRODUCTION"), Quantity::Energy.text(acEnergy));
+    row(production, 5, true, getString("LABEL_YEARNEEDS"),
+        Quantity::Energy.text(p.getPowerNeedsScenario().getYearNeeds()));
     row(production, 6, true, getString("LABEL_DCSPECIFICPRODUCTION"),
-        peakPower == 0.0 ? std::string() : formatNumber(1000.0 * dcEnergy / peakPower, 0));
+        peakPower == 0.0 ? std::string() : Quantity::SpecificEnergy.text(1000.0 * dcEnergy / peakPower));
     row(production, 7, acRows, getString("LABEL_ACSPECIFICPRODUCTION"),
-        peakPower == 0.0 ? std::string() : formatNumber(1000.0 * acEnergy / peakPower, 0));
-    row(production, 8, true, getString("LABEL_SYSTEMKCOEFFICIENT"), formatNumber(group.getSystemKCoefficient() * 100.0, 2));
+        peakPower == 0.0 ? std::string() : Quantity::SpecificEnergy.text(1000.0 * acEnergy / peakPower));
+    row(production, 8, true, getString("LABEL_SYSTEMKCOEFFICIENT"),
+        Quantity::Percentage.text(group.getSystemKCoefficient() * 100.0));
     drawTable({8.5f, 4.5f}, 9, 4.0f, 26.0f, 0.4f, production, page);
 
     drawText(getString("LABEL_ECONOMICRESULTS"), 0.5f, 3.0f, 20.0f, page);
     C_EconomicParameters& economics = p.getEconomicParameters();
     TableCells economic;
     row(economic, 0, true, "", "");
-    row(economic, 1, true, getString("LABEL_TOTALINVESTMENT"), formatNumber(economics.getTotalInvestment(), 0));
-    row(economic, 2, true, getString("LABEL_CGA"), formatNumber(economics.getCGA(), 3));
+    row(economic, 1, true, getString("LABEL_TOTALINVESTMENT"), Quantity::Currency.text(economics.getTotalInvestment()));
+    row(economic, 2, true, getString("LABEL_CGA"), Quantity::EnergyCost.text(economics.getCGA()));
     // The indicators are read only when they are shown.
-    row(economic, 3, indicatorRows, getString("LABEL_VAN"), indicatorRows ? formatNumber(economics.getVAN(), 0) : "");
-    row(economic, 4, indicatorRows, getString("LABEL_TRA"), indicatorRows ? formatNumber(economics.getTRA(), 0) : "");
+    row(economic, 3, indicatorRows, getString("LABEL_VAN"),
+        indicatorRows ? Quantity::Currency.text(economics.getVAN()) : "");
+    row(economic, 4, indicatorRows, getString("LABEL_TRA"),
+        indicatorRows ? Quantity::PaybackYears.text(economics.getTRA()) : "");
     row(economic, 5, indicatorRows, getString("LABEL_TRI"),
-        indicatorRows ? formatNumber(economics.getTRI() * 100.0, 2) : "");
-    row(economic, 6, indicatorRows, getString("LABEL_TEC"), indicatorRows ? formatNumber(economics.getTEC(), 2) : "");
+        indicatorRows ? Quantity::Percentage.text(economics.getTRI() * 100.0) : "");
+    row(economic, 6, indicatorRows, getString("LABEL_TEC"),
+        indicatorRows ? Quantity::Ratio.text(economics.getTEC()) : "");
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
     checkLibharu();
 }
@@ -837,16 +932,17 @@ void C_PDF_Generator::drawFieldLayoutPage(unsigned int fieldIndex)
     }
     const double hSp = field.getHorizontalModulesSpacing();
     const double vSp = field.getVerticalModulesSpacing();
-    const C_PVModule& module = field.getPVModule();
-    const bool landscape = field.getIsLandscapeOriented();
-    const double mL = landscape ? module.getWidth() : module.getHeight();
-    const double mW = landscape ? module.getHeight() : module.getWidth();
+    const FieldLayout::ModuleSides sides = FieldLayout::moduleSides(field);
+    const double mL = sides.alongLength;
+    const double mW = sides.acrossWidth;
 
     // Metres per centimetre: the field fills 17 cm along its length or 22 cm
     // along its width.
     const double s = L / W <= 0.7727272727272727 ? W / 22.0 : L / 17.0;
-    const double nL = fittingModules(L, hSp, mL);
-    const double nW = fittingModules(W, vSp, mW);
+    // The modules that fit, by the rule that keeps a field's length and width
+    // in agreement with its counts.
+    const double nL = FieldLayout::fittingCount(L, hSp, mL);
+    const double nW = FieldLayout::fittingCount(W, vSp, mW);
 
     const double Lc = L / s;
     const double Wc = W / s;

@@ -6,15 +6,23 @@
 //
 // The report code places everything in centimetres from the bottom-left
 // corner of the page; the primitives turn them into libharu's points. Texts
-// are Windows-1252 bytes, drawn as they are in the WinAnsi encoding of the
-// standard Helvetica fonts.
+// are Windows-1252 bytes, drawn in DejaVu Sans (regular and bold, from
+// Debian's fonts-dejavu-core), embedded in the document with the CP1252
+// encoding, so that every viewer shows the same letters and every character
+// of both languages. The document's title is the project's name.
+//
+// A text written into a table cell (or beside a caption of the title page)
+// never runs past its cell: it is made smaller, put on two lines or cut (see
+// ReportTextFit); every such text is recorded with its cell and its drawn
+// extent, measured with the font, for the tests.
 //
 // Failures: every libharu error is caught by the document's error handler and
 // turns the report into a failure; generate() then throws C_ZarkelException
-// with a message naming the file and the cause. The document is written to a
-// temporary file in the target folder and renamed over the target only after
-// every byte was written and the file closed, so a report that fails leaves
-// nothing where the report should be and an older report there untouched.
+// with a message naming the file and the cause. A font file that cannot be
+// read is such a failure. The document is written to a temporary file in the
+// target folder and renamed over the target only after every byte was written
+// and the file closed, so a report that fails leaves nothing where the report
+// should be and an older report there untouched.
 
 #include "foundation/I_StringsLocalizer.h"
 
@@ -42,8 +50,14 @@ public:
     // ------------------------------------------------------------ the report
     void setPVProject(C_PVProject* project);
     void setFileName(const std::string& fileName);
-    // A new libharu document, every stream compressed, Helvetica in WinAnsi.
+    // A new libharu document, every stream compressed, the two fonts embedded.
+    // Throws C_ZarkelException when a font file cannot be read.
     void createDocument();
+    // The TrueType files of the regular and the bold font (DejaVu Sans of
+    // fonts-dejavu-core unless set); read by the next createDocument.
+    void setFontFiles(const std::string& regular, const std::string& bold);
+    static const char* const DEFAULT_REGULAR_FONT_FILE;
+    static const char* const DEFAULT_BOLD_FONT_FILE;
     // Releases the document and forgets its pages; nothing without a document.
     void freeDocument();
     // Draws every page, then every footer, then writes the file. Throws
@@ -88,8 +102,31 @@ public:
 
     using TableCells = std::map<std::pair<unsigned int, unsigned int>, std::string>; // (row, column) -> text
     // Ruled table whose top-left corner is (x, y); rows are 1.3 x textSize high.
+    // Each text is fitted to its cell: column 0 from half a text size after
+    // the cell's left edge, the other columns centred, a quarter of a text
+    // size kept free at the cell's edges.
     void drawTable(const std::vector<float>& columnsWidths, unsigned int rowsCount, float x, float y, float textSize,
                    const TableCells& cells, HPDF_Page& page);
+
+    // A text laid into the room from `left` to `right` (cm) of a box from
+    // `bottom` to `top`, with the text primitives' font and alignment; made
+    // smaller, wrapped or cut so that it stays in that room, and recorded.
+    enum class FontFamily { Regular, Bold };
+    enum class Alignment { Left, Right, Centered };
+    void drawFittedText(const std::string& text, float size, float left, float right, float bottom, float top,
+                        FontFamily family, Alignment alignment, HPDF_Page& page);
+
+    // Every text drawn by drawFittedText since the document was created: its
+    // page, the room it was given and where it was drawn (cm).
+    struct FittedText
+    {
+        unsigned int page;
+        std::string text;
+        float roomLeft, roomRight;
+        float left, right;
+        float size;
+    };
+    const std::vector<FittedText>& getFittedTexts() const { return m_FittedTexts; }
 
     // The page of a number (from 1); throws when the document has no such page.
     HPDF_Page& getPage(unsigned int pageNumber);
@@ -101,10 +138,20 @@ public:
     static constexpr double MAX_DRAWN_MODULES = 100000.0;
 
 private:
-    enum class FontFamily { Regular, Bold };
-    enum class Alignment { Left, Right, Centered };
-    float drawAnyText(const std::string& text, float size, float x1, float x2, float y, FontFamily family,
-                      Alignment alignment, HPDF_Page& page);
+    // Draws one text; answers its left edge and its width (cm).
+    struct Extent
+    {
+        float left, width;
+    };
+    Extent drawAnyText(const std::string& text, float size, float x1, float x2, float y, FontFamily family,
+                       Alignment alignment, HPDF_Page& page);
+    HPDF_Font font(FontFamily family) const;
+    // The width (cm) of a text at a size in a font, as libharu measures it.
+    float textWidth(const std::string& text, float size, FontFamily family) const;
+    void loadFonts();
+    // The title page's value beside its caption, its baseline at y, in a box
+    // `height` high (its lines one below the other).
+    void drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page);
 
     HPDF_Page& lastPage();
     C_PVProject& project();
@@ -122,6 +169,11 @@ private:
     HPDF_Doc m_PdfDocument;
     std::map<unsigned int, HPDF_Page> m_PagesMap;
     HPDF_Font m_CurrentFont;
+    HPDF_Font m_RegularFont;
+    HPDF_Font m_BoldFont;
+    std::string m_RegularFontFile;
+    std::string m_BoldFontFile;
+    std::vector<FittedText> m_FittedTexts;
 
     // The footer's logo, loaded once per document; null when it cannot be read.
     HPDF_Image m_LogoImage;

@@ -3,6 +3,7 @@
 #include "screens/generic/ChoiceTexts.h"
 
 #include "model/pv/C_PVField.h"
+#include "model/pv/FieldLayout.h"
 
 #include <FL/Fl.H>
 
@@ -202,21 +203,11 @@ void C_PVFieldDesignerWidget::computeFieldDimensions()
     if (m_PVField == nullptr)
         return;
     showFieldChoices();
-    const C_PVModule& module = m_PVField->getPVModule();
-    const bool landscape = m_PVField->getIsLandscapeOriented();
-    const double a = landscape ? module.getWidth() : module.getHeight();
-    const double b = landscape ? module.getHeight() : module.getWidth();
-    const bool towardLength = m_PVField->getSerialWiringIsTowardWidth();
-    const int n = towardLength ? m_PVField->getSerialModulesCount() : m_PVField->getParallelModulesCount();
-    const int m = towardLength ? m_PVField->getParallelModulesCount() : m_PVField->getSerialModulesCount();
-    const double sh = m_PVField->getHorizontalModulesSpacing();
-    const double sv = m_PVField->getVerticalModulesSpacing();
-    const double length = 2.0 * m_PVField->getHorizontalHalfMargin() + (a + sh) * n - sh;
-    const double width = 2.0 * m_PVField->getVerticalHalfMargin() + (b + sv) * m - sv;
-    m_pLengthSlider->value(length);
-    m_pWidthSlider->value(width);
-    m_PVField->setFieldLength(m_pLengthSlider->value());
-    m_PVField->setFieldWidth(m_pWidthSlider->value());
+    // The field's length and width hold exactly its counts, by the rule the
+    // report and a field read from a file follow too.
+    FieldLayout::fitDimensionsToCounts(*m_PVField);
+    m_pLengthSlider->value(m_PVField->getFieldLength());
+    m_pWidthSlider->value(m_PVField->getFieldWidth());
     m_pMockup->computeModuleGrid();
     m_pMockup->redraw();
     showGridOutputs();

@@ -45,19 +45,14 @@ void C_PVFieldMockupWidget::computeModuleGrid()
 {
     if (m_PVField == nullptr)
         return;
-    const C_PVModule& module = m_PVField->getPVModule();
-    const bool landscape = m_PVField->getIsLandscapeOriented();
-    const double a = landscape ? module.getWidth() : module.getHeight();
-    const double b = landscape ? module.getHeight() : module.getWidth();
-    const ModuleGrid::Grid grid
-        = ModuleGrid::compute(m_PVField->getFieldLength(), m_PVField->getFieldWidth(),
-                              m_PVField->getHorizontalModulesSpacing(), m_PVField->getVerticalModulesSpacing(), a, b);
+    const ModuleGrid::Grid grid = FieldLayout::fittingGrid(*m_PVField);
     m_ColumnsCount = grid.columns;
     m_RowsCount = grid.rows;
     m_HorizontalHalfMargin = grid.horizontalHalfMargin;
     m_VerticalHalfMargin = grid.verticalHalfMargin;
-    m_ModuleAlongLength = a;
-    m_ModuleAlongWidth = b;
+    const FieldLayout::ModuleSides sides = FieldLayout::moduleSides(*m_PVField);
+    m_ModuleAlongLength = sides.alongLength;
+    m_ModuleAlongWidth = sides.acrossWidth;
 }
 
 double C_PVFieldMockupWidget::computeMetresPerPixel() const

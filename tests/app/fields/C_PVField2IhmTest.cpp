@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/fields/C_PVField2Ihm.h"
+#include "model/pv/FieldLayout.h"
+#include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
@@ -732,4 +734,30 @@ TEST_F(PVField2Ihm, TheTextsFollowTheLanguage)
     I_StringsLocalizer::setLanguage("English");
     EXPECT_EQ("Layout", m_Window.layoutPage().getLabel());
     EXPECT_EQ("Fixed plane", m_Window.trackingChoice().getItemText(0));
+}
+
+TEST_F(PVField2Ihm, TypedCountsAndAModuleOfAnotherSizeKeepTheLayoutHoldingTheCounts)
+{
+    // The roof holds the field's 9 x 2 modules; 14 typed in series, then a
+    // larger module: each time the length and width hold exactly the counts,
+    // so that the layout drawn (mock-up and report) shows the modules counted.
+    bind(0, 0);
+    ASSERT_TRUE(FieldLayout::countsAgree(field()));
+    m_Window.serialModulesInput().value(14);
+    m_Window.serialModulesInput().do_callback();
+    EXPECT_EQ(14, field().getSerialModulesCount());
+    EXPECT_TRUE(FieldLayout::countsAgree(field()));
+    EXPECT_EQ(28u, m_Window.designer().mockup().getColumnsCount() * m_Window.designer().mockup().getRowsCount());
+
+    C_PVModule larger = field().getPVModule();
+    larger.setName("Large module");
+    larger.setWidth(1.134);
+    larger.setHeight(2.278);
+    ASSERT_NE(nullptr, m_Window.moduleSelector().m_ObjectIhm->getObject());
+    *m_Window.moduleSelector().m_ObjectIhm->getObject() = larger;
+    m_Window.moduleSelector().do_callback();
+    ASSERT_EQ(2.278, field().getPVModule().getHeight());
+    EXPECT_TRUE(FieldLayout::countsAgree(field()));
+    const FieldLayout::Grid grid = FieldLayout::fittingGrid(field());
+    EXPECT_EQ(28u, grid.columns * grid.rows);
 }

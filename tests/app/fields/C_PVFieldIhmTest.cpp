@@ -133,10 +133,11 @@ TEST_F(PVFieldIhm, ShowsTheFieldAsTheModelComputesIt)
         double value;
         int decimals;
     } cases[] = {
-        {m_Page->peakPowerOutput(), 4.5, 3},
-        {m_Page->surfaceOutput(), 18 * 0.992 * 1.640, 3},
-        {m_Page->orientationOutput(), -10.0, 2},
-        {m_Page->tiltOutput(), 30.0, 2},
+        // Peak power, surface and angles with the decimals of the results page and the report.
+        {m_Page->peakPowerOutput(), 4.5, 2},
+        {m_Page->surfaceOutput(), 18 * 0.992 * 1.640, 1},
+        {m_Page->orientationOutput(), -10.0, 0},
+        {m_Page->tiltOutput(), 30.0, 0},
         {m_Page->voltageOutput(), 9 * 30.6, 1},
         {m_Page->serialModulesOutput(), 9.0, 0},
         {m_Page->currentOutput(), 2 * 8.17, 1},
@@ -151,10 +152,10 @@ TEST_F(PVFieldIhm, ShowsTheFieldAsTheModelComputesIt)
         EXPECT_EQ(c.decimals, c.output.getPrecision());
         EXPECT_EQ(shownText(c.value, c.decimals), c.output.getText());
     }
-    EXPECT_EQ(" 4.500", m_Page->peakPowerOutput().getText());
-    EXPECT_EQ(" 29.283", m_Page->surfaceOutput().getText());
-    EXPECT_EQ(" -10.00", m_Page->orientationOutput().getText());
-    EXPECT_EQ(" 30.00", m_Page->tiltOutput().getText());
+    EXPECT_EQ(" 4.50", m_Page->peakPowerOutput().getText());
+    EXPECT_EQ(" 29.2", m_Page->surfaceOutput().getText());
+    EXPECT_EQ(" -10", m_Page->orientationOutput().getText());
+    EXPECT_EQ(" 30", m_Page->tiltOutput().getText());
     EXPECT_EQ(" 102", m_Page->powerRatioOutput().getText());
     EXPECT_STREQ("Pan sud", m_Page->nameInput().value());
     EXPECT_STREQ("SunPeak 250 M60", m_Page->moduleNameOutput().value());
@@ -298,7 +299,7 @@ TEST_F(PVFieldIhm, AFieldWithoutPowerShowsEmptyTextsForNothingButZeros)
         EXPECT_EQ(std::string::npos, output->getText().find("nan")) << output->label();
         EXPECT_EQ(std::string::npos, output->getText().find("inf")) << output->label();
     }
-    EXPECT_EQ(" 0.000", m_Page->peakPowerOutput().getText());
+    EXPECT_EQ(" 0.00", m_Page->peakPowerOutput().getText());
     EXPECT_EQ(" 0", m_Page->powerRatioOutput().getText());
     EXPECT_EQ(C_PVFieldIhm::ms_InvalidColour, m_Page->powerRatioOutput().color());
     // The month graph of a field without power is drawn on an empty range.
@@ -461,7 +462,7 @@ TEST_F(PVFieldIhm, AnEditInTheEditorRefreshesThePageAndNotifiesTheOwner)
     EXPECT_EQ(1, m_Host.calls);
     EXPECT_EQ(" 3", m_Page->parallelModulesOutput().getText());
     EXPECT_EQ(" 27", m_Page->modulesCountOutput().getText());
-    EXPECT_EQ(" 6.750", m_Page->peakPowerOutput().getText()); // 27 x 250 W
+    EXPECT_EQ(" 6.75", m_Page->peakPowerOutput().getText()); // 27 x 250 W
 }
 
 TEST_F(PVFieldIhm, TheFieldsEquipmentIsMadePresentInTheEditorsSelectors)

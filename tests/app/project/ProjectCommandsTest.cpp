@@ -47,8 +47,9 @@ TEST_F(ProjectCommands, TheReportIsWrittenFromTheProjectAndThenOpened)
     ASSERT_EQ(m_Dialogs.m_FileRequests.size(), 1u);
     const C_FileChooserRequest& request = m_Dialogs.m_FileRequests[0];
     EXPECT_EQ(request.m_Kind, C_FileChooserRequest::SAVE_FILE);
-    EXPECT_EQ(request.m_Title, "Enregistrer le rapport PDF...");
-    EXPECT_EQ(request.m_Filter, "Fichiers PDF\t*.pdf");
+    // The screen's language (English here), from the label files.
+    EXPECT_EQ(request.m_Title, "Save the PDF report");
+    EXPECT_EQ(request.m_Filter, "PDF files\t*.pdf");
     EXPECT_EQ(request.m_Directory, C_ApplicationPreferences::getApplicationPreferencePath() + "/Rapports");
     EXPECT_EQ(request.m_PresetFile.rfind("Maison Lef\xE8vre - toiture sud-", 0), 0u) << request.m_PresetFile;
 

@@ -519,3 +519,34 @@ TEST(C_PVFieldPersistence, EveryItemOfAFileReadsBackAsWritten)
         EXPECT_EQ(s.batteries, again.batteries);
     }
 }
+
+TEST(C_PVFieldPersistence, AFieldReadWithALayoutThatDoesNotHoldItsCountsIsSizedFromThem)
+{
+    // 12 modules in series, 3 strings across the width, landscape modules of
+    // 1 x 1.6 m: 3 columns of 1.02 m pitch and 12 rows of 1.63 m.
+    TestSupport::TemporaryDirectory folder;
+    StoredField<5> s = sampleStored<5>();
+    s.module.setWidth(1.0);
+    s.module.setHeight(1.6);
+    s.hMargin = 0.2;
+    s.vMargin = 0.25;
+    // 21 m x 11 m (as older versions left a field whose counts were typed)
+    // hold 20 x 6 modules: the field read holds its 36.
+    writeBinary(folder.file("older.field"), s);
+    C_PVField field;
+    field.loadFromBinaryFile(folder.file("older.field"));
+    EXPECT_NEAR(2 * 0.2 + 3 * 1.02 - 0.02, field.getFieldLength(), 1e-12);
+    EXPECT_NEAR(2 * 0.25 + 12 * 1.63 - 0.03, field.getFieldWidth(), 1e-12);
+    EXPECT_EQ(12, field.getSerialModulesCount());
+    EXPECT_EQ(3, field.getParallelModulesCount());
+    EXPECT_TRUE(FieldLayout::countsAgree(field));
+
+    // A layout that holds its counts is read as written.
+    s.length = 3.9;
+    s.width = 20.0;
+    writeBinary(folder.file("agreeing.field"), s);
+    field.loadFromBinaryFile(folder.file("agreeing.field"));
+    EXPECT_EQ(3.9, field.getFieldLength());
+    EXPECT_EQ(20.0, field.getFieldWidth());
+    EXPECT_EQ(0.2, field.getHorizontalHalfMargin());
+}

@@ -488,12 +488,20 @@ TEST(ACPriceRateProfileIhm, HoursInTwoColumns)
     EXPECT_EQ(profile, dialog.getHourACPriceRate());
 }
 
-TEST(EuroPerWattInputIhm, FixedTextsAndNoBounds)
+TEST(EuroPerWattInputIhm, UnitOfTheLanguageAndNoBounds)
 {
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
+    } back;
+    I_StringsLocalizer::setLanguage("Francais");
+    C_EuroPerWattInputIhm french;
+    EXPECT_EQ("\x80 / Wc", french.m_ValueInput->getLabel());
+    I_StringsLocalizer::setLanguage("English");
     C_EuroPerWattInputIhm window;
     EXPECT_EQ(400, window.w());
     EXPECT_EQ(40, window.h());
-    EXPECT_EQ("\x80/Wc", window.m_ValueInput->getLabel());
+    EXPECT_EQ("\x80 / Wp", window.m_ValueInput->getLabel());
     EXPECT_EQ("Ok", window.m_OkButton->getLabel());
     for (double value : {-12.5, 0.0, 1e9})
     {

@@ -4,11 +4,13 @@
 
 #include "screens/results/report/C_PDF_Generator.h"
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/results/widgets/QuantityFormat.h"
 
 #include "PdfReader.h"
 #include "support/ProjectSamples.h"
@@ -225,7 +227,8 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
             {"Maximum input voltage (V)", "550"},
             {"Number of inverters", "1"},
             {"Total inverter power (kW)", "4.6"},
-            {"Field width (m)", "6.20"},
+            // A 250 W module, its power class.
+            {"Power at STC (Wp)", "250"},
             {"Horizontal module spacing (mm)", "20"},
             {"Vertical module spacing (mm)", "30"},
             {"Horizontal half margin (mm)", "300"},
@@ -237,13 +240,13 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
             const char* caption;
             double value;
             int decimals;
-        } numbers[] = {{"Power at STC (Wp)", f.getPVModule().getP_STC(), 1},
-                       {"Voltage at maximum power (V)", f.getPVModule().getV_pmax(), 1},
+        } numbers[] = {{"Voltage at maximum power (V)", f.getPVModule().getV_pmax(), 1},
                        {"Short-circuit current (A)", f.getPVModule().getI_sc(), 2},
                        {"Efficiency at STC (%)", 250.0 / (0.992 * 1.640) / 10.0, 1},
                        {"Installed power (kWp)", 250.0 * (9 + i) * 2 / 1000.0, 2},
                        {"Modules surface (m\u00b2)", f.getModulesSurface(), 1},
-                       {"Field length (m)", f.getFieldLength(), 2}};
+                       {"Field length (m)", f.getFieldLength(), 2},
+                       {"Field width (m)", f.getFieldWidth(), 2}};
         for (const auto& n : numbers)
             expectCutTo(valueAfter(text, n.caption), n.value, n.decimals);
         EXPECT_NE(lineWith(text, "Onduleur R\u00e9seau 4.6"), "");
@@ -393,8 +396,8 @@ TEST_F(ReportTest, ProjectWithoutFieldsOrPaybackShowsZerosAndEmptyCells)
     EXPECT_EQ(valueAfter(text, "Peak power (kWp)"), "0.00");
     EXPECT_EQ(valueAfter(text, "DC specific production (kWh/kWp)"), "");
     EXPECT_EQ(valueAfter(text, "AC specific production (kWh/kWp)"), "");
-    EXPECT_EQ(valueAfter(text, "Discounted payback time (years)"), "99999");
-    EXPECT_NE(lineWith(text, "Discounted payback time (years)").find(" 99 999"), std::string::npos);
+    // Never paid back: no figure, as on the results page (not the model's 99999 years).
+    EXPECT_EQ(valueAfter(text, "Discounted payback time (years)"), "");
     EXPECT_EQ(text.find("nan"), std::string::npos);
     EXPECT_EQ(text.find("inf"), std::string::npos);
 }
@@ -766,4 +769,242 @@ TEST_F(ReportTest, MissingLogoLeavesTheFootersWithoutIt)
         EXPECT_NE(pageText(folder.file("report.pdf"), page).find("Page " + std::to_string(page) + " / 3"),
                   std::string::npos);
     }
+}
+
+// ---------------------------------------------------------------- fonts, cells, layouts that match their fields
+
+namespace
+{
+// Every text laid into a cell lies within the room of its cell (cm).
+void expectEveryTextInItsCell(const C_PDF_Generator& generator)
+{
+    ASSERT_FALSE(generator.getFittedTexts().empty());
+    for (const C_PDF_Generator::FittedText& t : generator.getFittedTexts())
+    {
+        EXPECT_GE(t.left, t.roomLeft - 1e-3) << "page " << t.page << ": '" << t.text << "'";
+        EXPECT_LE(t.right, t.roomRight + 1e-3) << "page " << t.page << ": '" << t.text << "' is "
+                                               << t.right - t.roomRight << " cm wider than its cell";
+    }
+}
+
+// Both fonts DejaVu Sans, embedded (as a subset of the glyphs drawn).
+void expectEmbeddedDejaVu(const std::string& pdf)
+{
+    const std::vector<FontInfo> fonts = documentFonts(pdf);
+    ASSERT_EQ(fonts.size(), 2u);
+    for (const FontInfo& font : fonts)
+    {
+        EXPECT_TRUE(font.embedded) << font.name;
+        EXPECT_TRUE(font.subset) << font.name;
+        EXPECT_EQ(font.type, "TrueType") << font.name;
+        EXPECT_NE(font.name.find("+DejaVuSans"), std::string::npos) << font.name;
+    }
+    EXPECT_NE(fonts[0].name.find("Bold") == std::string::npos, fonts[1].name.find("Bold") == std::string::npos);
+}
+
+// The modules drawn on each field's layout page are the field's modules.
+void expectLayoutsHoldTheirCounts(const std::string& pdf, const C_PVProject& project)
+{
+    const C_PVFieldsGroup& group = project.getPVFields();
+    for (unsigned int i = 0; i < group.getFieldsCount(); ++i)
+    {
+        const C_PVField& field = group.getField(static_cast<int>(i));
+        EXPECT_EQ(layoutOf(pdf, 2 * i + 4).modules.size(), static_cast<std::size_t>(field.getModulesCount()))
+            << field.getName();
+    }
+}
+
+// The shipped sample project, as a new user opens it.
+std::unique_ptr<C_PVProject> shippedSample()
+{
+    const fs::path folder = fs::path(ORVENTA_DATA_DIR) / "Samples" / "Projects";
+    std::unique_ptr<C_PVProject> project(new C_PVProject);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".orventa")
+            project->loadFromBinaryFile(entry.path().string());
+    TestSupport::recomputeProject(*project);
+    return project;
+}
+
+// A figure as the report shows it, found after its caption (spaces removed).
+std::string shown(const QuantityFormat& kind, double value)
+{
+    std::string text;
+    for (char c : kind.text(value))
+        if (c != ' ')
+            text += c;
+    return text;
+}
+} // namespace
+
+TEST_F(ReportTest, FontsAreEmbeddedAndTheDocumentNamesItsProject)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(2);
+    const std::string pdf = write(*project);
+    expectEmbeddedDejaVu(pdf);
+    EXPECT_EQ(documentInfo(pdf, "Title"), "Maison Lef\u00e8vre - toiture sud");
+    EXPECT_EQ(documentInfo(pdf, "Creator"), "Orventa");
+    // Words read back as written: the embedded font's widths are the ones the
+    // text was placed with ("P V field" when a viewer put its own font in).
+    const std::vector<Word> words = pageWords(pdf, 3);
+    EXPECT_TRUE(hasWord(words, "PV"));
+    EXPECT_TRUE(hasWord(words, "Pan"));
+    EXPECT_TRUE(hasWord(words, "sud"));
+    EXPECT_TRUE(hasWord(pageWords(pdf, 1), "Lef\u00e8vre"));
+}
+
+TEST_F(ReportTest, TwoFieldReportDrawsItsModulesAndKeepsEveryTextInItsCell)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(2);
+    const std::string pdf = write(*project);
+    expectLayoutsHoldTheirCounts(pdf, *project);
+    expectEveryTextInItsCell(generator);
+}
+
+TEST_F(ReportTest, EveryFixtureFieldIsDrawnWithItsModules)
+{
+    // Portrait and landscape, wiring along and across, tracking of each kind.
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(6);
+    expectLayoutsHoldTheirCounts(write(*project), *project);
+}
+
+TEST_F(ReportTest, LongNamesAreFittedToTheirCells)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    C_PVField& field = project->getPVFields().getField(0);
+    C_Inverter inverter = field.getInverter();
+    inverter.setName("SolarEdge Technologies Ltd : SE3800H-US [240V]");
+    field.setInverter(inverter);
+    project->getMeteoStation().setName("Greensboro Piedmont Triad International Airport (NC), United States of America");
+    project->setName("Maison Lef\xE8vre - toiture sud, extension du garage et carport de la maison voisine");
+    const std::string pdf = write(*project);
+    expectEveryTextInItsCell(generator);
+
+    // The inverter's reference is made smaller and kept whole; the station's
+    // name goes on two lines.
+    bool reference = false, station = false;
+    for (const C_PDF_Generator::FittedText& t : generator.getFittedTexts())
+    {
+        if (t.text == inverter.getName())
+        {
+            reference = true;
+            EXPECT_LT(t.size, 0.4f);
+            EXPECT_EQ(t.page, 3u);
+        }
+        if (t.text.find("Greensboro") == 0)
+        {
+            station = true;
+            EXPECT_NE(t.text, project->getMeteoStation().getName());
+            EXPECT_EQ(t.page, 2u);
+        }
+    }
+    EXPECT_TRUE(reference);
+    EXPECT_TRUE(station);
+    EXPECT_NE(pageText(pdf, 3).find("SE3800H-US [240V]"), std::string::npos);
+    renderPages(pdf, "report-long-names");
+}
+
+TEST_F(ReportTest, NamesOfTheCatalogueListsFollowTheReportsLanguage)
+{
+    // The module's type is read from the lists of the language the report is
+    // written in, whichever language the objects' own lists were loaded in.
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage(std::string("English")); }
+    } back;
+    for (const auto& language : {std::make_pair("Francais", "Siliciummonocristallin"),
+                                 std::make_pair("English", "Monocrystallinesilicon"),
+                                 std::make_pair("Francais", "Siliciummonocristallin")})
+    {
+        I_StringsLocalizer::setLanguage(std::string(language.first));
+        const std::string text = pageText(write(*project), 3);
+        const std::string caption = std::string(language.first) == "English" ? "Technology" : "Technologie";
+        EXPECT_EQ(valueAfter(text, caption), language.second) << language.first;
+    }
+}
+
+TEST_F(ReportTest, AMissingFontFileIsNamedAndNothingIsWritten)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    const std::string missing = folder.file("fonts/DejaVuSans.ttf");
+    generator.setFontFiles(missing, C_PDF_Generator::DEFAULT_BOLD_FONT_FILE);
+    try
+    {
+        generator.writeReport(*project, folder.file("report.pdf"));
+        ADD_FAILURE() << "a report without its font was written";
+    }
+    catch (const C_ZarkelException& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("The report could not be written to " + folder.file("report.pdf") +
+                                             " : cannot read the font file " + missing),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(folderEntries().empty());
+    generator.setFontFiles(C_PDF_Generator::DEFAULT_REGULAR_FONT_FILE, C_PDF_Generator::DEFAULT_BOLD_FONT_FILE);
+    EXPECT_EQ(pageCount(write(*project)), 5u);
+}
+
+TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
+{
+    std::unique_ptr<C_PVProject> project = shippedSample();
+    ASSERT_EQ(project->getPVFields().getFieldsCount(), 1u);
+    const std::string pdf = write(*project, "sample.pdf");
+    renderPages(pdf, "sample-report");
+    ASSERT_EQ(pageCount(pdf), 5u);
+    expectEmbeddedDejaVu(pdf);
+    expectEveryTextInItsCell(generator);
+    expectLayoutsHoldTheirCounts(pdf, *project);
+    EXPECT_EQ(documentInfo(pdf, "Title"), C_CaracterSetConversions::Latin1ToLocal(project->getName()));
+
+    const C_PVField& field = project->getPVFields().getField(0);
+    const std::string fieldPage = pageText(pdf, 3);
+    EXPECT_EQ(valueAfter(fieldPage, "Number of modules"), std::to_string(field.getModulesCount()));
+    EXPECT_EQ(valueAfter(fieldPage, "Modules in series"), std::to_string(field.getSerialModulesCount()));
+    EXPECT_EQ(valueAfter(fieldPage, "Parallel strings"), std::to_string(field.getParallelModulesCount()));
+    EXPECT_EQ(valueAfter(fieldPage, "Power at STC (Wp)"), shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
+    EXPECT_EQ(valueAfter(fieldPage, "Installed power (kWp)"), shown(Quantity::PeakPower, field.getPeakPower() * 0.001));
+    EXPECT_EQ(valueAfter(fieldPage, "Modules surface (m\u00b2)"), shown(Quantity::Area, field.getModulesSurface()));
+    EXPECT_EQ(valueAfter(fieldPage, "Tilt (\u00b0)"), shown(Quantity::Angle, field.getInclinaison() * Units::RAD_TO_DEG));
+
+    const C_PVFieldsGroup& group = project->getPVFields();
+    C_EconomicParameters& economics = project->getEconomicParameters();
+    const double peak = group.getPeakPower();
+    const std::string results = pageText(pdf, 5);
+    const struct
+    {
+        const char* caption;
+        const QuantityFormat& kind;
+        double value;
+    } figures[] = {{"Peak power (kWp)", Quantity::PeakPower, peak * 0.001},
+                   {"Yearly DC production (kWh)", Quantity::Energy, group.getYearDCProduction()},
+                   {"Yearly AC production (kWh)", Quantity::Energy, group.getYearACProduction()},
+                   {"DC specific production (kWh/kWp)", Quantity::SpecificEnergy, 1000.0 * group.getYearDCProduction() / peak},
+                   {"AC specific production (kWh/kWp)", Quantity::SpecificEnergy, 1000.0 * group.getYearACProduction() / peak},
+                   {"System K coefficient (%)", Quantity::Percentage, group.getSystemKCoefficient() * 100.0},
+                   {"Investment after subsidies (\u20ac)", Quantity::Currency, economics.getTotalInvestment()},
+                   {"Discounted cost of energy (\u20ac/kWh)", Quantity::EnergyCost, economics.getCGA()},
+                   {"Net present value (\u20ac)", Quantity::Currency, economics.getVAN()},
+                   {"Discounted payback time (years)", Quantity::PaybackYears, economics.getTRA()},
+                   {"Internal rate of return (%)", Quantity::Percentage, economics.getTRI() * 100.0}};
+    for (const auto& figure : figures)
+    {
+        EXPECT_FALSE(figure.kind.text(figure.value).empty()) << figure.caption;
+        EXPECT_EQ(valueAfter(results, figure.caption), shown(figure.kind, figure.value)) << figure.caption;
+    }
+    EXPECT_EQ(valueAfter(results, "Total number of modules"), std::to_string(group.getModulesCount()));
+
+    // The same report in French, as the user manual shows it.
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage(std::string("English")); }
+    } back;
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    const std::string french = write(*project, "exemple.pdf");
+    renderPages(french, "sample-report-fr");
+    expectEveryTextInItsCell(generator);
+    EXPECT_EQ(valueAfter(pageText(french, 3), "Technologie"), "Siliciummonocristallin");
+    EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"),
+              shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
 }

@@ -202,6 +202,43 @@ unsigned int pageImages(const std::string& pdf, unsigned int page)
     return count;
 }
 
+std::vector<FontInfo> documentFonts(const std::string& pdf)
+{
+    // Two heading lines, then one font a line: name, type (one or two words),
+    // encoding, then "yes"/"no" for embedded, subset and Unicode map, and the
+    // object's number and generation.
+    std::vector<FontInfo> fonts;
+    const std::vector<std::string> rows = lines(run("pdffonts '" + pdf + "'"));
+    for (std::size_t r = 2; r < rows.size(); ++r)
+    {
+        std::istringstream in(rows[r]);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        if (words.size() < 7)
+            continue;
+        const std::size_t n = words.size();
+        FontInfo font;
+        font.name = words[0];
+        font.embedded = words[n - 5] == "yes";
+        font.subset = words[n - 4] == "yes";
+        font.encoding = words[n - 6];
+        for (std::size_t i = 1; i + 6 < n; ++i)
+            font.type += (i > 1 ? " " : "") + words[i];
+        fonts.push_back(font);
+    }
+    return fonts;
+}
+
+std::string documentInfo(const std::string& pdf, const std::string& field)
+{
+    const std::string line = lineWith(run("pdfinfo -enc UTF-8 '" + pdf + "'"), field + ":");
+    if (line.compare(0, field.size() + 1, field + ":") != 0)
+        return std::string();
+    const std::size_t start = line.find_first_not_of(' ', field.size() + 1);
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
 void renderPages(const std::string& pdf, const std::string& name)
 {
     boost::filesystem::create_directories(ORVENTA_SCREENSHOT_DIR);

@@ -43,6 +43,17 @@ std::vector<PathOp> pagePaths(const std::string& pdf, unsigned int page);
 // Number of images drawn on one page (Do operators).
 unsigned int pageImages(const std::string& pdf, unsigned int page);
 
+// The fonts a document uses, as pdffonts lists them.
+struct FontInfo
+{
+    std::string name, type, encoding;
+    bool embedded, subset;
+};
+std::vector<FontInfo> documentFonts(const std::string& pdf);
+// A field of the document's information ("Title", "Creator"), as pdfinfo
+// prints it; empty when the document has none.
+std::string documentInfo(const std::string& pdf, const std::string& field);
+
 // Renders every page into build/screenshots/<name>-<page>.png.
 void renderPages(const std::string& pdf, const std::string& name);
 } // namespace ReportTest

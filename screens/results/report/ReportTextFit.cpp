@@ -1,0 +1,142 @@
+#include "screens/results/report/ReportTextFit.h"
+
+#include <algorithm>
+
+namespace ReportTextFit
+{
+namespace
+{
+// The Windows-1252 ellipsis.
+const std::string ELLIPSIS = "\x85";
+// Sizes found by proportion are taken this much smaller, so that rounding
+// never puts a text a hair beyond its room.
+const float SAFETY = 0.999f;
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool fits(const std::string& text, float size, float width, const Measure& measure)
+{
+    return measure(text, size) <= width;
+}
+
+// The longest start of `text` that fits with an ellipsis after it.
+std::string cut(const std::string& text, float size, float width, const Measure& measure)
+{
+    for (std::size_t n = text.size(); n > 0; --n)
+    {
+        const std::string shown = trimmed(text.substr(0, n)) + ELLIPSIS;
+        if (fits(shown, size, width, measure))
+            return shown;
+    }
+    return fits(ELLIPSIS, size, width, measure) ? ELLIPSIS : std::string();
+}
+
+struct Split
+{
+    std::string first, second;
+    float widest = 0.0f; // at size 1
+};
+
+// The two lines that make the wider of them the narrowest, broken at a blank
+// (`atBlanks`) or anywhere.
+Split bestSplit(const std::string& text, bool atBlanks, const Measure& measure)
+{
+    Split best;
+    bool found = false;
+    for (std::size_t i = 1; i < text.size(); ++i)
+    {
+        if (atBlanks && text[i] != ' ')
+            continue;
+        Split candidate;
+        candidate.first = trimmed(text.substr(0, i));
+        candidate.second = trimmed(text.substr(i));
+        if (candidate.first.empty() || candidate.second.empty())
+            continue;
+        candidate.widest = std::max(measure(candidate.first, 1.0f), measure(candidate.second, 1.0f));
+        if (!found || candidate.widest < best.widest)
+        {
+            best = candidate;
+            found = true;
+        }
+    }
+    return best;
+}
+
+// The longest start of `text` that fits, ended at a blank when one allows it.
+std::size_t firstLineLength(const std::string& text, float size, float width, const Measure& measure)
+{
+    std::size_t longest = 0;
+    for (std::size_t n = 1; n <= text.size(); ++n)
+        if (fits(trimmed(text.substr(0, n)), size, width, measure))
+            longest = n;
+    const std::size_t blank = text.rfind(' ', longest);
+    if (longest < text.size() && blank != std::string::npos && blank > 0)
+        return blank;
+    return longest;
+}
+} // namespace
+
+Fitted fit(const std::string& text, float size, float width, float height, const Measure& measure)
+{
+    Fitted fitted;
+    fitted.size = size;
+    if (text.empty())
+        return fitted;
+    if (!(width > 0.0f) || !(size > 0.0f))
+    {
+        fitted.shortened = true;
+        return fitted;
+    }
+    const float natural = measure(text, size);
+    if (natural <= width)
+    {
+        fitted.lines = {text};
+        return fitted;
+    }
+    const float shrunk = size * width / natural * SAFETY;
+    if (shrunk >= size * SMALLEST_SHRINK)
+    {
+        fitted.lines = {text};
+        fitted.size = shrunk;
+        return fitted;
+    }
+
+    const float twoLines = std::min(size, height / TWO_LINES_HEIGHT);
+    const float smallestTwoLines = size * SMALLEST_TWO_LINES;
+    if (twoLines >= smallestTwoLines)
+    {
+        for (bool atBlanks : {true, false})
+        {
+            const Split split = bestSplit(text, atBlanks, measure);
+            if (split.widest <= 0.0f)
+                continue;
+            const float lineSize = std::min(twoLines, width / split.widest * SAFETY);
+            if (lineSize >= smallestTwoLines)
+            {
+                fitted.lines = {split.first, split.second};
+                fitted.size = lineSize;
+                return fitted;
+            }
+        }
+        // Two lines of the smallest size, the second one cut.
+        const std::size_t n = firstLineLength(text, smallestTwoLines, width, measure);
+        const std::string rest = trimmed(text.substr(n));
+        fitted.size = smallestTwoLines;
+        fitted.shortened = !fits(rest, fitted.size, width, measure);
+        fitted.lines = {trimmed(text.substr(0, n)), fitted.shortened ? cut(rest, fitted.size, width, measure) : rest};
+        return fitted;
+    }
+
+    fitted.size = size * SMALLEST_SHRINK;
+    fitted.lines = {cut(text, fitted.size, width, measure)};
+    fitted.shortened = true;
+    return fitted;
+}
+} // namespace ReportTextFit

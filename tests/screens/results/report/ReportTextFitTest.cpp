@@ -1,0 +1,107 @@
+// How a report text is laid into its cell: kept, made smaller, put on two
+// lines or cut, and never wider than the room it is given. Measured with a
+// font of fixed advance (every character 0.5 of the size wide), so that each
+// width below is counted by hand.
+
+#include "screens/results/report/ReportTextFit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+float fixedAdvance(const std::string& text, float size) { return 0.5f * size * static_cast<float>(text.size()); }
+
+ReportTextFit::Fitted fitted(const std::string& text, float width, float height = 0.52f, float size = 0.4f)
+{
+    return ReportTextFit::fit(text, size, width, height, fixedAdvance);
+}
+} // namespace
+
+TEST(ReportTextFit, TextsAreKeptMadeSmallerWrappedOrCut)
+{
+    // Size 0.4: a character is 0.2 wide. The table rows are 0.52 high: two
+    // lines of at most 0.52 / 2.4 = 0.2167.
+    const struct
+    {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+        float size;
+        bool shortened;
+    } cases[] = {
+        {"Pan sud", 2.0f, {"Pan sud"}, 0.4f, false},                 // 1.4 wide: as it is
+        {"Pan sud", 1.4f, {"Pan sud"}, 0.4f, false},                 // exactly its width
+        {"0123456789", 1.6f, {"0123456789"}, 0.4f * 0.8f * 0.999f, false}, // 2.0 into 1.6: at 80 %
+        // 23 characters (4.6) into 3.0: 65 %, below 75 %: two lines, the
+        // longer of 14 characters, which 3.0 would allow at 0.43; the row's
+        // height allows 0.2167.
+        {"Onduleur Reseau 4.6 kVA", 3.0f, {"Onduleur", "Reseau 4.6 kVA"}, 0.52f / 2.4f, false},
+        // No blank: broken in the middle.
+        {"ABCDEFGHIJKLMNOPQRSTUVWX", 3.0f, {"ABCDEFGHIJKL", "MNOPQRSTUVWX"}, 0.52f / 2.4f, false},
+    };
+    for (const auto& c : cases)
+    {
+        const ReportTextFit::Fitted f = fitted(c.text, c.width);
+        EXPECT_EQ(c.lines, f.lines) << c.text;
+        EXPECT_NEAR(c.size, f.size, 1e-6) << c.text;
+        EXPECT_EQ(c.shortened, f.shortened) << c.text;
+    }
+}
+
+TEST(ReportTextFit, BlanksSplitWhereTheLongerLineIsShortest)
+{
+    // "Onduleur Reseau 4.6 kVA": after "Onduleur" 8 | 14, after "Reseau" 15 | 7:
+    // the first split leaves the longer line at 14, the second at 15.
+    const ReportTextFit::Fitted f = fitted("Onduleur Reseau 4.6 kVA", 3.0f);
+    ASSERT_EQ(2u, f.lines.size());
+    EXPECT_EQ("Onduleur", f.lines[0]);
+}
+
+TEST(ReportTextFit, WhatTwoLinesCannotHoldIsCutWithAnEllipsis)
+{
+    // 60 characters into 2.0 at two lines of size 0.2 (the smallest, half
+    // the size): 20 characters a line. The second line ends with the
+    // ellipsis, within the width.
+    const std::string text = "Station meteorologique de Grenoble Saint-Geoirs, aerodrome 1";
+    const ReportTextFit::Fitted f = fitted(text, 2.0f);
+    ASSERT_EQ(2u, f.lines.size());
+    EXPECT_TRUE(f.shortened);
+    EXPECT_NEAR(0.2f, f.size, 1e-6);
+    EXPECT_EQ("Station", f.lines[0].substr(0, 7));
+    EXPECT_EQ('\x85', f.lines[1].back());
+    for (const std::string& line : f.lines)
+        EXPECT_LE(fixedAdvance(line, f.size), 2.0f) << line;
+
+    // A box too low for two lines: one line at three quarters of the size, cut.
+    const ReportTextFit::Fitted one = fitted(text, 2.0f, 0.3f);
+    ASSERT_EQ(1u, one.lines.size());
+    EXPECT_TRUE(one.shortened);
+    EXPECT_NEAR(0.3f, one.size, 1e-6);
+    EXPECT_LE(fixedAdvance(one.lines[0], one.size), 2.0f);
+    EXPECT_EQ("Station mete\x85", one.lines[0]); // 13 characters of 0.15
+}
+
+TEST(ReportTextFit, NothingIsEverWiderThanItsRoom)
+{
+    const std::string words = "SolarEdge Technologies Ltd : SE3800H-US [240V] inverter of a long name";
+    for (std::size_t n = 0; n <= words.size(); ++n)
+        for (float width : {0.3f, 1.0f, 2.5f, 6.0f, 9.6f})
+            for (float height : {0.0f, 0.52f, 1.0f})
+            {
+                const ReportTextFit::Fitted f = fitted(words.substr(0, n), width, height);
+                EXPECT_LE(f.lines.size(), 2u);
+                for (const std::string& line : f.lines)
+                    ASSERT_LE(fixedAdvance(line, f.size), width) << n << " " << width << " '" << line << "'";
+            }
+}
+
+TEST(ReportTextFit, EmptyTextsAndRoomsDrawNothing)
+{
+    EXPECT_TRUE(fitted("", 3.0f).lines.empty());
+    EXPECT_FALSE(fitted("", 3.0f).shortened);
+    const ReportTextFit::Fitted none = fitted("Pan sud", 0.0f);
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_TRUE(none.shortened);
+}
