@@ -1,6 +1,7 @@
 #include "catalogue/BundleStreams.h"
 
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_CheckedStreamSink.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -18,13 +19,15 @@ const std::streamsize BUFFER_SIZE = 4096;
 
 void read(const std::string& fileName, const std::function<void(std::istream&)>& read)
 {
-    std::ifstream file(fileName, std::ios::in | std::ios::binary);
-    if (!file.is_open())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-    boost::iostreams::filtering_istream in;
-    in.push(boost::iostreams::bzip2_decompressor(false, BUFFER_SIZE), BUFFER_SIZE);
-    in.push(file, BUFFER_SIZE);
-    read(in);
+    CatalogueFiles::readFile(
+        fileName, true,
+        [&read](std::istream& file) {
+            boost::iostreams::filtering_istream in;
+            in.push(boost::iostreams::bzip2_decompressor(false, BUFFER_SIZE), BUFFER_SIZE);
+            in.push(file, BUFFER_SIZE);
+            read(in);
+        },
+        FileErrors::BUNDLE_KIND);
 }
 
 void write(const std::string& fileName, const std::function<void(std::ostream&)>& write)

@@ -32,6 +32,11 @@ using Polyline = std::vector<Point>;
 // an existing entry keeps its elevation.
 void ensureBoundaryPoints(std::map<double, double>& mask);
 
+// Whether the mask holds points of its own: any entry other than the two
+// boundary points at elevation 0 (a flat horizon). Replacing such a mask
+// loses them.
+bool holdsOwnPoints(const std::map<double, double>& mask);
+
 // Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
 // lies in [-180, 179]; otherwise changes nothing and returns false.
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);

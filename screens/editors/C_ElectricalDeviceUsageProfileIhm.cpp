@@ -177,6 +177,12 @@ void C_ElectricalDeviceUsageProfileIhm::onCancel()
     notifyOwner();
 }
 
+void C_ElectricalDeviceUsageProfileIhm::onAfterLoad()
+{
+    updateWidgetsFromObject();
+    notifyOwner();
+}
+
 void C_ElectricalDeviceUsageProfileIhm::notifyOwner()
 {
     m_Notifying = true;
