@@ -13,6 +13,7 @@
 
 class C_PVProjectIhm;
 class Fl_Double_Window;
+class Fl_Widget;
 class Fl_RGB_Image;
 
 class C_ProjectMainWindow

@@ -105,13 +105,14 @@ TEST(CommandLine, AProjectFileThatCannotBeReadIsToldAndTheProgramKeepsRunning)
     ProgramRun::writePreferences(home, "English", false);
     const std::string notAnArchive = home.path() + "/notes.orventa";
     TestSupport::writeFile(notAnArchive, "These are notes, not a project.\n");
+    const std::string missing = home.path() + "/missing.orventa";
     const struct
     {
         std::string path;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {notAnArchive, ""},
-        {home.path() + "/missing.orventa", ""},
+        {notAnArchive, "The file " + notAnArchive + " could not be read: not an Orventa project file, or damaged."},
+        {missing, "The file " + missing + " could not be read: the file or its folder does not exist."},
     };
     for (const auto& c : cases)
     {
@@ -122,8 +123,7 @@ TEST(CommandLine, AProjectFileThatCannotBeReadIsToldAndTheProgramKeepsRunning)
         EXPECT_EQ(outcome.logged("window"), std::vector<std::string>{"Orventa v9.4"});
         const std::vector<std::string> alerts = outcome.logged("alert");
         ASSERT_EQ(alerts.size(), 1u) << c.path;
-        EXPECT_FALSE(alerts[0].empty());
-        EXPECT_TRUE(contains(alerts[0], c.message)) << alerts[0];
+        EXPECT_EQ(alerts[0], c.message);
         EXPECT_EQ(outcome.logged("fields"), std::vector<std::string>{"0"});
         EXPECT_EQ(outcome.logged("done").size(), 2u);
         EXPECT_EQ(outcome.m_ExitCode, 0) << "closed by the user";
