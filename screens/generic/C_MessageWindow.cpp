@@ -47,7 +47,9 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
             continue;
         int w = 0, h = 0;
         fl_measure(texts[i].c_str(), w, h, 0);
-        buttonWidths[i] = std::max(BUTTON_MIN_WIDTH, w + BUTTON_PADDING);
+        // Button 1 also draws the Enter key's symbol, a square of its height.
+        const int symbol = i == 1 ? BUTTON_HEIGHT : 0;
+        buttonWidths[i] = std::max(BUTTON_MIN_WIDTH, w + BUTTON_PADDING + symbol);
         buttonsW += buttonWidths[i] + (buttonsW > 0 ? BUTTON_GAP : 0);
     }
     const int width = std::max(MESSAGE_X + messageW + MARGIN, MARGIN + buttonsW + MARGIN);

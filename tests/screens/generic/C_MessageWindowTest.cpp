@@ -63,8 +63,8 @@ TEST_F(MessageWindow, ThreeButtonsLaidOutAsFlChoiceAndCentredOnTheMainWindow)
                             "Enregistrer", "Ne pas enregistrer");
     message.placeOver(m_Owner.get());
     Fl_Window& window = message.window();
-    EXPECT_EQ(window.x() + window.w() / 2, m_Owner->x() + m_Owner->w() / 2);
-    EXPECT_EQ(window.y() + window.h() / 2, m_Owner->y() + m_Owner->h() / 2);
+    EXPECT_EQ(window.x(), m_Owner->x() + (m_Owner->w() - window.w()) / 2);
+    EXPECT_EQ(window.y(), m_Owner->y() + (m_Owner->h() - window.h()) / 2);
     ASSERT_NE(message.button(0), nullptr);
     ASSERT_NE(message.button(1), nullptr);
     ASSERT_NE(message.button(2), nullptr);
@@ -80,7 +80,9 @@ TEST_F(MessageWindow, ThreeButtonsLaidOutAsFlChoiceAndCentredOnTheMainWindow)
         int w = 0, h = 0;
         fl_font(button.labelfont(), button.labelsize());
         fl_measure(button.label(), w, h, 0);
-        EXPECT_LE(w, button.w()) << "the text fits its button: " << button.label();
+        // The Enter button draws the Enter key's symbol beside its text.
+        const int symbol = i == 1 ? button.h() : 0;
+        EXPECT_LE(w + symbol, button.w()) << "the text fits its button: " << button.label();
     }
     FltkTest::showAndWait(window);
     TestSupport::writeScreenshot(window, "message-window-save-changes");
