@@ -42,6 +42,9 @@ C_ProjectMainWindow::~C_ProjectMainWindow()
 {
     if (UserDialogs::mainWindow() == m_Window.get())
         UserDialogs::setMainWindow(nullptr);
+    // An input that still holds the focus takes its text in while the screen
+    // is whole, not while it is being destroyed.
+    m_Window->hide();
     m_Window->remove(m_Screen);
     delete m_Screen;
     m_Window.reset();

@@ -9,8 +9,10 @@
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
+#include "model/solar/C_Climate.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/editors/C_ElectricalDeviceIhm.h"
 #include "screens/editors/C_MeteoStationIhm.h"
@@ -303,11 +305,18 @@ TEST_F(ProjectScreenEndToEnd, TheClimatesSeriesReachTheProjectAndStayWithTheStat
     C_MeteoStationIhm& editor = *screen.m_MeteoSelector->m_ObjectIhm;
     const std::vector<double> before = screen.project().getMeteoStation().getGlobalInsolationData();
 
-    // Marseille's climate (3) in place of Grenoble's (2).
-    C_MeteoStation expected = station("Grenoble - Saint-Geoirs", 3, point(45.36, 5.33, 384.0));
+    // Another climate of the list, whose series (northern hemisphere) the
+    // station takes.
+    const std::vector<std::string>& names = C_Climate::getClimateNamesList();
+    const int item = editor.m_ClimateChoice->value() == 3 ? 4 : 3;
+    C_Climate climate;
+    climate.setCode(C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(names.at(item))));
+    C_MeteoStation expected;
+    expected.setGlobalInsolationData(climate.getGlobalInsolationData(), false);
+    expected.setAirTemperatureData(climate.getAirTemperatureData(), false);
     ASSERT_NE(expected.getGlobalInsolationData(), before);
     m_Dialogs.answerChoice(0); // Yes
-    editor.m_ClimateChoice->value(3);
+    editor.m_ClimateChoice->value(item);
     editor.m_ClimateChoice->do_callback();
     ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
 
@@ -358,9 +367,13 @@ TEST_F(ProjectScreenEndToEnd, ALoadedUsageProfileReachesTheProjectsNeeds)
     for (int month = 0; month < 12; ++month)
         EXPECT_DOUBLE_EQ(deviceEditor.m_MonthEnergyOutputs[month]->getValue(), evening.getMonthEnergy(month) * 0.001);
     // The results page was told, with no other edit.
+    const C_PowerNeedsScenario& needs = screen.project().getPowerNeedsScenario();
     const std::vector<double> shownNeeds = screen.m_ResultsIhm->yearChart().getNeeds();
     ASSERT_EQ(shownNeeds.size(), 12u);
     for (int month = 0; month < 12; ++month)
-        EXPECT_DOUBLE_EQ(shownNeeds[month], evening.getMonthEnergy(month)) << month;
+    {
+        EXPECT_DOUBLE_EQ(needs.getMonthNeeds(month), evening.getMonthEnergy(month) * 0.001) << month; // kWh
+        EXPECT_DOUBLE_EQ(shownNeeds[month], needs.getMonthNeeds(month)) << month;
+    }
 }
 } // namespace
