@@ -2,8 +2,8 @@
 // The one place where the screens block on the user: file and directory
 // choosers, modal questions and alerts, and the error boundary of user
 // commands. The program runs the real dialogs (FLTK's native file chooser and
-// fl_choice); tests install scripted answers so that no window ever waits for
-// a click.
+// the program's message window, centred on the main window); tests install
+// scripted answers so that no window ever waits for a click.
 //
 // Every text given here is Latin-1 (Windows-1252), as everywhere inside the
 // system; the real dialogs convert it before FLTK sees it, and paths come back

@@ -245,8 +245,8 @@ TEST_F(ProjectWindowClosing, TheTitleShowsTheProjectsNameAndAMarkUntilItIsSaved)
     EXPECT_STREQ(window().label(), "Villa Soleil - Orventa v9.4");
 
     // An edit on another page marks it again.
-    screen().m_AutonomyInput->value(6.0);
-    screen().m_AutonomyInput->do_callback();
+    screen().m_MeteoUncertaintyInput->value(6.0);
+    screen().m_MeteoUncertaintyInput->do_callback();
     EXPECT_STREQ(window().label(), "*Villa Soleil - Orventa v9.4");
     FltkTest::settle();
     TestSupport::writeScreenshot(window(), "main-window-changed-project");
