@@ -141,4 +141,26 @@ TEST(CommandLine, AFailureBeforeTheMainWindowIsToldAndEndsWithOne)
     EXPECT_TRUE(contains(outcome.m_Output, "Language : Klingon not available")) << outcome.m_Output;
     EXPECT_TRUE(outcome.logged("window").empty());
 }
+
+// A damaged label file ends the start-up with a message naming the file; the
+// options of the command line have nothing to do with it and are not shown.
+TEST(CommandLine, ADamagedLabelFileIsToldWithItsNameAndWithoutTheOptions)
+{
+    C_Home home;
+    ProgramRun::writePreferences(home, "English", false);
+    TestSupport::TemporaryDirectory installation;
+    ProgramRun::copyInstallation(installation.path());
+    const std::string damaged = installation.file("Data/Tavrell/Language/English/ProjectsIhm.xml");
+    TestSupport::writeFile(damaged, "\x89PNG\r\n");
+    const C_Outcome outcome = ProgramRun::runProgram(installation.file("bin/Orventa"), home, {}, {"quit"});
+    ASSERT_TRUE(outcome.m_Ended);
+    EXPECT_EQ(outcome.m_ExitCode, 1);
+    const std::vector<std::string> alerts = outcome.logged("alert");
+    ASSERT_EQ(alerts.size(), 1u);
+    // The path as the program names it, from its own folder.
+    EXPECT_TRUE(contains(alerts[0], "Error while deserializing file : ../Data/Tavrell/Language/English/ProjectsIhm.xml"))
+        << alerts[0];
+    EXPECT_FALSE(contains(outcome.m_Output, "Allowed options")) << outcome.m_Output;
+    EXPECT_TRUE(outcome.logged("window").empty());
+}
 } // namespace
