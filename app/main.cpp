@@ -141,12 +141,11 @@ int main(int argc, char** argv)
     }
     catch (const boost::archive::archive_exception& e)
     {
-        // A project file that cannot be read is reported by the command that
-        // reads it and ends nothing; an archive failure that still gets here
-        // ends the program as a failure.
-        std::cout << "compat issue" << std::endl;
+        // A file of the installation that cannot be read (a project file is
+        // reported by the command that reads it and ends nothing): its
+        // failure ends the program, without the options' text, which has
+        // nothing to do with it.
         printLocal(e.what());
-        printLocal(describe(description));
         showFailure(e.what());
         return 1;
     }

@@ -98,4 +98,31 @@ void BM_ProjectRecomputeTenFieldsAfterSiteMove(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ProjectRecomputeTenFieldsAfterSiteMove)->Unit(benchmark::kMillisecond);
+
+// The recompute as the main window runs it: the title is refreshed after it,
+// which compares the project's file form with the one of its last load or
+// save (C_PVProject::hasChanged).
+void BM_ProjectRecomputeTenFieldsWithTitle(benchmark::State& state)
+{
+    TenFieldScreen fixture;
+    C_PVProjectIhm& screen = fixture.screen();
+    bool changed = false;
+    screen.setProjectChangeListener([&screen, &changed] { changed = screen.project().hasChanged(); });
+    for (auto _ : state)
+    {
+        screen.recompute();
+        benchmark::DoNotOptimize(changed);
+    }
+}
+BENCHMARK(BM_ProjectRecomputeTenFieldsWithTitle)->Unit(benchmark::kMillisecond);
+
+// The unsaved-changes check alone, on the ten-field project.
+void BM_ProjectHasChangedTenFields(benchmark::State& state)
+{
+    TenFieldScreen fixture;
+    const C_PVProject& project = fixture.screen().project();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(project.hasChanged());
+}
+BENCHMARK(BM_ProjectHasChangedTenFields)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,6 +1,7 @@
 #include "catalogue/BundleStreams.h"
 
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_CheckedStreamSink.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -36,7 +37,7 @@ const std::size_t AHEAD = 8;
 class ReadAheadBuffer : public std::streambuf
 {
 public:
-    explicit ReadAheadBuffer(std::ifstream& file) : m_Thread(&ReadAheadBuffer::decompress, this, std::ref(file)) {}
+    explicit ReadAheadBuffer(std::istream& file) : m_Thread(&ReadAheadBuffer::decompress, this, std::ref(file)) {}
     ~ReadAheadBuffer() override
     {
         {
@@ -69,7 +70,7 @@ protected:
     }
 
 private:
-    void decompress(std::ifstream& file)
+    void decompress(std::istream& file)
     {
         try
         {
@@ -118,12 +119,14 @@ private:
 
 void read(const std::string& fileName, const std::function<void(std::istream&)>& read)
 {
-    std::ifstream file(fileName, std::ios::in | std::ios::binary);
-    if (!file.is_open())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-    ReadAheadBuffer content(file);
-    std::istream in(&content);
-    read(in);
+    CatalogueFiles::readFile(
+        fileName, true,
+        [&read](std::istream& file) {
+            ReadAheadBuffer content(file);
+            std::istream in(&content);
+            read(in);
+        },
+        FileErrors::BUNDLE_KIND);
 }
 
 void write(const std::string& fileName, const std::function<void(std::ostream&)>& write)

@@ -8,11 +8,10 @@
 
 namespace BundleStreams
 {
-// Opens fileName and hands read a stream of its decompressed content. A file
-// that cannot be opened raises the archive library's "input stream error"; a
-// file that is not a bzip2 stream or whose compressed data is damaged raises
-// boost::iostreams::bzip2_error; a compressed stream that ends before the
-// reader is done raises the archive's "input stream error".
+// Opens fileName and hands read a stream of its decompressed content. Every
+// failure (a file that cannot be opened, that is not a bzip2 stream, whose
+// compressed data is damaged or ends before the reader is done) raises a
+// C_ZarkelException naming the file and the cause (CatalogueFiles::readFile).
 void read(const std::string& fileName, const std::function<void(std::istream&)>& read);
 
 // Writes the compressed content produced by write to a temporary file in

@@ -388,13 +388,14 @@ void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
 {
     T fresh;
     C_ModelLinks<T>::carry(self(), fresh);
-    LoadedValues::readChecked(fileName, [&] {
-        CatalogueFiles::readFile(fileName, false, [&fresh](std::istream& in) {
+    CatalogueFiles::readFile(
+        fileName, false,
+        [&fresh](std::istream& in) {
             C_CheckedXmlIArchive ar(in);
             ar >> boost::serialization::make_nvp("object", fresh);
             ar.finish();
-        });
-    });
+        },
+        ms_CollectionName);
     self() = fresh;
 }
 
@@ -413,12 +414,13 @@ void C_GenericDatabaseObject<T>::loadFromBinaryFile(const std::string& fileName)
 {
     T fresh;
     C_ModelLinks<T>::carry(self(), fresh);
-    LoadedValues::readChecked(fileName, [&] {
-        CatalogueFiles::readFile(fileName, true, [&fresh](std::istream& in) {
+    CatalogueFiles::readFile(
+        fileName, true,
+        [&fresh](std::istream& in) {
             boost::archive::portable_binary_iarchive ar(in);
             ar >> fresh;
-        });
-    });
+        },
+        ms_CollectionName);
     self() = fresh;
 }
 

@@ -2,12 +2,15 @@
 
 #include "foundation/ArchiveLayout.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/FileErrors.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -80,7 +83,9 @@ void C_OrventaPreferences::load()
 {
     const std::string path = boost::filesystem::path(ms_ApplicationPreferenceFilePath).make_preferred().string();
     m_LeaveFileAsItIs = false;
+    errno = 0;
     std::ifstream in(path);
+    const int openError = errno != 0 ? errno : EACCES;
     std::string failure;
     if (!in.is_open())
     {
@@ -89,7 +94,7 @@ void C_OrventaPreferences::load()
         boost::system::error_code statusError;
         if (boost::filesystem::status(path, statusError).type() == boost::filesystem::file_not_found)
             return;
-        failure = "it cannot be opened";
+        failure = C_CaracterSetConversions::Latin1ToLocal(FileErrors::systemCause(openError));
     }
     else
     {
@@ -99,9 +104,9 @@ void C_OrventaPreferences::load()
             ar >> boost::serialization::make_nvp("preferences", *this);
             ar.finish();
         }
-        catch (const std::exception& e)
+        catch (const std::exception&)
         {
-            failure = e.what();
+            failure = C_CaracterSetConversions::Latin1ToLocal(FileErrors::damagedCause(std::string()));
         }
         in.close();
     }
@@ -135,19 +140,13 @@ void C_OrventaPreferences::load()
 
 void C_OrventaPreferences::save()
 {
+    // A failure names the file and the cause (CatalogueFiles::saveAtomically).
     const std::string path = boost::filesystem::path(ms_ApplicationPreferenceFilePath).make_preferred().string();
-    try
-    {
-        CatalogueFiles::saveAtomically(path, false, std::string(), [this](std::ostream& out) {
-            boost::archive::xml_oarchive ar(out);
-            const C_OrventaPreferences& self = *this;
-            ar << boost::serialization::make_nvp("preferences", self);
-        });
-    }
-    catch (const std::exception& e)
-    {
-        throw C_ZarkelException("Error while saving preferences file : " + path + "\n" + e.what());
-    }
+    CatalogueFiles::saveAtomically(path, false, std::string(), [this](std::ostream& out) {
+        boost::archive::xml_oarchive ar(out);
+        const C_OrventaPreferences& self = *this;
+        ar << boost::serialization::make_nvp("preferences", self);
+    });
 }
 
 C_OrventaPreferences* C_OrventaPreferences::getInstance()
@@ -166,7 +165,9 @@ C_OrventaPreferences* C_OrventaPreferences::getInstance()
         }
         catch (const C_ZarkelException& e)
         {
-            notifyUser(e.what());
+            // The system's texts are Windows-1252; the notifier takes them as
+            // the file system gives paths.
+            notifyUser(C_CaracterSetConversions::Latin1ToLocal(e.what()));
         }
     }
     catch (...)

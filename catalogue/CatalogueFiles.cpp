@@ -1,11 +1,14 @@
 #include "catalogue/CatalogueFiles.h"
 
+#include "catalogue/C_FileWriteBuffer.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -77,48 +80,159 @@ bool exists(const std::string& path)
     return boost::filesystem::exists(boost::filesystem::path(path));
 }
 
-void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
-                    const std::function<void(std::ostream&)>& write)
+namespace
 {
-    namespace fs = boost::filesystem;
-    const fs::path target(fileName);
-    const fs::path folder = target.parent_path();
-    if (!createFolder.empty() && !folder.empty() &&
-        folder.lexically_normal() == fs::path(createFolder).lexically_normal() && !fs::exists(folder))
-        fs::create_directories(folder);
+// A failure whose cause is a system error number.
+struct C_SystemFailure
+{
+    int m_Error;
+};
 
-    const fs::path temporary =
-        (folder.empty() ? fs::path(".") : folder) /
-        fs::unique_path("." + target.filename().string() + "." + TEMPORARY_NAME_TAIL);
+// A failure told in the user's words already.
+struct C_KnownCause
+{
+    std::string m_Cause;
+};
+
+// The cause of the exception being handled, for a failed save; the stream's
+// own error number when it has one.
+std::string saveFailureCause(int streamError)
+{
+    if (streamError != 0)
+        return FileErrors::systemCause(streamError);
     try
     {
-        {
-            std::ofstream out(temporary.string(), binary ? std::ios::out | std::ios::binary | std::ios::trunc
-                                                         : std::ios::out | std::ios::trunc);
-            if (!out.is_open())
-                throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
-            write(out);
-            out.flush();
-            out.close();
-            if (out.fail())
-                throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
-        }
-        if (std::rename(temporary.string().c_str(), target.string().c_str()) != 0)
-            throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
+        throw;
+    }
+    catch (const C_SystemFailure& failure)
+    {
+        return FileErrors::systemCause(failure.m_Error);
+    }
+    catch (const boost::filesystem::filesystem_error& error)
+    {
+        return FileErrors::systemCause(error.code().value());
+    }
+    catch (const C_ZarkelException& error)
+    {
+        return error.what();
     }
     catch (...)
     {
-        boost::system::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
+        // A library's stream or archive error: its text means nothing to the user.
+        return FileErrors::writeFailedCause();
     }
 }
 
-void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read)
+// The cause of the exception being handled, for a failed read.
+std::string readFailureCause(const std::string& kind)
 {
-    std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
-    if (!in.is_open())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-    read(in);
+    try
+    {
+        throw;
+    }
+    catch (const C_SystemFailure& failure)
+    {
+        return FileErrors::systemCause(failure.m_Error);
+    }
+    catch (const C_KnownCause& known)
+    {
+        return known.m_Cause;
+    }
+    catch (const boost::archive::archive_exception& error)
+    {
+        if (error.code == boost::archive::archive_exception::unsupported_version ||
+            error.code == boost::archive::archive_exception::unsupported_class_version)
+            return FileErrors::newerVersionCause();
+        return FileErrors::damagedCause(kind);
+    }
+    catch (const C_ZarkelException& error)
+    {
+        // The reader's own finding says what is wrong in the file.
+        return FileErrors::damagedCause(kind) + " (" + error.what() + ")";
+    }
+    catch (...)
+    {
+        return FileErrors::damagedCause(kind);
+    }
+}
+} // namespace
+
+void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
+                    const std::function<void(std::ostream&)>& write)
+{
+    // Text and binary modes write the same bytes on this system.
+    (void)binary;
+    namespace fs = boost::filesystem;
+    const fs::path target(fileName);
+    const fs::path folder = target.parent_path();
+    fs::path temporary;
+    C_FileWriteBuffer buffer;
+    try
+    {
+        if (!createFolder.empty() && !folder.empty() &&
+            folder.lexically_normal() == fs::path(createFolder).lexically_normal() && !fs::exists(folder))
+            fs::create_directories(folder);
+
+        temporary = (folder.empty() ? fs::path(".") : folder) /
+                    fs::unique_path("." + target.filename().string() + "." + TEMPORARY_NAME_TAIL);
+        if (!buffer.open(temporary.string()))
+            throw C_SystemFailure{buffer.error()};
+        {
+            std::ostream out(&buffer);
+            write(out);
+            out.flush();
+            if (!out)
+                throw C_SystemFailure{buffer.error()};
+        }
+        if (!buffer.close())
+            throw C_SystemFailure{buffer.error()};
+        if (std::rename(temporary.string().c_str(), target.string().c_str()) != 0)
+            throw C_SystemFailure{errno};
+    }
+    catch (...)
+    {
+        const std::string cause = saveFailureCause(buffer.error());
+        buffer.close();
+        if (!temporary.empty())
+        {
+            boost::system::error_code ignored;
+            fs::remove(temporary, ignored);
+        }
+        throw C_ZarkelException(FileErrors::notSaved(fileName, cause));
+    }
+}
+
+void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
+              const std::string& kind)
+{
+    checkedRead(fileName, kind, [&fileName, binary, &read] {
+        std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
+        if (!in.is_open())
+            throw C_SystemFailure{errno != 0 ? errno : ENOENT};
+        read(in);
+    });
+}
+
+void checkedRead(const std::string& fileName, const std::string& kind, const std::function<void()>& read)
+{
+    try
+    {
+        namespace fs = boost::filesystem;
+        boost::system::error_code error;
+        const fs::file_status status = fs::status(fileName, error);
+        if (status.type() == fs::file_not_found)
+            throw C_SystemFailure{ENOENT};
+        if (status.type() == fs::directory_file)
+            throw C_SystemFailure{EISDIR};
+        if (status.type() == fs::regular_file && fs::file_size(fileName, error) == 0 && !error)
+            throw C_KnownCause{FileErrors::emptyFileCause()};
+        errno = 0;
+        read();
+    }
+    catch (...)
+    {
+        const std::string cause = readFailureCause(kind);
+        throw C_ZarkelException(FileErrors::notRead(fileName, cause));
+    }
 }
 } // namespace CatalogueFiles

@@ -28,14 +28,14 @@ void checkFileName(const std::string& folder, const std::string& fileName);
 bool exists(const std::string& path);
 
 // Writes a file atomically: write receives a stream opened on a temporary
-// file in the target's folder (binary mode when binary is true) and writes
-// the whole content; the stream is then closed and, only when everything
-// succeeded, the temporary file is renamed over fileName. On any failure the
-// temporary file is removed, fileName keeps its previous content and the
-// error is raised (a stream that fails raises the archive library's
-// "output stream error"). When createFolder is not empty and the target's
-// folder is missing, that folder is created first (it must be the target's
-// folder).
+// file in the target's folder and writes the whole content; the file is then
+// closed and, only when everything succeeded, renamed over fileName. On any
+// failure the temporary file is removed, fileName keeps its previous content
+// and a C_ZarkelException names the file and the cause in the user's words
+// (FileErrors: "no space left on the disk", "permission denied", ...). When
+// createFolder is not empty and the target's folder is missing, that folder is
+// created first (it must be the target's folder). binary is kept for the
+// callers' sake: both modes write the same bytes here.
 void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
                     const std::function<void(std::ostream&)>& write);
 
@@ -49,7 +49,15 @@ bool endsWithTemporaryNameTail(const std::string& name);
 // looks like it (another tail, upper-case digits, no target name) is not one.
 bool isSaveTemporaryName(const std::string& name);
 
-// Opens fileName for reading and hands the stream to read; a file that
-// cannot be opened raises the archive library's "input stream error".
-void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read);
+// Opens fileName for reading and hands the stream to read. Every failure -
+// a file that is missing, a folder, empty, unreadable, or whose content read
+// refuses - raises a C_ZarkelException naming the file and the cause
+// (FileErrors); kind is the collection name of the catalogue kind the file
+// should hold ("Projects", ...), for "not an Orventa project file, or damaged".
+void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
+              const std::string& kind = std::string());
+
+// Runs read, a reader of fileName that opens the file itself, and reports its
+// failures as readFile does.
+void checkedRead(const std::string& fileName, const std::string& kind, const std::function<void()>& read);
 } // namespace CatalogueFiles

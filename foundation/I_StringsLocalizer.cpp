@@ -74,15 +74,15 @@ C_ZarkelException deserializationError(const std::exception& e, const std::strin
     return C_ZarkelException(std::string(e.what()) + "\nError while deserializing file : " + nativeName);
 }
 
-// Reads one label file into labels. An archive header that is not valid
-// raises the archive library's own exception.
+// Reads one label file into labels. Every failure names the file.
 void readLabelFile(const std::string& nativeName, std::map<std::string, std::string>& labels)
 {
     std::ifstream stream;
     openForReading(stream, nativeName);
-    C_CheckedXmlIArchive archive(stream);
     try
     {
+        // A header that is not valid is the file's fault too: told with its name.
+        C_CheckedXmlIArchive archive(stream);
         archive >> boost::serialization::make_nvp("labels_list", labels);
         archive.finish();
     }
@@ -156,10 +156,10 @@ void I_StringsLocalizer::initialize(const std::string& directory)
     std::uintmax_t fileSize = boost::filesystem::file_size(nativeName, error);
     if (error)
         fileSize = 0;
-    C_CheckedXmlIArchive archive(stream);
     std::vector<std::string> languages;
     try
     {
+        C_CheckedXmlIArchive archive(stream);
         LanguageListReader reader(languages, fileSize);
         archive >> boost::serialization::make_nvp("languagelist", reader);
         archive.finish();

@@ -126,28 +126,56 @@ DocumentOpener& opener()
     return instance;
 }
 
-bool spawnXdgOpen(const std::string& target)
+// How long the desktop's opener is given to hand a document over.
+const unsigned int OPENER_WAIT_MS = 3000;
+const unsigned int OPENER_POLL_MS = 10;
+
+C_OpenOutcome endedWith(int status)
+{
+    if (WIFEXITED(status))
+    {
+        if (WEXITSTATUS(status) == 0)
+            return C_OpenOutcome(true);
+        return C_OpenOutcome(C_OpenOutcome::FAILED, 0, WEXITSTATUS(status));
+    }
+    return C_OpenOutcome(C_OpenOutcome::STOPPED_BY_SIGNAL, 0, WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+} // namespace
+
+C_OpenOutcome runDesktopOpener(const std::string& pathOrUrl, unsigned int waitMilliseconds)
 {
     std::string program = "xdg-open";
-    std::vector<char*> argv = {&program[0], const_cast<char*>(target.c_str()), nullptr};
+    std::vector<char*> argv = {&program[0], const_cast<char*>(pathOrUrl.c_str()), nullptr};
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    // xdg-open hands the document over to the viewer and returns; reap it in
-    // the background so that no zombie is left.
+    const int spawnError = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ);
+    if (spawnError != 0)
+        return C_OpenOutcome(C_OpenOutcome::NOT_STARTED, spawnError, 0);
+    for (unsigned int waited = 0;; waited += OPENER_POLL_MS)
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return endedWith(status);
+        if (ended < 0 && errno != EINTR)
+            return C_OpenOutcome(true); // no child to wait for: nothing more can be known
+        if (waited >= waitMilliseconds)
+            break;
+        sleepMilliseconds(OPENER_POLL_MS);
+    }
+    // Still running: this opener runs the viewer itself. Reap it in the
+    // background so that no zombie is left.
     std::thread([pid] {
         int status = 0;
         ::waitpid(pid, &status, 0);
     }).detach();
-    return true;
+    return C_OpenOutcome(true);
 }
-} // namespace
 
-bool openDocument(const std::string& pathOrUrl)
+C_OpenOutcome openDocument(const std::string& pathOrUrl)
 {
     if (opener())
         return opener()(pathOrUrl);
-    return spawnXdgOpen(pathOrUrl);
+    return runDesktopOpener(pathOrUrl, OPENER_WAIT_MS);
 }
 
 void setDocumentOpener(DocumentOpener newOpener) { opener() = std::move(newOpener); }

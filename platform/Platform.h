@@ -33,10 +33,39 @@ void sleepMilliseconds(unsigned int milliseconds);
 // where doubles are computed with SSE2 in their own 53-bit precision.
 void setFloatingPointDefaults();
 
+// What became of a request to open a document or URL.
+struct C_OpenOutcome
+{
+    enum Kind
+    {
+        OPENED,            // handed to the desktop's opener, which did not report a failure
+        NOT_STARTED,       // the opener could not be started (m_Error: the system's error number)
+        FAILED,            // the opener ended with a failure (m_Status: its exit status)
+        STOPPED_BY_SIGNAL  // the opener was stopped by a signal (m_Status: the signal)
+    };
+
+    // true: opened; false: not started, for an unknown reason. A replaced
+    // opener may simply answer true or false.
+    C_OpenOutcome(bool opened = true) : m_Kind(opened ? OPENED : NOT_STARTED) {}
+    C_OpenOutcome(Kind kind, int error, int status) : m_Kind(kind), m_Error(error), m_Status(status) {}
+
+    explicit operator bool() const { return m_Kind == OPENED; }
+
+    Kind m_Kind;
+    int m_Error = 0;
+    int m_Status = 0;
+};
+
 // Opens a document or URL with the desktop's default application: xdg-open is
-// started with an argument vector (never through a shell). Returns false when
-// the opener could not be started. Tests replace the opener.
-using DocumentOpener = std::function<bool(const std::string&)>;
-bool openDocument(const std::string& pathOrUrl);
+// started with an argument vector (never through a shell) and given a few
+// seconds to hand the document over; its failure (exit status other than 0)
+// within that time is told. Tests replace the opener.
+using DocumentOpener = std::function<C_OpenOutcome(const std::string&)>;
+C_OpenOutcome openDocument(const std::string& pathOrUrl);
 void setDocumentOpener(DocumentOpener opener); // an empty function restores xdg-open
+
+// The desktop's opener itself: starts xdg-open on pathOrUrl and waits at most
+// waitMilliseconds for it to end. An opener still running then (some run the
+// viewer until it is closed) counts as opened and is reaped in the background.
+C_OpenOutcome runDesktopOpener(const std::string& pathOrUrl, unsigned int waitMilliseconds);
 } // namespace Platform

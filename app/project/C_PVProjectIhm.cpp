@@ -10,7 +10,6 @@
 #include "foundation/C_ApplicationPreferences.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
-#include "platform/Platform.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/editors/C_HVConverterSelectorIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
@@ -182,6 +181,8 @@ C_PVProjectIhm::C_PVProjectIhm()
     m_DataServerDialog->hide();
 
     askForNewVersion();
+    // A new project has nothing to save until the user changes it.
+    markProjectUnchanged();
     // As after any group's end(): the window holding the screen is the current group again.
     Fl_Group::current(parent());
 }
@@ -261,6 +262,7 @@ void C_PVProjectIhm::buildSubScreens()
 
     m_NeedsEditor = placeOnPage<C_PowerNeedsScenarioIhm>(*m_NeedsPage);
     m_NeedsEditor->setObject(&project.getPowerNeedsScenario());
+    setCallBack(m_NeedsEditor, &C_PVProjectIhm::recompute);
 
     m_FieldsGroupEditor = placeOnPage<C_PVFieldsGroupIhm>(*m_PVFieldsPage);
     m_FieldsGroupEditor->setObject(&project.getPVFields());
@@ -421,6 +423,8 @@ void C_PVProjectIhm::applyProjectPage()
     // A refused value is shown as the project holds it.
     if (!(m_OutputVoltageInput->value() > 0.0))
         m_OutputVoltageInput->value(m_Object->getOutputVoltage());
+    if (!m_UpdatingWidgets)
+        tellProjectChanged();
 }
 
 void C_PVProjectIhm::writeProjectPage()
@@ -573,6 +577,7 @@ void C_PVProjectIhm::recompute()
 
     m_ResultsIhm->setMonthNeeds(project.getPowerNeedsScenario().getMonthNeeds());
     m_ResultsIhm->updateVisibleResults();
+    tellProjectChanged();
 }
 
 void C_PVProjectIhm::computeWithSiteAndStation()
@@ -695,6 +700,74 @@ void C_PVProjectIhm::onAfterLoad()
     m_FieldsGroupEditor->refreshFields(&project.getPVFields());
     recompute();
     updateWidgetsFromObject();
+    markProjectUnchanged();
+    tellProjectChanged();
+}
+
+void C_PVProjectIhm::onAfterSave()
+{
+    markProjectUnchanged();
+    C_GenericObjectIhmBase<C_PVProject, Widget<Fl_Group>>::onAfterSave();
+    tellProjectChanged();
+}
+
+void C_PVProjectIhm::loadObjectFromFile()
+{
+    if (askToSaveChanges())
+        C_GenericObjectIhmBase<C_PVProject, Widget<Fl_Group>>::loadObjectFromFile();
+}
+
+// ====================================================================== unsaved changes
+
+void C_PVProjectIhm::markProjectUnchanged()
+{
+    // The state compared later is taken after the same write-back.
+    try
+    {
+        updateObjectFromWidgets();
+    }
+    catch (const std::exception&)
+    {
+        // A refused value stays out of the project, as in a save.
+    }
+    m_Object->markUnchanged();
+}
+
+bool C_PVProjectIhm::hasUnsavedChanges()
+{
+    try
+    {
+        updateObjectFromWidgets();
+    }
+    catch (const std::exception&)
+    {
+        // A value the project refuses was typed: it would be lost.
+        return true;
+    }
+    return m_Object->hasChanged();
+}
+
+bool C_PVProjectIhm::askToSaveChanges()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    // Escape answers button 0: Cancel, which loses nothing.
+    const int answer = UserDialogs::choice(getString("LABEL_SAVE_CHANGES_QUESTION"), getString("LABEL_CANCEL"),
+                                           getString("LABEL_SAVE"), getString("LABEL_DONT_SAVE"));
+    if (answer == 1)
+        return saveObjectToChosenFile();
+    return answer == 2;
+}
+
+void C_PVProjectIhm::setProjectChangeListener(std::function<void()> listener)
+{
+    m_ProjectChangeListener = std::move(listener);
+}
+
+void C_PVProjectIhm::tellProjectChanged()
+{
+    if (m_ProjectChangeListener)
+        m_ProjectChangeListener();
 }
 
 void C_PVProjectIhm::onSettingsClosed()
@@ -739,6 +812,9 @@ void C_PVProjectIhm::generatePDFReport()
         request.m_Title = getString("LABEL_SAVEREPORT");
         request.m_Filter = getString("LABEL_PDFFILES") + "\t*.pdf";
         request.m_Directory = reportsDirectory();
+        // The folder is made on first use; the chooser starts elsewhere when it cannot be.
+        boost::system::error_code ignored;
+        boost::filesystem::create_directories(request.m_Directory, ignored);
         request.m_PresetFile = makeDefaultFileName();
         const std::string chosen = UserDialogs::chooseFile(request);
         if (chosen.empty())
@@ -746,14 +822,14 @@ void C_PVProjectIhm::generatePDFReport()
         const std::string path = completeReportFileName(chosen);
         // Throws when the report could not be written: nothing is opened then.
         m_PDFGenerator->writeReport(*m_Object, path);
-        Platform::openDocument(path);
+        UserDialogs::openDocument(path);
     });
 }
 
 void C_PVProjectIhm::openUserManual()
 {
     UserDialogs::runCommand([] {
-        Platform::openDocument(boost::filesystem::absolute(USER_MANUAL_PATH).lexically_normal().string());
+        UserDialogs::openDocument(boost::filesystem::absolute(USER_MANUAL_PATH).lexically_normal().string());
     });
 }
 

@@ -15,12 +15,18 @@
 //
 // Every command runs inside the error boundary of the screens: a failure is
 // shown to the user and the project stays as it was.
+//
+// The screen knows whether the project has changed since it was last loaded
+// or saved (C_PVProject::hasChanged): loading another project over a changed
+// one asks first whether to save the changes, and so does the main window
+// before it closes.
 
 #include "model/pv/C_PVProject.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
 #include <FL/Fl_PNG_Image.H>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +67,23 @@ public:
     void updateWidgetsFromObject() override;
     void updateObjectFromWidgets() override;
     void onAfterLoad() override;
+    void onAfterSave() override;
+    // The load command: asks first whether to save a changed project.
+    void loadObjectFromFile() override;
+
+    // Whether the project differs from its last loaded or saved state. The
+    // widgets' values are written into the project first, as a save does, so
+    // that a text still being typed counts; values the project refuses count
+    // as a change.
+    bool hasUnsavedChanges();
+    // Asks "save the changes?" (Save, Don't save, Cancel) when the project has
+    // unsaved changes. True when the caller may go on: nothing to save, the
+    // project saved, or "Don't save"; false for Cancel and for a save that was
+    // cancelled or failed.
+    bool askToSaveChanges();
+    // Called after every edit that reaches the project through the screen, and
+    // after a load or a save: the main window refreshes its title.
+    void setProjectChangeListener(std::function<void()> listener);
 
     // Callback of every project page widget and of the type choice.
     void applyProjectPage();
@@ -136,6 +159,10 @@ public:
 private:
     // The output current choice's items in the current language.
     void showCurrentTypeTexts();
+    // The project as it is now (its widgets written in) becomes its file's state.
+    void markProjectUnchanged();
+    void tellProjectChanged();
+
     void buildPages();
     void buildCommandButtons();
     void buildSubScreens();
@@ -177,6 +204,7 @@ private:
     C_PDF_Generator* m_PDFGenerator;
     std::vector<Fl_PNG_Image*> m_Images;
     bool m_UpdatingWidgets;
+    std::function<void()> m_ProjectChangeListener;
     // The (type id, field count) last warned about by a refresh; (0, 0) none.
     std::pair<unsigned int, unsigned int> m_LastOneFieldWarning;
 };

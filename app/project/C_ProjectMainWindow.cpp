@@ -2,6 +2,7 @@
 
 #include "app/project/C_PVProjectIhm.h"
 #include "app/project/C_ScriptedSession.h"
+#include "app/project/ProjectWindowTitle.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "screens/generic/C_UserDialogs.h"
@@ -10,21 +11,16 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_PNG_Image.H>
 
+#include <vector>
+
 namespace
 {
 const char* const ICON_FILE = "../Data/Images/orventa_ico.png";
-
-// FLTK keeps the pointer of a window's label: the title lives as long as the program.
-const std::string& localTitle()
-{
-    static const std::string title = C_CaracterSetConversions::Latin1ToLocal(APPLICATION_TITLE);
-    return title;
-}
 } // namespace
 
 C_ProjectMainWindow::C_ProjectMainWindow() : m_Screen(nullptr)
 {
-    m_Window.reset(new Fl_Double_Window(WIDTH, HEIGHT, localTitle().c_str()));
+    m_Window.reset(new Fl_Double_Window(WIDTH, HEIGHT));
     std::unique_ptr<Fl_PNG_Image> icon(new Fl_PNG_Image(ICON_FILE));
     if (icon->w() > 0 && icon->h() > 0)
     {
@@ -36,10 +32,19 @@ C_ProjectMainWindow::C_ProjectMainWindow() : m_Screen(nullptr)
     m_Screen->position(0, 0);
     m_Window->end();
     m_Window->position(centredOrigin(Fl::w(), WIDTH), centredOrigin(Fl::h(), HEIGHT));
+    m_Window->callback(&C_ProjectMainWindow::onWindowCallback, this);
+    m_Screen->setProjectChangeListener([this] { refreshTitle(); });
+    refreshTitle();
+    UserDialogs::setMainWindow(m_Window.get());
 }
 
 C_ProjectMainWindow::~C_ProjectMainWindow()
 {
+    if (UserDialogs::mainWindow() == m_Window.get())
+        UserDialogs::setMainWindow(nullptr);
+    // An input that still holds the focus takes its text in while the screen
+    // is whole, not while it is being destroyed.
+    m_Window->hide();
     m_Window->remove(m_Screen);
     delete m_Screen;
     m_Window.reset();
@@ -48,6 +53,38 @@ C_ProjectMainWindow::~C_ProjectMainWindow()
 void C_ProjectMainWindow::show()
 {
     m_Window->show();
+}
+
+void C_ProjectMainWindow::onWindowCallback(Fl_Widget*, void* mainWindow)
+{
+    // FLTK calls a window's callback for Escape too: it must not end the program.
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape)
+        return;
+    static_cast<C_ProjectMainWindow*>(mainWindow)->requestClose();
+}
+
+bool C_ProjectMainWindow::requestClose()
+{
+    if (!m_Screen->askToSaveChanges())
+        return false;
+    // The loop runs while a window is shown: every one goes with the main window.
+    std::vector<Fl_Window*> shown;
+    for (Fl_Window* window = Fl::first_window(); window != nullptr; window = Fl::next_window(window))
+        shown.push_back(window);
+    for (Fl_Window* window : shown)
+        window->hide();
+    m_Window->hide();
+    return true;
+}
+
+void C_ProjectMainWindow::refreshTitle()
+{
+    const C_PVProject& project = *m_Screen->getObject();
+    const std::string title = ProjectWindowTitle::make(APPLICATION_TITLE, project.getName(), project.hasChanged());
+    if (title == m_Title && m_Window->label() != nullptr)
+        return;
+    m_Title = title;
+    m_Window->copy_label(C_CaracterSetConversions::Latin1ToLocal(title).c_str());
 }
 
 bool C_ProjectMainWindow::loadProject(const std::string& path)

@@ -1,13 +1,19 @@
 #pragma once
-// The program's main window: a 1000 x 710 double-buffered window titled with
-// the application's name and version, holding the project screen, centred on
-// the screen. runProjectMainWindow is what the start-up runs.
+// The program's main window: a 1000 x 710 double-buffered window holding the
+// project screen, centred on the screen, titled with the project's name and
+// the application's name and version, marked while the project has unsaved
+// changes (ProjectWindowTitle). runProjectMainWindow is what the start-up runs.
+//
+// Closing the window (its close box, or quitting) asks first whether to save
+// a changed project; Cancel, or a save that does not happen, keeps the program
+// open. Escape never closes the main window (dialogs keep it).
 
 #include <memory>
 #include <string>
 
 class C_PVProjectIhm;
 class Fl_Double_Window;
+class Fl_Widget;
 class Fl_RGB_Image;
 
 class C_ProjectMainWindow
@@ -29,6 +35,14 @@ public:
 
     void show();
 
+    // The close request, as the window's close box makes it: asks to save a
+    // changed project, then hides every window, which ends the program's
+    // loop. False when the user kept the program open.
+    bool requestClose();
+
+    // Shows the title of the project as it is now.
+    void refreshTitle();
+
     // Reads a project file into the screen's project and shows it, as the
     // load command does. A file that cannot be read is reported to the user and
     // leaves the project as it was; false then.
@@ -39,9 +53,13 @@ public:
     static int centredOrigin(int screenSize, int windowSize) { return (screenSize - windowSize) / 2; }
 
 private:
+    // The window's callback: the close box, and Escape (ignored).
+    static void onWindowCallback(Fl_Widget* window, void* mainWindow);
+
     std::unique_ptr<Fl_Double_Window> m_Window;
     std::unique_ptr<Fl_RGB_Image> m_Icon;
     C_PVProjectIhm* m_Screen;
+    std::string m_Title; // the title shown, Windows-1252
 };
 
 // Takes FLTK's lock, builds and shows the main window, reads the project file

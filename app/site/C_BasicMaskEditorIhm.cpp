@@ -368,6 +368,12 @@ void C_BasicMaskEditorIhm::onAutomaticMask()
 {
     if (!m_Site)
         throw C_ZarkelException("No site for the automatic horizon");
+    // Points of the user's own are replaced only when the user agrees;
+    // Escape answers Cancel.
+    if (FarMaskDiagram::holdsOwnPoints(m_MaskData) &&
+        UserDialogs::choice(getString("LABEL_MASKAUTO_REPLACE"), getString("LABEL_CANCEL"),
+                            getString("LABEL_MASKAUTO_CONFIRM")) != 1)
+        return;
     {
         const C_InactiveWindow inactive(this);
         if (!m_TerrainHorizon.isEarthLoaded())

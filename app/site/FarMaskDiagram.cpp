@@ -28,6 +28,14 @@ bool isElevation(double elevation)
     return elevation >= -90.0 && elevation <= 90.0;
 }
 
+bool holdsOwnPoints(const std::map<double, double>& mask)
+{
+    for (const auto& entry : mask)
+        if (!((entry.first == NORTH_AZIMUTH || entry.first == LAST_AZIMUTH) && entry.second == 0.0))
+            return true;
+    return false;
+}
+
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
     if (!(azimuth >= NORTH_AZIMUTH && azimuth <= LAST_AZIMUTH) || !isElevation(elevation))

@@ -35,6 +35,11 @@ void ensureBoundaryPoints(std::map<double, double>& mask);
 // True for an elevation of the skyline: from -90 (nadir) to 90 (zenith) degrees.
 bool isElevation(double elevation);
 
+// Whether the mask holds points of its own: any entry other than the two
+// boundary points at elevation 0 (a flat horizon). Replacing such a mask
+// loses them.
+bool holdsOwnPoints(const std::map<double, double>& mask);
+
 // Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
 // lies in [-180, 179] and the elevation is one (isElevation); otherwise changes
 // nothing and returns false.

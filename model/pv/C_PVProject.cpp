@@ -8,6 +8,7 @@
 #include <boost/format.hpp>
 
 #include <cmath>
+#include <sstream>
 
 template <>
 std::string C_GenericDatabaseObject<C_PVProject>::ms_CollectionName = "Projects";
@@ -114,3 +115,17 @@ double C_PVProject::getAutonomyBatteryCapacity() const
     return BatterySizing::autonomyBatteryCapacity(typeId, m_PVFields.getMeanUnloadDeepness(),
                                                   m_PowerNeedsScenario.getDayMeanNeedsAh(), m_NoSunAutonomy);
 }
+
+std::string C_PVProject::fileForm() const
+{
+    std::ostringstream out(std::ios::out | std::ios::binary);
+    {
+        boost::archive::portable_binary_oarchive ar(out);
+        ar << *this;
+    }
+    return out.str();
+}
+
+void C_PVProject::markUnchanged() { m_UnchangedForm = fileForm(); }
+
+bool C_PVProject::hasChanged() const { return m_UnchangedForm.empty() || fileForm() != m_UnchangedForm; }

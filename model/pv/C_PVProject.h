@@ -33,7 +33,9 @@ public:
     C_PVProject();
     // Copies and assignments take every member, the fields group included,
     // then link the copies to each other as the default constructor does, so
-    // that no member of the copy points into the source.
+    // that no member of the copy points into the source. The state recorded by
+    // markUnchanged is not taken: a copy starts without one, and an
+    // assignment keeps the target's.
     C_PVProject(const C_PVProject& other);
     C_PVProject& operator=(const C_PVProject& other);
     ~C_PVProject() override;
@@ -103,8 +105,21 @@ public:
     // depth of discharge; 0 for type ids 0 and 1 and without depth of discharge.
     double getAutonomyBatteryCapacity() const;
 
+    // ------------------------------------------------------------ unsaved changes
+    // Records the project as it is now as the state of its file (after a load
+    // or a save).
+    void markUnchanged();
+    // Whether anything that a project file holds differs from the state
+    // recorded by the last markUnchanged; true when none was recorded. The
+    // project's file form (its portable binary archive) is compared, so every
+    // edit counts and nothing computed does.
+    bool hasChanged() const;
+
 private:
     friend class boost::serialization::access;
+
+    // The bytes a project file of the project holds.
+    std::string fileForm() const;
 
     // The six objects first, then the numbers, the client and the flag.
     template <class Archive>
@@ -186,6 +201,8 @@ private:
     C_HVConverter m_HVConverter;
     C_PowerNeedsScenario m_PowerNeedsScenario;
     C_PVFieldsGroup m_PVFields;
+    // The file form recorded by markUnchanged; empty: none.
+    std::string m_UnchangedForm;
 };
 
 BOOST_CLASS_VERSION(C_PVProject, 2)

@@ -187,6 +187,12 @@ void C_ElectricalDeviceUsageProfileIhm::onCancel()
     notifyOwner();
 }
 
+void C_ElectricalDeviceUsageProfileIhm::onAfterLoad()
+{
+    updateWidgetsFromObject();
+    notifyOwner();
+}
+
 void C_ElectricalDeviceUsageProfileIhm::notifyOwner()
 {
     m_Notifying = true;

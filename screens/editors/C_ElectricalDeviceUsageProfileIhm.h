@@ -30,6 +30,8 @@ public:
     void updateObjectFromWidgets() override {}
     // Remembers the profile as it is now, for "Cancel".
     void show() override;
+    // A profile read from a file is shown, then the owner is told.
+    void onAfterLoad() override;
 
     void lockEdition();
     void unlockEdition();

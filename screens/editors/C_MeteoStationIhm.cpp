@@ -274,9 +274,13 @@ void C_MeteoStationIhm::updateObjectFromWidgets()
     station.setWindSpeedData(m_Histograms[6]->getValues(), false);
 }
 
-void C_MeteoStationIhm::applyEdit()
+void C_MeteoStationIhm::applyEdit(bool withClimateSeries)
 {
     updateObjectFromWidgets();
+    // The owner is told once the change is complete: with the climate's
+    // series when they were asked for.
+    if (withClimateSeries)
+        copyClimateSeries();
     updateWidgetsFromObject();
     do_callback();
 }
@@ -298,10 +302,7 @@ void C_MeteoStationIhm::onClimateChanged()
         m_Object->setClimate(C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(climates[item])));
         const bool replace = UserDialogs::choice(getString("LABEL_CHANGE_METEO_FROM_CLIMATE"), getString("LABEL_YES"),
                                                  getString("LABEL_NO")) == 0;
-        applyEdit();
-        if (replace)
-            copyClimateSeries();
-        updateWidgetsFromObject();
+        applyEdit(replace);
     });
 }
 

@@ -67,7 +67,9 @@ public:
     Widget<Fl_Choice>* typeChoice() const { return m_TypeChoice; }
 
 private:
-    void applyEdit();
+    // Writes the widgets into the station, with the climate's series when
+    // asked, shows the result and tells the owner.
+    void applyEdit(bool withClimateSeries = false);
     void copyClimateSeries();
     std::vector<Fl_Widget*> lockableWidgets() const;
 

@@ -154,6 +154,7 @@ void C_PowerNeedsScenarioIhm::onCountChanged()
     m_Object->getDevice(line - 1).second = value < 1.0 ? 1u : static_cast<unsigned int>(value);
     refreshDeviceList();
     selectLine(line);
+    do_callback();
 }
 
 void C_PowerNeedsScenarioIhm::onAddDevice()
@@ -164,6 +165,7 @@ void C_PowerNeedsScenarioIhm::onAddDevice()
     refreshDeviceList();
     selectLine(static_cast<int>(m_Object->getDevicesCount()));
     onDeviceSelected();
+    do_callback();
 }
 
 void C_PowerNeedsScenarioIhm::onRemoveDevice()
@@ -187,6 +189,7 @@ void C_PowerNeedsScenarioIhm::onRemoveDevice()
         hideDevice();
         m_RemoveDeviceButton->deactivate();
     }
+    do_callback();
 }
 
 void C_PowerNeedsScenarioIhm::onDeviceEdited()
@@ -195,4 +198,11 @@ void C_PowerNeedsScenarioIhm::onDeviceEdited()
     refreshDeviceList();
     if (line >= 1)
         selectLine(line);
+    do_callback();
+}
+
+void C_PowerNeedsScenarioIhm::onAfterLoad()
+{
+    refreshDeviceList();
+    do_callback();
 }

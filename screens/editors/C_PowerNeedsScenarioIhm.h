@@ -3,7 +3,9 @@
 // of each. Two browsers side by side list the devices' names and counts; the
 // buttons add a device or remove the selected one; a counter sets the
 // selected device's count; the embedded device editor edits the selected
-// device in place. Every edit goes straight into the scenario.
+// device in place. Every edit goes straight into the scenario; once an edit is
+// complete (a device added, removed, counted or edited, a scenario loaded) the
+// editor's own FLTK callback tells the owner, as a save does.
 
 #include "screens/editors/C_ElectricalDeviceIhm.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
@@ -33,6 +35,7 @@ public:
     void onAddDevice();
     void onRemoveDevice();
     void onDeviceEdited();
+    void onAfterLoad() override;
 
     Fl_Synchronized_Hold_Browsers* m_DevicesBrowser;
     Fl_Synchronized_Hold_Browsers* m_CountsBrowser;

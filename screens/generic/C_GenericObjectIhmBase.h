@@ -60,6 +60,10 @@ public:
 
     // Asks for a file and writes the object to it in the kind's fixed form.
     virtual void saveObjectToFile();
+    // The same, telling whether the object was written: false when the user
+    // cancelled (the chooser, or the overwrite question) or the save failed
+    // (the failure is shown).
+    bool saveObjectToChosenFile();
     // Asks for a file and reads the object from it in the kind's fixed form.
     virtual void loadObjectFromFile();
 
@@ -90,7 +94,7 @@ private:
     // already ends with it (letter case counts).
     static std::string completeWithExtension(const std::string& path);
     static Widget<Fl_Choice>* makeListChoice(int y, const typename C_GenericDatabaseObject<T>::NameIdList& list);
-    void saveToChosenFile();
+    bool saveToChosenFile();
     void loadFromChosenFile();
 };
 
@@ -187,7 +191,15 @@ std::string C_GenericObjectIhmBase<T, W>::completeWithExtension(const std::strin
 template <class T, class W>
 void C_GenericObjectIhmBase<T, W>::saveObjectToFile()
 {
-    UserDialogs::runCommand([this] { saveToChosenFile(); });
+    saveObjectToChosenFile();
+}
+
+template <class T, class W>
+bool C_GenericObjectIhmBase<T, W>::saveObjectToChosenFile()
+{
+    bool written = false;
+    UserDialogs::runCommand([this, &written] { written = saveToChosenFile(); });
+    return written;
 }
 
 template <class T, class W>
@@ -197,10 +209,10 @@ void C_GenericObjectIhmBase<T, W>::loadObjectFromFile()
 }
 
 template <class T, class W>
-void C_GenericObjectIhmBase<T, W>::saveToChosenFile()
+bool C_GenericObjectIhmBase<T, W>::saveToChosenFile()
 {
     if (!hasObject())
-        return;
+        return false;
     C_FileChooserRequest request;
     request.m_Kind = C_FileChooserRequest::SAVE_FILE;
     request.m_PresetFile = makeDefaultFileName();
@@ -209,7 +221,7 @@ void C_GenericObjectIhmBase<T, W>::saveToChosenFile()
     request.m_Directory = C_GenericDatabaseObject<T>::getDefaultDirectory();
     const std::string chosen = UserDialogs::chooseFile(request);
     if (chosen.empty())
-        return;
+        return false;
 
     const std::string path = completeWithExtension(chosen);
     if (CatalogueFiles::exists(path))
@@ -217,11 +229,12 @@ void C_GenericObjectIhmBase<T, W>::saveToChosenFile()
         const int answer =
             UserDialogs::choice(getString("LABEL_FILE_ALREADY_EXISTS"), getString("LABEL_NO"), getString("LABEL_YES"));
         if (answer != 1)
-            return;
+            return false;
     }
     onBeforeSave();
     C_GenericDatabaseObject<T>::saveObjectFile(*m_Object, path);
     onAfterSave();
+    return true;
 }
 
 template <class T, class W>

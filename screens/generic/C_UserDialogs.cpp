@@ -1,9 +1,12 @@
 #include "screens/generic/C_UserDialogs.h"
 
+#include "catalogue/FileErrors.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "platform/Platform.h"
+
+#include "screens/generic/C_MessageWindow.h"
 
 #include <FL/Fl_Native_File_Chooser.H>
-#include <FL/fl_ask.H>
 
 #include <exception>
 
@@ -12,6 +15,7 @@ I_UserDialogs::~I_UserDialogs() = default;
 namespace
 {
 I_UserDialogs* installedDialogs = nullptr;
+Fl_Window* messageOwner = nullptr;
 
 C_FltkUserDialogs& realDialogs()
 {
@@ -29,13 +33,6 @@ int nativeType(C_FileChooserRequest::Kind kind)
     case C_FileChooserRequest::OPEN_FILE: break;
     }
     return Fl_Native_File_Chooser::BROWSE_FILE;
-}
-
-// fl_choice takes a printf format: the message goes in as an argument so that
-// a "%" in it is shown as it is.
-const char* buttonOrNull(const std::string& text)
-{
-    return text.empty() ? nullptr : text.c_str();
 }
 } // namespace
 
@@ -66,11 +63,9 @@ int C_FltkUserDialogs::choice(const std::string& message,
                               const std::string& button1,
                               const std::string& button2)
 {
-    const std::string text = C_CaracterSetConversions::Latin1ToLocal(message);
-    const std::string b0 = C_CaracterSetConversions::Latin1ToLocal(button0);
-    const std::string b1 = C_CaracterSetConversions::Latin1ToLocal(button1);
-    const std::string b2 = C_CaracterSetConversions::Latin1ToLocal(button2);
-    return fl_choice("%s", buttonOrNull(b0), buttonOrNull(b1), buttonOrNull(b2), text.c_str());
+    C_MessageWindow window(message, button0, button1, button2);
+    window.placeOver(UserDialogs::mainWindow());
+    return window.run();
 }
 
 void C_FltkUserDialogs::alert(const std::string& message, const std::string& button)
@@ -89,6 +84,10 @@ void install(I_UserDialogs* dialogs)
 {
     installedDialogs = dialogs;
 }
+
+void setMainWindow(Fl_Window* window) { messageOwner = window; }
+
+Fl_Window* mainWindow() { return messageOwner; }
 
 std::string chooseFile(const C_FileChooserRequest& request)
 {
@@ -128,5 +127,13 @@ bool runCommand(const std::function<void()>& command)
         alert("Unknown exception");
     }
     return false;
+}
+
+bool openDocument(const std::string& path)
+{
+    const Platform::C_OpenOutcome outcome = Platform::openDocument(path);
+    if (!outcome)
+        alert(FileErrors::notOpened(path, outcome));
+    return static_cast<bool>(outcome);
 }
 } // namespace UserDialogs

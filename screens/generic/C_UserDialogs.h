@@ -2,8 +2,8 @@
 // The one place where the screens block on the user: file and directory
 // choosers, modal questions and alerts, and the error boundary of user
 // commands. The program runs the real dialogs (FLTK's native file chooser and
-// fl_choice); tests install scripted answers so that no window ever waits for
-// a click.
+// the program's message window, centred on the main window); tests install
+// scripted answers so that no window ever waits for a click.
 //
 // Every text given here is Latin-1 (Windows-1252), as everywhere inside the
 // system; the real dialogs convert it before FLTK sees it, and paths come back
@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+class Fl_Window;
 
 // What a file chooser is asked for.
 struct C_FileChooserRequest
@@ -40,9 +42,9 @@ public:
     // The chosen paths; empty when the user cancelled.
     virtual std::vector<std::string> chooseFiles(const C_FileChooserRequest& request) = 0;
 
-    // fl_choice: a message and up to three buttons (an empty text leaves the
-    // button out). Returns the index of the button pressed: 0, 1 or 2.
-    // Escape presses button 0.
+    // A message and up to three buttons (an empty text leaves the button
+    // out), as fl_choice takes them. Returns the index of the button
+    // pressed: 0, 1 or 2. Escape presses button 0, Enter button 1.
     virtual int choice(const std::string& message,
                        const std::string& button0,
                        const std::string& button1 = std::string(),
@@ -60,6 +62,11 @@ I_UserDialogs& current();
 // Installs dialogs (not owned); null restores the real ones.
 void install(I_UserDialogs* dialogs);
 
+// The window the real message windows are centred on (not owned): the main
+// window, once it exists; null: the screen.
+void setMainWindow(Fl_Window* window);
+Fl_Window* mainWindow();
+
 // Shorthands over current().
 std::string chooseFile(const C_FileChooserRequest& request); // first path or empty
 std::vector<std::string> chooseFiles(const C_FileChooserRequest& request);
@@ -74,9 +81,15 @@ void alert(const std::string& message, const std::string& button = "Ok");
 // (or "Unknown exception") shown with alert(). Returns true when the command
 // ended normally, false when it failed. The program keeps running.
 bool runCommand(const std::function<void()>& command);
+
+// Opens a document with the desktop's default application (the platform
+// layer's opener). One that could not be opened is told with alert(): its
+// path and the reason. True when it was handed over.
+bool openDocument(const std::string& path);
 } // namespace UserDialogs
 
-// The dialogs of the running program: FLTK's native file chooser and fl_choice.
+// The dialogs of the running program: FLTK's native file chooser, and the
+// program's message window (C_MessageWindow) centred on the main window.
 class C_FltkUserDialogs : public I_UserDialogs
 {
 public:

@@ -3,6 +3,7 @@
 #include "CatalogueTestKinds.h"
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
+#include "foundation/C_ZarkelException.h"
 #include "support/TestSupport.h"
 
 #include <boost/iostreams/copy.hpp>
@@ -242,6 +243,6 @@ TEST(CommercialDatabaseBundle, FailedWriteKeepsThePreviousFile)
     bundle.saveToFile(folder.file("g"));
     const std::string before = TestSupport::readFile(folder.file("g"));
     bundle.m_Objects[1].m_Comment = "<fail>";
-    EXPECT_THROW(bundle.saveToFile(folder.file("g")), std::runtime_error);
+    EXPECT_THROW(bundle.saveToFile(folder.file("g")), C_ZarkelException);
     EXPECT_EQ(before, TestSupport::readFile(folder.file("g")));
 }

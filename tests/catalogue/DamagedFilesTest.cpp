@@ -14,6 +14,9 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <memory>
 #include <random>
 #include <sys/socket.h>
@@ -168,7 +171,8 @@ TEST_F(DamagedPreferences, AFileThatCannotBeOpenedIsMovedAsideNotOverwritten)
     C_OrventaPreferences::getInstance();
     ::close(server);
     ASSERT_EQ(1u, m_Messages.size());
-    EXPECT_NE(m_Messages[0].find("cannot be opened"), std::string::npos);
+    // The system's reason: a socket is no device to open.
+    EXPECT_NE(m_Messages[0].find(std::string("(") + std::strerror(ENXIO) + ")"), std::string::npos) << m_Messages[0];
     EXPECT_NE(m_Messages[0].find(C_OrventaPreferences::getBackupFilePath()), std::string::npos);
     boost::system::error_code error;
     EXPECT_EQ(boost::filesystem::socket_file, boost::filesystem::status(C_OrventaPreferences::getBackupFilePath(), error).type());

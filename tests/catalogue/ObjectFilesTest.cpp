@@ -195,36 +195,39 @@ TEST_F(ObjectFiles, BinaryRoundTripAndLayout)
     EXPECT_EQ(0, C_TestGadget::ms_UseBinaryFormat);
 }
 
-TEST_F(ObjectFiles, DamagedBinaryFilesFailCleanly)
+TEST_F(ObjectFiles, DamagedBinaryFilesFailCleanlyNamingTheFileAndTheCause)
 {
     const std::string header = std::string("\x01\x16", 2) + "serialization::archive";
+    const std::string damaged = "not an Orventa file of this kind, or damaged";
     struct Case
     {
         const char* name;
         std::string content;
-        const char* text;
+        std::string cause;
     };
     const Case cases[] = {
-        {"other signature", std::string("\x01\x05hello world", 13), "invalid signature"},
-        {"not an archive", "hello world", "integer cannot be represented"},
-        {"newer library", header + std::string("\x01\x13\x00", 3), "unsupported version"},
-        {"empty", "", "stream error"},
-        {"truncated", header + std::string("\x01\x12\x00\x00\x01\x02\x00\x00\x01\x09" "Da", 12), "stream error"},
+        {"other signature", std::string("\x01\x05hello world", 13), damaged},
+        {"not an archive", "hello world", damaged},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), damaged},
+        {"newer library", header + std::string("\x01\x13\x00", 3), "it was written by a newer version of Orventa"},
+        {"empty", "", "the file is empty"},
+        {"truncated", header + std::string("\x01\x12\x00\x00\x01\x02\x00\x00\x01\x09" "Da", 12), damaged},
     };
     C_TestLog target;
     target.setName("kept");
+    const std::string file = m_Root.file("bad.log");
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        TestSupport::writeFile(m_Root.file("bad.log"), c.content);
-        const std::string what =
-            whatOf<boost::archive::archive_exception>([&] { target.loadFromBinaryFile(m_Root.file("bad.log")); });
-        EXPECT_NE(what.find(c.text), std::string::npos) << what;
+        TestSupport::writeFile(file, c.content);
+        EXPECT_EQ(whatOf<C_ZarkelException>([&] { target.loadFromBinaryFile(file); }),
+                  "The file " + file + " could not be read: " + c.cause + ".");
         EXPECT_EQ("kept", target.getName()); // a failed load changes nothing
     }
-    EXPECT_NE(whatOf<boost::archive::archive_exception>([&] { target.loadFromBinaryFile(m_Root.file("none")); })
-                  .find("stream error"),
-              std::string::npos);
+    EXPECT_EQ(whatOf<C_ZarkelException>([&] { target.loadFromBinaryFile(m_Root.file("none")); }),
+              "The file " + m_Root.file("none") + " could not be read: the file or its folder does not exist.");
+    EXPECT_EQ(whatOf<C_ZarkelException>([&] { target.loadFromBinaryFile(m_Root.path()); }),
+              "The file " + m_Root.path() + " could not be read: it is a folder.");
 }
 
 TEST_F(ObjectFiles, FailedSaveKeepsThePreviousFile)
@@ -234,7 +237,7 @@ TEST_F(ObjectFiles, FailedSaveKeepsThePreviousFile)
     gadget.saveToFile(file);
     const std::string before = TestSupport::readFile(file);
     gadget.m_Comment = "<fail>";
-    EXPECT_THROW(gadget.saveToFile(file), std::runtime_error);
+    EXPECT_THROW(gadget.saveToFile(file), C_ZarkelException);
     EXPECT_EQ(before, TestSupport::readFile(file));
     EXPECT_EQ(1, entriesIn(gadgets())); // no temporary file left
 
@@ -252,8 +255,8 @@ TEST_F(ObjectFiles, OnlyTheKindsOwnFolderIsCreated)
 {
     const C_TestGadget gadget = sample();
     const std::string elsewhere = m_Root.path() + "/missing/pump.gadget.xml";
-    const std::string what = whatOf<boost::archive::archive_exception>([&] { gadget.saveToFile(elsewhere); });
-    EXPECT_NE(what.find("stream error"), std::string::npos) << what;
+    EXPECT_EQ(whatOf<C_ZarkelException>([&] { gadget.saveToFile(elsewhere); }),
+              "The file " + elsewhere + " could not be saved: the file or its folder does not exist.");
     EXPECT_FALSE(fs::exists(m_Root.path() + "/missing"));
 
     C_TestLog log;

@@ -241,11 +241,14 @@ TEST_F(StringsLocalizer, BrokenLabelFiles)
         EXPECT_NE(message.substr(0, message.size() - suffix.size()), "") << c.name;
     }
 
-    // A file that is not an archive at all raises the archive library's own error.
+    // A file that is not an archive at all is told with its name too.
     for (const std::string notAnArchive : {"", "LABEL_OK\tOk\n", "<?xml version=\"1.0\"?><labels_list/>"})
     {
         write("Alpha/Broken.xml", notAnArchive);
-        EXPECT_THROW(I_StringsLocalizer localizer("Broken.xml"), boost::archive::archive_exception) << notAnArchive;
+        const std::string message = messageOf([] { I_StringsLocalizer localizer("Broken.xml"); });
+        const std::string suffix = "\nError while deserializing file : " + path("Alpha/Broken.xml");
+        ASSERT_GT(message.size(), suffix.size()) << notAnArchive << ": " << message;
+        EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix) << notAnArchive;
     }
 }
 
@@ -255,7 +258,7 @@ TEST_F(StringsLocalizer, FailingFileDuringLanguageChange)
     RecordingLocalizer failing("failing", "B.xml");
     RecordingLocalizer last("last", "A.xml");
     write("Beta/B.xml", "not an archive");
-    EXPECT_THROW(I_StringsLocalizer::setLanguage("Beta"), boost::archive::archive_exception);
+    EXPECT_THROW(I_StringsLocalizer::setLanguage("Beta"), C_ZarkelException);
     EXPECT_EQ(I_StringsLocalizer::getCurrentLanguage(), "Beta");
     EXPECT_EQ(gs_LabelsLog, (std::vector<std::string>{"first"}));
     EXPECT_EQ(first.getString("LABEL_OK"), "D'accord");
@@ -294,6 +297,7 @@ TEST_F(StringsLocalizer, BadLanguageListsKeepThePreviousList)
         EXPECT_EQ(I_StringsLocalizer::getLanguageList(), (std::vector<std::string>{"Alpha", "Beta"})) << c.name;
     }
     write("language_list.xml", "Alpha\nBeta\n");
-    EXPECT_THROW(I_StringsLocalizer::initialize(m_Directory.path()), boost::archive::archive_exception);
+    const std::string message = messageOf([&] { I_StringsLocalizer::initialize(m_Directory.path()); });
+    EXPECT_NE(message.find("\nError while deserializing file : " + listFile), std::string::npos) << message;
     EXPECT_EQ(I_StringsLocalizer::getLanguageList(), (std::vector<std::string>{"Alpha", "Beta"}));
 }

@@ -4,6 +4,8 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace
 {
 using TestSupport::ScopedEnvironment;
@@ -66,5 +68,44 @@ TEST(Platform, DocumentOpenerIsReplaceable)
     EXPECT_TRUE(Platform::openDocument("https://example.org/a b;rm -rf"));
     EXPECT_EQ(opened, "https://example.org/a b;rm -rf");
     Platform::setDocumentOpener(nullptr);
+}
+
+// The desktop's opener is found on PATH: a folder of the test's own holds an
+// xdg-open that records its argument and ends with a given status.
+TEST(Platform, TheDesktopOpenersFailureIsTold)
+{
+    using Platform::C_OpenOutcome;
+    TemporaryDirectory bin;
+    const std::string record = bin.file("argument");
+    const std::string document = bin.file("rapport client.pdf");
+    // Generous: only an opener that never ends would use it up.
+    const unsigned int waitMs = 60000;
+    const struct
+    {
+        int status;
+        C_OpenOutcome::Kind kind;
+    } cases[] = {{0, C_OpenOutcome::OPENED}, {2, C_OpenOutcome::FAILED}, {3, C_OpenOutcome::FAILED},
+                 {4, C_OpenOutcome::FAILED}};
+    for (const auto& c : cases)
+    {
+        const std::string opener = bin.file("xdg-open");
+        TestSupport::writeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > '" + record + "'\nexit " +
+                                           std::to_string(c.status) + "\n");
+        boost::filesystem::permissions(opener, boost::filesystem::owner_all);
+        ScopedEnvironment path("PATH", bin.path() + ":/usr/bin:/bin");
+        const C_OpenOutcome outcome = Platform::runDesktopOpener(document, waitMs);
+        EXPECT_EQ(outcome.m_Kind, c.kind) << c.status;
+        EXPECT_EQ(static_cast<bool>(outcome), c.status == 0) << c.status;
+        EXPECT_EQ(outcome.m_Status, c.status) << c.status;
+        EXPECT_EQ(TestSupport::readFile(record), document) << "one argument, never a shell string";
+    }
+
+    // No opener installed.
+    boost::filesystem::remove(bin.file("xdg-open"));
+    ScopedEnvironment path("PATH", bin.path());
+    const C_OpenOutcome missing = Platform::runDesktopOpener(document, waitMs);
+    EXPECT_EQ(missing.m_Kind, C_OpenOutcome::NOT_STARTED);
+    EXPECT_EQ(missing.m_Error, ENOENT);
+    EXPECT_FALSE(missing);
 }
 } // namespace

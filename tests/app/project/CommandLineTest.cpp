@@ -105,13 +105,14 @@ TEST(CommandLine, AProjectFileThatCannotBeReadIsToldAndTheProgramKeepsRunning)
     ProgramRun::writePreferences(home, "English", false);
     const std::string notAnArchive = home.path() + "/notes.orventa";
     TestSupport::writeFile(notAnArchive, "These are notes, not a project.\n");
+    const std::string missing = home.path() + "/missing.orventa";
     const struct
     {
         std::string path;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {notAnArchive, ""},
-        {home.path() + "/missing.orventa", ""},
+        {notAnArchive, "The file " + notAnArchive + " could not be read: not an Orventa project file, or damaged."},
+        {missing, "The file " + missing + " could not be read: the file or its folder does not exist."},
     };
     for (const auto& c : cases)
     {
@@ -122,8 +123,7 @@ TEST(CommandLine, AProjectFileThatCannotBeReadIsToldAndTheProgramKeepsRunning)
         EXPECT_EQ(outcome.logged("window"), std::vector<std::string>{"Orventa v9.4"});
         const std::vector<std::string> alerts = outcome.logged("alert");
         ASSERT_EQ(alerts.size(), 1u) << c.path;
-        EXPECT_FALSE(alerts[0].empty());
-        EXPECT_TRUE(contains(alerts[0], c.message)) << alerts[0];
+        EXPECT_EQ(alerts[0], c.message);
         EXPECT_EQ(outcome.logged("fields"), std::vector<std::string>{"0"});
         EXPECT_EQ(outcome.logged("done").size(), 2u);
         EXPECT_EQ(outcome.m_ExitCode, 0) << "closed by the user";
@@ -139,6 +139,28 @@ TEST(CommandLine, AFailureBeforeTheMainWindowIsToldAndEndsWithOne)
     EXPECT_EQ(outcome.m_ExitCode, 1);
     EXPECT_EQ(outcome.logged("alert"), std::vector<std::string>{"Language : Klingon not available"});
     EXPECT_TRUE(contains(outcome.m_Output, "Language : Klingon not available")) << outcome.m_Output;
+    EXPECT_TRUE(outcome.logged("window").empty());
+}
+
+// A damaged label file ends the start-up with a message naming the file; the
+// options of the command line have nothing to do with it and are not shown.
+TEST(CommandLine, ADamagedLabelFileIsToldWithItsNameAndWithoutTheOptions)
+{
+    C_Home home;
+    ProgramRun::writePreferences(home, "English", false);
+    TestSupport::TemporaryDirectory installation;
+    ProgramRun::copyInstallation(installation.path());
+    const std::string damaged = installation.file("Data/Tavrell/Language/English/ProjectsIhm.xml");
+    TestSupport::writeFile(damaged, "\x89PNG\r\n");
+    const C_Outcome outcome = ProgramRun::runProgram(installation.file("bin/Orventa"), home, {}, {"quit"});
+    ASSERT_TRUE(outcome.m_Ended);
+    EXPECT_EQ(outcome.m_ExitCode, 1);
+    const std::vector<std::string> alerts = outcome.logged("alert");
+    ASSERT_EQ(alerts.size(), 1u);
+    // The path as the program names it, from its own folder.
+    EXPECT_TRUE(contains(alerts[0], "Error while deserializing file : ../Data/Tavrell/Language/English/ProjectsIhm.xml"))
+        << alerts[0];
+    EXPECT_FALSE(contains(outcome.m_Output, "Allowed options")) << outcome.m_Output;
     EXPECT_TRUE(outcome.logged("window").empty());
 }
 } // namespace

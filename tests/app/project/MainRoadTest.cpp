@@ -93,12 +93,15 @@ TEST(MainRoad, TheSampleProjectIsComputedReportedSavedReadBackAndKeptAgainstADam
                                               });
     ASSERT_TRUE(outcome.m_Ended);
     EXPECT_EQ(outcome.m_ExitCode, 0);
-    EXPECT_EQ(outcome.logged("window"), std::vector<std::string>{"Orventa v9.4"});
     ASSERT_EQ(outcome.logged("done").size(), 17u) << outcome.m_Errors;
 
     // Four times the same project: read, recomputed, read back, kept.
     C_PVProject expected;
     expected.loadFromBinaryFile(sample);
+    // The title names the project read from the command line (the window's
+    // texts are UTF-8).
+    EXPECT_EQ(outcome.logged("window"),
+              std::vector<std::string>{C_CaracterSetConversions::Latin1ToLocal(expected.getName()) + " - Orventa v9.4"});
     EXPECT_EQ(outcome.logged("project"), std::vector<std::string>(4, expected.getName()));
     EXPECT_EQ(outcome.logged("fields"), std::vector<std::string>(4, std::to_string(expected.getPVFields().getFieldsCount())));
 

@@ -106,6 +106,30 @@ void writePreferences(const C_Home& home, const std::string& language, bool spla
 
 C_Outcome run(const C_Home& home, const std::vector<std::string>& arguments, const std::vector<std::string>& script)
 {
+    return runProgram(std::string(ORVENTA_BIN_DIR) + "/Orventa", home, arguments, script);
+}
+
+void copyInstallation(const std::string& installation)
+{
+    namespace fs = boost::filesystem;
+    const fs::path target(installation);
+    fs::create_directories(target / "bin");
+    fs::copy_file(fs::path(ORVENTA_BIN_DIR) / "Orventa", target / "bin" / "Orventa",
+                  fs::copy_options::overwrite_existing);
+    const fs::path data = fs::path(ORVENTA_BIN_DIR).parent_path() / "Data";
+    for (fs::recursive_directory_iterator it(data), end; it != end; ++it)
+    {
+        const fs::path copy = target / "Data" / fs::relative(it->path(), data);
+        if (fs::is_directory(it->path()))
+            fs::create_directories(copy);
+        else
+            fs::copy_file(it->path(), copy, fs::copy_options::overwrite_existing);
+    }
+}
+
+C_Outcome runProgram(const std::string& program, const C_Home& home, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& script)
+{
     const std::string scriptPath = home.path() + "/session.txt";
     const std::string logPath = home.path() + "/session.log";
     const std::string outputPath = home.path() + "/stdout.txt";
@@ -117,7 +141,6 @@ C_Outcome run(const C_Home& home, const std::vector<std::string>& arguments, con
     }
     boost::filesystem::remove(logPath);
 
-    const std::string program = std::string(ORVENTA_BIN_DIR) + "/Orventa";
     std::vector<std::string> argumentTexts{program};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

@@ -44,4 +44,12 @@ void writePreferences(const C_Home& home, const std::string& language, bool spla
 // Starts build/bin/Orventa with the arguments and the session script (one
 // command a line) in the home, waits for its end and collects what it wrote.
 C_Outcome run(const C_Home& home, const std::vector<std::string>& arguments, const std::vector<std::string>& script);
+
+// The program and its data copied into a folder of their own
+// (installation/bin/Orventa, installation/Data), so that a test may change
+// the data it runs on.
+void copyInstallation(const std::string& installation);
+// run() with another copy of the program.
+C_Outcome runProgram(const std::string& program, const C_Home& home, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& script);
 } // namespace ProgramRun

@@ -75,6 +75,46 @@ TEST_F(ProjectCommands, AReportThatCannotBeWrittenIsReportedAndNeverOpened)
     EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 1u);
 }
 
+TEST_F(ProjectCommands, TheReportsFolderIsMadeOnFirstUse)
+{
+    const std::string reports = C_PVProjectIhm::reportsDirectory();
+    boost::filesystem::remove_all(reports);
+    C_PVProjectIhm& screen = makeScreen();
+    m_Dialogs.cancelNextFileRequest();
+    screen.m_GeneratePDFButton->do_callback();
+    ASSERT_EQ(m_Dialogs.m_FileRequests.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Directory, reports);
+    EXPECT_TRUE(boost::filesystem::is_directory(reports));
+}
+
+TEST_F(ProjectCommands, ADocumentThatDoesNotOpenIsToldWithItsPathAndWhy)
+{
+    Platform::setDocumentOpener([this](const std::string& path) {
+        m_Opened.push_back(path);
+        return Platform::C_OpenOutcome(Platform::C_OpenOutcome::FAILED, 0, 3);
+    });
+    const std::string why = " could not be opened: no application that opens this kind of file is installed.";
+    C_PVProjectIhm& screen = makeScreen();
+    screen.m_UserManualButton->do_callback();
+    ASSERT_EQ(m_Opened.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{"The document " + m_Opened[0] + why});
+    EXPECT_EQ(boost::filesystem::path(m_Opened[0]).filename().string(), "Doc_Orventa_Fr.pdf");
+
+    // The report is written, then told as not opened.
+    screen.project() = *TestSupport::makeSampleProject(1);
+    const std::string report = m_DataBase.file("rapport.pdf");
+    m_Dialogs.answerFile(report);
+    screen.m_GeneratePDFButton->do_callback();
+    EXPECT_TRUE(boost::filesystem::exists(report));
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[1], "The document " + report + why);
+
+    // Opened: nothing to tell.
+    Platform::setDocumentOpener([](const std::string&) { return true; });
+    screen.m_UserManualButton->do_callback();
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+}
+
 TEST_F(ProjectCommands, CancellingTheReportChooserDoesNothing)
 {
     C_PVProjectIhm& screen = makeScreen();
@@ -101,8 +141,12 @@ TEST_F(ProjectCommands, ASavedProjectLoadsBackAndItsStationAndEconomicsJoinTheLi
     screen.updateWidgetsFromObject();
     for (int load = 0; load < 2; ++load)
     {
+        // The emptied project is a change: "Don't save" it. The project read
+        // is its file's: loading it again asks nothing.
+        m_Dialogs.answerChoice(2);
         m_Dialogs.answerFile(file);
         screen.m_LoadButton->do_callback();
+        EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u) << "load " << load;
         EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
         EXPECT_EQ(screen.project().getName(), reference->getName());
         EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 2u);
@@ -123,9 +167,12 @@ TEST_F(ProjectCommands, ADamagedProjectFileIsReportedAndTheProjectIsKept)
     const std::string damaged = m_DataBase.file("damaged.orventa");
     TestSupport::writeFile(damaged, "not a project archive at all");
 
+    m_Dialogs.answerChoice(2); // Don't save
     m_Dialogs.answerFile(damaged);
     screen.m_LoadButton->do_callback();
-    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0],
+              "The file " + damaged + " could not be read: not an Orventa project file, or damaged.");
     EXPECT_EQ(screen.project().getName(), "Maison Lef\xE8vre - toiture sud");
     EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 2u);
     EXPECT_EQ(screen.project().getPVFields().getPVProject(), &screen.project());

@@ -9,10 +9,13 @@
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
+#include "model/solar/C_Climate.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/editors/C_ElectricalDeviceIhm.h"
+#include "screens/editors/C_MeteoStationIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 #include "support/ProjectSamples.h"
@@ -289,5 +292,88 @@ TEST_F(ProjectScreenEndToEnd, EveryStepOfTheDesignShowsTheModelsResults)
     m_Site = *screen.m_SiteSelector->m_ObjectIhm->getObject();
     EXPECT_EQ(screen.project().getPVSite().getName(), "Hangar agricole, Tullins");
     expectResults("another site");
+}
+
+// The climate question answered Yes: the owner is told once the climate's
+// series are in the station, so that the project and the station's line in
+// the list hold them, even after another station was picked in between.
+TEST_F(ProjectScreenEndToEnd, TheClimatesSeriesReachTheProjectAndStayWithTheStation)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.m_Tabs->value(screen.m_MeteoPage);
+    chooseInList(*screen.m_MeteoSelector->m_ObjectsBrowser, "Grenoble - Saint-Geoirs");
+    C_MeteoStationIhm& editor = *screen.m_MeteoSelector->m_ObjectIhm;
+    const std::vector<double> before = screen.project().getMeteoStation().getGlobalInsolationData();
+
+    // Another climate of the list, whose series (northern hemisphere) the
+    // station takes.
+    const std::vector<std::string>& names = C_Climate::getClimateNamesList();
+    const int item = editor.m_ClimateChoice->value() == 3 ? 4 : 3;
+    C_Climate climate;
+    climate.setCode(C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(names.at(item))));
+    C_MeteoStation expected;
+    expected.setGlobalInsolationData(climate.getGlobalInsolationData(), false);
+    expected.setAirTemperatureData(climate.getAirTemperatureData(), false);
+    ASSERT_NE(expected.getGlobalInsolationData(), before);
+    m_Dialogs.answerChoice(0); // Yes
+    editor.m_ClimateChoice->value(item);
+    editor.m_ClimateChoice->do_callback();
+    ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
+
+    screen.m_Tabs->value(screen.m_ResultsPage);
+    screen.m_Tabs->do_callback();
+    EXPECT_EQ(screen.project().getMeteoStation().getGlobalInsolationData(), expected.getGlobalInsolationData());
+    EXPECT_EQ(screen.project().getMeteoStation().getAirTemperatureData(), expected.getAirTemperatureData());
+
+    chooseInList(*screen.m_MeteoSelector->m_ObjectsBrowser, "Marseille - Marignane");
+    chooseInList(*screen.m_MeteoSelector->m_ObjectsBrowser, "Grenoble - Saint-Geoirs");
+    EXPECT_EQ(screen.project().getMeteoStation().getName(), "Grenoble - Saint-Geoirs");
+    EXPECT_EQ(screen.project().getMeteoStation().getGlobalInsolationData(), expected.getGlobalInsolationData());
+}
+
+// "Load a profile" in the device editor: the device's energies are shown
+// afresh and the needs page tells the project, whose results show the new
+// needs at once.
+TEST_F(ProjectScreenEndToEnd, ALoadedUsageProfileReachesTheProjectsNeeds)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.m_Tabs->value(screen.m_NeedsPage);
+    screen.m_Tabs->do_callback();
+    C_PowerNeedsScenarioIhm& needsEditor = *screen.m_NeedsEditor;
+    needsEditor.m_AddDeviceButton->do_callback();
+    C_ElectricalDevice& device = screen.project().getPowerNeedsScenario().getDevice(0).first;
+    C_ElectricalDeviceIhm& deviceEditor = *needsEditor.m_DeviceIhm;
+    deviceEditor.m_MaxPowerInput->value(150.0);
+    deviceEditor.m_MaxPowerInput->do_callback();
+    const double yearBefore = device.getYearEnergy();
+
+    // An evening television profile, saved as the profile editor saves one.
+    C_ElectricalDevice evening;
+    evening.setMaxPower(150.0);
+    setTelevision(evening);
+    C_ElectricalDeviceUsageProfile profile = evening.getUsageProfile();
+    profile.setName("Soir\xE9" "es");
+    const std::string file = m_DataBase.file("soirees" + C_ElectricalDeviceUsageProfile::ms_FileExtension);
+    C_ElectricalDeviceUsageProfile::saveObjectFile(profile, file);
+
+    m_Dialogs.answerFile(file);
+    deviceEditor.m_LoadProfileButton->do_callback();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_TRUE(device.getUsageProfile() == profile);
+    const double year = evening.getYearEnergy();
+    ASSERT_NE(year, yearBefore);
+    EXPECT_DOUBLE_EQ(device.getYearEnergy(), year);
+    EXPECT_DOUBLE_EQ(deviceEditor.m_YearEnergyOutput->getValue(), year * 0.001);
+    for (int month = 0; month < 12; ++month)
+        EXPECT_DOUBLE_EQ(deviceEditor.m_MonthEnergyOutputs[month]->getValue(), evening.getMonthEnergy(month) * 0.001);
+    // The results page was told, with no other edit.
+    const C_PowerNeedsScenario& needs = screen.project().getPowerNeedsScenario();
+    const std::vector<double> shownNeeds = screen.m_ResultsIhm->yearChart().getNeeds();
+    ASSERT_EQ(shownNeeds.size(), 12u);
+    for (int month = 0; month < 12; ++month)
+    {
+        EXPECT_DOUBLE_EQ(needs.getMonthNeeds(month), evening.getMonthEnergy(month) * 0.001) << month; // kWh
+        EXPECT_DOUBLE_EQ(shownNeeds[month], needs.getMonthNeeds(month)) << month;
+    }
 }
 } // namespace

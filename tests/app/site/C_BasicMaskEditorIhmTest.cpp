@@ -19,6 +19,7 @@
 
 #include <FL/Fl_Double_Window.H>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -326,11 +327,13 @@ TEST_F(BasicMaskEditorTest, AutomaticMaskReplacesTheMaskWithTheTerrainsSkyline)
 {
     editor().setEarthFileName(TerrainTest::earthFile(m_Folder, "ridge"));
     editor().setMaskData({{-45.0, 30.0}, {10.5, 2.0}});
+    m_Dialogs.answerChoice(1); // replace the points
     press(editor().getAutomaticMaskButton());
 
     ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts[0];
-    ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Choices[0], editor().getString("LABEL_DBWILLLOAD"));
+    ASSERT_EQ(m_Dialogs.m_Choices.size(), 2u);
+    EXPECT_EQ(m_Dialogs.m_Choices[0], editor().getString("LABEL_MASKAUTO_REPLACE"));
+    EXPECT_EQ(m_Dialogs.m_Choices[1], editor().getString("LABEL_DBWILLLOAD"));
     EXPECT_TRUE(editor().isEarthLoaded());
     const Mask& mask = editor().getMaskData();
     ASSERT_EQ(mask.size(), 360u);
@@ -347,10 +350,53 @@ TEST_F(BasicMaskEditorTest, AutomaticMaskReplacesTheMaskWithTheTerrainsSkyline)
     EXPECT_EQ(m_Callbacks, 1);
     EXPECT_TRUE(m_Window->active());
 
-    // A second run loads nothing and asks nothing.
+    // A second run loads nothing: it only asks before replacing the points.
+    m_Dialogs.answerChoice(1);
     press(editor().getAutomaticMaskButton());
-    EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Choices.size(), 3u);
+    EXPECT_EQ(m_Dialogs.m_Choices[2], editor().getString("LABEL_MASKAUTO_REPLACE"));
     EXPECT_EQ(m_Callbacks, 2);
+}
+
+TEST_F(BasicMaskEditorTest, AutomaticMaskAsksBeforeReplacingPointsAndCancelKeepsThem)
+{
+    editor().setEarthFileName(TerrainTest::earthFile(m_Folder, "ridge"));
+    const Mask entered{{-180.0, 0.0}, {-45.0, 30.0}, {10.5, 2.0}, {179.0, 0.0}};
+    const struct
+    {
+        Mask mask;
+        bool asked;
+    } cases[] = {
+        {entered, true},
+        {{{-180.0, 3.0}, {179.0, 0.0}}, true}, // a boundary raised by hand
+        {{{-180.0, 0.0}, {179.0, 0.0}}, false},
+        {{}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mask.size());
+        editor().setMaskData(c.mask);
+        m_Callbacks = 0;
+        m_Dialogs.m_Choices.clear();
+        m_Dialogs.answerChoice(0); // Cancel, when asked
+        m_Dialogs.m_DefaultChoice = 0;
+        press(editor().getAutomaticMaskButton());
+        if (c.asked)
+        {
+            EXPECT_EQ(m_Dialogs.m_Choices, std::vector<std::string>{editor().getString("LABEL_MASKAUTO_REPLACE")});
+            EXPECT_EQ(editor().getMaskData(), c.mask);
+            EXPECT_EQ(m_Callbacks, 0);
+            EXPECT_FALSE(editor().isEarthLoaded());
+        }
+        else
+        {
+            // A flat horizon has nothing to lose: the terrain's replaces it.
+            EXPECT_EQ(std::count(m_Dialogs.m_Choices.begin(), m_Dialogs.m_Choices.end(),
+                                 editor().getString("LABEL_MASKAUTO_REPLACE")),
+                      0);
+            EXPECT_EQ(editor().getMaskData().size(), 360u);
+        }
+    }
 }
 
 TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)
@@ -382,8 +428,9 @@ TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)
         m_Dialogs.m_Alerts.clear();
         m_Dialogs.m_Choices.clear();
         fresh.setEarthFileName(m_Folder.file(name));
+        m_Dialogs.answerChoice(1); // replace the point entered
         fresh.getAutomaticMaskButton()->do_callback();
-        EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u) << name; // the loading message
+        EXPECT_EQ(m_Dialogs.m_Choices.size(), 2u) << name; // the question and the loading message
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u) << name;
         EXPECT_EQ(fresh.getMaskData(), before) << name;
         EXPECT_EQ(m_Callbacks, 0) << name;
@@ -391,13 +438,15 @@ TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)
     }
 
     // A model that failed to load is asked for again on the next run.
+    m_Dialogs.m_Choices.clear();
+    editor().setMaskData({}); // a flat horizon: nothing to ask before replacing it
     editor().setEarthFileName(m_Folder.file("missing.xml"));
     press(editor().getAutomaticMaskButton());
     EXPECT_FALSE(editor().isEarthLoaded());
     editor().setEarthFileName(TerrainTest::earthFile(m_Folder, "flat"));
     press(editor().getAutomaticMaskButton());
     EXPECT_TRUE(editor().isEarthLoaded());
-    EXPECT_EQ(m_Dialogs.m_Choices.size(), 3u);
+    EXPECT_EQ(m_Dialogs.m_Choices.size(), 2u);
     EXPECT_EQ(editor().getMaskData().size(), 360u);
 }
 

@@ -53,8 +53,10 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountAreRefused)
         }
         catch (const C_ZarkelException& e)
         {
-            EXPECT_EQ("The field's battery strings hold too many batteries : " + std::to_string(c.serial) + " x " +
-                          std::to_string(c.parallel),
+            // The file, then the reader's own finding.
+            EXPECT_EQ("The file " + path + " could not be read: not an Orventa PV field file, or damaged (The "
+                      "field's battery strings hold too many batteries : " +
+                          std::to_string(c.serial) + " x " + std::to_string(c.parallel) + ").",
                       std::string(e.what()));
         }
         EXPECT_EQ("before", field.getName());

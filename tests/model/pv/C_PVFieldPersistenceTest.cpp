@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/C_ZarkelException.h"
+
 #include <boost/archive/archive_exception.hpp>
 
 #include <algorithm>
@@ -425,7 +427,16 @@ TEST(C_PVFieldPersistence, ANewerOrBrokenFileLeavesTheFieldUnchanged)
     TestSupport::TemporaryDirectory folder;
     writeBinary(folder.file("v6.field"), sampleStored<6>());
     C_PVField field = sampleField();
-    EXPECT_THROW(field.loadFromBinaryFile(folder.file("v6.field")), boost::archive::archive_exception);
+    try
+    {
+        field.loadFromBinaryFile(folder.file("v6.field"));
+        ADD_FAILURE() << "a newer file was read";
+    }
+    catch (const C_ZarkelException& e)
+    {
+        EXPECT_EQ(std::string(e.what()), "The file " + folder.file("v6.field") +
+                                             " could not be read: it was written by a newer version of Orventa.");
+    }
     EXPECT_EQ("Roof A", field.getName());
 
     // A file cut short.

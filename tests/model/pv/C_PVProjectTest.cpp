@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/C_ZarkelException.h"
+
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -523,4 +526,109 @@ TEST(C_PVProject, StationAndSiteFilesFollowTheirLayouts)
     EXPECT_TRUE(readSite == project.getPVSite());
     EXPECT_EQ(readSite.getMaskData(), project.getPVSite().getMaskData());
     EXPECT_EQ(readSite.getAlbedoValues(), project.getPVSite().getAlbedoValues());
+}
+
+namespace
+{
+// The edits of a designer, each undone by the next call with the old value.
+struct Edit
+{
+    const char* name;
+    std::function<void(C_PVProject&)> change;
+    std::function<void(C_PVProject&)> undo;
+};
+} // namespace
+
+TEST(C_PVProject, UnsavedChangesAreEveryEditSinceTheLastMarkAndNothingElse)
+{
+    C_PVProject project;
+    fillSettings(project);
+    fillSiteAndStation(project);
+    project.getPVFields().addField();
+    EXPECT_TRUE(project.hasChanged()) << "no file state recorded yet";
+    project.markUnchanged();
+    EXPECT_FALSE(project.hasChanged());
+
+    const double tilt = project.getPVFields().getField(0).getInclinaison();
+    const Edit edits[] = {
+        {"client name", [](C_PVProject& p) { p.setClientName("Jeanne Dupont"); },
+         [](C_PVProject& p) { p.setClientName("Jean Dupont"); }},
+        {"project name", [](C_PVProject& p) { p.setName("Maison Durand"); },
+         [](C_PVProject& p) { p.setName("Maison Dupont"); }},
+        {"autonomy", [](C_PVProject& p) { p.setNoSunAutonomy(5.0); }, [](C_PVProject& p) { p.setNoSunAutonomy(4.0); }},
+        {"site comment", [](C_PVProject& p) { p.getPVSite().setComment("ouest"); },
+         [](C_PVProject& p) { p.getPVSite().setComment("Pente 30\xB0"); }},
+        {"station series",
+         [](C_PVProject& p) {
+             std::vector<double> series = p.getMeteoStation().getGlobalInsolationData();
+             series[6] += 1.0;
+             p.getMeteoStation().setGlobalInsolationData(series, false);
+         },
+         [](C_PVProject& p) {
+             std::vector<double> series = p.getMeteoStation().getGlobalInsolationData();
+             series[6] -= 1.0;
+             p.getMeteoStation().setGlobalInsolationData(series, false);
+         }},
+        {"needs count", [](C_PVProject& p) { p.getPowerNeedsScenario().getDevice(0).second += 1; },
+         [](C_PVProject& p) { p.getPowerNeedsScenario().getDevice(0).second -= 1; }},
+        {"field tilt", [tilt](C_PVProject& p) { p.getPVFields().getField(0).setInclinaison(tilt + 0.5); },
+         [tilt](C_PVProject& p) { p.getPVFields().getField(0).setInclinaison(tilt); }},
+        {"economics", [](C_PVProject& p) { p.getEconomicParameters().setName("Autre tarif"); },
+         [](C_PVProject& p) { p.getEconomicParameters().setName(PvSamples::economics().getName()); }},
+    };
+    for (const Edit& edit : edits)
+    {
+        edit.change(project);
+        EXPECT_TRUE(project.hasChanged()) << edit.name;
+        edit.undo(project);
+        EXPECT_FALSE(project.hasChanged()) << edit.name << ": undone, the project is its file again";
+    }
+
+    // What is computed from the inputs is no change.
+    project.getPVSite().computeSunTransits();
+    EXPECT_FALSE(project.hasChanged());
+
+    // A copy starts without a file state; an assignment keeps the target's.
+    const C_PVProject copy(project);
+    EXPECT_TRUE(copy.hasChanged());
+    C_PVProject other;
+    other.markUnchanged();
+    other = project;
+    EXPECT_TRUE(other.hasChanged());
+    other = C_PVProject();
+    EXPECT_FALSE(other.hasChanged());
+}
+
+TEST(C_PVProject, AFileThatIsNoProjectIsToldWithItsNameAndWhy)
+{
+    TestSupport::TemporaryDirectory folder;
+    const std::string picture = folder.file("toiture.png.orventa");
+    // The start of a PNG picture renamed as a project.
+    TestSupport::writeFile(picture, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0", 33));
+    const std::string empty = folder.file("vide.orventa");
+    TestSupport::writeFile(empty, "");
+    const struct
+    {
+        std::string path;
+        std::string cause;
+    } cases[] = {
+        {picture, "not an Orventa project file, or damaged"},
+        {empty, "the file is empty"},
+        {folder.file("absent.orventa"), "the file or its folder does not exist"},
+    };
+    for (const auto& c : cases)
+    {
+        C_PVProject project;
+        project.setName("Current");
+        try
+        {
+            project.loadFromBinaryFile(c.path);
+            ADD_FAILURE() << c.path << " was read";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_EQ(std::string(e.what()), "The file " + c.path + " could not be read: " + c.cause + ".");
+        }
+        EXPECT_EQ(project.getName(), "Current");
+    }
 }

@@ -252,7 +252,7 @@ TEST_F(MeteoStationIhm, AnsweringNoChangesTheClimateAndKeepsTheSeries)
     EXPECT_EQ(hosted.m_Notified.size(), 1u);
 }
 
-TEST_F(MeteoStationIhm, AnsweringYesCopiesTheClimateSeriesAfterTheOwnerWasTold)
+TEST_F(MeteoStationIhm, AnsweringYesCopiesTheClimateSeriesBeforeTheOwnerIsTold)
 {
     const struct
     {
@@ -271,8 +271,11 @@ TEST_F(MeteoStationIhm, AnsweringYesCopiesTheClimateSeriesAfterTheOwnerWasTold)
         hosted.m_Editor->m_ClimateChoice->value(item);
         hosted.m_Editor->m_ClimateChoice->do_callback();
 
+        // The owner is told once, with the copied series: what it takes from
+        // the station then is complete.
         ASSERT_EQ(hosted.m_Notified.size(), 1u) << c.latitude;
-        EXPECT_EQ(hosted.m_Notified[0], GENEVA_GLOBAL) << "the owner is told before the copy";
+        EXPECT_EQ(hosted.m_Notified[0], hosted.m_Station.getGlobalInsolationData()) << c.latitude;
+        EXPECT_NE(hosted.m_Notified[0], months(40.0, 10.0)) << c.latitude;
         for (int m = 0; m < 12; ++m)
         {
             EXPECT_DOUBLE_EQ(hosted.m_Station.getGlobalInsolationData()[m], global[(m + c.shift) % 12]) << c.latitude;

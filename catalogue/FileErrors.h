@@ -1,0 +1,45 @@
+#pragma once
+// The messages of a save or a load that failed: which file, and why, in the
+// user's words and language (label file "FileErrors.xml"). The cause comes
+// from the system's error number where there is one; a file whose content
+// cannot be read is "not an Orventa ... file, or damaged". No library
+// exception text reaches the user.
+//
+// Every text returned is Windows-1252, as every text of the system; paths are
+// given as the file system gives them and are converted here.
+
+#include "platform/Platform.h"
+
+#include <string>
+
+namespace FileErrors
+{
+// The cause of a system error number (errno): "no space left on the disk",
+// "permission denied", ... An error without words of its own is told with the
+// system's description.
+std::string systemCause(int errorNumber);
+
+// A write that failed without telling the system's reason.
+std::string writeFailedCause();
+// A file of no bytes.
+std::string emptyFileCause();
+// A file written by a newer version of the program.
+std::string newerVersionCause();
+// The kind of the bundle files, for damagedCause.
+extern const char* const BUNDLE_KIND;
+
+// A file whose content is not what it should hold: kind is the collection
+// name of the catalogue kind ("Projects", "Sites", ...) or BUNDLE_KIND; a kind
+// without a name of its own (or empty) is told as "a file of this kind".
+std::string damagedCause(const std::string& kind);
+
+// "The file <path> could not be saved: <cause>."
+std::string notSaved(const std::string& path, const std::string& cause);
+// "The file <path> could not be read: <cause>."
+std::string notRead(const std::string& path, const std::string& cause);
+
+// "The document <path> could not be opened: <why>", for an opening that did
+// not succeed: no opener installed, no application for the kind of file, the
+// file missing, or the opener's own failure status.
+std::string notOpened(const std::string& path, const Platform::C_OpenOutcome& outcome);
+} // namespace FileErrors

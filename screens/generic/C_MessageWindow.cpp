@@ -1,0 +1,147 @@
+#include "screens/generic/C_MessageWindow.h"
+
+#include "foundation/C_CaracterSetConversions.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+
+namespace
+{
+const int MARGIN = 10;
+const int ICON_SIZE = 50;
+const int MESSAGE_X = MARGIN + ICON_SIZE + MARGIN;
+const int MESSAGE_WIDTH = 380;
+const int BUTTON_HEIGHT = 25;
+const int BUTTON_MIN_WIDTH = 90;
+const int BUTTON_PADDING = 20;
+const int BUTTON_GAP = 10;
+} // namespace
+
+C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& button0,
+                                 const std::string& button1, const std::string& button2)
+    : m_Icon(nullptr), m_Message(nullptr), m_Buttons{nullptr, nullptr, nullptr}, m_Answer(0)
+{
+    fl_open_display();
+    const std::string texts[3] = {C_CaracterSetConversions::Latin1ToLocal(button0),
+                                  C_CaracterSetConversions::Latin1ToLocal(button1),
+                                  C_CaracterSetConversions::Latin1ToLocal(button2)};
+    const std::string text = C_CaracterSetConversions::Latin1ToLocal(message);
+
+    // The message wraps at a fixed width; the window grows with the buttons.
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    int messageW = MESSAGE_WIDTH, messageH = 0;
+    fl_measure(text.c_str(), messageW, messageH, 0);
+    messageW = std::max(messageW, 1);
+    messageH = std::max(messageH, ICON_SIZE);
+    int buttonWidths[3] = {0, 0, 0};
+    int buttonsW = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (texts[i].empty())
+            continue;
+        int w = 0, h = 0;
+        fl_measure(texts[i].c_str(), w, h, 0);
+        // Button 1 also draws the Enter key's symbol, a square of its height.
+        const int symbol = i == 1 ? BUTTON_HEIGHT : 0;
+        buttonWidths[i] = std::max(BUTTON_MIN_WIDTH, w + BUTTON_PADDING + symbol);
+        buttonsW += buttonWidths[i] + (buttonsW > 0 ? BUTTON_GAP : 0);
+    }
+    const int width = std::max(MESSAGE_X + messageW + MARGIN, MARGIN + buttonsW + MARGIN);
+    const int buttonsY = MARGIN + messageH + MARGIN;
+    const int height = buttonsY + BUTTON_HEIGHT + MARGIN;
+
+    Fl_Group* const current = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    m_Window.reset(new Fl_Window(width, height));
+    m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, (texts[1].empty() && texts[2].empty()) ? "!" : "?");
+    m_Icon->box(FL_THIN_UP_BOX);
+    m_Icon->labelfont(FL_TIMES_BOLD);
+    m_Icon->labelsize(34);
+    m_Icon->color(FL_WHITE);
+    m_Icon->labelcolor(FL_BLUE);
+    m_Message = new Fl_Box(MESSAGE_X, MARGIN, width - MESSAGE_X - MARGIN, messageH);
+    m_Message->copy_label(text.c_str());
+    m_Message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    m_Message->labelfont(FL_HELVETICA);
+    m_Message->labelsize(FL_NORMAL_SIZE);
+    // Button 0 on the right, the others to its left.
+    int right = width - MARGIN;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (texts[i].empty())
+            continue;
+        const int x = right - buttonWidths[i];
+        m_Buttons[i] = i == 1 ? new Fl_Return_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT)
+                              : new Fl_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT);
+        m_Buttons[i]->copy_label(texts[i].c_str());
+        m_Buttons[i]->callback(&C_MessageWindow::onButton, this);
+        right = x - BUTTON_GAP;
+    }
+    m_Window->end();
+    m_Window->callback(&C_MessageWindow::onClose, this);
+    m_Window->set_modal();
+    Fl_Group::current(current);
+}
+
+C_MessageWindow::~C_MessageWindow() = default;
+
+void C_MessageWindow::centredOrigin(const C_Area& owner, int width, int height, const C_Area& screen, int& x, int& y)
+{
+    x = owner.m_X + (owner.m_W - width) / 2;
+    y = owner.m_Y + (owner.m_H - height) / 2;
+    x = std::max(screen.m_X, std::min(x, screen.m_X + screen.m_W - width));
+    y = std::max(screen.m_Y, std::min(y, screen.m_Y + screen.m_H - height));
+}
+
+void C_MessageWindow::placeOver(Fl_Window* owner)
+{
+    C_Area screen{0, 0, Fl::w(), Fl::h()};
+    C_Area area = screen;
+    if (owner != nullptr && owner->shown())
+    {
+        area = C_Area{owner->x(), owner->y(), owner->w(), owner->h()};
+        Fl::screen_xywh(screen.m_X, screen.m_Y, screen.m_W, screen.m_H, area.m_X + area.m_W / 2,
+                        area.m_Y + area.m_H / 2);
+    }
+    else
+    {
+        Fl::screen_xywh(screen.m_X, screen.m_Y, screen.m_W, screen.m_H);
+        area = screen;
+    }
+    int x = 0, y = 0;
+    centredOrigin(area, m_Window->w(), m_Window->h(), screen, x, y);
+    m_Window->position(x, y);
+}
+
+int C_MessageWindow::run()
+{
+    m_Answer = 0;
+    m_Window->show();
+    if (m_Buttons[1] != nullptr)
+        m_Buttons[1]->take_focus();
+    while (m_Window->shown())
+        Fl::wait();
+    return m_Answer;
+}
+
+void C_MessageWindow::onButton(Fl_Widget* button, void* self)
+{
+    C_MessageWindow& window = *static_cast<C_MessageWindow*>(self);
+    for (int i = 0; i < 3; ++i)
+        if (window.m_Buttons[i] == button)
+            window.m_Answer = i;
+    window.m_Window->hide();
+}
+
+void C_MessageWindow::onClose(Fl_Widget*, void* self)
+{
+    C_MessageWindow& window = *static_cast<C_MessageWindow*>(self);
+    window.m_Answer = 0;
+    window.m_Window->hide();
+}

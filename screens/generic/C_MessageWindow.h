@@ -1,0 +1,58 @@
+#pragma once
+// The program's message window: a message and up to three buttons, modal,
+// centred on the main window (on the screen when there is none). It is what
+// the real dialogs of C_UserDialogs show for a question or an alert, in place
+// of fl_choice, which places its window under the mouse.
+//
+// As with fl_choice, button 0 is the rightmost and answers Escape and the
+// close box, button 1 (left of it) answers Enter, button 2 is the leftmost;
+// an empty text leaves a button out. Texts are Windows-1252.
+
+#include <memory>
+#include <string>
+
+class Fl_Box;
+class Fl_Button;
+class Fl_Widget;
+class Fl_Window;
+
+class C_MessageWindow
+{
+public:
+    // A rectangle on the screen.
+    struct C_Area
+    {
+        int m_X, m_Y, m_W, m_H;
+    };
+
+    C_MessageWindow(const std::string& message, const std::string& button0, const std::string& button1,
+                    const std::string& button2);
+    ~C_MessageWindow();
+    C_MessageWindow(const C_MessageWindow&) = delete;
+    C_MessageWindow& operator=(const C_MessageWindow&) = delete;
+
+    // Centres the window on owner when it is shown, otherwise on the screen.
+    void placeOver(Fl_Window* owner);
+    // Shows the window, modal, and waits for an answer: the index of the
+    // button pressed (0 for Escape and the close box).
+    int run();
+
+    Fl_Window& window() { return *m_Window; }
+    // The button of that index; null when it was left out.
+    Fl_Button* button(int index) const { return m_Buttons[index]; }
+    int answer() const { return m_Answer; }
+
+    // The top-left corner of a width x height window centred on owner, kept
+    // inside screen (its left and top edges win when it is larger).
+    static void centredOrigin(const C_Area& owner, int width, int height, const C_Area& screen, int& x, int& y);
+
+private:
+    static void onButton(Fl_Widget* button, void* self);
+    static void onClose(Fl_Widget* window, void* self);
+
+    std::unique_ptr<Fl_Window> m_Window;
+    Fl_Box* m_Icon;
+    Fl_Box* m_Message;
+    Fl_Button* m_Buttons[3];
+    int m_Answer;
+};

@@ -1,0 +1,155 @@
+// The program's message window: centred on the main window (kept on the
+// screen), its buttons laid out as fl_choice lays them out, and the answers of
+// a click, of Enter and of Escape.
+
+#include "screens/generic/C_MessageWindow.h"
+#include "screens/generic/C_UserDialogs.h"
+
+#include "foundation/widgets/FltkTestSupport.h"
+#include "support/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/fl_draw.H>
+
+#include <memory>
+
+namespace
+{
+TEST(MessageWindowPlace, CentredOnItsOwnerAndKeptOnTheScreen)
+{
+    const C_MessageWindow::C_Area screen{0, 0, 1280, 1024};
+    const struct
+    {
+        C_MessageWindow::C_Area owner;
+        int width, height;
+        int x, y;
+    } cases[] = {
+        {{140, 157, 1000, 710}, 400, 120, 440, 452},    // the main window, centred on the screen
+        {{0, 0, 1000, 710}, 401, 121, 299, 294},        // odd sizes: truncated toward zero
+        {{-600, 100, 1000, 710}, 400, 120, 0, 395},     // owner partly off the left edge
+        {{900, 800, 1000, 710}, 400, 120, 880, 904},    // off the right and bottom edges
+        {{0, 0, 1280, 1024}, 1500, 1100, 0, 0},         // larger than the screen: its corner shows
+    };
+    for (const auto& c : cases)
+    {
+        int x = -1, y = -1;
+        C_MessageWindow::centredOrigin(c.owner, c.width, c.height, screen, x, y);
+        EXPECT_EQ(x, c.x) << c.owner.m_X << " " << c.width;
+        EXPECT_EQ(y, c.y) << c.owner.m_Y << " " << c.height;
+    }
+}
+
+class MessageWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Owner.reset(new Fl_Double_Window(150, 120, 1000, 710, "Orventa v9.4"));
+        m_Owner->end();
+        FltkTest::showAndWait(*m_Owner);
+    }
+    void TearDown() override { m_Owner.reset(); }
+
+    std::unique_ptr<Fl_Double_Window> m_Owner;
+};
+
+TEST_F(MessageWindow, ThreeButtonsLaidOutAsFlChoiceAndCentredOnTheMainWindow)
+{
+    C_MessageWindow message("Le projet a des modifications non enregistr\xE9" "es. Les enregistrer ?", "Annuler",
+                            "Enregistrer", "Ne pas enregistrer");
+    message.placeOver(m_Owner.get());
+    Fl_Window& window = message.window();
+    EXPECT_EQ(window.x(), m_Owner->x() + (m_Owner->w() - window.w()) / 2);
+    EXPECT_EQ(window.y(), m_Owner->y() + (m_Owner->h() - window.h()) / 2);
+    ASSERT_NE(message.button(0), nullptr);
+    ASSERT_NE(message.button(1), nullptr);
+    ASSERT_NE(message.button(2), nullptr);
+    EXPECT_GT(message.button(0)->x(), message.button(1)->x());
+    EXPECT_GT(message.button(1)->x(), message.button(2)->x());
+    EXPECT_NE(dynamic_cast<Fl_Return_Button*>(message.button(1)), nullptr) << "Enter answers button 1";
+    EXPECT_STREQ(message.button(2)->label(), "Ne pas enregistrer");
+    for (int i = 0; i < 3; ++i)
+    {
+        Fl_Button& button = *message.button(i);
+        EXPECT_GE(button.x(), 0);
+        EXPECT_LE(button.x() + button.w(), window.w());
+        int w = 0, h = 0;
+        fl_font(button.labelfont(), button.labelsize());
+        fl_measure(button.label(), w, h, 0);
+        // The Enter button draws the Enter key's symbol beside its text.
+        const int symbol = i == 1 ? button.h() : 0;
+        EXPECT_LE(w + symbol, button.w()) << "the text fits its button: " << button.label();
+    }
+    FltkTest::showAndWait(window);
+    TestSupport::writeScreenshot(window, "message-window-save-changes");
+    message.button(2)->do_callback();
+    EXPECT_EQ(message.answer(), 2);
+    EXPECT_FALSE(window.shown());
+}
+
+TEST_F(MessageWindow, AnAlertHasOneButtonAndALongMessageWraps)
+{
+    const std::string path = "/home/designer/Documents/Orventa/Projects/Maison Lef\xE8vre - toiture sud.orventa";
+    C_MessageWindow message("The file " + path + " could not be saved: no space left on the disk.", "Ok",
+                            std::string(), std::string());
+    EXPECT_NE(message.button(0), nullptr);
+    EXPECT_EQ(message.button(1), nullptr);
+    EXPECT_EQ(message.button(2), nullptr);
+    EXPECT_LE(message.window().w(), 600) << "the text wraps";
+    message.placeOver(m_Owner.get());
+    FltkTest::showAndWait(message.window());
+    TestSupport::writeScreenshot(message.window(), "message-window-alert");
+    message.window().hide();
+}
+
+// run() waits in FLTK's loop, as the program does; the answer comes from an
+// event handled in that loop.
+TEST_F(MessageWindow, RunAnswersTheButtonPressedEnterAndEscape)
+{
+    struct Press
+    {
+        C_MessageWindow* message;
+        int key; // 0: click button 2
+        bool gaveUp;
+    };
+    const int keys[] = {0, FL_Enter, FL_Escape};
+    const int answers[] = {2, 1, 0};
+    for (int i = 0; i < 3; ++i)
+    {
+        C_MessageWindow message("Save the changes?", "Cancel", "Save", "Don't save");
+        message.placeOver(m_Owner.get());
+        Press press{&message, keys[i], false};
+        Fl::add_timeout(0.0, [](void* data) {
+            Press& p = *static_cast<Press*>(data);
+            Fl_Window& window = p.message->window();
+            if (p.key == 0)
+            {
+                p.message->button(2)->do_callback();
+                return;
+            }
+            static char text[2];
+            text[0] = p.key == FL_Enter ? '\r' : '\x1b';
+            Fl::e_keysym = p.key;
+            Fl::e_text = text;
+            Fl::e_length = 1;
+            Fl::e_state = 0;
+            Fl::focus(p.message->button(1));
+            Fl::handle(FL_KEYBOARD, &window);
+        }, &press);
+        // Should the event go astray, the window closes rather than the test hanging.
+        const Fl_Timeout_Handler giveUp = [](void* data) {
+            Press& p = *static_cast<Press*>(data);
+            p.gaveUp = true;
+            p.message->window().hide();
+        };
+        Fl::add_timeout(30.0, giveUp, &press);
+        EXPECT_EQ(message.run(), answers[i]) << i;
+        EXPECT_FALSE(press.gaveUp) << i;
+        Fl::remove_timeout(giveUp, &press);
+    }
+}
+} // namespace
