@@ -104,7 +104,7 @@ BENCHMARK(BM_ProjectRecomputeTenFieldsAfterSiteMove)->Unit(benchmark::kMilliseco
 // save (C_PVProject::hasChanged).
 void BM_ProjectRecomputeTenFieldsWithTitle(benchmark::State& state)
 {
-    TenFieldScreen fixture;
+    ProjectScreen fixture(10);
     C_PVProjectIhm& screen = fixture.screen();
     bool changed = false;
     screen.setProjectChangeListener([&screen, &changed] { changed = screen.project().hasChanged(); });
@@ -119,7 +119,7 @@ BENCHMARK(BM_ProjectRecomputeTenFieldsWithTitle)->Unit(benchmark::kMillisecond);
 // The unsaved-changes check alone, on the ten-field project.
 void BM_ProjectHasChangedTenFields(benchmark::State& state)
 {
-    TenFieldScreen fixture;
+    ProjectScreen fixture(10);
     const C_PVProject& project = fixture.screen().project();
     for (auto _ : state)
         benchmark::DoNotOptimize(project.hasChanged());
