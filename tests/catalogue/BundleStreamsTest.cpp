@@ -1,5 +1,5 @@
-// The bzip2 layer of bundle files: the content is decompressed ahead of the reader
-// by a thread of its own; the reader sees the same bytes, errors and end as without it.
+// The bzip2 layer of bundle files: the reader gets the decompressed bytes, the
+// errors of a damaged stream where its bytes are read, and the end of the stream.
 
 #include "catalogue/BundleStreams.h"
 #include "support/TestSupport.h"
@@ -50,7 +50,7 @@ TEST(BundleStreams, ALargeContentReadsBackWhole)
     EXPECT_EQ(readAll(folder.file("empty")), "");
 }
 
-TEST(BundleStreams, AReaderThatStopsEarlyStopsTheDecompression)
+TEST(BundleStreams, AReaderMayStopEarlyOrFail)
 {
     TestSupport::TemporaryDirectory folder;
     const std::string content = largeContent();
