@@ -2,6 +2,7 @@
 // and 100,000 (budget: loading 20,000 < 1 s; goal: 100,000 <= 0.5 s, the cost
 // growing linearly with the count).
 
+#include "catalogue/BundleStreams.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "model/pv/C_PVModule.h"
 
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
 
+#include <istream>
 #include <string>
 
 namespace
@@ -83,3 +85,31 @@ static void BM_ReadBundleOfModules(benchmark::State& state)
     state.counters["objects"] = count;
 }
 BENCHMARK(BM_ReadBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);
+
+// The bzip2 decompression alone of the same bundles, the content drained
+// without building any object: the part of the read that our code does not
+// control.
+static void BM_DecompressBundleOfModules(benchmark::State& state)
+{
+    BenchSupport::prepareLanguage();
+    const int count = static_cast<int>(state.range(0));
+    const BundleFile file;
+    {
+        C_CommercialDatabaseBundle<C_PVModule> bundle;
+        fill(bundle, count);
+        bundle.saveToFile(file.path());
+    }
+    std::streamsize bytes = 0;
+    for (auto _ : state)
+    {
+        bytes = 0;
+        BundleStreams::read(file.path(), [&bytes](std::istream& in) {
+            char piece[64 * 1024];
+            while (in.read(piece, sizeof piece) || in.gcount() > 0)
+                bytes += in.gcount();
+        });
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_DecompressBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);

@@ -16,6 +16,8 @@ namespace BundleStreams
 namespace
 {
 const std::streamsize BUFFER_SIZE = 4096;
+// Reading takes larger pieces: fewer calls into bzip2 and fewer copies per byte.
+const std::streamsize READ_BUFFER_SIZE = 64 * 1024;
 } // namespace
 
 void read(const std::string& fileName, const std::function<void(std::istream&)>& read)
@@ -24,8 +26,8 @@ void read(const std::string& fileName, const std::function<void(std::istream&)>&
         fileName, true,
         [&read](std::istream& file) {
             boost::iostreams::filtering_istream in;
-            in.push(boost::iostreams::bzip2_decompressor(false, BUFFER_SIZE), BUFFER_SIZE);
-            in.push(file, BUFFER_SIZE);
+            in.push(boost::iostreams::bzip2_decompressor(false, READ_BUFFER_SIZE), READ_BUFFER_SIZE);
+            in.push(file, READ_BUFFER_SIZE);
             read(in);
         },
         FileErrors::BUNDLE_KIND);
