@@ -40,6 +40,14 @@ public:
                      .string())
     {
     }
+    // Holds a bundle of count modules.
+    explicit BundleFile(int count) : BundleFile()
+    {
+        BenchSupport::prepareLanguage();
+        C_CommercialDatabaseBundle<C_PVModule> bundle;
+        fill(bundle, count);
+        bundle.saveToFile(m_Path);
+    }
     ~BundleFile()
     {
         boost::system::error_code ignored;
@@ -66,14 +74,8 @@ BENCHMARK(BM_WriteBundleOf20000Modules)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadBundleOfModules(benchmark::State& state)
 {
-    BenchSupport::prepareLanguage();
     const int count = static_cast<int>(state.range(0));
-    const BundleFile file;
-    {
-        C_CommercialDatabaseBundle<C_PVModule> bundle;
-        fill(bundle, count);
-        bundle.saveToFile(file.path());
-    }
+    const BundleFile file(count);
     for (auto _ : state)
     {
         C_CommercialDatabaseBundle<C_PVModule> bundle;
@@ -91,14 +93,8 @@ BENCHMARK(BM_ReadBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg
 // control.
 static void BM_DecompressBundleOfModules(benchmark::State& state)
 {
-    BenchSupport::prepareLanguage();
     const int count = static_cast<int>(state.range(0));
-    const BundleFile file;
-    {
-        C_CommercialDatabaseBundle<C_PVModule> bundle;
-        fill(bundle, count);
-        bundle.saveToFile(file.path());
-    }
+    const BundleFile file(count);
     std::streamsize bytes = 0;
     for (auto _ : state)
     {

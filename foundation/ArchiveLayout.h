@@ -11,12 +11,8 @@
 //    "item_version" and one "item" per value;
 //  - every other vector and map is its count, its item version (the class
 //    version of its element type) and its elements;
-//  - on reading, a vector's storage is reserved on the file's count up to a
-//    fixed number of bytes (address space, whose pages are touched only as
-//    the elements are read, so that a vector of many thousand objects fills
-//    without being moved) and grows beyond only as its elements are actually
-//    read, so a count that the file cannot back never makes the reader
-//    allocate it.
+//  - on reading, a vector grows only as its elements are actually read, so a
+//    count that the file cannot back never makes the reader allocate it.
 //
 // A persisted class names its bases first (base-object wrapper, named after
 // the base: "C_GenericDatabaseObjectC_PVModule", "C_PhysicalElement", ...),
@@ -55,10 +51,8 @@ namespace archive
 {
 namespace layout_detail
 {
-// At most this many elements are reserved before they are read...
+// At most this many elements are reserved before they are read.
 const std::size_t RESERVE_LIMIT = 4096;
-// ...or as many as this many bytes hold, for vectors of objects.
-const std::size_t RESERVE_LIMIT_BYTES = 64 * 1024 * 1024;
 // Raw blocks are read in pieces of at most this many bytes.
 const std::size_t RAW_CHUNK = 64 * 1024;
 
@@ -70,7 +64,7 @@ bool readsItemVersion(Archive& ar)
 
 // The head of a collection of objects: its count and its item version. The count
 // is returned as the file gives it, not yet backed by the elements: a reader
-// reserves at most RESERVE_LIMIT (RESERVE_LIMIT_BYTES for objects) on its word.
+// reserves at most RESERVE_LIMIT on its word.
 template <class Archive>
 std::size_t loadObjectsHead(Archive& ar)
 {
@@ -90,7 +84,7 @@ void loadObjectVector(Archive& ar, std::vector<U, A>& t)
 {
     const std::size_t n = loadObjectsHead(ar);
     t.clear();
-    t.reserve(std::min(n, std::max(RESERVE_LIMIT, RESERVE_LIMIT_BYTES / sizeof(U))));
+    t.reserve(std::min(n, RESERVE_LIMIT));
     for (std::size_t i = 0; i < n; ++i)
     {
         t.emplace_back();
