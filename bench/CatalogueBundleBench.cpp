@@ -2,6 +2,7 @@
 // and 100,000 (budget: loading 20,000 < 1 s; goal: 100,000 <= 0.5 s, the cost
 // growing linearly with the count).
 
+#include "catalogue/BundleStreams.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "model/pv/C_PVModule.h"
 
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
 
+#include <istream>
 #include <string>
 
 namespace
@@ -38,6 +40,14 @@ public:
                      .string())
     {
     }
+    // Holds a bundle of count modules.
+    explicit BundleFile(int count) : BundleFile()
+    {
+        BenchSupport::prepareLanguage();
+        C_CommercialDatabaseBundle<C_PVModule> bundle;
+        fill(bundle, count);
+        bundle.saveToFile(m_Path);
+    }
     ~BundleFile()
     {
         boost::system::error_code ignored;
@@ -64,14 +74,8 @@ BENCHMARK(BM_WriteBundleOf20000Modules)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadBundleOfModules(benchmark::State& state)
 {
-    BenchSupport::prepareLanguage();
     const int count = static_cast<int>(state.range(0));
-    const BundleFile file;
-    {
-        C_CommercialDatabaseBundle<C_PVModule> bundle;
-        fill(bundle, count);
-        bundle.saveToFile(file.path());
-    }
+    const BundleFile file(count);
     for (auto _ : state)
     {
         C_CommercialDatabaseBundle<C_PVModule> bundle;
@@ -83,3 +87,25 @@ static void BM_ReadBundleOfModules(benchmark::State& state)
     state.counters["objects"] = count;
 }
 BENCHMARK(BM_ReadBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);
+
+// The bzip2 decompression alone of the same bundles, the content drained
+// without building any object: the part of the read that our code does not
+// control.
+static void BM_DecompressBundleOfModules(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const BundleFile file(count);
+    std::streamsize bytes = 0;
+    for (auto _ : state)
+    {
+        bytes = 0;
+        BundleStreams::read(file.path(), [&bytes](std::istream& in) {
+            char piece[64 * 1024];
+            while (in.read(piece, sizeof piece) || in.gcount() > 0)
+                bytes += in.gcount();
+        });
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_DecompressBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);

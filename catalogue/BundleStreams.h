@@ -1,6 +1,7 @@
 #pragma once
 // The bzip2 layer of bundle files: a compressed stream (block size 9, work
-// factor 30, 4096-byte buffers) over a binary file.
+// factor 30, written through 4096-byte buffers) over a binary file. Bundles
+// are read on the caller's thread.
 
 #include <functional>
 #include <iosfwd>

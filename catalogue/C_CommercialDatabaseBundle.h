@@ -10,6 +10,8 @@
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,28 +48,57 @@ public:
     std::vector<T> m_Objects;
 
 private:
-    // The objects of the file read one by one and handed over. It stands in the
-    // archive where the vector of objects stands and reads the same bytes: the
-    // vector's class information, then its count, item version and elements.
-    class HandedObjects
+    // Storage reserved for the kept objects on the file's count, at most this
+    // many bytes: address space whose pages are touched only as the objects
+    // are read (a count the file cannot back costs no memory), so that a
+    // bundle of many thousand objects fills its vector without moving it.
+    static constexpr std::size_t RESERVE_BYTES = 64 * 1024 * 1024;
+
+    // The objects of the file read one by one, kept in the bundle's vector or
+    // handed over. It stands in the archive where the vector of objects stands
+    // and reads the same bytes: the vector's class information, then its
+    // count, item version and elements.
+    class ReadObjects
     {
     public:
-        explicit HandedObjects(const std::function<void(std::unique_ptr<T>)>& take) : m_Take(take) {}
+        ReadObjects(std::vector<T>& kept, const std::function<void(std::unique_ptr<T>)>* take)
+            : m_Kept(kept), m_Take(take)
+        {
+        }
 
         template <class Archive>
         void serialize(Archive& ar, const unsigned int /*version*/)
         {
             const std::size_t n = boost::archive::layout_detail::loadObjectsHead(ar);
+            m_Kept.clear();
+            if (m_Take == nullptr)
+                m_Kept.reserve(std::min(n, RESERVE_BYTES / sizeof(T)));
             for (std::size_t i = 0; i < n; ++i)
             {
-                std::unique_ptr<T> object(new T());
-                ar >> boost::serialization::make_nvp("item", *object);
-                m_Take(std::move(object));
+                if (m_Take != nullptr)
+                {
+                    std::unique_ptr<T> object(new T());
+                    ar >> boost::serialization::make_nvp("item", *object);
+                    (*m_Take)(std::move(object));
+                    continue;
+                }
+                // Read in place; an object that fails to read is taken off again.
+                m_Kept.emplace_back();
+                try
+                {
+                    ar >> boost::serialization::make_nvp("item", m_Kept.back());
+                }
+                catch (...)
+                {
+                    m_Kept.pop_back();
+                    throw;
+                }
             }
         }
 
     private:
-        const std::function<void(std::unique_ptr<T>)>& m_Take;
+        std::vector<T>& m_Kept;
+        const std::function<void(std::unique_ptr<T>)>* m_Take;
     };
 
     friend class boost::serialization::access;
@@ -77,14 +108,13 @@ private:
         ar& boost::serialization::make_nvp("m_Identifier", m_Identifier);
         if constexpr (Archive::is_loading::value)
         {
-            if (m_Take != nullptr)
-            {
-                HandedObjects objects(*m_Take);
-                ar >> boost::serialization::make_nvp("m_Objects", objects);
-                return;
-            }
+            ReadObjects objects(m_Objects, m_Take);
+            ar >> boost::serialization::make_nvp("m_Objects", objects);
         }
-        ar& boost::serialization::make_nvp("m_Objects", m_Objects);
+        else
+        {
+            ar << boost::serialization::make_nvp("m_Objects", m_Objects);
+        }
     }
 
     // Set while loadFromFile hands the objects over.

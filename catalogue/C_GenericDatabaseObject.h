@@ -35,6 +35,7 @@
 #include <ostream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 class C_PVProject;
 class C_MeteoStation;
@@ -92,6 +93,9 @@ public:
     C_GenericDatabaseObject();
     // Copy and assignment copy the name and both ids and load no list.
     C_GenericDatabaseObject(const C_GenericDatabaseObject& other);
+    // Moves the name and loads no list: a vector of objects (a bundle being
+    // read) grows without copying them.
+    C_GenericDatabaseObject(C_GenericDatabaseObject&& other) noexcept;
     C_GenericDatabaseObject& operator=(const C_GenericDatabaseObject& other);
     virtual ~C_GenericDatabaseObject();
 
@@ -214,6 +218,12 @@ C_GenericDatabaseObject<T>::C_GenericDatabaseObject() : m_TypeId(0), m_Manufactu
 template <class T>
 C_GenericDatabaseObject<T>::C_GenericDatabaseObject(const C_GenericDatabaseObject& other)
     : m_Name(other.m_Name), m_TypeId(other.m_TypeId), m_ManufacturerId(other.m_ManufacturerId)
+{
+}
+
+template <class T>
+C_GenericDatabaseObject<T>::C_GenericDatabaseObject(C_GenericDatabaseObject&& other) noexcept
+    : m_Name(std::move(other.m_Name)), m_TypeId(other.m_TypeId), m_ManufacturerId(other.m_ManufacturerId)
 {
 }
 

@@ -14,6 +14,8 @@ C_Battery::C_Battery()
 
 C_Battery::C_Battery(const C_Battery& other) = default;
 
+C_Battery::C_Battery(C_Battery&& other) noexcept = default;
+
 C_Battery& C_Battery::operator=(const C_Battery& other)
 {
     if (this == &other)

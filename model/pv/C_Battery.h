@@ -12,6 +12,8 @@ class C_Battery : public C_PhysicalElement, public C_GenericDatabaseObject<C_Bat
 public:
     C_Battery();
     C_Battery(const C_Battery& other);
+    // Moved when a vector of them grows (a bundle being read).
+    C_Battery(C_Battery&& other) noexcept;
     C_Battery& operator=(const C_Battery& other);
     ~C_Battery() override;
 

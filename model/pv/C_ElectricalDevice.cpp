@@ -12,6 +12,8 @@ C_ElectricalDevice::C_ElectricalDevice() : m_MaxPower(0.0)
 
 C_ElectricalDevice::C_ElectricalDevice(const C_ElectricalDevice& other) = default;
 
+C_ElectricalDevice::C_ElectricalDevice(C_ElectricalDevice&& other) noexcept = default;
+
 C_ElectricalDevice& C_ElectricalDevice::operator=(const C_ElectricalDevice& other)
 {
     if (this == &other)

@@ -13,6 +13,8 @@ class C_ElectricalDevice : public C_GenericDatabaseObject<C_ElectricalDevice>
 public:
     C_ElectricalDevice();
     C_ElectricalDevice(const C_ElectricalDevice& other);
+    // Moved when a vector of them grows (a bundle being read).
+    C_ElectricalDevice(C_ElectricalDevice&& other) noexcept;
     C_ElectricalDevice& operator=(const C_ElectricalDevice& other);
     ~C_ElectricalDevice() override;
 

@@ -14,6 +14,8 @@ C_HVConverter::C_HVConverter()
 
 C_HVConverter::C_HVConverter(const C_HVConverter& other) = default;
 
+C_HVConverter::C_HVConverter(C_HVConverter&& other) noexcept = default;
+
 C_HVConverter& C_HVConverter::operator=(const C_HVConverter& other)
 {
     if (this == &other)

@@ -14,6 +14,8 @@ class C_HVConverter : public C_PhysicalElement, public C_GenericDatabaseObject<C
 public:
     C_HVConverter();
     C_HVConverter(const C_HVConverter& other);
+    // Moved when a vector of them grows (a bundle being read).
+    C_HVConverter(C_HVConverter&& other) noexcept;
     C_HVConverter& operator=(const C_HVConverter& other);
     ~C_HVConverter() override;
 

@@ -3,6 +3,7 @@
 #include "model/pv/C_CSVRecord.h"
 
 #include <cmath>
+#include <utility>
 
 template <> std::string C_GenericDatabaseObject<C_Inverter>::ms_CollectionName = "Inverters";
 template <> std::string C_GenericDatabaseObject<C_Inverter>::ms_FileExtension = ".inverter.xml";
@@ -43,6 +44,19 @@ C_Inverter::C_Inverter(const C_Inverter& other)
       m_MaximumEfficiency(other.m_MaximumEfficiency), m_EuropeanEfficiency(other.m_EuropeanEfficiency),
       m_NoLoadLossCoefficient(0.0), m_LoadLossCoefficient(0.0),
       m_HaveTensionConverter(other.m_HaveTensionConverter), m_ProtectionType(other.m_ProtectionType)
+{
+    computeLossCoefficients();
+}
+
+C_Inverter::C_Inverter(C_Inverter&& other) noexcept
+    : C_PhysicalElement(std::move(other)), C_GenericDatabaseObject<C_Inverter>(std::move(other)),
+      m_NominalPower(other.m_NominalPower), m_MaximalPower(other.m_MaximalPower),
+      m_MinimumInputVoltage(other.m_MinimumInputVoltage), m_MaximumInputVoltage(other.m_MaximumInputVoltage),
+      m_NominalInputVoltage(other.m_NominalInputVoltage), m_MaximumInputCurrent(other.m_MaximumInputCurrent),
+      m_NumberOfEntryConnectors(other.m_NumberOfEntryConnectors), m_MaximumEfficiency(other.m_MaximumEfficiency),
+      m_EuropeanEfficiency(other.m_EuropeanEfficiency), m_NoLoadLossCoefficient(0.0), m_LoadLossCoefficient(0.0),
+      m_HaveTensionConverter(std::move(other.m_HaveTensionConverter)),
+      m_ProtectionType(std::move(other.m_ProtectionType))
 {
     computeLossCoefficients();
 }

@@ -14,6 +14,9 @@ class C_Inverter : public C_PhysicalElement, public C_GenericDatabaseObject<C_In
 public:
     C_Inverter();
     C_Inverter(const C_Inverter& other);
+    // Moved when a vector of them grows (a bundle being read); the loss
+    // coefficients are computed again, as by the copy.
+    C_Inverter(C_Inverter&& other) noexcept;
     C_Inverter& operator=(const C_Inverter& other);
     ~C_Inverter() override;
 

@@ -53,6 +53,8 @@ C_PVModule::C_PVModule()
 
 C_PVModule::C_PVModule(const C_PVModule& other) = default;
 
+C_PVModule::C_PVModule(C_PVModule&& other) noexcept = default;
+
 C_PVModule& C_PVModule::operator=(const C_PVModule& other)
 {
     if (this == &other)

@@ -15,6 +15,8 @@ class C_PVModule : public C_PhysicalElement, public C_GenericDatabaseObject<C_PV
 public:
     C_PVModule();
     C_PVModule(const C_PVModule& other);
+    // Moved when a vector of them grows (a bundle being read).
+    C_PVModule(C_PVModule&& other) noexcept;
     C_PVModule& operator=(const C_PVModule& other);
     ~C_PVModule() override;
 

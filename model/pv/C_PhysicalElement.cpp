@@ -8,6 +8,8 @@ C_PhysicalElement::C_PhysicalElement()
 
 C_PhysicalElement::C_PhysicalElement(const C_PhysicalElement& other) = default;
 
+C_PhysicalElement::C_PhysicalElement(C_PhysicalElement&& other) noexcept = default;
+
 C_PhysicalElement& C_PhysicalElement::operator=(const C_PhysicalElement& other)
 {
     if (this == &other)

@@ -12,6 +12,8 @@ class C_PhysicalElement
 public:
     C_PhysicalElement();
     C_PhysicalElement(const C_PhysicalElement& other);
+    // Moves the texts: a vector of equipment grows without copying them.
+    C_PhysicalElement(C_PhysicalElement&& other) noexcept;
     C_PhysicalElement& operator=(const C_PhysicalElement& other);
 
     virtual bool operator==(const C_PhysicalElement& other) const;

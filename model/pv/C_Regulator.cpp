@@ -10,6 +10,8 @@ C_Regulator::C_Regulator() : m_NominalCurrent(-1.0), m_NominalVoltage(-1.0) {}
 
 C_Regulator::C_Regulator(const C_Regulator& other) = default;
 
+C_Regulator::C_Regulator(C_Regulator&& other) noexcept = default;
+
 C_Regulator& C_Regulator::operator=(const C_Regulator& other)
 {
     if (this == &other)

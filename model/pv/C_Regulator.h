@@ -12,6 +12,8 @@ class C_Regulator : public C_PhysicalElement, public C_GenericDatabaseObject<C_R
 public:
     C_Regulator();
     C_Regulator(const C_Regulator& other);
+    // Moved when a vector of them grows (a bundle being read).
+    C_Regulator(C_Regulator&& other) noexcept;
     C_Regulator& operator=(const C_Regulator& other);
     ~C_Regulator() override;
 

@@ -1,13 +1,13 @@
-// The bzip2 layer of bundle files: the content is decompressed ahead of the reader
-// by a thread of its own; the reader sees the same bytes, errors and end as without it.
+// The bzip2 layer of bundle files: the reader gets the decompressed bytes, the
+// errors of a damaged stream where its bytes are read, and the end of the stream.
 
 #include "catalogue/BundleStreams.h"
 #include "foundation/C_ZarkelException.h"
 #include "support/TestSupport.h"
 
-#include <boost/iostreams/filter/bzip2.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <stdexcept>
@@ -38,6 +38,19 @@ std::string readAll(const std::string& fileName)
     });
     return content;
 }
+// A read that fails raises the system's error, which names the file.
+void expectFailureNaming(const std::string& fileName, const std::function<void(std::istream&)>& reader)
+{
+    try
+    {
+        BundleStreams::read(fileName, reader);
+        ADD_FAILURE() << "no failure reported for " << fileName;
+    }
+    catch (const C_ZarkelException& e)
+    {
+        EXPECT_NE(std::string(e.what()).find(fileName), std::string::npos) << e.what();
+    }
+}
 } // namespace
 
 TEST(BundleStreams, ALargeContentReadsBackWhole)
@@ -51,7 +64,7 @@ TEST(BundleStreams, ALargeContentReadsBackWhole)
     EXPECT_EQ(readAll(folder.file("empty")), "");
 }
 
-TEST(BundleStreams, AReaderThatStopsEarlyStopsTheDecompression)
+TEST(BundleStreams, AReaderMayStopEarlyOrFail)
 {
     TestSupport::TemporaryDirectory folder;
     const std::string content = largeContent();
@@ -61,14 +74,12 @@ TEST(BundleStreams, AReaderThatStopsEarlyStopsTheDecompression)
     std::string start(10, '\0');
     BundleStreams::read(folder.file("large"), [&start](std::istream& in) { in.read(&start[0], 10); });
     EXPECT_EQ(start, content.substr(0, 10));
-    // Fails after a few bytes: the failure comes out named with the file.
-    EXPECT_THROW(BundleStreams::read(folder.file("large"),
-                                     [](std::istream& in) {
-                                         char c;
-                                         in.get(c);
-                                         throw std::runtime_error("reader failed");
-                                     }),
-                 C_ZarkelException);
+    // Fails after a few bytes: the failure comes out naming the file.
+    expectFailureNaming(folder.file("large"), [](std::istream& in) {
+        char c;
+        in.get(c);
+        throw std::runtime_error("reader failed");
+    });
 }
 
 TEST(BundleStreams, DamageComesOutWhereItsBytesAreRead)
@@ -84,10 +95,8 @@ TEST(BundleStreams, DamageComesOutWhereItsBytesAreRead)
     std::string start(100, '\0');
     BundleStreams::read(folder.file("damaged"), [&start](std::istream& in) { in.rdbuf()->sgetn(&start[0], 100); });
     EXPECT_EQ(start, content.substr(0, 100));
-    EXPECT_THROW(BundleStreams::read(folder.file("damaged"),
-                                     [](std::istream& in) {
-                                         std::vector<char> all(4 * 1000 * 1000);
-                                         in.rdbuf()->sgetn(all.data(), static_cast<std::streamsize>(all.size()));
-                                     }),
-                 C_ZarkelException);
+    expectFailureNaming(folder.file("damaged"), [](std::istream& in) {
+        std::vector<char> all(4 * 1000 * 1000);
+        in.rdbuf()->sgetn(all.data(), static_cast<std::streamsize>(all.size()));
+    });
 }
