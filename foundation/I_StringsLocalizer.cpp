@@ -69,10 +69,20 @@ void openForReading(std::ifstream& stream, const std::string& nativeName)
         throw C_ZarkelException("Error while opening file : " + nativeName);
 }
 
-C_ZarkelException deserializationError(const std::exception& e, const std::string& nativeName)
+// The failure of a read, told with the file's name. Our own checks say what
+// is wrong in their words; a library's text (the archive's "input stream
+// error", "unregistered class", ...) means nothing to the user and gives way
+// to what the file is not.
+C_ZarkelException deserializationError(const std::exception& e, const std::string& nativeName,
+                                       const char* whatItIsNot)
 {
-    return C_ZarkelException(std::string(e.what()) + "\nError while deserializing file : " + nativeName);
+    const std::string cause =
+        dynamic_cast<const C_ZarkelException*>(&e) != nullptr ? std::string(e.what()) : std::string(whatItIsNot);
+    return C_ZarkelException(cause + "\nError while deserializing file : " + nativeName);
 }
+
+const char* const NOT_A_LABEL_FILE = "not an Orventa label file, or damaged";
+const char* const NOT_A_LANGUAGE_LIST = "not an Orventa language list, or damaged";
 
 // Reads one label file into labels. Every failure names the file.
 void readLabelFile(const std::string& nativeName, std::map<std::string, std::string>& labels)
@@ -88,7 +98,7 @@ void readLabelFile(const std::string& nativeName, std::map<std::string, std::str
     }
     catch (const std::exception& e)
     {
-        throw deserializationError(e, nativeName);
+        throw deserializationError(e, nativeName, NOT_A_LABEL_FILE);
     }
 }
 } // namespace
@@ -166,7 +176,7 @@ void I_StringsLocalizer::initialize(const std::string& directory)
     }
     catch (const std::exception& e)
     {
-        throw deserializationError(e, nativeName);
+        throw deserializationError(e, nativeName, NOT_A_LANGUAGE_LIST);
     }
     ms_PathToLanguageListFile = directory;
     ms_LanguageList.swap(languages);

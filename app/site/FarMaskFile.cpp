@@ -1,8 +1,12 @@
 #include "app/site/FarMaskFile.h"
 
+#include "catalogue/FileErrors.h"
 #include "foundation/C_ZarkelException.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -80,9 +84,15 @@ std::string pointLineFault(const std::string& line, double& azimuth, double& ele
 
 std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double, double>& maskData)
 {
+    // The file and the system's reason, in the user's words. A folder opens
+    // as a stream here, and would read as an empty file.
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        throw C_ZarkelException(FileErrors::notRead(path, FileErrors::systemCause(EISDIR)));
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw C_ZarkelException(describe(path) + ": the file cannot be opened");
+        throw C_ZarkelException(FileErrors::notRead(path, FileErrors::systemCause(errno != 0 ? errno : ENOENT)));
 
     // The points are collected first: a file refused as a whole changes nothing.
     std::vector<std::pair<double, double>> points;

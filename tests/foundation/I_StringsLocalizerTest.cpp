@@ -238,17 +238,22 @@ TEST_F(StringsLocalizer, BrokenLabelFiles)
         const std::string suffix = "\nError while deserializing file : " + path("Alpha/Broken.xml");
         ASSERT_GT(message.size(), suffix.size()) << c.name << ": " << message;
         EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix) << c.name;
-        EXPECT_NE(message.substr(0, message.size() - suffix.size()), "") << c.name;
+        // The cause in words, never the archive library's own text.
+        EXPECT_EQ(message.substr(0, message.size() - suffix.size()), "not an Orventa label file, or damaged")
+            << c.name;
     }
 
-    // A file that is not an archive at all is told with its name too.
-    for (const std::string notAnArchive : {"", "LABEL_OK\tOk\n", "<?xml version=\"1.0\"?><labels_list/>"})
+    // A file that is not an archive at all is told with its name too; a
+    // picture renamed as a label file is no "input stream error".
+    for (const std::string& notAnArchive : {std::string(), std::string("LABEL_OK\tOk\n"),
+                                           std::string("<?xml version=\"1.0\"?><labels_list/>"),
+                                           std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)})
     {
         write("Alpha/Broken.xml", notAnArchive);
         const std::string message = messageOf([] { I_StringsLocalizer localizer("Broken.xml"); });
-        const std::string suffix = "\nError while deserializing file : " + path("Alpha/Broken.xml");
-        ASSERT_GT(message.size(), suffix.size()) << notAnArchive << ": " << message;
-        EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix) << notAnArchive;
+        EXPECT_EQ(message, "not an Orventa label file, or damaged\nError while deserializing file : " +
+                               path("Alpha/Broken.xml"))
+            << notAnArchive;
     }
 }
 
@@ -298,6 +303,6 @@ TEST_F(StringsLocalizer, BadLanguageListsKeepThePreviousList)
     }
     write("language_list.xml", "Alpha\nBeta\n");
     const std::string message = messageOf([&] { I_StringsLocalizer::initialize(m_Directory.path()); });
-    EXPECT_NE(message.find("\nError while deserializing file : " + listFile), std::string::npos) << message;
+    EXPECT_EQ(message, "not an Orventa language list, or damaged\nError while deserializing file : " + listFile);
     EXPECT_EQ(I_StringsLocalizer::getLanguageList(), (std::vector<std::string>{"Alpha", "Beta"}));
 }

@@ -43,8 +43,10 @@ TEST(FederationLoad, EndedConnectionsAreReleased)
     EXPECT_TRUE(waitFor([&] { return ProcessFigures::now().m_Threads <= before.m_Threads; }))
         << ProcessFigures::now().m_Threads << " threads, " << before.m_Threads << " before";
     const ProcessFigures after = ProcessFigures::now();
-    // Not the half megabyte of buffers of each of the thousand connections.
-    EXPECT_LT(after.m_ResidentKiB, before.m_ResidentKiB + 64 * 1024)
+    // Back within a few megabytes of the start: not the half megabyte of
+    // buffers of each of the thousand connections (about 2 MiB more here,
+    // the allocator's own keeping).
+    EXPECT_LT(after.m_ResidentKiB, before.m_ResidentKiB + 16 * 1024)
         << after.m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
     EXPECT_EQ(1050u, server.m_Disconnected.size());
 

@@ -413,7 +413,7 @@ std::vector<std::string> restoreInterruptedInstallation(const std::string& userD
     const fs::path root(userDataBasePath);
     const fs::path journal = root / INSTALLATION_JOURNAL;
     if (isMissing(journal))
-        return failures;
+        return restoreEmptiedCategories(userDataBasePath);
     std::vector<std::string> bundles;
     try
     {
@@ -451,6 +451,33 @@ std::vector<std::string> restoreInterruptedInstallation(const std::string& userD
     }
     if (failures.empty())
         removeQuietly(journal);
+    return failures;
+}
+
+std::vector<std::string> restoreEmptiedCategories(const std::string& userDataBasePath)
+{
+    std::vector<std::string> failures;
+    for (const Kind& kind : serverKinds())
+    {
+        const std::vector<fs::path> entries = entriesOf(fs::path(userDataBasePath) / kind.m_Category);
+        const bool holdsABundle = std::any_of(entries.begin(), entries.end(), [](const fs::path& entry) {
+            return entry.extension() == BUNDLE_EXTENSION;
+        });
+        if (holdsABundle)
+            continue;
+        for (const fs::path& entry : entries)
+        {
+            if (entry.extension() != BACKUP_EXTENSION)
+                continue;
+            fs::path bundle = entry;
+            bundle.replace_extension(BUNDLE_EXTENSION);
+            if (!isBundleNameOfCategory(kind.m_Category, bundle.filename().string()))
+                continue;
+            std::string failure;
+            if (!restoreBackup(bundle, failure))
+                failures.push_back(failure);
+        }
+    }
     return failures;
 }
 

@@ -129,9 +129,18 @@ extern const char* const INSTALLATION_JOURNAL; // ".orventa-installation.journal
 
 // When the journal is there, an installation was interrupted between its
 // backup and its end: every listed bundle that is missing gets its backup
-// back, then the journal is removed. Returns one text per entry that could
-// not be put back (the journal then stays for the next try).
+// back, then the journal is removed. Without a journal, restoreEmptiedCategories
+// runs instead. Returns one text per entry that could not be put back (the
+// journal then stays for the next try).
 std::vector<std::string> restoreInterruptedInstallation(const std::string& userDataBasePath);
+
+// A category folder that holds "*.backup" files and no "*.bundle" at all is
+// what an installation killed between its backup and its downloads leaves
+// (an installation of an earlier version wrote no journal): each backup named
+// as a bundle of the folder's kind is put back under its bundle name. A
+// folder holding a bundle keeps its backups. Returns one text per backup that
+// could not be put back.
+std::vector<std::string> restoreEmptiedCategories(const std::string& userDataBasePath);
 
 // True for the name of an installation's temporary download file:
 // ".download-" + CatalogueFiles::TEMPORARY_NAME_TAIL filled in.

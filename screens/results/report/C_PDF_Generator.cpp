@@ -1,6 +1,7 @@
 #include "screens/results/report/C_PDF_Generator.h"
 
 #include "catalogue/CatalogueLists.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
@@ -106,7 +107,8 @@ void C_PDF_Generator::loadFonts()
         // libharu would only say "cannot open": the user learns which file.
         if (::access(file.c_str(), R_OK) != 0)
         {
-            const std::string reason = getString("LABEL_FONTNOTREAD") + " " + file + " (" + std::strerror(errno) + ")";
+            const std::string cause = FileErrors::systemCause(errno);
+            const std::string reason = getString("LABEL_FONTNOTREAD") + " " + file + " (" + cause + ")";
             freeDocument();
             fail(reason);
         }
@@ -268,20 +270,20 @@ void C_PDF_Generator::saveDocument()
     const std::string folder = slash == std::string::npos ? std::string(".") : m_FileName.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? m_FileName : m_FileName.substr(slash + 1);
     if (base.empty())
-        fail(std::strerror(EISDIR));
+        fail(FileErrors::systemCause(EISDIR));
     std::string temporary = folder + (folder.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
-        fail(std::strerror(errno));
+        fail(FileErrors::systemCause(errno));
     temporary = name.data();
 
     auto abandon = [&](int error, int openFd) {
         if (openFd >= 0)
             ::close(openFd);
         ::unlink(temporary.c_str());
-        fail(std::strerror(error));
+        fail(FileErrors::systemCause(error));
     };
 
     // Permissions of a new file of the user, not mkstemp's owner-only ones.

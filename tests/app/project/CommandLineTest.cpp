@@ -158,8 +158,10 @@ TEST(CommandLine, ADamagedLabelFileIsToldWithItsNameAndWithoutTheOptions)
     const std::vector<std::string> alerts = outcome.logged("alert");
     ASSERT_EQ(alerts.size(), 1u);
     // The path as the program names it, from its own folder.
-    EXPECT_TRUE(contains(alerts[0], "Error while deserializing file : ../Data/Tavrell/Language/English/ProjectsIhm.xml"))
-        << alerts[0];
+    // The session writes a line end of the message as "\n".
+    EXPECT_EQ(alerts[0], "not an Orventa label file, or damaged\\n"
+                         "Error while deserializing file : ../Data/Tavrell/Language/English/ProjectsIhm.xml");
+    EXPECT_FALSE(contains(outcome.m_Output, "input stream error")) << outcome.m_Output;
     EXPECT_FALSE(contains(outcome.m_Output, "Allowed options")) << outcome.m_Output;
     EXPECT_TRUE(outcome.logged("window").empty());
 }

@@ -65,11 +65,14 @@ TEST_F(ProjectCommands, AReportThatCannotBeWrittenIsReportedAndNeverOpened)
     C_PVProjectIhm& screen = makeScreen();
     screen.project() = *TestSupport::makeSampleProject(1);
     const std::string name = screen.project().getName();
-    m_Dialogs.answerFile(m_DataBase.file("missing folder/rapport.pdf"));
+    const std::string report = m_DataBase.file("missing folder/rapport.pdf");
+    m_Dialogs.answerFile(report);
     screen.m_GeneratePDFButton->do_callback();
 
+    // The file and the cause in the user's words.
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_NE(m_Dialogs.m_Alerts[0].find("The report could not be written"), std::string::npos) << m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(m_Dialogs.m_Alerts[0],
+              "The report could not be written to " + report + " : the file or its folder does not exist");
     EXPECT_TRUE(m_Opened.empty());
     EXPECT_EQ(screen.project().getName(), name);
     EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 1u);

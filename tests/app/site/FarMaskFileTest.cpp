@@ -103,9 +103,29 @@ TEST_F(FarMaskFileTest, RefusedFilesAreReportedAndLeaveTheMaskAsItWas)
         EXPECT_EQ(mask, before) << c.what;
     }
 
-    std::map<double, double> mask = before;
-    EXPECT_THROW(FarMaskFile::importMaskFile(m_Folder.file("missing.masque.txt"), mask), C_ZarkelException);
-    EXPECT_EQ(mask, before);
+    // A file that cannot be opened: its name and why.
+    const struct
+    {
+        std::string path;
+        const char* why;
+    } unopened[] = {
+        {m_Folder.file("missing.masque.txt"), "the file or its folder does not exist"},
+        {m_Folder.path(), "it is a folder"},
+    };
+    for (const auto& c : unopened)
+    {
+        std::map<double, double> mask = before;
+        try
+        {
+            FarMaskFile::importMaskFile(c.path, mask);
+            ADD_FAILURE() << c.path << ": not reported";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_EQ(std::string(e.what()), "The file " + c.path + " could not be read: " + c.why + ".");
+        }
+        EXPECT_EQ(mask, before);
+    }
 }
 
 TEST_F(FarMaskFileTest, CarriageReturnLineEndsAreAccepted)

@@ -9,6 +9,8 @@
 #include "PvSamples.h"
 #include "support/TestSupport.h"
 
+#include <boost/filesystem.hpp>
+
 #include <gtest/gtest.h>
 
 #include "foundation/C_ZarkelException.h"
@@ -607,15 +609,26 @@ TEST(C_PVProject, AFileThatIsNoProjectIsToldWithItsNameAndWhy)
     TestSupport::writeFile(picture, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0", 33));
     const std::string empty = folder.file("vide.orventa");
     TestSupport::writeFile(empty, "");
-    const struct
+    struct Case
     {
         std::string path;
         std::string cause;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {picture, "not an Orventa project file, or damaged"},
         {empty, "the file is empty"},
         {folder.file("absent.orventa"), "the file or its folder does not exist"},
     };
+    // Whole pictures renamed as projects: the shipped images.
+    for (const boost::filesystem::directory_entry& image : boost::filesystem::directory_iterator("../Data/Images"))
+    {
+        if (image.path().extension() != ".png")
+            continue;
+        const std::string renamed = folder.file(image.path().stem().string() + ".orventa");
+        boost::filesystem::copy_file(image.path(), renamed);
+        cases.push_back({renamed, "not an Orventa project file, or damaged"});
+    }
+    ASSERT_GT(cases.size(), 10u) << "the shipped images are missing";
     for (const auto& c : cases)
     {
         C_PVProject project;

@@ -409,11 +409,51 @@ TEST(RestoreInterruptedInstallation, PutsBackTheBundlesTheJournalLists)
                                      "Modules/c.modules.backup=dropped by an earlier installation", "Inverters/",
                                      "Inverters/x.inverters.bundle=old x", "Projects/",
                                      "Projects/p.orventa.backup=not a category", "evil.backup=outside"}));
-    // Without a journal nothing is touched.
+    // Without a journal, a folder that holds a bundle keeps its backups.
     fs::remove(root.file("Modules/a.modules.bundle"));
     makeFile(root.file("Modules/a.modules.backup"), "old a");
     EXPECT_TRUE(restoreInterruptedInstallation(root.path()).empty());
     EXPECT_FALSE(fs::exists(root.file("Modules/a.modules.bundle")));
+}
+
+TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
+{
+    // As a kill of an installation that wrote no journal leaves the
+    // database: every bundle renamed aside, the first download done, the
+    // others never started, and a download's temporary file left behind.
+    TemporaryDirectory documents;
+    const std::string root = documents.file("Database");
+    makeFile(root + "/Batteries/eu.batteries.bundle", "new batteries");
+    makeFile(root + "/Batteries/eu.batteries.backup", "old batteries");
+    makeFile(root + "/Inverters/eu.inverters.backup", "old inverters");
+    makeFile(root + "/Inverters/mine.inverters.backup", "the user's inverters");
+    makeFile(root + "/Inverters/notes.backup", "not named as a bundle of the folder");
+    makeFile(root + "/Inverters/x.modules.backup", "another kind's name");
+    makeFile(root + "/Inverters/mine.inverter.xml", "the user's own inverter");
+    makeFile(root + "/Modules/eu.modules.backup", "old modules");
+    makeFile(root + "/Modules/.download-0a1b-c2d3-e4f5.tmp", "half a download");
+    setWriteTime(root + "/Modules/.download-0a1b-c2d3-e4f5.tmp", LONG_AGO);
+    // A backup named as a bundle but not a file stays where it is.
+    fs::create_directories(root + "/Sites/s.sites.backup");
+    // Not a category of bundles.
+    makeFile(root + "/Projects/p.projects.backup", "not a category");
+
+    EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
+    EXPECT_EQ(DataServerTest::treeContents(root),
+              (std::set<std::string>{"Batteries/", "Batteries/eu.batteries.bundle=new batteries",
+                                     "Batteries/eu.batteries.backup=old batteries", "Inverters/",
+                                     "Inverters/eu.inverters.bundle=old inverters",
+                                     "Inverters/mine.inverters.bundle=the user's inverters",
+                                     "Inverters/notes.backup=not named as a bundle of the folder",
+                                     "Inverters/x.modules.backup=another kind's name",
+                                     "Inverters/mine.inverter.xml=the user's own inverter", "Modules/",
+                                     "Modules/eu.modules.bundle=old modules", "Projects/",
+                                     "Projects/p.projects.backup=not a category", "Sites/", "Sites/s.sites.backup/"}));
+
+    // A second start finds nothing more to do.
+    const std::set<std::string> after = DataServerTest::treeContents(root);
+    EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
+    EXPECT_EQ(DataServerTest::treeContents(root), after);
 }
 
 TEST(TidyUserDataBase, RemovesOnlyTheProgramsStaleTemporaryFiles)

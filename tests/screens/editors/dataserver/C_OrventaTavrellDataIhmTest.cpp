@@ -674,6 +674,7 @@ TEST_F(DataServerDialogTest, NoServerSetIsSaidPlainly)
 
 TEST_F(DataServerDialogTest, LoginAnswerLimitsAreNamed)
 {
+    const DataServerTest::ShortTimeouts timeouts(1000, 1000, 1000);
     const DataServerTest::SmallLimits limits(2048, 1 << 20, 5);
     LocalHttpServer server(LocalHttpServer::response(404, ""), m_Certificate);
     struct Case
@@ -687,6 +688,9 @@ TEST_F(DataServerDialogTest, LoginAnswerLimitsAreNamed)
          "LABEL_TAVRELL_ANSWER_TOO_LARGE"},
         {"redirection loop", LocalHttpServer::Reply{LocalHttpServer::redirect(ACCOUNT_PATH)},
          "LABEL_TAVRELL_TOO_MANY_REDIRECTS"},
+        // A byte every tenth of a second, without end: within its limit each time, never done.
+        {"answer trickling forever", LocalHttpServer::streamed("z", 1000000, 100, -1),
+         "LABEL_TAVRELL_SERVER_TOO_SLOW"},
         {"server error", LocalHttpServer::Reply{LocalHttpServer::response(500, "oops")},
          "LABEL_TAVRELL_CONNECTION_FAILED"},
     };
@@ -705,6 +709,53 @@ TEST_F(DataServerDialogTest, LoginAnswerLimitsAreNamed)
     I_StringsLocalizer::setLanguage("Francais");
     EXPECT_EQ(dialog->getConnectionFailedMessage()->getLabel(), dialog->getString("LABEL_TAVRELL_CONNECTION_FAILED"));
     I_StringsLocalizer::setLanguage(language);
+}
+
+// Each limit of a download ends that file's transfer, says which limit in the
+// installation's message and leaves the database exactly as it was: the
+// previous bundles in place, no backup, no temporary file.
+TEST_F(DataServerDialogTest, EachDownloadLimitIsNamedAndLeavesTheDatabaseAsItWas)
+{
+    const DataServerTest::ShortTimeouts timeouts(3000, 1000, 1000);
+    const DataServerTest::SmallLimits limits(2048, 64 * 1024, 5);
+    LocalHttpServer server(LocalHttpServer::response(404, ""), m_Certificate);
+    server.setReply("/files/endless", LocalHttpServer::streamed(std::string(4096, 'x'), 1000000, 0, -1));
+    server.setReply("/files/announced", LocalHttpServer::streamed(std::string(4096, 'a'), 1, 0, 1 << 20));
+    server.setReply("/files/trickle", LocalHttpServer::streamed("t", 1000000, 100, -1));
+    server.setReply("/files/loop", LocalHttpServer::Reply{LocalHttpServer::redirect("/files/loop")});
+    const struct
+    {
+        const char* file;
+        const char* target;
+        const char* key;
+    } cases[] = {
+        {"Modules/eu.modules.bundle", "/files/endless", "LABEL_TAVRELL_FILE_TOO_LARGE"},
+        {"Inverters/eu.inverters.bundle", "/files/announced", "LABEL_TAVRELL_FILE_TOO_LARGE"},
+        {"Batteries/eu.batteries.bundle", "/files/trickle", "LABEL_TAVRELL_FILE_TOO_SLOW"},
+        {"Sites/eu.sites.bundle", "/files/loop", "LABEL_TAVRELL_FILE_TOO_MANY_REDIRECTS"},
+    };
+    std::string bundleList;
+    const std::string root = m_DataBase.path();
+    for (const auto& c : cases)
+    {
+        bundleList += std::string(bundleList.empty() ? "" : " ") + c.file + " " + server.url(c.target);
+        const fs::path previous = fs::path(root) / c.file;
+        fs::create_directories(previous.parent_path());
+        TestSupport::writeFile(previous.string(), std::string("previous ") + c.file);
+    }
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+    const std::set<std::string> before = DataServerTest::treeContents(root);
+
+    const auto dialog = makeDialog(server.url(""));
+    logInAndInstall(*dialog);
+
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    std::string expected = dialog->getString("LABEL_TAVRELL_DB_INSTALL_FAILED");
+    for (const auto& c : cases)
+        expected += "\n" + root + "/" + c.file + " : " + dialog->getString(c.key);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0], expected);
+    EXPECT_EQ(DataServerTest::treeContents(root), before);
+    EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
 }
 
 TEST_F(DataServerDialogTest, ANameThatIsNoBundleNeverReplacesTheUsersFile)
