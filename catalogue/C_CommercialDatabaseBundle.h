@@ -106,16 +106,14 @@ struct tracking_level<C_CommercialDatabaseBundle<T>>
 } // namespace boost
 
 #include "catalogue/BundleStreams.h"
-#include "catalogue/LoadedValues.h"
 
 template <class T>
 void C_CommercialDatabaseBundle<T>::loadFromFile(const std::string& fileName)
 {
-    LoadedValues::readChecked(fileName, [&] {
-        BundleStreams::read(fileName, [this](std::istream& in) {
-            boost::archive::portable_binary_iarchive ar(in);
-            ar >> *this;
-        });
+    // A refused value comes out as any other read failure: named with the file.
+    BundleStreams::read(fileName, [this](std::istream& in) {
+        boost::archive::portable_binary_iarchive ar(in);
+        ar >> *this;
     });
 }
 

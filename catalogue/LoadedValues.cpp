@@ -73,15 +73,4 @@ void checkTimeOffset(const std::string& what, double hours)
     checkRange(what, hours, -12.0, 14.0);
 }
 
-void readChecked(const std::string& fileName, const std::function<void()>& read)
-{
-    try
-    {
-        read();
-    }
-    catch (const C_ImplausibleValue& e)
-    {
-        throw C_ZarkelException("File \"" + fileName + "\": " + e.what());
-    }
-}
 } // namespace LoadedValues

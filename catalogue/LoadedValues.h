@@ -34,8 +34,6 @@ void checkAltitude(const std::string& what, double altitude);
 void checkTimeOffset(const std::string& what, double hours);
 
 // Every check throws C_ImplausibleValue naming the value.
-
-// Runs read; a value it refuses is reported again with the file's name:
-// File "<fileName>": <the value's message>.
-void readChecked(const std::string& fileName, const std::function<void()>& read);
+// The readers of files (CatalogueFiles::readFile) report it again with the
+// file's name.
 } // namespace LoadedValues

@@ -2,6 +2,7 @@
 // by a thread of its own; the reader sees the same bytes, errors and end as without it.
 
 #include "catalogue/BundleStreams.h"
+#include "foundation/C_ZarkelException.h"
 #include "support/TestSupport.h"
 
 #include <boost/iostreams/filter/bzip2.hpp>
@@ -60,14 +61,14 @@ TEST(BundleStreams, AReaderThatStopsEarlyStopsTheDecompression)
     std::string start(10, '\0');
     BundleStreams::read(folder.file("large"), [&start](std::istream& in) { in.read(&start[0], 10); });
     EXPECT_EQ(start, content.substr(0, 10));
-    // Fails after a few bytes: its own error comes out.
+    // Fails after a few bytes: the failure comes out named with the file.
     EXPECT_THROW(BundleStreams::read(folder.file("large"),
                                      [](std::istream& in) {
                                          char c;
                                          in.get(c);
                                          throw std::runtime_error("reader failed");
                                      }),
-                 std::runtime_error);
+                 C_ZarkelException);
 }
 
 TEST(BundleStreams, DamageComesOutWhereItsBytesAreRead)
@@ -88,5 +89,5 @@ TEST(BundleStreams, DamageComesOutWhereItsBytesAreRead)
                                          std::vector<char> all(4 * 1000 * 1000);
                                          in.rdbuf()->sgetn(all.data(), static_cast<std::streamsize>(all.size()));
                                      }),
-                 boost::iostreams::bzip2_error);
+                 C_ZarkelException);
 }
