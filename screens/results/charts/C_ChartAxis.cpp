@@ -224,6 +224,22 @@ std::vector<C_ChartAxis::Label> C_ChartAxis::labels(const std::vector<double>& s
     return result;
 }
 
+int C_ChartAxis::labelFontSize(const std::vector<Label>& labels,
+                               int room,
+                               const std::function<int(const std::string&, int)>& widthAt)
+{
+    int size = LABEL_FONT_SIZE;
+    const auto widest = [&labels, &widthAt](int atSize) {
+        int width = 0;
+        for (const Label& label : labels)
+            width = std::max(width, widthAt(label.text, atSize));
+        return width;
+    };
+    while (size > SMALLEST_LABEL_FONT_SIZE && widest(size) > room)
+        --size;
+    return size;
+}
+
 void C_ChartAxis::beginPlot(const Fl_Widget& plot)
 {
     C_ChartPainter::current().pushClip(plot.x() + 1, plot.y() + 1, plot.w() - 2, plot.h() - 2);
@@ -260,8 +276,10 @@ void C_ChartAxis::drawLabels(const Fl_Widget& chart, const Fl_Widget& plot, cons
     {
         painter.pushClip(chart.x(), chart.y(), plot.x() - chart.x(), chart.h());
         painter.setColor(FL_BLACK);
-        painter.setFontSize(LABEL_FONT_SIZE);
         const int width = plot.x() - LABEL_GAP - chart.x();
+        painter.setFontSize(labelFontSize(shown, width, [&painter](const std::string& text, int size) {
+            return painter.textWidth(text, size);
+        }));
         for (const Label& label : shown)
             painter.textInCell(label.text, chart.x(), label.row - LABEL_LINE_HEIGHT / 2, width, LABEL_LINE_HEIGHT,
                                FL_ALIGN_RIGHT);

@@ -19,6 +19,7 @@
 #include <FL/Fl_Widget.H>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ class C_ChartAxis
 public:
     // The label font size and the pixel rows one label row takes (a text line
     // and as much space again), from which the step is chosen.
-    static const int LABEL_FONT_SIZE = 9;
-    static const int LABEL_ROW_PITCH = 2 * LABEL_FONT_SIZE;
+    static constexpr int LABEL_FONT_SIZE = 9;
+    static constexpr int LABEL_ROW_PITCH = 2 * LABEL_FONT_SIZE;
+    // The smallest size a label is written at to fit the margin.
+    static constexpr int SMALLEST_LABEL_FONT_SIZE = 6;
 
     // The lowest and highest finite value of the series added to it; 0 and 0
     // while it holds none.
@@ -100,6 +103,14 @@ public:
     // always kept), so no two labels overlap.
     static std::vector<Label> labels(const std::vector<double>& scale, int boxY, int boxH);
 
+    // The font size the labels are written at: the usual size, or the largest
+    // smaller one (down to SMALLEST_LABEL_FONT_SIZE) at which the widest label
+    // fits a margin `room` pixels wide, so that a long value ("17500",
+    // "0.125") is never cut by the plot. widthAt gives a text's width at a size.
+    static int labelFontSize(const std::vector<Label>& labels,
+                             int room,
+                             const std::function<int(const std::string&, int)>& widthAt);
+
     // Drawing inside a chart's draw(), through C_ChartPainter:
     // clip to the interior of the plot box ...
     static void beginPlot(const Fl_Widget& plot);
@@ -108,7 +119,8 @@ public:
     static void drawGridLines(const Fl_Widget& plot, const std::vector<double>& scale, std::vector<std::string>& texts);
     // ... end of the plot clip ...
     static void endPlot();
-    // ... then the labels in the margin left of the plot, and the solid style back.
+    // ... then the labels in the margin left of the plot, at the size that
+    // fits it, and the solid style back.
     static void drawLabels(const Fl_Widget& chart, const Fl_Widget& plot, const std::vector<double>& scale);
     // The whole grid over a chart's children: the four steps above.
     static void drawGrid(const Fl_Widget& chart,

@@ -47,6 +47,13 @@ void C_ChartPainter::text(const std::string& text, int x, int y)
     fl_draw(local.c_str(), x, y);
 }
 
+int C_ChartPainter::textWidth(const std::string& text, int size)
+{
+    fl_font(fl_font(), size);
+    const std::string local = C_CaracterSetConversions::Latin1ToLocal(text);
+    return static_cast<int>(fl_width(local.c_str()) + 0.999);
+}
+
 void C_ChartPainter::textInCell(const std::string& text, int x, int y, int w, int h, Fl_Align align)
 {
     const std::string local = C_CaracterSetConversions::Latin1ToLocal(text);

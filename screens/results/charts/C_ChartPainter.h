@@ -30,6 +30,9 @@ public:
     virtual void line(int x0, int y0, int x1, int y1);
     // Text whose baseline starts at (x, y).
     virtual void text(const std::string& text, int x, int y);
+    // The width in pixels of a text in the current font at that size (which
+    // becomes the current size).
+    virtual int textWidth(const std::string& text, int size);
     // Text placed in the cell (x, y, w, h) with FLTK's alignment.
     virtual void textInCell(const std::string& text, int x, int y, int w, int h, Fl_Align align);
     // An open line through the points, in order.

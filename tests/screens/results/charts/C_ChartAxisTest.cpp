@@ -251,9 +251,43 @@ TEST(ChartAxisLabels, ThatWouldOverlapAreLeftOutKeepingTheZero)
     {
         zero = zero || labels[i].text == "0";
         if (i > 0)
+        {
             EXPECT_GE(labels[i].row - labels[i - 1].row, C_ChartAxis::LABEL_FONT_SIZE + 2);
+        }
     }
     EXPECT_TRUE(zero);
+}
+
+TEST(ChartAxisLabels, ShrinkToTheMarginOnlyWhenTheWidestIsTooWide)
+{
+    // A stand-in font: every character is as wide as two thirds of the size.
+    const auto widthAt = [](const std::string& text, int size) {
+        return static_cast<int>(text.size()) * size * 2 / 3;
+    };
+    const auto labelsOf = [](std::vector<std::string> texts) {
+        std::vector<C_ChartAxis::Label> labels;
+        for (const std::string& text : texts)
+            labels.push_back({0.0, text, 0});
+        return labels;
+    };
+    const struct
+    {
+        std::vector<std::string> texts;
+        int room;
+        int size;
+    } cases[] = {
+        {{"0.20", "0.15", "0"}, 27, 9},          // 24 px at 9: as usual
+        {{"1000", "500", "0"}, 24, 9},           // exactly the room
+        {{"17500", "15000", "0"}, 27, 8},        // 30 px at 9, 25 at 8
+        {{"150000", "100000", "0"}, 27, 6},      // 36 px at 9, 24 at 6
+        {{"1.5e+06", "1e+06", "0"}, 27, 6},      // too wide even at 6: the smallest size
+        {{}, 27, 9},                             // no label
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(C_ChartAxis::labelFontSize(labelsOf(c.texts), c.room, widthAt), c.size)
+            << (c.texts.empty() ? std::string() : c.texts.front());
+    }
 }
 
 TEST(ChartAxisGrid, CountsStepsAndRefusesOverflowedBounds)
@@ -339,6 +373,37 @@ TEST_F(AxisDrawing, AnAxisFromZeroLabelsItsBottomRow)
     ASSERT_EQ(11u, cells.size());
     EXPECT_EQ(30 + 282 - 1 - 6, cells.back().numbers[1]); // centred on the bottom inner row
     EXPECT_EQ(10u, painter.of("line").size());
+}
+
+TEST_F(AxisDrawing, LabelsOfLargeValuesAreWrittenSmallerToFitTheMargin)
+{
+    // Monthly production of a large system and the albedo: every label drawn
+    // is as wide as its cell at most, measured in the font it is drawn with.
+    for (const auto& values : {std::make_pair(0.0, 17500.0), std::make_pair(0.0, 0.2), std::make_pair(-420.0, 0.0),
+                               std::make_pair(0.0, 95000.0)})
+    {
+        RecordingChartPainter painter;
+        std::vector<std::string> texts;
+        C_ChartAxis::drawGrid(*m_Chart, *m_Plot,
+                              C_ChartAxis::yearProductionNeeds().computeScale(values.first, values.second, m_Plot->h()),
+                              texts);
+        const auto fonts = painter.of("font");
+        ASSERT_EQ(1u, fonts.size());
+        const int size = fonts[0].numbers[0];
+        EXPECT_GE(size, C_ChartAxis::SMALLEST_LABEL_FONT_SIZE);
+        const auto cells = painter.of("cell");
+        ASSERT_FALSE(cells.empty()) << values.second;
+        bool shrunk = false;
+        for (const auto& cell : cells)
+        {
+            fl_font(fl_font(), C_ChartAxis::LABEL_FONT_SIZE);
+            shrunk = shrunk || fl_width(cell.text.c_str()) > cell.numbers[2];
+            fl_font(fl_font(), size);
+            EXPECT_LE(fl_width(cell.text.c_str()), cell.numbers[2]) << "'" << cell.text << "' at size " << size;
+        }
+        // The usual size unless a label needed less.
+        EXPECT_EQ(size < C_ChartAxis::LABEL_FONT_SIZE, shrunk) << values.second;
+    }
 }
 
 TEST_F(AxisDrawing, OneStepOrLessDrawsNoGrid)

@@ -802,6 +802,47 @@ void expectEmbeddedDejaVu(const std::string& pdf)
     EXPECT_NE(fonts[0].name.find("Bold") == std::string::npos, fonts[1].name.find("Bold") == std::string::npos);
 }
 
+// Read from the written file, not from the generator's own record of what it
+// placed: on every page, no word of a table crosses one of the table's column
+// lines (the thin solid vertical strokes between and beside its cells), so no
+// text runs past its cell into the next one or out of the table.
+void expectNoWordCrossesAColumnLine(const std::string& pdf)
+{
+    const double pageHeight = 841.89; // A4, in points; the words' rows count from the top
+    const unsigned int pages = pageCount(pdf);
+    unsigned int checkedColumns = 0;
+    for (unsigned int page = 1; page <= pages; ++page)
+    {
+        struct Column
+        {
+            double x, top, bottom; // points, from the page's top
+        };
+        std::vector<Column> columns;
+        for (const PathOp& path : pagePaths(pdf, page))
+        {
+            if (path.paint != "S" || path.dashed || path.lineWidth != 0.0 || path.points.size() != 2)
+                continue;
+            const auto& a = path.points[0];
+            const auto& b = path.points[1];
+            if (std::fabs(a.first - b.first) > 1e-3 || std::fabs(a.second - b.second) < 1.0)
+                continue;
+            columns.push_back({a.first, pageHeight - std::max(a.second, b.second),
+                               pageHeight - std::min(a.second, b.second)});
+        }
+        checkedColumns += static_cast<unsigned int>(columns.size());
+        for (const Word& word : pageWords(pdf, page))
+        {
+            const double middle = (word.yMin + word.yMax) / 2.0;
+            for (const Column& column : columns)
+                EXPECT_FALSE(middle > column.top && middle < column.bottom && word.xMin < column.x - 0.2 &&
+                             word.xMax > column.x + 0.2)
+                    << "page " << page << ": '" << word.text << "' (" << word.xMin << " to " << word.xMax
+                    << " pt) crosses the column line at " << column.x << " pt";
+        }
+    }
+    EXPECT_GT(checkedColumns, 0u) << "no table found in " << pdf;
+}
+
 // The modules drawn on each field's layout page are the field's modules.
 void expectLayoutsHoldTheirCounts(const std::string& pdf, const C_PVProject& project)
 {
@@ -824,6 +865,16 @@ std::unique_ptr<C_PVProject> shippedSample()
             project->loadFromBinaryFile(entry.path().string());
     TestSupport::recomputeProject(*project);
     return project;
+}
+
+// A catalogue name as the report shows it, found after its caption (spaces removed).
+std::string withoutSpaces(const std::string& latin1)
+{
+    std::string text;
+    for (char c : C_CaracterSetConversions::Latin1ToLocal(latin1))
+        if (c != ' ')
+            text += c;
+    return text;
 }
 
 // A figure as the report shows it, found after its caption (spaces removed).
@@ -859,6 +910,7 @@ TEST_F(ReportTest, TwoFieldReportDrawsItsModulesAndKeepsEveryTextInItsCell)
     const std::string pdf = write(*project);
     expectLayoutsHoldTheirCounts(pdf, *project);
     expectEveryTextInItsCell(generator);
+    expectNoWordCrossesAColumnLine(pdf);
 }
 
 TEST_F(ReportTest, EveryFixtureFieldIsDrawnWithItsModules)
@@ -879,6 +931,7 @@ TEST_F(ReportTest, LongNamesAreFittedToTheirCells)
     project->setName("Maison Lef\xE8vre - toiture sud, extension du garage et carport de la maison voisine");
     const std::string pdf = write(*project);
     expectEveryTextInItsCell(generator);
+    expectNoWordCrossesAColumnLine(pdf);
 
     // The inverter's reference is made smaller and kept whole; the station's
     // name goes on two lines.
@@ -906,21 +959,43 @@ TEST_F(ReportTest, LongNamesAreFittedToTheirCells)
 
 TEST_F(ReportTest, NamesOfTheCatalogueListsFollowTheReportsLanguage)
 {
-    // The module's type is read from the lists of the language the report is
-    // written in, whichever language the objects' own lists were loaded in.
+    // The module's type and the manufacturers' names are read from the lists
+    // of the language the report is written in, whichever language the
+    // objects' own lists were loaded in. Manufacturer 0 is the one name of
+    // those lists that differs between the languages.
     std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    C_PVField& field = project->getPVFields().getField(0);
+    C_PVModule module = field.getPVModule();
+    module.setManufacturerId(0);
+    field.setPVModule(module);
+    C_Inverter inverter = field.getInverter();
+    inverter.setManufacturerId(0);
+    field.setInverter(inverter);
     struct LanguageBack
     {
         ~LanguageBack() { I_StringsLocalizer::setLanguage(std::string("English")); }
     } back;
-    for (const auto& language : {std::make_pair("Francais", "Siliciummonocristallin"),
-                                 std::make_pair("English", "Monocrystallinesilicon"),
-                                 std::make_pair("Francais", "Siliciummonocristallin")})
+    const struct
     {
-        I_StringsLocalizer::setLanguage(std::string(language.first));
+        const char* language;
+        const char* technologyCaption;
+        const char* technology;
+        const char* manufacturerCaption;
+        const char* manufacturer;
+    } cases[] = {{"Francais", "Technologie", "Siliciummonocristallin", "Fabricant", "Inconnu"},
+                 {"English", "Technology", "Monocrystallinesilicon", "Manufacturer", "Unknown"},
+                 {"Francais", "Technologie", "Siliciummonocristallin", "Fabricant", "Inconnu"}};
+    for (const auto& c : cases)
+    {
+        I_StringsLocalizer::setLanguage(std::string(c.language));
         const std::string text = pageText(write(*project), 3);
-        const std::string caption = std::string(language.first) == "English" ? "Technology" : "Technologie";
-        EXPECT_EQ(valueAfter(text, caption), language.second) << language.first;
+        EXPECT_EQ(valueAfter(text, c.technologyCaption), c.technology) << c.language;
+        std::vector<std::string> manufacturers;
+        for (const std::string& line : lines(text))
+            if (line.find(c.manufacturerCaption) != std::string::npos)
+                manufacturers.push_back(valueAfter(line, c.manufacturerCaption));
+        // The module's manufacturer, then the inverter's.
+        EXPECT_EQ(manufacturers, (std::vector<std::string>{c.manufacturer, c.manufacturer})) << c.language;
     }
 }
 
@@ -955,12 +1030,23 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     ASSERT_EQ(pageCount(pdf), 5u);
     expectEmbeddedDejaVu(pdf);
     expectEveryTextInItsCell(generator);
+    expectNoWordCrossesAColumnLine(pdf);
     expectLayoutsHoldTheirCounts(pdf, *project);
     EXPECT_EQ(documentInfo(pdf, "Title"), C_CaracterSetConversions::Latin1ToLocal(project->getName()));
 
     const C_PVField& field = project->getPVFields().getField(0);
     const std::string fieldPage = pageText(pdf, 3);
     EXPECT_EQ(valueAfter(fieldPage, "Number of modules"), std::to_string(field.getModulesCount()));
+    // The module's and the inverter's references, in that order on the page.
+    const std::vector<std::string> references = [&fieldPage] {
+        std::vector<std::string> found;
+        for (const std::string& line : lines(fieldPage))
+            if (line.find("Reference") != std::string::npos)
+                found.push_back(valueAfter(line, "Reference"));
+        return found;
+    }();
+    EXPECT_EQ(references, (std::vector<std::string>{withoutSpaces(field.getPVModule().getName()),
+                                                     withoutSpaces(field.getInverter().getName())}));
     EXPECT_EQ(valueAfter(fieldPage, "Modules in series"), std::to_string(field.getSerialModulesCount()));
     EXPECT_EQ(valueAfter(fieldPage, "Parallel strings"), std::to_string(field.getParallelModulesCount()));
     EXPECT_EQ(valueAfter(fieldPage, "Power at STC (Wp)"), shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
@@ -1004,6 +1090,8 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     const std::string french = write(*project, "exemple.pdf");
     renderPages(french, "sample-report-fr");
     expectEveryTextInItsCell(generator);
+    expectNoWordCrossesAColumnLine(french);
+    expectLayoutsHoldTheirCounts(french, *project);
     EXPECT_EQ(valueAfter(pageText(french, 3), "Technologie"), "Siliciummonocristallin");
     EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"),
               shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
