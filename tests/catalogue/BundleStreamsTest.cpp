@@ -1,15 +1,15 @@
 // The bzip2 layer of bundle files: the content is decompressed ahead of the reader
-// by a thread of its own; the reader sees the same bytes, errors and end as without it.
+// by a thread of its own; the reader sees the same bytes and end as without it, and
+// a failure, the reader's or the decompression's, is the file's error.
 
 #include "catalogue/BundleStreams.h"
+#include "foundation/C_ZarkelException.h"
 #include "support/TestSupport.h"
 
-#include <boost/iostreams/filter/bzip2.hpp>
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,14 +60,22 @@ TEST(BundleStreams, AReaderThatStopsEarlyStopsTheDecompression)
     std::string start(10, '\0');
     BundleStreams::read(folder.file("large"), [&start](std::istream& in) { in.read(&start[0], 10); });
     EXPECT_EQ(start, content.substr(0, 10));
-    // Fails after a few bytes: its own error comes out.
-    EXPECT_THROW(BundleStreams::read(folder.file("large"),
-                                     [](std::istream& in) {
-                                         char c;
-                                         in.get(c);
-                                         throw std::runtime_error("reader failed");
-                                     }),
-                 std::runtime_error);
+    // Fails after a few bytes: the read ends at once with the file's name and
+    // the reader's own finding.
+    try
+    {
+        BundleStreams::read(folder.file("large"), [](std::istream& in) {
+            char c;
+            in.get(c);
+            throw C_ZarkelException("reader failed");
+        });
+        ADD_FAILURE() << "a failing reader was not reported";
+    }
+    catch (const C_ZarkelException& error)
+    {
+        EXPECT_NE(std::string(error.what()).find(folder.file("large")), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("reader failed"), std::string::npos) << error.what();
+    }
 }
 
 TEST(BundleStreams, DamageComesOutWhereItsBytesAreRead)
@@ -83,10 +91,18 @@ TEST(BundleStreams, DamageComesOutWhereItsBytesAreRead)
     std::string start(100, '\0');
     BundleStreams::read(folder.file("damaged"), [&start](std::istream& in) { in.rdbuf()->sgetn(&start[0], 100); });
     EXPECT_EQ(start, content.substr(0, 100));
-    EXPECT_THROW(BundleStreams::read(folder.file("damaged"),
-                                     [](std::istream& in) {
-                                         std::vector<char> all(4 * 1000 * 1000);
-                                         in.rdbuf()->sgetn(all.data(), static_cast<std::streamsize>(all.size()));
-                                     }),
-                 boost::iostreams::bzip2_error);
+    // Read in full, the damage is reported as the file's, in the user's words.
+    try
+    {
+        BundleStreams::read(folder.file("damaged"), [](std::istream& in) {
+            std::vector<char> all(4 * 1000 * 1000);
+            in.rdbuf()->sgetn(all.data(), static_cast<std::streamsize>(all.size()));
+        });
+        ADD_FAILURE() << "a damaged bundle read in full was not reported";
+    }
+    catch (const C_ZarkelException& error)
+    {
+        EXPECT_NE(std::string(error.what()).find(folder.file("damaged")), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).find("bzip2"), std::string::npos) << error.what();
+    }
 }
