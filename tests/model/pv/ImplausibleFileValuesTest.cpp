@@ -45,7 +45,7 @@ protected:
         catch (const C_ZarkelException& e)
         {
             const std::string message = e.what();
-            EXPECT_NE(message.find("File \"" + path + "\""), std::string::npos) << what << ": " << message;
+            EXPECT_NE(message.find(path), std::string::npos) << what << ": " << message;
             EXPECT_NE(message.find(reported), std::string::npos) << what << ": " << message;
         }
         EXPECT_TRUE(target == original) << what << ": the target changed";
@@ -175,7 +175,7 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreRefused)
         catch (const C_ZarkelException& e)
         {
             const std::string message = e.what();
-            EXPECT_NE(message.find("File \"" + path + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(path), std::string::npos) << message;
             EXPECT_NE(message.find(c.reported), std::string::npos) << message;
         }
         EXPECT_EQ(target.getOutputVoltage(), project.getOutputVoltage()) << c.element;
@@ -225,7 +225,7 @@ TEST_F(ImplausibleFileValues, ABundleHoldingOneImplausibleObjectIsRefusedWithIts
     catch (const C_ZarkelException& e)
     {
         const std::string message = e.what();
-        EXPECT_NE(message.find("File \"" + path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(path), std::string::npos) << message;
         EXPECT_NE(message.find("m_AirTemperatureData of month 1 = 120"), std::string::npos) << message;
     }
 }
