@@ -370,15 +370,27 @@ void C_OrventaTavrellDataIhm::showConnectionFailure(DataServer::TransferFailure 
 void C_OrventaTavrellDataIhm::parseLoginAnswer(const std::string& body)
 {
     if (!DataServer::readLoginAnswer(body, m_Categories, C_OrventaPreferences::getUserDataBasePath(), m_Account))
+    {
         std::cout << "Error : invalid HTTP response" << body << std::endl;
+        return;
+    }
+    printRefusedFiles();
 }
 
 C_OrventaTavrellDataIhm::BundleFiles C_OrventaTavrellDataIhm::parseBundleUrls(const std::string& line)
 {
     BundleFiles files;
-    if (!DataServer::readBundleUrls(line, m_Categories, C_OrventaPreferences::getUserDataBasePath(), files))
+    if (!DataServer::readBundleUrls(line, m_Categories, C_OrventaPreferences::getUserDataBasePath(), files,
+                                    &m_Account.m_RefusedFiles))
         std::cout << "Error : Invalid bundles URLs string : " << line << std::endl;
+    printRefusedFiles();
     return files;
+}
+
+void C_OrventaTavrellDataIhm::printRefusedFiles() const
+{
+    for (const std::string& refused : m_Account.m_RefusedFiles)
+        std::cout << "Error : bundle refused : " << refused << std::endl;
 }
 
 void C_OrventaTavrellDataIhm::onLogout()
