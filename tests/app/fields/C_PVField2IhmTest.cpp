@@ -247,9 +247,13 @@ TEST_F(PVField2Ihm, EveryPageShowsTheFieldsEquipmentAndItsTextsFit)
         EXPECT_TRUE(TestSupport::shows(m_Window, {}));
         for (const Page& other : pages)
             if (other.shown != nullptr)
+            {
                 EXPECT_EQ(other.shown->visible_r() != 0, &other == &p) << other.name;
+            }
         if (p.shown != nullptr)
+        {
             EXPECT_EQ(TestSupport::shownValue(*p.shown), p.value);
+        }
         TestSupport::writeScreenshot(m_Window, p.name);
     }
     EXPECT_TRUE(m_Window.designer().visible_r());

@@ -251,7 +251,9 @@ TEST(ChartAxisLabels, ThatWouldOverlapAreLeftOutKeepingTheZero)
     {
         zero = zero || labels[i].text == "0";
         if (i > 0)
+        {
             EXPECT_GE(labels[i].row - labels[i - 1].row, C_ChartAxis::LABEL_FONT_SIZE + 2);
+        }
     }
     EXPECT_TRUE(zero);
 }
