@@ -1,5 +1,6 @@
 #include "networking/C_NetRecordScanner.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -73,6 +74,18 @@ public:
         if (value < 0)
             throw Refused{"negative unsigned number"};
         return static_cast<std::uint32_t>(value);
+    }
+    // A double as the archive stores it (its 8 bytes in the machine's order).
+    // One that is not finite is refused here: the archive would throw from
+    // inside the message's reading, and Boost 1.74 does not free a message
+    // whose reading throws.
+    void finiteDouble()
+    {
+        skip(8);
+        double value;
+        std::memcpy(&value, m_Data + m_Pos - 8, sizeof value);
+        if (!std::isfinite(value))
+            throw Refused{"a number read is not finite"};
     }
     std::string text(std::size_t maxLength, const char* tooLong)
     {
@@ -150,7 +163,7 @@ C_NetRecordScanner::Result C_NetRecordScanner::scan(const char* data, std::size_
                 r.unsignedInteger();
                 break;
             case DOUBLE:
-                r.skip(8);
+                r.finiteDouble();
                 break;
             case FEDERATE:
                 meet(FEDERATE_RECORD);
@@ -159,7 +172,7 @@ C_NetRecordScanner::Result C_NetRecordScanner::scan(const char* data, std::size_
                 break;
             case KINEMATIC:
                 meet(KINEMATIC_RECORD);
-                r.skip(8);
+                r.finiteDouble();
                 break;
             case LIST:
             {

@@ -10,8 +10,10 @@
 // A record is refused when its class number was never given or names a
 // class that is not a message, its export key is unknown or longer than 127
 // characters, a class is described twice or with a tracking flag or version
-// other than 0, an integer is longer than its field, its type id is not its
-// class's, or it cannot fit in the connection's buffer.
+// other than 0, an integer is longer than its field, a number is not finite,
+// its type id is not its class's, or it cannot fit in the connection's
+// buffer. A record it lets through is one the archive reads without an
+// exception, so no message the archive allocates is ever left behind.
 
 #include <bitset>
 #include <cstddef>

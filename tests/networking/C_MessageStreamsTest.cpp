@@ -242,7 +242,10 @@ TEST(MessageStreams, RefusedRecordsEndTheConnectionInsteadOfStalling)
     const std::string tick = bytes({0}) + key("C_TickFederateMsg") + INFO + INFO + INFO;
     const std::string names = bytes({0}) + key("C_FederateBasicDataMsg") + INFO + INFO + INFO;
     const std::string list = bytes({0}) + key("C_SubscriptionsMsg") + INFO + INFO + INFO;
+    const std::string kinematic = bytes({0}) + key("C_KinematicDataMsg") + INFO + INFO + INFO;
     const std::string one = bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F});
+    const std::string notANumber = bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x7F});
+    const std::string infinity = bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x7F});
     struct Case
     {
         const char* what;
@@ -262,6 +265,10 @@ TEST(MessageStreams, RefusedRecordsEndTheConnectionInsteadOfStalling)
         {"name longer than the buffer", names + bytes({1, 3, 0, 0}) + INFO + bytes({3, 0, 0, 2}) + "abc",
          "record larger than the buffer"},
         {"list longer than the buffer", list + bytes({1, 9, 0, 0, 3, 0, 0x80, 0, 0}), "record larger than the buffer"},
+        // Refused before the archive reads them: the archive would allocate
+        // the message and lose it when the number throws.
+        {"tick time not a number", tick + bytes({1, 1, 0, 0}) + notANumber, "a number read is not finite"},
+        {"kinematic time infinite", kinematic + bytes({1, 4, 0, 0}) + INFO + infinity, "a number read is not finite"},
     };
     for (const Case& c : cases)
     {

@@ -374,8 +374,7 @@ void C_OrventaTavrellDataIhm::parseLoginAnswer(const std::string& body)
         std::cout << "Error : invalid HTTP response" << body << std::endl;
         return;
     }
-    for (const std::string& refused : m_Account.m_RefusedFiles)
-        std::cout << "Error : bundle refused : " << refused << std::endl;
+    printRefusedFiles();
 }
 
 C_OrventaTavrellDataIhm::BundleFiles C_OrventaTavrellDataIhm::parseBundleUrls(const std::string& line)
@@ -384,9 +383,14 @@ C_OrventaTavrellDataIhm::BundleFiles C_OrventaTavrellDataIhm::parseBundleUrls(co
     if (!DataServer::readBundleUrls(line, m_Categories, C_OrventaPreferences::getUserDataBasePath(), files,
                                     &m_Account.m_RefusedFiles))
         std::cout << "Error : Invalid bundles URLs string : " << line << std::endl;
+    printRefusedFiles();
+    return files;
+}
+
+void C_OrventaTavrellDataIhm::printRefusedFiles() const
+{
     for (const std::string& refused : m_Account.m_RefusedFiles)
         std::cout << "Error : bundle refused : " << refused << std::endl;
-    return files;
 }
 
 void C_OrventaTavrellDataIhm::onLogout()

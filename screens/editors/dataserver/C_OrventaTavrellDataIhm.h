@@ -70,6 +70,9 @@ public:
     void login();
     void parseLoginAnswer(const std::string& body);
     BundleFiles parseBundleUrls(const std::string& line);
+    // Prints each name of the answer's list that is not a bundle of its
+    // category folder, as the answer's other errors are printed.
+    void printRefusedFiles() const;
     void onLogout();
     void onInstallDatabase();
     // Callback of the Cancel button shown during an installation.

@@ -117,10 +117,14 @@ TEST(WidgetsGallery, ValueEntryWidgetsShowTheirValues)
     for (C_LatitudeInputWidget* angle : {lat, decimalLat})
         for (int i = 0; i < angle->children(); ++i)
             if (angle->child(i)->visible())
+            {
                 EXPECT_GT(capture.inkIn(*angle->child(i)), 10) << "latitude part " << i << " at y " << angle->y();
+            }
     for (int i = 0; i < lon->children(); ++i)
         if (lon->child(i)->visible())
+        {
             EXPECT_GT(capture.inkIn(*lon->child(i)), 10) << "longitude part " << i;
+        }
     EXPECT_GT(capture.inkIn(*url), 10) << "address";
     // Nothing stands at the right of the widgets.
     EXPECT_EQ(capture.inkIn(460, 0, 100, 220), 0) << "empty part of the window";
