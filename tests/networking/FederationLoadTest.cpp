@@ -45,9 +45,14 @@ TEST(FederationLoad, EndedConnectionsAreReleased)
     const ProcessFigures after = ProcessFigures::now();
     // Back within a few megabytes of the start: not the half megabyte of
     // buffers of each of the thousand connections (about 2 MiB more here,
-    // the allocator's own keeping).
+    // the allocator's own keeping). AddressSanitizer holds freed memory back
+    // in its quarantine: there the count of connections and threads tells it.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(after.m_ResidentKiB, before.m_ResidentKiB + 16 * 1024)
         << after.m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
+#else
+    (void)after;
+#endif
     EXPECT_EQ(1050u, server.m_Disconnected.size());
 
     // Ids are given again: a new federate is served as before.

@@ -4,6 +4,7 @@
 #include "model/pv/C_PVProject.h"
 
 #include "foundation/Units.h"
+#include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
 
 #include "PvSamples.h"
@@ -256,6 +257,7 @@ void fillSiteAndStation(C_PVProject& project)
 
 TEST(C_PVProject, NewProjectHasTheDefaultSettingsAndLinkedMembers)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     EXPECT_EQ(project.getName(), "");
     EXPECT_EQ(project.getTypeId(), 0u);
@@ -287,6 +289,7 @@ TEST(C_PVProject, NewProjectHasTheDefaultSettingsAndLinkedMembers)
 
 TEST(C_PVProject, InputVoltageFollowsTheOutputVoltageOnlyForAutomaticDCOutput)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     project.setOutputCurrentType(1);
     EXPECT_EQ(project.getInputVoltage(), 284.1666666666667);
@@ -304,6 +307,7 @@ TEST(C_PVProject, InputVoltageFollowsTheOutputVoltageOnlyForAutomaticDCOutput)
 
 TEST(C_PVProject, EqualityComparesNameTypeAndManufacturerOnly)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject a;
     C_PVProject b;
     a.setName("P");
@@ -317,6 +321,7 @@ TEST(C_PVProject, EqualityComparesNameTypeAndManufacturerOnly)
 
 TEST(C_PVProject, CopiesTakeEveryMemberAndLinkTheirOwn)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject source;
     fillSettings(source);
     source.getPVFields().addField();
@@ -339,6 +344,7 @@ TEST(C_PVProject, CopiesTakeEveryMemberAndLinkTheirOwn)
 
 TEST(C_PVProject, SetPVFieldsBindsTheGroupToTheProject)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     C_PVFieldsGroup group;
     group.setName("G");
@@ -357,6 +363,7 @@ TEST(C_PVProject, SetPVFieldsBindsTheGroupToTheProject)
 
 TEST(C_PVProject, ProjectFileReadsBackEqualAndLinked)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("maison.orventa");
     C_PVProject saved;
@@ -376,6 +383,7 @@ TEST(C_PVProject, ProjectFileReadsBackEqualAndLinked)
 
 TEST(C_PVProject, ProjectFileBytesFollowTheProjectLayout)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("layout.orventa");
     C_PVProject project;
@@ -406,6 +414,7 @@ TEST(C_PVProject, ProjectFileBytesFollowTheProjectLayout)
 
 TEST(C_PVProject, OlderProjectFileStartsFromTheDefaultFlag)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("v2.orventa");
     C_PVProject project;
@@ -436,6 +445,7 @@ TEST(C_PVProject, OlderProjectFileStartsFromTheDefaultFlag)
 
 TEST(C_PVProject, FailedLoadLeavesTheProjectAsItWas)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("cut.orventa");
     C_PVProject saved;
@@ -459,6 +469,7 @@ TEST(C_PVProject, FailedLoadLeavesTheProjectAsItWas)
 
 TEST(C_PVProject, ChargeOperationsNeedAProject)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     // A scenario or a group that no project links cannot turn energy into charge.
     C_PowerNeedsScenario alone;
     EXPECT_THROW(alone.getDayMeanNeedsAh(), C_ZarkelException);
@@ -471,6 +482,7 @@ TEST(C_PVProject, ChargeOperationsNeedAProject)
 
 TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("maison.orventa.xml");
     C_PVProject saved;
@@ -500,6 +512,7 @@ TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
 
 TEST(C_PVProject, StationAndSiteFilesFollowTheirLayouts)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     C_PVProject project;
     fillSiteAndStation(project);
@@ -543,6 +556,7 @@ struct Edit
 
 TEST(C_PVProject, UnsavedChangesAreEveryEditSinceTheLastMarkAndNothingElse)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     fillSettings(project);
     fillSiteAndStation(project);
@@ -603,10 +617,12 @@ TEST(C_PVProject, UnsavedChangesAreEveryEditSinceTheLastMarkAndNothingElse)
 
 TEST(C_PVProject, AFileThatIsNoProjectIsToldWithItsNameAndWhy)
 {
+    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string picture = folder.file("toiture.png.orventa");
     // The start of a PNG picture renamed as a project.
-    TestSupport::writeFile(picture, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0", 33));
+    static const char PNG_START[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0";
+    TestSupport::writeFile(picture, std::string(PNG_START, sizeof(PNG_START) - 1));
     const std::string empty = folder.file("vide.orventa");
     TestSupport::writeFile(empty, "");
     struct Case
