@@ -70,29 +70,17 @@ private:
         void serialize(Archive& ar, const unsigned int /*version*/)
         {
             const std::size_t n = boost::archive::layout_detail::loadObjectsHead(ar);
-            m_Kept.clear();
             if (m_Take == nullptr)
-                m_Kept.reserve(std::min(n, RESERVE_BYTES / sizeof(T)));
+            {
+                boost::archive::layout_detail::loadObjectElements(ar, m_Kept, n, RESERVE_BYTES / sizeof(T));
+                return;
+            }
+            m_Kept.clear();
             for (std::size_t i = 0; i < n; ++i)
             {
-                if (m_Take != nullptr)
-                {
-                    std::unique_ptr<T> object(new T());
-                    ar >> boost::serialization::make_nvp("item", *object);
-                    (*m_Take)(std::move(object));
-                    continue;
-                }
-                // Read in place; an object that fails to read is taken off again.
-                m_Kept.emplace_back();
-                try
-                {
-                    ar >> boost::serialization::make_nvp("item", m_Kept.back());
-                }
-                catch (...)
-                {
-                    m_Kept.pop_back();
-                    throw;
-                }
+                std::unique_ptr<T> object(new T());
+                ar >> boost::serialization::make_nvp("item", *object);
+                (*m_Take)(std::move(object));
             }
         }
 

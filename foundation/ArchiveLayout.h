@@ -76,15 +76,14 @@ std::size_t loadObjectsHead(Archive& ar)
     return count;
 }
 
-// A vector of objects: count, item version, then the elements one by one, each
-// read in place at the end of the vector (an element that fails to read is
-// taken off again).
+// The n elements of a vector of objects whose head was read, each read in
+// place at the end of the vector (an element that fails to read is taken off
+// again); at most reserveLimit of them are reserved beforehand.
 template <class Archive, class U, class A>
-void loadObjectVector(Archive& ar, std::vector<U, A>& t)
+void loadObjectElements(Archive& ar, std::vector<U, A>& t, std::size_t n, std::size_t reserveLimit)
 {
-    const std::size_t n = loadObjectsHead(ar);
     t.clear();
-    t.reserve(std::min(n, RESERVE_LIMIT));
+    t.reserve(std::min(n, reserveLimit));
     for (std::size_t i = 0; i < n; ++i)
     {
         t.emplace_back();
@@ -98,6 +97,14 @@ void loadObjectVector(Archive& ar, std::vector<U, A>& t)
             throw;
         }
     }
+}
+
+// A vector of objects: count, item version, then the elements.
+template <class Archive, class U, class A>
+void loadObjectVector(Archive& ar, std::vector<U, A>& t)
+{
+    const std::size_t n = loadObjectsHead(ar);
+    loadObjectElements(ar, t, n, RESERVE_LIMIT);
 }
 
 // A raw block of n values of type V, read in pieces.

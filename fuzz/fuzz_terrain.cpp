@@ -28,7 +28,7 @@ void queryTile(Geo::C_Basic_MNT_Tile& tile)
         if (node[0] >= 0 && node[1] >= 0 && !std::isfinite(tile.get_Height(node[0], node[1])))
             FuzzSupport::fail("a tile height is not finite");
     const Geo::C_GeoPoint point(45.5 * Units::DEG_TO_RAD, 6.5 * Units::DEG_TO_RAD, 0.0, 0, Geo::WGS84_System,
-                                *Geo::C_GeoPoint::m_pDefaultEarth);
+                                Geo::C_GeoPoint::m_pDefaultEarth);
     for (const auto& node : tile.get_HeightComputationData(point))
         (void)node;
 }
@@ -53,7 +53,7 @@ void readGeoid(const std::string& path)
         if (!geoid.is_Initialized())
             return;
         const Geo::C_GeoPoint point(45.5 * Units::DEG_TO_RAD, 6.5 * Units::DEG_TO_RAD, 0.0, 0, Geo::WGS84_System,
-                                    *Geo::C_GeoPoint::m_pDefaultEarth);
+                                    Geo::C_GeoPoint::m_pDefaultEarth);
         if (!std::isfinite(geoid.get_GeoidHeightWGS84_m(point)))
             FuzzSupport::fail("a geoid height is not finite");
     }

@@ -44,6 +44,11 @@ public:
     // Main constructor: three values read according to the mode field of flags.
     C_GeoPoint(const double& a, const double& b, const double& c, unsigned int flags, const C_GeodesicSystem& system,
                const C_Earth& earth);
+    // The same on an Earth model given by address, which may be null: a point
+    // made before any Earth model exists (the default one, m_pDefaultEarth, is
+    // set at start-up) holds its coordinates and refuses only what needs heights.
+    C_GeoPoint(const double& a, const double& b, const double& c, unsigned int flags, const C_GeodesicSystem& system,
+               const C_Earth* earth);
     C_GeoPoint(const double* values, unsigned int flags, const C_GeodesicSystem& system, const C_Earth& earth);
     C_GeoPoint(const std::valarray<double>& values, unsigned int flags, const C_GeodesicSystem& system,
                const C_Earth& earth);
@@ -167,10 +172,6 @@ private:
     friend class C_GeodesicSystem;
     friend class C_GeographicMap;
 
-    // The main constructor on an Earth model given by address (the default one
-    // for the points the library builds itself; it may be null).
-    C_GeoPoint(const double& a, const double& b, const double& c, unsigned int flags, const C_GeodesicSystem& system,
-               const C_Earth* earth);
     // Common start of every constructor but the copy: position 0, zero matrix.
     C_GeoPoint(const C_GeodesicSystem& system, const C_Earth* earth);
 

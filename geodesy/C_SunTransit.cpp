@@ -86,7 +86,7 @@ C_SunPositionElement elementFromPlace(double date, const C_SunDayEphemeris::Plac
 C_SunTransit::C_SunTransit()
     : m_DataSet(std::make_shared<DataSet>())
     , m_Date(CAADate(2008, 1, 1.0, true).Julian())
-    , m_Origin(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth)
+    , m_Origin(0.0, 0.0, 0.0, 0, Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth)
     , m_ComputationTimeStep(10)
     , m_Parabola()
 {

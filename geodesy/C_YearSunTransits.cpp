@@ -11,7 +11,7 @@
 
 C_YearSunTransits::C_YearSunTransits()
     : m_Year(2008)
-    , m_Origin(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth)
+    , m_Origin(0.0, 0.0, 0.0, 0, Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth)
     , m_ComputationTimeStep(10)
     , m_pProgressCallBack(nullptr)
 {

@@ -174,6 +174,10 @@ C_PVField2Ihm::~C_PVField2Ihm()
         if (page->parent() == nullptr)
             delete page;
     }
+    // The widgets only point at their icons: the editor owns them.
+    for (Fl_PNG_Image* image : {m_DiskImage, m_DriveImage, m_EditImage, m_ChartImage, m_ModuleImage, m_InverterImage,
+                                m_RegulatorImage, m_BatteryImage})
+        delete image;
 }
 
 Widget<Fl_Group>* C_PVField2Ihm::makePage(Fl_PNG_Image* icon)

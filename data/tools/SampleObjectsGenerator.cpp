@@ -62,7 +62,7 @@ template <class T> T fromBundle(const std::string& bundlesFolder, const std::str
 Geo::C_GeoPoint point(double latDeg, double lonDeg, double altitude)
 {
     return Geo::C_GeoPoint(latDeg * Units::DEG_TO_RAD, lonDeg * Units::DEG_TO_RAD, altitude, 0, Geo::WGS84_System,
-                           *Geo::C_GeoPoint::m_pDefaultEarth);
+                           Geo::C_GeoPoint::m_pDefaultEarth);
 }
 
 // A 12 V lead-acid installation element of 2 V and 550 Ah (C10), as sold for

@@ -16,7 +16,7 @@ template <> std::string C_GenericDatabaseObject<C_MeteoStation>::ms_FileExtensio
 template <> std::string C_GenericDatabaseObject<C_MeteoStation>::ms_BundleFileExtension = ".meteostations.bundle";
 
 C_MeteoStation::C_MeteoStation()
-    : m_GeoPoint(45.0 * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth),
+    : m_GeoPoint(45.0 * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth),
       m_GMT_Offset(0.0), m_AirTemperatureData(12, 0.0), m_WaterTemperatureData(12, 0.0), m_WindSpeedData(12, 0.0),
       m_MonthInsolationData(12, 0.0), m_GlobalInsolationData(12, 0.0), m_DirectRadiationData(12, 0.0),
       m_DiffuseRadiationData(12, 0.0), m_SolarFractionData(12, 0.0), m_LinkTroubleData(12, 0.0),

@@ -78,7 +78,7 @@ double sumOf(const std::vector<double>& v)
 
 C_PVSite::C_PVSite()
     : m_AlbedoValues(12, 0.2),
-      m_GeoPoint(45.0 * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth),
+      m_GeoPoint(45.0 * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth),
       m_GMT_Offset(0.0), m_MeteoStation(nullptr), m_MaskData{{-180.0, 0.0}, {179.0, 0.0}}, m_SinLat(0.0),
       m_CosLat(1.0), m_SinLon(0.0), m_CosLon(1.0), m_CosInclinaison(1.0), m_SinInclinaison(0.0),
       m_CosOrientation(1.0), m_SinOrientation(0.0), m_PlaneDirectMonthData(12, 0.0),

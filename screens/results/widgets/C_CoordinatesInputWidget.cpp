@@ -48,7 +48,7 @@ unsigned int unsignedInputValue(double v, unsigned int maxValue)
 C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     : I_StringsLocalizer("CoordinatesInputWidget.xml")
     , Widget<Fl_Group>(0, 0, 435, 115)
-    , m_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth)
+    , m_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth)
     , m_UTMMap(new Geo::C_UTM_Map(Geo::UTM_WGS84_Map))
     , m_AltitudeEditable(false)
     , m_ShownLat(0.0)
@@ -199,7 +199,7 @@ void C_CoordinatesInputWidget::showPosition()
     double lon = m_GeoPoint.get_Lon();
     if (m_pSystemChoice->value() == LAT_LON_NTF)
     {
-        Geo::C_GeoPoint ntf(lat, lon, m_GeoPoint.get_Alt(), 0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+        Geo::C_GeoPoint ntf(lat, lon, m_GeoPoint.get_Alt(), 0, Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth);
         Geo::WGS84_System.convert_to_system(ntf, Geo::NTF_System);
         lat = ntf.get_Lat();
         lon = ntf.get_Lon();
@@ -291,10 +291,10 @@ void C_CoordinatesInputWidget::onCoordinatesChanged()
             // The typed NTF position at the point's height taken to NTF; the
             // point keeps its own altitude, as after a UTM entry.
             Geo::C_GeoPoint wgs84(m_GeoPoint.get_Lat(), m_GeoPoint.get_Lon(), m_GeoPoint.get_Alt(), 0,
-                                  Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+                                  Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth);
             Geo::WGS84_System.convert_to_system(wgs84, Geo::NTF_System);
             Geo::C_GeoPoint ntf(m_pLatitudeInput->getLat(), m_pLongitudeInput->getLon(), wgs84.get_Alt(), 0,
-                                Geo::NTF_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+                                Geo::NTF_System, Geo::C_GeoPoint::m_pDefaultEarth);
             Geo::NTF_System.convert_to_system(ntf, Geo::WGS84_System);
             copyPosition(ntf, false);
         }

@@ -29,6 +29,7 @@
 #include <FL/Fl_Double_Window.H>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -338,7 +339,9 @@ TEST_F(SiteIhm, TheOptimisersSetThePlaneOfTheSitesSearches)
     const struct
     {
         const char* name;
-        void (C_PVSiteIhm::*handler)();
+        // Handlers are held as functions: g++'s undefined-behaviour checker
+        // misreads a call through a member pointer on a fixture's member.
+        std::function<void(C_PVSiteIhm&)> handler;
         std::pair<double, double> (*search)(C_PVSite&);
     } cases[] = {
         {"azimuth", &C_PVSiteIhm::onOptimizeOrientation,
@@ -357,7 +360,7 @@ TEST_F(SiteIhm, TheOptimisersSetThePlaneOfTheSitesSearches)
         copy.setMeteoStation(&m_Station);
         const std::pair<double, double> best = c.search(copy); // (tilt, azimuth) in degrees
         m_NotifiedOffsets.clear();
-        (m_Editor->*c.handler)();
+        c.handler(*m_Editor);
         EXPECT_NEAR(m_Site.getInclinaison() * Units::RAD_TO_DEG, best.first, 1e-9);
         EXPECT_NEAR(m_Site.getOrientation() * Units::RAD_TO_DEG, best.second, 1e-9);
         EXPECT_NEAR(m_Editor->m_InclinaisonSlider->value(), best.first, 1e-9);
@@ -400,11 +403,12 @@ TEST_F(SiteIhm, WithoutStationAnOptimiserReportsItAndLeavesThePlane)
     m_Site.setPlane(20.0 * M_PI / 180.0, 30.0 * M_PI / 180.0);
     open();
     FltkTest::showAndWait(*m_Window);
-    for (void (C_PVSiteIhm::*handler)() :
-         {&C_PVSiteIhm::onOptimizeOrientation, &C_PVSiteIhm::onOptimizeInclinaison, &C_PVSiteIhm::onOptimizeBoth})
+    const std::function<void(C_PVSiteIhm&)> handlers[] = {
+        &C_PVSiteIhm::onOptimizeOrientation, &C_PVSiteIhm::onOptimizeInclinaison, &C_PVSiteIhm::onOptimizeBoth};
+    for (const auto& handler : handlers)
     {
         m_Dialogs.m_Alerts.clear();
-        (m_Editor->*handler)();
+        handler(*m_Editor);
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_NEAR(m_Site.getOrientation(), 20.0 * M_PI / 180.0, 1e-12);
         EXPECT_NEAR(m_Site.getInclinaison(), 30.0 * M_PI / 180.0, 1e-12);
@@ -418,12 +422,13 @@ TEST_F(SiteIhm, WithoutSiteTheHandlersDoNothing)
     m_Editor = new C_PVSiteIhm();
     m_Window->end();
     m_Editor->callback(&SiteIhm::notified, this);
-    for (void (C_PVSiteIhm::*handler)() :
-         {&C_PVSiteIhm::onPositionToStation, &C_PVSiteIhm::onPositionChanged, &C_PVSiteIhm::onAlbedoChanged,
+    const std::function<void(C_PVSiteIhm&)> handlers[] = {
+         &C_PVSiteIhm::onPositionToStation, &C_PVSiteIhm::onPositionChanged, &C_PVSiteIhm::onAlbedoChanged,
           &C_PVSiteIhm::onMaskChanged, &C_PVSiteIhm::onOrientationChanged, &C_PVSiteIhm::onInclinaisonChanged,
           &C_PVSiteIhm::onOptimizeOrientation, &C_PVSiteIhm::onOptimizeInclinaison, &C_PVSiteIhm::onOptimizeBoth,
-          &C_PVSiteIhm::onLocationEdited, &C_PVSiteIhm::onTabChanged})
-        (m_Editor->*handler)();
+          &C_PVSiteIhm::onLocationEdited, &C_PVSiteIhm::onTabChanged};
+    for (const auto& handler : handlers)
+        handler(*m_Editor);
     EXPECT_TRUE(m_NotifiedOffsets.empty());
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 }

@@ -19,6 +19,7 @@
 
 #include <FL/Fl_Window.H>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -211,7 +212,9 @@ TEST_F(ResultsPage, ValidityLightsCountPassingFieldsAgainstTheFields)
         {1, 0, "0 / 1", FL_RED},
         {12, 12, "12 / 12", FL_GREEN},
     };
-    void (C_ResultsIhm::*setters[])(unsigned int) = {
+    // Held as functions: g++'s undefined-behaviour checker misreads a call
+    // through an array of member pointers.
+    const std::function<void(C_ResultsIhm&, unsigned int)> setters[] = {
         &C_ResultsIhm::setInverterInputCurrentValidity, &C_ResultsIhm::setInverterInputVoltageValidity,
         &C_ResultsIhm::setInverterPowerRatioValidity, &C_ResultsIhm::setInputVoltageValidity};
     for (const Case& c : cases)
@@ -220,7 +223,7 @@ TEST_F(ResultsPage, ValidityLightsCountPassingFieldsAgainstTheFields)
             SCOPED_TRACE(c.text);
             SCOPED_TRACE(LIGHTS[k].key);
             m_Page->setFieldsCount(c.fields);
-            (m_Page->*setters[k])(c.passing);
+            setters[k](*m_Page, c.passing);
             EXPECT_EQ(c.text, (m_Page->*LIGHTS[k].light)().getText());
             EXPECT_EQ(c.colour, (m_Page->*LIGHTS[k].light)().indicator().color());
         }
@@ -236,7 +239,7 @@ TEST_F(ResultsPage, IndicatorsTheModelCannotGiveShowAnEmptyText)
 {
     struct Case
     {
-        void (C_ResultsIhm::*setter)(const double&);
+        std::function<void(C_ResultsIhm&, const double&)> setter; // as the setters above
         C_ValueOutputWidget& (C_ResultsIhm::*output)() const;
         double value;
         const char* shown;
@@ -261,7 +264,7 @@ TEST_F(ResultsPage, IndicatorsTheModelCannotGiveShowAnEmptyText)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.value);
-        (m_Page->*c.setter)(c.value);
+        c.setter(*m_Page, c.value);
         EXPECT_EQ(c.shown, (m_Page->*c.output)().getText());
     }
     m_Page->setTotalModulesCount(54u);
