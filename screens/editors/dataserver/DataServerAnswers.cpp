@@ -51,7 +51,10 @@ bool readBundleUrls(const std::string& line, const std::vector<std::string>& cat
             kept = false;
         }
         if (kept && isBundleNameOfCategory(folder, name))
-            files.emplace_back(CatalogueFiles::appendPath(userDataBasePath, fields[i]), fields[i + 1]);
+            // Built from the checked folder and name, so that one file has one
+            // path whatever separators the line doubled ("Modules//a...").
+            files.emplace_back(CatalogueFiles::appendPath(CatalogueFiles::appendPath(userDataBasePath, folder), name),
+                               fields[i + 1]);
         else if (refused != nullptr && !fields[i].empty())
             refused->push_back(fields[i]);
     }

@@ -440,6 +440,8 @@ TEST_F(DataServerDialogTest, BundleListPairsAreKeptOnlyInsideTheirCategoryFolder
          {{root + "/Sites/s.sites.bundle", "https://h/4"}},
          "Error : bundle refused : abc.modules.bundle\nError : bundle refused : Projects/abc.bundle\n"
          "Error : bundle refused : x/Modules/abc.modules.bundle\n"},
+        {"a doubled separator (found by fuzzing)", "Modules//a.modules.bundle https://h/a",
+         {{root + "/Modules/a.modules.bundle", "https://h/a"}}, ""},
         {"two blanks, count odd", "Modules/a.modules.bundle  https://h/a", {},
          "Error : Invalid bundles URLs string : Modules/a.modules.bundle  https://h/a\n"},
         {"two blanks, empty path paired", "Modules/a.modules.bundle https://h/a  https://h/b", {{root + "/Modules/a.modules.bundle", "https://h/a"}},
