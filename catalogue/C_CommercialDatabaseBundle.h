@@ -10,7 +10,6 @@
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>

@@ -16,8 +16,6 @@
 #include <boost/iostreams/copy.hpp>
 #include <boost/iostreams/filter/bzip2.hpp>
 #include <boost/iostreams/filtering_stream.hpp>
-#include "geodesy/C_Earth.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -76,7 +74,6 @@ void expectEmptyBundleReadsEmpty()
 
 TEST(EquipmentBundles, EmptyBundlesOfTheSolarKindsReadEmpty)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     EXPECT_EQ(".meteostations.bundle", C_MeteoStation::ms_BundleFileExtension);
     EXPECT_EQ(".sites.bundle", C_PVSite::ms_BundleFileExtension);
     expectEmptyBundleReadsEmpty<C_MeteoStation>();

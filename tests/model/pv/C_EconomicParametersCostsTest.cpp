@@ -4,8 +4,6 @@
 #include "model/pv/C_PVProject.h"
 #include "model/pv/EconomicFormulas.h"
 
-#include "geodesy/C_Earth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +38,6 @@ void addField(C_PVFieldsGroup& group)
 class EconomicCosts : public ::testing::Test
 {
 protected:
-    Geo::C_Earth m_Earth; // the default Earth of the site and station points, as start-up makes it
     C_PVProject project;
     C_EconomicParameters& economics() { return project.getEconomicParameters(); }
 };

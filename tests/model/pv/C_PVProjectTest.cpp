@@ -4,7 +4,6 @@
 #include "model/pv/C_PVProject.h"
 
 #include "foundation/Units.h"
-#include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
 
 #include "PvSamples.h"
@@ -226,7 +225,7 @@ void fillSiteAndStation(C_PVProject& project)
     site.setZone("Sud-Ouest");
     site.setGMT_Offset(1.0);
     site.setGeoPoint(Geo::C_GeoPoint(44.5 * Units::DEG_TO_RAD, -0.25 * Units::DEG_TO_RAD, 85.0, 0,
-                                     Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+                                     Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth));
     std::vector<double> albedo;
     for (int m = 0; m < 12; ++m)
         albedo.push_back(0.15 + 0.01 * m);
@@ -243,7 +242,7 @@ void fillSiteAndStation(C_PVProject& project)
     station.setCountry(2);
     station.setClimate(5);
     station.setGeoPoint(Geo::C_GeoPoint(44.83 * Units::DEG_TO_RAD, -0.69 * Units::DEG_TO_RAD, 47.0, 0,
-                                        Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+                                        Geo::WGS84_System, Geo::C_GeoPoint::m_pDefaultEarth));
     std::vector<double> series;
     for (int m = 0; m < 12; ++m)
         series.push_back(0.25 + m);
@@ -257,7 +256,6 @@ void fillSiteAndStation(C_PVProject& project)
 
 TEST(C_PVProject, NewProjectHasTheDefaultSettingsAndLinkedMembers)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     EXPECT_EQ(project.getName(), "");
     EXPECT_EQ(project.getTypeId(), 0u);
@@ -289,7 +287,6 @@ TEST(C_PVProject, NewProjectHasTheDefaultSettingsAndLinkedMembers)
 
 TEST(C_PVProject, InputVoltageFollowsTheOutputVoltageOnlyForAutomaticDCOutput)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     project.setOutputCurrentType(1);
     EXPECT_EQ(project.getInputVoltage(), 284.1666666666667);
@@ -307,7 +304,6 @@ TEST(C_PVProject, InputVoltageFollowsTheOutputVoltageOnlyForAutomaticDCOutput)
 
 TEST(C_PVProject, EqualityComparesNameTypeAndManufacturerOnly)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject a;
     C_PVProject b;
     a.setName("P");
@@ -321,7 +317,6 @@ TEST(C_PVProject, EqualityComparesNameTypeAndManufacturerOnly)
 
 TEST(C_PVProject, CopiesTakeEveryMemberAndLinkTheirOwn)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject source;
     fillSettings(source);
     source.getPVFields().addField();
@@ -344,7 +339,6 @@ TEST(C_PVProject, CopiesTakeEveryMemberAndLinkTheirOwn)
 
 TEST(C_PVProject, SetPVFieldsBindsTheGroupToTheProject)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     C_PVFieldsGroup group;
     group.setName("G");
@@ -363,7 +357,6 @@ TEST(C_PVProject, SetPVFieldsBindsTheGroupToTheProject)
 
 TEST(C_PVProject, ProjectFileReadsBackEqualAndLinked)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("maison.orventa");
     C_PVProject saved;
@@ -383,7 +376,6 @@ TEST(C_PVProject, ProjectFileReadsBackEqualAndLinked)
 
 TEST(C_PVProject, ProjectFileBytesFollowTheProjectLayout)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("layout.orventa");
     C_PVProject project;
@@ -414,7 +406,6 @@ TEST(C_PVProject, ProjectFileBytesFollowTheProjectLayout)
 
 TEST(C_PVProject, OlderProjectFileStartsFromTheDefaultFlag)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("v2.orventa");
     C_PVProject project;
@@ -445,7 +436,6 @@ TEST(C_PVProject, OlderProjectFileStartsFromTheDefaultFlag)
 
 TEST(C_PVProject, FailedLoadLeavesTheProjectAsItWas)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("cut.orventa");
     C_PVProject saved;
@@ -469,7 +459,6 @@ TEST(C_PVProject, FailedLoadLeavesTheProjectAsItWas)
 
 TEST(C_PVProject, ChargeOperationsNeedAProject)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     // A scenario or a group that no project links cannot turn energy into charge.
     C_PowerNeedsScenario alone;
     EXPECT_THROW(alone.getDayMeanNeedsAh(), C_ZarkelException);
@@ -482,7 +471,6 @@ TEST(C_PVProject, ChargeOperationsNeedAProject)
 
 TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("maison.orventa.xml");
     C_PVProject saved;
@@ -512,7 +500,6 @@ TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
 
 TEST(C_PVProject, StationAndSiteFilesFollowTheirLayouts)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     C_PVProject project;
     fillSiteAndStation(project);
@@ -556,7 +543,6 @@ struct Edit
 
 TEST(C_PVProject, UnsavedChangesAreEveryEditSinceTheLastMarkAndNothingElse)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     C_PVProject project;
     fillSettings(project);
     fillSiteAndStation(project);
@@ -617,7 +603,6 @@ TEST(C_PVProject, UnsavedChangesAreEveryEditSinceTheLastMarkAndNothingElse)
 
 TEST(C_PVProject, AFileThatIsNoProjectIsToldWithItsNameAndWhy)
 {
-    const Geo::C_Earth earth; // the default Earth of the site and station points
     TestSupport::TemporaryDirectory folder;
     const std::string picture = folder.file("toiture.png.orventa");
     // The start of a PNG picture renamed as a project.
