@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -43,6 +44,52 @@ bool makeDirectory(const std::string& path)
     struct stat st;
     return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+namespace
+{
+DiskFlushObserver& diskFlushObserver()
+{
+    static DiskFlushObserver observer;
+    return observer;
+}
+
+// Opens path read-only (a folder too), flushes it and closes it.
+int flushOpened(const std::string& path, int flags)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (descriptor < 0)
+        return errno != 0 ? errno : EIO;
+    const int result = flushFileToDisk(descriptor);
+    ::close(descriptor);
+    return result;
+}
+} // namespace
+
+int flushFileToDisk(int descriptor)
+{
+    if (diskFlushObserver())
+        diskFlushObserver()(descriptor);
+    while (::fsync(descriptor) != 0)
+    {
+        if (errno == EINTR)
+            continue;
+        // A file system that cannot flush a folder (some network and virtual
+        // ones) has nothing more to make durable.
+        if (errno == EINVAL || errno == EROFS)
+            return 0;
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+int flushFolderToDisk(const std::string& folder)
+{
+    return flushOpened(folder.empty() ? std::string(".") : folder, O_DIRECTORY);
+}
+
+int flushPathToDisk(const std::string& path) { return flushOpened(path, 0); }
+
+void setDiskFlushObserver(DiskFlushObserver observer) { diskFlushObserver() = std::move(observer); }
 
 namespace
 {

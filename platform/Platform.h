@@ -27,6 +27,21 @@ bool makeDirectory(const std::string& path);
 // folder is created if missing. Empty when no home folder is known.
 std::string documentsDirectory(bool create);
 
+// Flushes what was written to an open file down to the disk (fsync), so that
+// a rename that follows cannot survive a power cut without the content it
+// names. Returns 0, or the system's error number.
+int flushFileToDisk(int descriptor);
+// Flushes a folder's entries down to the disk, after a file was created in it
+// or renamed into it. Returns 0, or the system's error number.
+int flushFolderToDisk(const std::string& folder);
+// Opens the file at path, flushes it down to the disk and closes it.
+// Returns 0, or the system's error number.
+int flushPathToDisk(const std::string& path);
+// Tests watch the flushes: the observer is told every descriptor just before
+// it is flushed (a file's or a folder's). An empty function removes it.
+using DiskFlushObserver = std::function<void(int descriptor)>;
+void setDiskFlushObserver(DiskFlushObserver observer);
+
 void sleepMilliseconds(unsigned int milliseconds);
 
 // Rounding to nearest. The x87 precision-control field has no effect on x86-64,

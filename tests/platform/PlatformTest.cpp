@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -34,6 +37,31 @@ TEST(Platform, MakesOneDirectoryLevel)
     EXPECT_TRUE(Platform::makeDirectory(dir.file("a")));
     EXPECT_TRUE(Platform::makeDirectory(dir.file("a"))); // already there
     EXPECT_FALSE(Platform::makeDirectory(dir.file("b/c")));
+}
+
+// What the observer is told: the canonical path behind each flushed descriptor.
+std::string pathOfDescriptor(int descriptor)
+{
+    return boost::filesystem::canonical(boost::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)))
+        .string();
+}
+
+TEST(Platform, FlushesFilesAndFoldersToTheDisk)
+{
+    TemporaryDirectory dir;
+    {
+        std::ofstream out(dir.file("a.txt"));
+        out << "content";
+    }
+    std::vector<std::string> flushed;
+    Platform::setDiskFlushObserver([&flushed](int descriptor) { flushed.push_back(pathOfDescriptor(descriptor)); });
+    EXPECT_EQ(Platform::flushPathToDisk(dir.file("a.txt")), 0);
+    EXPECT_EQ(Platform::flushFolderToDisk(dir.path()), 0);
+    EXPECT_EQ(Platform::flushPathToDisk(dir.file("missing")), ENOENT);
+    EXPECT_EQ(Platform::flushFolderToDisk(dir.file("a.txt")), ENOTDIR);
+    Platform::setDiskFlushObserver(nullptr);
+    const std::string folder = boost::filesystem::canonical(dir.path()).string();
+    EXPECT_EQ(flushed, (std::vector<std::string>{folder + "/a.txt", folder}));
 }
 
 TEST(Platform, DocumentsFolderFollowsXdgRules)
