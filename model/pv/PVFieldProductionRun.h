@@ -8,12 +8,14 @@
 //    alpha G (1 - eta) with a wind-dependent loss coefficient U = U0 + 4 w
 //    calibrated on the module's NOCT (Duffie and Beckman, 2013, eq. 23.3.3);
 //  - module power at STC corrected by the power temperature coefficient;
-//  - the field's performance factor and the inverter's conversion efficiency.
+//  - the field's performance factor and the inverter's conversion efficiency,
+//    the delivered power never below zero.
 // Every division that the data can leave open is guarded, so that no value
 // that is not a number reaches the results.
 
 #include "model/pv/C_PVField.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PVFieldProductionDetail
@@ -39,6 +41,14 @@ inline double inverterEfficiency(const C_Inverter& inverter, double inputPower)
 {
     const double efficiency = inverter.getConversionEfficiency(inputPower);
     return std::isfinite(efficiency) ? efficiency : 0.0;
+}
+
+// Power the field's inverters deliver from its DC power, kW. Under the no-load
+// loss (at dawn and dusk) the loss balance has a negative root: an inverter
+// then delivers nothing, it never draws power back from the grid.
+inline double deliveredPower(const C_Inverter& inverter, double dcPower, double inverters)
+{
+    return std::max(0.0, inverterEfficiency(inverter, dcPower / inverters) * dcPower);
 }
 } // namespace PVFieldProductionDetail
 
@@ -99,7 +109,7 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
             const double pdc = np * pm * ns * 0.001 * pf;
             m_HourDCPower[m][h] = pdc;
 
-            const double pac = throughInverter ? PVFieldProductionDetail::inverterEfficiency(m_Inverter, pdc / inverters) * pdc : pdc;
+            const double pac = throughInverter ? PVFieldProductionDetail::deliveredPower(m_Inverter, pdc, inverters) : pdc;
             m_HourACPower[m][h] = pac;
 
             if (storage)

@@ -16,6 +16,7 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
+#include "support/ProductionChecks.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -282,6 +283,31 @@ TEST(ShippedData, SampleProjectStringsStayWithinTheirInverterWithMargin)
     // And its roof is the one its modules take.
     EXPECT_TRUE(FieldLayout::countsAgree(field));
     EXPECT_EQ(field.getModulesCount(), 12);
+}
+
+// The sample's inverter (4.2 kW) sees inputs under its no-load loss (42 W) in
+// the first and last hours of sun: it delivers nothing then, and no hour or
+// month of the sample produces less than nothing.
+TEST(ShippedData, SampleProjectNeverProducesLessThanNothing)
+{
+    Geo::C_Earth earth;
+    const fs::path folder = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
+    ASSERT_TRUE(fs::is_directory(folder));
+    C_PVProject project;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        project.loadFromBinaryFile(entry.path().string());
+    TestSupport::recomputeProject(project);
+    const C_PVFieldsGroup& group = project.getPVFields();
+    ASSERT_EQ(group.getFieldsCount(), 1u);
+    // Some hours of sun lie under the inverter's no-load loss.
+    const double noLoadLoss = 0.01 * group.getField(0).getInverter().getNominalPower() / 1000.0; // kW
+    int dimHours = 0;
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+            if (group.getField(0).getHourDCPower(m, h) > 0.0 && group.getField(0).getHourDCPower(m, h) < noLoadLoss)
+                ++dimHours;
+    EXPECT_GT(dimHours, 0);
+    EXPECT_EQ(TestSupport::expectNoNegativeProduction(group), 0);
 }
 
 // The user manual that the Help command opens, read back by poppler's pdftotext.

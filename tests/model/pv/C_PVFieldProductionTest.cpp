@@ -180,6 +180,71 @@ TEST(C_PVFieldProduction, WorkedHourOfTheModel)
     EXPECT_EQ(field.getHourDCPower(0, 12), field.getHourACPower(0, 12));
 }
 
+// Dawn and dusk hours around the inverter's no-load loss. One 100 W module of
+// no temperature coefficient and no loss (PF 1) on one 4 kW inverter of 95 %
+// maximum efficiency: P_DC = 0.1 x G / 1000 kW, the load a = P_DC / 4 kW.
+// The inverter's loss balance (per unit of its nominal power, output x):
+//   a = x + 0.01 + L x + 0.04 x^2,  L = 1 / 0.95 - 1.04 = 0.0126316.
+// - G 800: P_DC 0.08 kW, a = 0.02. Without the square term
+//   x = (0.02 - 0.01) / 1.0126316 = 0.0098753; the square term takes
+//   0.04 x 0.0098753^2 = 3.90e-6 off the input: x = (0.01 - 3.90e-6) / 1.0126316
+//   = 0.0098715, that is 4 kW x 0.0098715 = 0.039486 kW delivered (efficiency
+//   0.49357, the value at a fiftieth of the nominal power).
+// - G 400: P_DC 0.04 kW, exactly the no-load loss: nothing delivered.
+// - G 200 and 50: P_DC 0.02 and 0.005 kW, under the no-load loss: the inverter
+//   delivers nothing (the balance's root would be negative, -0.0198 kW at G 200).
+TEST(C_PVFieldProduction, InverterDeliversNothingUnderItsNoLoadLoss)
+{
+    struct Case
+    {
+        int hour;
+        double irradiance, dc, ac;
+    };
+    const Case cases[] = {{5, 50.0, 0.005, 0.0},
+                          {6, 200.0, 0.02, 0.0},
+                          {7, 400.0, 0.04, 0.0},
+                          {8, 800.0, 0.08, 0.039486}};
+    C_PVField field;
+    C_PVModule module;
+    module.setP_STC(100.0);
+    module.setSurface(0.5);
+    module.setP_noct(72.0);
+    module.setT_uc(45.0);
+    module.setTemperatureCoefficient(0.0);
+    field.setPVModule(module);
+    field.setSerialModulesCount(1);
+    field.setParallelModulesCount(1);
+    C_Inverter inverter;
+    inverter.setNominalPower(4000.0);
+    inverter.setMaximumEfficiency(95.0);
+    inverter.setEuropeanEfficiency(94.0);
+    field.setInverter(inverter);
+    field.setInvertersCount(1);
+    PlaneTables site;
+    for (const Case& c : cases)
+    {
+        site.cosIncidence[5][c.hour] = 1.0;
+        site.direct[5][c.hour] = c.irradiance;
+        site.air[5][c.hour] = 15.0;
+    }
+    PVFieldProjectValues project;
+    project.typeId = 2; // the storage cells are the delivered power
+    field.runProduction(site, project);
+    double month = 0.0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.irradiance);
+        EXPECT_NEAR(c.dc, field.getHourDCPower(5, c.hour), 1e-12);
+        EXPECT_NEAR(c.ac, field.getHourACPower(5, c.hour), 5e-7);
+        EXPECT_GE(field.getHourACPower(5, c.hour), 0.0);
+        EXPECT_GE(field.getHourStoragePowerTable()[5][c.hour], 0.0);
+        month += field.getHourACPower(5, c.hour);
+    }
+    // The month's delivered energy is the one delivering hour's over 30 days.
+    EXPECT_NEAR(30.0 * 0.039486, field.getMonthACProduction(5), 30.0 * 5e-7);
+    EXPECT_NEAR(30.0 * month, field.getMonthACProduction(5), 1e-12);
+}
+
 TEST(C_PVFieldProduction, IncidenceAngleModifierEdges)
 {
     struct Case

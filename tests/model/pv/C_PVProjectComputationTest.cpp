@@ -11,6 +11,7 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
 
+#include "support/ProductionChecks.h"
 #include "support/TestSupport.h"
 
 #include "FieldSamples.h"
@@ -276,6 +277,54 @@ TEST_F(CompleteProject, SavedLoadedAndRecomputedGivesTheSameResults)
     EXPECT_TRUE(tri == loadedTri || (std::isnan(tri) && std::isnan(loadedTri))) << tri << " " << loadedTri;
     EXPECT_EQ(loadedEconomics.getTEC(), economics.getTEC());
     EXPECT_GT(loadedGroup.getYearACProduction(), 0.0);
+}
+
+// At dawn and dusk an inverter's input falls under its no-load loss (1 % of its
+// nominal power): it then delivers nothing, and no hour, month or year of the
+// installation counts a negative production. The more an inverter is
+// oversized, the more hours fall under its loss.
+TEST_F(CompleteProject, NoHourProducesLessThanNothing)
+{
+    struct Variant
+    {
+        const char* what;
+        unsigned int typeId;
+        double inverterPower; // W, one inverter per field; 0 keeps the fixture's
+    };
+    const Variant variants[] = {{"grid-connected", 0, 0.0},
+                                {"stand-alone", 3, 0.0},
+                                {"stand-alone, batteries for outages", 2, 0.0},
+                                {"inverters of four times the peak power", 0, 24000.0}};
+    for (const Variant& v : variants)
+    {
+        SCOPED_TRACE(v.what);
+        SetUp();
+        project->setTypeId(v.typeId);
+        C_PVFieldsGroup& group = project->getPVFields();
+        for (unsigned int i = 0; i < group.getFieldsCount(); ++i)
+        {
+            C_PVField& field = group.getField(static_cast<int>(i));
+            C_Battery battery;
+            battery.setFaradicEfficiency(0.85);
+            field.setBattery(battery);
+            if (v.inverterPower > 0.0)
+                field.getInverter().setNominalPower(v.inverterPower);
+        }
+        recompute(*project);
+        // The installation delivers through its inverters in every variant.
+        ASSERT_GT(group.getYearACProduction(), 0.5 * group.getYearDCProduction());
+        EXPECT_EQ(TestSupport::expectNoNegativeProduction(group), 0);
+        EXPECT_GE(group.getYearACProduction(), 0.0);
+        // Without a need, every hour's production is surplus: the energy sold
+        // is the year's production, as when the whole production is sold.
+        project->getPowerNeedsScenario() = C_PowerNeedsScenario();
+        recompute(*project);
+        C_EconomicParameters& economics = project->getEconomicParameters();
+        economics.setOverProductionSelling(true);
+        const double surplus = economics.getSoldEnergy();
+        economics.setOverProductionSelling(false);
+        EXPECT_NEAR(surplus, economics.getSoldEnergy(), 1e-9 * surplus);
+    }
 }
 
 TEST_F(CompleteProject, BatteryCountOfAStandAloneProjectSurvivesTheProjectFile)

@@ -19,7 +19,9 @@
    P_STC G 0.001 (1 + 0.01 k (Tc - 25)); field power
    Np Pm Ns 0.001 PF, PF = (1 - d)^(D/2)(1 - u/100)(1 - s/100)(1 - c/100);
    inverter efficiency from the three-term loss balance
-   a = a e + 0.01 + (1/(ME/100) - 1.04) a e + 0.04 (a e)^2, a = 1000 P / Pn.
+   a = a e + 0.01 + (1/(ME/100) - 1.04) a e + 0.04 (a e)^2, a = 1000 P / Pn;
+   an input under the no-load loss (a < 0.01) delivers nothing (the root of
+   the balance would be negative).
 
 3. The same production for three fields (fixed, two-axis and azimuthal
    tracking) on the plane tables of the test fixture site, a site fed by a
@@ -164,7 +166,7 @@ def production(case, tables, wind=WIND):
     pm = case['p'] * g * 0.001 * (1 + 0.01 * case['k'] * (tc - 25.0))
     pdc = case['np_'] * pm * case['ns'] * 0.001 * pf
     if case['ee'] > 0 and case['out'] == 0 and case['ninv'] != 0:
-        pac = inverter_efficiency(pdc / case['ninv'], case['pn'], case['me']) * pdc
+        pac = np.maximum(inverter_efficiency(pdc / case['ninv'], case['pn'], case['me']) * pdc, 0.0)
     else:
         pac = pdc.copy()
     if case['type'] > 1:
