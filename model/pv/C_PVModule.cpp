@@ -123,14 +123,17 @@ double C_PVModule::computeNOCTEfficiency() const { return m_P_noct / m_Surface /
 
 double C_PVModule::getCellsSTCEfficiency() const
 {
+    // STC irradiance 1000 W/m2.
     const double cellsArea = m_CellsCount * m_CellSurface;
     return cellsArea == 0.0 ? 0.0 : m_P_STC * 0.001 / cellsArea;
 }
 
 double C_PVModule::getCellsNOCTEfficiency() const
 {
+    // Under the NOCT irradiance, 800 W/m2, as the module's own NOCT efficiency:
+    // the cells, a part of the module's area, are never less efficient than it.
     const double cellsArea = m_CellsCount * m_CellSurface;
-    return cellsArea == 0.0 ? 0.0 : m_P_noct * 0.001 / cellsArea;
+    return cellsArea == 0.0 ? 0.0 : m_P_noct / 800.0 / cellsArea;
 }
 
 double C_PVModule::getCellsSurfaceRatio() const

@@ -6,7 +6,8 @@ Computed independently of the C++ code with numpy:
   a = a e + p0 + k1 a e + k2 (a e)^2 (Schmidt & Sauer 1996 three-term model),
   found with numpy.roots, for several maximum efficiencies and loads;
 - inverter installation cost as a function of the mass;
-- module efficiencies, fill factor, costs per watt and guaranteed decrease;
+- module efficiencies (module and cells, under 1000 W/m2 at STC and 800 W/m2
+  at NOCT), fill factor, costs per watt and guaranteed decrease;
 - device, profile and scenario needs per month and hour.
 
 Run from this folder: /usr/bin/python3 pv_equipment_reference.py
@@ -84,7 +85,7 @@ def write_module_table():
             ac = n * ac1
             ff = (vmp * imp) / (voc * isc)
             row = [p, voc, isc, vmp, imp, pn, ipn, n, ac1, wd, ht, cost, sic, g, gt, t,
-                   p / (1000.0 * s), pn / (800.0 * s), p / (1000.0 * ac), pn / (1000.0 * ac), ac / s, ff,
+                   p / (1000.0 * s), pn / (800.0 * s), p / (1000.0 * ac), pn / (800.0 * ac), ac / s, ff,
                    0.84 / ff, pn / ipn, cost / p, (s * sic + cost) / p, 0.5 * (1.0 - g ** (t / gt))]
             w.writerow([str(n) if i == 7 else fmt(v) for i, v in enumerate(row)])
 

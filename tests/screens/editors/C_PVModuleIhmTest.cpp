@@ -106,6 +106,49 @@ TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
     EXPECT_EQ(output("LABEL_FORMFACTOR")->getText(), " 0.70");
 }
 
+// The cells are part of the module's area, so their efficiency is at least the
+// module's, at STC (1000 W/m2) and at NOCT (800 W/m2) alike. Every module the
+// program ships, its cells given 90 % of its area (its records carry no cell
+// surface).
+TEST_F(PVModuleEditorTest, CellsAreAtLeastAsEfficientAsTheModuleOnEveryShippedModule)
+{
+    C_CommercialDatabaseBundle<C_PVModule> bundle;
+    bundle.loadFromFile("../Data/Samples/Modules/OrventaSamples.modules.bundle");
+    ASSERT_GT(bundle.m_Objects.size(), 10u);
+    for (const C_PVModule& module : bundle.m_Objects)
+    {
+        SCOPED_TRACE(module.getName());
+        ASSERT_GT(module.getSurface(), 0.0);
+        ASSERT_GT(module.getCellsCount(), 0);
+        ASSERT_GT(module.getP_noct(), 0.0);
+        m_Object = module;
+        m_Object.setCellSurface(0.9 * module.getSurface() / module.getCellsCount());
+        m_Editor->updateWidgetsFromObject();
+        const double moduleSTC = output("LABEL_STCEFFICIENCY")->getValue();
+        const double moduleNOCT = output("LABEL_NOCTEFFICIENCY")->getValue();
+        const double cellsSTC = output("LABEL_CELLEFFICIENCYSTC")->getValue();
+        const double cellsNOCT = output("LABEL_CELLEFFICIENCYNOCT")->getValue();
+        EXPECT_GT(moduleSTC, 0.0);
+        EXPECT_GE(cellsSTC, moduleSTC);
+        EXPECT_GE(cellsNOCT, moduleNOCT);
+        // Cells of 90 % of the area: each efficiency of the cells is the
+        // module's divided by 0.9.
+        EXPECT_NEAR(cellsSTC, moduleSTC / 0.9, 1e-9 * cellsSTC);
+        EXPECT_NEAR(cellsNOCT, moduleNOCT / 0.9, 1e-9 * cellsNOCT);
+    }
+    // By hand: 210 W at NOCT on 60 cells of 244 cm2 (1.464 m2) under 800 W/m2:
+    // 210 / (800 x 1.464) = 17.930 %; at STC 284.8 W / (1000 x 1.464) = 19.454 %,
+    // both shown cut to two decimals.
+    m_Object = EditorTest::makeModule(EditorTest::sampleModules()[3]);
+    m_Object.setCellsCount(60);
+    m_Object.setCellSurface(0.0244);
+    m_Object.setP_noct(210.0);
+    m_Editor->updateWidgetsFromObject();
+    EXPECT_EQ(output("LABEL_CELLEFFICIENCYNOCT")->getText(), " 17.93");
+    EXPECT_EQ(output("LABEL_CELLEFFICIENCYSTC")->getText(), " 19.45");
+    EXPECT_EQ(m_Object.getP_STC(), 284.8);
+}
+
 TEST_F(PVModuleEditorTest, DivisionsTheModuleLeavesOpenShowNothingOrItsGuardValue)
 {
     // Surface 0: efficiencies 0 and packing ratio -1 (the model's guards).
