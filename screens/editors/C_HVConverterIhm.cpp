@@ -45,7 +45,8 @@ C_HVConverterIhm::C_HVConverterIhm() : C_EquipmentIhmFrame<C_HVConverter>(conver
     }
     addValueRow(m_EconomicPage, "LABEL_UNITCOST", 250, 40, 100, 0, [](const H& h) { return h.getUnitCost(); },
                 [](H& h, double v) { h.setUnitCost(v); });
-    addOutputRow(m_EconomicPage, "LABEL_COSTPERWATT", 250, 70, 100, 0, [](const H& h) { return h.getCostPerWatt(); });
+    // A transformer costs a few hundredths per watt: three decimals show it.
+    addOutputRow(m_EconomicPage, "LABEL_COSTPERWATT", 250, 70, 100, 3, [](const H& h) { return h.getCostPerWatt(); });
     addValueRow(m_EconomicPage, "LABEL_INSTALLATIONCOST", 250, 100, 100, 0,
                 [](const H& h) { return h.getInstallationCost(); }, [](H& h, double v) { h.setInstallationCost(v); });
     finishConstruction();

@@ -11,7 +11,7 @@ class HVConverterEditorTest : public EditorTest::EditorFixture<C_HVConverterIhm,
 {
 };
 
-TEST_F(HVConverterEditorTest, CostPerWattFollowsUnitCostAndNominalPowerWithoutDecimals)
+TEST_F(HVConverterEditorTest, CostPerWattFollowsUnitCostAndNominalPowerWithThreeDecimals)
 {
     struct Case
     {
@@ -19,9 +19,15 @@ TEST_F(HVConverterEditorTest, CostPerWattFollowsUnitCostAndNominalPowerWithoutDe
         double m_NominalPower;
         const char* m_Shown;
     };
-    // 12000 / 250000 = 0.048 and 12000 / 4000 = 3, truncated to no decimals;
-    // a power of 0 gives the model's 0.
-    const Case cases[] = {{12000.0, 250000.0, " 0"}, {12000.0, 4000.0, " 3"}, {12000.0, 0.0, " 0"}};
+    // A transformer costs a few hundredths of a unit per watt: 14000 / 250000 =
+    // 0.056 (the shipped 250 kVA sample), 12000 / 250000 = 0.048,
+    // 12000 / 630000 = 0.019047... cut to 0.019; 12000 / 4000 = 3; a power
+    // of 0 gives the model's 0.
+    const Case cases[] = {{14000.0, 250000.0, " 0.056"},
+                          {12000.0, 250000.0, " 0.048"},
+                          {12000.0, 630000.0, " 0.019"},
+                          {12000.0, 4000.0, " 3.000"},
+                          {12000.0, 0.0, " 0.000"}};
     auto* output = EditorTest::widgetOf<C_ValueOutputWidget>(*m_Editor, "LABEL_COSTPERWATT");
     ASSERT_NE(output, nullptr);
     for (const Case& c : cases)
