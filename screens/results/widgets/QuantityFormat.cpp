@@ -3,15 +3,12 @@
 #include "model/pv/EconomicFormulas.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
-#include <cmath>
 #include <limits>
 
 double QuantityFormat::shownValue(double value) const
 {
     switch (m_Rule)
     {
-    case Rule::NearestWhole:
-        return std::round(value);
     case Rule::PaybackYears:
         // No payback, or a time that is not one.
         if (!(value >= 0.0) || value >= EconomicFormulas::NO_PAYBACK)

@@ -15,7 +15,6 @@ public:
     enum class Rule
     {
         Cut,             // the value, its decimals cut
-        NearestWhole,    // brought to the nearest whole unit (a rated power)
         PaybackYears,    // the model's "never paid back" (99999 years) has no figure
     };
 
@@ -42,9 +41,9 @@ constexpr QuantityFormat PeakPower(2);
 constexpr QuantityFormat Energy(0);
 // kWh/kWp
 constexpr QuantityFormat SpecificEnergy(0);
-// W, a module's rated power: the whole watts of its power class (284.8 W is a
-// 285 W module).
-constexpr QuantityFormat ModulePower(0, QuantityFormat::Rule::NearestWhole);
+// W, a module's power at STC, with its tenth of a watt (344.95 W shows 344.9),
+// so that the modules of a field multiply out to its peak power.
+constexpr QuantityFormat ModulePower(1);
 // years
 constexpr QuantityFormat PaybackYears(0, QuantityFormat::Rule::PaybackYears);
 // euros (investment, net present value)

@@ -227,8 +227,8 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
             {"Maximum input voltage (V)", "550"},
             {"Number of inverters", "1"},
             {"Total inverter power (kW)", "4.6"},
-            // A 250 W module, its power class.
-            {"Power at STC (Wp)", "250"},
+            // A 250 W module, with the tenth of a watt of its row.
+            {"Power at STC (Wp)", "250.0"},
             {"Horizontal module spacing (mm)", "20"},
             {"Vertical module spacing (mm)", "30"},
             {"Horizontal half margin (mm)", "300"},
@@ -1051,6 +1051,11 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     EXPECT_EQ(valueAfter(fieldPage, "Parallel strings"), std::to_string(field.getParallelModulesCount()));
     EXPECT_EQ(valueAfter(fieldPage, "Power at STC (Wp)"), shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
     EXPECT_EQ(valueAfter(fieldPage, "Installed power (kWp)"), shown(Quantity::PeakPower, field.getPeakPower() * 0.001));
+    // The public table's 344.95 W with its tenth of a watt, cut; twelve of them
+    // make 4139.4 W, 4.13 kWp cut to two decimals: the page multiplies out.
+    EXPECT_EQ(valueAfter(fieldPage, "Number of modules"), "12");
+    EXPECT_EQ(valueAfter(fieldPage, "Power at STC (Wp)"), "344.9");
+    EXPECT_EQ(valueAfter(fieldPage, "Installed power (kWp)"), "4.13");
     EXPECT_EQ(valueAfter(fieldPage, "Modules surface (m\u00b2)"), shown(Quantity::Area, field.getModulesSurface()));
     EXPECT_EQ(valueAfter(fieldPage, "Tilt (\u00b0)"), shown(Quantity::Angle, field.getInclinaison() * Units::RAD_TO_DEG));
 
@@ -1095,4 +1100,5 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     EXPECT_EQ(valueAfter(pageText(french, 3), "Technologie"), "Siliciummonocristallin");
     EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"),
               shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
+    EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"), "344.9");
 }

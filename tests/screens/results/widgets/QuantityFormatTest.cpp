@@ -24,10 +24,11 @@ TEST(QuantityFormat, EachKindShowsItsFigure)
         {"peak power", Quantity::PeakPower, 3.4176, " 3.41"},
         {"energy", Quantity::Energy, 4321.9, " 4 321"},
         {"specific energy", Quantity::SpecificEnergy, 1264.7, " 1 264"},
-        // A 284.8 W module is a 285 W module; 344.95 W a 345 W one.
-        {"module power", Quantity::ModulePower, 284.8, " 285"},
-        {"module power", Quantity::ModulePower, 344.95, " 345"},
-        {"module power", Quantity::ModulePower, 250.0, " 250"},
+        // A module's power at STC with its tenth of a watt, cut: 12 modules of
+        // 344.9 W hold the 4.13 kWp of their field.
+        {"module power", Quantity::ModulePower, 284.8, " 284.8"},
+        {"module power", Quantity::ModulePower, 344.95, " 344.9"},
+        {"module power", Quantity::ModulePower, 250.0, " 250.0"},
         {"payback", Quantity::PaybackYears, 12.7, " 12"},
         {"payback", Quantity::PaybackYears, 0.0, " 0"},
         {"never paid back", Quantity::PaybackYears, EconomicFormulas::NO_PAYBACK, ""},
