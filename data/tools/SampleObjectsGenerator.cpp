@@ -136,6 +136,8 @@ C_EconomicParameters sampleEconomics()
     economics.setPrixAchatAC(0.25);
     economics.setPrixVenteAC(0.13);
     economics.setPrixVenteDC(0.13);
+    // Only the production above the house's needs is sold, as the name says.
+    economics.setOverProductionSelling(true);
     economics.setOtherCosts(600.0);
     return economics;
 }

@@ -310,6 +310,51 @@ TEST(ShippedData, SampleProjectNeverProducesLessThanNothing)
     EXPECT_EQ(TestSupport::expectNoNegativeProduction(group), 0);
 }
 
+// The shipped economics are named for selling the surplus ("vente du
+// surplus"): they sell it, and the sample project holds the same economics.
+// Its figures, checked by hand: 12 modules of 230 and an inverter of 1200,
+// 600 of other costs, 10 % VAT: 5016 invested; the inverter replaced once
+// within the 20 years. The project holds no needs, so its whole yearly
+// production (12 x 344.95 W x about 1335 kWh/kWp, 5526 kWh) is surplus, sold
+// at 0.13: 718 a year, 658 after the 1 % upkeep of about 6000 of discounted
+// cost. At the real discount rate 1.04 / 1.02 - 1 = 1.96 % the payback time is
+// ln(658 / (658 - 0.0196 x 6000)) / ln(1.0196) = 10.1 years, and the net flow
+// repays about 6000 over 20 years at a rate of about 9 %
+// (658 x (1 - 1.09^-20) / 0.09 = 6009).
+TEST(ShippedData, SampleEconomicsSellTheSurplusTheirNameSpeaksOf)
+{
+    Geo::C_Earth earth;
+    const fs::path economicsFolder =
+        fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName;
+    std::vector<C_EconomicParameters> shipped;
+    for (const fs::directory_entry& entry : fs::directory_iterator(economicsFolder))
+    {
+        shipped.emplace_back();
+        C_GenericDatabaseObject<C_EconomicParameters>::loadObjectFile(shipped.back(), entry.path().string());
+    }
+    ASSERT_EQ(shipped.size(), 1u);
+    EXPECT_NE(shipped[0].getName().find("vente du surplus"), std::string::npos) << shipped[0].getName();
+    EXPECT_TRUE(shipped[0].getOverProductionSelling());
+
+    const fs::path projects = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
+    C_PVProject project;
+    for (const fs::directory_entry& entry : fs::directory_iterator(projects))
+        project.loadFromBinaryFile(entry.path().string());
+    TestSupport::recomputeProject(project);
+    C_EconomicParameters& economics = project.getEconomicParameters();
+    EXPECT_TRUE(economics == shipped[0]);
+
+    const double production = project.getPVFields().getYearACProduction();
+    EXPECT_NEAR(production, 5526.0, 0.05 * 5526.0);
+    EXPECT_NEAR(economics.getSoldEnergy(), production, 1e-9 * production);
+    EXPECT_NEAR(economics.getTotalInvestment(), 5016.0, 1e-9);
+    EXPECT_NEAR(economics.getYearSales(), 0.13 * production, 1e-9 * production);
+    EXPECT_NEAR(economics.getGlobalCost(), 6000.0, 100.0);
+    EXPECT_NEAR(economics.getTRA(), 10.1, 0.5);
+    EXPECT_NEAR(economics.getTRI(), 0.09, 0.005);
+    EXPECT_GT(economics.getVAN(), 0.0);
+}
+
 // The user manual that the Help command opens, read back by poppler's pdftotext.
 TEST(ShippedData, UserManualIsAPdfOfSeveralPagesInFrench)
 {
