@@ -13,7 +13,9 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -129,4 +131,94 @@ TEST(ShippedLabelFiles, EveryLanguageLoadsTheSameKeysAndEveryKeyTheCodeReads)
             EXPECT_TRUE(found) << named.first << " (read in " << named.second << ") is in no label file of "
                                << language;
         }
+}
+
+namespace
+{
+// The words of an UTF-8 text, lower-cased (ASCII letters only; any other
+// character, accented letters included, splits words).
+std::vector<std::string> asciiWords(const std::string& text)
+{
+    std::vector<std::string> words(1);
+    for (char c : text)
+    {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            words.back() += static_cast<char>(c | 0x20);
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+// The first accented letter of an UTF-8 text (U+00C0 to U+017F, the
+// multiplication and division signs aside), or "" when there is none. Units and
+// signs (degree, superscript two, euro) are no letters.
+std::string firstAccentedLetter(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+        if (lead < 0xC3 || lead > 0xC5 || (next & 0xC0) != 0x80)
+            continue;
+        const unsigned int code = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+        if (code >= 0xC0 && code != 0xD7 && code != 0xF7)
+            return text.substr(i, 2);
+    }
+    return "";
+}
+} // namespace
+
+// The English label and list sources hold no French text: no accented letter
+// and none of the French words that an untranslated text carries (articles,
+// prepositions, words of the trade, French bodies, the gallicism "edition" for
+// editing). English words that French shares ("site", "page", "type") are not
+// listed, so that the check never flags a sound English text.
+TEST(ShippedLabelFiles, EnglishTextsHoldNoFrench)
+{
+    static const std::set<std::string> FRENCH = {
+        "de", "du", "des", "le", "la", "les", "et", "ou", "une", "pour", "avec", "sans", "dans", "sur", "aux",
+        "est", "sont", "cette", "ces", "au", "oui", "annuler", "fermer", "enregistrer", "charger", "fichier",
+        "fichiers", "onduleur", "onduleurs", "champ", "champs", "besoins", "puissance", "tension", "courant",
+        "rendement", "taux", "prix", "aide", "aides", "mois", "jour", "jours", "heure", "heures", "annee",
+        "exemple", "departement", "ademe", "edition"};
+    const fs::path folder = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language/English";
+    const std::regex key("^LABEL_[A-Z0-9_]+$|^[0-9]+$");
+    int texts = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        if (entry.path().extension() != ".tsv")
+            continue;
+        std::istringstream lines(TestSupport::readFile(entry.path().string()));
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string text;
+            while (std::getline(fields, text, '\t'))
+            {
+                if (std::regex_match(text, key))
+                    continue;
+                ++texts;
+                const std::string where = entry.path().filename().string() + ": " + text;
+                EXPECT_EQ(firstAccentedLetter(text), "") << where;
+                for (const std::string& word : asciiWords(text))
+                    EXPECT_EQ(FRENCH.count(word), 0u) << "\"" << word << "\" in " << where;
+            }
+        }
+    }
+    EXPECT_GT(texts, 500);
+}
+
+// The check itself, on texts it must flag and texts it must leave.
+TEST(ShippedLabelFiles, FrenchCheckFlagsFrenchAndLeavesEnglish)
+{
+    EXPECT_EQ(firstAccentedLetter("D\xC3\xA9partement (\xE2\x82\xAC)"), "\xC3\xA9");
+    EXPECT_EQ(firstAccentedLetter("Tilt (\xC2\xB0), area (m\xC2\xB2), cost (\xE2\x82\xAC/m\xC2\xB2), 2 \xC3\x97 3"), "");
+    EXPECT_EQ(asciiWords("Edition mode, Taux d'int\xC3\xA9r\xC3\xAAt"),
+              (std::vector<std::string>{"edition", "mode", "taux", "d", "int", "r", "t"}));
 }

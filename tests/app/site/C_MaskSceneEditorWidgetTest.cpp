@@ -441,7 +441,7 @@ TEST_F(MaskSceneEditorTest, TheModeButtonSwapsTheSlidersAndTheMapMode)
         press(e.getModeButton());
         EXPECT_TRUE(e.getCalibrationMode());
         EXPECT_TRUE(e.getMap()->getCalibrationMode());
-        EXPECT_EQ(e.getModeButton()->getLabel(), "Edition mode");
+        EXPECT_EQ(e.getModeButton()->getLabel(), "Edit mode");
         for (Fl_Widget* w : calibration)
             EXPECT_TRUE(w->visible());
         for (Fl_Widget* w : edition)
