@@ -122,6 +122,14 @@ TEST_F(HVConverterEditorTest, Screenshots)
     m_Editor->updateWidgetsFromObject();
     EditorTest::expectEveryPage(*m_Window, *m_Editor, "hvconverter-editor",
                                 {{{m_Editor->m_NameInput, "Oil transformer 250 kVA"}}});
+    // In French, where the texts are longer.
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
+    } back;
+    I_StringsLocalizer::setLanguage("Francais");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "hvconverter-editor-fr",
+                                {{{m_Editor->m_NameInput, "Oil transformer 250 kVA"}}});
 }
 
 TEST(HVConverterSelectorTest, StartsLockedAndEditsANewConverter)

@@ -205,6 +205,14 @@ TEST_F(PVModuleEditorTest, Screenshots)
     m_Editor->updateWidgetsFromObject();
     EditorTest::expectEveryPage(*m_Window, *m_Editor, "pvmodule-editor",
                                 {{{m_Editor->m_NameInput, C_CaracterSetConversions::Latin1ToLocal(m_Object.getName())}}});
+    // In French, where the texts are longer.
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
+    } back;
+    I_StringsLocalizer::setLanguage("Francais");
+    EditorTest::expectEveryPage(*m_Window, *m_Editor, "pvmodule-editor-fr",
+                                {{{m_Editor->m_NameInput, C_CaracterSetConversions::Latin1ToLocal(m_Object.getName())}}});
 }
 
 class PVModuleSelectorTest : public ::testing::Test
