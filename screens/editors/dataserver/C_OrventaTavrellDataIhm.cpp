@@ -487,6 +487,8 @@ std::string C_OrventaTavrellDataIhm::failureText(const DataServer::C_InstallFail
         return getString("LABEL_TAVRELL_FILE_TOO_MANY_REDIRECTS");
     case TransferFailure::NotWritten:
         return getString("LABEL_TAVRELL_FILE_NOT_WRITTEN");
+    case TransferFailure::Refused:
+        return getString("LABEL_TAVRELL_FILE_REDIRECT_REFUSED");
     default:
         return getString("LABEL_TAVRELL_FILE_NO_ANSWER");
     }
@@ -522,7 +524,10 @@ void C_OrventaTavrellDataIhm::onInstallDatabase()
         else
         {
             showDatabaseAvailableState();
-            UserDialogs::alert(getString("LABEL_TAVRELL_DB_INSTALL_FAILED") + failed);
+            // Nothing installed, or the bundles in place but some files not.
+            UserDialogs::alert(getString(report.m_ChangedNothing ? "LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED"
+                                                                 : "LABEL_TAVRELL_DB_INSTALL_FAILED") +
+                               failed);
         }
         notifyOwner();
     });

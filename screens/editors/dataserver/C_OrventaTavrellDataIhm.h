@@ -10,8 +10,11 @@
 //
 // While an installation downloads, the dialog shows a progress bar and a
 // Cancel button and is the program's modal window; every window keeps
-// redrawing. Cancel (or closing the dialog) stops the installation and leaves
-// the user database as it was.
+// redrawing. An installation is all or nothing: Cancel (or closing the
+// dialog), or any file that does not come whole, leaves the user database as
+// it was, and the message names each file that failed and why.
+//
+// While no server address is set, the login tab says so from the start.
 
 #include "screens/editors/dataserver/BundleInstallation.h"
 #include "screens/editors/dataserver/C_DataServerAccount.h"
