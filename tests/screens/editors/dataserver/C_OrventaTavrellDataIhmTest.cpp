@@ -100,6 +100,7 @@ protected:
     {
         std::string state;
         const std::pair<const char*, Fl_Widget*> widgets[] = {
+            {"no-server ", d.getNoServerMessage()},
             {"bad-password ", d.getBadPasswordMessage()}, {"connection-failed ", d.getConnectionFailedMessage()},
             {"login ", d.getLoginButton()},               {"logout ", d.getLogoutButton()},
             {"no-account ", d.getNoAccountLink()},        {"database ", d.getDatabaseLine()},
@@ -331,21 +332,65 @@ TEST_F(DataServerDialogTest, ServerPageOpensOnlyAWebPage)
     {
         std::string url;
         bool opened;
+        bool saysNoServer;
     };
-    const Case cases[] = {{"https://data.example.invalid", true},
-                          {"http://data.example.invalid/x", true},
-                          {"/usr/share/applications/evil.desktop", false},
-                          {"file:///bin/sh", false},
-                          {"", false}};
+    const Case cases[] = {{"https://data.example.invalid", true, false},
+                          {"http://data.example.invalid/x", true, false},
+                          {"/usr/share/applications/evil.desktop", false, false},
+                          {"file:///bin/sh", false, false},
+                          {"", false, true},
+                          {"  ", false, true}};
     for (const Case& c : cases)
     {
         const auto dialog = makeDialog(c.url);
         m_Opened.clear();
+        m_Dialogs.m_Alerts.clear();
         testing::internal::CaptureStdout();
         dialog->getNoAccountLink()->do_callback();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(m_Opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+        // Without an address the user is told why nothing opens.
+        EXPECT_EQ(m_Dialogs.m_Alerts, c.saysNoServer ? std::vector<std::string>{dialog->getString("LABEL_TAVRELL_NO_SERVER")}
+                                                     : std::vector<std::string>{})
+            << "[" << c.url << "]";
     }
+}
+
+TEST_F(DataServerDialogTest, TheAccountTabSaysFromTheStartThatNoServerIsSet)
+{
+    for (const char* url : {"", "  "})
+    {
+        const auto dialog = makeDialog(url);
+        EXPECT_EQ(loginTabState(*dialog), std::string("no-server ") + LOGGED_OUT) << "[" << url << "]";
+        EXPECT_EQ(dialog->getNoServerMessage()->getLabel(), dialog->getString("LABEL_TAVRELL_NO_SERVER"));
+    }
+    EXPECT_EQ(loginTabState(*makeDialog("https://data.example.invalid")), LOGGED_OUT);
+
+    // The message follows the address of the settings tab.
+    const auto dialog = makeDialog("");
+    dialog->getServerUrlInput()->value("https://data.example.invalid");
+    dialog->getApplyServerUrlButton()->do_callback();
+    EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT);
+    dialog->getServerUrlInput()->value("");
+    dialog->getApplyServerUrlButton()->do_callback();
+    EXPECT_EQ(loginTabState(*dialog), std::string("no-server ") + LOGGED_OUT);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+
+    // Its text wraps inside its box, in each language.
+    const std::string language = I_StringsLocalizer::getCurrentLanguage();
+    for (const char* shown : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(shown);
+        Widget<Fl_Box>& message = *dialog->getNoServerMessage();
+        EXPECT_EQ(message.getLabel(), dialog->getString("LABEL_TAVRELL_NO_SERVER")) << shown;
+        FltkTest::showAndWait(*dialog);
+        const auto misfits = TestSupport::findLabelMisfits(*dialog);
+        EXPECT_TRUE(misfits.empty()) << TestSupport::describeMisfits(shown, misfits);
+        EXPECT_LE(message.y() + message.h(), dialog->getNoAccountLink()->y()) << shown;
+        TestSupport::writeScreenshot(*dialog, std::string("OrventaTavrellDataIhm_NoServer_") + shown);
+    }
+    I_StringsLocalizer::setLanguage(language);
+    dialog->hide();
 }
 
 TEST_F(DataServerDialogTest, LoginAnswers)
@@ -789,7 +834,7 @@ TEST_F(DataServerDialogTest, NoServerSetIsSaidPlainly)
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "[" << url << "]";
         EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_NO_SERVER"));
         EXPECT_NE(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_HTTPS_REQUIRED"));
-        EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT);
+        EXPECT_EQ(loginTabState(*dialog), std::string("no-server ") + LOGGED_OUT);
     }
 }
 
