@@ -3,6 +3,7 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_Battery.h"
 #include "model/pv/C_EconomicParameters.h"
@@ -12,15 +13,19 @@
 #include "model/pv/C_Regulator.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
+#include "platform/Platform.h"
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <iostream>
 #include <istream>
-#include <ostream>
+#include <system_error>
+#include <unistd.h>
 
 namespace fs = boost::filesystem;
 
@@ -103,19 +108,47 @@ bool isMissing(const fs::path& path)
     return !fs::exists(fs::symlink_status(path, ignored));
 }
 
+std::string systemMessage(int errorNumber) { return std::system_category().message(errorNumber); }
+
+// Flushes folder's entries to the disk; a failure is added to failures.
+void flushFolder(const fs::path& folder, std::vector<std::string>& failures)
+{
+    const int error = Platform::flushFolderToDisk(folder.string());
+    if (error != 0)
+        failures.push_back(folder.string() + " : not flushed to the disk : " + systemMessage(error));
+}
+
+// Renames from to to, a regular file's contents flushed to the disk first,
+// so that the new name never comes without them. The caller flushes the
+// folder after. Returns 0 or the system's error number.
+int renameFlushed(const fs::path& from, const fs::path& to)
+{
+    boost::system::error_code ignored;
+    if (fs::is_regular_file(fs::symlink_status(from, ignored)))
+        if (const int error = Platform::flushPathToDisk(from.string()))
+            return error;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 // Puts the backup of target back in its place when target is missing.
 bool restoreBackup(const fs::path& target, std::string& failure)
 {
     if (target.extension() != BUNDLE_EXTENSION || !isMissing(target))
         return true;
-    boost::system::error_code error;
+    boost::system::error_code ignored;
     const fs::path backup = backupOf(target);
-    if (!fs::is_regular_file(fs::status(backup, error)))
+    if (!fs::is_regular_file(fs::status(backup, ignored)))
         return true;
-    fs::rename(backup, target, error);
-    if (error)
-        failure = backup.string() + " : " + error.message();
-    return !error;
+    if (const int error = renameFlushed(backup, target))
+    {
+        failure = backup.string() + " : " + systemMessage(error);
+        return false;
+    }
+    std::vector<std::string> notFlushed;
+    flushFolder(target.parent_path(), notFlushed);
+    if (!notFlushed.empty())
+        failure = notFlushed.front();
+    return notFlushed.empty();
 }
 
 void restoreBackupQuietly(const fs::path& target)
@@ -161,7 +194,10 @@ C_InstallFailure download(const std::string& url, const std::string& credentials
     if (file == nullptr)
         return failure(InstallProblem::NotWritten, "cannot be created");
     const C_TransferResult result = fetchToFile(url, file, credentials, maxBytes, progress);
-    const bool written = std::fflush(file) == 0 && !std::ferror(file);
+    bool written = std::fflush(file) == 0 && !std::ferror(file);
+    // A body that may be put in place is on the disk before its rename.
+    if (written && result.m_Failure == TransferFailure::None && result.m_Status == 200)
+        written = Platform::flushFileToDisk(fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
     if (result.m_Failure != TransferFailure::None)
     {
@@ -197,14 +233,86 @@ bool isDirectory(const fs::path& path)
     return fs::is_directory(fs::status(path, ignored));
 }
 
+// Writes text as the file path through a temporary file of its folder (named
+// as a save's, so that a stale one is tidied away), flushed to the disk
+// before it is renamed over path, and the folder flushed after. Throws
+// C_ZarkelException naming the file and the cause.
+void writeFileFlushed(const fs::path& path, const std::string& text)
+{
+    const fs::path folder = path.parent_path();
+    const fs::path temporary =
+        folder / fs::unique_path("." + path.filename().string() + "." + CatalogueFiles::TEMPORARY_NAME_TAIL);
+    int error = 0;
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        error = errno;
+    else
+    {
+        for (std::size_t done = 0; error == 0 && done < text.size();)
+        {
+            const ssize_t count = ::write(descriptor, text.data() + done, text.size() - done);
+            if (count >= 0)
+                done += static_cast<std::size_t>(count);
+            else if (errno != EINTR)
+                error = errno;
+        }
+        if (error == 0)
+            error = Platform::flushFileToDisk(descriptor);
+        if (::close(descriptor) != 0 && error == 0)
+            error = errno;
+        if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0)
+            error = errno;
+        if (error != 0)
+            removeQuietly(temporary);
+    }
+    if (error == 0)
+        error = Platform::flushFolderToDisk(folder.string());
+    if (error != 0)
+        throw C_ZarkelException(FileErrors::notSaved(path.string(), FileErrors::systemCause(error)));
+}
+
 // The journal's lines: the bundles renamed aside, relative to the user
 // database directory ("Modules/abc.modules.bundle").
 void writeJournal(const fs::path& journal, const std::vector<std::string>& bundles)
 {
-    CatalogueFiles::saveAtomically(journal.string(), true, std::string(), [&bundles](std::ostream& out) {
-        for (const std::string& bundle : bundles)
-            out << bundle << '\n';
+    std::string text;
+    for (const std::string& bundle : bundles)
+        text += bundle + '\n';
+    writeFileFlushed(journal, text);
+}
+
+// Removes the journal, its removal on the disk.
+void removeJournal(const fs::path& journal, std::vector<std::string>& failures)
+{
+    removeQuietly(journal);
+    flushFolder(journal.parent_path(), failures);
+}
+
+// The folders whose entries fetched bundles put in place change: each
+// bundle's folder and the parent of each folder made for it, the deepest first.
+std::vector<fs::path> foldersToFlush(const std::vector<C_FetchedBundle>& fetched)
+{
+    std::vector<fs::path> folders;
+    for (const C_FetchedBundle& bundle : fetched)
+    {
+        folders.push_back(fs::path(bundle.m_LocalPath).parent_path());
+        for (const std::string& folder : bundle.m_MadeFolders)
+            folders.push_back(fs::path(folder).parent_path());
+    }
+    std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
+        return a.string().size() != b.string().size() ? a.string().size() > b.string().size() : a < b;
     });
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    return folders;
+}
+
+// The folders from folder up to the first one that exists, the deepest first.
+std::vector<std::string> missingFolders(const fs::path& folder)
+{
+    std::vector<std::string> missing;
+    for (fs::path path = folder; !path.empty() && isMissing(path); path = path.parent_path())
+        missing.push_back(path.string());
+    return missing;
 }
 
 // The bundles of the categories that a backup renames aside, relative to root.
@@ -268,14 +376,15 @@ std::vector<std::string> backupBundleFiles(const std::string& userDataBasePath,
         for (const fs::path& bundle : bundles)
         {
             const fs::path backup = backupOf(bundle);
-            boost::system::error_code failure;
+            boost::system::error_code removal;
             if (!isMissing(backup))
-                fs::remove(backup, failure);
-            if (!failure)
-                fs::rename(bundle, backup, failure);
-            if (failure)
-                failures.push_back(bundle.string() + " : " + failure.message());
+                fs::remove(backup, removal);
+            const int error = removal ? removal.value() : renameFlushed(bundle, backup);
+            if (error != 0)
+                failures.push_back(bundle.string() + " : " + systemMessage(error));
         }
+        if (!bundles.empty())
+            flushFolder(folder, failures);
     }
     return failures;
 }
@@ -298,6 +407,7 @@ C_FetchedBundle fetchBundleFile(const std::string& localPath, const std::string&
     const std::string category = folder.filename().string();
     if (!isDirectory(folder))
     {
+        fetched.m_MadeFolders = missingFolders(folder);
         boost::system::error_code error;
         fs::create_directories(folder, error);
         if (error)
@@ -331,11 +441,15 @@ void discardFetchedBundle(const C_FetchedBundle& fetched)
 {
     if (!fetched.m_Temporary.empty())
         removeQuietly(fetched.m_Temporary);
+    // Only an empty folder goes: removing one that holds anything fails.
+    for (const std::string& folder : fetched.m_MadeFolders)
+        removeQuietly(folder);
 }
 
 C_InstallFailure placeFetchedBundle(const C_FetchedBundle& fetched)
 {
     C_InstallFailure result = fetched.m_Failure;
+    // The temporary file is on the disk already (fetchBundleFile).
     if (!result.failed() && std::rename(fetched.m_Temporary.c_str(), fetched.m_LocalPath.c_str()) != 0)
         result = failure(InstallProblem::NotWritten, "cannot replace the file");
     if (!result.failed())
@@ -348,7 +462,14 @@ C_InstallFailure placeFetchedBundle(const C_FetchedBundle& fetched)
 C_InstallFailure installBundleFile(const std::string& localPath, const std::string& url,
                                    const std::string& credentials)
 {
-    return placeFetchedBundle(fetchBundleFile(localPath, url, credentials, 0, TransferProgress()));
+    const C_FetchedBundle fetched = fetchBundleFile(localPath, url, credentials, 0, TransferProgress());
+    const C_InstallFailure placed = placeFetchedBundle(fetched);
+    if (placed.failed())
+        return placed;
+    std::vector<std::string> notFlushed;
+    for (const fs::path& folder : foldersToFlush({fetched}))
+        flushFolder(folder, notFlushed);
+    return notFlushed.empty() ? placed : failure(InstallProblem::NotWritten, notFlushed.front());
 }
 
 C_InstallReport installBundles(const std::string& userDataBasePath, const std::vector<std::string>& categories,
@@ -363,7 +484,7 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
     for (const std::string& category : categories)
         removeStaleTemporaryFiles((root / category).string(), staleBefore);
 
-    // Every download first: until all are in, the database is untouched.
+    // Every download first: until all are in, whole, the database is untouched.
     std::vector<C_FetchedBundle> fetched;
     for (std::size_t i = 0; i < files.size() && !report.m_Cancelled; ++i)
     {
@@ -374,26 +495,34 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
                                           maxBytes, told));
         report.m_Cancelled = fetched.back().m_Failure.m_Transfer == TransferFailure::Cancelled;
     }
-    if (report.m_Cancelled)
-    {
+    if (!report.m_Cancelled)
         for (const C_FetchedBundle& bundle : fetched)
-            discardFetchedBundle(bundle);
+            if (bundle.m_Failure.failed())
+                report.m_Failures.emplace_back(bundle.m_LocalPath, bundle.m_Failure);
+
+    // The bundles about to be renamed aside are listed first, so that a kill
+    // from here on is put right at the next start.
+    const fs::path journal = root / INSTALLATION_JOURNAL;
+    if (!report.m_Cancelled && report.m_Failures.empty())
+    {
+        try
+        {
+            writeJournal(journal, bundlesToBackUp(root, categories));
+        }
+        catch (const std::exception& e)
+        {
+            report.m_Failures.emplace_back(journal.string(), failure(InstallProblem::NotWritten, e.what()));
+        }
+    }
+    // All or nothing: what was fetched goes again, with the folders made for it.
+    if (report.m_Cancelled || !report.m_Failures.empty())
+    {
+        report.m_ChangedNothing = true;
+        for (auto bundle = fetched.rbegin(); bundle != fetched.rend(); ++bundle)
+            discardFetchedBundle(*bundle);
         return report;
     }
 
-    // The renamed bundles are listed first, so that a kill from here on is
-    // put right at the next start.
-    const fs::path journal = root / INSTALLATION_JOURNAL;
-    bool journalWritten = true;
-    try
-    {
-        writeJournal(journal, bundlesToBackUp(root, categories));
-    }
-    catch (const std::exception& e)
-    {
-        journalWritten = false;
-        report.m_BackupFailures.push_back(journal.string() + " : " + e.what());
-    }
     const std::vector<std::string> backupFailures = backupBundleFiles(userDataBasePath, categories);
     report.m_BackupFailures.insert(report.m_BackupFailures.end(), backupFailures.begin(), backupFailures.end());
     for (const C_FetchedBundle& bundle : fetched)
@@ -402,8 +531,10 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
         if (placed.failed())
             report.m_Failures.emplace_back(bundle.m_LocalPath, placed);
     }
-    if (journalWritten)
-        removeQuietly(journal);
+    // The new names on the disk before the journal goes.
+    for (const fs::path& folder : foldersToFlush(fetched))
+        flushFolder(folder, report.m_BackupFailures);
+    removeJournal(journal, report.m_BackupFailures);
     return report;
 }
 
@@ -450,7 +581,7 @@ std::vector<std::string> restoreInterruptedInstallation(const std::string& userD
             failures.push_back(failure);
     }
     if (failures.empty())
-        removeQuietly(journal);
+        removeJournal(journal, failures);
     return failures;
 }
 

@@ -2,11 +2,15 @@
 // The file work of installing product-database bundles from the data server
 // into the user database directory. Every bundle of an installation is first
 // downloaded into a temporary file of its category folder and checked to read
-// as a bundle of that category's kind; only then are the older bundles renamed
-// aside and the new ones put in place, so that a cancelled installation
-// leaves the database as it was. What a killed program leaves behind (its
-// temporary files, bundles renamed aside by an installation that did not end)
-// is put right at the next start and before every installation.
+// as a bundle of that category's kind; only when every one of them came whole
+// are the older bundles renamed aside and the new ones put in place, so that
+// a cancelled installation, or one whose downloads did not all succeed,
+// leaves the database exactly as it was. Every file put in place (a download,
+// the journal, a rename) is flushed to the disk before its rename and its
+// folder after, so that a power cut leaves either name with its whole
+// contents. What a killed program leaves behind (its temporary files, bundles
+// renamed aside by an installation that did not end) is put right at the
+// next start and before every installation.
 
 #include "screens/editors/dataserver/HttpTransfer.h"
 
@@ -31,9 +35,10 @@ bool isBundleNameOfCategory(const std::string& category, const std::string& file
 
 // Renames every "*.bundle" entry of each category folder below
 // userDataBasePath to "*.backup" (an older file of that name is removed
-// first); other entries stay. A missing category folder is skipped. Returns
-// one text per entry that could not be renamed (path and reason); the other
-// entries are renamed all the same.
+// first); other entries stay. A missing category folder is skipped. Each
+// entry is flushed to the disk before its rename, each folder after. Returns
+// one text per entry that could not be renamed or folder that could not be
+// flushed (path and reason); the other entries are renamed all the same.
 std::vector<std::string> backupBundleFiles(const std::string& userDataBasePath,
                                            const std::vector<std::string>& categories);
 
@@ -69,27 +74,32 @@ struct C_FetchedBundle
     std::string m_LocalPath;
     std::string m_Temporary; // empty when the fetch failed
     C_InstallFailure m_Failure;
+    // The folders the fetch made for localPath, the deepest first.
+    std::vector<std::string> m_MadeFolders;
 };
 
 // Downloads url into a new temporary file of localPath's folder (created
-// when missing) and checks that it reads as a bundle of the folder's kind.
-// On failure the temporary file is removed again. At most maxBytes are taken
-// (0: the transfer's default limit); progress, when set, is told as the
-// download goes and may stop it. Nothing else in the folder changes.
+// when missing) and checks that it reads as a bundle of the folder's kind;
+// the file is on the disk before the function returns. On failure the
+// temporary file is removed again. At most maxBytes are taken (0: the
+// transfer's default limit); progress, when set, is told as the download goes
+// and may stop it. Nothing else in the folder changes.
 C_FetchedBundle fetchBundleFile(const std::string& localPath, const std::string& url, const std::string& credentials,
                                 long long maxBytes, const TransferProgress& progress);
 
-// Puts a fetched bundle in place of its local path; when that fails, or when
-// the fetch had failed, the temporary file is removed and the local path's
-// backup ("*.backup") is put back where the local path is missing. Returns
-// the fetch's failure, or the failure to put it in place.
+// Puts a fetched bundle in place of its local path (the caller flushes its
+// folder to the disk after); when that fails, or when the fetch had failed,
+// the fetch is discarded and the local path's backup ("*.backup") is put
+// back where the local path is missing. Returns the fetch's failure, or the
+// failure to put it in place.
 C_InstallFailure placeFetchedBundle(const C_FetchedBundle& fetched);
-// Removes a fetched bundle's temporary file; nothing else changes.
+// Removes a fetched bundle's temporary file, then the folders the fetch made
+// that are empty again; nothing else changes.
 void discardFetchedBundle(const C_FetchedBundle& fetched);
 
 // Downloads url into the file localPath (a file of a category folder, whose
 // name is the folder's name) and puts it in place: fetchBundleFile, then
-// placeFetchedBundle.
+// placeFetchedBundle, then its folder (and those made for it) flushed.
 C_InstallFailure installBundleFile(const std::string& localPath, const std::string& url,
                                    const std::string& credentials);
 
@@ -102,21 +112,26 @@ typedef std::function<bool(std::size_t index, std::size_t count, long long recei
 struct C_InstallReport
 {
     bool m_Cancelled = false;
-    // Entries the backup could not rename aside.
+    // Cancelled, or a bundle (or the journal) failed before anything was
+    // renamed: the database is as it was.
+    bool m_ChangedNothing = false;
+    // Entries the backup could not rename aside or put back, and folders
+    // whose renames could not be flushed to the disk.
     std::vector<std::string> m_BackupFailures;
     // (local path, failure) of each bundle that was not installed.
     std::vector<std::pair<std::string, C_InstallFailure>> m_Failures;
 };
 
 // Installs the (local path, URL) bundles of an account into the category
-// folders below userDataBasePath. First what an interrupted installation left
-// is put right (restoreInterruptedInstallation) and the folders' stale
-// temporary files are removed (removeStaleTemporaryFiles); then every bundle
-// is fetched. When progress cancels, the fetched files are removed and
-// nothing else changes. Otherwise the bundles of the categories are renamed
-// aside (backupBundleFiles, with the renamed bundles listed in the
-// installation journal meanwhile) and each fetched bundle takes its place;
-// one that failed keeps its previous file. credentialsFor gives the
+// folders below userDataBasePath, all or nothing. First what an interrupted
+// installation left is put right (restoreInterruptedInstallation) and the
+// folders' stale temporary files are removed (removeStaleTemporaryFiles);
+// then every bundle is fetched. When progress cancels, or when any bundle
+// failed (each failure is reported), the fetched files and the folders made
+// for them are removed and nothing else changes. Otherwise the renamed
+// bundles are listed in the installation journal, the bundles of the
+// categories are renamed aside (backupBundleFiles) and each fetched bundle
+// takes its place; then the journal goes. credentialsFor gives the
 // credentials sent with a URL (empty for none).
 C_InstallReport installBundles(const std::string& userDataBasePath, const std::vector<std::string>& categories,
                                const std::vector<std::pair<std::string, std::string>>& files,
@@ -129,7 +144,7 @@ extern const char* const INSTALLATION_JOURNAL; // ".orventa-installation.journal
 
 // When the journal is there, an installation was interrupted between its
 // backup and its end: every listed bundle that is missing gets its backup
-// back, then the journal is removed. Without a journal, restoreEmptiedCategories
+// back (flushed as an installation's renames are), then the journal is removed. Without a journal, restoreEmptiedCategories
 // runs instead. Returns one text per entry that could not be put back (the
 // journal then stays for the next try).
 std::vector<std::string> restoreInterruptedInstallation(const std::string& userDataBasePath);

@@ -76,6 +76,7 @@ C_OrventaTavrellDataIhm::C_OrventaTavrellDataIhm()
     position((Fl::w() - WIDTH) / 2, (Fl::h() - HEIGHT) / 2);
     resetAccount();
     m_ServerUrl = C_OrventaPreferences::getDBServerUrl();
+    showServerAddressState();
     m_VersionPath = "/gestion/version.php?plateforme=" + PLATFORM;
     m_Categories = DataServer::serverCategories();
 }
@@ -119,6 +120,9 @@ void C_OrventaTavrellDataIhm::buildLoginTab()
     m_InstallButton->box(FL_PLASTIC_UP_BOX);
     setCallBack(m_InstallButton, &C_OrventaTavrellDataIhm::onInstallDatabase);
     m_InstallSuccessMessage = new Widget<Fl_Box>(10, 180, W - 20, 40);
+    // Between the login button and the no-account link, on two lines at most.
+    m_NoServerMessage = new Widget<Fl_Box>(10, 140, W - 20, 40);
+    m_NoServerMessage->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     m_InstallProgress = new Widget<Fl_Progress>(20, 218, W - 150, 24);
     m_InstallProgress->minimum(0);
     m_InstallProgress->maximum(100);
@@ -165,6 +169,7 @@ void C_OrventaTavrellDataIhm::setLabels()
     m_NoAccountLink->setLabel(getString("LABEL_TAVRELL_NO_ACCOUNT_YET"));
     m_InstallButton->setLabel(getString("LABEL_TAVRELL_DB_INSTALL"));
     m_InstallSuccessMessage->setLabel(getString("LABEL_TAVRELL_DB_INSTALL_SUCCESS"));
+    m_NoServerMessage->setLabel(getString("LABEL_TAVRELL_NO_SERVER"));
     m_CancelButton->setLabel(getString("LABEL_TAVRELL_CANCEL_ACTION"));
     m_SettingsWarning->setLabel(getString("LABEL_TAVRELL_SETTINGS_WARNING"));
     m_ServerUrlInput->setLabel(getString("LABEL_TAVRELL_DB_SERVER_URL"));
@@ -182,7 +187,9 @@ void C_OrventaTavrellDataIhm::openServerPage()
 {
     UserDialogs::runCommand([this] {
         // Only a web page goes to the opener: a setting is no way to start a program.
-        if (DataServer::isWebUrl(m_ServerUrl))
+        if (isBlank(m_ServerUrl))
+            UserDialogs::alert(getString("LABEL_TAVRELL_NO_SERVER"));
+        else if (DataServer::isWebUrl(m_ServerUrl))
             DataServer::openUrl(m_ServerUrl);
         else
             std::cout << "Error : the server URL is not a web page : " << m_ServerUrl << std::endl;
@@ -207,6 +214,7 @@ void C_OrventaTavrellDataIhm::applyServerUrl()
             C_OrventaPreferences::setDBServerUrl(previous);
             throw;
         }
+        showServerAddressState();
     });
 }
 
@@ -250,6 +258,15 @@ void C_OrventaTavrellDataIhm::showLoggedOutState()
     m_PasswordInput->activate();
     m_LoginButton->show();
     m_NoAccountLink->show();
+    showServerAddressState();
+}
+
+void C_OrventaTavrellDataIhm::showServerAddressState()
+{
+    if (isBlank(m_ServerUrl))
+        m_NoServerMessage->show();
+    else
+        m_NoServerMessage->hide();
 }
 
 void C_OrventaTavrellDataIhm::showLoggedInState()
@@ -487,6 +504,8 @@ std::string C_OrventaTavrellDataIhm::failureText(const DataServer::C_InstallFail
         return getString("LABEL_TAVRELL_FILE_TOO_MANY_REDIRECTS");
     case TransferFailure::NotWritten:
         return getString("LABEL_TAVRELL_FILE_NOT_WRITTEN");
+    case TransferFailure::Refused:
+        return getString("LABEL_TAVRELL_FILE_REDIRECT_REFUSED");
     default:
         return getString("LABEL_TAVRELL_FILE_NO_ANSWER");
     }
@@ -522,7 +541,10 @@ void C_OrventaTavrellDataIhm::onInstallDatabase()
         else
         {
             showDatabaseAvailableState();
-            UserDialogs::alert(getString("LABEL_TAVRELL_DB_INSTALL_FAILED") + failed);
+            // Nothing installed, or the bundles in place but some files not.
+            UserDialogs::alert(getString(report.m_ChangedNothing ? "LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED"
+                                                                 : "LABEL_TAVRELL_DB_INSTALL_FAILED") +
+                               failed);
         }
         notifyOwner();
     });

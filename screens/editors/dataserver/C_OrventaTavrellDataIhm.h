@@ -10,8 +10,11 @@
 //
 // While an installation downloads, the dialog shows a progress bar and a
 // Cancel button and is the program's modal window; every window keeps
-// redrawing. Cancel (or closing the dialog) stops the installation and leaves
-// the user database as it was.
+// redrawing. An installation is all or nothing: Cancel (or closing the
+// dialog), or any file that does not come whole, leaves the user database as
+// it was, and the message names each file that failed and why.
+//
+// While no server address is set, the login tab says so from the start.
 
 #include "screens/editors/dataserver/BundleInstallation.h"
 #include "screens/editors/dataserver/C_DataServerAccount.h"
@@ -44,7 +47,8 @@ public:
     // Hides the window; the account, the inputs and the display state stay.
     // During an installation it cancels the installation too.
     void closeDialog();
-    // Opens the server's base URL in the browser (for users without an account).
+    // Opens the server's base URL in the browser (for users without an account);
+    // without an address, tells the user that none is set.
     void openServerPage();
     // Takes the server URL input as the server's base URL and writes it into
     // the preferences file at once.
@@ -102,6 +106,7 @@ public:
     Widget<Fl_Box>* getDatabaseLine() const { return m_DatabaseLine; }
     Widget<Fl_Button>* getInstallButton() const { return m_InstallButton; }
     Widget<Fl_Box>* getInstallSuccessMessage() const { return m_InstallSuccessMessage; }
+    Widget<Fl_Box>* getNoServerMessage() const { return m_NoServerMessage; }
     Widget<Fl_Progress>* getInstallProgress() const { return m_InstallProgress; }
     Widget<Fl_Button>* getCancelButton() const { return m_CancelButton; }
     Widget<Fl_Box>* getSettingsWarning() const { return m_SettingsWarning; }
@@ -111,6 +116,8 @@ public:
 private:
     void buildLoginTab();
     void buildSettingsTab();
+    // Shows the no-server message exactly while no server address is set.
+    void showServerAddressState();
     // Runs the window's callback: the owner's notification.
     void notifyOwner();
     // user id ":" password, as read at the last login.
@@ -145,6 +152,7 @@ private:
     Widget<Fl_Box>* m_DatabaseLine;
     Widget<Fl_Button>* m_InstallButton;
     Widget<Fl_Box>* m_InstallSuccessMessage;
+    Widget<Fl_Box>* m_NoServerMessage;
     Widget<Fl_Progress>* m_InstallProgress;
     Widget<Fl_Button>* m_CancelButton;
     std::string m_UserId;

@@ -14,12 +14,14 @@
 #include "model/pv/C_Regulator.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
+#include "platform/Platform.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <ostream>
@@ -363,27 +365,182 @@ TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)
     EXPECT_TRUE(cancelled.m_Failures.empty());
     EXPECT_EQ(DataServerTest::treeContents(root.path()), before);
 
-    // Without a cancel: every bundle of the categories renamed aside, the new
-    // ones in place, the user's own files untouched, no journal left.
+    // One download fails (the server has no such file): nothing is installed,
+    // no bundle is renamed aside, the missing "Sites" folder is not left behind.
+    const std::vector<std::pair<std::string, std::string>> oneMissing = {
+        {root.file("Modules/eu.modules.bundle"), server.url("/modules")},
+        {root.file("Sites/s.sites.bundle"), server.url("/missing")},
+        {root.file("Inverters/eu.inverters.bundle"), server.url("/good-inverters")},
+    };
+    const C_InstallReport failed =
+        installBundles(root.path(), CATEGORIES, oneMissing, noCredentials, 0, InstallProgress());
+    EXPECT_FALSE(failed.m_Cancelled);
+    EXPECT_TRUE(failed.m_ChangedNothing);
+    EXPECT_TRUE(failed.m_BackupFailures.empty());
+    ASSERT_EQ(failed.m_Failures.size(), 1u);
+    EXPECT_EQ(failed.m_Failures[0].first, root.file("Sites/s.sites.bundle"));
+    EXPECT_EQ(failed.m_Failures[0].second.m_Problem, InstallProblem::ErrorStatus);
+    EXPECT_EQ(failed.m_Failures[0].second.m_Status, 404);
+    EXPECT_EQ(DataServerTest::treeContents(root.path()), before);
+
+    // Every download whole: every bundle of the categories renamed aside, the
+    // new ones in place, the user's own files untouched, no journal left.
     const std::vector<std::pair<std::string, std::string>> good = {
         {root.file("Modules/eu.modules.bundle"), server.url("/modules")},
         {root.file("Inverters/eu.inverters.bundle"), server.url("/good-inverters")},
-        {root.file("Sites/s.sites.bundle"), server.url("/missing")},
     };
     const C_InstallReport report = installBundles(root.path(), CATEGORIES, good, noCredentials, 0, InstallProgress());
     EXPECT_FALSE(report.m_Cancelled);
+    EXPECT_FALSE(report.m_ChangedNothing);
     EXPECT_TRUE(report.m_BackupFailures.empty());
-    ASSERT_EQ(report.m_Failures.size(), 1u);
-    EXPECT_EQ(report.m_Failures[0].first, root.file("Sites/s.sites.bundle"));
-    EXPECT_EQ(report.m_Failures[0].second.m_Problem, InstallProblem::ErrorStatus);
-    EXPECT_EQ(report.m_Failures[0].second.m_Status, 404);
+    EXPECT_TRUE(report.m_Failures.empty());
     EXPECT_EQ(DataServerTest::treeContents(root.path()),
               (std::set<std::string>{"Modules/", "Modules/eu.modules.bundle=" + modules,
                                      "Modules/eu.modules.backup=" + bundleBytes<C_PVModule>("Europe 2009", 1, "old module"),
                                      "Modules/mine.module.xml=the user's own module", "Inverters/",
                                      "Inverters/eu.inverters.bundle=" + inverters,
                                      "Inverters/eu.inverters.backup=old inverters", "Regulators/",
-                                     "Regulators/r.regulators.backup=regulators", "Sites/"}));
+                                     "Regulators/r.regulators.backup=regulators"}));
+}
+
+namespace
+{
+// What the disk-flush observer was told, in order: for a file, its path and
+// contents at that moment; for a folder, its path and the names it held.
+struct FlushEvent
+{
+    std::string m_Path;
+    bool m_Folder;
+    std::string m_Contents;
+    std::set<std::string> m_Names;
+};
+
+class FlushRecorder
+{
+public:
+    FlushRecorder()
+    {
+        Platform::setDiskFlushObserver([this](int descriptor) {
+            FlushEvent event;
+            event.m_Path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)).string();
+            event.m_Folder = fs::is_directory(event.m_Path);
+            if (event.m_Folder)
+                for (const fs::directory_entry& entry : fs::directory_iterator(event.m_Path))
+                    event.m_Names.insert(entry.path().filename().string());
+            else
+                event.m_Contents = TestSupport::readFile(event.m_Path);
+            m_Events.push_back(event);
+        });
+    }
+    ~FlushRecorder() { Platform::setDiskFlushObserver(nullptr); }
+    FlushRecorder(const FlushRecorder&) = delete;
+    FlushRecorder& operator=(const FlushRecorder&) = delete;
+
+    std::vector<FlushEvent> m_Events;
+};
+
+// Every file of the tree that the run put in place (a new name, or new
+// contents under an old name) was flushed while it still had another name in
+// its folder (so before its rename), and its folder was flushed after it got
+// its name. A folder the run made was flushed into its parent. Returns the
+// index of the last event that put something in place.
+std::size_t expectFlushedBeforeRenameAndFolderAfter(const std::string& root, const std::set<std::string>& before,
+                                                    const std::set<std::string>& after,
+                                                    const std::vector<FlushEvent>& events)
+{
+    const fs::path base = fs::canonical(root);
+    std::size_t last = 0;
+    for (const std::string& entry : after)
+    {
+        if (before.count(entry) != 0)
+            continue;
+        const bool folder = entry.back() == '/';
+        const std::size_t cut = entry.find('=');
+        const fs::path path = base / (folder ? entry.substr(0, entry.size() - 1) : entry.substr(0, cut));
+        const std::string name = path.filename().string();
+        std::size_t renamed = 0;
+        if (!folder)
+        {
+            const std::string contents = entry.substr(cut + 1);
+            const auto flushed = std::find_if(events.begin(), events.end(), [&](const FlushEvent& e) {
+                return !e.m_Folder && e.m_Contents == contents && fs::path(e.m_Path).parent_path() == path.parent_path() &&
+                       fs::path(e.m_Path).filename() != name;
+            });
+            if (flushed == events.end())
+            {
+                ADD_FAILURE() << entry << " was not flushed before its rename";
+                continue;
+            }
+            renamed = static_cast<std::size_t>(flushed - events.begin());
+        }
+        const auto folderFlushed = std::find_if(events.begin() + renamed, events.end(), [&](const FlushEvent& e) {
+            return e.m_Folder && fs::path(e.m_Path) == path.parent_path() && e.m_Names.count(name) != 0;
+        });
+        if (folderFlushed == events.end())
+            ADD_FAILURE() << entry << ": its folder was not flushed after it got its name";
+        else
+            last = std::max(last, static_cast<std::size_t>(folderFlushed - events.begin()));
+    }
+    return last;
+}
+} // namespace
+
+TEST(InstallBundles, EveryFileIsOnTheDiskBeforeItsRenameAndItsFolderAfter)
+{
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string sites = bundleBytes<C_PVSite>("Europe 2010", 1, "site");
+    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    server.setReply("/modules", LocalHttpServer::response(200, modules));
+    server.setReply("/sites", LocalHttpServer::response(200, sites));
+
+    TemporaryDirectory root;
+    makeFile(root.file("Modules/eu.modules.bundle"), "old modules");
+    makeFile(root.file("Modules/eu.modules.backup"), "older modules");
+    makeFile(root.file("Modules/mine.module.xml"), "the user's own module");
+    makeFile(root.file("Regulators/r.regulators.bundle"), "regulators");
+    const std::set<std::string> before = DataServerTest::treeContents(root.path());
+
+    FlushRecorder recorder;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {root.file("Modules/eu.modules.bundle"), server.url("/modules")},
+        {root.file("Sites/eu.sites.bundle"), server.url("/sites")},
+    };
+    const C_InstallReport report = installBundles(
+        root.path(), CATEGORIES, files, [](const std::string&) { return std::string(); }, 0, InstallProgress());
+    ASSERT_TRUE(report.m_Failures.empty());
+    ASSERT_TRUE(report.m_BackupFailures.empty());
+    const std::set<std::string> after = DataServerTest::treeContents(root.path());
+    ASSERT_EQ(after, (std::set<std::string>{"Modules/", "Modules/eu.modules.bundle=" + modules,
+                                            "Modules/eu.modules.backup=old modules",
+                                            "Modules/mine.module.xml=the user's own module", "Regulators/",
+                                            "Regulators/r.regulators.backup=regulators", "Sites/",
+                                            "Sites/eu.sites.bundle=" + sites}));
+    const std::vector<FlushEvent>& events = recorder.m_Events;
+    const std::size_t lastPut = expectFlushedBeforeRenameAndFolderAfter(root.path(), before, after, events);
+
+    // The journal is on the disk, under its own name, before the first bundle
+    // is renamed aside, and its removal is on the disk after the last rename.
+    const std::string base = fs::canonical(root.path()).string();
+    const std::string journal = INSTALLATION_JOURNAL;
+    const auto journalFlushed = std::find_if(events.begin(), events.end(), [&](const FlushEvent& e) {
+        return !e.m_Folder && fs::path(e.m_Path).parent_path() == base &&
+               fs::path(e.m_Path).filename().string().rfind("." + journal + ".", 0) == 0;
+    });
+    ASSERT_NE(journalFlushed, events.end());
+    EXPECT_EQ(journalFlushed->m_Contents, "Modules/eu.modules.bundle\nRegulators/r.regulators.bundle\n");
+    const auto journalInPlace = std::find_if(journalFlushed, events.end(), [&](const FlushEvent& e) {
+        return e.m_Folder && e.m_Path == base && e.m_Names.count(journal) != 0;
+    });
+    const auto firstBackup = std::find_if(events.begin(), events.end(), [&](const FlushEvent& e) {
+        return !e.m_Folder && (e.m_Contents == "old modules" || e.m_Contents == "regulators");
+    });
+    ASSERT_NE(journalInPlace, events.end());
+    ASSERT_NE(firstBackup, events.end());
+    EXPECT_LT(journalInPlace - events.begin(), firstBackup - events.begin());
+    const auto journalGone = std::find_if(events.begin() + lastPut, events.end(), [&](const FlushEvent& e) {
+        return e.m_Folder && e.m_Path == base && e.m_Names.count(journal) == 0 && e.m_Names.count("Sites") != 0;
+    });
+    EXPECT_NE(journalGone, events.end());
 }
 
 TEST(RestoreInterruptedInstallation, PutsBackTheBundlesTheJournalLists)
@@ -414,6 +571,28 @@ TEST(RestoreInterruptedInstallation, PutsBackTheBundlesTheJournalLists)
     makeFile(root.file("Modules/a.modules.backup"), "old a");
     EXPECT_TRUE(restoreInterruptedInstallation(root.path()).empty());
     EXPECT_FALSE(fs::exists(root.file("Modules/a.modules.bundle")));
+}
+
+TEST(RestoreInterruptedInstallation, EachBundlePutBackIsOnTheDiskBeforeTheJournalGoes)
+{
+    TemporaryDirectory root;
+    makeFile(root.file(INSTALLATION_JOURNAL), "Modules/a.modules.bundle\nInverters/x.inverters.bundle\n");
+    makeFile(root.file("Modules/a.modules.backup"), "old a");
+    makeFile(root.file("Inverters/x.inverters.backup"), "old x");
+    const std::set<std::string> before = DataServerTest::treeContents(root.path());
+
+    FlushRecorder recorder;
+    EXPECT_TRUE(restoreInterruptedInstallation(root.path()).empty());
+    const std::set<std::string> after = DataServerTest::treeContents(root.path());
+    ASSERT_EQ(after, (std::set<std::string>{"Modules/", "Modules/a.modules.bundle=old a", "Inverters/",
+                                            "Inverters/x.inverters.bundle=old x"}));
+    const std::size_t lastPut = expectFlushedBeforeRenameAndFolderAfter(root.path(), before, after, recorder.m_Events);
+    const std::string base = fs::canonical(root.path()).string();
+    EXPECT_NE(std::find_if(recorder.m_Events.begin() + lastPut, recorder.m_Events.end(),
+                           [&](const FlushEvent& e) {
+                               return e.m_Folder && e.m_Path == base && e.m_Names.count(INSTALLATION_JOURNAL) == 0;
+                           }),
+              recorder.m_Events.end());
 }
 
 TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)

@@ -11,7 +11,9 @@
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
+#include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
+#include "support/LabelFit.h"
 #include "support/LocalHttpServer.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -98,6 +100,7 @@ protected:
     {
         std::string state;
         const std::pair<const char*, Fl_Widget*> widgets[] = {
+            {"no-server ", d.getNoServerMessage()},
             {"bad-password ", d.getBadPasswordMessage()}, {"connection-failed ", d.getConnectionFailedMessage()},
             {"login ", d.getLoginButton()},               {"logout ", d.getLogoutButton()},
             {"no-account ", d.getNoAccountLink()},        {"database ", d.getDatabaseLine()},
@@ -329,21 +332,65 @@ TEST_F(DataServerDialogTest, ServerPageOpensOnlyAWebPage)
     {
         std::string url;
         bool opened;
+        bool saysNoServer;
     };
-    const Case cases[] = {{"https://data.example.invalid", true},
-                          {"http://data.example.invalid/x", true},
-                          {"/usr/share/applications/evil.desktop", false},
-                          {"file:///bin/sh", false},
-                          {"", false}};
+    const Case cases[] = {{"https://data.example.invalid", true, false},
+                          {"http://data.example.invalid/x", true, false},
+                          {"/usr/share/applications/evil.desktop", false, false},
+                          {"file:///bin/sh", false, false},
+                          {"", false, true},
+                          {"  ", false, true}};
     for (const Case& c : cases)
     {
         const auto dialog = makeDialog(c.url);
         m_Opened.clear();
+        m_Dialogs.m_Alerts.clear();
         testing::internal::CaptureStdout();
         dialog->getNoAccountLink()->do_callback();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(m_Opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+        // Without an address the user is told why nothing opens.
+        EXPECT_EQ(m_Dialogs.m_Alerts, c.saysNoServer ? std::vector<std::string>{dialog->getString("LABEL_TAVRELL_NO_SERVER")}
+                                                     : std::vector<std::string>{})
+            << "[" << c.url << "]";
     }
+}
+
+TEST_F(DataServerDialogTest, TheAccountTabSaysFromTheStartThatNoServerIsSet)
+{
+    for (const char* url : {"", "  "})
+    {
+        const auto dialog = makeDialog(url);
+        EXPECT_EQ(loginTabState(*dialog), std::string("no-server ") + LOGGED_OUT) << "[" << url << "]";
+        EXPECT_EQ(dialog->getNoServerMessage()->getLabel(), dialog->getString("LABEL_TAVRELL_NO_SERVER"));
+    }
+    EXPECT_EQ(loginTabState(*makeDialog("https://data.example.invalid")), LOGGED_OUT);
+
+    // The message follows the address of the settings tab.
+    const auto dialog = makeDialog("");
+    dialog->getServerUrlInput()->value("https://data.example.invalid");
+    dialog->getApplyServerUrlButton()->do_callback();
+    EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT);
+    dialog->getServerUrlInput()->value("");
+    dialog->getApplyServerUrlButton()->do_callback();
+    EXPECT_EQ(loginTabState(*dialog), std::string("no-server ") + LOGGED_OUT);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+
+    // Its text wraps inside its box, in each language.
+    const std::string language = I_StringsLocalizer::getCurrentLanguage();
+    for (const char* shown : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(shown);
+        Widget<Fl_Box>& message = *dialog->getNoServerMessage();
+        EXPECT_EQ(message.getLabel(), dialog->getString("LABEL_TAVRELL_NO_SERVER")) << shown;
+        FltkTest::showAndWait(*dialog);
+        const auto misfits = TestSupport::findLabelMisfits(*dialog);
+        EXPECT_TRUE(misfits.empty()) << TestSupport::describeMisfits(shown, misfits);
+        EXPECT_LE(message.y() + message.h(), dialog->getNoAccountLink()->y()) << shown;
+        TestSupport::writeScreenshot(*dialog, std::string("OrventaTavrellDataIhm_NoServer_") + shown);
+    }
+    I_StringsLocalizer::setLanguage(language);
+    dialog->hide();
 }
 
 TEST_F(DataServerDialogTest, LoginAnswers)
@@ -620,6 +667,8 @@ TEST_F(DataServerDialogTest, FailedDownloadsAreReportedAndKeepThePreviousBundles
     TestSupport::writeFile(root + "/Modules/eu.modules.bundle", oldModules);
     TestSupport::writeFile(root + "/Inverters/eu.inverters.bundle", oldInverters);
 
+    const std::set<std::string> before = DataServerTest::treeContents(root);
+
     const auto dialog = makeDialog(server.url(""));
     FltkTest::CallbackCounter owner;
     owner.attach(dialog.get());
@@ -627,7 +676,7 @@ TEST_F(DataServerDialogTest, FailedDownloadsAreReportedAndKeepThePreviousBundles
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& alert = m_Dialogs.m_Alerts[0];
-    EXPECT_EQ(alert.rfind(dialog->getString("LABEL_TAVRELL_DB_INSTALL_FAILED"), 0), 0u) << alert;
+    EXPECT_EQ(alert.rfind(dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED"), 0), 0u) << alert;
     for (const char* file : {"Modules/eu.modules.bundle", "Inverters/eu.inverters.bundle", "Sites/sites.sites.bundle"})
     {
         EXPECT_NE(alert.find(file), std::string::npos) << file;
@@ -641,6 +690,121 @@ TEST_F(DataServerDialogTest, FailedDownloadsAreReportedAndKeepThePreviousBundles
     EXPECT_EQ(folderNames("Inverters"), (std::set<std::string>{"eu.inverters.bundle"}));
     EXPECT_EQ(bundleSummary<C_Inverter>(root + "/Inverters/eu.inverters.bundle"), "Europe 2009|old inverter 1");
     EXPECT_EQ(folderNames("Sites"), (std::set<std::string>{}));
+    EXPECT_EQ(DataServerTest::treeContents(root), before);
+}
+
+// An installation is all or nothing: whichever way one download fails, the
+// user database stays byte for byte as it was (no bundle renamed aside, no
+// folder made, no file left), the message names the file and why, and the
+// same session installs once the server sends every file whole.
+TEST_F(DataServerDialogTest, AFailedDownloadChangesNothingAndSaysWhichFileAndWhy)
+{
+    const DataServerTest::ShortTimeouts timeouts(3000, 1000, 1000);
+    const DataServerTest::SmallLimits limits(2048, 64 * 1024, 3);
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
+    const std::string sites = bundleBytes<C_PVSite>("Europe 2010", 1, "site");
+    const std::string oldModules = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+    const std::string oldInverters = bundleBytes<C_Inverter>("Europe 2009", 1, "old inverter");
+    const std::string length = std::to_string(inverters.size());
+    const std::string halfInverters = inverters.substr(0, inverters.size() / 2);
+
+    LocalHttpServer plain(LocalHttpServer::response(200, inverters));
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), m_Certificate);
+    server.setReply("/files/eu.modules.bundle", LocalHttpServer::response(200, modules));
+    server.setReply("/files/eu.sites.bundle", LocalHttpServer::response(200, sites));
+    const std::string invertersTarget = "/files/eu.inverters.bundle";
+    const std::string bundleList = "Modules/eu.modules.bundle " + server.url("/files/eu.modules.bundle") +
+                                   " Inverters/eu.inverters.bundle " + server.url(invertersTarget) +
+                                   " Sites/eu.sites.bundle " + server.url("/files/eu.sites.bundle");
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+
+    // Bundles in categories the server delivers and in others, a backup, the
+    // user's own file; no "Sites" folder yet.
+    const std::string root = m_DataBase.path();
+    for (const char* folder : {"Modules", "Inverters", "Regulators", "Batteries"})
+        fs::create_directories(root + "/" + folder);
+    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", oldModules);
+    TestSupport::writeFile(root + "/Modules/eu.modules.backup", "older modules");
+    TestSupport::writeFile(root + "/Modules/mine.module.xml", "the user's own module");
+    TestSupport::writeFile(root + "/Inverters/eu.inverters.bundle", oldInverters);
+    TestSupport::writeFile(root + "/Regulators/r.regulators.bundle", "regulators");
+    TestSupport::writeFile(root + "/Batteries/b.batteries.bundle", "batteries");
+    const std::set<std::string> before = DataServerTest::treeContents(root);
+
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    testing::internal::CaptureStdout();
+    logIn(*dialog, "jean", "s3cret");
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+
+    struct Case
+    {
+        const char* name;
+        LocalHttpServer::Reply reply;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"over the cap", LocalHttpServer::streamed(std::string(4096, 'x'), 1000000, 0, -1),
+         dialog->getString("LABEL_TAVRELL_FILE_TOO_LARGE")},
+        {"announced over the cap", LocalHttpServer::streamed(std::string(4096, 'a'), 1, 0, 1 << 20),
+         dialog->getString("LABEL_TAVRELL_FILE_TOO_LARGE")},
+        {"cut by the server",
+         LocalHttpServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\nConnection: close\r\n\r\n" +
+                                halfInverters},
+         dialog->getString("LABEL_TAVRELL_FILE_NO_ANSWER")},
+        {"stalled", LocalHttpServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\n\r\n" + halfInverters, true},
+         dialog->getString("LABEL_TAVRELL_FILE_TOO_SLOW")},
+        {"redirected to plain http", LocalHttpServer::Reply{LocalHttpServer::redirect(plain.url("/eu.inverters.bundle"))},
+         dialog->getString("LABEL_TAVRELL_FILE_REDIRECT_REFUSED")},
+        {"redirected to a local file", LocalHttpServer::Reply{LocalHttpServer::redirect("file:///etc/passwd")},
+         dialog->getString("LABEL_TAVRELL_FILE_REDIRECT_REFUSED")},
+        {"redirected without end", LocalHttpServer::Reply{LocalHttpServer::redirect(invertersTarget)},
+         dialog->getString("LABEL_TAVRELL_FILE_TOO_MANY_REDIRECTS")},
+        {"error status", LocalHttpServer::Reply{LocalHttpServer::response(500, "oops")},
+         dialog->getString("LABEL_TAVRELL_FILE_REFUSED_BY_SERVER") + " (500)"},
+        {"not a bundle", LocalHttpServer::Reply{LocalHttpServer::response(200, "<html>maintenance</html>")},
+         dialog->getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE")},
+        {"a bundle of another kind", LocalHttpServer::Reply{LocalHttpServer::response(200, modules)},
+         dialog->getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE")},
+    };
+    for (const Case& c : cases)
+    {
+        server.setReply(invertersTarget, c.reply);
+        m_Dialogs.m_Alerts.clear();
+        testing::internal::CaptureStdout();
+        dialog->getInstallButton()->do_callback();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(DataServerTest::treeContents(root), before) << c.name;
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << c.name;
+        EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") + "\n" + root +
+                                             "/Inverters/eu.inverters.bundle : " + c.reason)
+            << c.name;
+        EXPECT_NE(printed.find("Error : bundle not installed : " + root + "/Inverters/eu.inverters.bundle"),
+                  std::string::npos)
+            << c.name << ": " << printed;
+        EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE) << c.name;
+    }
+    // The password never went in clear.
+    EXPECT_TRUE(plain.requests().empty());
+
+    // Without a restart, the next installation with every file whole goes through.
+    server.setReply(invertersTarget, LocalHttpServer::response(200, inverters));
+    m_Dialogs.m_Alerts.clear();
+    dialog->getInstallButton()->do_callback();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_EQ(loginTabState(*dialog), INSTALLED);
+    EXPECT_EQ(DataServerTest::treeContents(root),
+              (std::set<std::string>{"Modules/", "Modules/eu.modules.bundle=" + modules,
+                                     "Modules/eu.modules.backup=" + oldModules,
+                                     "Modules/mine.module.xml=the user's own module", "Inverters/",
+                                     "Inverters/eu.inverters.bundle=" + inverters,
+                                     "Inverters/eu.inverters.backup=" + oldInverters, "Regulators/",
+                                     "Regulators/r.regulators.backup=regulators", "Batteries/",
+                                     "Batteries/b.batteries.backup=batteries", "Sites/",
+                                     "Sites/eu.sites.bundle=" + sites}));
 }
 
 TEST_F(DataServerDialogTest, ABundleListThatCannotBeReadInstallsNothingButBacksUp)
@@ -670,7 +834,7 @@ TEST_F(DataServerDialogTest, NoServerSetIsSaidPlainly)
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "[" << url << "]";
         EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_NO_SERVER"));
         EXPECT_NE(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_HTTPS_REQUIRED"));
-        EXPECT_EQ(loginTabState(*dialog), LOGGED_OUT);
+        EXPECT_EQ(loginTabState(*dialog), std::string("no-server ") + LOGGED_OUT);
     }
 }
 
@@ -752,7 +916,7 @@ TEST_F(DataServerDialogTest, EachDownloadLimitIsNamedAndLeavesTheDatabaseAsItWas
     logInAndInstall(*dialog);
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    std::string expected = dialog->getString("LABEL_TAVRELL_DB_INSTALL_FAILED");
+    std::string expected = dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED");
     for (const auto& c : cases)
         expected += "\n" + root + "/" + c.file + " : " + dialog->getString(c.key);
     EXPECT_EQ(m_Dialogs.m_Alerts[0], expected);
