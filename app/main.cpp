@@ -86,8 +86,11 @@ int main(int argc, char** argv)
         // What a killed run left in the user's folders is put right first.
         DataServer::tidyUserDataBaseAtStartUp();
         // A new user finds the sample stations, equipment and project in the
-        // user database; what could not be copied is simply missing there.
-        UserDataBaseSamples::seedUserDataBase();
+        // user database. What could not be copied is missing there, and the
+        // user is told once where and why; the program goes on.
+        const UserDataBaseSamples::C_SeedingOutcome seeding = UserDataBaseSamples::seedUserDataBase();
+        if (!seeding)
+            UserDialogs::alert(UserDataBaseSamples::failureMessage(seeding));
         FL_NORMAL_SIZE = 14;
 
         description.add_options()

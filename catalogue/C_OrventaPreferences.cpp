@@ -112,26 +112,25 @@ void C_OrventaPreferences::load()
     }
     if (failure.empty())
         return;
-    // Keep the unreadable file before it is rewritten: a copy, or the file
-    // itself moved aside when it cannot even be copied (not a folder in its
-    // place, which stays where it is).
-    boost::system::error_code error;
-    boost::filesystem::copy_file(path, getBackupFilePath(), boost::filesystem::copy_options::overwrite_existing,
-                                 error);
+    // Keep the unreadable file before it is rewritten: a whole copy, or the
+    // file itself moved aside when it cannot even be copied (not a folder in
+    // its place, which stays where it is).
+    int error = CatalogueFiles::copyFile(path, getBackupFilePath());
     boost::system::error_code kindError;
-    if (error && !boost::filesystem::is_directory(path, kindError))
+    if (error != 0 && !boost::filesystem::is_directory(path, kindError))
     {
         boost::system::error_code moveError;
         boost::filesystem::rename(path, getBackupFilePath(), moveError);
         if (!moveError)
-            error.clear();
+            error = 0;
     }
-    if (error)
+    if (error != 0)
     {
         // Nothing may be written over a file that could not be kept.
         m_LeaveFileAsItIs = true;
         notifyUser("The preferences file " + path + " could not be read (" + failure +
-                   ") and could not be kept aside: " + error.message());
+                   ") and could not be kept aside: " +
+                   C_CaracterSetConversions::Latin1ToLocal(FileErrors::systemCause(error)));
     }
     else
         notifyUser("The preferences file " + path + " could not be read (" + failure + "). It was kept as " +

@@ -3,14 +3,18 @@
 #include "catalogue/C_FileWriteBuffer.h"
 #include "catalogue/FileErrors.h"
 #include "foundation/C_ZarkelException.h"
+#include "platform/FileReplacement.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace CatalogueFiles
 {
@@ -157,16 +161,47 @@ std::string readFailureCause(const std::string& kind)
 }
 } // namespace
 
-void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
-                    const std::function<void(std::ostream&)>& write)
+namespace
 {
-    // Text and binary modes write the same bytes on this system.
-    (void)binary;
-    namespace fs = boost::filesystem;
+namespace fs = boost::filesystem;
+
+// The system's error number of the exception being handled, for a failed
+// copy; the stream's own error number when it has one.
+int copyFailureError(int streamError)
+{
+    if (streamError != 0)
+        return streamError;
+    try
+    {
+        throw;
+    }
+    catch (const C_SystemFailure& failure)
+    {
+        return failure.m_Error;
+    }
+    catch (const boost::filesystem::filesystem_error& error)
+    {
+        return error.code().value();
+    }
+    catch (...)
+    {
+        return EIO;
+    }
+}
+
+// Writes fileName through a temporary file of the program's name in its
+// folder: write fills the stream, the file is closed, check (when given)
+// looks at the complete temporary file, and the temporary file then replaces
+// fileName durably (Platform::replaceFile). On any failure the temporary file
+// is removed and the failure passes (C_SystemFailure for the system's errors).
+// buffer is the caller's, so that it can tell the stream's own error.
+void writeThroughTemporary(const std::string& fileName, const std::string& createFolder,
+                           const std::function<void(std::ostream&)>& write,
+                           const std::function<void(const fs::path& temporary)>& check, C_FileWriteBuffer& buffer)
+{
     const fs::path target(fileName);
     const fs::path folder = target.parent_path();
     fs::path temporary;
-    C_FileWriteBuffer buffer;
     try
     {
         if (!createFolder.empty() && !folder.empty() &&
@@ -186,20 +221,92 @@ void saveAtomically(const std::string& fileName, bool binary, const std::string&
         }
         if (!buffer.close())
             throw C_SystemFailure{buffer.error()};
-        if (std::rename(temporary.string().c_str(), target.string().c_str()) != 0)
-            throw C_SystemFailure{errno};
+        if (check)
+            check(temporary);
+        const int error = Platform::replaceFile(temporary.string(), target.string());
+        if (error != 0)
+            throw C_SystemFailure{error};
     }
     catch (...)
     {
-        const std::string cause = saveFailureCause(buffer.error());
-        buffer.close();
+        // The file is removed while the buffer may still hold it open: what
+        // is left in the buffer is never written.
         if (!temporary.empty())
         {
             boost::system::error_code ignored;
             fs::remove(temporary, ignored);
         }
-        throw C_ZarkelException(FileErrors::notSaved(fileName, cause));
+        throw;
     }
+}
+} // namespace
+
+void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
+                    const std::function<void(std::ostream&)>& write)
+{
+    // Text and binary modes write the same bytes on this system.
+    (void)binary;
+    C_FileWriteBuffer buffer;
+    try
+    {
+        writeThroughTemporary(fileName, createFolder, write, nullptr, buffer);
+    }
+    catch (...)
+    {
+        throw C_ZarkelException(FileErrors::notSaved(fileName, saveFailureCause(buffer.error())));
+    }
+}
+
+int copyFile(const std::string& source, const std::string& target)
+{
+    // Not blocking on a named pipe or a device: only a regular file is copied.
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return errno != 0 ? errno : EIO;
+    struct stat status;
+    int result = ::fstat(in, &status) != 0 ? errno : 0;
+    if (result == 0 && !S_ISREG(status.st_mode))
+        result = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    if (result == 0)
+    {
+        off_t copied = 0;
+        C_FileWriteBuffer buffer;
+        try
+        {
+            writeThroughTemporary(
+                target, std::string(),
+                [in, &copied](std::ostream& out) {
+                    std::vector<char> block(64 * 1024);
+                    while (out)
+                    {
+                        const ssize_t count = ::read(in, block.data(), block.size());
+                        if (count < 0 && errno == EINTR)
+                            continue;
+                        if (count < 0)
+                            throw C_SystemFailure{errno};
+                        if (count == 0)
+                            break;
+                        out.write(block.data(), count);
+                        copied += count;
+                    }
+                },
+                // The copy on the disk is as long as the source was when the copy began.
+                [&status, &copied](const fs::path& temporary) {
+                    struct stat written;
+                    if (::stat(temporary.c_str(), &written) != 0)
+                        throw C_SystemFailure{errno};
+                    if (copied != status.st_size || written.st_size != copied)
+                        throw C_SystemFailure{EIO};
+                },
+                buffer);
+        }
+        catch (...)
+        {
+            result = copyFailureError(buffer.error());
+        }
+    }
+    ::close(in);
+    return result;
 }
 
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,

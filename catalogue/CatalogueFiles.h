@@ -1,8 +1,8 @@
 #pragma once
 // File-system helpers of the catalogue object files and bundles: path
-// composition, file names made from object names, and atomic saves (the
+// composition, file names made from object names, atomic saves and copies (the
 // content is written to a temporary file in the target's folder, which
-// replaces the target only after a successful write and close).
+// replaces the target only after a successful write, close and flush).
 
 #include <functional>
 #include <iosfwd>
@@ -29,8 +29,10 @@ bool exists(const std::string& path);
 
 // Writes a file atomically: write receives a stream opened on a temporary
 // file in the target's folder and writes the whole content; the file is then
-// closed and, only when everything succeeded, renamed over fileName. On any
-// failure the temporary file is removed, fileName keeps its previous content
+// closed and, only when everything succeeded, flushed to the disk, renamed
+// over fileName and the folder flushed (Platform::replaceFile), so that not
+// even a power cut leaves a partial file. On any failure (a failed flush
+// included) the temporary file is removed, fileName keeps its previous content
 // and a C_ZarkelException names the file and the cause in the user's words
 // (FileErrors: "no space left on the disk", "permission denied", ...). When
 // createFolder is not empty and the target's folder is missing, that folder is
@@ -38,6 +40,14 @@ bool exists(const std::string& path);
 // callers' sake: both modes write the same bytes here.
 void saveAtomically(const std::string& fileName, bool binary, const std::string& createFolder,
                     const std::function<void(std::ostream&)>& write);
+
+// Copies the regular file source to target by reading and writing, the way
+// saveAtomically writes (a temporary file in target's folder, flushed, then
+// renamed over target), so that it works across file systems and never
+// leaves an empty or partial target: target is the whole copy, or as it was.
+// The copy is checked against the source's size before it replaces target.
+// Returns 0, or the system's error number (FileErrors::systemCause tells it).
+int copyFile(const std::string& source, const std::string& target);
 
 // The tail of the temporary file names of the program, as the file-system
 // library's unique_path fills it: every '%' becomes a lowercase hex digit.

@@ -45,6 +45,10 @@ const std::map<std::string, std::string>& builtInTexts()
         {"LABEL_OPENER_FILE_MISSING", "the file does not exist"},
         {"LABEL_OPENER_FAILED", "the program that opens documents reported a failure (status %1%)"},
         {"LABEL_OPENER_STOPPED", "the program that opens documents was stopped"},
+        {"LABEL_SAMPLES_NOT_COPIED",
+         "The sample stations, equipment, site and project could not be copied into the folder %1%: %2%."},
+        {"LABEL_SAMPLES_NOT_READ",
+         "The sample stations, equipment, site and project could not be read from the folder %1%: %2%."},
     };
     return texts;
 }
@@ -168,6 +172,16 @@ std::string notRead(const std::string& path, const std::string& cause)
 {
     return fill(text("LABEL_FILE_NOT_READ"), C_CaracterSetConversions::LocalToLatin1(path), cause);
 }
+std::string samplesNotCopied(const std::string& folder, const std::string& cause)
+{
+    return fill(text("LABEL_SAMPLES_NOT_COPIED"), C_CaracterSetConversions::LocalToLatin1(folder), cause);
+}
+
+std::string samplesNotRead(const std::string& folder, const std::string& cause)
+{
+    return fill(text("LABEL_SAMPLES_NOT_READ"), C_CaracterSetConversions::LocalToLatin1(folder), cause);
+}
+
 std::string notOpened(const std::string& path, const Platform::C_OpenOutcome& outcome)
 {
     // xdg-open's exit statuses: 1 a wrong command line, 2 a file that does not

@@ -38,6 +38,11 @@ std::string notSaved(const std::string& path, const std::string& cause);
 // "The file <path> could not be read: <cause>."
 std::string notRead(const std::string& path, const std::string& cause);
 
+// The shipped samples could not be copied into a folder of the user's
+// database, or could not be read from their own folder: the folder and the cause.
+std::string samplesNotCopied(const std::string& folder, const std::string& cause);
+std::string samplesNotRead(const std::string& folder, const std::string& cause);
+
 // "The document <path> could not be opened: <why>", for an opening that did
 // not succeed: no opener installed, no application for the kind of file, the
 // file missing, or the opener's own failure status.

@@ -1,6 +1,7 @@
 #include "foundation/I_DataFunction.h"
 
 #include "foundation/C_CheckedXmlIArchive.h"
+#include "platform/FileReplacement.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/xml_oarchive.hpp>
@@ -10,6 +11,7 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <cstring>
 #include <fstream>
 
 BOOST_CLASS_VERSION(Maths::I_DataFunction, 0)
@@ -58,11 +60,11 @@ void I_DataFunction::save(const std::string& fileName) const
         if (out.fail())
             throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error,
                                                     fileName.c_str());
-        boost::system::error_code renameError;
-        fs::rename(temporary, target, renameError);
-        if (renameError)
+        // Flushed to the disk, renamed over the target, the folder flushed.
+        const int error = Platform::replaceFile(temporary.string(), target.string());
+        if (error != 0)
             throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error,
-                                                    fileName.c_str(), renameError.message().c_str());
+                                                    fileName.c_str(), std::strerror(error));
     }
     catch (...)
     {

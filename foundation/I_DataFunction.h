@@ -38,8 +38,9 @@ public:
     // Adds (x, y) unless a point has abscissa x already; that point keeps its value.
     virtual void addPoint(const double& x, const double& y);
 
-    // The points as an XML archive. The file is written beside the target and renamed over
-    // it once complete, so a failed save leaves the previous file. Errors leave as
+    // The points as an XML archive. The file is written beside the target, flushed to the
+    // disk and renamed over it once complete, so a failed save or a power cut leaves the
+    // previous file. Errors leave as
     // boost::archive::archive_exception.
     void save(const std::string& fileName) const;
     // Replaces the points by those of the file; on any error the points are unchanged and

@@ -11,6 +11,7 @@
 #include "geodesy/I_GeoidCalculator.h"
 #include "geodesy/I_MNT.h"
 #include "geodesy/TerrainSerialization.h"
+#include "platform/FileReplacement.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/serialization/nvp.hpp>
@@ -163,11 +164,8 @@ void C_Earth::save(const std::string& fileName) const
         boost::filesystem::remove(temporary, error);
         throw;
     }
-    boost::filesystem::rename(temporary, target, error);
-    if (error)
-    {
-        boost::filesystem::remove(temporary, error);
+    // Flushed to the disk, renamed over the target, the folder flushed.
+    if (Platform::replaceFile(temporary.string(), target.string()) != 0)
         throw C_ZarkelException("Error while writing file : " + fileName);
-    }
 }
 } // namespace Geo

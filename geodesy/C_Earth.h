@@ -31,7 +31,7 @@ public:
     // the archive's or the part's exception then reaches the caller.
     void load(const std::string& fileName);
     // Writes the Earth model file through a temporary file in the target's
-    // folder, renamed over the target once written and closed.
+    // folder, renamed over the target once written, closed and flushed to the disk.
     void save(const std::string& fileName) const;
 
     template <class Archive> void serialize(Archive& ar, const unsigned int version);

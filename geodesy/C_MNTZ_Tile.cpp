@@ -5,6 +5,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "geodesy/I_MNT.h"
 #include "geodesy/TerrainSerialization.h"
+#include "platform/FileReplacement.h"
 
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/nvp.hpp>
@@ -202,11 +203,10 @@ void C_MNTZ_Tile::saveToDisk(const std::string& fileName) const
             }
         }
     }
-    boost::system::error_code error;
-    if (written)
-        boost::filesystem::rename(temporary, target, error);
-    if (!written || error)
+    // Flushed to the disk, renamed over the target, the folder flushed.
+    if (!written || Platform::replaceFile(temporary.string(), target.string()) != 0)
     {
+        boost::system::error_code error;
         boost::filesystem::remove(temporary, error);
         throw C_ZarkelException("Error while writing file : " + fileName);
     }

@@ -31,8 +31,9 @@ public:
     // the tile without heights.
     void loadDataInMemory() override;
     // Writes the tile as an MNTZ file (bzip2 block size 9, work factor 30) through
-    // a temporary file renamed over the target. Throws C_ZarkelException when the
-    // file cannot be written, or when a non-void tile's heights are not in memory.
+    // a temporary file flushed to the disk and renamed over the target. Throws
+    // C_ZarkelException when the file cannot be written, or when a non-void
+    // tile's heights are not in memory.
     void saveToDisk(const std::string& fileName) const;
 
     // Bits 8 to 23 plus bits 24 to 31 of the value, added as numbers.

@@ -3,6 +3,7 @@
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/C_CodeNamesTable.h"
+#include "platform/FileReplacement.h"
 
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/map.hpp>
@@ -89,7 +90,8 @@ void C_Country::convertCSVCountryList()
         out.close();
         written = !out.fail();
     }
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0)
+    // Flushed to the disk and renamed over the previous list (removed on failure).
+    if (!written || Platform::replaceFile(temporary, target) != 0)
     {
         std::remove(temporary.c_str());
         throw C_ZarkelException("Error while writing file : " + target);

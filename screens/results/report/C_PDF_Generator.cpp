@@ -7,6 +7,7 @@
 #include "foundation/Units.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/FieldLayout.h"
+#include "platform/FileReplacement.h"
 #include "screens/results/report/ReportTextFit.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -304,12 +305,12 @@ void C_PDF_Generator::saveDocument()
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0)
-        abandon(errno, fd);
     if (::close(fd) != 0)
         abandon(errno, -1);
-    if (::rename(temporary.c_str(), m_FileName.c_str()) != 0)
-        abandon(errno, -1);
+    // Flushed to the disk, renamed over the target, the folder flushed.
+    const int error = Platform::replaceFile(temporary, m_FileName);
+    if (error != 0)
+        abandon(error, -1);
 }
 
 // ---------------------------------------------------------------- primitives

@@ -20,9 +20,10 @@
 // turns the report into a failure; generate() then throws C_ZarkelException
 // with a message naming the file and the cause. A font file that cannot be
 // read is such a failure. The document is written to a temporary file in the
-// target folder and renamed over the target only after every byte was written
-// and the file closed, so a report that fails leaves nothing where the report
-// should be and an older report there untouched.
+// target folder and renamed over the target only after every byte was written,
+// the file closed and flushed to the disk (the folder is flushed after the
+// rename), so a report that fails, or a power cut, leaves nothing where the
+// report should be and an older report there untouched.
 
 #include "foundation/I_StringsLocalizer.h"
 
