@@ -21,11 +21,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <iostream>
 #include <istream>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = boost::filesystem;
 
@@ -233,44 +231,6 @@ bool isDirectory(const fs::path& path)
     return fs::is_directory(fs::status(path, ignored));
 }
 
-// Writes text as the file path through a temporary file of its folder (named
-// as a save's, so that a stale one is tidied away), flushed to the disk
-// before it is renamed over path, and the folder flushed after. Throws
-// C_ZarkelException naming the file and the cause.
-void writeFileFlushed(const fs::path& path, const std::string& text)
-{
-    const fs::path folder = path.parent_path();
-    const fs::path temporary =
-        folder / fs::unique_path("." + path.filename().string() + "." + CatalogueFiles::TEMPORARY_NAME_TAIL);
-    int error = 0;
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        error = errno;
-    else
-    {
-        for (std::size_t done = 0; error == 0 && done < text.size();)
-        {
-            const ssize_t count = ::write(descriptor, text.data() + done, text.size() - done);
-            if (count >= 0)
-                done += static_cast<std::size_t>(count);
-            else if (errno != EINTR)
-                error = errno;
-        }
-        if (error == 0)
-            error = Platform::flushFileToDisk(descriptor);
-        if (::close(descriptor) != 0 && error == 0)
-            error = errno;
-        if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0)
-            error = errno;
-        if (error != 0)
-            removeQuietly(temporary);
-    }
-    if (error == 0)
-        error = Platform::flushFolderToDisk(folder.string());
-    if (error != 0)
-        throw C_ZarkelException(FileErrors::notSaved(path.string(), FileErrors::systemCause(error)));
-}
-
 // The journal's lines: the bundles renamed aside, relative to the user
 // database directory ("Modules/abc.modules.bundle").
 void writeJournal(const fs::path& journal, const std::vector<std::string>& bundles)
@@ -278,7 +238,10 @@ void writeJournal(const fs::path& journal, const std::vector<std::string>& bundl
     std::string text;
     for (const std::string& bundle : bundles)
         text += bundle + '\n';
-    writeFileFlushed(journal, text);
+    // A save's temporary file, flushed to the disk before its rename and
+    // the folder after, so that the journal is there before any backup.
+    CatalogueFiles::saveAtomically(journal.string(), false, std::string(),
+                                   [&text](std::ostream& out) { out << text; });
 }
 
 // Removes the journal, its removal on the disk.
