@@ -156,6 +156,10 @@ TEST_F(ProjectChangeMark, EveryEditOfTheProjectScreenShowsTheMarkAtOnce)
              m_Dialogs.answerChoice(2); // replace the points entered
              userEdit(*mask.getAutomaticMaskButton());
              ASSERT_EQ(mask.getMaskData().size(), 360u);
+             screen.m_Tabs->value(screen.m_SitePage);
+             screen.m_SiteSelector->m_ObjectIhm->m_Tabs->value(screen.m_SiteSelector->m_ObjectIhm->m_MaskPage);
+             FltkTest::settle();
+             TestSupport::writeScreenshot(window(), "project-screen-terrain-horizon-taken");
          }},
         {"the economics' VAT",
          [](C_PVProjectIhm& screen) {

@@ -473,6 +473,11 @@ TEST_F(ProjectScreenEndToEnd, EveryWayOutOfTheProfileWindowLeavesTheNeedsMatchin
         EXPECT_DOUBLE_EQ(shownNeeds[0], 2.0 * january * 0.001);
         for (int month = 0; month < 12; ++month)
             EXPECT_DOUBLE_EQ(shownNeeds[month], 2.0 * device.getMonthEnergy(month) * 0.001) << month;
+        if (w.way == OK)
+        {
+            deviceEditor.m_Tabs->value(deviceEditor.m_ProfilePage);
+            screenshot("project-screen-needs-profile-energies");
+        }
         if (w.way == SAVE || w.way == SAVE_THEN_OK)
         {
             C_ElectricalDeviceUsageProfile saved;
