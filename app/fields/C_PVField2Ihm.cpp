@@ -304,6 +304,7 @@ void C_PVField2Ihm::bindCallbacks()
     setCallBack(m_ModuleSelector, &C_PVField2Ihm::onModuleSelected);
     setCallBack(m_InverterSelector, &C_PVField2Ihm::onInverterSelected);
     setCallBack(m_BatterySelector, &C_PVField2Ihm::onBatterySelected);
+    setCallBack(m_RegulatorSelector, &C_PVField2Ihm::onRegulatorSelected);
     setCallBack(m_Designer, &C_PVField2Ihm::onDesignerChanged);
 
     setCallBack(m_NameInput, &C_PVField2Ihm::onNameChanged);
@@ -775,6 +776,16 @@ void C_PVField2Ihm::onBatterySelected()
             return;
         m_Object->setBattery(*m_BatterySelector->m_ObjectIhm->getObject());
         computeBatteriesCount();
+        notifyOwner();
+    });
+}
+
+void C_PVField2Ihm::onRegulatorSelected()
+{
+    UserDialogs::runCommand([this] {
+        if (!hasObject())
+            return;
+        m_Object->setRegulator(*m_RegulatorSelector->m_ObjectIhm->getObject());
         notifyOwner();
     });
 }

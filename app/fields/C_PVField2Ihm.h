@@ -78,6 +78,7 @@ public:
     void onModuleSelected();
     void onInverterSelected();
     void onBatterySelected();
+    void onRegulatorSelected();
     void onTrackingTypeChanged();
     void onComputeInvertersCount();
     void onCableLengthChanged();

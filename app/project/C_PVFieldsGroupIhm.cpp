@@ -208,6 +208,7 @@ void C_PVFieldsGroupIhm::addField()
         fillFieldsList();
         // The selection stays on the field that was last before the addition.
         showField(std::max(n - 1, 0));
+        do_callback();
     });
 }
 
@@ -221,11 +222,10 @@ void C_PVFieldsGroupIhm::removeField()
             m_Object->removeField(line - 1);
         fillFieldsList();
         const int n = static_cast<int>(m_Object->getFieldsCount());
-        if (n == 0)
-            return;
-        if (line > n)
-            line = n;
-        showField(std::max(line - 1, 0));
+        if (n > 0)
+            showField(std::max(std::min(line, n) - 1, 0));
+        if (line != 0)
+            do_callback();
     });
 }
 

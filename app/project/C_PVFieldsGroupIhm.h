@@ -5,8 +5,8 @@
 // graphic results window and saves or loads the whole group as a file.
 //
 // It runs its own FLTK callback (the project screen's recompute) when a field
-// was changed in the field view page and after a group was loaded or saved;
-// adding or removing a field waits for the next recompute.
+// was added, removed or changed in the field view page and after a group was
+// loaded or saved.
 
 #include "app/fields/ProductionLinks.h"
 #include "model/pv/C_PVFieldsGroup.h"

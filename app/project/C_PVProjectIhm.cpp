@@ -272,6 +272,7 @@ void C_PVProjectIhm::buildSubScreens()
     setCallBack(m_MeteoSelector, &C_PVProjectIhm::recompute);
 
     m_HVConverterSelector = placeOnPage<C_HVConverterSelectorIhm>(*m_TensionConverterPage);
+    setCallBack(m_HVConverterSelector, &C_PVProjectIhm::recompute);
 
     m_EconomicsSelector = placeOnPage<C_EconomicParametersSelectorIhm>(*m_EconomicsPage);
     setCallBack(m_EconomicsSelector, &C_PVProjectIhm::recompute);
@@ -531,8 +532,6 @@ void C_PVProjectIhm::updateObjectFromWidgets()
     // Only what is chosen in a list is taken: an editor with no line chosen
     // holds a blank object, which would replace the project's own.
     copyChoicesIntoProject();
-    if (ProjectTypeRules::hasTensionConverterPage(project) && m_HVConverterSelector->m_ObjectsBrowser->value() != 0)
-        project.setHVConverter(*m_HVConverterSelector->m_ObjectIhm->getObject());
 }
 
 // ====================================================================== recompute
@@ -556,6 +555,9 @@ void C_PVProjectIhm::copyChoicesIntoProject()
         project.setMeteoStation(*m_MeteoSelector->m_ObjectIhm->getObject());
     if (economicsChosen())
         copyChosenEconomics();
+    // The HV converter enters the investment of a project that has one.
+    if (ProjectTypeRules::hasTensionConverterPage(project) && m_HVConverterSelector->m_ObjectsBrowser->value() != 0)
+        project.setHVConverter(*m_HVConverterSelector->m_ObjectIhm->getObject());
 }
 
 bool C_PVProjectIhm::siteChosen() const { return m_SiteSelector->m_ObjectsBrowser->value() != 0; }

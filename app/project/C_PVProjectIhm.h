@@ -8,10 +8,12 @@
 // report, opens the preferences, the user manual, the About page and the
 // data-server dialog.
 //
-// Every change of page, site, meteo station, economics or field group runs
-// recompute(): the choices are copied into the project, the sun paths, the
-// site's solar resource and every field's production are computed when a site
-// and a station are both chosen, and the results page is refreshed.
+// Every change of page, needs, field group, and every choice or edit of the
+// site, meteo station, HV converter or economics runs recompute(): the choices
+// are copied into the project, the sun paths, the site's solar resource and
+// every field's production are computed when a site and a station are both
+// chosen, the results page is refreshed, and the main window's title shows
+// whether the project now differs from its file.
 //
 // Every command runs inside the error boundary of the screens: a failure is
 // shown to the user and the project stays as it was.
@@ -186,7 +188,7 @@ private:
     // widgets repeats it only when the type or the field count changed since.
     bool refuseTypeForFieldsCount(bool userChoice);
 
-    // Copies the chosen site, station and economics into the project.
+    // Copies the chosen site, station, economics and HV converter into the project.
     void copyChoicesIntoProject();
     void copyChosenEconomics();
     // Whether a line of the selector's list is selected.

@@ -368,11 +368,13 @@ void C_BasicMaskEditorIhm::onAutomaticMask()
 {
     if (!m_Site)
         throw C_ZarkelException("No site for the automatic horizon");
-    // Points of the user's own are replaced only when the user agrees;
-    // Escape answers Cancel.
+    // Points of the user's own are replaced only when the user presses
+    // "Replace": Cancel is the button Enter presses, and Escape and the close
+    // box (the left-out button 0) keep the points too.
+    const int replace = 2;
     if (FarMaskDiagram::holdsOwnPoints(m_MaskData) &&
-        UserDialogs::choice(getString("LABEL_MASKAUTO_REPLACE"), getString("LABEL_CANCEL"),
-                            getString("LABEL_MASKAUTO_CONFIRM")) != 1)
+        UserDialogs::choice(getString("LABEL_MASKAUTO_REPLACE"), std::string(), getString("LABEL_CANCEL"),
+                            getString("LABEL_MASKAUTO_CONFIRM")) != replace)
         return;
     {
         const C_InactiveWindow inactive(this);

@@ -193,6 +193,8 @@ void C_ElectricalDeviceUsageProfileIhm::onAfterLoad()
     notifyOwner();
 }
 
+void C_ElectricalDeviceUsageProfileIhm::onAfterSave() { notifyOwner(); }
+
 void C_ElectricalDeviceUsageProfileIhm::notifyOwner()
 {
     m_Notifying = true;

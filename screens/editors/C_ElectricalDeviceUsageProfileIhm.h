@@ -5,6 +5,8 @@
 // written into the profile at once and the window's own FLTK callback tells
 // the owner. "Cancel" (and the window manager's close box) puts back the
 // profile as it was when the window was shown, tells the owner and closes.
+// A save writes the profile to its file and tells the owner as an edit does:
+// the window stays open with the profile as it is.
 
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
@@ -32,6 +34,9 @@ public:
     void show() override;
     // A profile read from a file is shown, then the owner is told.
     void onAfterLoad() override;
+    // The profile saved: the owner is told, as after any edit (the editor
+    // base's own notice would read as the close box).
+    void onAfterSave() override;
 
     void lockEdition();
     void unlockEdition();

@@ -3,13 +3,14 @@
 // T found in the kind's folder of the user database (object files and
 // bundles), filters the list by type and manufacturer, creates new objects,
 // and embeds the kind's editor TIhm, which shows an editable copy of the
-// chosen object behind an edit lock. Edits saved in the editor are written
-// back into the listed object.
+// chosen object behind an edit lock. Every edit the editor reports (its own
+// callback, after a change or a save) is written back into the listed object.
 //
 // Concrete selectors run this constructor, may move the widgets and show the
 // filter widgets, append filters of their own and end with setLabels. The
 // screen that embeds a selector binds the selector group's callback: it runs
-// after a new selection and after a new object was created.
+// after a new selection, after a new object was created and after an edit was
+// written back, so that the screen takes the chosen object as it now is.
 //
 // The kind's folder is created when it is missing. A file or bundle of the
 // folder that cannot be read is skipped and named to the user; the other
@@ -508,6 +509,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::onObjectEdited()
         {
             *m_CurrentObject = *m_EditedObject;
             selectObject(*m_CurrentObject);
+            notifyOwner();
         }
     });
 }

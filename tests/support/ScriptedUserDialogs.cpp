@@ -32,10 +32,11 @@ std::vector<std::string> ScriptedUserDialogs::chooseFiles(const C_FileChooserReq
     return answer;
 }
 
-int ScriptedUserDialogs::choice(const std::string& message, const std::string&, const std::string&,
-                                const std::string&)
+int ScriptedUserDialogs::choice(const std::string& message, const std::string& button0, const std::string& button1,
+                                const std::string& button2)
 {
     m_Choices.push_back(message);
+    m_ChoiceButtons.push_back({button0, button1, button2});
     if (m_ChoiceAnswers.empty())
         return m_DefaultChoice;
     const int answer = m_ChoiceAnswers.front();

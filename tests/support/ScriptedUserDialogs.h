@@ -36,6 +36,9 @@ public:
     // What was asked, in order.
     std::vector<C_FileChooserRequest> m_FileRequests;
     std::vector<std::string> m_Choices; // messages of choice() calls
+    // The three button texts of each choice() call, in order (an empty text:
+    // no such button).
+    std::vector<std::vector<std::string>> m_ChoiceButtons;
     std::vector<std::string> m_Alerts;  // messages of alert() calls
 
     // When no answer was scripted: file requests are cancelled and choices

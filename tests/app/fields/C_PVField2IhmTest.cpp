@@ -483,6 +483,29 @@ TEST_F(PVField2Ihm, BatterySizingFromTheButtonAndFromASelectedBattery)
     EXPECT_EQ(1, m_OwnerCalls);
 }
 
+// Picking a regulator, or editing the one picked, puts it into the field at
+// once and tells the owner, as the battery page does.
+TEST_F(PVField2Ihm, ARegulatorPickedOrEditedGoesIntoTheFieldAtOnce)
+{
+    bind(3, 0);
+    C_Regulator regulator;
+    regulator.setName("MPPT 150/35");
+    regulator.setNominalVoltage(48.0);
+    regulator.setNominalCurrent(35.0);
+    m_Window.regulatorSelector().selectOrAddObject(regulator);
+    m_Window.regulatorSelector().do_callback();
+    EXPECT_EQ("MPPT 150/35", field().getRegulator().getName());
+    EXPECT_EQ(35.0, field().getRegulator().getNominalCurrent());
+    EXPECT_EQ(1, m_OwnerCalls);
+
+    m_Window.regulatorSelector().toggleEditionLock();
+    Fl_Input& name = *m_Window.regulatorSelector().m_ObjectIhm->m_NameInput;
+    name.value("MPPT 150/45");
+    name.do_callback();
+    EXPECT_EQ("MPPT 150/45", field().getRegulator().getName());
+    EXPECT_EQ(2, m_OwnerCalls);
+}
+
 TEST_F(PVField2Ihm, BatteryWithoutVoltageOrCapacityCannotBeSized)
 {
     struct Row { double voltage; double capacity; };

@@ -152,7 +152,7 @@ TEST_F(PVFieldsGroupIhm, AnEmptyGroupHidesThePageAndAddingShowsTheNewField)
     // The new field is bound to the group's project and site.
     EXPECT_EQ(m_Project.get(), group().getField(0).getPVProject());
     EXPECT_EQ(&m_Project->getPVSite(), group().getField(0).getPVSite());
-    EXPECT_EQ(0, m_Host.calls);
+    EXPECT_EQ(1, m_Host.calls) << "the project screen is told of the new field";
 }
 
 TEST_F(PVFieldsGroupIhm, AddingKeepsTheSelectionOnTheFieldThatWasLast)
@@ -163,7 +163,7 @@ TEST_F(PVFieldsGroupIhm, AddingKeepsTheSelectionOnTheFieldThatWasLast)
     EXPECT_EQ((std::vector<std::string>{"Pan sud", "Champ 2", "Champ 3", "New Field"}), listedNames());
     EXPECT_EQ(3, list().value());
     expectPageShows(2);
-    EXPECT_EQ(0, m_Host.calls);
+    EXPECT_EQ(1, m_Host.calls);
     EXPECT_TRUE(m_Dialogs.m_Choices.empty());
 }
 
@@ -184,6 +184,7 @@ TEST_F(PVFieldsGroupIhm, RemovingErasesTheChosenFieldAndSelectsTheNextOne)
     {
         SCOPED_TRACE(c.picked);
         open(3);
+        m_Host.calls = 0;
         list().deselect();
         if (c.picked > 0)
             pickLine(c.picked);
@@ -191,7 +192,8 @@ TEST_F(PVFieldsGroupIhm, RemovingErasesTheChosenFieldAndSelectsTheNextOne)
         EXPECT_EQ(c.left, listedNames());
         EXPECT_EQ(c.selected, list().value());
         expectPageShows(c.selected - 1);
-        EXPECT_EQ(0, m_Host.calls);
+        // The project screen is told when a field went.
+        EXPECT_EQ(c.picked > 0 ? 1 : 0, m_Host.calls);
     }
 }
 
@@ -380,7 +382,7 @@ TEST_F(PVFieldsGroupIhm, SavingAndLoadingTheGroupKeepItsLinksAndAskForARecompute
     m_Dialogs.answerFile(path);
     press(m_Screen->loadButton());
     ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts[0];
-    EXPECT_EQ(2, m_Host.calls);
+    EXPECT_EQ(4, m_Host.calls); // the save, the two removals and the load
     EXPECT_EQ((std::vector<std::string>{"Pan sud", "Champ 2", "Champ 3"}), listedNames());
     EXPECT_EQ(1, list().value());
     expectPageShows(0);

@@ -376,4 +376,118 @@ TEST_F(ProjectScreenEndToEnd, ALoadedUsageProfileReachesTheProjectsNeeds)
         EXPECT_DOUBLE_EQ(shownNeeds[month], needs.getMonthNeeds(month)) << month;
     }
 }
+// Every way out of the usage profile window leaves the device's energies and
+// the project's needs matching the device's profile: OK keeps the hours set,
+// Cancel and the close box put the profile back as it was when the window
+// opened, and a save writes the hours to the file and keeps them, the window
+// staying open.
+TEST_F(ProjectScreenEndToEnd, EveryWayOutOfTheProfileWindowLeavesTheNeedsMatchingTheProfile)
+{
+    enum Way
+    {
+        OK,
+        CANCEL,
+        CLOSE_BOX,
+        SAVE,
+        SAVE_THEN_OK
+    };
+    const struct
+    {
+        const char* name;
+        Way way;
+        bool hoursKept;
+        bool windowOpen;
+    } ways[] = {
+        {"OK", OK, true, false},
+        {"Cancel", CANCEL, false, false},
+        {"close box", CLOSE_BOX, false, false},
+        {"save", SAVE, true, true},
+        {"save, then OK", SAVE_THEN_OK, true, false},
+    };
+    for (const auto& w : ways)
+    {
+        SCOPED_TRACE(w.name);
+        C_PVProjectIhm& screen = makeScreen();
+        showWindow();
+        screen.m_Tabs->value(screen.m_NeedsPage);
+        screen.m_Tabs->do_callback();
+        C_PowerNeedsScenarioIhm& needsEditor = *screen.m_NeedsEditor;
+        needsEditor.m_AddDeviceButton->do_callback();
+        needsEditor.m_DeviceCounter->value(2);
+        needsEditor.m_DeviceCounter->do_callback();
+        C_ElectricalDeviceIhm& deviceEditor = *needsEditor.m_DeviceIhm;
+        deviceEditor.m_MaxPowerInput->value(150.0);
+        deviceEditor.m_MaxPowerInput->do_callback();
+        const C_ElectricalDevice& device = screen.project().getPowerNeedsScenario().getDevice(0).first;
+
+        // The television's evening: 19h and 20h at 100 % in January, then
+        // copied to every month.
+        C_ElectricalDeviceUsageProfileIhm& window = *deviceEditor.m_ProfileIhm;
+        deviceEditor.m_EditProfileButton->do_callback();
+        ASSERT_TRUE(window.visible());
+        for (int hour : {19, 20})
+        {
+            window.m_HourSliders[hour]->value(100.0);
+            window.m_HourSliders[hour]->do_callback();
+        }
+        window.m_CopyToAllButton->do_callback();
+
+        const std::string file = m_DataBase.file("television" + C_ElectricalDeviceUsageProfile::ms_FileExtension);
+        switch (w.way)
+        {
+        case OK:
+            window.m_OkButton->do_callback();
+            break;
+        case CANCEL:
+            window.m_CancelButton->do_callback();
+            break;
+        case CLOSE_BOX:
+            Fl::handle(FL_CLOSE, &window);
+            break;
+        case SAVE:
+        case SAVE_THEN_OK:
+            m_Dialogs.answerFile(file);
+            window.m_SaveButton->do_callback();
+            if (w.way == SAVE_THEN_OK)
+                window.m_OkButton->do_callback();
+            break;
+        }
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_EQ(window.visible() != 0, w.windowOpen);
+
+        // 150 W for two hours every day: 150 x 2 x 31 = 9300 Wh in January,
+        // 150 x 2 x 28 = 8400 Wh in February, 150 x 2 x 365 = 109 500 Wh a year.
+        const double january = w.hoursKept ? 9300.0 : 0.0;
+        const double february = w.hoursKept ? 8400.0 : 0.0;
+        EXPECT_DOUBLE_EQ(device.getMonthEnergy(0), january);
+        EXPECT_DOUBLE_EQ(device.getMonthEnergy(1), february);
+        EXPECT_DOUBLE_EQ(device.getYearEnergy(), w.hoursKept ? 109500.0 : 0.0);
+        EXPECT_EQ(deviceEditor.m_MonthEnergyOutputs[0]->getText(), w.hoursKept ? " 9.30" : " 0.00");
+        EXPECT_EQ(deviceEditor.m_YearEnergyOutput->getText(), w.hoursKept ? " 109.50" : " 0.00");
+        for (int month = 0; month < 12; ++month)
+            EXPECT_DOUBLE_EQ(deviceEditor.m_MonthEnergyOutputs[month]->getValue(), device.getMonthEnergy(month) * 0.001)
+                << month;
+        // Two of them in the project's needs, on the results page at once.
+        const std::vector<double> shownNeeds = screen.m_ResultsIhm->yearChart().getNeeds();
+        ASSERT_EQ(shownNeeds.size(), 12u);
+        EXPECT_DOUBLE_EQ(shownNeeds[0], 2.0 * january * 0.001);
+        for (int month = 0; month < 12; ++month)
+            EXPECT_DOUBLE_EQ(shownNeeds[month], 2.0 * device.getMonthEnergy(month) * 0.001) << month;
+        if (w.way == OK)
+        {
+            deviceEditor.m_Tabs->value(deviceEditor.m_ProfilePage);
+            screenshot("project-screen-needs-profile-energies");
+        }
+        if (w.way == SAVE || w.way == SAVE_THEN_OK)
+        {
+            C_ElectricalDeviceUsageProfile saved;
+            C_ElectricalDeviceUsageProfile::loadObjectFile(saved, file);
+            EXPECT_EQ(saved.getHourlyMaxPowerUsage(6, 19), 100.0);
+            EXPECT_EQ(saved.getHourlyMaxPowerUsage(6, 18), 0.0);
+        }
+        window.hide();
+        m_Window.reset();
+        boost::filesystem::remove(file);
+    }
+}
 } // namespace

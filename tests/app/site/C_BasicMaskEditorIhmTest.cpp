@@ -13,6 +13,7 @@
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_PVSite.h"
+#include "screens/generic/C_MessageWindow.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -30,6 +31,12 @@ namespace
 using Mask = std::map<double, double>;
 using SceneTest::Rgb;
 using SceneTest::colorOf;
+
+// The answers of the question asked before hand-entered points are replaced:
+// the seam's Escape (and close box) answer, its Enter answer, and "Replace".
+const int ESCAPE_ANSWER = 0;
+const int ENTER_ANSWER = 1;
+const int REPLACE_ANSWER = 2;
 
 const std::string HEADER_LINE = "Fichier de masques lointains calcul\xE9 avec Quintarn v0.6";
 
@@ -327,7 +334,7 @@ TEST_F(BasicMaskEditorTest, AutomaticMaskReplacesTheMaskWithTheTerrainsSkyline)
 {
     editor().setEarthFileName(TerrainTest::earthFile(m_Folder, "ridge"));
     editor().setMaskData({{-45.0, 30.0}, {10.5, 2.0}});
-    m_Dialogs.answerChoice(1); // replace the points
+    m_Dialogs.answerChoice(REPLACE_ANSWER);
     press(editor().getAutomaticMaskButton());
 
     ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts[0];
@@ -351,13 +358,16 @@ TEST_F(BasicMaskEditorTest, AutomaticMaskReplacesTheMaskWithTheTerrainsSkyline)
     EXPECT_TRUE(m_Window->active());
 
     // A second run loads nothing: it only asks before replacing the points.
-    m_Dialogs.answerChoice(1);
+    m_Dialogs.answerChoice(REPLACE_ANSWER);
     press(editor().getAutomaticMaskButton());
     EXPECT_EQ(m_Dialogs.m_Choices.size(), 3u);
     EXPECT_EQ(m_Dialogs.m_Choices[2], editor().getString("LABEL_MASKAUTO_REPLACE"));
     EXPECT_EQ(m_Callbacks, 2);
 }
 
+// The question before hand-entered points are replaced: Cancel is the button
+// Enter presses, Escape and the close box answer Cancel too, and only the
+// "Replace" button replaces.
 TEST_F(BasicMaskEditorTest, AutomaticMaskAsksBeforeReplacingPointsAndCancelKeepsThem)
 {
     editor().setEarthFileName(TerrainTest::earthFile(m_Folder, "ridge"));
@@ -372,31 +382,79 @@ TEST_F(BasicMaskEditorTest, AutomaticMaskAsksBeforeReplacingPointsAndCancelKeeps
         {{{-180.0, 0.0}, {179.0, 0.0}}, false},
         {{}, false},
     };
+    const struct
+    {
+        const char* way;
+        int answer;
+    } keeping[] = {{"Escape or the close box", ESCAPE_ANSWER}, {"Enter", ENTER_ANSWER}};
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.mask.size());
-        editor().setMaskData(c.mask);
-        m_Callbacks = 0;
-        m_Dialogs.m_Choices.clear();
-        m_Dialogs.answerChoice(0); // Cancel, when asked
-        m_Dialogs.m_DefaultChoice = 0;
-        press(editor().getAutomaticMaskButton());
-        if (c.asked)
+        for (const auto& k : keeping)
         {
-            EXPECT_EQ(m_Dialogs.m_Choices, std::vector<std::string>{editor().getString("LABEL_MASKAUTO_REPLACE")});
-            EXPECT_EQ(editor().getMaskData(), c.mask);
-            EXPECT_EQ(m_Callbacks, 0);
-            EXPECT_FALSE(editor().isEarthLoaded());
-        }
-        else
-        {
-            // A flat horizon has nothing to lose: the terrain's replaces it.
-            EXPECT_EQ(std::count(m_Dialogs.m_Choices.begin(), m_Dialogs.m_Choices.end(),
-                                 editor().getString("LABEL_MASKAUTO_REPLACE")),
-                      0);
-            EXPECT_EQ(editor().getMaskData().size(), 360u);
+            SCOPED_TRACE(std::to_string(c.mask.size()) + " points, " + k.way);
+            editor().setMaskData(c.mask);
+            m_Callbacks = 0;
+            m_Dialogs.m_Choices.clear();
+            m_Dialogs.m_ChoiceButtons.clear();
+            // Nothing scripted: the question gets the seam's default answer.
+            m_Dialogs.m_DefaultChoice = k.answer;
+            press(editor().getAutomaticMaskButton());
+            if (c.asked)
+            {
+                ASSERT_EQ(m_Dialogs.m_Choices,
+                          std::vector<std::string>{editor().getString("LABEL_MASKAUTO_REPLACE")});
+                const std::vector<std::string>& buttons = m_Dialogs.m_ChoiceButtons[0];
+                EXPECT_EQ(buttons[ENTER_ANSWER], editor().getString("LABEL_CANCEL"));
+                EXPECT_TRUE(buttons[ESCAPE_ANSWER].empty() ||
+                            buttons[ESCAPE_ANSWER] == editor().getString("LABEL_CANCEL"));
+                EXPECT_EQ(buttons[REPLACE_ANSWER], editor().getString("LABEL_MASKAUTO_CONFIRM"));
+                EXPECT_EQ(editor().getMaskData(), c.mask);
+                EXPECT_EQ(m_Callbacks, 0);
+                EXPECT_FALSE(editor().isEarthLoaded());
+            }
+            else
+            {
+                // A flat horizon has nothing to lose: the terrain's replaces it.
+                EXPECT_EQ(std::count(m_Dialogs.m_Choices.begin(), m_Dialogs.m_Choices.end(),
+                                     editor().getString("LABEL_MASKAUTO_REPLACE")),
+                          0);
+                EXPECT_EQ(editor().getMaskData().size(), 360u);
+            }
         }
     }
+    m_Dialogs.m_DefaultChoice = ESCAPE_ANSWER;
+}
+
+// The question says what the automatic horizon is when no terrain relief is
+// installed, in both languages; pictured as the program shows it.
+TEST_F(BasicMaskEditorTest, TheReplaceQuestionNamesTheSeaLevelHorizon)
+{
+    const struct
+    {
+        const char* language;
+        const char* seaLevel;
+        const char* picture;
+    } languages[] = {{"English", "sea-level horizon", "mask-editor-terrain-question"},
+                     {"Francais", "horizon au niveau de la mer", "mask-editor-terrain-question-fr"}};
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        editor().setMaskData({{-180.0, 0.0}, {-45.0, 30.0}, {179.0, 0.0}});
+        m_Dialogs.m_Choices.clear();
+        m_Dialogs.m_ChoiceButtons.clear();
+        press(editor().getAutomaticMaskButton());
+        ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
+        const std::string& question = m_Dialogs.m_Choices[0];
+        EXPECT_NE(question.find(l.seaLevel), std::string::npos) << question;
+        const std::vector<std::string>& buttons = m_Dialogs.m_ChoiceButtons[0];
+        C_MessageWindow shown(question, buttons[0], buttons[1], buttons[2]);
+        shown.placeOver(m_Window.get());
+        FltkTest::showAndWait(shown.window());
+        TestSupport::writeScreenshot(shown.window(), l.picture);
+        shown.window().hide();
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)
@@ -428,7 +486,7 @@ TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)
         m_Dialogs.m_Alerts.clear();
         m_Dialogs.m_Choices.clear();
         fresh.setEarthFileName(m_Folder.file(name));
-        m_Dialogs.answerChoice(1); // replace the point entered
+        m_Dialogs.answerChoice(REPLACE_ANSWER);
         fresh.getAutomaticMaskButton()->do_callback();
         EXPECT_EQ(m_Dialogs.m_Choices.size(), 2u) << name; // the question and the loading message
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u) << name;

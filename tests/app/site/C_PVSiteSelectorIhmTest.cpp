@@ -8,7 +8,9 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
+#include "geodesy/GeoStandards.h"
 #include "screens/editors/EditorTestSupport.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -22,20 +24,32 @@
 
 namespace
 {
+// The places of the sites listed: latitude and longitude in degrees, altitude
+// in metres, and the time offset of their clocks in hours.
+struct Place
+{
+    double m_Lat, m_Lon, m_Alt, m_Offset;
+};
+const Place TOULOUSE{43.60, 1.44, 150.0, 1.0};
+const Place BOMBAY{19.09, 72.85, 14.0, 5.5}; // Santacruz
+const Place ADELAIDE{-34.93, 138.60, 50.0, 9.5};
+
 class SiteSelector : public ::testing::Test
 {
 protected:
     SiteSelector() { init_custom_labels(); }
 
-    // A site file in the user database, with the given type and manufacturer
-    // (positions in the kind's lists).
-    void write(const std::string& name, double offset, unsigned int typeIndex = 0)
+    // A site file in the user database, at its place, with the given type
+    // (position in the kind's list).
+    void write(const std::string& name, const Place& place, unsigned int typeIndex = 0)
     {
         boost::filesystem::create_directories(m_Environment.folderOf("Sites"));
         C_GenericDatabaseObject<C_PVSite>::loadTypesList();
         C_PVSite site;
         site.setName(name);
-        site.setGMT_Offset(offset);
+        site.setGeoPoint(Geo::C_GeoPoint(place.m_Lat * Units::DEG_TO_RAD, place.m_Lon * Units::DEG_TO_RAD, place.m_Alt,
+                                         0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+        site.setGMT_Offset(place.m_Offset);
         const auto& types = C_GenericDatabaseObject<C_PVSite>::ms_TypesList;
         if (typeIndex < types.size())
             site.setTypeId(std::next(types.begin(), typeIndex)->second);
@@ -109,9 +123,9 @@ TEST_F(SiteSelector, AnEmptyDatabaseGivesAnEmptyListAndAHiddenLockedEditor)
 
 TEST_F(SiteSelector, EverySiteIsListedAndNoFilterEverAppears)
 {
-    write("Toulouse", 1.0, 0);
-    write("Bombay", 5.5, 1);
-    write("Adelaide", 9.5, 2);
+    write("Toulouse", TOULOUSE, 0);
+    write("Bombay", BOMBAY, 1);
+    write("Adelaide", ADELAIDE, 2);
     open();
     EXPECT_EQ(listed(), (std::vector<std::string>{"Adelaide", "Bombay", "Toulouse"}));
     EXPECT_TRUE(filterWidgetsHidden());
@@ -123,8 +137,8 @@ TEST_F(SiteSelector, EverySiteIsListedAndNoFilterEverAppears)
 
 TEST_F(SiteSelector, ChoosingASiteShowsItAndItsHalfHourOffsetSurvivesAnEdit)
 {
-    write("Bombay", 5.5);
-    write("Toulouse", 1.0);
+    write("Bombay", BOMBAY);
+    write("Toulouse", TOULOUSE);
     open();
     chooseLine(1);
     EXPECT_EQ(m_Owner.calls, 1);
@@ -153,7 +167,7 @@ TEST_F(SiteSelector, ChoosingASiteShowsItAndItsHalfHourOffsetSurvivesAnEdit)
 // typed keeps its cursor.
 TEST_F(SiteSelector, TypingInsideTheNameKeepsTheCursorThroughEveryApply)
 {
-    write("Tolouse", 1.0);
+    write("Tolouse", TOULOUSE);
     open();
     FltkTest::showAndWait(*m_Window);
     chooseLine(1);

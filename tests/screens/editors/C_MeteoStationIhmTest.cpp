@@ -42,16 +42,21 @@ const std::vector<double> GENEVA_BEAM = {16, 27, 54, 72, 89, 99, 112, 95, 65, 36
 const std::vector<double> GENEVA_DIFFUSE = {19, 29, 47, 62, 74, 79, 76, 67, 50, 34, 21, 16};
 const std::vector<double> GENEVA_TEMPERATURE = {1.5, 2.6, 6.6, 10.2, 14.5, 18.3, 20.7, 20.0, 15.8, 11.1, 5.9, 2.4};
 constexpr unsigned int SWITZERLAND = 65;
+constexpr unsigned int OCEANIC = 5;
+constexpr double GENEVA_LONGITUDE = 6.13;
 
+// Genève-Cointrin (46.25 N, 6.13 E), in the temperate climate type (oceanic);
+// other latitudes move it for the hemisphere cases.
 C_MeteoStation makeStation(double offset, double latitudeDegrees = 46.25)
 {
     C_MeteoStation station;
     station.setName("Gen\xE8ve");
     station.setComment("Relev\xE9s 1991-2010");
     station.setCountry(SWITZERLAND);
+    station.setClimate(OCEANIC);
     station.setGMT_Offset(offset);
     Geo::C_GeoPoint point = station.getGeoPoint();
-    point = std::valarray<double>{latitudeDegrees * M_PI / 180.0, 6.0 * M_PI / 180.0, 400.0};
+    point = std::valarray<double>{latitudeDegrees * M_PI / 180.0, GENEVA_LONGITUDE * M_PI / 180.0, 400.0};
     station.setGeoPoint(point);
     station.setGlobalInsolationData(GENEVA_GLOBAL, false);
     station.setDirectRadiationData(GENEVA_BEAM, false);
@@ -355,11 +360,11 @@ TEST_F(MeteoStationIhm, TheStationsPositionIsShownAndMarked)
     HostedStation hosted(makeStation(1.0, -33.9));
     const Geo::C_GeoPoint& shown = hosted.m_Editor->m_CoordinatesInput->getGeoPoint();
     EXPECT_DOUBLE_EQ(shown.get_Lat(), -33.9 * DEG);
-    EXPECT_DOUBLE_EQ(shown.get_Lon(), 6.0 * DEG);
+    EXPECT_DOUBLE_EQ(shown.get_Lon(), GENEVA_LONGITUDE * DEG);
     EXPECT_DOUBLE_EQ(shown.get_Alt(), 400.0);
     EXPECT_EQ(hosted.m_Editor->m_WorldMap->getGeoPoint(), &shown);
     FltkTest::showAndWait(*hosted.m_Window);
-    EXPECT_TRUE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, -33.9, 6.0));
+    EXPECT_TRUE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, -33.9, GENEVA_LONGITUDE));
     hosted.m_Window->hide();
 }
 
@@ -392,7 +397,8 @@ TEST_F(MeteoStationIhm, ATypedPositionIsAppliedAtOnceAndTheMarkerFollows)
         EXPECT_NEAR(marked->get_Lon(), c.lon * DEG, 1e-12);
         FltkTest::showAndWait(*hosted.m_Window);
         EXPECT_TRUE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, c.lat, c.lon)) << c.lat;
-        EXPECT_FALSE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, 46.25, 6.0)) << "old mark gone";
+        EXPECT_FALSE(redCrossAt(*hosted.m_Window, *hosted.m_Editor->m_WorldMap, 46.25, GENEVA_LONGITUDE))
+            << "old mark gone";
         hosted.m_Window->hide();
     }
 }

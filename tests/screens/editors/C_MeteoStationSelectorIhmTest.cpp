@@ -6,6 +6,7 @@
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/solar/C_Country.h"
@@ -22,6 +23,7 @@
 
 #include <iterator>
 #include <set>
+#include <valarray>
 
 namespace
 {
@@ -37,18 +39,28 @@ protected:
         const std::vector<std::string>& countries = C_Country::getCountryNamesList();
         m_CountryA = 24; // France
         m_CountryB = 65; // Switzerland
-        write("Annecy - Meythet", countries[m_CountryA], 0);
-        write("Bourg-Saint-Maurice", countries[m_CountryA], 1);
-        write("Gen\xE8ve - Cointrin", countries[m_CountryB], 0);
+        // Three stations of the northern Alps, each at its own place (latitude
+        // and longitude in degrees, altitude in metres), on central European time.
+        write("Annecy - Meythet", countries[m_CountryA], 0, 45.93, 6.10, 458.0, OCEANIC);
+        write("Bourg-Saint-Maurice", countries[m_CountryA], 1, 45.62, 6.77, 865.0, MOUNTAIN);
+        write("Gen\xE8ve - Cointrin", countries[m_CountryB], 0, 46.25, 6.13, 411.0, OCEANIC);
     }
     ~MeteoStationSelector() override { C_OrventaPreferences::setUserDataBasePath(m_PreviousRoot); }
 
-    void write(const std::string& name, const std::string& country, unsigned int typeIndex)
+    static constexpr unsigned int MOUNTAIN = 4;
+    static constexpr unsigned int OCEANIC = 5;
+
+    void write(const std::string& name, const std::string& country, unsigned int typeIndex, double lat, double lon,
+               double alt, unsigned int climate)
     {
         C_MeteoStation station;
         station.setName(name);
         station.setCountry(C_Country::getCodeFromName(country));
-        TestSupport::fillStationFromClimate(station, 5, false); // oceanic, as around the Alps' foothills
+        TestSupport::fillStationFromClimate(station, climate, false);
+        Geo::C_GeoPoint point = station.getGeoPoint();
+        point = std::valarray<double>{lat * Units::DEG_TO_RAD, lon * Units::DEG_TO_RAD, alt};
+        station.setGeoPoint(point);
+        station.setGMT_Offset(1.0);
         station.setTypeId(std::next(C_GenericDatabaseObject<C_MeteoStation>::ms_TypesList.begin(), typeIndex)->second);
         C_GenericDatabaseObject<C_MeteoStation>::saveObjectFile(
             station, m_Database.path() + "/MeteoStations/" + name + ".meteostation");

@@ -396,7 +396,8 @@ TEST_F(GenericSelectorIhmBase, SavingInTheEditorWritesTheEditBackIntoTheListedOb
     EXPECT_EQ(selector.m_CurrentObject, alpha);
     EXPECT_EQ(selector.lines(), (std::vector<std::string>{"Zulu", "Beta"})); // not sorted again
     EXPECT_EQ(selector.m_ObjectsBrowser->value(), 1);
-    EXPECT_EQ(m_Owner.calls, 1); // the pick only: a save does not notify the owner
+    // The pick, then the edit written back: the owner takes the object as it now is.
+    EXPECT_EQ(m_Owner.calls, 2);
 }
 
 TEST_F(GenericSelectorIhmBase, AFailedSaveInTheEditorLeavesTheListedObjectAsItWas)
@@ -413,6 +414,7 @@ TEST_F(GenericSelectorIhmBase, AFailedSaveInTheEditorLeavesTheListedObjectAsItWa
     EXPECT_EQ(*selector.m_Objects[0], make<C_ScreenGadget>("Alpha", 1));
     EXPECT_EQ(selector.lines(), std::vector<std::string>{"Alpha"});
     EXPECT_EQ(selector.m_ObjectIhm->m_NameInput->getValue(), "Zulu"); // the user's typing is kept on screen
+    EXPECT_EQ(m_Owner.calls, 1); // the pick only: nothing was written back
 }
 
 TEST_F(GenericSelectorIhmBase, SelectObjectShowsEveryObjectAndMakesTheEqualOneCurrent)

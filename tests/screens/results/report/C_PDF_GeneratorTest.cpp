@@ -927,7 +927,9 @@ TEST_F(ReportTest, LongNamesAreFittedToTheirCells)
     C_Inverter inverter = field.getInverter();
     inverter.setName("SolarEdge Technologies Ltd : SE3800H-US [240V]");
     field.setInverter(inverter);
-    project->getMeteoStation().setName("Greensboro Piedmont Triad International Airport (NC), United States of America");
+    // The station's long name: the airport of Saint-Geoirs, where it stands.
+    project->getMeteoStation().setName(
+        "Grenoble-Alpes-Is\xE8re Airport, Saint-\xC9tienne-de-Saint-Geoirs (Is\xE8re), France");
     project->setName("Maison Lef\xE8vre - toiture sud, extension du garage et carport de la maison voisine");
     const std::string pdf = write(*project);
     expectEveryTextInItsCell(generator);
@@ -944,7 +946,7 @@ TEST_F(ReportTest, LongNamesAreFittedToTheirCells)
             EXPECT_LT(t.size, 0.4f);
             EXPECT_EQ(t.page, 3u);
         }
-        if (t.text.find("Greensboro") == 0)
+        if (t.text.find("Grenoble-Alpes") == 0)
         {
             station = true;
             EXPECT_NE(t.text, project->getMeteoStation().getName());
