@@ -107,13 +107,6 @@ void C_ElectricalDeviceUsageProfileIhm::setLabels()
     m_DayTypeChoice->setLabel(getString("LABEL_WEEKINTERMITENCE"));
 }
 
-void C_ElectricalDeviceUsageProfileIhm::show()
-{
-    if (!visible() && hasObject())
-        m_ProfileWhenShown = *m_Object;
-    Widget<Fl_Window>::show();
-}
-
 void C_ElectricalDeviceUsageProfileIhm::showMonth()
 {
     if (!hasObject())
@@ -180,11 +173,8 @@ void C_ElectricalDeviceUsageProfileIhm::onCancel()
 {
     const bool wasShown = visible();
     hide();
-    if (!wasShown || !hasObject() || *m_Object == m_ProfileWhenShown)
-        return;
-    *m_Object = m_ProfileWhenShown;
-    showMonth();
-    notifyOwner();
+    if (wasShown)
+        notifyOwner();
 }
 
 void C_ElectricalDeviceUsageProfileIhm::onAfterLoad()

@@ -3,8 +3,10 @@
 // the kind of days on which the device runs and, for each hour of such a day,
 // the percentage of the device's maximum power it draws. Every change is
 // written into the profile at once and the window's own FLTK callback tells
-// the owner. "Cancel" (and the window manager's close box) puts back the
-// profile as it was when the window was shown, tells the owner and closes.
+// the owner. "OK", "Cancel" and the window manager's close box close the
+// window and tell the owner, so that the device's energies follow the profile
+// whichever way out was taken; none of them undoes anything, since every
+// change was written into the profile as it was made.
 // A save writes the profile to its file and tells the owner as an edit does:
 // the window stays open with the profile as it is.
 
@@ -31,7 +33,6 @@ public:
     // The widgets write into the profile as they change.
     void updateObjectFromWidgets() override {}
     // Remembers the profile as it is now, for "Cancel".
-    void show() override;
     // A profile read from a file is shown, then the owner is told.
     void onAfterLoad() override;
     // The profile saved: the owner is told, as after any edit (the editor
@@ -77,6 +78,5 @@ private:
     Fl_PNG_Image* m_SaveImage;
     Fl_PNG_Image* m_LoadImage;
     std::vector<std::string> m_SliderLabels;
-    C_ElectricalDeviceUsageProfile m_ProfileWhenShown;
     bool m_Notifying;
 };

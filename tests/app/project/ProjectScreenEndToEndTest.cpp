@@ -377,10 +377,9 @@ TEST_F(ProjectScreenEndToEnd, ALoadedUsageProfileReachesTheProjectsNeeds)
     }
 }
 // Every way out of the usage profile window leaves the device's energies and
-// the project's needs matching the device's profile: OK keeps the hours set,
-// Cancel and the close box put the profile back as it was when the window
-// opened, and a save writes the hours to the file and keeps them, the window
-// staying open.
+// the project's needs matching the device's profile: OK, Cancel and the close
+// box keep the hours set (every change was written as it was made), and a save
+// writes the hours to the file and keeps them, the window staying open.
 TEST_F(ProjectScreenEndToEnd, EveryWayOutOfTheProfileWindowLeavesTheNeedsMatchingTheProfile)
 {
     enum Way
@@ -395,14 +394,13 @@ TEST_F(ProjectScreenEndToEnd, EveryWayOutOfTheProfileWindowLeavesTheNeedsMatchin
     {
         const char* name;
         Way way;
-        bool hoursKept;
         bool windowOpen;
     } ways[] = {
-        {"OK", OK, true, false},
-        {"Cancel", CANCEL, false, false},
-        {"close box", CLOSE_BOX, false, false},
-        {"save", SAVE, true, true},
-        {"save, then OK", SAVE_THEN_OK, true, false},
+        {"OK", OK, false},
+        {"Cancel", CANCEL, false},
+        {"close box", CLOSE_BOX, false},
+        {"save", SAVE, true},
+        {"save, then OK", SAVE_THEN_OK, false},
     };
     for (const auto& w : ways)
     {
@@ -457,13 +455,13 @@ TEST_F(ProjectScreenEndToEnd, EveryWayOutOfTheProfileWindowLeavesTheNeedsMatchin
 
         // 150 W for two hours every day: 150 x 2 x 31 = 9300 Wh in January,
         // 150 x 2 x 28 = 8400 Wh in February, 150 x 2 x 365 = 109 500 Wh a year.
-        const double january = w.hoursKept ? 9300.0 : 0.0;
-        const double february = w.hoursKept ? 8400.0 : 0.0;
+        const double january = 9300.0;
+        const double february = 8400.0;
         EXPECT_DOUBLE_EQ(device.getMonthEnergy(0), january);
         EXPECT_DOUBLE_EQ(device.getMonthEnergy(1), february);
-        EXPECT_DOUBLE_EQ(device.getYearEnergy(), w.hoursKept ? 109500.0 : 0.0);
-        EXPECT_EQ(deviceEditor.m_MonthEnergyOutputs[0]->getText(), w.hoursKept ? " 9.30" : " 0.00");
-        EXPECT_EQ(deviceEditor.m_YearEnergyOutput->getText(), w.hoursKept ? " 109.50" : " 0.00");
+        EXPECT_DOUBLE_EQ(device.getYearEnergy(), 109500.0);
+        EXPECT_EQ(deviceEditor.m_MonthEnergyOutputs[0]->getText(), " 9.30");
+        EXPECT_EQ(deviceEditor.m_YearEnergyOutput->getText(), " 109.50");
         for (int month = 0; month < 12; ++month)
             EXPECT_DOUBLE_EQ(deviceEditor.m_MonthEnergyOutputs[month]->getValue(), device.getMonthEnergy(month) * 0.001)
                 << month;

@@ -1,7 +1,8 @@
 // The electrical device editor and its usage profile window: inputs reach the
 // device, the monthly and yearly energies follow the profile, the profile
 // window edits the device's own profile month by month, copies a month to
-// fixed sets of months, and its Cancel and close box put the profile back.
+// fixed sets of months, and its Cancel and close box keep what was edited
+// and refresh the device.
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "screens/editors/C_ElectricalDeviceIhm.h"
@@ -152,30 +153,29 @@ TEST_F(ElectricalDeviceIhm, ProfileWindowEditsTheDevicesProfileInPlace)
     EXPECT_NEAR(march, m_Editor->m_MonthEnergyOutputs[2]->getValue(), 1e-12);
 }
 
-TEST_F(ElectricalDeviceIhm, CancelAndCloseBoxPutTheProfileBack)
+TEST_F(ElectricalDeviceIhm, CancelAndCloseBoxKeepTheEditsAndRefreshTheDevice)
 {
-    fillDistinctMonths();
-    m_Device.setMaxPower(100.0);
-    m_Editor->updateWidgetsFromObject();
-    const C_ElectricalDeviceUsageProfile original(profile());
-    const std::string januaryText = m_Editor->m_MonthEnergyOutputs[0]->getText();
-
     for (bool closeBox : {false, true})
     {
+        fillDistinctMonths();
+        m_Device.setMaxPower(100.0);
+        m_Editor->updateWidgetsFromObject();
         userChange(m_Editor->m_EditProfileButton);
         selectMonth(0);
         profileIhm().m_HourSliders[3]->value(99.0);
         userChange(profileIhm().m_HourSliders[3]);
         profileIhm().copyToAllMonths();
-        EXPECT_EQ(99.0, profile().getHourlyMaxPowerUsage(5, 3));
+        const C_ElectricalDeviceUsageProfile edited(profile());
         if (closeBox)
             profileIhm().do_callback();
         else
             userChange(profileIhm().m_CancelButton);
-        EXPECT_FALSE(profileIhm().visible());
-        EXPECT_TRUE(original == profile());
-        EXPECT_EQ(januaryText, m_Editor->m_MonthEnergyOutputs[0]->getText());
-        EXPECT_EQ(original.getHourlyMaxPowerUsage(0, 3), profileIhm().m_HourSliders[3]->value());
+        EXPECT_FALSE(profileIhm().visible()) << closeBox;
+        EXPECT_TRUE(edited == profile()) << closeBox;
+        EXPECT_EQ(99.0, profile().getHourlyMaxPowerUsage(5, 3)) << closeBox;
+        for (int month = 0; month < 12; ++month)
+            EXPECT_NEAR(m_Device.getMonthEnergy(month) * 0.001, m_Editor->m_MonthEnergyOutputs[month]->getValue(), 1e-12)
+                << closeBox << " " << month;
     }
 }
 
