@@ -90,10 +90,13 @@ TEST(FederationLoad, ACrowdThatLeftGivesItsMemoryBack)
     }
     // Once they have gone, the process is back within a few megabytes of
     // where it was, not at the hundred megabytes of the crowd's buffers.
-    // AddressSanitizer holds freed memory back in its quarantine.
-#ifndef __SANITIZE_ADDRESS__
+    // The sanitizers' own allocators keep freed memory (AddressSanitizer's
+    // quarantine, ThreadSanitizer's caches): there the count tells it.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_TRUE(waitFor([&] { return ProcessFigures::now().m_ResidentKiB < before.m_ResidentKiB + 16 * 1024; }))
         << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
+#else
+    (void)before;
 #endif
     EXPECT_EQ(450u, server.m_Disconnected.size());
 }
