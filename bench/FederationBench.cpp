@@ -9,7 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace FederationTest;
 
@@ -103,4 +106,45 @@ void BM_Federation_ConnectCloseChurn(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(served));
 }
 BENCHMARK(BM_Federation_ConnectCloseChurn)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Federation_CrowdEnds(benchmark::State& state)
+{
+    // A crowd as large as the server's ceiling, spread over 16 loopback
+    // addresses, connects, is served, and leaves: the resident memory before,
+    // at the peak and once the ended connections are released. Timed: the
+    // crowd's connections and their release.
+    const std::size_t crowd = static_cast<std::size_t>(state.range(0));
+    const int port = freePort();
+    TestServer server(port);
+    server.start();
+    connectAndClose(port, 50);
+    waitFor([&] { return server.heldConnections() == 0; });
+    const ProcessFigures before = ProcessFigures::now();
+    ProcessFigures peak, after;
+    std::size_t served = 0;
+    bool released = true;
+    for (auto _ : state)
+    {
+        std::vector<int> sockets;
+        for (std::size_t i = 0; i < crowd; ++i)
+            sockets.push_back(connectToLoopback(port, loopbackAddress(2 + static_cast<int>(i % 16))));
+        served = awaitFirstBytes(sockets, 60);
+        peak = ProcessFigures::now();
+        closeAll(sockets);
+        released = waitFor([&] { return server.heldConnections() == 0; }, 60) && released;
+        waitFor([&] { return ProcessFigures::now().m_Threads <= before.m_Threads; }, 10);
+        // What the server gives back once the crowd has gone.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        after = ProcessFigures::now();
+    }
+    if (!released)
+        state.SkipWithError("ended connections not released");
+    state.counters["served"] = static_cast<double>(served);
+    state.counters["rss_before_MiB"] = before.m_ResidentKiB / 1024.0;
+    state.counters["rss_peak_MiB"] = peak.m_ResidentKiB / 1024.0;
+    state.counters["rss_after_MiB"] = after.m_ResidentKiB / 1024.0;
+    state.counters["threads_peak"] = peak.m_Threads;
+    state.counters["threads_after"] = after.m_Threads;
+}
+BENCHMARK(BM_Federation_CrowdEnds)->Arg(512)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/C_CheckedXmlIArchive.h"
 
 #include <boost/archive/archive_exception.hpp>
+#include <boost/archive/detail/basic_iserializer.hpp>
 #include <boost/archive/xml_archive_exception.hpp>
 #include <boost/serialization/void_cast.hpp>
 
@@ -108,9 +109,31 @@ void C_CheckedXmlIArchive::load_override(boost::archive::class_id_type& t)
             throw ArchiveError(ArchiveError::unregistered_class, "pointer to a class not read through a pointer");
         checkPointerClass(known->second);
     }
+    else if (!m_UnannouncedClasses.empty())
+    {
+        // The library gave this id to a class before any tag named it: no
+        // name follows.
+        m_PointerClasses[id] = m_UnannouncedClasses.front();
+        m_UnannouncedClasses.pop_front();
+        checkPointerClass(m_PointerClasses[id]);
+    }
     else
         m_PointerClasses[id] = nullptr; // its name, when it has one, follows
     m_PointerClassId = id;
+}
+
+void C_CheckedXmlIArchive::register_basic_serializer(const boost::archive::detail::basic_iserializer& bis)
+{
+    // A class the library has no id for yet gets the next one here.
+    if (m_RegisteredClasses.insert(&bis.get_eti()).second)
+        m_UnannouncedClasses.push_back(&bis.get_eti());
+    Base::register_basic_serializer(bis);
+}
+
+void C_CheckedXmlIArchive::load_object(void* t, const boost::archive::detail::basic_iserializer& bis)
+{
+    m_RegisteredClasses.insert(&bis.get_eti());
+    Base::load_object(t, bis);
 }
 
 void C_CheckedXmlIArchive::checkPointerClass(const boost::serialization::extended_type_info* type) const
@@ -139,6 +162,8 @@ void C_CheckedXmlIArchive::load_override(boost::archive::class_name_type& t)
         throw ArchiveError(ArchiveError::invalid_class_name, "class announced twice");
     const boost::serialization::extended_type_info* const type = boost::serialization::extended_type_info::find(t);
     checkPointerClass(type);
+    if (type)
+        m_RegisteredClasses.insert(type);
     m_PointerClasses[m_PointerClassId] = type;
 }
 

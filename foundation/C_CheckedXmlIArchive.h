@@ -19,7 +19,10 @@
 //    and refers only to an object that was itself read through a pointer of
 //    the same class. Every class read through a pointer in the system's files
 //    carries class information, so the classes announced in the file are all
-//    the classes the library counts.
+//    the classes the library counts. A pointer declared as a pointer to a
+//    concrete class gives that class its id before its tag is read, and the
+//    file then names the class by that id alone: the archive learns the
+//    class from the library's registration.
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/extended_type_info.hpp>
@@ -27,6 +30,7 @@
 #include <boost/serialization/singleton.hpp>
 #include <boost/serialization/type_info_implementation.hpp>
 
+#include <deque>
 #include <istream>
 #include <map>
 #include <set>
@@ -74,6 +78,12 @@ public:
     void load_override(boost::archive::class_name_type& t);
     void load_override(boost::archive::object_id_type& t);
 
+    // Called by the serialization library when it gives a class its id:
+    // before a pointer declared as a pointer to a concrete class is read, and
+    // before an object is read directly.
+    void register_basic_serializer(const boost::archive::detail::basic_iserializer& bis);
+    void load_object(void* t, const boost::archive::detail::basic_iserializer& bis);
+
 protected:
     using Base::load;
     void load(std::string& s);
@@ -114,6 +124,10 @@ private:
     // The class of every class id announced through a pointer (null: a class
     // the program does not know).
     std::map<int, const boost::serialization::extended_type_info*> m_PointerClasses;
+    // Classes the library has given an id, and those of them that the file
+    // has not announced yet, in the order of their ids.
+    std::set<const boost::serialization::extended_type_info*> m_RegisteredClasses;
+    std::deque<const boost::serialization::extended_type_info*> m_UnannouncedClasses;
     // Throws unless the pointer being read may hold an object of that class.
     void checkPointerClass(const boost::serialization::extended_type_info* type) const;
     // Every tracked object read, in the order of the file's object numbers.

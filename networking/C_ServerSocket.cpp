@@ -5,6 +5,9 @@
 #include "networking/NetMessages.h"
 
 #include <sys/socket.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <exception>
@@ -17,13 +20,25 @@ const int RELEASE_INTERVAL_MS = 50;
 // The pause after a failed accept (no descriptor left, for instance), so that
 // a failure that lasts does not keep the thread spinning.
 const unsigned int FAILED_ACCEPT_PAUSE_MS = 20;
+
+// Hands the allocator's free memory back to the system. The C library keeps
+// what threads freed in their arenas for reuse, which would hold the peak of
+// a crowd of connections for the life of the process.
+void releaseFreeMemory()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 } // namespace
 
 C_ServerSocket::C_ServerSocket(int port) : C_ServerSocket(port, getLocalAddress()) {}
 
 C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
     : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr),
-      m_ConnectionLimit(DEFAULT_CONNECTION_LIMIT), m_StallLimitMs(DEFAULT_STALL_LIMIT_MS), m_RefusedConnections(0)
+      m_ConnectionLimit(DEFAULT_CONNECTION_LIMIT), m_StallLimitMs(DEFAULT_STALL_LIMIT_MS),
+      m_PeerConnectionLimit(DEFAULT_PEER_CONNECTION_LIMIT), m_RecordLimitMs(DEFAULT_RECORD_LIMIT_MS),
+      m_RefusedConnections(0)
 {
     addServerMessageType(MESSAGE_SUBSCRIPTIONS);
     setCallBack(MESSAGE_SUBSCRIPTIONS, &C_ServerSocket::onSubscriptions);
@@ -96,9 +111,20 @@ void C_ServerSocket::stop()
 
 void C_ServerSocket::acceptLoop()
 {
+    // Connections released since the allocator last gave memory back.
+    std::size_t releasedSinceTrim = 0;
     while (m_Accepting)
     {
-        releaseEndedConnections();
+        const std::size_t released = releaseEndedConnections();
+        releasedSinceTrim += released;
+        if (released == 0 && releasedSinceTrim > 0)
+        {
+            // The connections that were ending have all gone: the memory of
+            // their buffers and threads goes back to the system, not only to
+            // the allocator, so that a crowd that has left leaves no peak.
+            releasedSinceTrim = 0;
+            releaseFreeMemory();
+        }
         const Platform::WaitResult waited = waitForData(RELEASE_INTERVAL_MS);
         if (!m_Accepting)
             break;
@@ -124,7 +150,7 @@ void C_ServerSocket::acceptConnection()
     }
     {
         C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
-        if (m_Clients.size() >= m_ConnectionLimit)
+        if (m_Clients.size() >= m_ConnectionLimit || peerConnections(peer) >= m_PeerConnectionLimit)
         {
             ++m_RefusedConnections;
             Platform::closeSocket(socket);
@@ -159,7 +185,17 @@ void C_ServerSocket::acceptConnection()
     callHook([&] { onClientConnected(id); });
 }
 
-void C_ServerSocket::releaseEndedConnections()
+std::size_t C_ServerSocket::peerConnections(const sockaddr_in& peer)
+{
+    C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
+    std::size_t count = 0;
+    for (const auto& entry : m_Clients)
+        if (entry.second->m_PeerAddress == peer.sin_addr.s_addr)
+            ++count;
+    return count;
+}
+
+std::size_t C_ServerSocket::releaseEndedConnections()
 {
     std::vector<C_SocketToClient*> finished;
     {
@@ -172,6 +208,7 @@ void C_ServerSocket::releaseEndedConnections()
     // Both loops have returned: joining their threads takes no time.
     for (C_SocketToClient* connection : finished)
         delete connection;
+    return finished.size();
 }
 
 void C_ServerSocket::releaseDelivery(C_NetMessage const* message)

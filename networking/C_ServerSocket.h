@@ -12,10 +12,15 @@
 //
 // Under load: the listen queue is as long as the system allows and the
 // accept thread takes a new connection as soon as one waits. Beyond the
-// connection limit a new connection is closed at once. A connection that
-// ends is released (threads joined, buffers freed) by the accept thread
-// within a fraction of a second, and one that holds an incomplete record
-// without receiving anything for the stall limit is ended.
+// connection limit, or beyond the limit of connections from one peer
+// address, a new connection is closed at once: a crowd from one address
+// cannot take the places of the others. A connection that ends is released
+// (threads joined, buffers freed) by the accept thread within a fraction of
+// a second, and the freed memory goes back to the system once the
+// connections that were ending have gone. A connection that holds an
+// incomplete record without receiving anything for the stall limit, or
+// whose record is not whole within the record limit of its first byte (a
+// federate sending a byte now and then), is ended.
 //
 // Locks, always taken in this order: subscriptions, connection table, a
 // connection's queue, pending deliveries (routing stores a message's pending
@@ -54,6 +59,10 @@ public:
     // may wait for its next bytes.
     static const std::size_t DEFAULT_CONNECTION_LIMIT = 512;
     static const int DEFAULT_STALL_LIMIT_MS = 15000;
+    // Default limits: live connections from one peer address, and how long
+    // a record may take to arrive whole, from its first byte.
+    static const std::size_t DEFAULT_PEER_CONNECTION_LIMIT = 64;
+    static const int DEFAULT_RECORD_LIMIT_MS = 60000;
 
     // Listens on port at the local host name's address.
     explicit C_ServerSocket(int port);
@@ -74,7 +83,16 @@ public:
     // bytes before it is ended. Any time, from any thread.
     void setStallLimitMs(int milliseconds) { m_StallLimitMs = milliseconds; }
     int getStallLimitMs() const { return m_StallLimitMs; }
-    // Connections closed at once because the limit was reached.
+    // The most connections served at once from one peer address; a
+    // connection beyond them is closed as soon as it is accepted. Any time,
+    // from any thread.
+    void setPeerConnectionLimit(std::size_t limit) { m_PeerConnectionLimit = limit; }
+    std::size_t getPeerConnectionLimit() const { return m_PeerConnectionLimit; }
+    // How long a record may take to arrive whole, counted from its first
+    // byte, before the connection is ended. Any time, from any thread.
+    void setRecordLimitMs(int milliseconds) { m_RecordLimitMs = milliseconds; }
+    int getRecordLimitMs() const { return m_RecordLimitMs; }
+    // Connections closed at once because a limit was reached.
     unsigned long getRefusedConnections() const { return m_RefusedConnections; }
 
     virtual void onClientSocketError(unsigned int federateId) = 0;
@@ -121,8 +139,11 @@ private:
     // Takes a waiting connection: a new C_SocketToClient in the table, or
     // closed at once beyond the limit.
     void acceptConnection();
-    // Deletes the ended connections whose threads have finished.
-    void releaseEndedConnections();
+    // Live connections from the peer's address.
+    std::size_t peerConnections(const sockaddr_in& peer);
+    // Deletes the ended connections whose threads have finished; returns
+    // how many.
+    std::size_t releaseEndedConnections();
     // One recipient has written the message (or will never write it): the
     // last one deletes it.
     void releaseDelivery(C_NetMessage const* message);
@@ -136,5 +157,7 @@ private:
     C_HookGate m_Hooks;
     std::atomic<std::size_t> m_ConnectionLimit;
     std::atomic<int> m_StallLimitMs;
+    std::atomic<std::size_t> m_PeerConnectionLimit;
+    std::atomic<int> m_RecordLimitMs;
     std::atomic<unsigned long> m_RefusedConnections;
 };

@@ -29,7 +29,8 @@ private:
 
 C_SocketToClient::C_SocketToClient(C_ServerSocket* server, int socket, const sockaddr_in& peer,
                                    unsigned int federateId, int bufferSize)
-    : m_FederateId(federateId), m_Server(server), m_PeerPort(ntohs(peer.sin_port)), m_Disconnected(false),
+    : m_FederateId(federateId), m_Server(server), m_PeerPort(ntohs(peer.sin_port)),
+      m_PeerAddress(peer.sin_addr.s_addr), m_Disconnected(false),
       m_StopSending(false), m_StopReceiving(false), m_Streams(bufferSize), m_SendFailed(false),
       m_SendThread(nullptr), m_ReceiveThread(nullptr), m_RunningLoops(2), m_WorkWaiting(false)
 {
@@ -168,12 +169,20 @@ bool C_SocketToClient::sendPendingMessages()
     return sent;
 }
 
-bool C_SocketToClient::incompleteRecordProgresses()
+bool C_SocketToClient::incompleteRecordProgresses(std::chrono::steady_clock::time_point recordStart)
 {
-    const int limitMs = m_Server->getStallLimitMs();
-    if (waitForData(limitMs) != Platform::WaitResult::TimedOut)
+    const int stallMs = m_Server->getStallLimitMs();
+    const int recordMs = m_Server->getRecordLimitMs();
+    const long long elapsedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - recordStart).count();
+    const long long leftMs = recordMs - elapsedMs;
+    const bool stallFirst = stallMs < leftMs;
+    if (leftMs > 0 && waitForData(stallFirst ? stallMs : static_cast<int>(leftMs)) != Platform::WaitResult::TimedOut)
         return true; // bytes, the peer's end or an error: the read pass tells which
-    reportError("an incomplete record received nothing for " + std::to_string(limitMs) + " ms");
+    if (stallFirst)
+        reportError("an incomplete record received nothing for " + std::to_string(stallMs) + " ms");
+    else
+        reportError("a record was not complete within " + std::to_string(recordMs) + " ms of its first byte");
     return false;
 }
 
@@ -182,18 +191,27 @@ void C_SocketToClient::receiveLoop()
     const RunningLoop running(m_RunningLoops);
     if (m_StopReceiving)
         return;
+    // When the first byte of the incomplete record held came.
+    std::chrono::steady_clock::time_point recordStart;
     while (!m_StopReceiving)
     {
-        // A federate that sends part of a record and falls silent does not
-        // hold the connection's threads for ever.
-        if (m_Streams.receivedBytes() > 0 && !incompleteRecordProgresses())
+        // A federate that sends part of a record and falls silent, or sends
+        // it a byte at a time, does not hold the connection for ever.
+        if (m_Streams.receivedBytes() > 0 && !incompleteRecordProgresses(recordStart))
         {
             endConnection();
             continue;
         }
+        const int heldBefore = m_Streams.receivedBytes();
+        long got = 0;
         std::string error;
-        const C_MessageStreams::ReadResult result =
-            m_Streams.readPass([this](char* data, std::size_t length) { return receiveOnSocket(data, length); }, error);
+        const C_MessageStreams::ReadResult result = m_Streams.readPass(
+            [this, &got](char* data, std::size_t length) { return got = receiveOnSocket(data, length); }, error);
+        // Bytes held after a record ended (or after none were held) are the
+        // start of a record that began with this receive.
+        const int held = m_Streams.receivedBytes();
+        if (held > 0 && (heldBefore == 0 || held < heldBefore + got))
+            recordStart = std::chrono::steady_clock::now();
         std::vector<C_NetMessage*> received;
         received.swap(m_Streams.m_ReceivedMessages);
         for (C_NetMessage* message : received)

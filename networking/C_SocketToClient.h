@@ -16,7 +16,9 @@
 #include <boost/core/noncopyable.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -43,6 +45,8 @@ public:
     unsigned int m_FederateId;
     C_ServerSocket* m_Server;
     unsigned int m_PeerPort;
+    // The federate's IPv4 address, in network byte order.
+    std::uint32_t m_PeerAddress;
     // Routed messages waiting to be written, shared with other connections.
     std::mtvector<C_NetMessage const*> m_OutgoingMessages;
     std::atomic<bool> m_Disconnected;
@@ -56,9 +60,10 @@ private:
     void receiveLoop();
     // Waits until wakeSender is called (or a short safety delay passes).
     void waitForWork();
-    // Bytes of an incomplete record are held: true when more arrived within
-    // the server's stall limit, false when the connection is to end.
-    bool incompleteRecordProgresses();
+    // Bytes of an incomplete record, whose first byte came at recordStart,
+    // are held: true when more arrived within the server's stall limit and
+    // the record's time limit, false when the connection is to end.
+    bool incompleteRecordProgresses(std::chrono::steady_clock::time_point recordStart);
     bool sendPendingMessages();
     // The end of the connection, run once by the loop whose pass failed.
     void endConnection();

@@ -5,6 +5,7 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_NIMA_EGM96_Calculator.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
@@ -205,6 +206,34 @@ TEST_F(EarthFileTest, DamagedFilesAreRefusedAndTheModelKeepsItsParts)
         EXPECT_THROW(Geo::C_Earth refused(path), std::exception) << damaged;
         EXPECT_EQ(Geo::C_GeoPoint::m_pDefaultEarth, &earth) << damaged;
     }
+}
+
+// The calculator's pointer to its tile assembly gives the assembly's class an
+// id without a name; a tile of that list naming this id is refused when its
+// class is read, before anything is built for it (an object built there would
+// be released as a tile it is not).
+TEST_F(EarthFileTest, GeoidTileOfTheAssemblyClassIsRefusedBeforeItIsBuilt)
+{
+    const std::string path = write(
+        "earth.xml",
+        filledIn(std::string(ORVENTA_SOURCE_DIR) + "/tests/fuzz-regressions/earth/geoid-tile-of-the-assembly-class.xml"));
+    Geo::C_Earth earth;
+    C_SerializationProgressCallback::setMaxExpectedCalls(0);
+    try
+    {
+        earth.load(path);
+        ADD_FAILURE() << "read without error";
+    }
+    catch (const boost::archive::archive_exception& e)
+    {
+        EXPECT_EQ(e.code, boost::archive::archive_exception::unregistered_cast);
+        EXPECT_STREQ(e.what(), "unregistered void cast pointer to an object of another hierarchy<-?");
+    }
+    // Earth model, calculator and its assembly were read; the tile was not.
+    EXPECT_EQ(C_SerializationProgressCallback::getCurrentCalls(), 3u);
+    const Geo::C_GeoPoint p = pointDeg(45.5, 6.5);
+    EXPECT_DOUBLE_EQ(earth.get_GeoidHeightWGS84_m(p), 0.0);
+    EXPECT_DOUBLE_EQ(earth.get_TerrainAltMSL_m(p), 0.0);
 }
 
 TEST_F(EarthFileTest, OneTileNamedTwiceIsAClearError)

@@ -66,29 +66,12 @@ inline bool peerClosed(int socket, int seconds)
     return false;
 }
 
-inline int connectToLoopback(int port)
+// Waits up to seconds for each socket to receive its first bytes (the
+// federate id the test server sends); returns how many did. A socket the
+// server closed first is closed here and becomes -1.
+inline std::size_t awaitFirstBytes(std::vector<int>& sockets, int seconds)
 {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<unsigned short>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-    {
-        ::close(s);
-        return -1;
-    }
-    return s;
-}
-
-// Connects count federates at once, then waits up to seconds for each to
-// receive its first bytes (the federate id the test server sends); returns
-// how many did. Every socket is closed before returning.
-inline std::size_t connectBurst(int port, std::size_t count, int seconds)
-{
-    std::vector<int> sockets;
-    for (std::size_t i = 0; i < count; ++i)
-        sockets.push_back(connectToLoopback(port));
+    const std::size_t count = sockets.size();
     std::vector<bool> served(count, false);
     std::size_t servedCount = 0;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -123,10 +106,31 @@ inline std::size_t connectBurst(int port, std::size_t count, int seconds)
             }
         }
     }
-    for (int s : sockets)
-        if (s >= 0)
-            ::close(s);
     return servedCount;
+}
+
+inline void closeAll(std::vector<int>& sockets)
+{
+    for (int& s : sockets)
+        if (s >= 0)
+        {
+            ::close(s);
+            s = -1;
+        }
+}
+
+// Connects count federates at once, from 8 loopback addresses in turn
+// (127.0.0.2 to 127.0.0.9, federates of several hosts), then waits up to
+// seconds for each to receive its first bytes; returns how many did. Every
+// socket is closed before returning.
+inline std::size_t connectBurst(int port, std::size_t count, int seconds)
+{
+    std::vector<int> sockets;
+    for (std::size_t i = 0; i < count; ++i)
+        sockets.push_back(connectToLoopback(port, loopbackAddress(2 + static_cast<int>(i % 8))));
+    const std::size_t served = awaitFirstBytes(sockets, seconds);
+    closeAll(sockets);
+    return served;
 }
 
 // count times in turn: a federate connects, receives its first bytes and

@@ -1,15 +1,21 @@
 // The federation server under load on 127.0.0.1: a burst of federates
 // connecting at once, connections opened and closed by the thousand,
-// federates that fall silent in the middle of a record, and more federates
-// than the server takes. Counts are bounded; time limits are generous
-// "served at all" bounds (the figures are in bench/FederationBench.cpp).
+// federates that fall silent in the middle of a record or trickle it byte by
+// byte, a silent crowd from one address, and more federates than the server
+// takes. Federates of several hosts are federates of several loopback
+// addresses (127.0.0.2, 127.0.0.3 ...). Counts are bounded; time limits are
+// generous "served at all" bounds (the figures are in
+// bench/FederationBench.cpp).
 
 #include "FederationLoadSupport.h"
 #include "FederationTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace FederationTest;
@@ -61,6 +67,40 @@ TEST(FederationLoad, EndedConnectionsAreReleased)
     EXPECT_TRUE(receivesBytes(again.socket(), 20));
 }
 
+TEST(FederationLoad, ACrowdThatLeftGivesItsMemoryBack)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.start();
+    ASSERT_EQ(50u, connectAndClose(port, 50));
+    ASSERT_TRUE(waitFor([&] { return server.heldConnections() == 0; }));
+    const ProcessFigures before = ProcessFigures::now();
+
+    // Two crowds of 200 federates of 4 hosts, one after the other: the
+    // second one's buffers are made of memory the first one freed, which
+    // the allocator zeroes, so that each connection holds its half megabyte.
+    for (int round = 0; round < 2; ++round)
+    {
+        std::vector<int> crowd;
+        for (int i = 0; i < 200; ++i)
+            crowd.push_back(connectToLoopback(port, loopbackAddress(2 + i % 4)));
+        ASSERT_EQ(200u, awaitFirstBytes(crowd, 60));
+        closeAll(crowd);
+        ASSERT_TRUE(waitFor([&] { return server.heldConnections() == 0; }));
+    }
+    // Once they have gone, the process is back within a few megabytes of
+    // where it was, not at the hundred megabytes of the crowd's buffers.
+    // The sanitizers' own allocators keep freed memory (AddressSanitizer's
+    // quarantine, ThreadSanitizer's caches): there the count tells it.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_TRUE(waitFor([&] { return ProcessFigures::now().m_ResidentKiB < before.m_ResidentKiB + 16 * 1024; }))
+        << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
+#else
+    (void)before;
+#endif
+    EXPECT_EQ(450u, server.m_Disconnected.size());
+}
+
 TEST(FederationLoad, FederatesSilentInTheMiddleOfARecordAreDropped)
 {
     const int port = freePort();
@@ -76,11 +116,12 @@ TEST(FederationLoad, FederatesSilentInTheMiddleOfARecordAreDropped)
     ASSERT_TRUE(waitFor([&] { return server.subscribed(receiver->getFederateId(), TICK_COMPLETED); }));
     const int threadsBefore = ProcessFigures::now().m_Threads;
 
-    // A hundred federates each send half a record and say nothing more.
+    // A hundred federates of four hosts each send half a record and say
+    // nothing more.
     std::vector<std::unique_ptr<RawFederate>> silent;
     for (int i = 0; i < 100; ++i)
     {
-        silent.push_back(std::make_unique<RawFederate>(port));
+        silent.push_back(std::make_unique<RawFederate>(port, loopbackAddress(2 + i % 4)));
         ASSERT_TRUE(silent.back()->connected());
         C_TickCompletedMsg message(5u);
         const std::string record = silent.back()->records({&message});
@@ -134,4 +175,117 @@ TEST(FederationLoad, ConnectionsBeyondTheLimitAreClosedAtOnce)
     RawFederate next(port);
     EXPECT_TRUE(receivesBytes(next.socket(), 20));
     EXPECT_EQ(20u, server.liveConnections());
+}
+
+// Two federates that exchange messages from 127.0.0.1, for the tests where
+// others attack the server.
+class HonestPair
+{
+public:
+    explicit HonestPair(int port) : m_Receiver(port, "receiver"), m_Sender(port, "sender")
+    {
+        m_Receiver.start();
+        m_Sender.start();
+    }
+    bool ready(TestServer& server)
+    {
+        if (!waitFor([&] { return m_Receiver.identified() && m_Sender.identified(); }))
+            return false;
+        m_Receiver.subscribeTo({TICK_COMPLETED});
+        return waitFor([&] { return server.subscribed(m_Receiver.getFederateId(), TICK_COMPLETED); });
+    }
+    // count more messages go from the sender to the receiver.
+    bool exchange(unsigned int count)
+    {
+        const std::size_t expected = m_Receiver.m_Numbers.size() + count;
+        for (unsigned int n = 0; n < count; ++n)
+            m_Sender.sendMessage(C_TickCompletedMsg(n));
+        return waitFor([&] { return m_Receiver.m_Numbers.size() == expected; });
+    }
+
+private:
+    TestClient m_Receiver;
+    TestClient m_Sender;
+};
+
+TEST(FederationLoad, ASilentCrowdFromOneAddressLeavesRoomForTheOthers)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.start();
+    HonestPair honest(port);
+    ASSERT_TRUE(honest.ready(server));
+
+    // As many connections as the server's ceiling, from one address, that
+    // send nothing: the address's share is served, the rest closed at once.
+    const std::string crowdAddress = loopbackAddress(2);
+    std::vector<int> crowd;
+    for (std::size_t i = 0; i < C_ServerSocket::DEFAULT_CONNECTION_LIMIT; ++i)
+        crowd.push_back(connectToLoopback(port, crowdAddress));
+    EXPECT_EQ(server.getPeerConnectionLimit(), awaitFirstBytes(crowd, 60));
+    EXPECT_EQ(C_ServerSocket::DEFAULT_CONNECTION_LIMIT - server.getPeerConnectionLimit(),
+              server.getRefusedConnections());
+
+    // While the crowd stays, federates of other addresses are served.
+    EXPECT_TRUE(honest.exchange(50));
+    RawFederate newcomer(port, loopbackAddress(3));
+    ASSERT_TRUE(newcomer.connected());
+    EXPECT_TRUE(receivesBytes(newcomer.socket(), 20));
+    RawFederate oneMore(port, crowdAddress);
+    ASSERT_TRUE(oneMore.connected());
+    EXPECT_TRUE(peerClosed(oneMore.socket(), 20));
+    EXPECT_EQ(server.getPeerConnectionLimit() + 3, server.liveConnections());
+
+    // Once the crowd has left, its address is served again.
+    closeAll(crowd);
+    ASSERT_TRUE(waitFor([&] { return server.liveConnections() == 3; }));
+    RawFederate back(port, crowdAddress);
+    ASSERT_TRUE(back.connected());
+    EXPECT_TRUE(receivesBytes(back.socket(), 20));
+    EXPECT_TRUE(honest.exchange(1));
+}
+
+TEST(FederationLoad, RecordsTrickledByteByByteAreDroppedAtTheirTimeLimit)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.setRecordLimitMs(300);
+    server.start();
+    HonestPair honest(port);
+    ASSERT_TRUE(honest.ready(server));
+
+    // Five federates each send one byte of a long record every 20 ms, far
+    // within the stall limit, until the server closes them.
+    const C_FederateBasicDataMsg message(FederateBasicData{std::string(4000, 'x'), "127.0.0.2"});
+    std::vector<std::unique_ptr<RawFederate>> tricklers;
+    std::vector<std::string> records;
+    for (int i = 0; i < 5; ++i)
+    {
+        tricklers.push_back(std::make_unique<RawFederate>(port, loopbackAddress(2)));
+        ASSERT_TRUE(tricklers.back()->connected());
+        records.push_back(tricklers.back()->records({&message}));
+    }
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        std::vector<bool> open(tricklers.size(), true);
+        for (std::size_t at = 0; at + 1 < records.front().size() && !stop; ++at)
+        {
+            for (std::size_t i = 0; i < tricklers.size(); ++i)
+                if (open[i])
+                    open[i] = tricklers[i]->sendBytes(records[i].substr(at, 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    EXPECT_TRUE(honest.exchange(50));
+    EXPECT_TRUE(waitFor([&] { return server.m_Disconnected.size() == tricklers.size(); }, 60));
+    stop = true;
+    trickle.join();
+    for (unsigned int id : server.m_Disconnected.get())
+        EXPECT_NE(std::string::npos, server.closedError(id).find("a record was not complete within 300 ms"))
+            << server.closedError(id);
+    for (auto& federate : tricklers)
+        EXPECT_TRUE(peerClosed(federate->socket(), 20));
+    EXPECT_EQ(2u, server.liveConnections());
+    EXPECT_TRUE(honest.exchange(1));
 }

@@ -49,6 +49,38 @@ inline int freePort()
     return ntohs(address.sin_port);
 }
 
+// "127.0.0.n": every address of 127.0.0.0/8 is the loopback interface, so
+// federates of several addresses can be had on one machine.
+inline std::string loopbackAddress(int n) { return "127.0.0." + std::to_string(n); }
+
+// A socket connected to 127.0.0.1:port, from the given loopback address
+// ("" lets the system choose: 127.0.0.1); -1 when it cannot connect.
+inline int connectToLoopback(int port, const std::string& from = "")
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (!from.empty())
+    {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        if (::bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
+        {
+            ::close(s);
+            return -1;
+        }
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<unsigned short>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
 // A list of events guarded for the threads that add to it.
 template <class T>
 class Events
@@ -197,14 +229,10 @@ public:
 class RawFederate
 {
 public:
-    explicit RawFederate(int port) : m_Streams(C_ClientSocket::CHUNK_SIZE)
+    // Connected from the given loopback address ("": 127.0.0.1).
+    explicit RawFederate(int port, const std::string& from = "")
+        : m_Socket(connectToLoopback(port, from)), m_Connected(m_Socket >= 0), m_Streams(C_ClientSocket::CHUNK_SIZE)
     {
-        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<unsigned short>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_Connected = ::connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~RawFederate() { closeNow(); }
 
