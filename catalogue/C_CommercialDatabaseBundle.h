@@ -26,11 +26,12 @@ public:
     C_CommercialDatabaseBundle& operator=(const C_CommercialDatabaseBundle&) = delete;
     virtual ~C_CommercialDatabaseBundle() = default;
 
-    // Reads the bundle file at fileName, replacing the identifier and the
-    // objects. A file that cannot be opened, a damaged bzip2 stream, a
-    // truncated archive, counts the data cannot back or an object holding a
-    // value without physical sense (named with the file) raise an exception;
-    // the bundle then holds what was read before the failure.
+    // Reads the bundle file at fileName into a new bundle, which replaces the
+    // identifier and the objects once the whole file was read. A file that
+    // cannot be opened, a damaged bzip2 stream, a truncated archive, counts
+    // the data cannot back or an object holding a value without physical sense
+    // or a code its table lacks (named with the file) raise an exception; the
+    // bundle then holds what it held before.
     void loadFromFile(const std::string& fileName);
 
     // Reads the bundle file as loadFromFile does, the identifier included, but hands
@@ -128,10 +129,14 @@ template <class T>
 void C_CommercialDatabaseBundle<T>::loadFromFile(const std::string& fileName)
 {
     // A refused value comes out as any other read failure: named with the file.
-    BundleStreams::read(fileName, [this](std::istream& in) {
+    C_CommercialDatabaseBundle<T> fresh;
+    fresh.m_Take = m_Take;
+    BundleStreams::read(fileName, [&fresh](std::istream& in) {
         boost::archive::portable_binary_iarchive ar(in);
-        ar >> *this;
+        ar >> fresh;
     });
+    m_Identifier.swap(fresh.m_Identifier);
+    m_Objects.swap(fresh.m_Objects);
 }
 
 template <class T>

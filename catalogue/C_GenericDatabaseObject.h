@@ -154,6 +154,11 @@ public:
     // Loads or saves an object file in the kind's fixed form.
     static void loadObjectFile(T& object, const std::string& fileName);
     static void saveObjectFile(const T& object, const std::string& fileName);
+    // Reads an object file in the kind's fixed form into fresh, a new object
+    // that nothing refers to yet, without the copy a load makes: the failures
+    // are those of a load, and a failure leaves fresh partly read (its owner
+    // drops it).
+    static void readNewObject(T& fresh, const std::string& fileName);
 
     static std::string ms_CollectionName;
     static std::string ms_FileExtension;
@@ -175,7 +180,21 @@ private:
         ar& boost::serialization::make_nvp("m_Name", m_Name);
         ar& boost::serialization::make_nvp("m_TypeId", m_TypeId);
         ar& boost::serialization::make_nvp("m_ManufacturerId", m_ManufacturerId);
+        if (Archive::is_loading::value)
+            checkLoadedIds();
     }
+
+    // The ids read from a file must be entries of the kind's lists, where the
+    // screens, the report and the site look them up: throws C_ImplausibleValue
+    // naming the object, the id and the list. A list that is not installed
+    // (its file missing) judges nothing.
+    void checkLoadedIds() const;
+    // Whether list holds id; a list that is not installed (empty) takes any.
+    static bool takesId(const NameIdList& list, unsigned int id);
+
+    // Read a file of the given form into fresh (a new object).
+    static void readXmlFile(T& fresh, const std::string& fileName);
+    static void readBinaryFile(T& fresh, const std::string& fileName);
 
     static const std::string& nameOfId(const NameIdList& list, unsigned int id, const char* what);
     static int indexOfName(const NameIdList& list, const std::string& name);
@@ -291,6 +310,26 @@ const std::string& C_GenericDatabaseObject<T>::nameOfId(const NameIdList& list, 
 }
 
 template <class T>
+bool C_GenericDatabaseObject<T>::takesId(const NameIdList& list, unsigned int id)
+{
+    for (const auto& entry : list)
+        if (entry.second == id)
+            return true;
+    return list.empty();
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::checkLoadedIds() const
+{
+    if (!takesId(ms_TypesList, m_TypeId))
+        LoadedValues::refuseCode("the type id m_TypeId of \"" + m_Name + "\"", m_TypeId,
+                                 "an entry of " + ms_CollectionName + "TypesList.xml");
+    if (!takesId(ms_ManufacturersList, m_ManufacturerId))
+        LoadedValues::refuseCode("the manufacturer id m_ManufacturerId of \"" + m_Name + "\"", m_ManufacturerId,
+                                 "an entry of " + ms_CollectionName + "ManufacturersList.xml");
+}
+
+template <class T>
 int C_GenericDatabaseObject<T>::indexOfName(const NameIdList& list, const std::string& name)
 {
     int index = 0;
@@ -394,10 +433,8 @@ std::string C_GenericDatabaseObject<T>::getUniqueFileName() const
 }
 
 template <class T>
-void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
+void C_GenericDatabaseObject<T>::readXmlFile(T& fresh, const std::string& fileName)
 {
-    T fresh;
-    C_ModelLinks<T>::carry(self(), fresh);
     CatalogueFiles::readFile(
         fileName, false,
         [&fresh](std::istream& in) {
@@ -406,6 +443,35 @@ void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
             ar.finish();
         },
         ms_CollectionName);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::readBinaryFile(T& fresh, const std::string& fileName)
+{
+    CatalogueFiles::readFile(
+        fileName, true,
+        [&fresh](std::istream& in) {
+            boost::archive::portable_binary_iarchive ar(in);
+            ar >> fresh;
+        },
+        ms_CollectionName);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::readNewObject(T& fresh, const std::string& fileName)
+{
+    if (ms_UseBinaryFormat)
+        readBinaryFile(fresh, fileName);
+    else
+        readXmlFile(fresh, fileName);
+}
+
+template <class T>
+void C_GenericDatabaseObject<T>::loadFromFile(const std::string& fileName)
+{
+    T fresh;
+    C_ModelLinks<T>::carry(self(), fresh);
+    readXmlFile(fresh, fileName);
     self() = fresh;
 }
 
@@ -424,13 +490,7 @@ void C_GenericDatabaseObject<T>::loadFromBinaryFile(const std::string& fileName)
 {
     T fresh;
     C_ModelLinks<T>::carry(self(), fresh);
-    CatalogueFiles::readFile(
-        fileName, true,
-        [&fresh](std::istream& in) {
-            boost::archive::portable_binary_iarchive ar(in);
-            ar >> fresh;
-        },
-        ms_CollectionName);
+    readBinaryFile(fresh, fileName);
     self() = fresh;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/ArchiveLayout.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
@@ -31,6 +32,14 @@ void serialize(Archive&, C_ApplicationPreferences&, const unsigned int)
 } // namespace boost
 BOOST_CLASS_VERSION(C_ApplicationPreferences, 1)
 BOOST_CLASS_VERSION(C_OrventaPreferences, 2)
+
+namespace
+{
+// The diffuse-radiation models (m_SolarRessourceModel): 0 Perez, 1 Hay and
+// Davies; the preferences screen stores -1 while none of its entries is chosen.
+const int NO_MODEL_CHOSEN = -1;
+const int HAY_DAVIES_MODEL = 1;
+} // namespace
 
 C_OrventaPreferences* C_OrventaPreferences::ms_Instance = nullptr;
 C_OrventaPreferences::Notifier C_OrventaPreferences::ms_Notifier;
@@ -77,6 +86,16 @@ void C_OrventaPreferences::setDefaults()
     m_DBServerUrl = getDefaultDBServerUrl();
 }
 
+void C_OrventaPreferences::checkLoadedCodes()
+{
+    const int model = m_SolarRessourceModel;
+    if (model >= NO_MODEL_CHOSEN && model <= HAY_DAVIES_MODEL)
+        return;
+    m_SolarRessourceModel = 0;
+    LoadedValues::refuseCode("the diffuse-radiation model m_SolarRessourceModel", model,
+                             "-1 (none chosen), 0 (Perez) or 1 (Hay and Davies)");
+}
+
 std::string C_OrventaPreferences::getBackupFilePath() { return ms_ApplicationPreferenceFilePath + ".bak"; }
 
 void C_OrventaPreferences::load()
@@ -103,6 +122,7 @@ void C_OrventaPreferences::load()
             C_CheckedXmlIArchive ar(in);
             ar >> boost::serialization::make_nvp("preferences", *this);
             ar.finish();
+            checkLoadedCodes();
         }
         catch (const std::exception&)
         {

@@ -72,6 +72,10 @@ public:
 private:
     C_OrventaPreferences();
     static void notifyUser(const std::string& message);
+    // A diffuse-radiation model that the program does not have is put back to
+    // its default, and the file counts as damaged: throws C_ImplausibleValue.
+    // (A language it does not have is the start-up's to tell.)
+    void checkLoadedCodes();
 
     friend class boost::serialization::access;
     template <class Archive>

@@ -73,4 +73,15 @@ void checkTimeOffset(const std::string& what, double hours)
     checkRange(what, hours, -12.0, 14.0);
 }
 
+void refuseCode(const std::string& what, long long code, const std::string& mustBe)
+{
+    throw C_ImplausibleValue(what + " = " + std::to_string(code) + " (must be " + mustBe + ")");
+}
+
+void checkCode(const std::string& what, unsigned int code, unsigned int count, const std::string& codes)
+{
+    if (code >= count)
+        refuseCode(what, code, "one of the " + codes + ", 0 to " + std::to_string(count - 1));
+}
+
 } // namespace LoadedValues

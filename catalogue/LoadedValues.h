@@ -33,6 +33,16 @@ void checkAltitude(const std::string& what, double altitude);
 // Offset from universal time in hours: -12 to +14, the time zones in use.
 void checkTimeOffset(const std::string& what, double hours);
 
+// Coded values: a value that stands for an entry of a table (a type id, a
+// climate, a tracking type, a tariff class) is taken only when its table holds
+// it; the model and the screens look it up there.
+// Refuses code (named what); mustBe says what it must be ("an entry of
+// MeteoStationsTypesList.xml").
+[[noreturn]] void refuseCode(const std::string& what, long long code, const std::string& mustBe);
+// Refuses code unless it lies in 0 .. count - 1, the codes of the table named
+// by codes ("tracking types").
+void checkCode(const std::string& what, unsigned int code, unsigned int count, const std::string& codes);
+
 // Every check throws C_ImplausibleValue naming the value.
 // The readers of files (CatalogueFiles::readFile) report it again with the
 // file's name.

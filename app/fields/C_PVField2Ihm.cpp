@@ -73,7 +73,6 @@ const int REGULATOR_PAGE_POSITION = 3;
 
 const char* const TRACKING_KEYS[] = {"LABEL_NOTRACKING", "LABEL_AZIMUTALTRACKING", "LABEL_EQUATORIALTRACKING",
                                      "LABEL_BOTHAXISTRACKING", "LABEL_NORTHSOUTHAXISTRACKING"};
-const unsigned int NO_TRACKING_CHOSEN = static_cast<unsigned int>(-1);
 
 void showIf(Fl_Widget* widget, bool shown)
 {
@@ -584,7 +583,7 @@ void C_PVField2Ihm::updateObjectFromWidgets()
     const bool inverters = ProjectTypeRules::usesInverters(*p);
 
     m_Object->setName(m_NameInput->getValue());
-    m_Object->setTrackingType(m_TrackingChoice->value() < 0 ? NO_TRACKING_CHOSEN
+    m_Object->setTrackingType(m_TrackingChoice->value() < 0 ? C_PVField::NO_TRACKING_CHOSEN
                                                             : static_cast<unsigned int>(m_TrackingChoice->value()));
     m_Object->setInclinaison(m_TiltSlider->value() * Units::DEG_TO_RAD);
     m_Object->setOrientation(m_OrientationSlider->value() * Units::DEG_TO_RAD);
@@ -655,7 +654,7 @@ void C_PVField2Ihm::proposeAutomaticBatteries()
 void C_PVField2Ihm::applyTrackingType()
 {
     const int index = m_TrackingChoice->value();
-    m_Object->setTrackingType(index < 0 ? NO_TRACKING_CHOSEN : static_cast<unsigned int>(index));
+    m_Object->setTrackingType(index < 0 ? C_PVField::NO_TRACKING_CHOSEN : static_cast<unsigned int>(index));
     switch (index)
     {
     case 1: // azimuthal: the plane turns, its tilt stays

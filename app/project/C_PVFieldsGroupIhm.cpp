@@ -2,6 +2,8 @@
 
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/fields/ProjectTypeRules.h"
+#include "app/project/ProjectComputation.h"
+#include "catalogue/CatalogueFiles.h"
 #include "model/pv/C_PVProject.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/results/C_PVFieldsGroupResultIhm.h"
@@ -237,6 +239,47 @@ void C_PVFieldsGroupIhm::showGraphicResults()
         m_GroupResultsWindow->setFieldsGroup(m_Object);
         m_GroupResultsWindow->show();
     });
+}
+
+void C_PVFieldsGroupIhm::readObjectFile(const std::string& path)
+{
+    if (!hasObject())
+        return;
+    // The group read is computed in a copy of the open project first: whatever
+    // the model refuses in it stops the load here, before the open group, its
+    // project or the screen has changed. The message names the file.
+    C_PVFieldsGroup loaded;
+    C_GenericDatabaseObject<C_PVFieldsGroup>::readNewObject(loaded, path);
+    if (const C_PVProject* project = m_Object->getPVProject())
+        CatalogueFiles::checkedRead(path, C_GenericDatabaseObject<C_PVFieldsGroup>::ms_CollectionName,
+                                    [project, &loaded] {
+                                        C_PVProject trial(*project);
+                                        trial.setPVFields(loaded);
+                                        ProjectComputation::computeProduction(trial);
+                                    });
+
+    // Then it takes the open group's place. Should showing it still fail, the
+    // open group comes back and is shown again as it was.
+    const C_PVFieldsGroup previous(*m_Object);
+    onBeforeLoad();
+    *m_Object = loaded;
+    try
+    {
+        onAfterLoad();
+    }
+    catch (...)
+    {
+        *m_Object = previous;
+        try
+        {
+            onAfterLoad();
+        }
+        catch (const std::exception&)
+        {
+            // The open group is back in the model; the first failure is the one told.
+        }
+        throw;
+    }
 }
 
 void C_PVFieldsGroupIhm::onBeforeLoad()

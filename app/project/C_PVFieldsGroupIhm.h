@@ -37,6 +37,12 @@ public:
     void updateObjectFromWidgets() override {}
     void onBeforeLoad() override;
     void onAfterLoad() override;
+    // The load command's reading: the group read is bound to the open group's
+    // project and computed in a copy of that project before it takes the open
+    // group's place; a file that cannot be read, or whose group the model
+    // refuses, throws C_ZarkelException naming the file and leaves the group,
+    // its project and the screen as they were.
+    void readObjectFile(const std::string& path) override;
 
     // Refills the list and the field page from the group.
     void fillFieldsList();

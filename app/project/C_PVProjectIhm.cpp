@@ -5,8 +5,10 @@
 #include "app/dialogs/C_OrventaSplashScreen.h"
 #include "app/fields/ProjectTypeRules.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
+#include "app/project/ProjectComputation.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/CatalogueFiles.h"
 #include "foundation/C_ApplicationPreferences.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -79,19 +81,6 @@ Screen* placeOnPage(Fl_Group& page)
     screen->position(SUB_SCREEN_X, SUB_SCREEN_Y);
     page.end();
     return screen;
-}
-
-// The twelve sun transits of a site depend on its place only: they are
-// recomputed when one of them was computed elsewhere or not at all.
-bool sunTransitsAreCurrent(const C_PVSite& site)
-{
-    for (int month = 0; month < 12; ++month)
-    {
-        const C_SunTransit& transit = site.getSunTransit(month);
-        if (transit.getDataSetByDate().empty() || !(transit.getOrigin() == site.getGeoPoint()))
-            return false;
-    }
-    return true;
 }
 
 // A yearly value per kWp; the peak power of an empty group gives no value.
@@ -585,14 +574,10 @@ void C_PVProjectIhm::recompute()
 void C_PVProjectIhm::computeWithSiteAndStation()
 {
     C_PVProject& project = *m_Object;
-    C_PVSite& site = project.getPVSite();
     C_MeteoStation& station = project.getMeteoStation();
     // The lists select the project's site and station in the refresh at the
     // end of the step (updateWidgetsFromObject).
-    if (!sunTransitsAreCurrent(site))
-        site.computeSunTransits();
-    station.setPVSite(&site);
-    site.setMeteoStation(&station);
+    ProjectComputation::computeSiteAndStation(project);
     // The site editor of the site page edits a copy of the site, and a copy
     // starts without a station: linked to the project's station, its test
     // plane and its optimisers compute with the station the project uses.
@@ -602,11 +587,7 @@ void C_PVProjectIhm::computeWithSiteAndStation()
             edited->setMeteoStation(&station);
 
     if (m_FieldsGroupEditor->hasObject())
-    {
-        C_PVFieldsGroup& group = project.getPVFields();
-        group.setPVSite(&site);
-        group.computeProduction();
-    }
+        ProjectComputation::computeProduction(project);
 
     if (economicsChosen())
         copyChosenEconomics();
@@ -694,6 +675,13 @@ void C_PVProjectIhm::updateWidgetsFromObject()
 
 void C_PVProjectIhm::onAfterLoad()
 {
+    showProject();
+    markProjectUnchanged();
+    tellProjectChanged();
+}
+
+void C_PVProjectIhm::showProject()
+{
     C_PVProject& project = *m_Object;
     // Each object joins its selector's list unless an equal one is listed, and is selected.
     m_MeteoSelector->selectOrAddObject(project.getMeteoStation());
@@ -702,7 +690,52 @@ void C_PVProjectIhm::onAfterLoad()
     m_FieldsGroupEditor->refreshFields(&project.getPVFields());
     recompute();
     updateWidgetsFromObject();
-    markProjectUnchanged();
+}
+
+void C_PVProjectIhm::readObjectFile(const std::string& path)
+{
+    loadProject(path);
+}
+
+std::unique_ptr<C_PVProject> C_PVProjectIhm::readProjectFile(const std::string& path)
+{
+    std::unique_ptr<C_PVProject> loaded(new C_PVProject());
+    C_GenericDatabaseObject<C_PVProject>::readNewObject(*loaded, path);
+    C_PVProject& project = *loaded;
+    CatalogueFiles::checkedRead(path, C_GenericDatabaseObject<C_PVProject>::ms_CollectionName,
+                                [&project] { ProjectComputation::computeLoadedProject(project); });
+    return loaded;
+}
+
+void C_PVProjectIhm::loadProject(const std::string& path)
+{
+    // The project read is built on its own first: whatever the model refuses
+    // in it stops the load here, before the open project or the screen has
+    // changed.
+    const std::unique_ptr<C_PVProject> loaded = readProjectFile(path);
+
+    // Then it takes the open project's place. Should showing it still fail,
+    // the open project comes back and is shown again as it was.
+    const C_PVProject previous(*m_Object);
+    *m_Object = *loaded;
+    try
+    {
+        showProject();
+        markProjectUnchanged();
+    }
+    catch (...)
+    {
+        *m_Object = previous;
+        try
+        {
+            showProject();
+        }
+        catch (const std::exception&)
+        {
+            // The open project is back in the model; the first failure is the one told.
+        }
+        throw;
+    }
     tellProjectChanged();
 }
 

@@ -29,6 +29,7 @@
 #include <FL/Fl_PNG_Image.H>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,18 @@ public:
     void onAfterSave() override;
     // The load command: asks first whether to save a changed project.
     void loadObjectFromFile() override;
+    // The load command's and the main window's load of a project file. The
+    // project read is linked and computed completely before it takes the open
+    // project's place: a file that cannot be read, or whose project the model
+    // refuses at any step, throws C_ZarkelException naming the file and
+    // leaves the open project and the screen as they were.
+    void loadProject(const std::string& path);
+    void readObjectFile(const std::string& path) override;
+    // The first step of a load: reads the project file into a new project and
+    // links and computes it completely, as the screen will show it. Throws
+    // C_ZarkelException naming the file when the file cannot be read or the
+    // model refuses the project at any step.
+    static std::unique_ptr<C_PVProject> readProjectFile(const std::string& path);
 
     // Whether the project differs from its last loaded or saved state. The
     // widgets' values are written into the project first, as a save does, so
@@ -159,6 +172,10 @@ public:
     C_OrventaTavrellDataIhm* m_DataServerDialog;
 
 private:
+    // Shows the project in every page: its station, site and economics join
+    // their lists (unless listed) and are selected, the fields are listed, the
+    // project is recomputed and the widgets refreshed.
+    void showProject();
     // The output current choice's items in the current language.
     void showCurrentTypeTexts();
     // The project as it is now (its widgets written in) becomes its file's state.

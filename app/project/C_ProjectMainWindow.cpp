@@ -89,11 +89,7 @@ void C_ProjectMainWindow::refreshTitle()
 
 bool C_ProjectMainWindow::loadProject(const std::string& path)
 {
-    return UserDialogs::runCommand([this, &path] {
-        m_Screen->onBeforeLoad();
-        m_Screen->getObject()->loadFromBinaryFile(path);
-        m_Screen->onAfterLoad();
-    });
+    return UserDialogs::runCommand([this, &path] { m_Screen->loadProject(path); });
 }
 
 void runProjectMainWindow(const std::string& projectFile)

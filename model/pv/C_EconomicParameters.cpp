@@ -217,10 +217,13 @@ void C_EconomicParameters::resetToDefaults()
     m_FieldsGroup = fieldsGroup;
 }
 
-void C_EconomicParameters::checkHourRatesSize(const std::vector<unsigned int>& hourRates)
+void C_EconomicParameters::checkHourRates(const std::vector<unsigned int>& hourRates)
 {
     if (hourRates.size() != HOURS_COUNT)
         throw C_ZarkelException("Invalid economic parameters : 24 hourly price rates expected");
+    for (std::size_t hour = 0; hour < hourRates.size(); ++hour)
+        LoadedValues::checkCode("the tariff class m_HourACPriceRate of hour " + std::to_string(hour), hourRates[hour],
+                                OFF_PEAK_RATE + 1, "tariff classes");
 }
 
 void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)

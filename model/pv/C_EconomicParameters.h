@@ -147,7 +147,7 @@ public:
         archive & boost::serialization::make_nvp("m_OverProductionSelling", m_OverProductionSelling);
         std::vector<unsigned int> hourRates;
         archive & boost::serialization::make_nvp("m_HourACPriceRate", hourRates);
-        checkHourRatesSize(hourRates);
+        checkHourRates(hourRates);
         m_HourACPriceRate.swap(hourRates);
         archive & boost::serialization::make_nvp("m_PrixAchatACHC", m_PrixAchatACHC);
     }
@@ -206,8 +206,9 @@ private:
     void resetToDefaults();
     // Rewrites every item whose automatic flag is set with its automatic value.
     void refreshAutomaticCostItems();
-    // Throws C_ZarkelException unless the tariff classes cover the 24 hours.
-    static void checkHourRatesSize(const std::vector<unsigned int>& hourRates);
+    // Throws C_ZarkelException unless the tariff classes cover the 24 hours,
+    // and C_ImplausibleValue for a class that is neither full rate nor off-peak.
+    static void checkHourRates(const std::vector<unsigned int>& hourRates);
     // The setters' checks on what a load read: throws C_ImplausibleValue for
     // an inflation rate of -100 % or less or a depreciation period below 1 year.
     void checkLoadedValues() const;

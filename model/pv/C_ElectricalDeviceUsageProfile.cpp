@@ -85,8 +85,8 @@ double C_ElectricalDeviceUsageProfile::getMonthFactor(int month) const
     return monthScaled(sum, month);
 }
 
-void C_ElectricalDeviceUsageProfile::checkTablesSize(const std::vector<unsigned int>& weekProfile,
-                                                     const std::vector<std::vector<double>>& hourlyUsage)
+void C_ElectricalDeviceUsageProfile::checkTables(const std::vector<unsigned int>& weekProfile,
+                                                 const std::vector<std::vector<double>>& hourlyUsage)
 {
     bool valid = weekProfile.size() == MONTHS_COUNT && hourlyUsage.size() == MONTHS_COUNT;
     for (std::size_t month = 0; valid && month < hourlyUsage.size(); ++month)
@@ -94,4 +94,7 @@ void C_ElectricalDeviceUsageProfile::checkTablesSize(const std::vector<unsigned 
     if (!valid)
         throw C_ZarkelException("Invalid device usage profile : 12 day types and 12 months of 24 hourly "
                                 "percentages expected");
+    for (std::size_t month = 0; month < weekProfile.size(); ++month)
+        LoadedValues::checkCode("the day type m_WeekProfile of month " + std::to_string(month + 1), weekProfile[month],
+                                BUSINESS_DAYS + 1, "day types");
 }

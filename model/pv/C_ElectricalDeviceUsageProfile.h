@@ -73,7 +73,7 @@ public:
         std::vector<std::vector<double>> hourlyUsage;
         archive & make_nvp("m_WeekProfile", weekProfile);
         archive & make_nvp("m_HourlyMaxPowerUsage", hourlyUsage);
-        checkTablesSize(weekProfile, hourlyUsage);
+        checkTables(weekProfile, hourlyUsage);
         m_WeekProfile.swap(weekProfile);
         m_HourlyMaxPowerUsage.swap(hourlyUsage);
     }
@@ -81,8 +81,9 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    // Throws C_ZarkelException unless there are 12 day types and 12 rows of 24.
-    static void checkTablesSize(const std::vector<unsigned int>& weekProfile,
+    // Throws C_ZarkelException unless there are 12 day types and 12 rows of
+    // 24, and C_ImplausibleValue for a day type that is none of the three.
+    static void checkTables(const std::vector<unsigned int>& weekProfile,
                                 const std::vector<std::vector<double>>& hourlyUsage);
     // A percentage (or a sum of percentages) of month m turned into a factor
     // over the running days of the month: x x day-type share x 0.01 x days.

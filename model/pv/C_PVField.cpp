@@ -45,6 +45,8 @@ void C_PVField::checkLoadedValues() const
         {"m_ParallelBatteriesCount", m_ParallelBatteriesCount}};
     for (const auto& count : counts)
         checkAtLeast(std::string("the field's ") + count.first, count.second, 0.0);
+    if (m_TrackingType != NO_TRACKING_CHOSEN)
+        checkCode("the field's tracking type m_TrackingType", m_TrackingType, TRACKING_TYPES_COUNT, "tracking types");
 }
 
 C_PVField::C_PVField()

@@ -57,6 +57,9 @@ public:
     void setInclinaison(const double& inclinaison) { m_Inclinaison = inclinaison; }
     // 0 fixed, 1 azimuthal, 2 elevation, 3 two-axis, 4 north-south axis;
     // any other value is simulated as a fixed plane.
+    static constexpr unsigned int TRACKING_TYPES_COUNT = 5;
+    // What the field editor stores while none of the types is chosen.
+    static constexpr unsigned int NO_TRACKING_CHOSEN = 0xFFFFFFFFu;
     unsigned int getTrackingType() const { return m_TrackingType; }
     void setTrackingType(unsigned int trackingType) { m_TrackingType = trackingType; }
     bool getIsLandscapeOriented() const { return m_isLandscapeOriented; }
@@ -207,8 +210,9 @@ public:
     template <class PlaneTables>
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
-    // Throws C_ImplausibleValue when a count of the field is below 0 (a load
-    // checks what it read; the file's numbers are finite already).
+    // Throws C_ImplausibleValue when a count of the field is below 0 or the
+    // tracking type is none of the types (a load checks what it read; the
+    // file's numbers are finite already).
     void checkLoadedValues() const;
 
 private:

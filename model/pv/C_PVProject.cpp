@@ -98,6 +98,9 @@ void C_PVProject::checkLoadedValues() const
     if (!(m_OutputVoltage > 0.0 && std::isfinite(m_OutputVoltage)))
         throw C_ImplausibleValue("the output voltage m_OutputVoltage = " + LoadedValues::format(m_OutputVoltage) +
                                  " (must be greater than 0 V)");
+    // 0 AC, 1 DC.
+    LoadedValues::checkCode("the output current type m_OutputCurrentType", m_OutputCurrentType, 2,
+                            "output current types");
 }
 
 double C_PVProject::getInputVoltage()

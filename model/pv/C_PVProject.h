@@ -144,7 +144,8 @@ private:
     }
 
     // The setter's check on what a load read: throws C_ImplausibleValue for
-    // an output voltage of 0 V or less.
+    // an output voltage of 0 V or less and for an output current type that is
+    // neither AC nor DC.
     void checkLoadedValues() const;
 
     BOOST_SERIALIZATION_SPLIT_MEMBER()

@@ -1,4 +1,5 @@
 #include "model/solar/C_Climate.h"
+#include "catalogue/LoadedValues.h"
 
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
@@ -183,6 +184,14 @@ void C_Climate::updateDefaultData()
                                            &m_Parameter_aData, &m_LinkTroubleData, &m_Parameter_D10Data, &m_RainData};
     for (int r = 0; r < 13; ++r)
         rows[r]->assign(table[r], table[r] + 12);
+}
+
+void C_Climate::checkLoadedCode(unsigned int code)
+{
+    C_CodeNamesTable& table = namesTable();
+    table.ensureLoaded();
+    if (!table.holds(code))
+        LoadedValues::refuseCode("the climate code m_Code", code, "an entry of " + table.fileName());
 }
 
 void C_Climate::loadClimateNames() { namesTable().ensureLoaded(); }

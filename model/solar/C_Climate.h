@@ -78,14 +78,19 @@ private:
         ar << boost::serialization::make_nvp("m_Name", m_Name);
     }
     // The stored name is informative only: a loaded climate shows the name of
-    // the current names table and the series of its code.
+    // the current names table and the series of its code. A code that the
+    // names file does not hold is refused (C_ImplausibleValue).
     template <class Archive> void load(Archive& ar, const unsigned int /*version*/)
     {
-        ar >> boost::serialization::make_nvp("m_Code", m_Code);
+        unsigned int code = 0;
+        ar >> boost::serialization::make_nvp("m_Code", code);
         ar >> boost::serialization::make_nvp("m_Name", m_Name);
+        checkLoadedCode(code);
+        m_Code = code;
         takeNameFromTable();
         updateDefaultData();
     }
+    static void checkLoadedCode(unsigned int code);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 

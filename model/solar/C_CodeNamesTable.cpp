@@ -47,7 +47,10 @@ void C_CodeNamesTable::ensureLoaded()
         m_Names = read;
     }
     for (const auto& entry : m_Names)
+    {
         m_SortedNames.push_back(entry.second);
+        m_FileCodes.insert(entry.first);
+    }
     std::sort(m_SortedNames.begin(), m_SortedNames.end());
     m_Loaded = true;
 }

@@ -4,6 +4,7 @@
 // as used by the climate and country value classes.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
     // added to the table.
     const std::string& nameOf(unsigned int code);
 
+    // Whether the file read names the code (codes that nameOf added later are
+    // not the file's).
+    bool holds(unsigned int code) const { return m_FileCodes.count(code) != 0; }
+    // The file's name, for messages ("ClimateNames.xml").
+    const std::string& fileName() const { return m_FileName; }
+
     // The smallest code whose name equals the given one, ignoring the case of
     // the letters the global locale lowers; false when none does.
     bool findCode(const std::string& name, unsigned int& code) const;
@@ -36,5 +43,6 @@ private:
     std::string m_ElementName;
     std::map<unsigned int, std::string> m_Names;
     std::vector<std::string> m_SortedNames;
+    std::set<unsigned int> m_FileCodes;
     bool m_Loaded = false;
 };

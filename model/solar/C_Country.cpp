@@ -1,5 +1,6 @@
 #include "model/solar/C_Country.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/C_CodeNamesTable.h"
@@ -47,6 +48,14 @@ void C_Country::setCode(unsigned int code)
 {
     m_Code = code;
     takeNameFromTable();
+}
+
+void C_Country::checkLoadedCode(unsigned int code)
+{
+    C_CodeNamesTable& table = namesTable();
+    table.ensureLoaded();
+    if (!table.holds(code))
+        LoadedValues::refuseCode("the country code m_Code", code, "an entry of " + table.fileName());
 }
 
 void C_Country::loadCountryNames() { namesTable().ensureLoaded(); }

@@ -49,12 +49,17 @@ private:
         ar << boost::serialization::make_nvp("m_Code", m_Code);
         ar << boost::serialization::make_nvp("m_Name", m_Name);
     }
+    // A code that the names file does not hold is refused (C_ImplausibleValue).
     template <class Archive> void load(Archive& ar, const unsigned int /*version*/)
     {
-        ar >> boost::serialization::make_nvp("m_Code", m_Code);
+        unsigned int code = 0;
+        ar >> boost::serialization::make_nvp("m_Code", code);
         ar >> boost::serialization::make_nvp("m_Name", m_Name);
+        checkLoadedCode(code);
+        m_Code = code;
         takeNameFromTable();
     }
+    static void checkLoadedCode(unsigned int code);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 

@@ -66,6 +66,10 @@ public:
     bool saveObjectToChosenFile();
     // Asks for a file and reads the object from it in the kind's fixed form.
     virtual void loadObjectFromFile();
+    // Reads the chosen file into the object and shows it: onBeforeLoad, the
+    // load, onAfterLoad. Screens whose object must be built further before it
+    // may take the edited object's place read the file themselves.
+    virtual void readObjectFile(const std::string& path);
 
     virtual void onBeforeLoad() {}
     virtual void onAfterLoad() { updateWidgetsFromObject(); }
@@ -250,7 +254,12 @@ void C_GenericObjectIhmBase<T, W>::loadFromChosenFile()
     const std::string path = UserDialogs::chooseFile(request);
     if (path.empty())
         return;
+    readObjectFile(path);
+}
 
+template <class T, class W>
+void C_GenericObjectIhmBase<T, W>::readObjectFile(const std::string& path)
+{
     onBeforeLoad();
     C_GenericDatabaseObject<T>::loadObjectFile(*m_Object, path);
     onAfterLoad();

@@ -153,8 +153,8 @@ TEST(CommercialDatabaseBundle, ObjectsHandedOverAsReadAreThoseOfTheVector)
     back.loadFromFile(folder.file("g"));
     EXPECT_EQ(bundle.m_Objects, back.m_Objects);
 
-    // Cut short in its fourth object: both ways keep exactly the three whole objects
-    // read before the failure.
+    // Cut short in its fourth object: the objects handed over are the three whole
+    // ones read before the failure; a bundle read into keeps what it held.
     const std::string plain = decompress(TestSupport::readFile(folder.file("g")));
     std::string cut;
     {
@@ -172,8 +172,10 @@ TEST(CommercialDatabaseBundle, ObjectsHandedOverAsReadAreThoseOfTheVector)
                                    [&handed](std::unique_ptr<C_TestGadget> object) { handed.push_back(*object); }),
                  std::exception);
     EXPECT_EQ(std::vector<C_TestGadget>(bundle.m_Objects.begin(), bundle.m_Objects.begin() + 3), handed);
+    back.loadFromFile(folder.file("g"));
     EXPECT_THROW(back.loadFromFile(folder.file("cut")), std::exception);
-    EXPECT_EQ(handed, back.m_Objects);
+    EXPECT_EQ(bundle.m_Objects, back.m_Objects);
+    EXPECT_EQ(bundle.m_Identifier, back.m_Identifier);
 }
 
 TEST(CommercialDatabaseBundle, DamagedBundlesFailCleanly)

@@ -145,3 +145,47 @@ TEST_F(OrventaPreferences, SaveFailureIsReported)
         ++entries;
     EXPECT_EQ(1, entries);
 }
+
+// A diffuse-radiation model that the program does not have is damage: the
+// model goes back to its default, the other settings are read, the file is
+// kept aside and the user is told.
+TEST_F(OrventaPreferences, AModelTheProgramLacksGoesBackToItsDefault)
+{
+    for (const char* model : {"2", "-2", "2147483647"})
+    {
+        SCOPED_TRACE(model);
+        C_OrventaPreferences::resetInstanceForTests();
+        m_Messages.clear();
+        const std::string text = preferencesFile(2, std::string("\t<m_Language>Francais</m_Language>\n"
+                                                                "\t<m_SolarRessourceModel>") +
+                                                        model +
+                                                        "</m_SolarRessourceModel>\n"
+                                                        "\t<m_UserDataBasePath>/data/pv</m_UserDataBasePath>\n"
+                                                        "\t<m_ShowSplashScreenOnStartup>0</m_ShowSplashScreenOnStartup>\n"
+                                                        "\t<m_DBServerUrl>http://127.0.0.1:8/</m_DBServerUrl>\n");
+        TestSupport::writeFile(file(), text);
+        EXPECT_EQ(0, C_OrventaPreferences::getSolarRessourceModel());
+        EXPECT_EQ("Francais", C_OrventaPreferences::getLanguage());
+        EXPECT_EQ("/data/pv", C_OrventaPreferences::getUserDataBasePath());
+        EXPECT_FALSE(C_OrventaPreferences::getShowSplashScreenOnStartup());
+        EXPECT_EQ("http://127.0.0.1:8/", C_OrventaPreferences::getDBServerUrl());
+        ASSERT_EQ(1u, m_Messages.size());
+        EXPECT_EQ(text, TestSupport::readFile(file() + ".bak"));
+    }
+
+    // -1 (no model chosen in the preferences screen), 0 and 1 are read as they are.
+    for (const int model : {-1, 0, 1})
+    {
+        C_OrventaPreferences::resetInstanceForTests();
+        m_Messages.clear();
+        TestSupport::writeFile(file(), preferencesFile(2, "\t<m_Language>Francais</m_Language>\n"
+                                                          "\t<m_SolarRessourceModel>" +
+                                                              std::to_string(model) +
+                                                              "</m_SolarRessourceModel>\n"
+                                                              "\t<m_UserDataBasePath>/data/pv</m_UserDataBasePath>\n"
+                                                              "\t<m_ShowSplashScreenOnStartup>1</m_ShowSplashScreenOnStartup>\n"
+                                                              "\t<m_DBServerUrl>http://127.0.0.1:8/</m_DBServerUrl>\n"));
+        EXPECT_EQ(model, C_OrventaPreferences::getSolarRessourceModel());
+        EXPECT_TRUE(m_Messages.empty());
+    }
+}

@@ -29,6 +29,7 @@ void readInto(C_EconomicParameters& target, const std::string& path)
 
 TEST(EconomicParametersPersistence, XmlMatchesTheGoldenFile)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     const C_EconomicParameters sample = economics();
     sample.saveToFile(folder.file("eco.xml"));
@@ -41,6 +42,7 @@ TEST(EconomicParametersPersistence, XmlMatchesTheGoldenFile)
 
 TEST(EconomicParametersPersistence, BinaryBytes)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     const C_EconomicParameters sample = economics();
     PortableBytes expected;
     expected.header().preamble(2).preamble(0).string("Eco").integer(0).integer(1).string("Tarif bleu");
@@ -64,6 +66,7 @@ TEST(EconomicParametersPersistence, BinaryBytes)
 
 TEST(EconomicParametersPersistence, VersionOneFileLeavesTheLaterMembersAtTheirDefaults)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     const std::string v1 = TestSupport::referencePath("pv/economics-v1.golden.xml");
     C_EconomicParameters expected = economics();
     expected.setOverProductionSelling(false);
@@ -87,6 +90,7 @@ TEST(EconomicParametersPersistence, VersionOneFileLeavesTheLaterMembersAtTheirDe
 
 TEST(EconomicParametersPersistence, AutomaticItemsAreRefreshedOnLoadAndAfterTheSavedValues)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     C_EconomicParameters sample = economics();
     sample.setCablesCostIsAuto(true);
@@ -109,6 +113,7 @@ TEST(EconomicParametersPersistence, AutomaticItemsAreRefreshedOnLoadAndAfterTheS
 
 TEST(EconomicParametersPersistence, TariffHoursOfTheWrongCountAreRefused)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     std::string text = TestSupport::readFile(TestSupport::referencePath("pv/economics.golden.xml"));
     const std::string count = "<m_HourACPriceRate>\n\t\t<count>24</count>";
@@ -151,6 +156,7 @@ void makeThreeKilowatts(C_PVFieldsGroup& group)
 
 TEST(EconomicParametersPersistence, LoadKeepsTheFieldsGroupAndRefreshesFromIt)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     C_PVFieldsGroup group;
     makeThreeKilowatts(group);
     ASSERT_EQ(3000.0, group.getPeakPower());

@@ -357,6 +357,7 @@ TEST(C_PVProject, SetPVFieldsBindsTheGroupToTheProject)
 
 TEST(C_PVProject, ProjectFileReadsBackEqualAndLinked)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("maison.orventa");
     C_PVProject saved;
@@ -406,6 +407,7 @@ TEST(C_PVProject, ProjectFileBytesFollowTheProjectLayout)
 
 TEST(C_PVProject, OlderProjectFileStartsFromTheDefaultFlag)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("v2.orventa");
     C_PVProject project;
@@ -471,6 +473,7 @@ TEST(C_PVProject, ChargeOperationsNeedAProject)
 
 TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("maison.orventa.xml");
     C_PVProject saved;
@@ -500,6 +503,7 @@ TEST(C_PVProject, XmlArchiveHoldsTheSameItems)
 
 TEST(C_PVProject, StationAndSiteFilesFollowTheirLayouts)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     C_PVProject project;
     fillSiteAndStation(project);

@@ -70,6 +70,7 @@ void physicalBytes(PortableBytes& bytes)
 
 TEST(EquipmentPersistence, XmlFormsMatchTheGoldenFiles)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     checkXmlForm(EquipmentCase<C_PVModule>{&module, "module.golden.xml"});
     checkXmlForm(EquipmentCase<C_Inverter>{&inverter, "inverter.golden.xml"});
     checkXmlForm(EquipmentCase<C_Regulator>{&regulator, "regulator.golden.xml"});
@@ -79,6 +80,7 @@ TEST(EquipmentPersistence, XmlFormsMatchTheGoldenFiles)
 
 TEST(EquipmentPersistence, BinaryFormsReadBackEqual)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     checkBinaryRoundTrip(EquipmentCase<C_PVModule>{&module, "module"});
     checkBinaryRoundTrip(EquipmentCase<C_Inverter>{&inverter, "inverter"});
     checkBinaryRoundTrip(EquipmentCase<C_Regulator>{&regulator, "regulator"});
@@ -131,6 +133,7 @@ TEST(EquipmentPersistence, ModuleBinaryBytesHoldTheCellsCountAsAnInteger)
 
 TEST(EquipmentPersistence, LastLifeTimeItemIsTheOneKept)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     std::string text = TestSupport::readFile(TestSupport::referencePath("pv/regulator.golden.xml"));
     const std::string last = "<m_LifeTime>25</m_LifeTime>\n\t</C_PhysicalElement>";
@@ -171,6 +174,7 @@ TEST(EquipmentPersistence, UnknownCellTemperatureComesBackAfterLoading)
 
 TEST(EquipmentPersistence, LoadedInverterHoldsTheCoefficientsOfItsEfficiency)
 {
+    const PvSamples::SampleIdsListed sampleIds;
     TestSupport::TemporaryDirectory folder;
     const C_Inverter sample = inverter();
     sample.saveToFile(folder.file("inverter.xml"));

@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 
+#include "model/pv/C_PVProject.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,6 +31,21 @@ void fillPhysical(C_PhysicalElement& element)
     element.setMass(18.6);
     element.setUnitCost(180.5);
     element.setInstallationCost(30.0);
+}
+
+// Adds name -> id to list unless the name is listed; undo takes it out again.
+void listId(C_GenericDatabaseObject<C_PVProject>::NameIdList& list, const std::string& name, unsigned int id,
+            std::vector<std::function<void()>>& undo)
+{
+    if (list.emplace(name, id).second)
+        undo.push_back([&list, name] { list.erase(name); });
+}
+
+// The kind's lists as shipped, before entries are added to them.
+template <class T> void loadLists()
+{
+    C_GenericDatabaseObject<T>::loadTypesList();
+    C_GenericDatabaseObject<T>::loadManufacturersList();
 }
 
 template <class T>
@@ -292,6 +309,30 @@ PortableBytes& PortableBytes::real(double value)
 }
 
 PortableBytes& PortableBytes::preamble(int version) { return bytes({0}).integer(version); }
+
+SampleIdsListed::SampleIdsListed()
+{
+    loadLists<C_Inverter>();
+    loadLists<C_Regulator>();
+    loadLists<C_HVConverter>();
+    loadLists<C_EconomicParameters>();
+    loadLists<C_PVProject>();
+    loadLists<C_PVSite>();
+    loadLists<C_MeteoStation>();
+    listId(C_GenericDatabaseObject<C_Inverter>::ms_TypesList, "Sample type 3", 3, m_Undo);
+    listId(C_GenericDatabaseObject<C_Regulator>::ms_ManufacturersList, "Sample maker 4", 4, m_Undo);
+    listId(C_GenericDatabaseObject<C_HVConverter>::ms_ManufacturersList, "Sample maker 1", 1, m_Undo);
+    listId(C_GenericDatabaseObject<C_EconomicParameters>::ms_ManufacturersList, "Sample maker 1", 1, m_Undo);
+    listId(C_GenericDatabaseObject<C_PVProject>::ms_ManufacturersList, "Sample maker 1", 1, m_Undo);
+    listId(C_GenericDatabaseObject<C_PVSite>::ms_ManufacturersList, "Sample maker 2", 2, m_Undo);
+    listId(C_GenericDatabaseObject<C_MeteoStation>::ms_ManufacturersList, "Sample maker 3", 3, m_Undo);
+}
+
+SampleIdsListed::~SampleIdsListed()
+{
+    for (const std::function<void()>& undo : m_Undo)
+        undo();
+}
 
 std::vector<std::uint8_t> readBytes(const std::string& path)
 {

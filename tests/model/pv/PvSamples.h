@@ -12,6 +12,7 @@
 #include "model/pv/C_Regulator.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,24 @@ public:
 
 private:
     std::vector<std::uint8_t> m_Data;
+};
+
+// The samples carry an id of their own in every item, and some of those ids
+// are missing from the shipped type and manufacturer lists: a load refuses
+// such an id. For the lifetime of the object the kinds' lists also hold them
+// (the inverter's type 3, the manufacturers 4 of the regulator, 1 of the HV
+// converter, the economics and the project, 2 of the site and 3 of the
+// station), so that the layout tests read their files back.
+class SampleIdsListed
+{
+public:
+    SampleIdsListed();
+    ~SampleIdsListed();
+    SampleIdsListed(const SampleIdsListed&) = delete;
+    SampleIdsListed& operator=(const SampleIdsListed&) = delete;
+
+private:
+    std::vector<std::function<void()>> m_Undo;
 };
 
 std::vector<std::uint8_t> readBytes(const std::string& path);

@@ -144,6 +144,29 @@ TEST_F(MeteoStationSelector, TheShippedSampleStationsAreListedAndShown)
     window.hide();
 }
 
+// A station file whose type the station type list lacks is not taken into the
+// catalogue: the user is told the file and the value, the other stations list.
+TEST_F(MeteoStationSelector, AStationOfAnUnknownTypeIsNamedAndNotListed)
+{
+    C_MeteoStation station;
+    station.setName("Chamonix");
+    TestSupport::fillStationFromClimate(station, 4, false);
+    station.setTypeId(174);
+    const std::string path = m_Database.path() + "/MeteoStations/Chamonix.meteostation";
+    C_GenericDatabaseObject<C_MeteoStation>::saveObjectFile(station, path);
+
+    Fl_Double_Window window(0, 0, 1000, 650, "Meteo stations");
+    auto* selector = new C_MeteoStationSelectorIhm();
+    window.end();
+    EXPECT_EQ(listed(*selector), (std::set<std::string>{"Annecy - Meythet", "Bourg-Saint-Maurice", "Gen\xE8ve - Cointrin"}));
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& message = m_Dialogs.m_Alerts[0];
+    EXPECT_NE(message.find("The file " + path + " could not be read"), std::string::npos) << message;
+    EXPECT_NE(message.find("m_TypeId of \"Chamonix\" = 174 (must be an entry of MeteoStationsTypesList.xml)"),
+              std::string::npos)
+        << message;
+}
+
 TEST_F(MeteoStationSelector, TheCountryAndTypeFiltersCombine)
 {
     C_MeteoStationSelectorIhm selector;

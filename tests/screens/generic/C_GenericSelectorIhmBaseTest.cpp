@@ -320,7 +320,7 @@ TEST_F(GenericSelectorIhmBase, FiltersByTypeAndManufacturerCountOnlyShownLines)
 
 TEST_F(GenericSelectorIhmBase, ATickedFilterWithAnEmptyListFiltersNothing)
 {
-    save(make<C_ScreenGadget>("Only", 1, 5), "o.screengadget.xml");
+    save(make<C_ScreenGadget>("Only", 1), "o.screengadget.xml");
     C_ScreenGadgetSelectorIhm& selector = open(true);
     C_GenericDatabaseObject<C_ScreenGadget>::ms_TypesList.clear(); // a kind without types
     selector.fillTypeChoice();

@@ -167,15 +167,28 @@ private:
     std::string m_PreviousDatabaseRoot;
 };
 
-// A gadget or record with a name, a power and ids.
+// An id that make is not given.
+constexpr unsigned int ID_NOT_GIVEN = 0xFFFFFFFFu;
+
+// The id of a list's first entry (by name), 0 for an empty list.
+inline unsigned int firstId(const std::map<std::string, unsigned int>& list)
+{
+    return list.empty() ? 0 : list.begin()->second;
+}
+
+// A gadget or record with a name, a power and ids. An id not given is that of
+// the first entry of the kind's list: a catalogue object's ids are entries of
+// its lists (a load refuses others).
 template <class T>
-T make(const std::string& name, double power = 0.0, unsigned int typeId = 0, unsigned int manufacturerId = 0)
+T make(const std::string& name, double power = 0.0, unsigned int typeId = ID_NOT_GIVEN,
+       unsigned int manufacturerId = ID_NOT_GIVEN)
 {
     T object;
     object.setName(name);
     object.m_Power = power;
-    object.setTypeId(typeId);
-    object.setManufacturerId(manufacturerId);
+    object.setTypeId(typeId != ID_NOT_GIVEN ? typeId : firstId(C_GenericDatabaseObject<T>::ms_TypesList));
+    object.setManufacturerId(manufacturerId != ID_NOT_GIVEN ? manufacturerId
+                                                             : firstId(C_GenericDatabaseObject<T>::ms_ManufacturersList));
     return object;
 }
 } // namespace ScreenTest

@@ -1,0 +1,357 @@
+// Loading a project over the open one: a file that cannot be read, or whose
+// content the model refuses, leaves the open project exactly as it was, in the
+// model and on the screen (a save afterwards writes the same bytes as before),
+// and the message names the file. The shipped sample project is damaged one
+// byte at a time.
+
+#include "ProjectScreenTestSupport.h"
+#include "SampleProjectFile.h"
+
+#include "app/project/C_PVFieldsGroupIhm.h"
+#include "app/project/C_ProjectMainWindow.h"
+#include "screens/editors/C_MeteoStationSelectorIhm.h"
+#include "support/ProjectSamples.h"
+
+#include "foundation/portable_binary_oarchive.h"
+
+#include <boost/filesystem.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+// The same bytes, or where they first differ.
+::testing::AssertionResult sameBytes(const std::string& after, const std::string& before)
+{
+    if (after == before)
+        return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < after.size() && at < before.size() && after[at] == before[at])
+        ++at;
+    return ::testing::AssertionFailure() << "the bytes differ from offset " << at << " (" << after.size()
+                                         << " bytes after, " << before.size() << " before)";
+}
+
+class ProjectLoad : public ProjectScreenTest::Fixture
+{
+protected:
+    // The open project: the sample of the test support, two fields.
+    C_PVProjectIhm& openProject()
+    {
+        C_PVProjectIhm& screen = makeScreen();
+        screen.project() = *TestSupport::makeSampleProject(2);
+        screen.onAfterLoad();
+        return screen;
+    }
+
+    // The bytes the save command writes for the open project.
+    std::string savedBytes(const std::string& name)
+    {
+        const std::string path = m_DataBase.file(name + ".orventa");
+        m_Dialogs.answerFile(path);
+        m_Screen->m_SaveButton->do_callback();
+        EXPECT_TRUE(boost::filesystem::exists(path)) << name;
+        return TestSupport::readFile(path);
+    }
+
+    // The bytes the save command would write for the open project now: the
+    // widgets written into the project, then its file form.
+    std::string savedForm()
+    {
+        m_Screen->updateObjectFromWidgets();
+        std::ostringstream out(std::ios::out | std::ios::binary);
+        {
+            boost::archive::portable_binary_oarchive ar(out);
+            ar << m_Screen->project();
+        }
+        return out.str();
+    }
+
+    // What the project page shows.
+    std::string projectPage() const
+    {
+        const C_PVProjectIhm& s = *m_Screen;
+        return s.m_ProjectNameInput->getValue() + "|" + s.m_ClientNameInput->getValue() + "|" +
+               std::to_string(s.m_OutputVoltageInput->value()) + "|" + std::to_string(s.typeChoice()->value()) +
+               "|" + std::to_string(s.m_MeteoSelector->m_ObjectsBrowser->value()) + "|" +
+               std::to_string(s.m_FieldsGroupEditor->fieldsList().size());
+    }
+
+    // Loads path with the load command; the open project has no unsaved change.
+    void loadWithTheCommand(const std::string& path)
+    {
+        m_Dialogs.answerFile(path);
+        m_Screen->m_LoadButton->do_callback();
+    }
+
+    // The sample project with the byte at position set to value.
+    std::string damagedSample(std::size_t position, unsigned char value)
+    {
+        std::string bytes = TestSupport::readFile(ProjectTest::sampleProjectFile());
+        bytes.at(position) = static_cast<char>(value);
+        const std::string path = m_DataBase.file("damaged.orventa");
+        TestSupport::writeFile(path, bytes);
+        return path;
+    }
+
+    // Where the sample's meteo station stores its type id: the byte after the
+    // one-byte length of the id, which follows the station's name.
+    static std::size_t stationTypeIdPosition()
+    {
+        const std::string bytes = TestSupport::readFile(ProjectTest::sampleProjectFile());
+        C_PVProject sample;
+        sample.loadFromBinaryFile(ProjectTest::sampleProjectFile());
+        const std::string& name = sample.getMeteoStation().getName();
+        const std::string stored = std::string(1, '\x01') + static_cast<char>(name.size()) + name;
+        const std::size_t at = bytes.find(stored);
+        EXPECT_NE(at, std::string::npos);
+        const std::size_t position = at + stored.size() + 1;
+        EXPECT_EQ(bytes.at(position - 1), '\x01') << "a one-byte id";
+        EXPECT_EQ(static_cast<unsigned char>(bytes.at(position)), sample.getMeteoStation().getTypeId());
+        return position;
+    }
+};
+
+TEST_F(ProjectLoad, AStationTypeTheListDoesNotHoldIsRefusedAndTheOpenProjectStays)
+{
+    openProject();
+    const std::string before = savedBytes("before");
+    const std::string page = projectPage();
+    const std::size_t stations = m_Screen->m_MeteoSelector->stations().size();
+
+    const std::string damaged = damagedSample(stationTypeIdPosition(), 174);
+    loadWithTheCommand(damaged);
+
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& message = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(message.find("The file " + damaged + " could not be read: not an Orventa project file, or damaged"), 0u)
+        << message;
+    EXPECT_NE(message.find("m_TypeId"), std::string::npos) << message;
+    EXPECT_NE(message.find("= 174 (must be an entry of MeteoStationsTypesList.xml)"), std::string::npos) << message;
+
+    EXPECT_EQ(projectPage(), page);
+    EXPECT_EQ(m_Screen->m_MeteoSelector->stations().size(), stations) << "no station was listed";
+    EXPECT_FALSE(m_Screen->project().hasChanged());
+    EXPECT_TRUE(sameBytes(savedBytes("after"), before));
+    EXPECT_TRUE(sameBytes(savedForm(), before)) << "the save command writes the project's file form";
+    screenshot("project-load-refused");
+}
+
+TEST_F(ProjectLoad, TheMainWindowsLoadOfADamagedProjectKeepsTheOpenOne)
+{
+    C_ProjectMainWindow window;
+    C_PVProjectIhm& screen = window.screen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.onAfterLoad();
+    const std::string nameBefore = screen.m_ProjectNameInput->getValue();
+    const std::string fileForm = [&] {
+        const std::string path = m_DataBase.file("window-before.orventa");
+        screen.project().saveToBinaryFile(path);
+        return TestSupport::readFile(path);
+    }();
+
+    const std::string damaged = damagedSample(stationTypeIdPosition(), 174);
+    EXPECT_FALSE(window.loadProject(damaged));
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find(damaged), std::string::npos) << m_Dialogs.m_Alerts[0];
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("174"), std::string::npos) << m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(screen.m_ProjectNameInput->getValue(), nameBefore);
+    const std::string path = m_DataBase.file("window-after.orventa");
+    screen.project().saveToBinaryFile(path);
+    EXPECT_TRUE(sameBytes(TestSupport::readFile(path), fileForm));
+
+    // The sound sample loads.
+    EXPECT_TRUE(window.loadProject(ProjectTest::sampleProjectFile()));
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    C_PVProject sample;
+    sample.loadFromBinaryFile(ProjectTest::sampleProjectFile());
+    EXPECT_EQ(screen.m_ProjectNameInput->getValue(), sample.getName());
+}
+
+// The field-group page's load: a group file holding a code that its table
+// lacks is refused with the file's name and the value; the project, its
+// group and the page stay as they were. A sound group file is taken.
+TEST_F(ProjectLoad, AFieldGroupWithACodeItsTableLacksLeavesTheProjectAsItWas)
+{
+    openProject();
+    const std::string before = savedForm();
+    const std::string page = projectPage();
+    C_PVFieldsGroupIhm& groupPage = *m_Screen->m_FieldsGroupEditor;
+    ASSERT_EQ(groupPage.fieldsList().size(), 2);
+
+    C_PVFieldsGroup damaged = m_Screen->project().getPVFields();
+    damaged.getField(1).getPVModule().setManufacturerId(99);
+    const std::string path = m_DataBase.file("damaged.fieldgroup.xml");
+    damaged.saveToBinaryFile(path);
+    m_Dialogs.answerFile(path);
+    groupPage.loadButton().do_callback();
+
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& message = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(message.find("The file " + path + " could not be read: "), 0u) << message;
+    EXPECT_NE(message.find("m_ManufacturerId of \"SunPeak 250 M60\" = 99 (must be an entry of "
+                           "ModulesManufacturersList.xml)"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(sameBytes(savedForm(), before));
+    EXPECT_EQ(projectPage(), page);
+    EXPECT_EQ(groupPage.fieldsList().size(), 2);
+
+    C_PVFieldsGroup sound = m_Screen->project().getPVFields();
+    sound.removeField(1);
+    const std::string soundPath = m_DataBase.file("sound.fieldgroup.xml");
+    sound.saveToBinaryFile(soundPath);
+    m_Dialogs.answerFile(soundPath);
+    groupPage.loadButton().do_callback();
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Screen->project().getPVFields().getFieldsCount(), 1u);
+    EXPECT_EQ(groupPage.fieldsList().size(), 1);
+}
+
+// The sample project with the byte at position changed. Each byte gets one
+// change, taken in turn from a small table: its low bit, its high bit, 0, 255
+// and 174 (as a type id, the station type of the reported fault); a change
+// that would give the byte's own value flips its low bit.
+std::string changedSample(const std::string& sample, std::size_t position)
+{
+    const unsigned char original = static_cast<unsigned char>(sample[position]);
+    const unsigned char changes[] = {static_cast<unsigned char>(original ^ 0x01),
+                                     static_cast<unsigned char>(original ^ 0x80), 0x00, 0xFF, 0xAE};
+    unsigned char value = changes[position % sizeof changes];
+    if (value == original)
+        value = static_cast<unsigned char>(original ^ 0x01);
+    std::string bytes = sample;
+    bytes[position] = static_cast<char>(value);
+    return bytes;
+}
+
+// Whether the first step of the load (C_PVProjectIhm::readProjectFile, which
+// reads and builds the project on its own) refuses each changed sample. It
+// builds a whole project per change, some milliseconds each: the changes are
+// shared among worker processes, each writing its own file in folder and
+// telling its answers through a pipe.
+std::vector<bool> refusedByTheFirstStep(const std::string& sample, const std::string& folder)
+{
+    const std::size_t workers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::vector<bool> refused(sample.size(), false);
+    std::vector<std::pair<pid_t, int>> running;
+    for (std::size_t worker = 0; worker < workers; ++worker)
+    {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            throw std::runtime_error("no pipe");
+        const pid_t pid = fork();
+        if (pid < 0)
+            throw std::runtime_error("no worker process");
+        if (pid == 0)
+        {
+            close(pipeEnds[0]);
+            const std::string path = folder + "/changed-" + std::to_string(worker) + ".orventa";
+            std::string answers;
+            for (std::size_t position = worker; position < sample.size(); position += workers)
+            {
+                TestSupport::writeFile(path, changedSample(sample, position));
+                char answer = '0';
+                try
+                {
+                    C_PVProjectIhm::readProjectFile(path);
+                }
+                catch (const std::exception&)
+                {
+                    answer = '1';
+                }
+                answers += answer;
+            }
+            const bool written = write(pipeEnds[1], answers.data(), answers.size()) ==
+                                 static_cast<ssize_t>(answers.size());
+            _exit(written ? 0 : 1); // nothing of the test program runs on in the worker
+        }
+        close(pipeEnds[1]);
+        running.emplace_back(pid, pipeEnds[0]);
+    }
+    for (std::size_t worker = 0; worker < running.size(); ++worker)
+    {
+        std::string answers;
+        char buffer[4096];
+        for (ssize_t n; (n = read(running[worker].second, buffer, sizeof buffer)) > 0;)
+            answers.append(buffer, static_cast<std::size_t>(n));
+        close(running[worker].second);
+        int status = 0;
+        waitpid(running[worker].first, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "worker " << worker;
+        for (std::size_t i = 0; i < answers.size(); ++i)
+            refused.at(worker + i * workers) = answers[i] == '1';
+        EXPECT_EQ(answers.size(), (sample.size() - worker + workers - 1) / workers) << "worker " << worker;
+    }
+    return refused;
+}
+
+// Every byte of the shipped sample changed in turn (changedSample): a change
+// that the load refuses is told with the file's name and leaves the open
+// project exactly as it was; a change it takes loads whole. The first step of
+// the load sorts the changes; those it refuses, and one in STRIDE of those it
+// takes, then go through the screen's load itself.
+TEST_F(ProjectLoad, EverySingleByteChangeOfTheSampleLoadsWholeOrLeavesTheOpenProjectAsItWas)
+{
+    const std::size_t STRIDE = 64;
+    openProject();
+    const std::string sampleFile = ProjectTest::sampleProjectFile();
+    m_Screen->loadProject(sampleFile);
+    const std::string sample = TestSupport::readFile(sampleFile);
+    const std::vector<bool> refusedFirst = refusedByTheFirstStep(sample, m_DataBase.path());
+    const std::string path = m_DataBase.file("changed.orventa");
+
+    std::string before = savedForm();
+    std::string page = projectPage();
+    std::size_t refused = 0;
+    std::size_t taken = 0;
+    std::size_t faults = 0;
+    for (std::size_t position = 0; position < sample.size() && faults < 10; ++position)
+    {
+        const bool built = !refusedFirst[position];
+        if (built && ++taken % STRIDE != 0)
+            continue;
+        const std::string bytes = changedSample(sample, position);
+        TestSupport::writeFile(path, bytes);
+        const std::string change = "byte " + std::to_string(position) + " set to " +
+                                   std::to_string(static_cast<unsigned char>(bytes[position]));
+        try
+        {
+            m_Screen->loadProject(path);
+        }
+        catch (const C_ZarkelException& e)
+        {
+            ++refused;
+            const std::string message = e.what();
+            const bool named = message.find("The file " + path + " could not be read: ") == 0;
+            const bool kept = savedForm() == before && projectPage() == page;
+            if (!named || !kept || built)
+            {
+                ++faults;
+                ADD_FAILURE() << change << (built ? ": refused though it was built, " : ": ")
+                              << (kept ? "" : "the open project changed, ") << message;
+            }
+            continue;
+        }
+        if (!built)
+        {
+            ++faults;
+            ADD_FAILURE() << change << ": loaded though it was refused";
+        }
+        // The project read is the open project now.
+        before = savedForm();
+        page = projectPage();
+    }
+    EXPECT_GT(refused, 400u);
+    EXPECT_GT(taken, 3000u);
+}
+} // namespace
