@@ -687,6 +687,10 @@ void C_PVProjectIhm::showProject()
     m_MeteoSelector->selectOrAddObject(project.getMeteoStation());
     m_SiteSelector->selectOrAddObject(project.getPVSite());
     m_EconomicsSelector->selectOrAddObject(project.getEconomicParameters());
+    // The recompute takes the converter chosen in its list: the project's own
+    // must be the one chosen, or the converter chosen before would replace it.
+    if (ProjectTypeRules::hasTensionConverterPage(project))
+        m_HVConverterSelector->selectOrAddObject(project.getHVConverter());
     m_FieldsGroupEditor->refreshFields(&project.getPVFields());
     recompute();
     updateWidgetsFromObject();

@@ -9,6 +9,9 @@
 
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
+#include "model/pv/C_HVConverter.h"
+#include "screens/editors/C_HVConverterIhm.h"
+#include "screens/editors/C_HVConverterSelectorIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "support/ProjectSamples.h"
 
@@ -175,6 +178,50 @@ TEST_F(ProjectLoad, TheMainWindowsLoadOfADamagedProjectKeepsTheOpenOne)
     C_PVProject sample;
     sample.loadFromBinaryFile(ProjectTest::sampleProjectFile());
     EXPECT_EQ(screen.m_ProjectNameInput->getValue(), sample.getName());
+}
+
+// A project with an HV converter keeps its own converter through a load,
+// whatever converter the list had chosen before: the loaded converter joins
+// the list and is chosen, so the recompute that follows copies it back.
+TEST_F(ProjectLoad, ALoadedProjectKeepsItsOwnHVConverter)
+{
+    C_HVConverter listed;
+    listed.setName("Transformateur 100 kVA 400 V - 20 kV");
+    listed.setNominalPower(100000.0);
+    listed.setUnitCost(6000.0);
+    const std::string folder = m_DataBase.file(C_HVConverter::ms_CollectionName);
+    boost::filesystem::create_directories(folder);
+    C_HVConverter::saveObjectFile(listed, folder + "/t100" + C_HVConverter::ms_FileExtension);
+
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.project().setTypeId(1);
+    screen.project().setHVConverter(listed);
+    screen.onAfterLoad();
+    ASSERT_NE(screen.m_HVConverterSelector->m_ObjectsBrowser->value(), 0) << "the listed converter is chosen";
+
+    C_HVConverter own;
+    own.setName("Transformateur 250 kVA 400 V - 20 kV");
+    own.setNominalPower(250000.0);
+    own.setUnitCost(14000.0);
+    std::unique_ptr<C_PVProject> file = TestSupport::makeSampleProject(1);
+    file->setTypeId(1);
+    file->setHVConverter(own);
+    const std::string path = m_DataBase.file("own-converter.orventa");
+    file->saveToBinaryFile(path);
+
+    loadWithTheCommand(path);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_TRUE(screen.project().getHVConverter() == own) << screen.project().getHVConverter().getName();
+    EXPECT_EQ(screen.m_HVConverterSelector->m_ObjectIhm->getObject()->getName(), own.getName());
+    EXPECT_FALSE(screen.project().hasChanged());
+
+    C_PVProject saved;
+    const std::string savedPath = m_DataBase.file("saved.orventa");
+    m_Dialogs.answerFile(savedPath);
+    screen.m_SaveButton->do_callback();
+    saved.loadFromBinaryFile(savedPath);
+    EXPECT_TRUE(saved.getHVConverter() == own) << saved.getHVConverter().getName();
 }
 
 // The field-group page's load: a group file holding a code that its table
