@@ -258,28 +258,9 @@ void C_PVFieldsGroupIhm::readObjectFile(const std::string& path)
                                         ProjectComputation::computeProduction(trial);
                                     });
 
-    // Then it takes the open group's place. Should showing it still fail, the
-    // open group comes back and is shown again as it was.
-    const C_PVFieldsGroup previous(*m_Object);
+    // Then it takes the open group's place.
     onBeforeLoad();
-    *m_Object = loaded;
-    try
-    {
-        onAfterLoad();
-    }
-    catch (...)
-    {
-        *m_Object = previous;
-        try
-        {
-            onAfterLoad();
-        }
-        catch (const std::exception&)
-        {
-            // The open group is back in the model; the first failure is the one told.
-        }
-        throw;
-    }
+    takeLoadedObject(loaded, [this] { onAfterLoad(); });
 }
 
 void C_PVFieldsGroupIhm::onBeforeLoad()

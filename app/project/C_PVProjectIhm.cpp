@@ -718,28 +718,9 @@ void C_PVProjectIhm::loadProject(const std::string& path)
     // changed.
     const std::unique_ptr<C_PVProject> loaded = readProjectFile(path);
 
-    // Then it takes the open project's place. Should showing it still fail,
-    // the open project comes back and is shown again as it was.
-    const C_PVProject previous(*m_Object);
-    *m_Object = *loaded;
-    try
-    {
-        showProject();
-        markProjectUnchanged();
-    }
-    catch (...)
-    {
-        *m_Object = previous;
-        try
-        {
-            showProject();
-        }
-        catch (const std::exception&)
-        {
-            // The open project is back in the model; the first failure is the one told.
-        }
-        throw;
-    }
+    // Then it takes the open project's place.
+    takeLoadedObject(*loaded, [this] { showProject(); });
+    markProjectUnchanged();
     tellProjectChanged();
 }
 

@@ -83,6 +83,33 @@ public:
     std::string makeDefaultFileName() const;
 
 protected:
+    // Puts loaded, read and built in full beforehand, in the edited object's
+    // place and runs show. Should show fail, the edited object comes back and
+    // is shown again as it was, and the first failure goes on to the caller.
+    template <class Show>
+    void takeLoadedObject(const T& loaded, Show show)
+    {
+        const T previous(*m_Object);
+        *m_Object = loaded;
+        try
+        {
+            show();
+        }
+        catch (...)
+        {
+            *m_Object = previous;
+            try
+            {
+                show();
+            }
+            catch (const std::exception&)
+            {
+                // The edited object is back; the first failure is the one told.
+            }
+            throw;
+        }
+    }
+
     T* m_Object;
     bool m_Locked;
     std::vector<Fl_Widget*> m_EditableWidgets;
