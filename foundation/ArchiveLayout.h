@@ -11,14 +11,16 @@
 //    "item_version" and one "item" per value;
 //  - every other vector and map is its count, its item version (the class
 //    version of its element type) and its elements;
-//  - on reading, a vector grows only as its elements are actually read, so a
-//    count that the file cannot back never makes the reader allocate it.
+//  - on reading, a vector (or a list of the XML files, ArchiveCollections.h)
+//    grows only as its elements are actually read, so a count that the file
+//    cannot back never makes the reader allocate it.
 //
 // A persisted class names its bases first (base-object wrapper, named after
 // the base: "C_GenericDatabaseObjectC_PVModule", "C_PhysicalElement", ...),
 // then its members ("m_" + PascalCase), in one serialize function that serves
 // both directions and both archive kinds.
 
+#include "foundation/ArchiveCollections.h"
 #include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/portable_binary_iarchive.h"
 #include "foundation/portable_binary_oarchive.h"
@@ -55,26 +57,6 @@ namespace layout_detail
 const std::size_t RESERVE_LIMIT = 4096;
 // Raw blocks are read in pieces of at most this many bytes.
 const std::size_t RAW_CHUNK = 64 * 1024;
-
-template <class Archive>
-bool readsItemVersion(Archive& ar)
-{
-    return boost::serialization::library_version_type(3) < ar.get_library_version();
-}
-
-// The head of a collection of objects: its count and its item version. The count
-// is returned as the file gives it, not yet backed by the elements: a reader
-// reserves at most RESERVE_LIMIT on its word.
-template <class Archive>
-std::size_t loadObjectsHead(Archive& ar)
-{
-    boost::serialization::collection_size_type count;
-    ar >> boost::serialization::make_nvp("count", count);
-    boost::serialization::item_version_type itemVersion(0);
-    if (readsItemVersion(ar))
-        ar >> boost::serialization::make_nvp("item_version", itemVersion);
-    return count;
-}
 
 // The n elements of a vector of objects whose head was read, each read in
 // place at the end of the vector (an element that fails to read is taken off

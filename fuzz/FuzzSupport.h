@@ -15,11 +15,17 @@ namespace FuzzSupport
 // Earth model.
 void start();
 
-// The private folder of this process.
+// The private folder of this process: made under the temporary directory
+// (TMPDIR, else /tmp) and removed when the process ends, a crash included.
 const std::string& folder();
 
 // Writes the input to folder()/name and returns its path.
 std::string writeInput(const std::uint8_t* data, std::size_t size, const std::string& name);
+
+// Compresses the input as a bundle file's payload through the program's own
+// bundle stream (BundleStreams::write) into path and returns path: a harness
+// that mutates the decompressed content reaches the readers behind bzip2.
+std::string writeBundle(const std::uint8_t* data, std::size_t size, const std::string& path);
 
 // Ends the process with a message: a harness's own check failed.
 [[noreturn]] void fail(const std::string& what);

@@ -1,8 +1,12 @@
 // Writes a first corpus for every harness into <folder>/<harness>/: objects of
-// every kind in both file forms and in bundles, the sample project, CSV
+// every kind in both file forms and in bundles (compressed, and the content
+// before compression), the same for the round trips, the sample project, CSV
 // records, a mask file, terrain tiles and geoid coefficients of the test
-// references, net message records, and the data server's answers. Each file
-// starts with the byte that picks its kind where the harness serves several.
+// references, net message records, the data server's answers, the shipped
+// label files, language list, type and manufacturer lists and code names, a
+// preferences file, the Earth model files of the program and of the test
+// references, and data functions. Each file starts with the byte that picks
+// its kind where the harness serves several.
 //
 //     orventa_fuzz_seeds <folder> <source tree>
 
@@ -10,6 +14,8 @@
 
 #include "app/site/FarMaskFile.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_BasicDataFunction.h"
 #include "networking/C_MessageStreams.h"
 #include "networking/NetMessages.h"
 #include "support/ProjectSamples.h"
@@ -58,6 +64,17 @@ void seed(const std::string& harness, const std::string& name, const std::string
 
 std::string kindByte(std::size_t kind) { return std::string(1, static_cast<char>(kind)); }
 
+// The bundle's content before compression: its portable binary archive.
+template <class T> std::string bundlePayload(const C_CommercialDatabaseBundle<T>& bundle)
+{
+    std::ostringstream out;
+    {
+        boost::archive::portable_binary_oarchive ar(out);
+        ar << bundle;
+    }
+    return out.str();
+}
+
 // The kind's default object and, for the project's members, the sample
 // project's, in XML, in binary and in a bundle.
 void seedObjects(const C_PVProject& project)
@@ -76,14 +93,23 @@ void seedObjects(const C_PVProject& project)
                 const std::string name = std::to_string(k) + "-" + std::to_string(i);
                 objects[i].saveToFile(scratch);
                 seed("fuzz_catalogue_object", name, kindByte(k) + readAll(scratch));
+                seed("fuzz_round_trip", name + "-xml", kindByte(k) + kindByte(0) + readAll(scratch));
                 objects[i].saveToBinaryFile(scratch);
                 seed("fuzz_binary_object", name, kindByte(k) + readAll(scratch));
+                seed("fuzz_round_trip", name + "-binary", kindByte(k) + kindByte(1) + readAll(scratch));
             }
             C_CommercialDatabaseBundle<T> bundle;
             bundle.m_Identifier = "Seed bundle";
             bundle.m_Objects = objects;
             bundle.saveToFile(scratch);
             seed("fuzz_bundle", std::to_string(k), kindByte(k) + readAll(scratch));
+            seed("fuzz_bundle_readers", std::to_string(k), kindByte(k) + bundlePayload(bundle));
+            seed("fuzz_round_trip", std::to_string(k) + "-bundle", kindByte(k) + kindByte(2) + bundlePayload(bundle));
+            // Two equal objects and an empty bundle: the folder reader keeps one, lists none.
+            bundle.m_Objects.push_back(objects.front());
+            seed("fuzz_bundle_readers", std::to_string(k) + "-twice", kindByte(k) + bundlePayload(bundle));
+            bundle.m_Objects.clear();
+            seed("fuzz_bundle_readers", std::to_string(k) + "-empty", kindByte(k) + bundlePayload(bundle));
         });
 }
 // A ';'-separated table of the size the kinds' records take, in lines and in
@@ -185,6 +211,63 @@ void seedDataServer(const std::string& scratchFolder)
     }
     (void)scratchFolder;
 }
+
+// The files the program ships in a language folder: labels, the language
+// list, type and manufacturer lists, code names.
+void seedLanguageFiles()
+{
+    const fs::path languages = fs::path(ORVENTA_BIN_DIR) / "../Data/Tavrell/Language";
+    seed("fuzz_labels", "language_list", kindByte(1) + readAll((languages / "language_list.xml").string()));
+    for (const char* language : {"English", "Francais"})
+        for (const auto& entry : fs::directory_iterator(languages / language))
+        {
+            const std::string name = entry.path().filename().string();
+            const std::string text = readAll(entry.path().string());
+            const std::string seedName = std::string(language) + "-" + name;
+            if (name.find("TypesList") != std::string::npos || name.find("ManufacturersList") != std::string::npos)
+                seed("fuzz_catalogue_list", seedName, text);
+            else if (name == "CountryNames.xml" || name == "ClimateNames.xml")
+                seed("fuzz_code_names", seedName, text);
+            else if (entry.path().extension() == ".xml")
+                seed("fuzz_labels", seedName, kindByte(0) + text);
+        }
+}
+
+// The preferences file as the program writes it on its first use.
+void seedPreferences()
+{
+    const fs::path file = fs::path(FuzzSupport::folder()) / "Documents/Orventa/OrventaPreferences.xml";
+    fs::create_directories(file.parent_path());
+    C_OrventaPreferences::setUserNotifier([](const std::string&) {});
+    C_OrventaPreferences::setDBServerUrl("https://example.org/orventa");
+    C_OrventaPreferences::savePreferences();
+    seed("fuzz_preferences", "written", readAll(file.string()));
+}
+
+void seedEarth(const std::string& sources)
+{
+    seed("fuzz_earth", "Earth_Orventa.xml", readAll((fs::path(ORVENTA_BIN_DIR) / "../Data/Tavrell/Earth_Orventa.xml").string()));
+    for (const auto& entry : fs::directory_iterator(fs::path(sources) / "tests/reference/earth"))
+        if (entry.path().extension() == ".xml")
+            seed("fuzz_earth", entry.path().filename().string(), readAll(entry.path().string()));
+}
+
+// A function of a few points and one of a single point.
+void seedDataFunctions()
+{
+    const std::string scratch = FuzzSupport::folder() + "/scratch";
+    Maths::C_BasicDataFunction function;
+    function.addPoint(-10.0, 0.25);
+    function.addPoint(0.0, 1.0);
+    function.addPoint(25.0, 0.95);
+    function.addPoint(70.0, 0.8);
+    function.save(scratch);
+    seed("fuzz_data_function", "four-points", readAll(scratch));
+    Maths::C_BasicDataFunction single;
+    single.addPoint(1.0, 2.0);
+    single.save(scratch);
+    seed("fuzz_data_function", "one-point", readAll(scratch));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -210,6 +293,10 @@ int main(int argc, char** argv)
         seedTerrain(sources);
         seedNetRecords();
         seedDataServer(FuzzSupport::folder());
+        seedLanguageFiles();
+        seedPreferences();
+        seedEarth(sources);
+        seedDataFunctions();
     }
     catch (const std::exception& e)
     {

@@ -1,5 +1,7 @@
 #include "geodesy/C_Basic_MNT_TileAssembly.h"
 
+// The tile list read from a file grows only as its tiles are read.
+#include "foundation/ArchiveCollections.h"
 #include "geodesy/C_GeoTiff_MNT_Tile.h"
 #include "geodesy/C_MNTZ_Tile.h"
 #include "geodesy/TerrainSerialization.h"

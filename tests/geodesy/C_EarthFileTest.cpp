@@ -10,8 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using TerrainTest::pointArcsec;
 using TerrainTest::pointDeg;
@@ -253,5 +258,52 @@ TEST_F(EarthFileTest, OneTileNamedTwiceIsAClearError)
             EXPECT_EQ("The Earth model file names one terrain tile twice : " + path, std::string(e.what()));
         }
     }
+}
+// Lets this process map only a little more memory than it has mapped now.
+void limitAddressSpaceGrowth(unsigned long bytes)
+{
+    unsigned long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    ASSERT_NE(statm, nullptr);
+    ASSERT_EQ(std::fscanf(statm, "%lu", &pages), 1);
+    std::fclose(statm);
+    struct rlimit limit;
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = pages * static_cast<unsigned long>(::sysconf(_SC_PAGESIZE)) + bytes;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+}
+
+// A geoid tile list whose count the file cannot back (-1 reads as the largest
+// count): the list grows only as its tiles are read, so the file is refused at
+// the first missing tile without the count being allocated. The child process
+// may map only half a gigabyte more, where allocating the count runs out at once.
+TEST(EarthFileDeathTest, ATileCountTheFileCannotBackIsRefusedWithoutAllocatingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("damaged.xml");
+    TestSupport::writeFile(path, filledIn(std::string(ORVENTA_SOURCE_DIR) +
+                                          "/tests/fuzz-regressions/earth/tile-count-beyond-the-file.xml"));
+    EXPECT_EXIT(
+        {
+            limitAddressSpaceGrowth(512ul << 20);
+            Geo::C_Earth earth;
+            try
+            {
+                earth.load(path);
+            }
+            catch (const std::bad_alloc&)
+            {
+                std::fputs("out of memory\n", stderr);
+                std::_Exit(1);
+            }
+            catch (const std::exception& e)
+            {
+                std::fputs(e.what(), stderr);
+                std::_Exit(0);
+            }
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 } // namespace
