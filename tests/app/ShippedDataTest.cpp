@@ -134,6 +134,17 @@ std::vector<GeoidReference> geoidReferences()
     }
     return rows;
 }
+
+// Reads the shipped sample project into project and computes it, as the
+// program does after a load.
+void loadComputedSampleProject(C_PVProject& project)
+{
+    const fs::path folder = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
+    ASSERT_TRUE(fs::is_directory(folder));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        project.loadFromBinaryFile(entry.path().string());
+    TestSupport::recomputeProject(project);
+}
 } // namespace
 
 TEST(ShippedData, EveryPictureTheCodeNamesIsShippedAndLoads)
@@ -252,12 +263,8 @@ TEST(ShippedData, SampleProjectLoadsAndComputesAPlausibleProduction)
 TEST(ShippedData, SampleProjectStringsStayWithinTheirInverterWithMargin)
 {
     Geo::C_Earth earth;
-    const fs::path folder = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
-    ASSERT_TRUE(fs::is_directory(folder));
     C_PVProject project;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        project.loadFromBinaryFile(entry.path().string());
-    TestSupport::recomputeProject(project);
+    loadComputedSampleProject(project);
     ASSERT_EQ(project.getPVFields().getFieldsCount(), 1u);
     const C_PVField& field = project.getPVFields().getField(0);
     const C_PVModule& module = field.getPVModule();
@@ -291,12 +298,8 @@ TEST(ShippedData, SampleProjectStringsStayWithinTheirInverterWithMargin)
 TEST(ShippedData, SampleProjectNeverProducesLessThanNothing)
 {
     Geo::C_Earth earth;
-    const fs::path folder = fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / "Projects";
-    ASSERT_TRUE(fs::is_directory(folder));
     C_PVProject project;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        project.loadFromBinaryFile(entry.path().string());
-    TestSupport::recomputeProject(project);
+    loadComputedSampleProject(project);
     const C_PVFieldsGroup& group = project.getPVFields();
     ASSERT_EQ(group.getFieldsCount(), 1u);
     // Some hours of sun lie under the inverter's no-load loss.
