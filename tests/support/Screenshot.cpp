@@ -1,5 +1,7 @@
 #include "Screenshot.h"
 
+#include "DocsPictures.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -94,6 +96,7 @@ std::string writeScreenshot(Fl_Window& window, const std::string& name)
     boost::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
     writePng(path, pixels.get(), w, h);
+    expectDocsPicturesCurrent(name);
     return path;
 }
 } // namespace TestSupport

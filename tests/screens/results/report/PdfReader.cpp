@@ -1,5 +1,6 @@
 #include "PdfReader.h"
 
+#include "support/DocsPictures.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -243,5 +244,6 @@ void renderPages(const std::string& pdf, const std::string& name)
 {
     boost::filesystem::create_directories(ORVENTA_SCREENSHOT_DIR);
     run("pdftoppm -png -r 90 '" + pdf + "' '" + std::string(ORVENTA_SCREENSHOT_DIR) + "/" + name + "'");
+    TestSupport::expectDocsPicturesCurrent(name);
 }
 } // namespace ReportTest

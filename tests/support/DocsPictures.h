@@ -1,0 +1,14 @@
+#pragma once
+// The README and the user manual show pictures that the suite draws of the
+// sample project. scripts/images/docs-pictures.txt lists which suite picture
+// each committed copy comes from; a copy that no longer shows what the suite
+// draws is a failure, so that the documentation cannot drift from the program.
+
+#include <string>
+
+namespace TestSupport
+{
+// Checks every committed documentation picture taken from the suite's picture
+// <name>.png, or from the pages <name>-<n>.png that pdftoppm renders.
+void expectDocsPicturesCurrent(const std::string& name);
+} // namespace TestSupport
