@@ -5,8 +5,6 @@
 #include "geodesy/GeoStandards.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 
-#include <FL/Fl_Choice.H>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,12 +13,6 @@ namespace CoordinatesTyping
 {
 namespace
 {
-// Children of a latitude or longitude input, in construction order.
-constexpr int DECIMAL_CHILD = 1;
-constexpr int DEGREES_CHILD = 2;
-constexpr int MINUTES_CHILD = 3;
-constexpr int SECONDS_CHILD = 4;
-constexpr int FORMAT_CHILD = 5;
 constexpr int DECIMAL_FORMAT = 0;
 constexpr int DMS_FORMAT = 1;
 
@@ -38,27 +30,26 @@ bool isDecimal(Field f)
     return f == Field::LATITUDE_DECIMAL || f == Field::LONGITUDE_DECIMAL;
 }
 
-int angleChild(Field f)
+Fl_Group& angleField(C_AngleInputWidget& angle, Field f)
 {
     switch (f)
     {
     case Field::LATITUDE_DEGREES:
     case Field::LONGITUDE_DEGREES:
-        return DEGREES_CHILD;
+        return angle.degreesInput();
     case Field::LATITUDE_MINUTES:
-        return MINUTES_CHILD;
+        return angle.minutesInput();
     case Field::LATITUDE_SECONDS:
-        return SECONDS_CHILD;
+        return angle.secondsInput();
     default:
-        return DECIMAL_CHILD;
+        return angle.decimalInput();
     }
 }
 
 void pickFormat(C_AngleInputWidget& angle, int item)
 {
-    auto* format = static_cast<Fl_Choice*>(angle.child(FORMAT_CHILD));
-    format->value(item);
-    format->do_callback();
+    angle.formatChoice().value(item);
+    angle.formatChoice().do_callback();
 }
 
 Fl_Input_* textInput(C_CoordinatesInputWidget& input, Field f)
@@ -67,7 +58,7 @@ Fl_Input_* textInput(C_CoordinatesInputWidget& input, Field f)
         return FltkTest::innerInput(&input.altitudeInput());
     C_AngleInputWidget& angle = isLatitude(f) ? static_cast<C_AngleInputWidget&>(input.latitudeInput())
                                               : static_cast<C_AngleInputWidget&>(input.longitudeInput());
-    return FltkTest::innerInput(static_cast<Fl_Group*>(angle.child(angleChild(f))));
+    return FltkTest::innerInput(&angleField(angle, f));
 }
 
 void pressKeys(Fl_Input_* field, const std::string& keys)

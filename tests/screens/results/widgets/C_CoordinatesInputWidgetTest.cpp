@@ -322,11 +322,11 @@ TEST_F(CoordinatesInputWidget, Screenshots)
     FltkTest::showAndWait(m_Window);
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_LatLon");
     // Halfway through typing 43 deg 36' 15.5" N over the shown latitude.
-    Fl_Input_* degrees = FltkTest::innerInput(static_cast<Fl_Group*>(m_Input->latitudeInput().child(2)));
+    Fl_Input_* degrees = FltkTest::innerInput(&m_Input->latitudeInput().degreesInput());
     Fl::focus(degrees);
     degrees->position(0, degrees->size());
     FltkTest::type(degrees, "43");
-    Fl_Input_* seconds = FltkTest::innerInput(static_cast<Fl_Group*>(m_Input->latitudeInput().child(4)));
+    Fl_Input_* seconds = FltkTest::innerInput(&m_Input->latitudeInput().secondsInput());
     Fl::focus(seconds);
     seconds->position(0, seconds->size());
     FltkTest::type(seconds, "15.5");
