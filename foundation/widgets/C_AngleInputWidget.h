@@ -51,6 +51,13 @@ public:
     void FillDMS();
     void updateHemisphere();
 
+    // Children, for tests.
+    C_FloatInputWidget& decimalInput() { return *m_pDecimalInput; }
+    C_UnsignedIntInputWidget& degreesInput() { return *m_pDegreesInput; }
+    C_UnsignedIntInputWidget& minutesInput() { return *m_pMinutesInput; }
+    C_FloatInputWidget& secondsInput() { return *m_pSecondsInput; }
+    Widget<Fl_Choice>& formatChoice() { return *m_pFormatChoice; }
+
 protected:
     // x and y are relative to the origin of the group being built.
     C_AngleInputWidget(int x, int y, const Description& description);

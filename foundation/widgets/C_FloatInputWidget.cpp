@@ -66,20 +66,30 @@ int C_FloatInputWidget::handle(int event)
     return m_pInput->handle(event);
 }
 
-// A text holding exactly one point, with at most m_MaxIntegerDigits characters
-// before it and only digits besides. FLTK's float input also lets exponents,
-// signs and hexadecimal digits through; none of them has a place in a fixed-layout
-// field, and a text such as "0x12.5" would show a number other than the one read.
-bool C_FloatInputWidget::isAcceptable(const std::string& text, std::string::size_type& pointIndex) const
+// Digits with at most one point, at most m_MaxIntegerDigits of them before it.
+// FLTK's float input also lets exponents, signs and hexadecimal digits through;
+// none of them has a place in a fixed-layout field, and a text such as "0x12.5"
+// would show a number other than the one read. A text without its point is the
+// integer part being typed (the whole text selected and typed over), unless the
+// edit took the point away from decimals that stay after the cursor: those would
+// silently become integer digits. pointIndex is the text's size when it has no point.
+bool C_FloatInputWidget::isAcceptable(const std::string& text, int cursor,
+                                      std::string::size_type& pointIndex) const
 {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
+        return false;
     pointIndex = text.find('.');
-    if (pointIndex == std::string::npos || text.find('.', pointIndex + 1) != std::string::npos)
+    if (pointIndex == std::string::npos)
+    {
+        const bool pointRemoved = m_Text.find('.') != std::string::npos;
+        if (pointRemoved && cursor < static_cast<int>(text.size()))
+            return false;
+        pointIndex = text.size();
+    }
+    else if (text.find('.', pointIndex + 1) != std::string::npos)
         return false;
     if (pointIndex > m_MaxIntegerDigits)
         return false;
-    for (char c : text)
-        if (c != '.' && (c < '0' || c > '9'))
-            return false;
     return getValue() <= m_MaxValue;
 }
 
@@ -89,9 +99,10 @@ void C_FloatInputWidget::validate()
     int cursor = m_pInput->position();
     std::string::size_type point = 0;
 
-    if (isAcceptable(text, point))
+    if (isAcceptable(text, cursor, point))
     {
-        if (point == 0)
+        const bool hasPoint = point < text.size();
+        if (hasPoint && point == 0)
         {
             text.insert(0, "0");
             point = 1;
@@ -103,7 +114,7 @@ void C_FloatInputWidget::validate()
             text.resize(kept);
         m_Text = text;
         m_pInput->value(m_Text.c_str());
-        if (point == m_NbIntegerDigits && cursor == static_cast<int>(point))
+        if (hasPoint && point == m_NbIntegerDigits && cursor == static_cast<int>(point))
             ++cursor; // step over the point after the last nominal integer digit
         m_pInput->position(cursor, cursor);
     }

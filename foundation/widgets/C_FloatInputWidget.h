@@ -1,9 +1,11 @@
 #pragma once
 // A field for a non-negative decimal number with a fixed count of decimals. The
 // text is checked after every keystroke and a keystroke that would make it
-// invalid is undone, so the field always holds an acceptable number; on focus
-// loss the text is rewritten in the display format (a boost format string with
-// one argument, zero padded so that the integer part has a known width).
+// invalid is undone, so the field always holds an acceptable number; a new
+// number typed over the whole text is kept as typed, its point and decimals
+// optional. On focus loss the text is rewritten in the display format (a boost
+// format string with one argument, zero padded so that the integer part has a
+// known width).
 
 #include "foundation/widgets/I_CallBackHandler.h"
 #include "foundation/widgets/Widget.h"
@@ -30,7 +32,7 @@ public:
     void validate();
 
 private:
-    bool isAcceptable(const std::string& text, std::string::size_type& pointIndex) const;
+    bool isAcceptable(const std::string& text, int cursor, std::string::size_type& pointIndex) const;
 
     Widget<Fl_Float_Input>* m_pInput;
     unsigned int m_NbChars;

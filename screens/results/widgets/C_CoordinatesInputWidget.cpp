@@ -195,6 +195,12 @@ void C_CoordinatesInputWidget::showLatLonInputs(bool show)
 
 void C_CoordinatesInputWidget::showPosition()
 {
+    showLatLon();
+    showUTM();
+}
+
+void C_CoordinatesInputWidget::showLatLon()
+{
     double lat = m_GeoPoint.get_Lat();
     double lon = m_GeoPoint.get_Lon();
     if (m_pSystemChoice->value() == LAT_LON_NTF)
@@ -206,9 +212,13 @@ void C_CoordinatesInputWidget::showPosition()
     }
     m_pLatitudeInput->setLat(lat);
     m_pLongitudeInput->setLon(lon);
+    recordLatLonShown();
+}
+
+void C_CoordinatesInputWidget::recordLatLonShown()
+{
     m_ShownLat = m_pLatitudeInput->getLat();
     m_ShownLon = m_pLongitudeInput->getLon();
-    showUTM();
 }
 
 void C_CoordinatesInputWidget::showUTM()
@@ -219,6 +229,11 @@ void C_CoordinatesInputWidget::showUTM()
     m_pEastingInput->setValue(CoordinatesInput::unsignedInputValue(xy[0], EASTING_MAX));
     m_pNorthingInput->setValue(CoordinatesInput::unsignedInputValue(xy[1], NORTHING_MAX));
     m_pHemisphereChoice->value(m_GeoPoint.get_Lat() >= 0.0 ? 0 : 1);
+    recordUTMShown();
+}
+
+void C_CoordinatesInputWidget::recordUTMShown()
+{
     m_ShownEasting = m_pEastingInput->getValue();
     m_ShownNorthing = m_pNorthingInput->getValue();
     m_ShownZone = static_cast<int>(m_pZoneCounter->value());
@@ -319,8 +334,18 @@ void C_CoordinatesInputWidget::onCoordinatesChanged()
         m_GeoPoint.set_Alt(m_pAltitudeInput->getValue() + geoidHeight());
         m_GeoPoint.update_T_RGL_Geo();
     }
-    if (latLonEdited || utmEdited)
-        showPosition();
+    // The inputs typed in keep their text, cursor and selection: only the
+    // hidden form of the position follows the point.
+    if (latLonEdited)
+    {
+        recordLatLonShown();
+        showUTM();
+    }
+    if (utmEdited)
+    {
+        recordUTMShown();
+        showLatLon();
+    }
     showAltitude();
     markPositionShown();
     notifyOwner();
@@ -354,7 +379,12 @@ void C_CoordinatesInputWidget::onSystemChanged()
 
 void C_CoordinatesInputWidget::setGeoPoint(const Geo::C_GeoPoint& point)
 {
+    const bool moved = point != m_GeoPoint;
     m_GeoPoint = point;
+    // Owners show their object again after every edit it reported: the point
+    // the inputs already show leaves them, and the text being typed, alone.
+    if (!moved)
+        return;
     showPosition();
     showAltitude();
     markPositionShown();

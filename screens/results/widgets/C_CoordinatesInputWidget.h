@@ -77,7 +77,11 @@ private:
     // Fills the position inputs from the point in the selected system and
     // records what they show.
     void showPosition();
+    void showLatLon();
     void showUTM();
+    // The position inputs' values as they stand, taken as shown.
+    void recordLatLonShown();
+    void recordUTMShown();
     void showAltitude();
     // The inputs now show the point: no edit is pending, and the terrain
     // button is offered again where the altitude comes from the terrain.

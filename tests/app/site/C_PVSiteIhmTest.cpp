@@ -22,6 +22,7 @@
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/CoordinatesTyping.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/SolarSamples.h"
@@ -459,6 +460,21 @@ TEST_F(SiteIhm, ACoordinatesEditMovesTheSiteAndNotifies)
     EXPECT_NEAR(m_Site.getGeoPoint().get_Lat(), -33.9 * Units::DEG_TO_RAD, 1e-12);
     EXPECT_NEAR(m_Site.getGeoPoint().get_Lon(), 18.4 * Units::DEG_TO_RAD, 1e-12);
     EXPECT_EQ(m_NotifiedOffsets.size(), 1u);
+}
+
+TEST_F(SiteIhm, APositionTypedKeyByKeyMovesTheSiteAndKeepsTheText)
+{
+    attachStation();
+    open();
+    const std::size_t before = m_NotifiedOffsets.size();
+    CoordinatesTyping::typeEveryCase(
+        *m_Editor->m_CoordinatesInput,
+        [this](double lat, double lon, double altitude) {
+            m_Site.setGeoPoint(pointAt(lat, lon, altitude));
+            m_Editor->updateWidgetsFromObject();
+        },
+        [this] { return m_Site.getGeoPoint(); });
+    EXPECT_GT(m_NotifiedOffsets.size(), before); // the owner hears of every move
 }
 
 TEST_F(SiteIhm, AnAlbedoEditIsWrittenIntoTheSite)

@@ -222,10 +222,15 @@ TEST_F(AngleFields, TypedDegreesMinutesSecondsGiveTheValue)
     EXPECT_EQ("15.50430556", shown(m_Lat, DECIMAL));
     EXPECT_DOUBLE_EQ(-radians(15.50430556), m_Lat->getLat());
     EXPECT_EQ(calls + 2, m_LatCalls.calls);
-    typeOver(m_Lat, DECIMAL, 0, 11, "1"); // the point cannot be typed away: undone
-    EXPECT_EQ("15.50430556", shown(m_Lat, DECIMAL));
+    typeOver(m_Lat, DECIMAL, 0, 11, "1"); // a new value typed over the whole text is taken as typed
+    EXPECT_EQ("1", shown(m_Lat, DECIMAL));
+    EXPECT_DOUBLE_EQ(-radians(1.0), m_Lat->getLat());
+    EXPECT_TRUE(m_Lat->changed());
+    EXPECT_EQ(calls + 3, m_LatCalls.calls);
+    type(innerInput(field(m_Lat, DECIMAL)), "-"); // the hemisphere gives the sign: a minus is refused
+    EXPECT_EQ("1", shown(m_Lat, DECIMAL));
     EXPECT_FALSE(m_Lat->changed());
-    EXPECT_EQ(calls + 2, m_LatCalls.calls);
+    EXPECT_EQ(calls + 3, m_LatCalls.calls);
 }
 
 TEST_F(AngleFields, WholeDegreeLimitGreysOutMinutesAndSeconds)

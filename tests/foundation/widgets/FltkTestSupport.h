@@ -32,6 +32,20 @@ inline void type(Fl_Input_* input, const std::string& text)
         pressKey(input, static_cast<unsigned char>(c), std::string(1, c));
 }
 
+// Ctrl+A: selects the whole text of the input, as the user's shortcut does.
+inline int selectAll(Fl_Input_* input)
+{
+    static char ctrlA[] = "\x01";
+    Fl::focus(input);
+    Fl::e_keysym = 'a';
+    Fl::e_text = ctrlA;
+    Fl::e_length = 1;
+    Fl::e_state = FL_CTRL;
+    const int used = input->handle(FL_KEYBOARD);
+    Fl::e_state = 0;
+    return used;
+}
+
 inline void backspace(Fl_Input_* input)
 {
     pressKey(input, FL_BackSpace, "");

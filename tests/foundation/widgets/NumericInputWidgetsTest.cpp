@@ -206,6 +206,70 @@ TEST_F(NumericFields, LatitudeFieldBehavesAsAnOverwriteField)
     EXPECT_EQ(6, m_Counter.calls); // one per keystroke
 }
 
+struct TypedOver
+{
+    const char* name;
+    bool latitude; // the latitude's decimal degrees, else the altitude
+    int from;      // selection before typing; -1 for the whole text
+    int to;
+    const char* keys; // '\b' a backspace, '\x01' Ctrl+A, '<' the cursor to the start
+    const char* typed;
+    const char* left; // once the focus has left the field
+    double value;
+};
+
+// A designer selects a value and types a new one, or corrects what was typed:
+// the field keeps the text as typed, reads its value at every keystroke and
+// formats it only once the focus leaves.
+TEST_F(NumericFields, FloatFieldKeepsANewValueTypedOverItsText)
+{
+    const TypedOver cases[] = {
+        {"altitude typed whole", false, -1, 0, "850", "850", "850.0", 850.0},
+        {"altitude one digit", false, -1, 0, "5", "5", "005.0", 5.0},
+        {"altitude backspaced from its end", false, 6, 6, "\b\b\b", "112", "112.0", 112.0},
+        {"altitude from its point", false, -1, 0, ".5", "0.5", "000.5", 0.5},
+        {"altitude above its maximum", false, -1, 0, "12345", "1234", "1234.0", 1234.0},
+        {"altitude minus", false, -1, 0, "-", "1120.0", "1120.0", 1120.0},
+        {"altitude digit put before a typed number", false, -1, 0, "85<1", "185", "185.0", 185.0},
+        {"latitude typed whole", true, -1, 0, "43.5", "43.5", "43.50000000", 43.5},
+        {"latitude after Ctrl+A", true, 0, 0, "\x01" "7", "7", "07.00000000", 7.0},
+        {"latitude third integer digit", true, -1, 0, "431", "43", "43.00000000", 43.0},
+        {"latitude typed, corrected", true, -1, 0, "43\b7", "47", "47.00000000", 47.0},
+        {"latitude digits typed over its degrees", true, 0, 2, "12", "12.00000000", "12.00000000", 12.0},
+    };
+    C_FloatInputWidget* alt = new C_FloatInputWidget(0, 0, 80, 25, nullptr, 10000, 6, 6, "%|1$05.1f|", 4);
+    C_FloatInputWidget* lat = new C_FloatInputWidget(0, 30, 100, 25, nullptr, 90, 11, 2, "%|1$011.8f|", 2);
+    close();
+    for (const TypedOver& c : cases)
+    {
+        C_FloatInputWidget* w = c.latitude ? lat : alt;
+        Fl::focus(nullptr);
+        w->setValue(c.latitude ? 45.0 : 1120.0);
+        Fl_Input_* input = innerInput(w);
+        Fl::focus(input);
+        if (c.from < 0)
+            input->position(0, input->size());
+        else
+            input->position(c.from, c.to);
+        for (char k : std::string(c.keys))
+        {
+            if (k == '\b')
+                backspace(input);
+            else if (k == '\x01')
+                selectAll(input);
+            else if (k == '<')
+                input->position(0, 0);
+            else
+                type(input, std::string(1, k));
+        }
+        EXPECT_EQ(c.typed, text(w)) << c.name;
+        EXPECT_DOUBLE_EQ(c.value, w->getValue()) << c.name;
+        Fl::focus(nullptr);
+        EXPECT_EQ(c.left, text(w)) << c.name;
+        EXPECT_DOUBLE_EQ(c.value, w->getValue()) << c.name;
+    }
+}
+
 TEST_F(NumericFields, FocusLossRewritesTheTextInTheDisplayFormat)
 {
     C_FloatInputWidget* w = altitude();

@@ -9,12 +9,14 @@
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "geodesy/C_Earth.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/C_WorldMapWidget.h"
+#include "support/CoordinatesTyping.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 
@@ -412,6 +414,22 @@ TEST_F(MeteoStationIhm, ATypedAltitudeIsApplied)
     EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Alt(), 1250.0); // no geoid in the default Earth model
     EXPECT_DOUBLE_EQ(hosted.m_Station.getGeoPoint().get_Lat(), 46.25 * DEG);
     EXPECT_EQ(hosted.m_Notified.size(), 1u);
+}
+
+TEST_F(MeteoStationIhm, APositionTypedKeyByKeyMovesTheStationAndKeepsTheText)
+{
+    Geo::C_Earth earth; // the default Earth model, made as start-up makes it: no geoid
+    HostedStation hosted(makeStation(1.0));
+    CoordinatesTyping::typeEveryCase(
+        *hosted.m_Editor->m_CoordinatesInput,
+        [&hosted](double lat, double lon, double altitude) {
+            Geo::C_GeoPoint point = hosted.m_Station.getGeoPoint();
+            point = std::valarray<double>{lat * DEG, lon * DEG, altitude};
+            hosted.m_Station.setGeoPoint(point);
+            hosted.m_Editor->updateWidgetsFromObject();
+        },
+        [&hosted] { return hosted.m_Station.getGeoPoint(); });
+    EXPECT_FALSE(hosted.m_Notified.empty()); // the owner hears of every move
 }
 
 TEST_F(MeteoStationIhm, TheLockActsOnTheInputsAndTheFileButtons)

@@ -11,6 +11,7 @@
 #include "geodesy/C_GeodesicSystem.h"
 #include "geodesy/GeoStandards.h"
 #include "geodesy/I_GeoidCalculator.h"
+#include "support/CoordinatesTyping.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/Screenshot.h"
 
@@ -273,6 +274,39 @@ TEST_F(CoordinatesInputWidget, TerrainButtonWithoutTerrainModel)
     EXPECT_DOUBLE_EQ(500.0, m_Input->getGeoPoint().get_Alt());
 }
 
+// Each keystroke moves the point, and the field keeps the text being typed
+// until the designer leaves it.
+TEST_F(CoordinatesInputWidget, APositionTypedKeyByKeyIsTakenAsTyped)
+{
+    m_Input->setAltitudeEditable(true);
+    CoordinatesTyping::typeEveryCase(
+        *m_Input,
+        [this](double lat, double lon, double altitude) {
+            m_Input->setGeoPoint(point(lat, lon, altitude + 48.5)); // the geoid is 48.5 m above the ellipsoid
+        },
+        [this] { return m_Input->getGeoPoint(); });
+}
+
+// 500000 m is the false easting of the zone's central meridian, 3 deg E in zone 31.
+TEST_F(CoordinatesInputWidget, AnEastingTypedKeyByKeyKeepsItsText)
+{
+    selectSystem(2);
+    m_Input->setGeoPoint(point(42.0, 0.0, 0.0));
+    Fl_Input_* easting = FltkTest::innerInput(&m_Input->eastingInput());
+    Fl::focus(easting);
+    easting->position(0, easting->size());
+    const char* shownAfterEachKey[] = {"5", "50", "500", "5000", "50000", "500000"};
+    for (const char* shown : shownAfterEachKey)
+    {
+        FltkTest::type(easting, std::string(1, shown[std::strlen(shown) - 1]));
+        EXPECT_STREQ(shown, easting->value());
+    }
+    EXPECT_NEAR(3.0, m_Input->getGeoPoint().get_Lon() / DEG, 1e-9);
+    EXPECT_EQ(500000u, m_Input->eastingInput().getValue());
+    Fl::focus(nullptr);
+    EXPECT_STREQ("500000", easting->value());
+}
+
 TEST_F(CoordinatesInputWidget, HelpGoesThroughTheDialogs)
 {
     TestSupport::ScriptedUserDialogs dialogs;
@@ -287,6 +321,17 @@ TEST_F(CoordinatesInputWidget, Screenshots)
     m_Input->setGeoPoint(point(43.6043, 1.4437, 198.4));
     FltkTest::showAndWait(m_Window);
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_LatLon");
+    // Halfway through typing 43 deg 36' 15.5" N over the shown latitude.
+    Fl_Input_* degrees = FltkTest::innerInput(&m_Input->latitudeInput().degreesInput());
+    Fl::focus(degrees);
+    degrees->position(0, degrees->size());
+    FltkTest::type(degrees, "43");
+    Fl_Input_* seconds = FltkTest::innerInput(&m_Input->latitudeInput().secondsInput());
+    Fl::focus(seconds);
+    seconds->position(0, seconds->size());
+    FltkTest::type(seconds, "15.5");
+    FltkTest::settle();
+    TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_Typing");
     selectSystem(2);
     FltkTest::settle();
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_UTM");
