@@ -386,19 +386,25 @@ void C_PVProjectIhm::showTypeId(unsigned int typeId)
     }
 }
 
+bool C_PVProjectIhm::chosenTypeFitsFields() const
+{
+    return ProjectTypeRules::allowsFieldsCount(chosenTypeId(), m_Object->getPVFields().getFieldsCount());
+}
+
 bool C_PVProjectIhm::refuseTypeForFieldsCount(bool userChoice)
 {
-    const unsigned int typeId = chosenTypeId();
-    const unsigned int fieldsCount = m_Object->getPVFields().getFieldsCount();
-    if (!ProjectTypeRules::allowsOneFieldOnly(typeId) || fieldsCount <= 1)
+    if (chosenTypeFitsFields())
     {
         m_LastOneFieldWarning = std::make_pair(0u, 0u);
         return false;
     }
-    const std::pair<unsigned int, unsigned int> state(typeId, fieldsCount);
+    const std::pair<unsigned int, unsigned int> state(chosenTypeId(), m_Object->getPVFields().getFieldsCount());
     if (userChoice || state != m_LastOneFieldWarning)
         UserDialogs::choice(getString("LABEL_ONEFIELDONLY"), getString("LABEL_OK"));
     m_LastOneFieldWarning = state;
+    // The choice shows the type the project keeps, so that the next edit of
+    // the page is taken with it.
+    showTypeId(m_Object->getTypeId());
     return true;
 }
 
@@ -506,6 +512,10 @@ void C_PVProjectIhm::updateObjectFromWidgets()
     const double outputVoltage = m_OutputVoltageInput->value();
     project.setOutputVoltage(outputVoltage); // refused before anything is written
     project.setName(m_ProjectNameInput->getValue());
+    // A type the rules refuse with the group's fields is never written: the
+    // project, and so its file, keeps its own.
+    if (!chosenTypeFitsFields())
+        showTypeId(project.getTypeId());
     project.setTypeId(chosenTypeId());
     if (m_CurrentTypeChoice->value() >= 0)
         project.setOutputCurrentType(static_cast<unsigned int>(m_CurrentTypeChoice->value()));
