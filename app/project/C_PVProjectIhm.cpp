@@ -83,6 +83,16 @@ Screen* placeOnPage(Fl_Group& page)
     return screen;
 }
 
+// A text field of the project page's left column: each key typed reaches the
+// project at once, as every other edit does, not only when the field is left.
+template <class Input>
+Input* makeTextInput(int y, int h)
+{
+    auto* input = new Input(LEFT_COLUMN_X, y, LEFT_COLUMN_W, h);
+    input->when(FL_WHEN_CHANGED);
+    return input;
+}
+
 // A yearly value per kWp; the peak power of an empty group gives no value.
 double perPeakKilowatt(double kilowattHours, double peakWatts)
 {
@@ -277,7 +287,7 @@ Widget<Fl_Value_Input>* C_PVProjectIhm::makeValueInput(int x, int y)
 void C_PVProjectIhm::buildProjectPage()
 {
     m_ProjectPage->begin();
-    m_ProjectNameInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 100, LEFT_COLUMN_W, ROW_H);
+    m_ProjectNameInput = makeTextInput<Widget<Fl_Input>>(100, ROW_H);
     setCallBack(m_ProjectNameInput, &C_PVProjectIhm::applyProjectPage);
 
     // The base's type choice joins the page.
@@ -302,13 +312,13 @@ void C_PVProjectIhm::buildProjectPage()
     m_ModulesOldingInput->hide();
     m_CharacteristicsSpreadingInput = makeValueInput(RIGHT_COLUMN_X, 190);
 
-    m_ClientNameInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 270, LEFT_COLUMN_W, ROW_H);
+    m_ClientNameInput = makeTextInput<Widget<Fl_Input>>(270, ROW_H);
     setCallBack(m_ClientNameInput, &C_PVProjectIhm::applyProjectPage);
-    m_ClientAdressInput = new Widget<Fl_Multiline_Input>(LEFT_COLUMN_X, 300, LEFT_COLUMN_W, 100);
+    m_ClientAdressInput = makeTextInput<Widget<Fl_Multiline_Input>>(300, 100);
     setCallBack(m_ClientAdressInput, &C_PVProjectIhm::applyProjectPage);
-    m_ClientPhoneInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 420, LEFT_COLUMN_W, ROW_H);
+    m_ClientPhoneInput = makeTextInput<Widget<Fl_Input>>(420, ROW_H);
     setCallBack(m_ClientPhoneInput, &C_PVProjectIhm::applyProjectPage);
-    m_ClientEmailInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 450, LEFT_COLUMN_W, ROW_H);
+    m_ClientEmailInput = makeTextInput<Widget<Fl_Input>>(450, ROW_H);
     setCallBack(m_ClientEmailInput, &C_PVProjectIhm::applyProjectPage);
     m_ProjectPage->end();
 
