@@ -614,6 +614,20 @@ void C_PVProjectIhm::computeWithSiteAndStation()
     updateWidgetsFromObject();
 }
 
+void C_PVProjectIhm::showEconomicsCosts()
+{
+    if (!economicsChosen() || !m_EconomicsSelector->m_ObjectIhm->hasObject())
+        return;
+    // The economics editor edits a copy of the chosen economics. Linked to the
+    // project's fields, it shows the costs the project computes with; they are
+    // shown again on every refresh, as the results are, since a change of the
+    // fields (a battery chosen, a string added) changes them while the
+    // economics themselves stay as they were.
+    C_EconomicParametersIhm& editor = *m_EconomicsSelector->m_ObjectIhm;
+    editor.getObject()->setFieldsGroup(&m_Object->getPVFields());
+    editor.showComputedCosts();
+}
+
 void C_PVProjectIhm::pushResults()
 {
     C_PVProject& project = *m_Object;
@@ -686,6 +700,7 @@ void C_PVProjectIhm::updateWidgetsFromObject()
     m_SiteSelector->selectObject(project.getPVSite());
     m_MeteoSelector->selectObject(project.getMeteoStation());
     m_EconomicsSelector->selectObject(project.getEconomicParameters());
+    showEconomicsCosts();
     if (ProjectTypeRules::hasTensionConverterPage(project))
         m_HVConverterSelector->selectObject(project.getHVConverter());
 

@@ -217,6 +217,8 @@ private:
     bool economicsChosen() const;
     // Runs the computations that need a site and a station.
     void computeWithSiteAndStation();
+    // The economics editor's costs, from the project's fields.
+    void showEconomicsCosts();
     void pushResults();
     void setCommandsVisible(bool visible);
     // Restores the default cursor, hides the overlay (splash, About or
