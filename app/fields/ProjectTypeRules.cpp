@@ -8,18 +8,25 @@ namespace
 {
 const unsigned int TENSION_CONVERTER_TYPE = 1;
 const unsigned int FIRST_STORAGE_TYPE = 2;
+const unsigned int TWO_FIELDS = 2;
 const unsigned int STAND_ALONE_TYPE = 3;
 const unsigned int ALTERNATING_CURRENT = 0;
 } // namespace
 
+// The project holds the rule on its fields, so that its file loads check it too.
+bool allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)
+{
+    return C_PVProject::allowsFieldsCount(typeId, fieldsCount);
+}
+
 bool allowsOneFieldOnly(unsigned int typeId)
 {
-    return typeId >= FIRST_STORAGE_TYPE;
+    return !allowsFieldsCount(typeId, TWO_FIELDS);
 }
 
 bool allowsAnotherField(unsigned int typeId, unsigned int fieldsCount)
 {
-    return !allowsOneFieldOnly(typeId) || fieldsCount == 0;
+    return allowsFieldsCount(typeId, fieldsCount + 1);
 }
 
 bool hasStorage(unsigned int typeId)

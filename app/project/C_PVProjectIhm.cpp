@@ -83,6 +83,16 @@ Screen* placeOnPage(Fl_Group& page)
     return screen;
 }
 
+// A text field of the project page's left column: each key typed reaches the
+// project at once, as every other edit does, not only when the field is left.
+template <class Input>
+Input* makeTextInput(int y, int h)
+{
+    auto* input = new Input(LEFT_COLUMN_X, y, LEFT_COLUMN_W, h);
+    input->when(FL_WHEN_CHANGED);
+    return input;
+}
+
 // A yearly value per kWp; the peak power of an empty group gives no value.
 double perPeakKilowatt(double kilowattHours, double peakWatts)
 {
@@ -277,7 +287,7 @@ Widget<Fl_Value_Input>* C_PVProjectIhm::makeValueInput(int x, int y)
 void C_PVProjectIhm::buildProjectPage()
 {
     m_ProjectPage->begin();
-    m_ProjectNameInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 100, LEFT_COLUMN_W, ROW_H);
+    m_ProjectNameInput = makeTextInput<Widget<Fl_Input>>(100, ROW_H);
     setCallBack(m_ProjectNameInput, &C_PVProjectIhm::applyProjectPage);
 
     // The base's type choice joins the page.
@@ -302,13 +312,13 @@ void C_PVProjectIhm::buildProjectPage()
     m_ModulesOldingInput->hide();
     m_CharacteristicsSpreadingInput = makeValueInput(RIGHT_COLUMN_X, 190);
 
-    m_ClientNameInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 270, LEFT_COLUMN_W, ROW_H);
+    m_ClientNameInput = makeTextInput<Widget<Fl_Input>>(270, ROW_H);
     setCallBack(m_ClientNameInput, &C_PVProjectIhm::applyProjectPage);
-    m_ClientAdressInput = new Widget<Fl_Multiline_Input>(LEFT_COLUMN_X, 300, LEFT_COLUMN_W, 100);
+    m_ClientAdressInput = makeTextInput<Widget<Fl_Multiline_Input>>(300, 100);
     setCallBack(m_ClientAdressInput, &C_PVProjectIhm::applyProjectPage);
-    m_ClientPhoneInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 420, LEFT_COLUMN_W, ROW_H);
+    m_ClientPhoneInput = makeTextInput<Widget<Fl_Input>>(420, ROW_H);
     setCallBack(m_ClientPhoneInput, &C_PVProjectIhm::applyProjectPage);
-    m_ClientEmailInput = new Widget<Fl_Input>(LEFT_COLUMN_X, 450, LEFT_COLUMN_W, ROW_H);
+    m_ClientEmailInput = makeTextInput<Widget<Fl_Input>>(450, ROW_H);
     setCallBack(m_ClientEmailInput, &C_PVProjectIhm::applyProjectPage);
     m_ProjectPage->end();
 
@@ -386,19 +396,25 @@ void C_PVProjectIhm::showTypeId(unsigned int typeId)
     }
 }
 
+bool C_PVProjectIhm::chosenTypeFitsFields() const
+{
+    return ProjectTypeRules::allowsFieldsCount(chosenTypeId(), m_Object->getPVFields().getFieldsCount());
+}
+
 bool C_PVProjectIhm::refuseTypeForFieldsCount(bool userChoice)
 {
-    const unsigned int typeId = chosenTypeId();
-    const unsigned int fieldsCount = m_Object->getPVFields().getFieldsCount();
-    if (!ProjectTypeRules::allowsOneFieldOnly(typeId) || fieldsCount <= 1)
+    if (chosenTypeFitsFields())
     {
         m_LastOneFieldWarning = std::make_pair(0u, 0u);
         return false;
     }
-    const std::pair<unsigned int, unsigned int> state(typeId, fieldsCount);
+    const std::pair<unsigned int, unsigned int> state(chosenTypeId(), m_Object->getPVFields().getFieldsCount());
     if (userChoice || state != m_LastOneFieldWarning)
         UserDialogs::choice(getString("LABEL_ONEFIELDONLY"), getString("LABEL_OK"));
     m_LastOneFieldWarning = state;
+    // The choice shows the type the project keeps, so that the next edit of
+    // the page is taken with it.
+    showTypeId(m_Object->getTypeId());
     return true;
 }
 
@@ -506,6 +522,10 @@ void C_PVProjectIhm::updateObjectFromWidgets()
     const double outputVoltage = m_OutputVoltageInput->value();
     project.setOutputVoltage(outputVoltage); // refused before anything is written
     project.setName(m_ProjectNameInput->getValue());
+    // A type the rules refuse with the group's fields is never written: the
+    // project, and so its file, keeps its own.
+    if (!chosenTypeFitsFields())
+        showTypeId(project.getTypeId());
     project.setTypeId(chosenTypeId());
     if (m_CurrentTypeChoice->value() >= 0)
         project.setOutputCurrentType(static_cast<unsigned int>(m_CurrentTypeChoice->value()));
@@ -594,6 +614,20 @@ void C_PVProjectIhm::computeWithSiteAndStation()
     updateWidgetsFromObject();
 }
 
+void C_PVProjectIhm::showEconomicsCosts()
+{
+    if (!economicsChosen() || !m_EconomicsSelector->m_ObjectIhm->hasObject())
+        return;
+    // The economics editor edits a copy of the chosen economics. Linked to the
+    // project's fields, it shows the costs the project computes with; they are
+    // shown again on every refresh, as the results are, since a change of the
+    // fields (a battery chosen, a string added) changes them while the
+    // economics themselves stay as they were.
+    C_EconomicParametersIhm& editor = *m_EconomicsSelector->m_ObjectIhm;
+    editor.getObject()->setFieldsGroup(&m_Object->getPVFields());
+    editor.showComputedCosts();
+}
+
 void C_PVProjectIhm::pushResults()
 {
     C_PVProject& project = *m_Object;
@@ -666,6 +700,7 @@ void C_PVProjectIhm::updateWidgetsFromObject()
     m_SiteSelector->selectObject(project.getPVSite());
     m_MeteoSelector->selectObject(project.getMeteoStation());
     m_EconomicsSelector->selectObject(project.getEconomicParameters());
+    showEconomicsCosts();
     if (ProjectTypeRules::hasTensionConverterPage(project))
         m_HVConverterSelector->selectObject(project.getHVConverter());
 

@@ -200,9 +200,12 @@ private:
     unsigned int chosenTypeId() const;
     // Selects the type choice's item whose id is typeId.
     void showTypeId(unsigned int typeId);
+    // Whether the rules take the chosen type with the project's fields.
+    bool chosenTypeFitsFields() const;
     // The one-field warning: a type with a single field chosen while the group
     // holds several. Shown for every choice the user makes; a refresh of the
     // widgets repeats it only when the type or the field count changed since.
+    // The choice then shows the project's type again.
     bool refuseTypeForFieldsCount(bool userChoice);
 
     // Copies the chosen site, station, economics and HV converter into the project.
@@ -214,6 +217,8 @@ private:
     bool economicsChosen() const;
     // Runs the computations that need a site and a station.
     void computeWithSiteAndStation();
+    // The economics editor's costs, from the project's fields.
+    void showEconomicsCosts();
     void pushResults();
     void setCommandsVisible(bool visible);
     // Restores the default cursor, hides the overlay (splash, About or

@@ -101,6 +101,17 @@ void C_PVProject::checkLoadedValues() const
     // 0 AC, 1 DC.
     LoadedValues::checkCode("the output current type m_OutputCurrentType", m_OutputCurrentType, 2,
                             "output current types");
+    const unsigned int fieldsCount = m_PVFields.getFieldsCount();
+    if (!allowsFieldsCount(getTypeId(), fieldsCount))
+        throw C_ImplausibleValue("the project type m_TypeId = " + std::to_string(getTypeId()) + " with " +
+                                 std::to_string(fieldsCount) +
+                                 " PV fields (a project of this type holds one PV field only)");
+}
+
+bool C_PVProject::allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)
+{
+    const unsigned int FIRST_TYPE_WITH_BATTERIES = 2;
+    return typeId < FIRST_TYPE_WITH_BATTERIES || fieldsCount <= 1;
 }
 
 double C_PVProject::getInputVoltage()

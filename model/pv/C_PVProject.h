@@ -100,6 +100,12 @@ public:
     const std::string& getClientEmail() const { return m_ClientEmail; }
     void setClientEmail(const std::string& email) { m_ClientEmail = email; }
 
+    // ------------------------------------------------------------ kinds of installation
+    // Whether a project of the type id may hold that many PV fields: the
+    // kinds with batteries (type ids 2 and above) hold one field at most, the
+    // grid-connected kinds any number.
+    static bool allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount);
+
     // ------------------------------------------------------------ battery sizing
     // Capacity (Ah) covering the days of autonomy plus five at the group's mean
     // depth of discharge; 0 for type ids 0 and 1 and without depth of discharge.
@@ -144,8 +150,9 @@ private:
     }
 
     // The setter's check on what a load read: throws C_ImplausibleValue for
-    // an output voltage of 0 V or less and for an output current type that is
-    // neither AC nor DC.
+    // an output voltage of 0 V or less, for an output current type that is
+    // neither AC nor DC, and for a kind of installation with more PV fields
+    // than it may hold.
     void checkLoadedValues() const;
 
     BOOST_SERIALIZATION_SPLIT_MEMBER()

@@ -293,14 +293,23 @@ void C_EconomicParametersIhm::updateWidgetsFromObject()
 
     m_PriceRateProfileIhm->setHourACPriceRate(object.getHourACPriceRate());
 
-    m_ModulesCostOutput->setValue(object.getModulesCost());
-    m_InvertersCostOutput->setValue(object.getInvertersCost());
-
     m_CablesCostAutoButton->value(object.getCablesCostIsAuto() ? 1 : 0);
     m_ElectricBoxCostAutoButton->value(object.getElectricBoxCostIsAuto() ? 1 : 0);
     m_ElectricProtectionsCostAutoButton->value(object.getElectricProtectionsCostIsAuto() ? 1 : 0);
     m_StructureCostAutoButton->value(object.getStructureCostIsAuto() ? 1 : 0);
     m_InstallationCostAutoButton->value(object.getInstallationCostIsAuto() ? 1 : 0);
+    m_OtherCostsInput->value(object.getOtherCosts());
+
+    showComputedCosts();
+}
+
+void C_EconomicParametersIhm::showComputedCosts()
+{
+    if (!hasObject())
+        return;
+    C_EconomicParameters& object = *m_Object;
+    m_ModulesCostOutput->setValue(object.getModulesCost());
+    m_InvertersCostOutput->setValue(object.getInvertersCost());
 
     m_CablesCostInput->value(object.getCablesCostIsAuto() ? object.computeAutoCablesCost() : object.getCablesCost());
     m_ElectricBoxCostInput->value(object.getElectricBoxCostIsAuto() ? object.computeAutoElectricBoxCost()
@@ -317,7 +326,6 @@ void C_EconomicParametersIhm::updateWidgetsFromObject()
 
     m_InstallationCostInput->value(object.getInstallationCostIsAuto() ? object.computeAutoInstallationCost()
                                                                        : object.getInstallationCost());
-    m_OtherCostsInput->value(object.getOtherCosts());
 
     m_BOSCostOutput->setValue(object.getBOSCost());
     m_TotalCostOutput->setValue(object.getTotalCost());

@@ -31,6 +31,11 @@ public:
     void setLabels() override;
     void updateWidgetsFromObject() override;
     void updateObjectFromWidgets() override;
+    // Shows again the figures that derive from the object's fields group: the
+    // equipment costs, the automatic cost items, the totals, the investment
+    // and the costs per peak watt. The holder of the group runs it after the
+    // group changed, since the object itself did not.
+    void showComputedCosts();
 
     void lockEdition();
     void unlockEdition();

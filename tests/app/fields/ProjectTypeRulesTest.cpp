@@ -71,15 +71,20 @@ TEST(ProjectTypeRulesTest, InvertersOnlyWithAlternatingCurrentOutput)
 // empty, whatever count a file brought; other kinds take any number.
 TEST(ProjectTypeRulesTest, AnotherFieldByTypeAndCount)
 {
-    struct Row { unsigned int typeId; unsigned int fields; bool allowed; };
+    // held: whether a project of the kind may hold that many fields (a file
+    // holding more is refused at load).
+    struct Row { unsigned int typeId; unsigned int fields; bool allowed; bool held; };
     const Row rows[] = {
-        {0, 0, true}, {0, 1, true}, {0, 7, true}, {1, 3, true},
-        {2, 0, true}, {2, 1, false}, {2, 2, false}, {3, 0, true}, {3, 1, false}, {3, 5, false},
+        {0, 0, true, true},   {0, 1, true, true},   {0, 7, true, true},   {1, 3, true, true},
+        {2, 0, true, true},   {2, 1, false, true},  {2, 2, false, false}, {3, 0, true, true},
+        {3, 1, false, true},  {3, 5, false, false}, {4, 2, false, false},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE("type id " + std::to_string(row.typeId) + ", " + std::to_string(row.fields) + " fields");
         EXPECT_EQ(ProjectTypeRules::allowsAnotherField(row.typeId, row.fields), row.allowed);
+        EXPECT_EQ(ProjectTypeRules::allowsFieldsCount(row.typeId, row.fields), row.held);
+        EXPECT_EQ(C_PVProject::allowsFieldsCount(row.typeId, row.fields), row.held);
         C_PVProject project;
         project.setTypeId(row.typeId);
         for (unsigned int i = 0; i < row.fields; ++i)

@@ -306,6 +306,60 @@ TEST_F(ProjectScreen, TheOneFieldWarningComesOncePerChoiceAndNotAfterEveryRefres
     EXPECT_EQ(screen.project().getTypeId(), 0u);
 }
 
+// A type the rules refuse for the group's fields is never shown as chosen nor
+// written: after the warning the choice shows the type kept, the next edits of
+// the page are taken without a new warning, and a save writes the type kept.
+TEST_F(ProjectScreen, ARefusedTypeIsNeitherShownNorWrittenNorSaved)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project().getPVFields().addField();
+    screen.project().getPVFields().addField();
+    const auto shownTypeId = [&screen] {
+        return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(screen.typeChoice()->mvalue()->user_data()));
+    };
+
+    chooseType(1);
+    ASSERT_EQ(screen.project().getTypeId(), 1u);
+    for (unsigned int refused : {2u, 3u})
+    {
+        SCOPED_TRACE(refused);
+        const std::size_t warnings = m_Dialogs.m_Choices.size();
+        chooseType(refused);
+        EXPECT_EQ(m_Dialogs.m_Choices.size(), warnings + 1);
+        EXPECT_EQ(shownTypeId(), 1u) << "the choice shows the type kept";
+        EXPECT_EQ(screen.project().getTypeId(), 1u);
+        EXPECT_EQ(tabTitles().size(), 8u) << "the page of the type kept stays";
+    }
+
+    // Later edits of the page are taken, without a warning.
+    const std::size_t warnings = m_Dialogs.m_Choices.size();
+    screen.m_ClientNameInput->setValue("Mme Durand");
+    screen.m_ClientNameInput->do_callback();
+    enter(*screen.m_MeteoUncertaintyInput, 7.5);
+    EXPECT_EQ(m_Dialogs.m_Choices.size(), warnings);
+    EXPECT_EQ(screen.project().getClientName(), "Mme Durand");
+    EXPECT_DOUBLE_EQ(screen.project().getMeteoUncertainty(), 7.5);
+
+    // The write-back of a save takes the type kept even from a choice that
+    // shows a refused type.
+    screen.typeChoice()->value(3);
+    ASSERT_GE(shownTypeId(), 2u);
+    screen.updateObjectFromWidgets();
+    EXPECT_EQ(screen.project().getTypeId(), 1u);
+    EXPECT_EQ(shownTypeId(), 1u);
+
+    const std::string file = m_DataBase.file("two-fields.orventa");
+    m_Dialogs.answerFile(file);
+    screen.m_SaveButton->do_callback();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    C_PVProject saved;
+    saved.loadFromBinaryFile(file);
+    EXPECT_EQ(saved.getTypeId(), 1u);
+    EXPECT_EQ(saved.getPVFields().getFieldsCount(), 2u);
+    EXPECT_EQ(saved.getClientName(), "Mme Durand");
+    screenshot("project-screen-refused-type");
+}
+
 TEST_F(ProjectScreen, AProjectOfASingleFieldTypeWithTwoFieldsIsWarnedAboutOnceUntilItChanges)
 {
     C_PVProjectIhm& screen = makeScreen();

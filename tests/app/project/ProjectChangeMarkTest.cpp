@@ -13,6 +13,7 @@
 #include "app/site/C_BasicMaskEditorIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "app/site/TerrainTestSupport.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
 #include "screens/editors/C_EconomicParametersIhm.h"
@@ -237,5 +238,80 @@ TEST_F(ProjectChangeMark, EveryEditOfTheProjectScreenShowsTheMarkAtOnce)
         EXPECT_TRUE(screen.project().hasChanged()) << "the project itself holds the edit";
         m_Dialogs.m_Alerts.clear();
     }
+}
+// Keys typed into a text field of the project page, as X delivers them to the
+// focused field, mark the project at once: the title shows the mark after the
+// first key, without Enter or leaving the field, and after each key the project
+// holds what the field shows. The project is stand-alone so that every field
+// of the page is shown (the autonomy too).
+TEST_F(ProjectChangeMark, EveryKeyTypedIntoAFieldOfTheProjectPageMarksAtOnce)
+{
+    std::unique_ptr<C_PVProject> standAlone = TestSupport::makeSampleProject(1);
+    standAlone->setTypeId(3);
+    TestSupport::recomputeProject(*standAlone);
+    m_ProjectFile = m_DataBase.file("stand-alone.orventa");
+    standAlone->saveToBinaryFile(m_ProjectFile);
+
+    using Text = std::function<std::string(const C_PVProject&)>;
+    using Value = std::function<double(C_PVProject&)>;
+    const struct
+    {
+        const char* name;
+        std::function<Fl_Input_&(C_PVProjectIhm&)> input;
+        Text text;    // the project's text, for a text input
+        Value number; // the project's value, for a value input
+        const char* typed;
+    } cases[] = {
+        {"project name", [](C_PVProjectIhm& s) -> Fl_Input_& { return *s.m_ProjectNameInput; },
+         [](const C_PVProject& p) { return p.getName(); }, nullptr, " bis"},
+        {"client name", [](C_PVProjectIhm& s) -> Fl_Input_& { return *s.m_ClientNameInput; },
+         [](const C_PVProject& p) { return p.getClientName(); }, nullptr, " et Marc"},
+        {"client address", [](C_PVProjectIhm& s) -> Fl_Input_& { return *s.m_ClientAdressInput; },
+         [](const C_PVProject& p) { return p.getClientAdress(); }, nullptr, " Cedex"},
+        {"client phone", [](C_PVProjectIhm& s) -> Fl_Input_& { return *s.m_ClientPhoneInput; },
+         [](const C_PVProject& p) { return p.getClientPhoneNumber(); }, nullptr, " 12"},
+        {"client e-mail", [](C_PVProjectIhm& s) -> Fl_Input_& { return *s.m_ClientEmailInput; },
+         [](const C_PVProject& p) { return p.getClientEmail(); }, nullptr, ".fr"},
+        {"input voltage", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_InputVoltageInput->input; },
+         nullptr, [](C_PVProject& p) { return p.getInputVoltage(); }, "12"},
+        {"output voltage", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_OutputVoltageInput->input; },
+         nullptr, [](C_PVProject& p) { return p.getOutputVoltage(); }, "1"},
+        {"autonomy", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_AutonomyInput->input; }, nullptr,
+         [](C_PVProject& p) { return p.getNoSunAutonomy(); }, "5"},
+        {"meteo uncertainty",
+         [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_MeteoUncertaintyInput->input; }, nullptr,
+         [](C_PVProject& p) { return p.getMeteoUncertainty(); }, "25"},
+        {"modules dirt", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_ModulesDirtInput->input; },
+         nullptr, [](C_PVProject& p) { return p.getModulesDirt(); }, "12"},
+        {"characteristics spreading",
+         [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_CharacteristicsSpreadingInput->input; }, nullptr,
+         [](C_PVProject& p) { return p.getCaracteristicsSpreading(); }, "5"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_PVProjectIhm& screen = open();
+        ASSERT_FALSE(marked(window())) << window().label();
+        Fl_Input_& input = c.input(screen);
+        ASSERT_TRUE(input.visible_r());
+        Fl::focus(&input);
+        input.position(input.size());
+        std::string shown = input.value();
+        for (const char* key = c.typed; *key != '\0'; ++key)
+        {
+            FltkTest::pressKey(&input, static_cast<unsigned char>(*key), std::string(1, *key));
+            shown += *key;
+            ASSERT_EQ(std::string(input.value()), shown);
+            EXPECT_TRUE(marked(window())) << "after '" << shown << "': " << window().label();
+            if (c.text)
+                EXPECT_EQ(c.text(screen.project()), C_CaracterSetConversions::LocalToLatin1(shown));
+            else
+                EXPECT_DOUBLE_EQ(c.number(screen.project()), std::stod(shown));
+        }
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_EQ(Fl::focus(), &input) << "the field keeps the focus";
+    }
+    FltkTest::settle();
+    TestSupport::writeScreenshot(window(), "project-page-typed-marked");
 }
 } // namespace

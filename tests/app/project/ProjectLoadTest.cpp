@@ -149,6 +149,33 @@ TEST_F(ProjectLoad, AStationTypeTheListDoesNotHoldIsRefusedAndTheOpenProjectStay
     screenshot("project-load-refused");
 }
 
+// A stand-alone project of two fields, a combination the project page refuses,
+// is refused at load with its reason, naming the file; the open project stays.
+TEST_F(ProjectLoad, AProjectOfAKindWithMoreFieldsThanItHoldsIsRefused)
+{
+    openProject();
+    const std::string before = savedBytes("before");
+    const std::string page = projectPage();
+
+    std::unique_ptr<C_PVProject> standAlone = TestSupport::makeSampleProject(2);
+    standAlone->setTypeId(3);
+    const std::string file = m_DataBase.file("stand-alone-two-fields.orventa");
+    standAlone->saveToBinaryFile(file);
+    loadWithTheCommand(file);
+
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& message = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(message.find("The file " + file + " could not be read: not an Orventa project file, or damaged"), 0u)
+        << message;
+    EXPECT_NE(message.find("the project type m_TypeId = 3 with 2 PV fields (a project of this type holds one PV "
+                           "field only)"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(projectPage(), page);
+    EXPECT_FALSE(m_Screen->project().hasChanged());
+    EXPECT_TRUE(sameBytes(savedBytes("after"), before));
+}
+
 TEST_F(ProjectLoad, TheMainWindowsLoadOfADamagedProjectKeepsTheOpenOne)
 {
     C_ProjectMainWindow window;

@@ -6,11 +6,15 @@
 
 #include "ProjectScreenTestSupport.h"
 
+#include "app/fields/C_PVField2Ihm.h"
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "foundation/Units.h"
+#include "screens/editors/C_BatterySelectorIhm.h"
+#include "screens/editors/C_EconomicParametersIhm.h"
+#include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 #include "screens/results/C_ResultsIhm.h"
@@ -217,6 +221,89 @@ TEST_F(ProjectRecompute, TypingTheNameOfTheOnlyFieldKeepsItsPageOpen)
         EXPECT_EQ(fields.fieldsList().getItemText(1), typed);
     }
     screenshot("project-screen-one-field-name-typed");
+}
+
+// Every figure of the economics' cost tab that derives from the fields follows
+// the recompute, as the results page does: after a battery is chosen in the
+// field editor of a stand-alone project, the batteries, regulators, totals
+// and investment shown are those of the project's own economics, computed by
+// the model, and the investment is the one the results page shows.
+TEST_F(ProjectRecompute, TheEconomicsCostTabFollowsTheFieldsEquipment)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.project().setTypeId(3);
+    screen.onAfterLoad();
+    ASSERT_NE(screen.m_EconomicsSelector->m_ObjectsBrowser->value(), 0);
+
+    C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
+    const C_EconomicParameters& economics = screen.project().getEconomicParameters();
+    // What each output of the cost tab shows, from the model's figures of the project.
+    const auto expectCostsOfTheProject = [&](const std::string& step) {
+        C_EconomicParameters& model = screen.project().getEconomicParameters();
+        const struct
+        {
+            const char* row;
+            const C_ValueOutputWidget* output;
+            double value;
+        } rows[] = {
+            {"modules", costs.m_ModulesCostOutput, model.getModulesCost()},
+            {"inverters", costs.m_InvertersCostOutput, model.getInvertersCost()},
+            {"regulators", costs.m_RegulatorsCostOutput, model.getRegulatorsCost()},
+            {"batteries", costs.m_BatteriesCostOutput, model.getBatteriesCost()},
+            {"balance of system", costs.m_BOSCostOutput, model.getBOSCost()},
+            {"total", costs.m_TotalCostOutput, model.getTotalCost()},
+            {"total with VAT", costs.m_TotalTTCOutput, model.getTotalTTC()},
+            {"investment", costs.m_InvestmentOutput, model.getTotalInvestment()},
+        };
+        for (const auto& row : rows)
+            EXPECT_EQ(row.output->getText(), ProjectScreenTest::shown(row.value, 2)) << step << ": " << row.row;
+        EXPECT_EQ(screen.m_ResultsIhm->totalInvestmentOutput().getText(),
+                  ProjectScreenTest::shown(model.getTotalInvestment(), 0))
+            << step;
+    };
+    expectCostsOfTheProject("loaded");
+
+    // The installation's cost follows the peak power (0.75 per W).
+    screen.m_EconomicsSelector->toggleEditionLock();
+    costs.m_InstallationCostAutoButton->value(1);
+    costs.m_InstallationCostAutoButton->do_callback();
+    expectCostsOfTheProject("installation cost automatic");
+
+    C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
+    fields.fieldsList().select(1);
+    fields.fieldsList().do_callback();
+    fields.fieldPage().editButton().do_callback();
+    C_PVField2Ihm& editor = fields.fieldPage().getFieldEditor();
+    // One string more: more peak power.
+    Widget<Fl_Value_Input>& strings = editor.parallelModulesInput();
+    strings.value(strings.value() + 1.0);
+    strings.do_callback();
+    expectCostsOfTheProject("one string more");
+    // A bank of 2 V cells of 1000 Ah, 380 each: far dearer than the fields' panels.
+    C_Battery cell;
+    cell.setName("OPzS 2 V 1000 Ah");
+    cell.setTensionPerElement(2.0);
+    cell.setCapacityPerElement(1000.0);
+    cell.setFaradicEfficiency(85.0);
+    cell.setUnloadDeepness(0.8);
+    cell.setUnitCost(380.0);
+    editor.batterySelector().selectOrAddObject(cell);
+    editor.batterySelector().do_callback();
+    editor.hide();
+
+    const C_PVField& field = screen.project().getPVFields().getField(0);
+    ASSERT_EQ(field.getBattery().getName(), "OPzS 2 V 1000 Ah");
+    ASSERT_GT(field.getBatteriesCount(), 0);
+    // The batteries' cost, computed apart from the model: count x unit cost.
+    EXPECT_EQ(costs.m_BatteriesCostOutput->getText(),
+              ProjectScreenTest::shown(field.getBatteriesCount() * 380.0, 2));
+    expectCostsOfTheProject("battery chosen");
+    EXPECT_GT(economics.getBatteriesCost(), 0.0);
+
+    screen.m_Tabs->value(screen.m_EconomicsPage);
+    costs.m_Tabs->value(costs.m_CostsPage);
+    screenshot("project-screen-economics-costs-after-battery");
 }
 
 } // namespace

@@ -84,8 +84,8 @@ protected:
         Fl::handle(FL_KEYBOARD, &window());
     }
 
-    // Types into the client's name, leaving the input without confirming it
-    // (no Enter, no change of focus): nothing tells the project yet.
+    // Types into the client's name, without confirming it (no Enter, no
+    // change of focus).
     void typeClientName(const std::string& text)
     {
         Fl_Input& input = *screen().m_ClientNameInput;

@@ -331,7 +331,9 @@ TEST_F(CompleteProject, BatteryCountOfAStandAloneProjectSurvivesTheProjectFile)
 {
     // A stand-alone project (type 2) counts the batteries in its investment:
     // 5 batteries of 100 on 2 x 4 strings cost 500, before and after the file.
+    // A project with batteries holds one PV field.
     project->setTypeId(2);
+    project->getPVFields().removeField(1);
     C_PVField& field = project->getPVFields().getField(0);
     C_Battery battery;
     battery.setUnitCost(100.0);

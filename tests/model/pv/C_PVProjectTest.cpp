@@ -459,6 +459,62 @@ TEST(C_PVProject, FailedLoadLeavesTheProjectAsItWas)
     expectLinked(current);
 }
 
+// The kinds with batteries hold one PV field only: a file holding one of them
+// with more fields is refused with the reason and the file's name, and the
+// project it was read into stays as it was; the other combinations load.
+TEST(C_PVProject, AFileOfAKindWithMoreFieldsThanItHoldsIsRefused)
+{
+    TestSupport::TemporaryDirectory folder;
+    const struct
+    {
+        unsigned int typeId;
+        unsigned int fields;
+        bool loads;
+    } cases[] = {
+        {0, 0, true}, {0, 3, true},  {1, 2, true},  {2, 0, true}, {2, 1, true},
+        {3, 1, true}, {2, 2, false}, {3, 2, false}, {3, 5, false},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string name = "type" + std::to_string(c.typeId) + "-" + std::to_string(c.fields);
+        SCOPED_TRACE(name);
+        C_PVProject saved;
+        saved.setName("Maison Dupont");
+        saved.setTypeId(c.typeId);
+        for (unsigned int i = 0; i < c.fields; ++i)
+            saved.getPVFields().addField();
+        const std::string path = folder.file(name + ".orventa");
+        saved.saveToBinaryFile(path);
+
+        C_PVProject current;
+        current.setName("Current");
+        current.getPVFields().addField();
+        if (c.loads)
+        {
+            current.loadFromBinaryFile(path);
+            EXPECT_EQ(current.getTypeId(), c.typeId);
+            EXPECT_EQ(current.getPVFields().getFieldsCount(), c.fields);
+            continue;
+        }
+        try
+        {
+            current.loadFromBinaryFile(path);
+            ADD_FAILURE() << "was read";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_EQ(std::string(e.what()),
+                      "The file " + path + " could not be read: not an Orventa project file, or damaged (the project "
+                      "type m_TypeId = " + std::to_string(c.typeId) + " with " + std::to_string(c.fields) +
+                          " PV fields (a project of this type holds one PV field only)).");
+        }
+        EXPECT_EQ(current.getName(), "Current");
+        EXPECT_EQ(current.getTypeId(), 0u);
+        EXPECT_EQ(current.getPVFields().getFieldsCount(), 1u);
+        expectLinked(current);
+    }
+}
+
 TEST(C_PVProject, ChargeOperationsNeedAProject)
 {
     // A scenario or a group that no project links cannot turn energy into charge.

@@ -276,7 +276,7 @@ TEST_F(CodedFileValues, ABundleHoldingOneObjectWithABadCodeIsRefused)
 TEST_F(CodedFileValues, TheLastEntryOfEachTableAndTheUnchosenTrackingStillLoad)
 {
     C_PVProject sound = *m_Project;
-    sound.setTypeId(3);
+    sound.setTypeId(1);
     sound.setOutputCurrentType(1);
     sound.getMeteoStation().setTypeId(1);
     sound.getMeteoStation().setCountry(73);
@@ -294,6 +294,17 @@ TEST_F(CodedFileValues, TheLastEntryOfEachTableAndTheUnchosenTrackingStillLoad)
     EXPECT_EQ(binaryForm(read), binaryForm(sound));
     EXPECT_EQ(read.getMeteoStation().getClimate().getName(), "Equatorial");
     EXPECT_EQ(read.getPVFields().getField(1).getTrackingType(), C_PVField::NO_TRACKING_CHOSEN);
+
+    // The last project type, stand-alone, holds one PV field: it is read with
+    // the first field alone.
+    C_PVProject standAlone = sound;
+    standAlone.setTypeId(3);
+    standAlone.getPVFields().removeField(1);
+    const std::string standAlonePath = m_Folder.file("stand-alone.orventa");
+    standAlone.saveToBinaryFile(standAlonePath);
+    C_PVProject readStandAlone;
+    ASSERT_NO_THROW(readStandAlone.loadFromBinaryFile(standAlonePath));
+    EXPECT_EQ(binaryForm(readStandAlone), binaryForm(standAlone));
 }
 } // namespace
 
