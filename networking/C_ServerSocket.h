@@ -145,7 +145,8 @@ public:
     void routeMessage(unsigned int senderId, C_NetMessage const* message);
     // Queues a copy of a message of the server's own for one federate (the
     // SET_FEDERATE_ID message a new federate waits for, for instance).
-    // False when the federate has no live connection.
+    // False when the federate has no live connection, or its queue is at
+    // the queue limit.
     bool sendMessageTo(unsigned int federateId, const C_NetMessage& message);
 
     void addServerMessageType(unsigned int typeId);

@@ -14,11 +14,13 @@ namespace
 // wake-up normally ends the sleep at once.
 const std::chrono::milliseconds IDLE_SEND_WAIT(100);
 
-// The memory a queued message is counted for: its own, and its place in the
-// queue and among the pending deliveries.
+// A message's place in a queue and among the pending deliveries.
+const std::size_t QUEUE_ENTRY_BYTES = 64;
+
+// The memory a queued message is counted for: its own and its places.
 std::size_t queuedFootprint(C_NetMessage const* message)
 {
-    return netMessageFootprint(*message) + 64;
+    return netMessageFootprint(*message) + QUEUE_ENTRY_BYTES;
 }
 
 long long elapsedMs(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
