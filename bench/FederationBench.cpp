@@ -144,7 +144,7 @@ void BM_Federation_CrowdEnds(benchmark::State& state)
         // timed.
         state.PauseTiming();
         const auto gone = std::chrono::steady_clock::now();
-        waitFor([&] { return ProcessFigures::now().m_ResidentKiB < before.m_ResidentKiB + 16 * 1024; }, 20);
+        waitFor([&] { return residentNear(before); }, 20);
         memoryBackMs = std::max(memoryBackMs, std::chrono::duration<double, std::milli>(
                                                   std::chrono::steady_clock::now() - gone).count());
         after = ProcessFigures::now();

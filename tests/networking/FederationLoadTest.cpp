@@ -1,8 +1,9 @@
 // The federation server under load on 127.0.0.1: a burst of federates
 // connecting at once, connections opened and closed by the thousand,
 // federates that fall silent in the middle of a record or trickle it byte by
-// byte, a silent crowd from one address, and more federates than the server
-// takes. Federates of several hosts are federates of several loopback
+// byte, a silent crowd from one address or from many, more federates than
+// the server takes, a flood of subscriptions and a subscriber that never
+// reads. Federates of several hosts are federates of several loopback
 // addresses (127.0.0.2, 127.0.0.3 ...). Counts are bounded; time limits are
 // generous "served at all" bounds (the figures are in
 // bench/FederationBench.cpp).
@@ -90,14 +91,9 @@ TEST(FederationLoad, ACrowdThatLeftGivesItsMemoryBack)
     }
     // Once they have gone, the process is back within a few megabytes of
     // where it was, not at the hundred megabytes of the crowd's buffers.
-    // The sanitizers' own allocators keep freed memory (AddressSanitizer's
-    // quarantine, ThreadSanitizer's caches): there the count tells it.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_TRUE(waitFor([&] { return ProcessFigures::now().m_ResidentKiB < before.m_ResidentKiB + 16 * 1024; }))
+    // Under a sanitizer the count tells it.
+    EXPECT_TRUE(waitFor([&] { return residentNear(before); }))
         << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
-#else
-    (void)before;
-#endif
     EXPECT_EQ(450u, server.m_Disconnected.size());
 }
 
@@ -318,12 +314,8 @@ TEST(FederationLoad, AFloodOfSubscriptionsToIdsThatAreNoTypeHoldsNothing)
     // Only the honest receiver's entry is there.
     EXPECT_EQ(1u, server.subscriptionEntries());
     EXPECT_TRUE(honest.exchange(50));
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_LT(ProcessFigures::now().m_ResidentKiB, before.m_ResidentKiB + 16 * 1024)
+    EXPECT_TRUE(residentNear(before))
         << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
-#else
-    (void)before;
-#endif
 }
 
 TEST(FederationLoad, ASubscriberThatNeverReadsIsEndedWhenItsQueueStaysFull)
@@ -366,12 +358,8 @@ TEST(FederationLoad, ASubscriberThatNeverReadsIsEndedWhenItsQueueStaysFull)
               server.closedError(server.m_Disconnected.get().front()));
     EXPECT_TRUE(waitFor([&] { return server.pendingDeliveries() == 0; }));
     EXPECT_TRUE(server.getSubscribers(TICK_FEDERATE).empty());
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_LT(ProcessFigures::now().m_ResidentKiB, before.m_ResidentKiB + 16 * 1024)
+    EXPECT_TRUE(residentNear(before))
         << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
-#else
-    (void)before;
-#endif
     EXPECT_EQ(3u, server.liveConnections());
     EXPECT_TRUE(honest.exchange(1));
 }

@@ -43,6 +43,8 @@ class AcceptThreadServer : public TestServer
 {
 public:
     using TestServer::TestServer;
+    // Stopped before this part is gone, as its hooks run on the server's threads.
+    ~AcceptThreadServer() override { stop(); }
     void onClientConnected(unsigned int id) override
     {
         m_AcceptThread = std::this_thread::get_id();
@@ -50,6 +52,13 @@ public:
     }
     std::atomic<std::thread::id> m_AcceptThread{};
 };
+
+// count federates connect and leave one at a time, all served, and the
+// server releases them all.
+bool servedInTurnAndReleased(TestServer& server, int port, std::size_t count)
+{
+    return connectAndClose(port, count) == count && waitFor([&] { return server.heldConnections() == 0; });
+}
 } // namespace
 
 extern "C" int malloc_trim(std::size_t pad)
@@ -68,12 +77,10 @@ TEST(FederationMemoryTrim, FederatesComingAndGoingOneAtATimeDoNotTrim)
     const int port = freePort();
     AcceptThreadServer server(port);
     server.start();
-    ASSERT_EQ(50u, connectAndClose(port, 50));
-    ASSERT_TRUE(waitFor([&] { return server.heldConnections() == 0; }));
+    ASSERT_TRUE(servedInTurnAndReleased(server, port, 50));
     forgetTrims();
 
-    ASSERT_EQ(300u, connectAndClose(port, 300));
-    ASSERT_TRUE(waitFor([&] { return server.heldConnections() == 0; }));
+    ASSERT_TRUE(servedInTurnAndReleased(server, port, 300));
     // The memory one connection frees serves the next: nothing to hand back.
     EXPECT_TRUE(trimThreads().empty()) << trimThreads().size() << " trims";
 }
@@ -83,15 +90,10 @@ TEST(FederationMemoryTrim, ACrowdLeavingIsTrimmedOffTheAcceptThread)
     const int port = freePort();
     AcceptThreadServer server(port);
     server.start();
-    ASSERT_EQ(50u, connectAndClose(port, 50));
-    ASSERT_TRUE(waitFor([&] { return server.heldConnections() == 0; }));
+    ASSERT_TRUE(servedInTurnAndReleased(server, port, 50));
     forgetTrims();
 
-    std::vector<int> crowd;
-    for (int i = 0; i < 100; ++i)
-        crowd.push_back(connectToLoopback(port, loopbackAddress(2 + i % 4)));
-    ASSERT_EQ(100u, awaitFirstBytes(crowd, 60));
-    closeAll(crowd);
+    ASSERT_EQ(100u, connectBurst(port, 100, 60));
     ASSERT_TRUE(waitFor([&] { return server.heldConnections() == 0; }));
 
     ASSERT_TRUE(waitFor([&] { return !trimThreads().empty(); }));
