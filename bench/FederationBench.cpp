@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -83,6 +84,9 @@ BENCHMARK(BM_Federation_BurstOfClients)->Arg(200)->Iterations(3)->Unit(benchmark
 
 void BM_Federation_ConnectCloseChurn(benchmark::State& state)
 {
+    // Federates connecting and leaving one at a time: the accept thread's
+    // own pace, which no trim of the allocator is to slow down (the memory
+    // one connection frees serves the next).
     const std::size_t cycles = static_cast<std::size_t>(state.range(0));
     const int port = freePort();
     TestServer server(port);
@@ -111,8 +115,8 @@ void BM_Federation_CrowdEnds(benchmark::State& state)
 {
     // A crowd as large as the server's ceiling, spread over 16 loopback
     // addresses, connects, is served, and leaves: the resident memory before,
-    // at the peak and once the ended connections are released. Timed: the
-    // crowd's connections and their release.
+    // at the peak and once the server has given it back. Timed: the crowd's
+    // connections and their release.
     const std::size_t crowd = static_cast<std::size_t>(state.range(0));
     const int port = freePort();
     TestServer server(port);
@@ -123,6 +127,7 @@ void BM_Federation_CrowdEnds(benchmark::State& state)
     ProcessFigures peak, after;
     std::size_t served = 0;
     bool released = true;
+    double memoryBackMs = 0; // the longest wait of the crowds
     for (auto _ : state)
     {
         std::vector<int> sockets;
@@ -133,9 +138,17 @@ void BM_Federation_CrowdEnds(benchmark::State& state)
         closeAll(sockets);
         released = waitFor([&] { return server.heldConnections() == 0; }, 60) && released;
         waitFor([&] { return ProcessFigures::now().m_Threads <= before.m_Threads; }, 10);
-        // What the server gives back once the crowd has gone.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // What the server gives back once the crowd has gone, and how long
+        // that takes (trims are at least C_MemoryTrimmer::TRIM_INTERVAL
+        // apart, so a crowd that follows another soon waits for it). Not
+        // timed.
+        state.PauseTiming();
+        const auto gone = std::chrono::steady_clock::now();
+        waitFor([&] { return residentNear(before); }, 20);
+        memoryBackMs = std::max(memoryBackMs, std::chrono::duration<double, std::milli>(
+                                                  std::chrono::steady_clock::now() - gone).count());
         after = ProcessFigures::now();
+        state.ResumeTiming();
     }
     if (!released)
         state.SkipWithError("ended connections not released");
@@ -143,6 +156,7 @@ void BM_Federation_CrowdEnds(benchmark::State& state)
     state.counters["rss_before_MiB"] = before.m_ResidentKiB / 1024.0;
     state.counters["rss_peak_MiB"] = peak.m_ResidentKiB / 1024.0;
     state.counters["rss_after_MiB"] = after.m_ResidentKiB / 1024.0;
+    state.counters["memory_back_ms"] = memoryBackMs;
     state.counters["threads_peak"] = peak.m_Threads;
     state.counters["threads_after"] = after.m_Threads;
 }

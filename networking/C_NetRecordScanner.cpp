@@ -1,5 +1,7 @@
 #include "networking/C_NetRecordScanner.h"
 
+#include "networking/NetMessages.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -86,6 +88,12 @@ public:
         std::memcpy(&value, m_Data + m_Pos - 8, sizeof value);
         if (!std::isfinite(value))
             throw Refused{"a number read is not finite"};
+    }
+    // The next count bytes, which the record is to hold.
+    const unsigned char* take(std::uint64_t count)
+    {
+        skip(count);
+        return m_Data + m_Pos - count;
     }
     std::string text(std::size_t maxLength, const char* tooLong)
     {
@@ -185,7 +193,17 @@ C_NetRecordScanner::Result C_NetRecordScanner::scan(const char* data, std::size_
                 }
                 const std::uint32_t count = r.unsignedInteger();
                 r.unsignedInteger(); // element version
-                r.skip(static_cast<std::uint64_t>(count) * 4u);
+                const unsigned char* elements = r.take(static_cast<std::uint64_t>(count) * 4u);
+                // Each id as the archive will read it, in the machine's order.
+                if (code == static_cast<int>(MESSAGE_SUBSCRIPTIONS))
+                    for (std::uint32_t i = 0; i < count; ++i)
+                    {
+                        std::uint32_t typeId;
+                        std::memcpy(&typeId, elements + 4 * static_cast<std::size_t>(i), sizeof typeId);
+                        if (!isNetMessageType(typeId))
+                            throw Refused{"subscription to type id " + std::to_string(typeId) +
+                                          ", which is no message type"};
+                    }
                 break;
             }
             }

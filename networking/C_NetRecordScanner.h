@@ -11,8 +11,8 @@
 // class that is not a message, its export key is unknown or longer than 127
 // characters, a class is described twice or with a tracking flag or version
 // other than 0, an integer is longer than its field, a number is not finite,
-// its type id is not its class's, or it cannot fit in the connection's
-// buffer. A record it lets through is one the archive reads without an
+// its type id is not its class's, it subscribes to a type id that is no
+// message type, or it cannot fit in the connection's buffer. A record it lets through is one the archive reads without an
 // exception, so no message the archive allocates is ever left behind.
 
 #include <bitset>

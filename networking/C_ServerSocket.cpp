@@ -5,31 +5,21 @@
 #include "networking/NetMessages.h"
 
 #include <sys/socket.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <utility>
 #include <exception>
 
 namespace
 {
-// How often the accept thread looks for ended connections to release while
-// no connection arrives.
+// How often the accept thread looks for ended connections to release, and
+// for connections past their time limits, while no connection arrives.
 const int RELEASE_INTERVAL_MS = 50;
 // The pause after a failed accept (no descriptor left, for instance), so that
 // a failure that lasts does not keep the thread spinning.
 const unsigned int FAILED_ACCEPT_PAUSE_MS = 20;
-
-// Hands the allocator's free memory back to the system. The C library keeps
-// what threads freed in their arenas for reuse, which would hold the peak of
-// a crowd of connections for the life of the process.
-void releaseFreeMemory()
-{
-#if defined(__GLIBC__)
-    ::malloc_trim(0);
-#endif
-}
 } // namespace
 
 C_ServerSocket::C_ServerSocket(int port) : C_ServerSocket(port, getLocalAddress()) {}
@@ -38,7 +28,8 @@ C_ServerSocket::C_ServerSocket(int port, const std::string& bindAddress)
     : m_Port(port), m_NextFederateId(1), m_Accepting(true), m_AcceptThread(nullptr),
       m_ConnectionLimit(DEFAULT_CONNECTION_LIMIT), m_StallLimitMs(DEFAULT_STALL_LIMIT_MS),
       m_PeerConnectionLimit(DEFAULT_PEER_CONNECTION_LIMIT), m_RecordLimitMs(DEFAULT_RECORD_LIMIT_MS),
-      m_RefusedConnections(0)
+      m_QueueLimitBytes(DEFAULT_QUEUE_LIMIT_BYTES), m_QueueFullLimitMs(DEFAULT_QUEUE_FULL_LIMIT_MS),
+      m_FirstRecordLimitMs(DEFAULT_FIRST_RECORD_LIMIT_MS), m_RefusedConnections(0)
 {
     addServerMessageType(MESSAGE_SUBSCRIPTIONS);
     setCallBack(MESSAGE_SUBSCRIPTIONS, &C_ServerSocket::onSubscriptions);
@@ -73,7 +64,11 @@ C_ServerSocket::~C_ServerSocket()
     m_PendingDeliveries.clear();
 }
 
-void C_ServerSocket::start() { m_AcceptThread = new C_Thread(this, &C_ServerSocket::acceptLoop); }
+void C_ServerSocket::start()
+{
+    m_Trimmer = std::make_unique<C_MemoryTrimmer>();
+    m_AcceptThread = new C_Thread(this, &C_ServerSocket::acceptLoop);
+}
 
 void C_ServerSocket::stop()
 {
@@ -81,6 +76,7 @@ void C_ServerSocket::stop()
     close();
     delete m_AcceptThread;
     m_AcceptThread = nullptr;
+    m_Trimmer.reset();
 
     // The lists are taken out under their locks and the connections ended
     // outside them: a connection's thread may be waiting for the table
@@ -111,20 +107,20 @@ void C_ServerSocket::stop()
 
 void C_ServerSocket::acceptLoop()
 {
-    // Connections released since the allocator last gave memory back.
-    std::size_t releasedSinceTrim = 0;
+    std::chrono::steady_clock::time_point lastSweep;
     while (m_Accepting)
     {
-        const std::size_t released = releaseEndedConnections();
-        releasedSinceTrim += released;
-        if (released == 0 && releasedSinceTrim > 0)
+        releaseEndedConnections();
+        const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+        if (now - lastSweep >= std::chrono::milliseconds(RELEASE_INTERVAL_MS))
         {
-            // The connections that were ending have all gone: the memory of
-            // their buffers and threads goes back to the system, not only to
-            // the allocator, so that a crowd that has left leaves no peak.
-            releasedSinceTrim = 0;
-            releaseFreeMemory();
+            lastSweep = now;
+            endOverdueConnections(now);
         }
+        // After a crowd has gone, the memory of its buffers and threads goes
+        // back to the system, not only to the allocator, on the trimmer's
+        // own thread.
+        m_Trimmer->observe(heldConnections(), now);
         const Platform::WaitResult waited = waitForData(RELEASE_INTERVAL_MS);
         if (!m_Accepting)
             break;
@@ -137,6 +133,31 @@ void C_ServerSocket::acceptLoop()
         }
         acceptConnection();
     }
+}
+
+void C_ServerSocket::endOverdueConnections(std::chrono::steady_clock::time_point now)
+{
+    std::vector<std::pair<C_SocketToClient*, std::string>> overdue;
+    {
+        C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
+        for (const auto& entry : m_Clients)
+        {
+            std::string reason = entry.second->overdue(now);
+            if (!reason.empty())
+                overdue.emplace_back(entry.second, std::move(reason));
+        }
+    }
+    // Ended outside the table's iteration. Only this thread deletes ended
+    // connections, so each is still there.
+    for (const auto& connection : overdue)
+        connection.first->endFor(connection.second);
+}
+
+std::size_t C_ServerSocket::heldConnections()
+{
+    C_RecursiveMutex::scoped_lock table(m_Clients.m_Mutex);
+    C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
+    return m_Clients.size() + m_ClosedClients.size();
 }
 
 void C_ServerSocket::acceptConnection()
@@ -272,14 +293,11 @@ void C_ServerSocket::routeMessage(unsigned int senderId, C_NetMessage const* mes
         C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         m_PendingDeliveries[message] = static_cast<unsigned int>(recipients.size());
     }
+    // A recipient whose queue is full gives its share back at once: the
+    // message is not kept for it.
     for (C_SocketToClient* recipient : recipients)
-    {
-        {
-            C_RecursiveMutex::scoped_lock queue(recipient->m_OutgoingMessages.m_Mutex);
-            recipient->m_OutgoingMessages.push_back(message);
-        }
-        recipient->wakeSender();
-    }
+        if (!recipient->enqueue(message))
+            releaseDelivery(message);
 }
 
 bool C_ServerSocket::sendMessageTo(unsigned int federateId, const C_NetMessage& message)
@@ -293,12 +311,10 @@ bool C_ServerSocket::sendMessageTo(unsigned int federateId, const C_NetMessage& 
         C_RecursiveMutex::scoped_lock pending(m_PendingDeliveries.m_Mutex);
         m_PendingDeliveries[copy] = 1;
     }
-    {
-        C_RecursiveMutex::scoped_lock queue(found->second->m_OutgoingMessages.m_Mutex);
-        found->second->m_OutgoingMessages.push_back(copy);
-    }
-    found->second->wakeSender();
-    return true;
+    if (found->second->enqueue(copy))
+        return true;
+    releaseDelivery(copy);
+    return false;
 }
 
 void C_ServerSocket::addServerMessageType(unsigned int typeId)
@@ -332,6 +348,10 @@ void C_ServerSocket::unsubscribe(unsigned int federateId, const std::vector<unsi
 
 void C_ServerSocket::addSubscription(unsigned int federateId, unsigned int typeId)
 {
+    // Only the message kinds have entries: a federate holds at most one
+    // place per kind, whatever ids it lists.
+    if (!isNetMessageType(typeId))
+        return;
     C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     std::vector<unsigned int>& subscribers = m_Subscriptions[typeId];
     if (std::find(subscribers.begin(), subscribers.end(), federateId) == subscribers.end())
@@ -342,17 +362,23 @@ void C_ServerSocket::removeSubscription(unsigned int federateId, unsigned int ty
 {
     C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
     auto entry = m_Subscriptions.find(typeId);
-    if (entry == m_Subscriptions.end())
-        return;
-    std::vector<unsigned int>& subscribers = entry->second;
-    subscribers.erase(std::remove(subscribers.begin(), subscribers.end(), federateId), subscribers.end());
+    if (entry != m_Subscriptions.end())
+        dropSubscriber(entry, federateId);
 }
 
 void C_ServerSocket::removeAllSubscriptions(unsigned int federateId)
 {
     C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
-    for (auto& entry : m_Subscriptions)
-        entry.second.erase(std::remove(entry.second.begin(), entry.second.end(), federateId), entry.second.end());
+    for (auto entry = m_Subscriptions.begin(); entry != m_Subscriptions.end();)
+        entry = dropSubscriber(entry, federateId);
+}
+
+C_ServerSocket::SubscriptionEntry C_ServerSocket::dropSubscriber(SubscriptionEntry entry, unsigned int federateId)
+{
+    std::vector<unsigned int>& subscribers = entry->second;
+    subscribers.erase(std::remove(subscribers.begin(), subscribers.end(), federateId), subscribers.end());
+    // A type nobody takes has no entry, as before anyone took it.
+    return subscribers.empty() ? m_Subscriptions.erase(entry) : std::next(entry);
 }
 
 std::vector<unsigned int> C_ServerSocket::getSubscribers(unsigned int typeId)

@@ -3,6 +3,7 @@
 #include "foundation/mtiostream.h"
 #include "foundation/widgets/Sleep_ms.h"
 #include "networking/C_ServerSocket.h"
+#include "networking/NetMessages.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,20 @@ namespace
 // Longest sleep of an idle send thread between two looks at its queue; a
 // wake-up normally ends the sleep at once.
 const std::chrono::milliseconds IDLE_SEND_WAIT(100);
+
+// A message's place in a queue and among the pending deliveries.
+const std::size_t QUEUE_ENTRY_BYTES = 64;
+
+// The memory a queued message is counted for: its own and its places.
+std::size_t queuedFootprint(C_NetMessage const* message)
+{
+    return netMessageFootprint(*message) + QUEUE_ENTRY_BYTES;
+}
+
+long long elapsedMs(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
 
 // Counts a loop as running for its lifetime.
 class RunningLoop
@@ -31,7 +46,8 @@ C_SocketToClient::C_SocketToClient(C_ServerSocket* server, int socket, const soc
                                    unsigned int federateId, int bufferSize)
     : m_FederateId(federateId), m_Server(server), m_PeerPort(ntohs(peer.sin_port)),
       m_PeerAddress(peer.sin_addr.s_addr), m_Disconnected(false),
-      m_StopSending(false), m_StopReceiving(false), m_Streams(bufferSize), m_SendFailed(false),
+      m_StopSending(false), m_StopReceiving(false), m_QueuedBytes(0), m_QueueFullSince(0),
+      m_AcceptedAt(std::chrono::steady_clock::now()), m_RecordReceived(false), m_Streams(bufferSize), m_SendFailed(false),
       m_SendThread(nullptr), m_ReceiveThread(nullptr), m_RunningLoops(2), m_WorkWaiting(false)
 {
     m_Socket = socket;
@@ -94,6 +110,50 @@ void C_SocketToClient::releaseQueuedMessages()
     for (C_NetMessage const* message : m_OutgoingMessages)
         m_Server->releaseDelivery(message);
     m_OutgoingMessages.clear();
+    m_QueuedBytes = 0;
+}
+
+bool C_SocketToClient::enqueue(C_NetMessage const* message)
+{
+    {
+        C_RecursiveMutex::scoped_lock lock(m_OutgoingMessages.m_Mutex);
+        const std::size_t footprint = queuedFootprint(message);
+        if (m_QueuedBytes + footprint > m_Server->getQueueLimitBytes())
+        {
+            std::chrono::steady_clock::rep none = 0;
+            const std::chrono::steady_clock::rep now =
+                std::max<std::chrono::steady_clock::rep>(1, std::chrono::steady_clock::now().time_since_epoch().count());
+            m_QueueFullSince.compare_exchange_strong(none, now);
+            return false;
+        }
+        m_OutgoingMessages.push_back(message);
+        m_QueuedBytes += footprint;
+    }
+    wakeSender();
+    return true;
+}
+
+std::string C_SocketToClient::overdue(std::chrono::steady_clock::time_point now) const
+{
+    const int firstRecordMs = m_Server->getFirstRecordLimitMs();
+    if (!m_RecordReceived && elapsedMs(m_AcceptedAt, now) >= firstRecordMs)
+        return "no complete record within " + std::to_string(firstRecordMs) + " ms of the connection";
+    const std::chrono::steady_clock::rep fullSince = m_QueueFullSince;
+    const int queueFullMs = m_Server->getQueueFullLimitMs();
+    if (fullSince != 0 &&
+        elapsedMs(std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(fullSince)), now) >=
+            queueFullMs)
+        return "the messages queued for the federate stayed at their limit of " +
+               std::to_string(m_Server->getQueueLimitBytes()) + " bytes for " + std::to_string(queueFullMs) + " ms";
+    return "";
+}
+
+void C_SocketToClient::endFor(const std::string& reason)
+{
+    if (m_Disconnected)
+        return;
+    reportError(reason);
+    endConnection();
 }
 
 void C_SocketToClient::wakeSender()
@@ -148,6 +208,7 @@ bool C_SocketToClient::sendPendingMessages()
                 C_NetMessage const* message = m_OutgoingMessages[count];
                 m_Streams.save(*message);
                 ++count;
+                m_QueuedBytes -= queuedFootprint(message);
                 m_Server->releaseDelivery(message);
             }
         }
@@ -159,6 +220,9 @@ bool C_SocketToClient::sendPendingMessages()
             return false;
         }
         m_OutgoingMessages.erase(m_OutgoingMessages.begin(), m_OutgoingMessages.begin() + count);
+        // The federate reads: the queue is no longer full.
+        if (count > 0)
+            m_QueueFullSince = 0;
     }
     const bool sent =
         m_Streams.sendPending([this](const char* data, std::size_t length) { return sendOnSocket(data, length); });
@@ -212,6 +276,9 @@ void C_SocketToClient::receiveLoop()
         const int held = m_Streams.receivedBytes();
         if (held > 0 && (heldBefore == 0 || held < heldBefore + got))
             recordStart = std::chrono::steady_clock::now();
+        // Fewer bytes held than received: a record ended.
+        if (result == C_MessageStreams::ReadDone && held < heldBefore + got)
+            m_RecordReceived = true;
         std::vector<C_NetMessage*> received;
         received.swap(m_Streams.m_ReceivedMessages);
         for (C_NetMessage* message : received)

@@ -41,6 +41,17 @@ public:
     bool loopsEnded() const { return m_RunningLoops == 0; }
     // Tells the send thread that messages wait or that it is to stop.
     void wakeSender();
+    // Queues a routed message and wakes the send thread, unless the queue
+    // holds the server's queue limit already: false then, the message is not
+    // queued and the queue counts as full from then until the next write
+    // pass takes a message.
+    bool enqueue(C_NetMessage const* message);
+    // Why the connection is to end at now ("" when it is not): no complete
+    // record within the first-record limit of its accept, or a queue full
+    // for longer than the server allows.
+    std::string overdue(std::chrono::steady_clock::time_point now) const;
+    // Ends the connection for that reason, unless it has ended already.
+    void endFor(const std::string& reason);
 
     unsigned int m_FederateId;
     C_ServerSocket* m_Server;
@@ -71,6 +82,15 @@ private:
     void releaseQueuedMessages();
     void reportError(const std::string& error);
 
+    // Memory held by the queued messages (netMessageFootprint and the queue
+    // entry), under the queue's lock.
+    std::size_t m_QueuedBytes;
+    // When a message first found the queue full, since the epoch of the
+    // steady clock; 0 while the queue is not full.
+    std::atomic<std::chrono::steady_clock::rep> m_QueueFullSince;
+    const std::chrono::steady_clock::time_point m_AcceptedAt;
+    // A complete record has been received.
+    std::atomic<bool> m_RecordReceived;
     C_MessageStreams m_Streams;
     std::atomic<bool> m_SendFailed;
     mutable std::mutex m_ErrorMutex;

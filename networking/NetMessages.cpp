@@ -15,6 +15,16 @@ const std::string& netMessageName(unsigned int typeId)
     return typeId < sizeof(names) / sizeof(names[0]) ? names[typeId] : none;
 }
 
+std::size_t netMessageFootprint(const C_NetMessage& message)
+{
+    if (const auto* names = dynamic_cast<const C_FederateBasicDataMsg*>(&message))
+        return sizeof *names + names->m_Data.m_FederateName.capacity() + names->m_Data.m_HostAddress.capacity();
+    if (const auto* list = dynamic_cast<const C_BaseNetMessage<std::vector<unsigned int>>*>(&message))
+        return sizeof *list + list->m_Data.capacity() * sizeof(unsigned int);
+    // The other kinds hold a fixed payload; the kinematic one is the largest.
+    return sizeof(C_KinematicDataMsg);
+}
+
 BOOST_CLASS_EXPORT_IMPLEMENT(C_SetFederateIdMsg)
 BOOST_CLASS_EXPORT_IMPLEMENT(C_TickFederateMsg)
 BOOST_CLASS_EXPORT_IMPLEMENT(C_KillFederateMsg)

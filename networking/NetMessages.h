@@ -8,6 +8,7 @@
 
 #include <boost/serialization/export.hpp>
 
+#include <cstddef>
 #include <vector>
 
 typedef C_GenericNetMessage<0, unsigned int> C_SetFederateIdMsg;
@@ -36,6 +37,14 @@ enum NetMessageType : unsigned int
     MESSAGE_SUBSCRIPTIONS = 9,
     MESSAGE_UNSUBSCRIPTIONS = 10
 };
+
+// Type ids 0 to NET_MESSAGE_TYPES - 1 are the message kinds; no other id
+// names a message.
+const unsigned int NET_MESSAGE_TYPES = 11;
+inline bool isNetMessageType(unsigned int typeId) { return typeId < NET_MESSAGE_TYPES; }
+
+// The memory a message holds: its object and what its payload allocates.
+std::size_t netMessageFootprint(const C_NetMessage& message);
 
 BOOST_CLASS_EXPORT_KEY2(C_SetFederateIdMsg, "C_SetFederateIdMsg")
 BOOST_CLASS_EXPORT_KEY2(C_TickFederateMsg, "C_TickFederateMsg")

@@ -265,6 +265,12 @@ TEST(MessageStreams, RefusedRecordsEndTheConnectionInsteadOfStalling)
         {"name longer than the buffer", names + bytes({1, 3, 0, 0}) + INFO + bytes({3, 0, 0, 2}) + "abc",
          "record larger than the buffer"},
         {"list longer than the buffer", list + bytes({1, 9, 0, 0, 3, 0, 0x80, 0, 0}), "record larger than the buffer"},
+        // A subscription names message types only: every other id would
+        // take a place in the server's subscription table.
+        {"subscription to the first id past the kinds", list + bytes({1, 9, 0, 0, 1, 2, 0, 1, 0, 0, 0, 11, 0, 0, 0}),
+         "subscription to type id 11, which is no message type"},
+        {"subscription to the largest id", list + bytes({1, 9, 0, 0, 1, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF}),
+         "subscription to type id 4294967295, which is no message type"},
         // Refused before the archive reads them: the archive would allocate
         // the message and lose it when the number throws.
         {"tick time not a number", tick + bytes({1, 1, 0, 0}) + notANumber, "a number read is not finite"},

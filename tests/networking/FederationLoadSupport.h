@@ -41,6 +41,20 @@ struct ProcessFigures
     }
 };
 
+// The resident memory is back within 16 MiB of before. The sanitizers' own
+// allocators keep freed memory (AddressSanitizer's quarantine,
+// ThreadSanitizer's caches): there it is taken as true, and the counts of
+// connections and threads tell what the memory cannot.
+inline bool residentNear(const ProcessFigures& before)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    (void)before;
+    return true;
+#else
+    return ProcessFigures::now().m_ResidentKiB < before.m_ResidentKiB + 16 * 1024;
+#endif
+}
+
 // Waits up to seconds for socket to be readable; then true when it reads
 // bytes (receiving bytes), or when it reads the end or an error (closed).
 inline int readOnce(int socket, int seconds)

@@ -1,8 +1,9 @@
 // The federation server under load on 127.0.0.1: a burst of federates
 // connecting at once, connections opened and closed by the thousand,
 // federates that fall silent in the middle of a record or trickle it byte by
-// byte, a silent crowd from one address, and more federates than the server
-// takes. Federates of several hosts are federates of several loopback
+// byte, a silent crowd from one address or from many, more federates than
+// the server takes, a flood of subscriptions and a subscriber that never
+// reads. Federates of several hosts are federates of several loopback
 // addresses (127.0.0.2, 127.0.0.3 ...). Counts are bounded; time limits are
 // generous "served at all" bounds (the figures are in
 // bench/FederationBench.cpp).
@@ -90,14 +91,9 @@ TEST(FederationLoad, ACrowdThatLeftGivesItsMemoryBack)
     }
     // Once they have gone, the process is back within a few megabytes of
     // where it was, not at the hundred megabytes of the crowd's buffers.
-    // The sanitizers' own allocators keep freed memory (AddressSanitizer's
-    // quarantine, ThreadSanitizer's caches): there the count tells it.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_TRUE(waitFor([&] { return ProcessFigures::now().m_ResidentKiB < before.m_ResidentKiB + 16 * 1024; }))
+    // Under a sanitizer the count tells it.
+    EXPECT_TRUE(waitFor([&] { return residentNear(before); }))
         << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
-#else
-    (void)before;
-#endif
     EXPECT_EQ(450u, server.m_Disconnected.size());
 }
 
@@ -288,4 +284,124 @@ TEST(FederationLoad, RecordsTrickledByteByByteAreDroppedAtTheirTimeLimit)
         EXPECT_TRUE(peerClosed(federate->socket(), 20));
     EXPECT_EQ(2u, server.liveConnections());
     EXPECT_TRUE(honest.exchange(1));
+}
+
+TEST(FederationLoad, AFloodOfSubscriptionsToIdsThatAreNoTypeHoldsNothing)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.start();
+    HonestPair honest(port);
+    ASSERT_TRUE(honest.ready(server));
+    const ProcessFigures before = ProcessFigures::now();
+
+    // Thirty records of 30,000 distinct ids each (about 3.6 MB), none of
+    // them a message type. The server ends the connection at the first.
+    RawFederate flooder(port, loopbackAddress(2));
+    ASSERT_TRUE(flooder.connected());
+    for (unsigned int r = 0; r < 30; ++r)
+    {
+        std::vector<unsigned int> ids(30000);
+        for (unsigned int i = 0; i < ids.size(); ++i)
+            ids[i] = 11 + r * 30000 + i;
+        const C_SubscriptionsMsg subscription(ids);
+        if (!flooder.sendBytes(flooder.records({&subscription})))
+            break; // the server has closed the connection
+    }
+    ASSERT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 1; }, 60));
+    EXPECT_EQ("subscription to type id 11, which is no message type",
+              server.closedError(server.m_Disconnected.get().front()));
+    // Only the honest receiver's entry is there.
+    EXPECT_EQ(1u, server.subscriptionEntries());
+    EXPECT_TRUE(honest.exchange(50));
+    EXPECT_TRUE(residentNear(before))
+        << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
+}
+
+TEST(FederationLoad, ASubscriberThatNeverReadsIsEndedWhenItsQueueStaysFull)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.setQueueLimitBytes(256 * 1024);
+    server.setQueueFullLimitMs(300);
+    server.start();
+    HonestPair honest(port);
+    ASSERT_TRUE(honest.ready(server));
+    TestClient ticker(port, "ticker");
+    ticker.start();
+    ASSERT_TRUE(waitFor([&] { return ticker.identified(); }));
+
+    // A federate with a small receive window subscribes to the ticks and
+    // never reads.
+    RawFederate sleeper(port, loopbackAddress(2), 4096);
+    ASSERT_TRUE(sleeper.connected());
+    const C_SubscriptionsMsg subscription({TICK_FEDERATE});
+    ASSERT_TRUE(sleeper.sendBytes(sleeper.records({&subscription})));
+    ASSERT_TRUE(waitFor([&] { return server.getSubscribers(TICK_FEDERATE).size() == 1; }));
+    const ProcessFigures before = ProcessFigures::now();
+
+    // 300,000 ticks, in batches that the server has read before the next
+    // is queued, so that only the server's queue can grow.
+    const unsigned int receivedBefore = server.m_Received.load();
+    unsigned int sent = 0;
+    for (int batch = 0; batch < 30; ++batch)
+    {
+        for (int n = 0; n < 10000; ++n)
+            ticker.sendMessage(C_TickFederateMsg(static_cast<double>(sent++)));
+        ASSERT_TRUE(waitFor([&] { return server.m_Received.load() >= receivedBefore + sent; }, 60)) << batch;
+    }
+    // The others are served meanwhile and after.
+    EXPECT_TRUE(honest.exchange(50));
+
+    ASSERT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 1; }));
+    EXPECT_EQ("the messages queued for the federate stayed at their limit of 262144 bytes for 300 ms",
+              server.closedError(server.m_Disconnected.get().front()));
+    EXPECT_TRUE(waitFor([&] { return server.pendingDeliveries() == 0; }));
+    EXPECT_TRUE(server.getSubscribers(TICK_FEDERATE).empty());
+    EXPECT_TRUE(residentNear(before))
+        << ProcessFigures::now().m_ResidentKiB << " kiB resident, " << before.m_ResidentKiB << " before";
+    EXPECT_EQ(3u, server.liveConnections());
+    EXPECT_TRUE(honest.exchange(1));
+}
+
+TEST(FederationLoad, ASilentCrowdOfManyAddressesLosesItsPlacesAtTheFirstRecordLimit)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.setConnectionLimit(42);
+    server.setPeerConnectionLimit(12);
+    server.setFirstRecordLimitMs(500);
+    server.start();
+    HonestPair honest(port);
+    ASSERT_TRUE(honest.ready(server));
+
+    // Eight silent sockets from each of five addresses, each within its
+    // address's share, take every place left.
+    std::vector<int> crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(connectToLoopback(port, loopbackAddress(2 + i % 5)));
+    ASSERT_EQ(40u, awaitFirstBytes(crowd, 60));
+
+    // None of them sends a record: each is ended at the limit, counted from
+    // its accept, and its place is free again.
+    ASSERT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 40; }, 60));
+    for (unsigned int id : server.m_Disconnected.get())
+        EXPECT_EQ("no complete record within 500 ms of the connection", server.closedError(id)) << id;
+    for (int socket : crowd)
+        EXPECT_TRUE(peerClosed(socket, 20));
+    closeAll(crowd);
+
+    // The honest federates, whose records came in time, stay; newcomers are
+    // served again.
+    EXPECT_EQ(2u, server.liveConnections());
+    EXPECT_TRUE(honest.exchange(50));
+    std::vector<std::unique_ptr<TestClient>> newcomers;
+    for (int i = 0; i < 10; ++i)
+    {
+        newcomers.push_back(std::make_unique<TestClient>(port, "newcomer"));
+        newcomers.back()->start();
+    }
+    for (auto& newcomer : newcomers)
+        EXPECT_TRUE(waitFor([&] { return newcomer->identified(); }));
+    EXPECT_EQ(12u, server.liveConnections());
 }

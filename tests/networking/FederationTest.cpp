@@ -247,6 +247,51 @@ TEST(Federation, RefusedRecordDropsItsConnectionWithTheReason)
     }
 }
 
+TEST(Federation, SubscriptionTableHoldsMessageTypesOnlyAndNoEmptyEntry)
+{
+    const int port = freePort();
+    TestServer server(port);
+    server.start();
+
+    // Type ids that are no message type take no place, whoever asks.
+    server.subscribe(7, {11, 40000, 0xFFFFFFFFu});
+    server.addSubscription(7, 11);
+    EXPECT_EQ(0u, server.subscriptionEntries());
+    EXPECT_TRUE(server.getSubscribers(11).empty());
+
+    auto a = identifiedClient(port, "a");
+    auto b = identifiedClient(port, "b");
+    a->subscribeTo({TICK_COMPLETED, KILL_FEDERATE});
+    b->subscribeTo({TICK_COMPLETED});
+    ASSERT_TRUE(waitFor([&] {
+        return server.subscribed(a->getFederateId(), KILL_FEDERATE) && server.subscribed(b->getFederateId(), TICK_COMPLETED);
+    }));
+    EXPECT_EQ(2u, server.subscriptionEntries());
+
+    // The last subscriber of a type leaving it takes its entry away; so does
+    // the last subscriber leaving the federation.
+    a->sendMessage(C_UnsubscriptionsMsg({KILL_FEDERATE, 11}));
+    ASSERT_TRUE(waitFor([&] { return server.subscriptionEntries() == 1; }));
+    a->close();
+    ASSERT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 1; }));
+    EXPECT_EQ(std::vector<unsigned int>{b->getFederateId()}, server.getSubscribers(TICK_COMPLETED));
+    b->close();
+    ASSERT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 2; }));
+    EXPECT_EQ(0u, server.subscriptionEntries());
+
+    // A subscription record naming an id that is no message type ends its
+    // connection with the reason, and none of its ids is taken.
+    const unsigned int receivedBefore = server.m_Received.load();
+    RawFederate bad(port);
+    ASSERT_TRUE(bad.connected());
+    C_SubscriptionsMsg subscription({TICK_COMPLETED, 12, PING_REQUEST});
+    ASSERT_TRUE(bad.sendBytes(bad.records({&subscription})));
+    ASSERT_TRUE(waitFor([&] { return server.m_Disconnected.size() == 3; }));
+    EXPECT_EQ("subscription to type id 12, which is no message type", server.closedError(server.m_Disconnected.get()[2]));
+    EXPECT_EQ(0u, server.subscriptionEntries());
+    EXPECT_EQ(receivedBefore, server.m_Received.load());
+}
+
 TEST(Federation, ClientWithoutServerFailsOnceAfterItsTimeLimit)
 {
     const int port = freePort(); // nobody listens there

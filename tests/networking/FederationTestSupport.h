@@ -54,10 +54,13 @@ inline int freePort()
 inline std::string loopbackAddress(int n) { return "127.0.0." + std::to_string(n); }
 
 // A socket connected to 127.0.0.1:port, from the given loopback address
-// ("" lets the system choose: 127.0.0.1); -1 when it cannot connect.
-inline int connectToLoopback(int port, const std::string& from = "")
+// ("" lets the system choose: 127.0.0.1), with the given receive buffer
+// (0: the system's); -1 when it cannot connect.
+inline int connectToLoopback(int port, const std::string& from = "", int receiveBuffer = 0)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (!from.empty())
     {
         sockaddr_in local{};
@@ -163,15 +166,11 @@ public:
                 return e->second;
         return "(none)";
     }
-    // Connection objects the server still holds, live or ended.
-    std::size_t heldConnections()
+    // Type ids with an entry in the subscription table.
+    std::size_t subscriptionEntries()
     {
-        std::size_t ended = 0;
-        {
-            C_RecursiveMutex::scoped_lock closed(m_ClosedClients.m_Mutex);
-            ended = m_ClosedClients.size();
-        }
-        return liveConnections() + ended;
+        C_RecursiveMutex::scoped_lock lock(m_Subscriptions.m_Mutex);
+        return m_Subscriptions.size();
     }
     std::size_t pendingDeliveries()
     {
@@ -229,9 +228,10 @@ public:
 class RawFederate
 {
 public:
-    // Connected from the given loopback address ("": 127.0.0.1).
-    explicit RawFederate(int port, const std::string& from = "")
-        : m_Socket(connectToLoopback(port, from)), m_Connected(m_Socket >= 0), m_Streams(C_ClientSocket::CHUNK_SIZE)
+    // Connected from the given loopback address ("": 127.0.0.1), with the
+    // given receive buffer (0: the system's).
+    explicit RawFederate(int port, const std::string& from = "", int receiveBuffer = 0)
+        : m_Socket(connectToLoopback(port, from, receiveBuffer)), m_Connected(m_Socket >= 0), m_Streams(C_ClientSocket::CHUNK_SIZE)
     {
     }
     ~RawFederate() { closeNow(); }
