@@ -25,6 +25,7 @@
 #include <chrono>
 #include <ctime>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -527,7 +528,15 @@ TEST(InstallBundles, EveryFileIsOnTheDiskBeforeItsRenameAndItsFolderAfter)
                fs::path(e.m_Path).filename().string().rfind("." + journal + ".", 0) == 0;
     });
     ASSERT_NE(journalFlushed, events.end());
-    EXPECT_EQ(journalFlushed->m_Contents, "Modules/eu.modules.bundle\nRegulators/r.regulators.bundle\n");
+    // The bundles set aside, one a line as an earlier version wrote them, then
+    // the new ones with the downloads that take their place.
+    const std::string download = "\\.download-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}\\.tmp";
+    EXPECT_TRUE(std::regex_match(journalFlushed->m_Contents,
+                                 std::regex("#orventa installation 2\n"
+                                            "Modules/eu\\.modules\\.bundle\nRegulators/r\\.regulators\\.bundle\n"
+                                            "#new Modules/eu\\.modules\\.bundle " + download + "\n"
+                                            "#new Sites/eu\\.sites\\.bundle " + download + "\n")))
+        << journalFlushed->m_Contents;
     const auto journalInPlace = std::find_if(journalFlushed, events.end(), [&](const FlushEvent& e) {
         return e.m_Folder && e.m_Path == base && e.m_Names.count(journal) != 0;
     });
@@ -598,11 +607,10 @@ TEST(RestoreInterruptedInstallation, EachBundlePutBackIsOnTheDiskBeforeTheJourna
 TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
 {
     // As a kill of an installation that wrote no journal leaves the
-    // database: every bundle renamed aside, the first download done, the
-    // others never started, and a download's temporary file left behind.
+    // database: every bundle renamed aside, no download placed yet, and a
+    // download's temporary file left behind.
     TemporaryDirectory documents;
     const std::string root = documents.file("Database");
-    makeFile(root + "/Batteries/eu.batteries.bundle", "new batteries");
     makeFile(root + "/Batteries/eu.batteries.backup", "old batteries");
     makeFile(root + "/Inverters/eu.inverters.backup", "old inverters");
     makeFile(root + "/Inverters/mine.inverters.backup", "the user's inverters");
@@ -619,8 +627,7 @@ TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
 
     EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
     EXPECT_EQ(DataServerTest::treeContents(root),
-              (std::set<std::string>{"Batteries/", "Batteries/eu.batteries.bundle=new batteries",
-                                     "Batteries/eu.batteries.backup=old batteries", "Inverters/",
+              (std::set<std::string>{"Batteries/", "Batteries/eu.batteries.bundle=old batteries", "Inverters/",
                                      "Inverters/eu.inverters.bundle=old inverters",
                                      "Inverters/mine.inverters.bundle=the user's inverters",
                                      "Inverters/notes.backup=not named as a bundle of the folder",
@@ -633,6 +640,23 @@ TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
     const std::set<std::string> after = DataServerTest::treeContents(root);
     EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
     EXPECT_EQ(DataServerTest::treeContents(root), after);
+}
+
+TEST(TidyUserDataBase, ACategoryAWholeInstallationLeftWithoutBundlesStaysSo)
+{
+    // A whole installation whose set has modules and no regulators: the
+    // regulators stay aside at every start, the set stays whole.
+    TemporaryDirectory documents;
+    const std::string root = documents.file("Database");
+    makeFile(root + "/Modules/eu.modules.bundle", "new modules");
+    makeFile(root + "/Modules/eu.modules.backup", "old modules");
+    makeFile(root + "/Regulators/eu.regulators.backup", "old regulators");
+    const std::set<std::string> before = DataServerTest::treeContents(root);
+    for (int start = 0; start < 2; ++start)
+    {
+        EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
+        EXPECT_EQ(DataServerTest::treeContents(root), before);
+    }
 }
 
 TEST(TidyUserDataBase, RemovesOnlyTheProgramsStaleTemporaryFiles)
