@@ -177,6 +177,8 @@ std::string describe(TransferFailure transfer)
         return "time limit passed";
     case TransferFailure::TooLarge:
         return "larger than the download limit";
+    case TransferFailure::Certificate:
+        return "server certificate refused";
     case TransferFailure::TooManyRedirects:
         return "too many redirections";
     case TransferFailure::Cancelled:
@@ -203,8 +205,11 @@ C_InstallFailure download(const std::string& url, const std::string& credentials
     const bool closed = std::fclose(file) == 0;
     if (result.m_Failure != TransferFailure::None)
     {
-        C_InstallFailure transfer = failure(InstallProblem::Transfer, describe(result.m_Failure));
+        C_InstallFailure transfer = failure(InstallProblem::Transfer,
+                                            describe(result.m_Failure) +
+                                                (result.m_Detail.empty() ? std::string() : " : " + result.m_Detail));
         transfer.m_Transfer = result.m_Failure;
+        transfer.m_TransferDetail = result.m_Detail;
         return transfer;
     }
     if (result.m_Status != 200)

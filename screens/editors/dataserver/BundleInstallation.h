@@ -64,6 +64,9 @@ struct C_InstallFailure
     long m_Status = NO_ANSWER;
     // The cause in the system's words, for the error output.
     std::string m_Detail;
+    // The reason the transfer library gives for a failed transfer (a refused
+    // certificate's, say), for the user; empty when it gives none.
+    std::string m_TransferDetail;
 
     bool failed() const { return m_Problem != InstallProblem::None; }
 };

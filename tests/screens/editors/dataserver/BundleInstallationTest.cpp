@@ -16,6 +16,7 @@
 #include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestCertificate.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -63,6 +64,14 @@ void makeFile(const std::string& path, const std::string& content)
     fs::create_directories(fs::path(path).parent_path());
     TestSupport::writeFile(path, content);
 }
+
+// The test certificate, trusted while the object lives: bundles are
+// downloaded over https only.
+struct SecureDownloads
+{
+    TestSupport::TestCertificate m_Certificate;
+    DataServerTest::TrustedAuthority m_Trust{m_Certificate.certificateFile()};
+};
 
 // The bytes that are no whole bundle: the first half of one.
 std::string half(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
@@ -169,7 +178,8 @@ TEST(InstallBundleFile, ReplacesTheFileOnlyWithAWholeBundleOfItsKind)
     const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 2, "inverter");
     const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
 
-    LocalHttpServer server(LocalHttpServer::response(404, "<html>not found</html>"));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, "<html>not found</html>"), secure.m_Certificate);
     server.setReply("/good", LocalHttpServer::response(200, modules));
     server.setReply("/error", LocalHttpServer::response(500, "oops"));
     server.setReply("/truncated-bundle", LocalHttpServer::response(200, half(modules)));
@@ -235,7 +245,8 @@ TEST(InstallBundleFile, ReplacesTheFileOnlyWithAWholeBundleOfItsKind)
 TEST(InstallBundleFile, AMissingFolderIsCreatedAndAFolderThatCannotBeIsReported)
 {
     const std::string sites = bundleBytes<C_PVSite>("Sites 2010", 1, "site");
-    LocalHttpServer server(LocalHttpServer::response(200, sites));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(200, sites), secure.m_Certificate);
 
     TemporaryDirectory root;
     EXPECT_FALSE(installBundleFile(root.file("Sites/all.sites.bundle"), server.url("/s"), "").failed());
@@ -253,7 +264,8 @@ TEST(InstallBundleFile, AMissingFolderIsCreatedAndAFolderThatCannotBeIsReported)
 TEST(InstallBundleFile, AFileInTheWayIsNotReplacedByAFailedDownload)
 {
     // No backup (the target is not a ".bundle" file): a failed download leaves it as it was.
-    LocalHttpServer server(LocalHttpServer::response(404, "missing"));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), secure.m_Certificate);
     TemporaryDirectory root;
     makeFile(root.file("Modules/eu.modules.dat"), "kept");
     EXPECT_EQ(installBundleFile(root.file("Modules/eu.modules.dat"), server.url("/x"), "").m_Problem,
@@ -265,7 +277,8 @@ TEST(InstallBundleFile, ATargetThatCannotBeReplacedIsReported)
 {
     // A folder with content stands where the bundle goes: the rename is refused.
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 1, "module");
-    LocalHttpServer server(LocalHttpServer::response(200, modules));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(200, modules), secure.m_Certificate);
     TemporaryDirectory root;
     makeFile(root.file("Modules/eu.modules.bundle/inside.txt"), "kept");
     EXPECT_EQ(installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/eu"), "").m_Problem,
@@ -318,7 +331,8 @@ TEST(BundleNames, OnlyTheKindsBundleExtensionPasses)
 TEST(InstallBundleFile, ADownloadBeyondItsLimitLeavesNothing)
 {
     const DataServerTest::SmallLimits limits(4096, 10000);
-    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, ""), secure.m_Certificate);
     server.setReply("/endless", LocalHttpServer::streamed(std::string(4096, 'x'), 100000, 0, -1));
     TemporaryDirectory root;
     const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
@@ -334,7 +348,8 @@ TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)
     const DataServerTest::ShortTimeouts timeouts(3000, 10000, 3000);
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
     const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
-    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, ""), secure.m_Certificate);
     server.setReply("/modules", LocalHttpServer::response(200, modules));
     // The second file comes slowly: the user cancels meanwhile.
     server.setReply("/inverters", LocalHttpServer::streamed(std::string(100, 'i'), 200, 20, 20000));
@@ -490,7 +505,8 @@ TEST(InstallBundles, EveryFileIsOnTheDiskBeforeItsRenameAndItsFolderAfter)
 {
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
     const std::string sites = bundleBytes<C_PVSite>("Europe 2010", 1, "site");
-    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, ""), secure.m_Certificate);
     server.setReply("/modules", LocalHttpServer::response(200, modules));
     server.setReply("/sites", LocalHttpServer::response(200, sites));
 
