@@ -971,6 +971,20 @@ TEST_F(DataServerDialogTest, ARefusedCertificateIsNamedWithItsReason)
     EXPECT_NE(dialog->getConnectionFailedMessage()->getTooltip().find("certificate"), std::string::npos)
         << dialog->getConnectionFailedMessage()->getTooltip();
     EXPECT_NE(printed.find("certificate"), std::string::npos) << printed;
+    // The message fits its box, in each language.
+    const std::string language = I_StringsLocalizer::getCurrentLanguage();
+    for (const char* shown : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(shown);
+        EXPECT_EQ(dialog->getConnectionFailedMessage()->getLabel(),
+                  dialog->getString("LABEL_TAVRELL_CERTIFICATE_REFUSED"));
+        FltkTest::showAndWait(*dialog);
+        const auto misfits = TestSupport::findLabelMisfits(*dialog);
+        EXPECT_TRUE(misfits.empty()) << TestSupport::describeMisfits(shown, misfits);
+        TestSupport::writeScreenshot(*dialog, std::string("OrventaTavrellDataIhm_CertificateRefused_") + shown);
+    }
+    I_StringsLocalizer::setLanguage(language);
+    dialog->hide();
 
     // A bundle from another origin whose certificate fails too.
     LocalHttpServer files(LocalHttpServer::response(200, "bundle"), unknown);

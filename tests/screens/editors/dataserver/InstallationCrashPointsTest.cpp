@@ -43,8 +43,6 @@ namespace fs = boost::filesystem;
 
 namespace
 {
-const std::vector<std::string> CATEGORIES = {"Batteries", "Economics",     "HVConverters", "Inverters",
-                                             "MeteoStations", "Modules", "Regulators",   "Sites"};
 const int MODULES_PER_BUNDLE = 20;
 
 // One bundle of the old or the new set: its place below the user database,
@@ -66,25 +64,26 @@ SampleBundle sample(const std::string& relativePath, const std::string& set, con
 // inverter bundle, a battery bundle and a site bundle (a category the old set
 // did not have), and no regulator bundle. With equal names, the bundles of
 // both sets bear the same file names.
-std::vector<SampleBundle> oldSet(bool equalNames)
+// The old set (isNew false) or the new one: a tag "2009" or "2010" tells
+// their file names apart unless the names are equal.
+std::vector<SampleBundle> sampleSet(bool equalNames, bool isNew)
 {
-    const std::string tag = equalNames ? "" : "2009";
-    return {sample<C_PVModule>("Modules/a" + tag + ".modules.bundle", "old", "module", MODULES_PER_BUNDLE),
-            sample<C_PVModule>("Modules/b" + tag + ".modules.bundle", "old", "module b", MODULES_PER_BUNDLE),
-            sample<C_Inverter>("Inverters/eu" + tag + ".inverters.bundle", "old", "inverter", 3),
-            sample<C_Battery>("Batteries/eu" + tag + ".batteries.bundle", "old", "battery", 2),
-            sample<C_Regulator>("Regulators/eu" + tag + ".regulators.bundle", "old", "regulator", 2)};
+    const std::string tag = equalNames ? "" : isNew ? "2010" : "2009";
+    const std::string set = isNew ? "new" : "old";
+    std::vector<SampleBundle> bundles = {
+        sample<C_PVModule>("Modules/a" + tag + ".modules.bundle", set, "module", MODULES_PER_BUNDLE),
+        sample<C_PVModule>("Modules/b" + tag + ".modules.bundle", set, "module b", MODULES_PER_BUNDLE),
+        sample<C_Inverter>("Inverters/eu" + tag + ".inverters.bundle", set, "inverter", isNew ? 4 : 3),
+        sample<C_Battery>("Batteries/eu" + tag + ".batteries.bundle", set, "battery", isNew ? 1 : 2)};
+    if (isNew)
+        bundles.push_back(sample<C_PVSite>("Sites/eu" + tag + ".sites.bundle", set, "site", 2));
+    else
+        bundles.push_back(sample<C_Regulator>("Regulators/eu" + tag + ".regulators.bundle", set, "regulator", 2));
+    return bundles;
 }
 
-std::vector<SampleBundle> newSet(bool equalNames)
-{
-    const std::string tag = equalNames ? "" : "2010";
-    return {sample<C_PVModule>("Modules/a" + tag + ".modules.bundle", "new", "module", MODULES_PER_BUNDLE),
-            sample<C_PVModule>("Modules/b" + tag + ".modules.bundle", "new", "module b", MODULES_PER_BUNDLE),
-            sample<C_Inverter>("Inverters/eu" + tag + ".inverters.bundle", "new", "inverter", 4),
-            sample<C_Battery>("Batteries/eu" + tag + ".batteries.bundle", "new", "battery", 1),
-            sample<C_PVSite>("Sites/eu" + tag + ".sites.bundle", "new", "site", 2)};
-}
+std::vector<SampleBundle> oldSet(bool equalNames) { return sampleSet(equalNames, false); }
+std::vector<SampleBundle> newSet(bool equalNames) { return sampleSet(equalNames, true); }
 
 // The names of the objects a selector of T lists from the folder: its
 // object files and bundles, as the selectors read them.
@@ -212,7 +211,7 @@ private:
 C_InstallReport install(const std::string& root, const BundleServer& server, const std::vector<SampleBundle>& bundles)
 {
     return installBundles(
-        root, CATEGORIES, server.files(root, bundles), [](const std::string&) { return std::string(); }, 0,
+        root, serverCategories(), server.files(root, bundles), [](const std::string&) { return std::string(); }, 0,
         InstallProgress());
 }
 
