@@ -47,7 +47,7 @@ void writePem(const std::string& path, Write write)
 }
 } // namespace
 
-TestCertificate::TestCertificate()
+TestCertificate::TestCertificate(Flaw flaw)
     : m_CertificateFile(m_Folder.file("certificate.pem")), m_KeyFile(m_Folder.file("key.pem"))
 {
     const Key key(EVP_EC_gen("P-256"));
@@ -58,17 +58,20 @@ TestCertificate::TestCertificate()
     X509_set_version(certificate.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
     // Valid from a day before now for ten years: no test meets its edges.
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -24L * 3600L);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 10L * 365L * 24L * 3600L);
+    const bool expired = flaw == Flaw::Expired;
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), (expired ? -48L : -24L) * 3600L);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), expired ? -24L * 3600L : 10L * 365L * 24L * 3600L);
+    const char* host = flaw == Flaw::OtherHost ? "data.example.invalid" : "127.0.0.1";
     X509_set_pubkey(certificate.get(), key.get());
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host), -1, -1,
                                0);
     X509_set_issuer_name(certificate.get(), name);
     addExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
     addExtension(certificate.get(), NID_key_usage, "critical,digitalSignature,keyCertSign");
     addExtension(certificate.get(), NID_subject_key_identifier, "hash");
-    addExtension(certificate.get(), NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    addExtension(certificate.get(), NID_subject_alt_name,
+                 flaw == Flaw::OtherHost ? "DNS:data.example.invalid" : "IP:127.0.0.1,DNS:localhost");
     check(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "signature");
 
     writePem(m_KeyFile, [&](FILE* f) {

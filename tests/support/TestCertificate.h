@@ -14,7 +14,14 @@ namespace TestSupport
 class TestCertificate
 {
 public:
-    TestCertificate();
+    // What is wrong with a certificate, for the tests of its refusal.
+    enum class Flaw
+    {
+        None,
+        Expired,  // its validity ended yesterday
+        OtherHost // made for "data.example.invalid", not for 127.0.0.1
+    };
+    explicit TestCertificate(Flaw flaw = Flaw::None);
     ~TestCertificate();
     TestCertificate(const TestCertificate&) = delete;
     TestCertificate& operator=(const TestCertificate&) = delete;

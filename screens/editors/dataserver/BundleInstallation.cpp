@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <iostream>
 #include <istream>
+#include <set>
 #include <system_error>
 
 namespace fs = boost::filesystem;
@@ -38,6 +39,9 @@ const std::string BACKUP_EXTENSION = ".backup";
 const std::string DOWNLOAD_PREFIX = ".download-";
 // Temporary files this old are no longer written by anybody.
 const std::time_t STALE_AFTER_SECONDS = 15 * 60;
+// The longest file name, in bytes, that the file systems of Linux take
+// (NAME_MAX); a bundle's backup name has the same length as its own.
+const std::size_t MAX_FILE_NAME_BYTES = 255;
 
 // Reads the whole file as a bundle of T: the archive must hold a bundle and
 // nothing after it, so that a bundle of another kind does not pass for one.
@@ -173,6 +177,8 @@ std::string describe(TransferFailure transfer)
         return "time limit passed";
     case TransferFailure::TooLarge:
         return "larger than the download limit";
+    case TransferFailure::Certificate:
+        return "server certificate refused";
     case TransferFailure::TooManyRedirects:
         return "too many redirections";
     case TransferFailure::Cancelled:
@@ -199,8 +205,11 @@ C_InstallFailure download(const std::string& url, const std::string& credentials
     const bool closed = std::fclose(file) == 0;
     if (result.m_Failure != TransferFailure::None)
     {
-        C_InstallFailure transfer = failure(InstallProblem::Transfer, describe(result.m_Failure));
+        C_InstallFailure transfer = failure(InstallProblem::Transfer,
+                                            describe(result.m_Failure) +
+                                                (result.m_Detail.empty() ? std::string() : " : " + result.m_Detail));
         transfer.m_Transfer = result.m_Failure;
+        transfer.m_TransferDetail = result.m_Detail;
         return transfer;
     }
     if (result.m_Status != 200)
@@ -231,17 +240,120 @@ bool isDirectory(const fs::path& path)
     return fs::is_directory(fs::status(path, ignored));
 }
 
-// The journal's lines: the bundles renamed aside, relative to the user
-// database directory ("Modules/abc.modules.bundle").
-void writeJournal(const fs::path& journal, const std::vector<std::string>& bundles)
+// The installation journal. Its lines, relative to the user database
+// directory:
+//   "#orventa installation 2"        first line (a journal of an earlier
+//                                     version has none and lists only the
+//                                     bundles it set aside)
+//   "Modules/abc.modules.bundle"     a bundle set aside (renamed to its backup)
+//   "#new Modules/x.modules.bundle .download-0123-4567-89ab.tmp"
+//                                     a new bundle and the checked download
+//                                     that takes its place
+//   "#placing"                       every bundle is set aside and flushed:
+//                                     the new ones are being placed
+// An earlier version reads the lines it knows and skips the others (they
+// name no bundle of a category folder).
+const std::string JOURNAL_HEADER = "#orventa installation 2";
+const std::string JOURNAL_NEW = "#new ";
+const std::string JOURNAL_PLACING = "#placing";
+
+struct C_Journal
 {
-    std::string text;
-    for (const std::string& bundle : bundles)
+    bool m_Legacy = false;  // written by an earlier version: no header, no new bundles, no stage
+    bool m_Placing = false; // every bundle set aside; new ones being placed
+    std::vector<std::string> m_SetAside;
+    // (bundle, download temporary file of its folder), relative paths.
+    std::vector<std::pair<std::string, std::string>> m_New;
+};
+
+std::string journalText(const C_Journal& journal)
+{
+    std::string text = JOURNAL_HEADER + '\n';
+    for (const std::string& bundle : journal.m_SetAside)
         text += bundle + '\n';
+    for (const auto& bundle : journal.m_New)
+        text += JOURNAL_NEW + bundle.first + ' ' + bundle.second + '\n';
+    if (journal.m_Placing)
+        text += JOURNAL_PLACING + '\n';
+    return text;
+}
+
+void writeJournal(const fs::path& file, const C_Journal& journal)
+{
+    const std::string text = journalText(journal);
     // A save's temporary file, flushed to the disk before its rename and
     // the folder after, so that the journal is there before any backup.
-    CatalogueFiles::saveAtomically(journal.string(), false, std::string(),
+    CatalogueFiles::saveAtomically(file.string(), false, std::string(),
                                    [&text](std::ostream& out) { out << text; });
+}
+
+// True when relative names a bundle file of a category folder of its kind
+// ("Modules/abc.modules.bundle"): whatever a journal holds, nothing else is
+// moved.
+bool isCategoryBundle(const std::string& relative)
+{
+    const fs::path path(relative);
+    const std::string category = path.parent_path().string();
+    const std::string name = path.filename().string();
+    try
+    {
+        CatalogueFiles::checkFileName(category, name);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+    return kindOfCategory(category) != nullptr && path.extension() == BUNDLE_EXTENSION;
+}
+
+// A path without the separators that end it, lexically normal.
+fs::path normalFolder(const fs::path& folder)
+{
+    std::string text = folder.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return fs::path(text).lexically_normal();
+}
+
+// The path of localPath relative to root ("Modules/abc.modules.bundle") when
+// it is a bundle file of a category folder of root; empty otherwise.
+std::string categoryBundlePath(const fs::path& root, const std::string& localPath)
+{
+    const fs::path path(localPath);
+    if (normalFolder(path.parent_path().parent_path()) != normalFolder(root))
+        return std::string();
+    const std::string relative = path.parent_path().filename().string() + "/" + path.filename().string();
+    return isCategoryBundle(relative) ? relative : std::string();
+}
+
+C_Journal readJournal(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    CatalogueFiles::readFile(file.string(), true, [&lines](std::istream& in) {
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line);
+    });
+    C_Journal journal;
+    journal.m_Legacy = lines.empty() || lines.front() != JOURNAL_HEADER;
+    for (const std::string& line : lines)
+    {
+        if (line == JOURNAL_PLACING)
+            journal.m_Placing = !journal.m_Legacy;
+        else if (!journal.m_Legacy && line.compare(0, JOURNAL_NEW.size(), JOURNAL_NEW) == 0)
+        {
+            const std::string::size_type blank = line.find(' ', JOURNAL_NEW.size());
+            if (blank == std::string::npos)
+                continue;
+            const std::string bundle = line.substr(JOURNAL_NEW.size(), blank - JOURNAL_NEW.size());
+            const std::string temporary = line.substr(blank + 1);
+            if (isCategoryBundle(bundle) && isDownloadTemporaryName(temporary))
+                journal.m_New.emplace_back(bundle, temporary);
+        }
+        else if (isCategoryBundle(line))
+            journal.m_SetAside.push_back(line);
+    }
+    return journal;
 }
 
 // Removes the journal, its removal on the disk.
@@ -249,6 +361,137 @@ void removeJournal(const fs::path& journal, std::vector<std::string>& failures)
 {
     removeQuietly(journal);
     flushFolder(journal.parent_path(), failures);
+}
+
+bool isRegularFile(const fs::path& path)
+{
+    boost::system::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
+// Renames from over to (to may exist), flushed as every rename of an
+// installation; a failure is added to failures.
+void moveFlushed(const fs::path& from, const fs::path& to, std::vector<std::string>& failures)
+{
+    if (const int error = renameFlushed(from, to))
+        failures.push_back(from.string() + " : " + systemMessage(error));
+}
+
+void removeFile(const fs::path& path, std::vector<std::string>& failures)
+{
+    boost::system::error_code error;
+    fs::remove(path, error);
+    if (error)
+        failures.push_back(path.string() + " : " + error.message());
+}
+
+// The category folders a journal names, flushed once its moves are done.
+void flushJournalFolders(const fs::path& root, const C_Journal& journal, std::vector<std::string>& failures)
+{
+    std::vector<std::string> folders;
+    for (const std::string& bundle : journal.m_SetAside)
+        folders.push_back(fs::path(bundle).parent_path().string());
+    for (const auto& bundle : journal.m_New)
+        folders.push_back(fs::path(bundle.first).parent_path().string());
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    for (const std::string& folder : folders)
+        if (isDirectory(root / folder))
+            flushFolder(root / folder, failures);
+}
+
+// True when every new bundle is placed, or its checked download is still
+// there to be placed: the installation can be finished.
+bool canFinish(const fs::path& root, const C_Journal& journal)
+{
+    for (const auto& bundle : journal.m_New)
+    {
+        const fs::path temporary = (root / bundle.first).parent_path() / bundle.second;
+        if (!isRegularFile(temporary) && !isRegularFile(root / bundle.first))
+            return false;
+    }
+    return true;
+}
+
+// Finishes an installation whose bundles were all set aside: every download
+// still under its temporary name takes its bundle's place.
+void finishInstallation(const fs::path& root, const C_Journal& journal, std::vector<std::string>& failures)
+{
+    for (const auto& bundle : journal.m_New)
+    {
+        const fs::path temporary = (root / bundle.first).parent_path() / bundle.second;
+        if (isRegularFile(temporary))
+            moveFlushed(temporary, root / bundle.first, failures);
+    }
+}
+
+// Undoes an installation: the new bundles placed so far and the downloads
+// not placed yet are removed, and every bundle set aside gets its name back.
+// Before the placing stage no new bundle is in place, so a bundle present
+// under its name is an old one not set aside yet and stays.
+void undoInstallation(const fs::path& root, const C_Journal& journal, std::vector<std::string>& failures)
+{
+    const std::set<std::string> setAside(journal.m_SetAside.begin(), journal.m_SetAside.end());
+    for (const auto& bundle : journal.m_New)
+    {
+        const fs::path target = root / bundle.first;
+        const fs::path temporary = target.parent_path() / bundle.second;
+        if (isRegularFile(temporary))
+            removeFile(temporary, failures);
+        // A new bundle of an old one's name is replaced by its backup below.
+        else if (journal.m_Placing && isRegularFile(target) &&
+                 !(setAside.count(bundle.first) != 0 && isRegularFile(backupOf(target))))
+            removeFile(target, failures);
+    }
+    for (const std::string& bundle : journal.m_SetAside)
+    {
+        const fs::path target = root / bundle;
+        const fs::path backup = backupOf(target);
+        if (isRegularFile(backup) && (journal.m_Placing || isMissing(target)))
+            moveFlushed(backup, target, failures);
+    }
+}
+
+// A journal of an earlier version lists only the bundles it set aside; that
+// version set them all aside before placing any new one. A bundle of a
+// category folder that it does not list can only have been placed by it: the
+// placing had begun, so each listed bundle with a backup was set aside and
+// any bundle under its name is new. Without such a bundle the placing cannot
+// be told from the setting aside for bundles of equal names: only the
+// missing ones get their backups back.
+void undoLegacyInstallation(const fs::path& root, const C_Journal& journal, std::vector<std::string>& failures)
+{
+    const std::set<std::string> listed(journal.m_SetAside.begin(), journal.m_SetAside.end());
+    std::vector<fs::path> placed;
+    for (const Kind& kind : serverKinds())
+        for (const fs::path& entry : entriesOf(root / kind.m_Category))
+            if (entry.extension() == BUNDLE_EXTENSION && isRegularFile(entry) &&
+                listed.count(kind.m_Category + "/" + entry.filename().string()) == 0)
+                placed.push_back(entry);
+    for (const fs::path& bundle : placed)
+        removeFile(bundle, failures);
+    C_Journal undo = journal;
+    undo.m_Placing = !placed.empty();
+    undoInstallation(root, undo, failures);
+    for (const fs::path& bundle : placed)
+        flushFolder(bundle.parent_path(), failures);
+}
+
+// Puts right what the journal tells of an installation that did not end,
+// then removes the journal; it stays when anything could not be put right.
+std::vector<std::string> settleJournal(const fs::path& root, const C_Journal& journal)
+{
+    std::vector<std::string> failures;
+    if (journal.m_Legacy)
+        undoLegacyInstallation(root, journal, failures);
+    else if (journal.m_Placing && canFinish(root, journal))
+        finishInstallation(root, journal, failures);
+    else
+        undoInstallation(root, journal, failures);
+    flushJournalFolders(root, journal, failures);
+    if (failures.empty())
+        removeJournal(root / INSTALLATION_JOURNAL, failures);
+    return failures;
 }
 
 // The folders whose entries fetched bundles put in place change: each
@@ -442,10 +685,40 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
 {
     C_InstallReport report;
     const fs::path root(userDataBasePath);
+    const fs::path journalFile = root / INSTALLATION_JOURNAL;
     report.m_BackupFailures = restoreInterruptedInstallation(userDataBasePath);
+    // A journal that could not be settled is kept for the next start: a new
+    // one must not take its place.
+    if (!isMissing(journalFile))
+    {
+        report.m_ChangedNothing = true;
+        report.m_Failures.emplace_back(journalFile.string(),
+                                       failure(InstallProblem::NotWritten,
+                                               "an interrupted installation could not be put right"));
+        return report;
+    }
     const std::time_t staleBefore = std::time(nullptr) - STALE_AFTER_SECONDS;
     for (const std::string& category : categories)
         removeStaleTemporaryFiles((root / category).string(), staleBefore);
+
+    // Every name is one the journal can tell and the file system can take,
+    // before anything is fetched.
+    std::vector<std::string> relativePaths;
+    for (const auto& file : files)
+    {
+        relativePaths.push_back(categoryBundlePath(root, file.first));
+        if (relativePaths.back().empty())
+            report.m_Failures.emplace_back(
+                file.first, failure(InstallProblem::NotWritten, "not a bundle file of a category folder"));
+        else if (!isStorableFileName(fs::path(file.first).filename().string()))
+            report.m_Failures.emplace_back(file.first,
+                                           failure(InstallProblem::NotWritten, "name too long for the file system"));
+    }
+    if (!report.m_Failures.empty())
+    {
+        report.m_ChangedNothing = true;
+        return report;
+    }
 
     // Every download first: until all are in, whole, the database is untouched.
     std::vector<C_FetchedBundle> fetched;
@@ -463,18 +736,23 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
             if (bundle.m_Failure.failed())
                 report.m_Failures.emplace_back(bundle.m_LocalPath, bundle.m_Failure);
 
-    // The bundles about to be renamed aside are listed first, so that a kill
-    // from here on is put right at the next start.
-    const fs::path journal = root / INSTALLATION_JOURNAL;
+    // The bundles about to be set aside and the new ones are listed first,
+    // so that a kill from here on is put right at the next start.
+    C_Journal journal;
     if (!report.m_Cancelled && report.m_Failures.empty())
     {
+        journal.m_SetAside = bundlesToBackUp(root, categories);
+        for (std::size_t i = 0; i < fetched.size(); ++i)
+            journal.m_New.emplace_back(relativePaths[i], fs::path(fetched[i].m_Temporary).filename().string());
         try
         {
-            writeJournal(journal, bundlesToBackUp(root, categories));
+            writeJournal(journalFile, journal);
         }
         catch (const std::exception& e)
         {
-            report.m_Failures.emplace_back(journal.string(), failure(InstallProblem::NotWritten, e.what()));
+            // Its rename may have been done: no bundle moved, no journal stays.
+            removeQuietly(journalFile);
+            report.m_Failures.emplace_back(journalFile.string(), failure(InstallProblem::NotWritten, e.what()));
         }
     }
     // All or nothing: what was fetched goes again, with the folders made for it.
@@ -486,80 +764,76 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
         return report;
     }
 
-    const std::vector<std::string> backupFailures = backupBundleFiles(userDataBasePath, categories);
-    report.m_BackupFailures.insert(report.m_BackupFailures.end(), backupFailures.begin(), backupFailures.end());
-    for (const C_FetchedBundle& bundle : fetched)
+    // From here a failure undoes every step made: the user database keeps
+    // the old set whole.
+    std::vector<std::string> problems = backupBundleFiles(userDataBasePath, categories);
+    if (problems.empty())
     {
-        const C_InstallFailure placed = placeFetchedBundle(bundle);
-        if (placed.failed())
-            report.m_Failures.emplace_back(bundle.m_LocalPath, placed);
+        journal.m_Placing = true;
+        try
+        {
+            writeJournal(journalFile, journal);
+        }
+        catch (const std::exception& e)
+        {
+            problems.push_back(journalFile.string() + " : " + e.what());
+        }
     }
-    // The new names on the disk before the journal goes.
-    for (const fs::path& folder : foldersToFlush(fetched))
-        flushFolder(folder, report.m_BackupFailures);
-    removeJournal(journal, report.m_BackupFailures);
+    for (std::size_t i = 0; i < fetched.size() && problems.empty() && report.m_Failures.empty(); ++i)
+    {
+        if (const int error = renameFlushed(fetched[i].m_Temporary, fetched[i].m_LocalPath))
+            report.m_Failures.emplace_back(fetched[i].m_LocalPath,
+                                           failure(InstallProblem::NotWritten, "cannot replace the file : " +
+                                                                                   systemMessage(error)));
+        else
+            for (const fs::path& folder : foldersToFlush({fetched[i]}))
+                flushFolder(folder, problems);
+    }
+    if (!problems.empty() || !report.m_Failures.empty())
+    {
+        report.m_BackupFailures.insert(report.m_BackupFailures.end(), problems.begin(), problems.end());
+        undoInstallation(root, journal, report.m_NotPutBack);
+        flushJournalFolders(root, journal, report.m_NotPutBack);
+        if (report.m_NotPutBack.empty())
+            removeJournal(journalFile, report.m_NotPutBack);
+        for (auto bundle = fetched.rbegin(); bundle != fetched.rend(); ++bundle)
+            discardFetchedBundle(*bundle);
+        report.m_ChangedNothing = report.m_NotPutBack.empty();
+        return report;
+    }
+    removeJournal(journalFile, report.m_BackupFailures);
     return report;
 }
 
 std::vector<std::string> restoreInterruptedInstallation(const std::string& userDataBasePath)
 {
-    std::vector<std::string> failures;
     const fs::path root(userDataBasePath);
     const fs::path journal = root / INSTALLATION_JOURNAL;
     if (isMissing(journal))
         return restoreEmptiedCategories(userDataBasePath);
-    std::vector<std::string> bundles;
     try
     {
-        CatalogueFiles::readFile(journal.string(), true, [&bundles](std::istream& in) {
-            std::string line;
-            while (std::getline(in, line))
-                bundles.push_back(line);
-        });
+        return settleJournal(root, readJournal(journal));
     }
     catch (const std::exception& e)
     {
-        failures.push_back(journal.string() + " : " + e.what());
-        return failures;
+        return {journal.string() + " : " + e.what()};
     }
-    for (const std::string& bundle : bundles)
-    {
-        // Only a bundle file of a category folder is put back, whatever the
-        // journal holds.
-        const fs::path relative(bundle);
-        const std::string category = relative.parent_path().string();
-        const std::string name = relative.filename().string();
-        try
-        {
-            CatalogueFiles::checkFileName(category, name);
-        }
-        catch (const std::exception&)
-        {
-            continue;
-        }
-        if (kindOfCategory(category) == nullptr || relative.extension() != BUNDLE_EXTENSION)
-            continue;
-        std::string failure;
-        if (!restoreBackup(root / category / name, failure))
-            failures.push_back(failure);
-    }
-    if (failures.empty())
-        removeJournal(journal, failures);
-    return failures;
 }
 
 std::vector<std::string> restoreEmptiedCategories(const std::string& userDataBasePath)
 {
     std::vector<std::string> failures;
+    // A category left without bundles beside categories holding some is
+    // what a whole installation whose set lacks that category leaves: it
+    // stays so.
+    for (const Kind& kind : serverKinds())
+        for (const fs::path& entry : entriesOf(fs::path(userDataBasePath) / kind.m_Category))
+            if (entry.extension() == BUNDLE_EXTENSION)
+                return failures;
     for (const Kind& kind : serverKinds())
     {
-        const std::vector<fs::path> entries = entriesOf(fs::path(userDataBasePath) / kind.m_Category);
-        const bool holdsABundle = std::any_of(entries.begin(), entries.end(), [](const fs::path& entry) {
-            return entry.extension() == BUNDLE_EXTENSION;
-        });
-        if (holdsABundle)
-            continue;
-        for (const fs::path& entry : entries)
+        for (const fs::path& entry : entriesOf(fs::path(userDataBasePath) / kind.m_Category))
         {
             if (entry.extension() != BACKUP_EXTENSION)
                 continue;
@@ -573,6 +847,11 @@ std::vector<std::string> restoreEmptiedCategories(const std::string& userDataBas
         }
     }
     return failures;
+}
+
+bool isStorableFileName(const std::string& name)
+{
+    return !name.empty() && name.size() <= MAX_FILE_NAME_BYTES;
 }
 
 bool isDownloadTemporaryName(const std::string& name)
@@ -607,10 +886,16 @@ std::vector<std::string> tidyUserDataBase(const std::string& userDataBasePath, c
                                           std::time_t staleBefore)
 {
     std::vector<std::string> failures = restoreInterruptedInstallation(userDataBasePath);
-    std::vector<fs::path> folders{fs::path(userDataBasePath)};
-    for (const fs::path& entry : entriesOf(userDataBasePath))
-        if (isDirectory(entry))
-            folders.push_back(entry);
+    std::vector<fs::path> folders;
+    // A journal that could not be settled may still need the downloads it
+    // names: the database's temporary files stay until it is.
+    if (isMissing(fs::path(userDataBasePath) / INSTALLATION_JOURNAL))
+    {
+        folders.emplace_back(userDataBasePath);
+        for (const fs::path& entry : entriesOf(userDataBasePath))
+            if (isDirectory(entry))
+                folders.push_back(entry);
+    }
     if (!preferencesPath.empty())
         folders.emplace_back(preferencesPath);
     for (const fs::path& folder : folders)

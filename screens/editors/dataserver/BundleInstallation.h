@@ -64,6 +64,9 @@ struct C_InstallFailure
     long m_Status = NO_ANSWER;
     // The cause in the system's words, for the error output.
     std::string m_Detail;
+    // The reason the transfer library gives for a failed transfer (a refused
+    // certificate's, say), for the user; empty when it gives none.
+    std::string m_TransferDetail;
 
     bool failed() const { return m_Problem != InstallProblem::None; }
 };
@@ -120,42 +123,64 @@ struct C_InstallReport
     std::vector<std::string> m_BackupFailures;
     // (local path, failure) of each bundle that was not installed.
     std::vector<std::pair<std::string, C_InstallFailure>> m_Failures;
+    // After a failure once bundles had moved: the entries that could not be
+    // put back (the journal then stays, and the next start tries again).
+    std::vector<std::string> m_NotPutBack;
 };
 
 // Installs the (local path, URL) bundles of an account into the category
 // folders below userDataBasePath, all or nothing. First what an interrupted
-// installation left is put right (restoreInterruptedInstallation) and the
-// folders' stale temporary files are removed (removeStaleTemporaryFiles);
-// then every bundle is fetched. When progress cancels, or when any bundle
-// failed (each failure is reported), the fetched files and the folders made
-// for them are removed and nothing else changes. Otherwise the renamed
-// bundles are listed in the installation journal, the bundles of the
-// categories are renamed aside (backupBundleFiles) and each fetched bundle
-// takes its place; then the journal goes. credentialsFor gives the
-// credentials sent with a URL (empty for none).
+// installation left is put right (restoreInterruptedInstallation; when it
+// cannot be, nothing is done) and the folders' stale temporary files are
+// removed (removeStaleTemporaryFiles). A local path that is not a bundle file
+// of a category folder, or whose name the file system cannot take, stops the
+// installation before anything is fetched. Then every bundle is fetched. When
+// progress cancels, or when any bundle failed (each failure is reported), the
+// fetched files and the folders made for them are removed and nothing else
+// changes. Otherwise the installation journal lists the bundles to set aside
+// and the new ones with their downloads; the bundles of the categories are
+// renamed aside (backupBundleFiles); the journal says so, and each fetched
+// bundle takes its place, its folder flushed; then the journal goes. A
+// failure from the setting aside on puts every bundle back as it was before
+// the report is made. credentialsFor gives the credentials sent with a URL
+// (empty for none).
 C_InstallReport installBundles(const std::string& userDataBasePath, const std::vector<std::string>& categories,
                                const std::vector<std::pair<std::string, std::string>>& files,
                                const std::function<std::string(const std::string&)>& credentialsFor,
                                long long maxBytes, const InstallProgress& progress);
 
-// The installation journal in the user database directory: it lists, while
-// an installation puts its bundles in place, the bundles it renamed aside.
+// The installation journal in the user database directory: while an
+// installation moves bundles it lists the bundles it sets aside, the new
+// bundles with the downloads that take their place, and whether every
+// bundle was set aside already.
 extern const char* const INSTALLATION_JOURNAL; // ".orventa-installation.journal"
 
-// When the journal is there, an installation was interrupted between its
-// backup and its end: every listed bundle that is missing gets its backup
-// back (flushed as an installation's renames are), then the journal is removed. Without a journal, restoreEmptiedCategories
-// runs instead. Returns one text per entry that could not be put back (the
-// journal then stays for the next try).
+// When the journal is there, an installation was interrupted after it wrote
+// it, and the user database gets the old set or the new set of bundles back,
+// never a mix. Once every bundle was set aside and every new one is placed or
+// still downloaded, the installation is finished (the rest placed); otherwise
+// it is undone (the new bundles placed so far and the downloads removed,
+// every bundle set aside back under its name). Every move is flushed as an
+// installation's renames are; then the journal is removed. A journal of an
+// earlier version (the bundles set aside only) is undone: a bundle it does
+// not list was placed by it and goes. Without a journal,
+// restoreEmptiedCategories runs instead. Returns one text per entry that
+// could not be put right (the journal then stays for the next try).
 std::vector<std::string> restoreInterruptedInstallation(const std::string& userDataBasePath);
 
-// A category folder that holds "*.backup" files and no "*.bundle" at all is
-// what an installation killed between its backup and its downloads leaves
-// (an installation of an earlier version wrote no journal): each backup named
-// as a bundle of the folder's kind is put back under its bundle name. A
-// folder holding a bundle keeps its backups. Returns one text per backup that
-// could not be put back.
+// A user database whose category folders hold "*.backup" files and no
+// "*.bundle" at all is what an installation of an earlier version (which
+// wrote no journal) leaves when it was killed between its backup and its
+// first placed bundle: each backup named as a bundle of its folder's kind is
+// put back under its bundle name. Once any category holds a bundle nothing is
+// put back: a category left without bundles beside others that hold some is
+// what a whole installation whose set lacks that category leaves. Returns one
+// text per backup that could not be put back.
 std::vector<std::string> restoreEmptiedCategories(const std::string& userDataBasePath);
+
+// True when the file systems take name as a file name: not empty and at most
+// 255 bytes long (a bundle's backup name is as long as its own).
+bool isStorableFileName(const std::string& name);
 
 // True for the name of an installation's temporary download file:
 // ".download-" + CatalogueFiles::TEMPORARY_NAME_TAIL filled in.
@@ -169,8 +194,9 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder, st
 
 // What a killed program leaves in the user's folders, put right: an
 // interrupted installation (restoreInterruptedInstallation), and the stale
-// temporary files of the user database directory, of each of its folders and
-// of the preferences folder.
+// temporary files of the user database directory and of each of its folders
+// (kept while the journal could not be settled: it may need them), and of
+// the preferences folder.
 std::vector<std::string> tidyUserDataBase(const std::string& userDataBasePath, const std::string& preferencesPath,
                                           std::time_t staleBefore);
 

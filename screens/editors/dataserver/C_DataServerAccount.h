@@ -20,7 +20,14 @@ public:
     // (local file path, URL) of each bundle file of the account, in the
     // answer's order.
     std::vector<std::pair<std::string, std::string>> m_BundleFiles;
-    // The relative paths of the answer's list that were refused (not a
-    // bundle of a category folder's kind), in the answer's order.
-    std::vector<std::string> m_RefusedFiles;
+    // Why a pair of the answer's list was refused.
+    enum class Refusal
+    {
+        NotABundleName, // not a bundle of a category folder's kind
+        NameTooLong,    // longer than the file system takes
+        NotSecure       // its address is not an https one
+    };
+    // The relative paths of the answer's list that were refused, with why,
+    // in the answer's order.
+    std::vector<std::pair<std::string, Refusal>> m_RefusedFiles;
 };

@@ -25,7 +25,6 @@ const int HEIGHT = 300;
 const std::string NO_DATABASE = "none";
 // The platform name the server knows the program's downloads by.
 const std::string PLATFORM = "WIN32";
-const double MEGABYTE = 1.0e6;
 
 // While an installation runs the dialog is the program's modal window: the
 // other windows take no click, key or close request (the user cannot start
@@ -164,6 +163,7 @@ void C_OrventaTavrellDataIhm::setLabels()
     m_PasswordInput->setLabel(getString("LABEL_TAVRELL_LOGIN_PASS"));
     m_BadPasswordMessage->setLabel(getString("LABEL_TAVRELL_BAD_PASSWORD"));
     m_ConnectionFailedMessage->setLabel(getString(m_ConnectionFailureKey));
+    m_ConnectionFailedMessage->setTooltip(m_ConnectionFailureReason);
     m_LoginButton->setLabel(getString("LABEL_TAVRELL_LOGIN_ACTION"));
     m_LogoutButton->setLabel(getString("LABEL_TAVRELL_LOGOUT_ACTION"));
     m_NoAccountLink->setLabel(getString("LABEL_TAVRELL_NO_ACCOUNT_YET"));
@@ -359,13 +359,15 @@ void C_OrventaTavrellDataIhm::login()
     else if (answer.m_Status == 401)
         m_BadPasswordMessage->show();
     else
-        showConnectionFailure(answer.m_Failure);
+        showConnectionFailure(answer);
 }
 
-void C_OrventaTavrellDataIhm::showConnectionFailure(DataServer::TransferFailure failure)
+void C_OrventaTavrellDataIhm::showConnectionFailure(const DataServer::C_TransferResult& answer)
 {
-    // A limit that ended the exchange is named; anything else is a failed connection.
-    switch (failure)
+    // A limit that ended the exchange, or a refused certificate, is named;
+    // anything else is a failed connection.
+    m_ConnectionFailureReason.clear();
+    switch (answer.m_Failure)
     {
     case DataServer::TransferFailure::TimedOut:
         m_ConnectionFailureKey = "LABEL_TAVRELL_SERVER_TOO_SLOW";
@@ -376,11 +378,20 @@ void C_OrventaTavrellDataIhm::showConnectionFailure(DataServer::TransferFailure 
     case DataServer::TransferFailure::TooManyRedirects:
         m_ConnectionFailureKey = "LABEL_TAVRELL_TOO_MANY_REDIRECTS";
         break;
+    case DataServer::TransferFailure::Certificate:
+        m_ConnectionFailureKey = "LABEL_TAVRELL_CERTIFICATE_REFUSED";
+        m_ConnectionFailureReason = answer.m_Detail;
+        break;
     default:
         m_ConnectionFailureKey = "LABEL_TAVRELL_CONNECTION_FAILED";
         break;
     }
+    // The message names the failure; the transfer library's reason, which
+    // does not fit beside it, is its tooltip and goes to the error output.
     m_ConnectionFailedMessage->setLabel(getString(m_ConnectionFailureKey));
+    m_ConnectionFailedMessage->setTooltip(m_ConnectionFailureReason);
+    if (!m_ConnectionFailureReason.empty())
+        std::cout << "Error : connection error : " << m_ConnectionFailureReason << std::endl;
     m_ConnectionFailedMessage->show();
 }
 
@@ -406,8 +417,8 @@ C_OrventaTavrellDataIhm::BundleFiles C_OrventaTavrellDataIhm::parseBundleUrls(co
 
 void C_OrventaTavrellDataIhm::printRefusedFiles() const
 {
-    for (const std::string& refused : m_Account.m_RefusedFiles)
-        std::cout << "Error : bundle refused : " << refused << std::endl;
+    for (const auto& refused : m_Account.m_RefusedFiles)
+        std::cout << "Error : bundle refused : " << refused.first << std::endl;
 }
 
 void C_OrventaTavrellDataIhm::onLogout()
@@ -446,7 +457,8 @@ bool C_OrventaTavrellDataIhm::showInstallProgress(std::size_t index, std::size_t
 {
     m_InstallProgress->value(static_cast<float>(100.0 * DataServer::transferFraction(received, expected)));
     m_InstallProgress->setLabel(std::to_string(index + 1) + "/" + std::to_string(count) + "   " +
-                                DataServer::transferProgressText(received, expected, MEGABYTE,
+                                DataServer::transferProgressText(received, expected,
+                                                                 getString("LABEL_TAVRELL_KILOBYTES"),
                                                                  getString("LABEL_TAVRELL_MEGABYTES")));
     Fl::check();
     return !m_CancelRequested;
@@ -506,8 +518,24 @@ std::string C_OrventaTavrellDataIhm::failureText(const DataServer::C_InstallFail
         return getString("LABEL_TAVRELL_FILE_NOT_WRITTEN");
     case TransferFailure::Refused:
         return getString("LABEL_TAVRELL_FILE_REDIRECT_REFUSED");
+    case TransferFailure::Certificate:
+        return getString("LABEL_TAVRELL_FILE_CERTIFICATE_REFUSED") +
+               (failure.m_TransferDetail.empty() ? std::string() : " (" + failure.m_TransferDetail + ")");
     default:
         return getString("LABEL_TAVRELL_FILE_NO_ANSWER");
+    }
+}
+
+std::string C_OrventaTavrellDataIhm::refusalText(C_DataServerAccount::Refusal refusal)
+{
+    switch (refusal)
+    {
+    case C_DataServerAccount::Refusal::NameTooLong:
+        return getString("LABEL_TAVRELL_FILE_NAME_TOO_LONG");
+    case C_DataServerAccount::Refusal::NotSecure:
+        return getString("LABEL_TAVRELL_FILE_NOT_SECURE");
+    default:
+        return getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME");
     }
 }
 
@@ -528,23 +556,30 @@ void C_OrventaTavrellDataIhm::onInstallDatabase()
             std::cout << "Error : bundle not backed up : " << failure << std::endl;
             failed += "\n" + failure;
         }
-        for (const std::string& refused : m_Account.m_RefusedFiles)
-            failed += "\n" + refused + " : " + getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME");
+        for (const auto& refused : m_Account.m_RefusedFiles)
+            failed += "\n" + refused.first + " : " + refusalText(refused.second);
         for (const auto& file : report.m_Failures)
         {
             std::cout << "Error : bundle not installed : " << file.first << " : " << file.second.m_Detail
                       << std::endl;
             failed += "\n" + file.first + " : " + failureText(file.second);
         }
+        for (const std::string& entry : report.m_NotPutBack)
+        {
+            std::cout << "Error : bundle not put back : " << entry << std::endl;
+            failed += "\n" + entry;
+        }
         if (failed.empty())
             showInstalledState();
         else
         {
             showDatabaseAvailableState();
-            // Nothing installed, or the bundles in place but some files not.
-            UserDialogs::alert(getString(report.m_ChangedNothing ? "LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED"
-                                                                 : "LABEL_TAVRELL_DB_INSTALL_FAILED") +
-                               failed);
+            // Nothing changed; or a failure whose undoing did not end (the
+            // next start ends it); or the bundles in place without some files.
+            const char* key = report.m_ChangedNothing          ? "LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED"
+                              : !report.m_NotPutBack.empty() ? "LABEL_TAVRELL_DB_INSTALL_NOT_PUT_BACK"
+                                                             : "LABEL_TAVRELL_DB_INSTALL_FAILED";
+            UserDialogs::alert(getString(key) + failed);
         }
         notifyOwner();
     });

@@ -123,12 +123,14 @@ private:
     // user id ":" password, as read at the last login.
     std::string credentials() const;
     // Shows why the login got no usable answer.
-    void showConnectionFailure(DataServer::TransferFailure failure);
+    void showConnectionFailure(const DataServer::C_TransferResult& answer);
     // Downloads and installs the account's bundles with the progress shown.
     DataServer::C_InstallReport runInstallation();
     void showInstallingState(bool installing);
     // The text telling why a bundle was not installed.
     std::string failureText(const DataServer::C_InstallFailure& failure);
+    // The text telling why a pair of the account's list was refused.
+    std::string refusalText(C_DataServerAccount::Refusal refusal);
 
     C_DataServerAccount m_Account;
     std::string m_ServerUrl;
@@ -159,6 +161,9 @@ private:
     std::string m_Password;
     // The label the connection-failure message shows.
     std::string m_ConnectionFailureKey;
+    // The transfer library's reason for it, when it names one (a refused
+    // certificate's): the message's tooltip.
+    std::string m_ConnectionFailureReason;
     bool m_Installing;
     bool m_CancelRequested;
 

@@ -23,8 +23,9 @@ bool readVersionAnswer(const std::string& body, std::string& version, std::strin
 
 bool readBundleUrls(const std::string& line, const std::vector<std::string>& categories,
                     const std::string& userDataBasePath, std::vector<std::pair<std::string, std::string>>& files,
-                    std::vector<std::string>* refused)
+                    std::vector<std::pair<std::string, C_DataServerAccount::Refusal>>* refused)
 {
+    using Refusal = C_DataServerAccount::Refusal;
     files.clear();
     if (refused != nullptr)
         refused->clear();
@@ -50,13 +51,23 @@ bool readBundleUrls(const std::string& line, const std::vector<std::string>& cat
         {
             kept = false;
         }
+        Refusal refusal = Refusal::NotABundleName;
         if (kept && isBundleNameOfCategory(folder, name))
+        {
+            // A name the file system cannot take would fail only once the
+            // bundles are set aside; a bundle comes over verified https only.
+            refusal = !isStorableFileName(name) ? Refusal::NameTooLong : Refusal::NotSecure;
+            kept = isStorableFileName(name) && isSecureUrl(fields[i + 1]);
+        }
+        else
+            kept = false;
+        if (kept)
             // Built from the checked folder and name, so that one file has one
             // path whatever separators the line doubled ("Modules//a...").
             files.emplace_back(CatalogueFiles::appendPath(CatalogueFiles::appendPath(userDataBasePath, folder), name),
                                fields[i + 1]);
         else if (refused != nullptr && !fields[i].empty())
-            refused->push_back(fields[i]);
+            refused->emplace_back(fields[i], refusal);
     }
     return true;
 }

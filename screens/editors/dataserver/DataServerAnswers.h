@@ -17,12 +17,13 @@ bool readVersionAnswer(const std::string& body, std::string& version, std::strin
 // The bundle files of a login answer's fourth line: pairs of a path relative
 // to the user database directory ("Category/file.bundle") and a URL, separated
 // by blanks. A pair whose folder is not one of categories, whose file name
-// would leave that folder or whose name is not a bundle of that category is
-// left out, and its path added to refused when given. False (and no file) for
-// an odd number of fields; an empty line gives no file.
+// would leave that folder, is not a bundle of that category or is longer than
+// the file system takes, or whose URL is not an https one, is left out, and
+// its path added to refused with why when given. False (and no file) for an
+// odd number of fields; an empty line gives no file.
 bool readBundleUrls(const std::string& line, const std::vector<std::string>& categories,
                     const std::string& userDataBasePath, std::vector<std::pair<std::string, std::string>>& files,
-                    std::vector<std::string>* refused = nullptr);
+                    std::vector<std::pair<std::string, C_DataServerAccount::Refusal>>* refused = nullptr);
 
 // The login answer holds seven lines: the database name, its detail, a line
 // not read, the bundle files, and three more lines not read. False, and the

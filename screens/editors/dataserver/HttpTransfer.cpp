@@ -79,8 +79,21 @@ struct Sink
     FILE* m_File = nullptr;
     long long m_Limit = 0;
     long long m_Received = 0;
+    long long m_HeaderBytes = 0;
     bool m_TooLarge = false;
 };
+
+// Counts the answers' header bytes: beyond their limit the transfer ends.
+std::size_t countHeader(const char*, std::size_t size, std::size_t count, Sink* sink)
+{
+    sink->m_HeaderBytes += static_cast<long long>(size * count);
+    if (sink->m_HeaderBytes > limits().m_HeaderBytes)
+    {
+        sink->m_TooLarge = true;
+        return 0;
+    }
+    return size * count;
+}
 
 std::size_t writeToSink(const char* data, std::size_t size, std::size_t count, Sink* sink)
 {
@@ -106,6 +119,8 @@ TransferFailure failureOf(CURLcode code, const Sink& sink)
     case CURLE_OPERATION_TIMEDOUT:
         return TransferFailure::TimedOut;
     case CURLE_FILESIZE_EXCEEDED:
+    // libcurl's own bound of one header line (its buffer refuses to grow).
+    case CURLE_OUT_OF_MEMORY:
         return TransferFailure::TooLarge;
     case CURLE_TOO_MANY_REDIRECTS:
         return TransferFailure::TooManyRedirects;
@@ -113,6 +128,9 @@ TransferFailure failureOf(CURLcode code, const Sink& sink)
         return TransferFailure::Refused;
     case CURLE_ABORTED_BY_CALLBACK:
         return TransferFailure::Cancelled;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_ISSUER_ERROR:
+        return TransferFailure::Certificate;
     case CURLE_WRITE_ERROR:
         return sink.m_TooLarge ? TransferFailure::TooLarge : TransferFailure::NotWritten;
     default:
@@ -164,12 +182,13 @@ CURLcode performWithProgress(CURL* handle, const Sink& sink, const TransferProgr
 // Sets up and runs one transfer into sink. The status of the final answer,
 // or NO_ANSWER and why no complete answer came back.
 C_TransferResult perform(const std::string& url, const std::string& credentials, const std::string& postFields,
-                         long totalTimeoutMs, Sink& sink, const TransferProgress& progress)
+                         long totalTimeoutMs, bool secureOnly, Sink& sink, const TransferProgress& progress)
 {
     C_TransferResult refused;
     refused.m_Failure = TransferFailure::Refused;
     // Credentials go nowhere but to an https server whose certificate is checked.
-    if (!isWebUrl(url) || (!credentials.empty() && !isSecureUrl(url)))
+    secureOnly = secureOnly || !credentials.empty();
+    if (!isWebUrl(url) || (secureOnly && !isSecureUrl(url)))
         return refused;
     CurlHandle owned(curl_easy_init());
     if (!owned)
@@ -185,7 +204,7 @@ C_TransferResult perform(const std::string& url, const std::string& credentials,
     // The addresses come from the preferences and from the server's answers:
     // nothing but the web protocols, and https only where credentials travel,
     // redirections included.
-    const char* protocols = credentials.empty() ? "http,https" : "https";
+    const char* protocols = secureOnly ? "https" : "http,https";
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     if (!credentials.empty())
@@ -207,6 +226,10 @@ C_TransferResult perform(const std::string& url, const std::string& credentials,
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.m_Limit));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &writeToSink);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &countHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &sink);
+    char reason[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeouts().m_ConnectMs);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
     // Time-outs without signals: the GUI thread's signal handling stays as it is.
@@ -215,6 +238,8 @@ C_TransferResult perform(const std::string& url, const std::string& credentials,
     const CURLcode code = progress ? performWithProgress(handle, sink, progress) : curl_easy_perform(handle);
     C_TransferResult result;
     result.m_Failure = failureOf(code, sink);
+    if (result.m_Failure != TransferFailure::None)
+        result.m_Detail = reason[0] != '\0' ? std::string(reason) : std::string(curl_easy_strerror(code));
     // A time-out or a cut connection after the status line must not pass for
     // a complete answer of that status.
     if (result.m_Failure == TransferFailure::None)
@@ -243,7 +268,7 @@ C_TransferResult fetchAnswer(const std::string& url, const std::string& credenti
     sink.m_Body = &body;
     sink.m_Limit = limits().m_AnswerBytes;
     const C_TransferResult result =
-        perform(url, credentials, postFields, timeouts().m_RequestMs, sink, TransferProgress());
+        perform(url, credentials, postFields, timeouts().m_RequestMs, false, sink, TransferProgress());
     // What came of an answer beyond its limit is not kept.
     if (result.m_Failure == TransferFailure::TooLarge)
         std::string().swap(body);
@@ -265,7 +290,7 @@ C_TransferResult fetchToFile(const std::string& url, FILE* file, const std::stri
     Sink sink;
     sink.m_File = file;
     sink.m_Limit = maxBytes > 0 ? maxBytes : limits().m_DownloadBytes;
-    return perform(url, credentials, std::string(), timeouts().m_DownloadMs, sink, progress);
+    return perform(url, credentials, std::string(), timeouts().m_DownloadMs, true, sink, progress);
 }
 
 long httpDownload(const std::string& url, FILE* file, const std::string& credentials, const std::string& postFields)
@@ -273,7 +298,7 @@ long httpDownload(const std::string& url, FILE* file, const std::string& credent
     Sink sink;
     sink.m_File = file;
     sink.m_Limit = limits().m_DownloadBytes;
-    return perform(url, credentials, postFields, timeouts().m_DownloadMs, sink, TransferProgress()).m_Status;
+    return perform(url, credentials, postFields, timeouts().m_DownloadMs, false, sink, TransferProgress()).m_Status;
 }
 
 std::size_t writeToStringCallback(const char* data, std::size_t size, std::size_t count, std::string* body)
@@ -366,6 +391,15 @@ std::string transferProgressText(long long received, long long expected, double 
         return amount(received) + " " + unit;
     const long long percent = static_cast<long long>(std::floor(100.0 * transferFraction(received, expected)));
     return amount(received) + " / " + amount(expected) + " " + unit + " (" + std::to_string(percent) + " %)";
+}
+
+std::string transferProgressText(long long received, long long expected, const std::string& kilobytes,
+                                 const std::string& megabytes)
+{
+    const double MEGABYTE = 1.0e6;
+    const long long size = expected > 0 ? expected : received;
+    return static_cast<double>(size) < MEGABYTE ? transferProgressText(received, expected, 1.0e3, kilobytes)
+                                               : transferProgressText(received, expected, MEGABYTE, megabytes);
 }
 
 int stringToInt(const std::string& text)

@@ -11,7 +11,8 @@
 // never holds the caller for long; a download may report its progress (and be
 // stopped) through a function the caller gives. An answer is held in memory
 // only up to a small limit, a download is written only up to a large one, and
-// only a few redirections are followed. Only http and https are spoken. Credentials are sent only over https with the server's certificate
+// only a few redirections are followed, and the headers of the answers are
+// bounded too. Only http and https are spoken, downloads https only. Credentials are sent only over https with the server's certificate
 // and host name verified: a transfer with credentials to any other URL is
 // refused without a connection, and a redirect never carries them to another
 // host, port or scheme.
@@ -45,6 +46,7 @@ struct C_HttpLimits
     long long m_AnswerBytes = 256 * 1024;              // body of an httpRequest (version and login texts)
     long long m_DownloadBytes = 512LL * 1024 * 1024;   // body of a download
     long m_Redirections = 5;                           // redirections followed by one transfer
+    long long m_HeaderBytes = 64 * 1024;               // the answers' headers of one transfer
 };
 const C_HttpLimits& getHttpLimits();
 void setHttpLimits(const C_HttpLimits& limits);
@@ -56,7 +58,8 @@ enum class TransferFailure
     Refused,          // not a web address, or credentials that would not travel over verified https
     NoAnswer,         // no server, a failed exchange, or an answer cut before its end
     TimedOut,         // the time limit passed
-    TooLarge,         // the body is longer than its limit
+    TooLarge,         // the body, or the headers, are longer than their limit
+    Certificate,      // the server's certificate failed verification (expired, another host, unknown issuer)
     TooManyRedirects, // more redirections than the limit
     Cancelled,        // the caller's progress function stopped it
     NotWritten        // the body could not be written into the caller's file
@@ -68,6 +71,9 @@ struct C_TransferResult
 {
     long m_Status = NO_ANSWER;
     TransferFailure m_Failure = TransferFailure::NoAnswer;
+    // The reason the transfer library gives for a failure (a refused
+    // certificate's, say); empty when it gives none.
+    std::string m_Detail;
 };
 
 // Told, about every 50 ms while a download runs, the bytes received so far
@@ -99,7 +105,8 @@ C_TransferResult fetchAnswer(const std::string& url, const std::string& credenti
 long httpDownload(const std::string& url, FILE* file, const std::string& credentials, const std::string& postFields);
 // The same, with at most maxBytes of body (a longer one ends the transfer;
 // 0 takes the limits' download size), progress told to progress when it is
-// set, and why no complete answer came back.
+// set, and why no complete answer came back. The URL and every redirection
+// must be https: a download never travels in clear.
 C_TransferResult fetchToFile(const std::string& url, FILE* file, const std::string& credentials,
                              long long maxBytes, const TransferProgress& progress);
 
@@ -137,6 +144,11 @@ double transferFraction(long long received, long long expected);
 // one decimal and the unit's symbol: "12.3 MB" while the size is unknown,
 // "12.3 / 45.6 MB (27 %)" once it is (the percentage rounded down).
 std::string transferProgressText(long long received, long long expected, double unitBytes, const std::string& unit);
+// The same in kilobytes (1000 bytes, kilobytes' symbol) while the size, or
+// what came of an unannounced one, is below a megabyte, in megabytes
+// (1000000 bytes) from there on, so that a small file does not show as 0.0.
+std::string transferProgressText(long long received, long long expected, const std::string& kilobytes,
+                                 const std::string& megabytes);
 
 // The decimal integer at the start of text (leading white space skipped, an
 // optional sign); 0 when the text does not begin with a number.

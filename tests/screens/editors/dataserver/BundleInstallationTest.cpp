@@ -16,6 +16,7 @@
 #include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestCertificate.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <ctime>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +64,14 @@ void makeFile(const std::string& path, const std::string& content)
     fs::create_directories(fs::path(path).parent_path());
     TestSupport::writeFile(path, content);
 }
+
+// The test certificate, trusted while the object lives: bundles are
+// downloaded over https only.
+struct SecureDownloads
+{
+    TestSupport::TestCertificate m_Certificate;
+    DataServerTest::TrustedAuthority m_Trust{m_Certificate.certificateFile()};
+};
 
 // The bytes that are no whole bundle: the first half of one.
 std::string half(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
@@ -168,7 +178,8 @@ TEST(InstallBundleFile, ReplacesTheFileOnlyWithAWholeBundleOfItsKind)
     const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 2, "inverter");
     const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
 
-    LocalHttpServer server(LocalHttpServer::response(404, "<html>not found</html>"));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, "<html>not found</html>"), secure.m_Certificate);
     server.setReply("/good", LocalHttpServer::response(200, modules));
     server.setReply("/error", LocalHttpServer::response(500, "oops"));
     server.setReply("/truncated-bundle", LocalHttpServer::response(200, half(modules)));
@@ -234,7 +245,8 @@ TEST(InstallBundleFile, ReplacesTheFileOnlyWithAWholeBundleOfItsKind)
 TEST(InstallBundleFile, AMissingFolderIsCreatedAndAFolderThatCannotBeIsReported)
 {
     const std::string sites = bundleBytes<C_PVSite>("Sites 2010", 1, "site");
-    LocalHttpServer server(LocalHttpServer::response(200, sites));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(200, sites), secure.m_Certificate);
 
     TemporaryDirectory root;
     EXPECT_FALSE(installBundleFile(root.file("Sites/all.sites.bundle"), server.url("/s"), "").failed());
@@ -252,7 +264,8 @@ TEST(InstallBundleFile, AMissingFolderIsCreatedAndAFolderThatCannotBeIsReported)
 TEST(InstallBundleFile, AFileInTheWayIsNotReplacedByAFailedDownload)
 {
     // No backup (the target is not a ".bundle" file): a failed download leaves it as it was.
-    LocalHttpServer server(LocalHttpServer::response(404, "missing"));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), secure.m_Certificate);
     TemporaryDirectory root;
     makeFile(root.file("Modules/eu.modules.dat"), "kept");
     EXPECT_EQ(installBundleFile(root.file("Modules/eu.modules.dat"), server.url("/x"), "").m_Problem,
@@ -264,7 +277,8 @@ TEST(InstallBundleFile, ATargetThatCannotBeReplacedIsReported)
 {
     // A folder with content stands where the bundle goes: the rename is refused.
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 1, "module");
-    LocalHttpServer server(LocalHttpServer::response(200, modules));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(200, modules), secure.m_Certificate);
     TemporaryDirectory root;
     makeFile(root.file("Modules/eu.modules.bundle/inside.txt"), "kept");
     EXPECT_EQ(installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/eu"), "").m_Problem,
@@ -317,7 +331,8 @@ TEST(BundleNames, OnlyTheKindsBundleExtensionPasses)
 TEST(InstallBundleFile, ADownloadBeyondItsLimitLeavesNothing)
 {
     const DataServerTest::SmallLimits limits(4096, 10000);
-    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, ""), secure.m_Certificate);
     server.setReply("/endless", LocalHttpServer::streamed(std::string(4096, 'x'), 100000, 0, -1));
     TemporaryDirectory root;
     const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
@@ -333,7 +348,8 @@ TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)
     const DataServerTest::ShortTimeouts timeouts(3000, 10000, 3000);
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
     const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
-    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, ""), secure.m_Certificate);
     server.setReply("/modules", LocalHttpServer::response(200, modules));
     // The second file comes slowly: the user cancels meanwhile.
     server.setReply("/inverters", LocalHttpServer::streamed(std::string(100, 'i'), 200, 20, 20000));
@@ -489,7 +505,8 @@ TEST(InstallBundles, EveryFileIsOnTheDiskBeforeItsRenameAndItsFolderAfter)
 {
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
     const std::string sites = bundleBytes<C_PVSite>("Europe 2010", 1, "site");
-    LocalHttpServer server(LocalHttpServer::response(404, ""));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(404, ""), secure.m_Certificate);
     server.setReply("/modules", LocalHttpServer::response(200, modules));
     server.setReply("/sites", LocalHttpServer::response(200, sites));
 
@@ -527,7 +544,15 @@ TEST(InstallBundles, EveryFileIsOnTheDiskBeforeItsRenameAndItsFolderAfter)
                fs::path(e.m_Path).filename().string().rfind("." + journal + ".", 0) == 0;
     });
     ASSERT_NE(journalFlushed, events.end());
-    EXPECT_EQ(journalFlushed->m_Contents, "Modules/eu.modules.bundle\nRegulators/r.regulators.bundle\n");
+    // The bundles set aside, one a line as an earlier version wrote them, then
+    // the new ones with the downloads that take their place.
+    const std::string download = "\\.download-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}\\.tmp";
+    EXPECT_TRUE(std::regex_match(journalFlushed->m_Contents,
+                                 std::regex("#orventa installation 2\n"
+                                            "Modules/eu\\.modules\\.bundle\nRegulators/r\\.regulators\\.bundle\n"
+                                            "#new Modules/eu\\.modules\\.bundle " + download + "\n"
+                                            "#new Sites/eu\\.sites\\.bundle " + download + "\n")))
+        << journalFlushed->m_Contents;
     const auto journalInPlace = std::find_if(journalFlushed, events.end(), [&](const FlushEvent& e) {
         return e.m_Folder && e.m_Path == base && e.m_Names.count(journal) != 0;
     });
@@ -598,11 +623,10 @@ TEST(RestoreInterruptedInstallation, EachBundlePutBackIsOnTheDiskBeforeTheJourna
 TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
 {
     // As a kill of an installation that wrote no journal leaves the
-    // database: every bundle renamed aside, the first download done, the
-    // others never started, and a download's temporary file left behind.
+    // database: every bundle renamed aside, no download placed yet, and a
+    // download's temporary file left behind.
     TemporaryDirectory documents;
     const std::string root = documents.file("Database");
-    makeFile(root + "/Batteries/eu.batteries.bundle", "new batteries");
     makeFile(root + "/Batteries/eu.batteries.backup", "old batteries");
     makeFile(root + "/Inverters/eu.inverters.backup", "old inverters");
     makeFile(root + "/Inverters/mine.inverters.backup", "the user's inverters");
@@ -619,8 +643,7 @@ TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
 
     EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
     EXPECT_EQ(DataServerTest::treeContents(root),
-              (std::set<std::string>{"Batteries/", "Batteries/eu.batteries.bundle=new batteries",
-                                     "Batteries/eu.batteries.backup=old batteries", "Inverters/",
+              (std::set<std::string>{"Batteries/", "Batteries/eu.batteries.bundle=old batteries", "Inverters/",
                                      "Inverters/eu.inverters.bundle=old inverters",
                                      "Inverters/mine.inverters.bundle=the user's inverters",
                                      "Inverters/notes.backup=not named as a bundle of the folder",
@@ -633,6 +656,23 @@ TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
     const std::set<std::string> after = DataServerTest::treeContents(root);
     EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
     EXPECT_EQ(DataServerTest::treeContents(root), after);
+}
+
+TEST(TidyUserDataBase, ACategoryAWholeInstallationLeftWithoutBundlesStaysSo)
+{
+    // A whole installation whose set has modules and no regulators: the
+    // regulators stay aside at every start, the set stays whole.
+    TemporaryDirectory documents;
+    const std::string root = documents.file("Database");
+    makeFile(root + "/Modules/eu.modules.bundle", "new modules");
+    makeFile(root + "/Modules/eu.modules.backup", "old modules");
+    makeFile(root + "/Regulators/eu.regulators.backup", "old regulators");
+    const std::set<std::string> before = DataServerTest::treeContents(root);
+    for (int start = 0; start < 2; ++start)
+    {
+        EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty());
+        EXPECT_EQ(DataServerTest::treeContents(root), before);
+    }
 }
 
 TEST(TidyUserDataBase, RemovesOnlyTheProgramsStaleTemporaryFiles)

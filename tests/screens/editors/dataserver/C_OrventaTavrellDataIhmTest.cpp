@@ -599,7 +599,7 @@ TEST_F(DataServerDialogTest, InstallsTheAccountsBundles)
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
     const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
     const std::string oldModules = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
-    LocalHttpServer files(LocalHttpServer::response(200, inverters)); // another origin, plain http
+    LocalHttpServer files(LocalHttpServer::response(200, inverters), m_Certificate); // another origin
     LocalHttpServer server(LocalHttpServer::response(404, "missing"), m_Certificate);
     server.setReply("/files/eu.modules.bundle", LocalHttpServer::response(200, modules));
     const std::string bundleList = "Modules/eu.modules.bundle " + server.url("/files/eu.modules.bundle") +
@@ -952,6 +952,97 @@ TEST_F(DataServerDialogTest, ANameThatIsNoBundleNeverReplacesTheUsersFile)
     // Only the bundle was asked for.
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(server.requests()[1].line(), "GET /b HTTP/1.1");
+}
+
+// A login or a download through a certificate that fails verification says
+// so, with the TLS library's reason, instead of a failed connection or a
+// file the server did not send whole.
+TEST_F(DataServerDialogTest, ARefusedCertificateIsNamedWithItsReason)
+{
+    // Made for another host, and vouched for by nobody the client trusts.
+    const TestSupport::TestCertificate unknown(TestSupport::TestCertificate::Flaw::OtherHost);
+    LocalHttpServer badServer(LocalHttpServer::response(200, loginAnswer("Europe", "2010", "")), unknown);
+    const auto dialog = makeDialog(badServer.url(""));
+    testing::internal::CaptureStdout();
+    logIn(*dialog, "jean", "s3cret");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(loginTabState(*dialog), "connection-failed login no-account inputs-on");
+    EXPECT_EQ(dialog->getConnectionFailedMessage()->getLabel(), dialog->getString("LABEL_TAVRELL_CERTIFICATE_REFUSED"));
+    EXPECT_NE(dialog->getConnectionFailedMessage()->getTooltip().find("certificate"), std::string::npos)
+        << dialog->getConnectionFailedMessage()->getTooltip();
+    EXPECT_NE(printed.find("certificate"), std::string::npos) << printed;
+    // The message fits its box, in each language.
+    const std::string language = I_StringsLocalizer::getCurrentLanguage();
+    for (const char* shown : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(shown);
+        EXPECT_EQ(dialog->getConnectionFailedMessage()->getLabel(),
+                  dialog->getString("LABEL_TAVRELL_CERTIFICATE_REFUSED"));
+        FltkTest::showAndWait(*dialog);
+        const auto misfits = TestSupport::findLabelMisfits(*dialog);
+        EXPECT_TRUE(misfits.empty()) << TestSupport::describeMisfits(shown, misfits);
+        TestSupport::writeScreenshot(*dialog, std::string("OrventaTavrellDataIhm_CertificateRefused_") + shown);
+    }
+    I_StringsLocalizer::setLanguage(language);
+    dialog->hide();
+
+    // A bundle from another origin whose certificate fails too.
+    LocalHttpServer files(LocalHttpServer::response(200, "bundle"), unknown);
+    LocalHttpServer server(LocalHttpServer::response(404, ""), m_Certificate);
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(
+                                      200, loginAnswer("Europe", "2010", "Modules/eu.modules.bundle " + files.url("/eu"))));
+    const auto installing = makeDialog(server.url(""));
+    logInAndInstall(*installing);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& alert = m_Dialogs.m_Alerts[0];
+    const std::string named = m_DataBase.path() + "/Modules/eu.modules.bundle : " +
+                              installing->getString("LABEL_TAVRELL_FILE_CERTIFICATE_REFUSED") + " (";
+    EXPECT_NE(alert.find(named), std::string::npos) << alert;
+    EXPECT_NE(alert.find("certificate", alert.find(named) + named.size()), std::string::npos) << alert;
+}
+
+// A name the file system cannot take, or a plain-http address, is refused
+// with the other refused pairs before anything is fetched or moved; the other
+// bundles install and the message says why each refused one was left out.
+TEST_F(DataServerDialogTest, LongNamesAndPlainAddressesAreRefusedBeforeAnythingMoves)
+{
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
+    LocalHttpServer plain(LocalHttpServer::response(200, inverters));
+    LocalHttpServer server(LocalHttpServer::response(200, modules), m_Certificate);
+    const std::string longest = std::string(255 - std::string(".modules.bundle").size(), 'm') + ".modules.bundle";
+    const std::string tooLong = "m" + longest;
+    const std::string bundleList = "Modules/" + tooLong + " " + server.url("/long") + " Inverters/eu.inverters.bundle " +
+                                   plain.url("/eu") + " Modules/" + longest + " " + server.url("/longest");
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+    const std::string root = m_DataBase.path();
+    const std::string oldModules = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+    const std::string oldInverters = bundleBytes<C_Inverter>("Europe 2009", 1, "old inverter");
+    fs::create_directories(root + "/Modules");
+    fs::create_directories(root + "/Inverters");
+    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", oldModules);
+    TestSupport::writeFile(root + "/Inverters/eu.inverters.bundle", oldInverters);
+
+    const auto dialog = makeDialog(server.url(""));
+    FltkTest::CallbackCounter owner;
+    owner.attach(dialog.get());
+    const std::string printed = logInAndInstall(*dialog);
+
+    EXPECT_NE(printed.find("Error : bundle refused : Modules/" + tooLong), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Error : bundle refused : Inverters/eu.inverters.bundle"), std::string::npos) << printed;
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_FAILED") + "\nModules/" + tooLong +
+                                         " : " + dialog->getString("LABEL_TAVRELL_FILE_NAME_TOO_LONG") +
+                                         "\nInverters/eu.inverters.bundle : " +
+                                         dialog->getString("LABEL_TAVRELL_FILE_NOT_SECURE"));
+    // Only the one bundle kept was asked for, and nothing went in clear.
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests()[1].line(), "GET /longest HTTP/1.1");
+    EXPECT_TRUE(plain.requests().empty());
+    EXPECT_EQ(DataServerTest::treeContents(root),
+              (std::set<std::string>{"Modules/", "Modules/" + longest + "=" + modules,
+                                     "Modules/eu.modules.backup=" + oldModules, "Inverters/",
+                                     "Inverters/eu.inverters.backup=" + oldInverters}));
 }
 
 namespace

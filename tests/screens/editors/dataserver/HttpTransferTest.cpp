@@ -478,7 +478,9 @@ TEST(HttpDownload, LimitsProgressAndCancel)
 {
     const ShortTimeouts timeouts(2000, 5000, 2000);
     const DataServerTest::SmallLimits limits(4096, 64 * 1024);
-    LocalHttpServer server(LocalHttpServer::response(404, "missing"));
+    const TestCertificate certificate;
+    const TrustedAuthority trusted(certificate.certificateFile());
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), certificate);
     server.setReply("/endless", LocalHttpServer::streamed(std::string(4096, 'x'), 100000, 0, -1));
     server.setReply("/sized", LocalHttpServer::streamed(std::string(1000, 's'), 20, 20, 20000));
     server.setReply("/unsized", LocalHttpServer::streamed(std::string(1000, 'u'), 5, 20, -1));
@@ -562,5 +564,124 @@ TEST(TransferProgressText, BytesThenShareOnceTheSizeIsKnown)
     {
         EXPECT_DOUBLE_EQ(transferFraction(c.received, c.expected), c.fraction) << c.text;
         EXPECT_EQ(transferProgressText(c.received, c.expected, 1.0e6, "MB"), c.text);
+    }
+}
+
+// A file under a megabyte shows in kilobytes, a larger one in megabytes: a
+// small file's line never reads "0.0 / 0.0 MB".
+TEST(TransferProgressText, ASmallFileShowsInKilobytes)
+{
+    struct Case
+    {
+        long long received;
+        long long expected;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 1500, "0.0 / 1.5 kB (0 %)"},
+        {500, 1500, "0.5 / 1.5 kB (33 %)"},
+        {999999, 999999, "1000.0 / 1000.0 kB (100 %)"},
+        {250000, 1000000, "0.2 / 1.0 MB (25 %)"},
+        {2500000, 0, "2.5 MB"},
+        {700, 0, "0.7 kB"},
+        {0, 0, "0.0 kB"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(transferProgressText(c.received, c.expected, "kB", "MB"), c.text) << c.received << "/" << c.expected;
+}
+
+// A download travels over https only, its redirections included, whatever
+// the origin; a plain-http address is refused before any connection.
+TEST(HttpDownload, OnlyHttpsAddressesAndRedirections)
+{
+    const ShortTimeouts timeouts(2000, 2000, 2000);
+    const TestCertificate certificate;
+    const TrustedAuthority trusted(certificate.certificateFile());
+    LocalHttpServer plain(LocalHttpServer::response(200, "plain body"));
+    LocalHttpServer other(LocalHttpServer::response(200, "other origin"), certificate);
+    LocalHttpServer server(LocalHttpServer::response(200, "secure body"), certificate);
+    server.setReply("/to-plain", LocalHttpServer::redirect(plain.url("/file")));
+    server.setReply("/to-other", LocalHttpServer::redirect(other.url("/file")));
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        TransferFailure failure;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"https", server.url("/file"), TransferFailure::None, "secure body"},
+        {"https of another origin", server.url("/to-other"), TransferFailure::None, "other origin"},
+        {"plain http", plain.url("/file"), TransferFailure::Refused, ""},
+        {"redirected to plain http", server.url("/to-plain"), TransferFailure::Refused, ""},
+    };
+    TestSupport::TemporaryDirectory folder;
+    for (const Case& c : cases)
+    {
+        const std::string path = folder.file("download.bin");
+        FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const C_TransferResult result = fetchToFile(c.url, file, "", 0, TransferProgress());
+        std::fclose(file);
+        EXPECT_EQ(result.m_Failure, c.failure) << c.name;
+        EXPECT_EQ(TestSupport::readFile(path), c.body) << c.name;
+    }
+    EXPECT_TRUE(plain.requests().empty());
+}
+
+// A failure says what it is: a certificate that fails verification is named
+// so, with the TLS library's reason; headers beyond their limit make an
+// answer too large, as a body beyond its limit does.
+TEST(HttpRequest, FailuresSayWhatTheyAre)
+{
+    const ShortTimeouts timeouts(3000, 3000, 3000);
+    const TestCertificate trustedCertificate;
+    const TestCertificate expired(TestCertificate::Flaw::Expired);
+    const TestCertificate otherHost(TestCertificate::Flaw::OtherHost);
+    const std::string manyHeaders = [] {
+        std::string head = "HTTP/1.1 200 OK\r\n";
+        for (int i = 0; i < 200; ++i)
+            head += "X-Filler-" + std::to_string(i) + ": " + std::string(1000, 'h') + "\r\n";
+        return head + "Content-Length: 2\r\nConnection: close\r\n\r\nok";
+    }();
+    const std::string oneLongHeader =
+        "HTTP/1.1 200 OK\r\nX-Long: " + std::string(200000, 'l') + "\r\nContent-Length: 2\r\n\r\nok";
+    struct Case
+    {
+        const char* name;
+        const TestCertificate& certificate;
+        const TestCertificate& trusted;
+        std::string answer;
+        TransferFailure failure;
+        const char* reasonHolds; // a word of the library's reason; empty: none checked
+    };
+    const Case cases[] = {
+        {"expired", expired, expired, LocalHttpServer::response(200, "x"), TransferFailure::Certificate, "expired"},
+        {"another host's", otherHost, otherHost, LocalHttpServer::response(200, "x"), TransferFailure::Certificate,
+         "host"},
+        {"self-signed, vouched for by nobody", trustedCertificate, otherHost, LocalHttpServer::response(200, "x"),
+         TransferFailure::Certificate, "certificate"},
+        {"many headers", trustedCertificate, trustedCertificate, manyHeaders, TransferFailure::TooLarge, ""},
+        {"one header too long", trustedCertificate, trustedCertificate, oneLongHeader, TransferFailure::TooLarge, ""},
+    };
+    for (const Case& c : cases)
+    {
+        const TrustedAuthority trusted(c.trusted.certificateFile());
+        LocalHttpServer server(c.answer, c.certificate);
+        std::string body;
+        const C_TransferResult answer = fetchAnswer(server.url("/account"), "user:secret", "", body);
+        EXPECT_EQ(answer.m_Failure, c.failure) << c.name << ": " << answer.m_Detail;
+        EXPECT_EQ(answer.m_Status, NO_ANSWER) << c.name;
+        if (*c.reasonHolds != '\0')
+        {
+            EXPECT_NE(answer.m_Detail.find(c.reasonHolds), std::string::npos) << c.name << ": " << answer.m_Detail;
+        }
+
+        // A download through the same server fails the same way.
+        TestSupport::TemporaryDirectory folder;
+        FILE* file = std::fopen(folder.file("f").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(fetchToFile(server.url("/f"), file, "", 0, TransferProgress()).m_Failure, c.failure) << c.name;
+        std::fclose(file);
     }
 }
