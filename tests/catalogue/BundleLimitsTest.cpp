@@ -8,19 +8,15 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/CatalogueFiles.h"
 #include "model/pv/C_PVModule.h"
+#include "support/BundleBytes.h"
 #include "support/BundleLimits.h"
 #include "support/TestSupport.h"
 
-#include <boost/iostreams/copy.hpp>
-#include <boost/iostreams/filter/bzip2.hpp>
-#include <boost/iostreams/filtering_stream.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,29 +40,12 @@ void writeModules(const std::string& path, int count)
     bundle.saveToFile(path);
 }
 
-// The decompressed content of a bzip2 file, read with the library directly.
+// The decompressed content of a bundle file.
 std::string decompressedContent(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    boost::iostreams::filtering_istream in;
-    in.push(boost::iostreams::bzip2_decompressor());
-    in.push(file);
-    std::ostringstream out(std::ios::binary);
-    boost::iostreams::copy(in, out);
-    return out.str();
+    return TestSupport::bzip2Decompress(TestSupport::readFile(path));
 }
-
-std::string compress(const std::string& plain)
-{
-    std::ostringstream out(std::ios::binary);
-    {
-        boost::iostreams::filtering_ostream filter;
-        filter.push(boost::iostreams::bzip2_compressor());
-        filter.push(out);
-        filter << plain;
-    }
-    return out.str();
-}
+using TestSupport::bzip2Compress;
 
 // How one bundle file is read: into the bundle's vector, handed over object by
 // object (the selectors at start), or checked (the installation).
@@ -134,14 +113,33 @@ ReadOutcome readModules(const std::string& path, ReadWay way)
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// With an empty limit: path read whole, as objects objects (a check tells no
+// count). Otherwise: refused beyond its limits, naming path and the limit.
+void expectOutcome(const ReadOutcome& outcome, ReadWay way, const std::string& path, std::size_t objects,
+                   const std::string& limit)
+{
+    if (limit.empty())
+    {
+        EXPECT_EQ(outcome.m_Failure, "");
+        if (way != ReadWay::Checked)
+        {
+            EXPECT_EQ(outcome.m_Objects, objects);
+        }
+        return;
+    }
+    EXPECT_TRUE(outcome.m_BeyondLimits) << outcome.m_Failure;
+    EXPECT_TRUE(contains(outcome.m_Failure, path)) << outcome.m_Failure;
+    EXPECT_TRUE(contains(outcome.m_Failure, " " + limit + " ")) << outcome.m_Failure;
+}
+
 // A bundle of modules whose header announces count objects but holds one.
 std::string modulesAnnouncing(const std::string& onePlain, std::uint32_t count)
 {
     // After the archive header (27 bytes: signature, version, flags), the bundle's
     // class information, the identifier "limits", the vector's class information,
     // then the count: one size byte and one magnitude byte for 1.
-    const std::string header = std::string("\x01\x16", 2) + "serialization::archive" + std::string("\x01\x12\x00", 3);
-    const std::string head = header + std::string("\x00\x00\x01\x06", 4) + "limits" + std::string("\x00\x00", 2);
+    const std::string head =
+        TestSupport::BUNDLE_ARCHIVE_HEADER + std::string("\x00\x00\x01\x06", 4) + "limits" + std::string("\x00\x00", 2);
     EXPECT_EQ(onePlain.substr(0, head.size() + 2), head + std::string("\x01\x01", 2));
     std::string announced = head + "\x04";
     for (int i = 0; i < 4; ++i)
@@ -157,27 +155,25 @@ TEST(BundleLimits, MoreObjectsThanTheLimitAreRefusedOnTheirCountNamingFileAndLim
     writeModules(folder.file("fifty-one.modules.bundle"), 51);
     writeModules(folder.file("one.modules.bundle"), 1);
     TestSupport::writeFile(folder.file("claims.modules.bundle"),
-                           compress(modulesAnnouncing(decompressedContent(folder.file("one.modules.bundle")),
-                                                      0x7FFFFFFFu)));
+                           bzip2Compress(modulesAnnouncing(decompressedContent(folder.file("one.modules.bundle")),
+                                                           0x7FFFFFFFu)));
 
     struct Case
     {
         const char* name;
         C_BundleLimits limits;
         std::string file;
-        bool refused;
-        std::string limit; // named by the refusal
+        std::string limit; // named by the refusal; empty: the file reads whole
     };
     const std::uint64_t moduleSize = sizeof(C_PVModule);
     const Case cases[] = {
-        {"as many as the count limit", bundleLimitsOf(1 << 30, 50), "fifty.modules.bundle", false, ""},
-        {"one more than the count limit", bundleLimitsOf(1 << 30, 50), "fifty-one.modules.bundle", true, "50"},
-        {"as many as the memory limit", bundleLimitsOf(1 << 30, 1000, 50 * moduleSize), "fifty.modules.bundle", false,
-         ""},
+        {"as many as the count limit", bundleLimitsOf(1 << 30, 50), "fifty.modules.bundle", ""},
+        {"one more than the count limit", bundleLimitsOf(1 << 30, 50), "fifty-one.modules.bundle", "50"},
+        {"as many as the memory limit", bundleLimitsOf(1 << 30, 1000, 50 * moduleSize), "fifty.modules.bundle", ""},
         {"one more than the memory limit", bundleLimitsOf(1 << 30, 1000, 50 * moduleSize + moduleSize - 1),
-         "fifty-one.modules.bundle", true, "50"},
-        {"a count far beyond the default limit", C_BundleLimits(), "claims.modules.bundle", true,
-         std::to_string(C_BundleLimits().objectsOfSize(sizeof(C_PVModule)))},
+         "fifty-one.modules.bundle", "50"},
+        {"a count far beyond the default limit", C_BundleLimits(), "claims.modules.bundle",
+         std::to_string(C_BundleLimits().m_Objects)},
     };
     for (const Case& c : cases)
     {
@@ -187,20 +183,9 @@ TEST(BundleLimits, MoreObjectsThanTheLimitAreRefusedOnTheirCountNamingFileAndLim
         {
             SCOPED_TRACE(std::string(c.name) + ", " + nameOf(way));
             const ReadOutcome outcome = readModules(path, way);
-            if (!c.refused)
-            {
-                EXPECT_EQ(outcome.m_Failure, "");
-                if (way != ReadWay::Checked)
-                {
-                    EXPECT_EQ(outcome.m_Objects, 50u);
-                }
-                continue;
-            }
-            EXPECT_TRUE(outcome.m_BeyondLimits) << outcome.m_Failure;
-            EXPECT_TRUE(contains(outcome.m_Failure, path)) << outcome.m_Failure;
-            EXPECT_TRUE(contains(outcome.m_Failure, " " + c.limit + " ")) << outcome.m_Failure;
+            expectOutcome(outcome, way, path, 50, c.limit);
             // Refused on the count the file gives, before any object is made.
-            if (way != ReadWay::Checked)
+            if (!c.limit.empty() && way != ReadWay::Checked)
             {
                 EXPECT_EQ(outcome.m_Objects, 0u);
             }
@@ -234,19 +219,8 @@ TEST(BundleLimits, ContentBeyondTheSizeLimitIsRefusedWhileItIsRead)
         for (const ReadWay way : READ_WAYS)
         {
             SCOPED_TRACE(std::string(c.name) + ", " + nameOf(way));
-            const ReadOutcome outcome = readModules(path, way);
-            if (!c.refused)
-            {
-                EXPECT_EQ(outcome.m_Failure, "");
-                if (way != ReadWay::Checked)
-                {
-                    EXPECT_EQ(outcome.m_Objects, static_cast<std::size_t>(count));
-                }
-                continue;
-            }
-            EXPECT_TRUE(outcome.m_BeyondLimits) << outcome.m_Failure;
-            EXPECT_TRUE(contains(outcome.m_Failure, path)) << outcome.m_Failure;
-            EXPECT_TRUE(contains(outcome.m_Failure, " " + std::to_string(c.limit) + " ")) << outcome.m_Failure;
+            expectOutcome(readModules(path, way), way, path, count,
+                          c.refused ? std::to_string(c.limit) : std::string());
         }
     }
 
@@ -329,11 +303,6 @@ TEST(BundleLimits, TheDefaultsLetABundleOfAHundredThousandModulesThrough)
     for (const ReadWay way : {ReadWay::HandedOver, ReadWay::Checked})
     {
         SCOPED_TRACE(nameOf(way));
-        const ReadOutcome outcome = readModules(path, way);
-        EXPECT_EQ(outcome.m_Failure, "");
-        if (way != ReadWay::Checked)
-        {
-            EXPECT_EQ(outcome.m_Objects, static_cast<std::size_t>(count));
-        }
+        expectOutcome(readModules(path, way), way, path, count, "");
     }
 }
