@@ -1,5 +1,5 @@
-// Writing a bundle of 20,000 PV modules, and reading bundles of 1,000, 20,000
-// and 100,000 (budget: loading 20,000 < 1 s; goal: 100,000 <= 0.5 s, the cost
+// Writing a bundle of 20,000 PV modules, and reading and checking bundles of
+// 1,000, 20,000 and 100,000 (budget: loading 20,000 < 1 s; goal: 100,000 <= 0.5 s, the cost
 // growing linearly with the count).
 
 #include "catalogue/BundleStreams.h"
@@ -87,6 +87,18 @@ static void BM_ReadBundleOfModules(benchmark::State& state)
     state.counters["objects"] = count;
 }
 BENCHMARK(BM_ReadBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);
+
+// The check of a downloaded bundle before its installation: the whole file
+// read, each object dropped as it is read.
+static void BM_CheckBundleOfModules(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const BundleFile file(count);
+    for (auto _ : state)
+        C_CommercialDatabaseBundle<C_PVModule>::checkFile(file.path());
+    state.counters["objects"] = count;
+}
+BENCHMARK(BM_CheckBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);
 
 // The bzip2 decompression alone of the same bundles, the content drained
 // without building any object: the part of the read that our code does not

@@ -7,7 +7,9 @@
 #include <boost/archive/archive_exception.hpp>
 #include <boost/iostreams/filter/bzip2.hpp>
 #include <boost/iostreams/filtering_stream.hpp>
+#include <boost/iostreams/operations.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 
@@ -18,7 +20,64 @@ namespace
 const std::streamsize BUFFER_SIZE = 4096;
 // Reading takes larger pieces: fewer calls into bzip2 and fewer copies per byte.
 const std::streamsize READ_BUFFER_SIZE = 64 * 1024;
+
+C_BundleLimits& limits()
+{
+    static C_BundleLimits current;
+    return current;
+}
+
+// Passes the decompressed content on to the reader up to the limit and
+// refuses it once it goes beyond: the decompressor is never asked for more
+// than one byte past the limit.
+class C_ContentLimit
+{
+public:
+    typedef char char_type;
+    struct category : boost::iostreams::multichar_input_filter_tag
+    {
+    };
+
+    explicit C_ContentLimit(std::uint64_t limit) : m_Limit(limit) {}
+
+    template <class Source>
+    std::streamsize read(Source& source, char* s, std::streamsize n)
+    {
+        // m_Passed is at most m_Limit here: an earlier excess was refused.
+        const std::uint64_t left = m_Limit - m_Passed;
+        const std::streamsize asked =
+            left < static_cast<std::uint64_t>(n) ? static_cast<std::streamsize>(left) + 1 : n;
+        const std::streamsize got = boost::iostreams::read(source, s, asked);
+        if (got <= 0)
+            return got;
+        m_Passed += static_cast<std::uint64_t>(got);
+        if (m_Passed > m_Limit)
+            throw CatalogueFiles::C_FileBeyondLimits(FileErrors::bundleContentBeyondCause(m_Limit));
+        return got;
+    }
+
+private:
+    std::uint64_t m_Limit;
+    std::uint64_t m_Passed = 0; // never beyond m_Limit + 1
+};
 } // namespace
+
+std::uint64_t C_BundleLimits::objectsOfSize(std::size_t objectSize) const
+{
+    const std::uint64_t byMemory = objectSize == 0 ? m_Objects : m_ObjectsMemoryBytes / objectSize;
+    return std::min(m_Objects, byMemory);
+}
+
+const C_BundleLimits& getBundleLimits() { return limits(); }
+
+void setBundleLimits(const C_BundleLimits& newLimits) { limits() = newLimits; }
+
+void checkObjectCount(std::uint64_t count, std::size_t objectSize)
+{
+    const std::uint64_t most = getBundleLimits().objectsOfSize(objectSize);
+    if (count > most)
+        throw CatalogueFiles::C_FileBeyondLimits(FileErrors::bundleObjectsBeyondCause(most));
+}
 
 void read(const std::string& fileName, const std::function<void(std::istream&)>& read)
 {
@@ -26,6 +85,7 @@ void read(const std::string& fileName, const std::function<void(std::istream&)>&
         fileName, true,
         [&read](std::istream& file) {
             boost::iostreams::filtering_istream in;
+            in.push(C_ContentLimit(getBundleLimits().m_ContentBytes), READ_BUFFER_SIZE);
             in.push(boost::iostreams::bzip2_decompressor(false, READ_BUFFER_SIZE), READ_BUFFER_SIZE);
             in.push(file, READ_BUFFER_SIZE);
             read(in);

@@ -5,7 +5,9 @@
 // portable binary archive holding the bundle: its identifier string, then its
 // objects as a collection.
 
+#include "catalogue/BundleStreams.h"
 #include "foundation/ArchiveLayout.h"
+#include "foundation/C_ZarkelException.h"
 
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>
@@ -31,7 +33,10 @@ public:
     // cannot be opened, a damaged bzip2 stream, a truncated archive, counts
     // the data cannot back or an object holding a value without physical sense
     // or a code its table lacks (named with the file) raise an exception; the
-    // bundle then holds what it held before.
+    // bundle then holds what it held before. A bundle beyond the limits of
+    // BundleStreams::getBundleLimits (its decompressed content, its object
+    // count, checked on the count the file gives before any object is made)
+    // raises CatalogueFiles::C_FileBeyondLimits, naming the file and the limit.
     void loadFromFile(const std::string& fileName);
 
     // Reads the bundle file as loadFromFile does, the identifier included, but hands
@@ -40,6 +45,12 @@ public:
     // account gets them without a copy. On a failure the objects already handed over
     // stay with take's owner, which decides what to keep.
     void loadFromFile(const std::string& fileName, const std::function<void(std::unique_ptr<T>)>& take);
+
+    // Reads the bundle file at fileName to its end as a bundle of T, each object
+    // dropped as soon as it is read: the archive must hold a bundle and nothing
+    // after it, so that a bundle of another kind does not pass for one. Fails as
+    // loadFromFile does.
+    static void checkFile(const std::string& fileName);
 
     // Writes the bundle file atomically (the bundle generator's writing steps).
     void saveToFile(const std::string& fileName) const;
@@ -70,6 +81,7 @@ private:
         void serialize(Archive& ar, const unsigned int /*version*/)
         {
             const std::size_t n = boost::archive::layout_detail::loadObjectsHead(ar);
+            BundleStreams::checkObjectCount(n, sizeof(T));
             if (m_Take == nullptr)
             {
                 boost::archive::layout_detail::loadObjectElements(ar, m_Kept, n, RESERVE_BYTES / sizeof(T));
@@ -105,6 +117,10 @@ private:
         }
     }
 
+    // Reads the file into this bundle (an empty one); toItsEnd refuses data
+    // after the bundle.
+    void read(const std::string& fileName, bool toItsEnd);
+
     // Set while loadFromFile hands the objects over.
     const std::function<void(std::unique_ptr<T>)>* m_Take = nullptr;
 };
@@ -123,18 +139,12 @@ struct tracking_level<C_CommercialDatabaseBundle<T>>
 } // namespace serialization
 } // namespace boost
 
-#include "catalogue/BundleStreams.h"
-
 template <class T>
 void C_CommercialDatabaseBundle<T>::loadFromFile(const std::string& fileName)
 {
-    // A refused value comes out as any other read failure: named with the file.
     C_CommercialDatabaseBundle<T> fresh;
     fresh.m_Take = m_Take;
-    BundleStreams::read(fileName, [&fresh](std::istream& in) {
-        boost::archive::portable_binary_iarchive ar(in);
-        ar >> fresh;
-    });
+    fresh.read(fileName, false);
     m_Identifier.swap(fresh.m_Identifier);
     m_Objects.swap(fresh.m_Objects);
 }
@@ -155,6 +165,32 @@ void C_CommercialDatabaseBundle<T>::loadFromFile(const std::string& fileName,
         throw;
     }
     m_Take = nullptr;
+}
+
+template <class T>
+void C_CommercialDatabaseBundle<T>::checkFile(const std::string& fileName)
+{
+    // Each object is dropped as soon as it is read: the check holds one at a time.
+    const std::function<void(std::unique_ptr<T>)> drop = [](std::unique_ptr<T>) {};
+    C_CommercialDatabaseBundle<T> bundle;
+    bundle.m_Take = &drop;
+    bundle.read(fileName, true);
+}
+
+template <class T>
+void C_CommercialDatabaseBundle<T>::read(const std::string& fileName, bool toItsEnd)
+{
+    // A refused value comes out as any other read failure: named with the file.
+    BundleStreams::read(fileName, [this, toItsEnd](std::istream& in) {
+        {
+            boost::archive::portable_binary_iarchive ar(in);
+            ar >> *this;
+        }
+        // Asked of the buffer itself, so that a refusal of the content passes
+        // instead of reading as the end of the stream.
+        if (toItsEnd && in.rdbuf()->sgetc() != std::char_traits<char>::eof())
+            throw C_ZarkelException("data follow the bundle's objects");
+    });
 }
 
 template <class T>

@@ -336,6 +336,10 @@ void checkedRead(const std::string& fileName, const std::string& kind, const std
         errno = 0;
         read();
     }
+    catch (const C_FileBeyondLimits& refused)
+    {
+        throw C_FileBeyondLimits(FileErrors::notRead(fileName, refused.cause()), refused.cause());
+    }
     catch (...)
     {
         const std::string cause = readFailureCause(kind);

@@ -4,12 +4,32 @@
 // content is written to a temporary file in the target's folder, which
 // replaces the target only after a successful write, close and flush).
 
+#include "foundation/C_ZarkelException.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
 
 namespace CatalogueFiles
 {
+// A file whose content goes beyond a limit of what the program reads (a bundle
+// of more objects than one may hold), with the cause in the user's words. A
+// reader throws it with the cause alone; readFile passes it on with the
+// message naming the file, so that a caller can tell this refusal from damage.
+class C_FileBeyondLimits : public C_ZarkelException
+{
+public:
+    explicit C_FileBeyondLimits(const std::string& cause) : C_ZarkelException(cause), m_Cause(cause) {}
+    C_FileBeyondLimits(const std::string& message, const std::string& cause)
+        : C_ZarkelException(message), m_Cause(cause)
+    {
+    }
+    const std::string& cause() const { return m_Cause; }
+
+private:
+    std::string m_Cause;
+};
+
 // Appends a part to a path: one '/' between them unless the path is empty,
 // the part is empty or begins with '/', or the path ends with '/' or ':';
 // every backslash of the part becomes '/'.
@@ -62,7 +82,7 @@ bool isSaveTemporaryName(const std::string& name);
 // Opens fileName for reading and hands the stream to read. Every failure -
 // a file that is missing, a folder, empty, unreadable, or whose content read
 // refuses - raises a C_ZarkelException naming the file and the cause
-// (FileErrors); kind is the collection name of the catalogue kind the file
+// (FileErrors), a C_FileBeyondLimits when read threw one; kind is the collection name of the catalogue kind the file
 // should hold ("Projects", ...), for "not an Orventa project file, or damaged".
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
               const std::string& kind = std::string());

@@ -38,6 +38,8 @@ const std::map<std::string, std::string>& builtInTexts()
         {"LABEL_CAUSE_DAMAGED", "not an Orventa %1% file, or damaged"},
         {"LABEL_CAUSE_DAMAGED_ANY_KIND", "not an Orventa file of this kind, or damaged"},
         {"LABEL_CAUSE_DAMAGED_BUNDLE", "not an Orventa bundle of this kind, or damaged"},
+        {"LABEL_CAUSE_BUNDLE_CONTENT_BEYOND", "its content goes beyond %1% bytes, the most a bundle may hold"},
+        {"LABEL_CAUSE_BUNDLE_OBJECTS_BEYOND", "it holds more than %1% objects, the most a bundle may hold"},
         {"LABEL_DOCUMENT_NOT_OPENED", "The document %1% could not be opened: %2%."},
         {"LABEL_OPENER_MISSING", "no program that opens documents (xdg-open) is installed"},
         {"LABEL_OPENER_NOT_STARTED", "the program that opens documents (xdg-open) could not be started"},
@@ -161,6 +163,16 @@ std::string damagedCause(const std::string& kind)
     if (kindName.empty())
         return text("LABEL_CAUSE_DAMAGED_ANY_KIND");
     return fill(text("LABEL_CAUSE_DAMAGED"), kindName);
+}
+
+std::string bundleContentBeyondCause(std::uint64_t maxBytes)
+{
+    return fill(text("LABEL_CAUSE_BUNDLE_CONTENT_BEYOND"), std::to_string(maxBytes));
+}
+
+std::string bundleObjectsBeyondCause(std::uint64_t maxObjects)
+{
+    return fill(text("LABEL_CAUSE_BUNDLE_OBJECTS_BEYOND"), std::to_string(maxObjects));
 }
 
 std::string notSaved(const std::string& path, const std::string& cause)

@@ -10,6 +10,7 @@
 
 #include "platform/Platform.h"
 
+#include <cstdint>
 #include <string>
 
 namespace FileErrors
@@ -32,6 +33,11 @@ extern const char* const BUNDLE_KIND;
 // name of the catalogue kind ("Projects", "Sites", ...) or BUNDLE_KIND; a kind
 // without a name of its own (or empty) is told as "a file of this kind".
 std::string damagedCause(const std::string& kind);
+
+// A bundle whose decompressed content goes beyond maxBytes, and one that holds
+// more objects than maxObjects.
+std::string bundleContentBeyondCause(std::uint64_t maxBytes);
+std::string bundleObjectsBeyondCause(std::uint64_t maxObjects);
 
 // "The file <path> could not be saved: <cause>."
 std::string notSaved(const std::string& path, const std::string& cause);

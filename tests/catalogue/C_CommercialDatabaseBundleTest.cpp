@@ -4,11 +4,9 @@
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "foundation/C_ZarkelException.h"
+#include "support/BundleBytes.h"
 #include "support/TestSupport.h"
 
-#include <boost/iostreams/copy.hpp>
-#include <boost/iostreams/filter/bzip2.hpp>
-#include <boost/iostreams/filtering_stream.hpp>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,30 +15,9 @@
 
 namespace
 {
-const std::string HEADER = std::string("\x01\x16", 2) + "serialization::archive" + std::string("\x01\x12\x00", 3);
-
-std::string decompress(const std::string& compressed)
-{
-    std::istringstream in(compressed, std::ios::binary);
-    boost::iostreams::filtering_istream filter;
-    filter.push(boost::iostreams::bzip2_decompressor());
-    filter.push(in);
-    std::ostringstream out(std::ios::binary);
-    boost::iostreams::copy(filter, out);
-    return out.str();
-}
-
-std::string compress(const std::string& plain)
-{
-    std::ostringstream out(std::ios::binary);
-    {
-        boost::iostreams::filtering_ostream filter;
-        filter.push(boost::iostreams::bzip2_compressor());
-        filter.push(out);
-        filter << plain;
-    }
-    return out.str();
-}
+const std::string& HEADER = TestSupport::BUNDLE_ARCHIVE_HEADER;
+const auto& decompress = TestSupport::bzip2Decompress;
+const auto& compress = TestSupport::bzip2Compress;
 
 template <class T>
 std::string emptyBundleBody(const std::string& identifier = "")

@@ -11,18 +11,16 @@
 #include "model/pv/C_Regulator.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
+#include "support/BundleBytes.h"
 #include "support/TestSupport.h"
 
-#include <boost/iostreams/copy.hpp>
-#include <boost/iostreams/filter/bzip2.hpp>
-#include <boost/iostreams/filtering_stream.hpp>
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 namespace
 {
-const std::string HEADER = std::string("\x01\x16", 2) + "serialization::archive" + std::string("\x01\x12\x00", 3);
+const std::string& HEADER = TestSupport::BUNDLE_ARCHIVE_HEADER;
 
 template <class T>
 std::string emptyBundleAfterHeader()
@@ -30,13 +28,8 @@ std::string emptyBundleAfterHeader()
     TestSupport::TemporaryDirectory folder;
     const C_CommercialDatabaseBundle<T> bundle;
     bundle.saveToFile(folder.file("empty" + T::ms_BundleFileExtension));
-    std::istringstream in(TestSupport::readFile(folder.file("empty" + T::ms_BundleFileExtension)), std::ios::binary);
-    boost::iostreams::filtering_istream filter;
-    filter.push(boost::iostreams::bzip2_decompressor());
-    filter.push(in);
-    std::ostringstream out(std::ios::binary);
-    boost::iostreams::copy(filter, out);
-    const std::string plain = out.str();
+    const std::string plain =
+        TestSupport::bzip2Decompress(TestSupport::readFile(folder.file("empty" + T::ms_BundleFileExtension)));
     EXPECT_EQ(HEADER, plain.substr(0, HEADER.size()));
     return plain.substr(HEADER.size());
 }

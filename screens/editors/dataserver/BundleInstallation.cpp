@@ -43,22 +43,6 @@ const std::time_t STALE_AFTER_SECONDS = 15 * 60;
 // (NAME_MAX); a bundle's backup name has the same length as its own.
 const std::size_t MAX_FILE_NAME_BYTES = 255;
 
-// Reads the whole file as a bundle of T: the archive must hold a bundle and
-// nothing after it, so that a bundle of another kind does not pass for one.
-template <class T>
-void checkBundle(const std::string& file)
-{
-    BundleStreams::read(file, [](std::istream& in) {
-        C_CommercialDatabaseBundle<T> bundle;
-        {
-            boost::archive::portable_binary_iarchive archive(in);
-            archive >> bundle;
-        }
-        if (in.peek() != std::char_traits<char>::eof())
-            throw C_ZarkelException("data follow the bundle's objects");
-    });
-}
-
 typedef void (*BundleCheck)(const std::string&);
 
 struct Kind
@@ -71,7 +55,8 @@ struct Kind
 template <class T>
 Kind kindOf()
 {
-    return Kind{T::ms_CollectionName, T::ms_BundleFileExtension, &checkBundle<T>};
+    // The whole file read as a bundle of T, each object dropped as it is read.
+    return Kind{T::ms_CollectionName, T::ms_BundleFileExtension, &C_CommercialDatabaseBundle<T>::checkFile};
 }
 
 // The kinds whose bundles the data server delivers, by category folder.
@@ -630,6 +615,10 @@ C_FetchedBundle fetchBundleFile(const std::string& localPath, const std::string&
         try
         {
             checkBundleOfCategory(category, temporary.string());
+        }
+        catch (const CatalogueFiles::C_FileBeyondLimits& e)
+        {
+            fetched.m_Failure = failure(InstallProblem::BeyondLimits, e.cause());
         }
         catch (const std::exception& e)
         {

@@ -51,10 +51,11 @@ void checkBundleOfCategory(const std::string& category, const std::string& file)
 enum class InstallProblem
 {
     None,
-    Transfer,    // no complete answer: m_Transfer tells why
-    ErrorStatus, // the server answered with another status than 200 (m_Status)
-    NotABundle,  // the body is not a whole bundle of the folder's kind
-    NotWritten   // the folder or the file could not be made, written or put in place
+    Transfer,     // no complete answer: m_Transfer tells why
+    ErrorStatus,  // the server answered with another status than 200 (m_Status)
+    NotABundle,   // the body is not a whole bundle of the folder's kind
+    BeyondLimits, // a bundle beyond what one may hold (m_Detail names the limit)
+    NotWritten    // the folder or the file could not be made, written or put in place
 };
 
 struct C_InstallFailure
@@ -62,7 +63,8 @@ struct C_InstallFailure
     InstallProblem m_Problem = InstallProblem::None;
     TransferFailure m_Transfer = TransferFailure::None;
     long m_Status = NO_ANSWER;
-    // The cause in the system's words, for the error output.
+    // The cause in the system's words, for the error output; for BeyondLimits
+    // in the user's words, naming the limit.
     std::string m_Detail;
     // The reason the transfer library gives for a failed transfer (a refused
     // certificate's, say), for the user; empty when it gives none.

@@ -501,6 +501,8 @@ std::string C_OrventaTavrellDataIhm::failureText(const DataServer::C_InstallFail
         return getString("LABEL_TAVRELL_FILE_REFUSED_BY_SERVER") + " (" + std::to_string(failure.m_Status) + ")";
     case InstallProblem::NotABundle:
         return getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE");
+    case InstallProblem::BeyondLimits:
+        return failure.m_Detail; // the cause, naming the limit, in the user's words
     case InstallProblem::NotWritten:
         return getString("LABEL_TAVRELL_FILE_NOT_WRITTEN");
     default:

@@ -15,6 +15,7 @@
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
+#include "support/BundleLimits.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestCertificate.h"
 #include "support/TestSupport.h"
@@ -341,6 +342,41 @@ TEST(InstallBundleFile, ADownloadBeyondItsLimitLeavesNothing)
     EXPECT_EQ(failure.m_Problem, InstallProblem::Transfer);
     EXPECT_EQ(failure.m_Transfer, TransferFailure::TooLarge);
     EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.bundle=" + previous}));
+}
+
+TEST(InstallBundleFile, ABundleBeyondItsLimitsIsRefusedNamingTheLimit)
+{
+    // A bundle of 12 modules, refused on its object count and on its content.
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 12, "module");
+    const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+    LocalHttpServer server(LocalHttpServer::response(200, modules));
+    struct Case
+    {
+        const char* name;
+        BundleStreams::C_BundleLimits limits;
+        std::string limit; // named by the refusal
+    };
+    const Case cases[] = {
+        {"objects", TestSupport::bundleLimitsOf(1 << 30, 11), "11"},
+        {"content", TestSupport::bundleLimitsOf(1000, 100), "1000"},
+    };
+    for (const Case& c : cases)
+    {
+        const TestSupport::ScopedBundleLimits limits(c.limits);
+        TemporaryDirectory root;
+        makeFile(root.file("Modules/eu.modules.backup"), previous);
+        const C_InstallFailure failure =
+            installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/modules"), "");
+        EXPECT_EQ(failure.m_Problem, InstallProblem::BeyondLimits) << c.name << ": " << failure.m_Detail;
+        EXPECT_NE(failure.m_Detail.find(" " + c.limit + " "), std::string::npos) << c.name << ": " << failure.m_Detail;
+        EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.bundle=" + previous}))
+            << c.name;
+    }
+    // Within the limits, the same bundle installs.
+    const TestSupport::ScopedBundleLimits limits(TestSupport::bundleLimitsOf(1 << 30, 12));
+    TemporaryDirectory root;
+    EXPECT_FALSE(installBundleFile(root.file("Modules/eu.modules.bundle"), server.url("/modules"), "").failed());
+    EXPECT_EQ(folderContents(root.file("Modules")), (std::set<std::string>{"eu.modules.bundle=" + modules}));
 }
 
 TEST(InstallBundles, ACancelLeavesTheDatabaseExactlyAsItWas)

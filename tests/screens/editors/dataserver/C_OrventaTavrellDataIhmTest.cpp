@@ -13,6 +13,7 @@
 #include "model/pv/C_PVModule.h"
 #include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
+#include "support/BundleLimits.h"
 #include "support/LabelFit.h"
 #include "support/LocalHttpServer.h"
 #include "support/Screenshot.h"
@@ -920,6 +921,35 @@ TEST_F(DataServerDialogTest, EachDownloadLimitIsNamedAndLeavesTheDatabaseAsItWas
     for (const auto& c : cases)
         expected += "\n" + root + "/" + c.file + " : " + dialog->getString(c.key);
     EXPECT_EQ(m_Dialogs.m_Alerts[0], expected);
+    EXPECT_EQ(DataServerTest::treeContents(root), before);
+    EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
+}
+
+TEST_F(DataServerDialogTest, ABundleBeyondItsLimitsIsNamedWithTheLimitAndChangesNothing)
+{
+    const TestSupport::ScopedBundleLimits limits(TestSupport::bundleLimitsOf(1 << 30, 2));
+    const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 3, "module");
+    LocalHttpServer server(LocalHttpServer::response(200, modules), m_Certificate);
+    const std::string bundleList = "Modules/eu.modules.bundle " + server.url("/files/eu.modules.bundle");
+    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+    const std::string root = m_DataBase.path();
+    fs::create_directories(root + "/Modules");
+    const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
+    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", previous);
+    const std::set<std::string> before = DataServerTest::treeContents(root);
+
+    const auto dialog = makeDialog(server.url(""));
+    logInAndInstall(*dialog);
+
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& alert = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(alert.rfind(dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") + "\n" + root +
+                              "/Modules/eu.modules.bundle : ",
+                          0),
+              0u)
+        << alert;
+    EXPECT_NE(alert.find(" 2 "), std::string::npos) << alert;
+    EXPECT_EQ(alert.find(dialog->getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE")), std::string::npos) << alert;
     EXPECT_EQ(DataServerTest::treeContents(root), before);
     EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
 }

@@ -4,6 +4,7 @@
 // authority; and a picture of a user database folder to compare.
 
 #include "screens/editors/dataserver/HttpTransfer.h"
+#include "support/ScopedSetting.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -15,18 +16,7 @@ namespace DataServerTest
 {
 // One setting of the client, given for the lifetime of the object and put
 // back as it was afterwards.
-template <class Setting, const Setting& (*Get)(), void (*Set)(const Setting&)>
-class ScopedSetting
-{
-public:
-    explicit ScopedSetting(const Setting& setting) : m_Saved(Get()) { Set(setting); }
-    ~ScopedSetting() { Set(m_Saved); }
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-private:
-    Setting m_Saved;
-};
+using TestSupport::ScopedSetting;
 
 inline DataServer::C_HttpTimeouts timeoutsOf(long requestMs, long downloadMs, long connectMs)
 {
