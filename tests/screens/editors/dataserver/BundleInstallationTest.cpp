@@ -349,7 +349,8 @@ TEST(InstallBundleFile, ABundleBeyondItsLimitsIsRefusedNamingTheLimit)
     // A bundle of 12 modules, refused on its object count and on its content.
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 12, "module");
     const std::string previous = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
-    LocalHttpServer server(LocalHttpServer::response(200, modules));
+    const SecureDownloads secure;
+    LocalHttpServer server(LocalHttpServer::response(200, modules), secure.m_Certificate);
     struct Case
     {
         const char* name;
