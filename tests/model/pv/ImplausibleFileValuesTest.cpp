@@ -7,6 +7,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
+#include "PvSamples.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -137,13 +138,8 @@ TEST_F(ImplausibleFileValues, StationValuesOutOfTheirRangeAreRefused)
 // are fractions; -1 stands for a value not given.
 TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreRefused)
 {
-    C_Battery battery;
-    battery.setName("Gel 12 V 230 Ah");
-    battery.setTensionPerElement(12.0);
-    battery.setCapacityPerElement(230.0);
-    battery.setFaradicEfficiency(0.85);
-    battery.setUnloadDeepness(0.7);
-    battery.setMonthlySelfLosses(0.03);
+    const PvSamples::SampleIdsListed sampleIds;
+    const C_Battery battery = PvSamples::battery(); // 0.8, 0.7 and 0.03
     struct Case { const char* element; const char* value; const char* reported; };
     const Case cases[] = {
         {"m_FaradicEfficiency", "85", "faradic efficiency m_FaradicEfficiency = 85"},
