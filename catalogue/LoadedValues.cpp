@@ -32,6 +32,18 @@ void checkRange(const std::string& what, double value, double low, double high)
         refuse(what, value, "must lie between " + format(low) + " and " + format(high));
 }
 
+bool inRangeOrNotGiven(double value, double low, double high)
+{
+    return value == NOT_GIVEN || (value >= low && value <= high);
+}
+
+void checkRangeOrNotGiven(const std::string& what, double value, double low, double high)
+{
+    if (!inRangeOrNotGiven(value, low, high))
+        refuse(what, value, "must lie between " + format(low) + " and " + format(high) + ", or be " +
+                                format(NOT_GIVEN) + ": not given");
+}
+
 void checkAtLeast(const std::string& what, double value, double low)
 {
     if (!(value >= low && std::isfinite(value)))

@@ -18,6 +18,13 @@ std::string format(double value);
 
 // Refuse value (named what) unless it is finite and low <= value <= high.
 void checkRange(const std::string& what, double value, double low, double high);
+
+// The catalogue's mark of a value that its source did not give.
+constexpr double NOT_GIVEN = -1.0;
+// Whether value is NOT_GIVEN or lies in low .. high.
+bool inRangeOrNotGiven(double value, double low, double high);
+// checkRange for a catalogue value that may be NOT_GIVEN.
+void checkRangeOrNotGiven(const std::string& what, double value, double low, double high);
 // Refuse value unless it is finite and value >= low.
 void checkAtLeast(const std::string& what, double value, double low);
 // Refuse value unless it is finite.

@@ -2,9 +2,34 @@
 
 #include "model/pv/C_CSVRecord.h"
 
+#include "catalogue/LoadedValues.h"
+#include "foundation/C_ZarkelException.h"
+
+#include <string>
+#include <utility>
+
 template <> std::string C_GenericDatabaseObject<C_Battery>::ms_CollectionName = "Batteries";
 template <> std::string C_GenericDatabaseObject<C_Battery>::ms_FileExtension = ".battery.xml";
 template <> std::string C_GenericDatabaseObject<C_Battery>::ms_BundleFileExtension = ".batteries.bundle";
+
+namespace
+{
+// The battery's fractions, with the names the messages give them.
+const char* const FARADIC_EFFICIENCY = "faradic efficiency";
+const char* const UNLOAD_DEEPNESS = "depth of discharge";
+const char* const MONTHLY_SELF_LOSSES = "monthly self-discharge";
+
+// A fraction lies in 0 .. 1; a percentage (85 for 0.85) would multiply the
+// stored charge.
+double checkedFraction(const char* name, double value)
+{
+    if (!LoadedValues::inRangeOrNotGiven(value, 0.0, 1.0))
+        throw C_ZarkelException(std::string("The ") + name +
+                                " is a fraction and must lie between 0 and 1 (-1: not given) : " +
+                                LoadedValues::format(value));
+    return value;
+}
+} // namespace
 
 C_Battery::C_Battery()
     : m_TensionPerElement(-1.0), m_CapacityPerElement(-1.0), m_FaradicEfficiency(-1.0), m_UnloadDeepness(-1.0),
@@ -33,6 +58,31 @@ C_Battery& C_Battery::operator=(const C_Battery& other)
 }
 
 C_Battery::~C_Battery() = default;
+
+void C_Battery::setFaradicEfficiency(const double& value)
+{
+    m_FaradicEfficiency = checkedFraction(FARADIC_EFFICIENCY, value);
+}
+
+void C_Battery::setUnloadDeepness(const double& value)
+{
+    m_UnloadDeepness = checkedFraction(UNLOAD_DEEPNESS, value);
+}
+
+void C_Battery::setMonthlySelfLosses(const double& value)
+{
+    m_MonthlySelfLosses = checkedFraction(MONTHLY_SELF_LOSSES, value);
+}
+
+void C_Battery::checkLoadedValues() const
+{
+    const std::pair<std::string, double> fractions[] = {
+        {std::string("the ") + FARADIC_EFFICIENCY + " m_FaradicEfficiency", m_FaradicEfficiency},
+        {std::string("the ") + UNLOAD_DEEPNESS + " m_UnloadDeepness", m_UnloadDeepness},
+        {std::string("the ") + MONTHLY_SELF_LOSSES + " m_MonthlySelfLosses", m_MonthlySelfLosses}};
+    for (const auto& fraction : fractions)
+        LoadedValues::checkRangeOrNotGiven(fraction.first, fraction.second, 0.0, 1.0);
+}
 
 bool C_Battery::operator==(const C_Battery& other) const
 {

@@ -32,11 +32,14 @@ public:
 
     void setTensionPerElement(const double& value) { m_TensionPerElement = value; }
     void setCapacityPerElement(const double& value) { m_CapacityPerElement = value; }
-    void setFaradicEfficiency(const double& value) { m_FaradicEfficiency = value; }
-    void setUnloadDeepness(const double& value) { m_UnloadDeepness = value; }
+    // Charge efficiency, depth of discharge and monthly self-discharge are
+    // fractions: throw C_ZarkelException for a value outside 0 to 1 (-1, not
+    // given, is taken), leaving the battery as it was.
+    void setFaradicEfficiency(const double& value);
+    void setUnloadDeepness(const double& value);
     void setVolumicInstallationCost(const double& value) { m_VolumicInstallationCost = value; }
     void setNumberOfCycles(const double& value) { m_NumberOfCycles = value; }
-    void setMonthlySelfLosses(const double& value) { m_MonthlySelfLosses = value; }
+    void setMonthlySelfLosses(const double& value);
 
     template <class Archive>
     void serialize(Archive& archive, const unsigned int /*version*/)
@@ -52,9 +55,15 @@ public:
         archive & make_nvp("m_VolumicInstallationCost", m_VolumicInstallationCost);
         archive & make_nvp("m_NumberOfCycles", m_NumberOfCycles);
         archive & make_nvp("m_MonthlySelfLosses", m_MonthlySelfLosses);
+        if (Archive::is_loading::value)
+            checkLoadedValues();
     }
 
 private:
+    // The setters' checks on what a load read: throws C_ImplausibleValue for
+    // a fraction outside 0 to 1.
+    void checkLoadedValues() const;
+
     double m_TensionPerElement;
     double m_CapacityPerElement;
     double m_FaradicEfficiency;

@@ -16,9 +16,12 @@
 // is stored in Windows-1252 whatever the kind. A computed value that is not
 // finite shows as an empty text (C_ValueOutputWidget); a value row whose
 // value is "not given" (-1) shows an empty field and writes an empty field
-// back as "not given" (NotGivenValues).
+// back as "not given" (NotGivenValues). A value the object refuses (a
+// battery's fraction outside 0 to 1) is named to the user and changes
+// nothing of the object.
 
 #include "screens/editors/NotGivenValues.h"
+#include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 #include "screens/generic/ProgramWidgets.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
@@ -407,7 +410,9 @@ void C_EquipmentIhmFrame<T>::updateObjectFromWidgets()
 {
     if (!this->hasObject())
         return;
-    T& object = *this->getObject();
+    // Written into a copy first: a value the object refuses leaves the whole
+    // object as it was.
+    T object(*this->getObject());
     object.setName(m_NameInput->getValue());
     if (m_Options.m_ManufacturerRow)
         writeChoice(this->m_ManufacturerChoice, [&object](unsigned int id) { object.setManufacturerId(id); });
@@ -421,6 +426,7 @@ void C_EquipmentIhmFrame<T>::updateObjectFromWidgets()
         row.m_Set(object, NotGivenValues::written(*row.m_Input, row.m_ShownScale));
     for (const TextRow& row : m_TextRows)
         row.m_Set(object, row.m_Input->getValue());
+    *this->getObject() = object;
 }
 
 template <class T>
@@ -454,7 +460,9 @@ void C_EquipmentIhmFrame<T>::unlockEdition()
 template <class T>
 void C_EquipmentIhmFrame<T>::onInputChanged()
 {
-    this->updateObjectFromWidgets();
+    // A value the object refuses is named to the user; the inputs then show
+    // the object as it stayed.
+    UserDialogs::runCommand([this] { this->updateObjectFromWidgets(); });
     this->updateWidgetsFromObject();
     this->do_callback();
 }

@@ -13,9 +13,10 @@
 // written back, so that the screen takes the chosen object as it now is.
 //
 // The kind's folder is created when it is missing. A file or bundle of the
-// folder that cannot be read is skipped and named to the user; the other
-// objects are listed. The buttons and the browser are user commands: an error
-// is shown to the user and leaves the program running.
+// folder that cannot be read is skipped; the other objects are listed, and the
+// skipped files are named to the user once the selector is built whole. The
+// buttons and the browser are user commands: an error is shown to the user
+// and leaves the program running.
 
 #include "screens/generic/CatalogueChoices.h"
 #include "screens/generic/C_UserDialogs.h"
@@ -66,7 +67,8 @@ public:
     // the choices; the browser is not refilled.
     virtual void updateFilters();
 
-    // Replaces the list by the folder's catalogue, sorted by name.
+    // Replaces the list by the folder's catalogue, sorted by name. The files
+    // it cannot read are skipped and kept for the constructor's message.
     void reloadObjects(const std::string& folder);
     // Lists the objects that pass every filter.
     void fillBrowser();
@@ -114,6 +116,9 @@ private:
     void deleteObjects();
     static void fillChoice(Widget<Fl_Choice>* choice, const typename C_GenericDatabaseObject<T>::NameIdList& list);
     static unsigned int chosenId(const Fl_Choice* choice);
+
+    // Names to the user the files that reloadObjects could not read.
+    void reportUnreadableFiles();
 
     // Files of the folder that could not be read while loading.
     std::vector<std::string> m_UnreadableFiles;
@@ -206,6 +211,8 @@ C_GenericSelectorIhmBase<TIhm, T>::C_GenericSelectorIhmBase()
     setCallBack(m_ObjectIhm, &C_GenericSelectorIhmBase::onObjectEdited);
 
     fillBrowser();
+    // Only once the selector is whole: the message window runs FLTK's loop.
+    reportUnreadableFiles();
 }
 
 template <class TIhm, class T>
@@ -250,14 +257,17 @@ void C_GenericSelectorIhmBase<TIhm, T>::reloadObjects(const std::string& folder)
     C_CatalogueFolderReader<T>::readObjectFiles(folder, m_Objects, m_UnreadableFiles);
     loadBundles(folder);
     sortObjects();
+}
 
-    if (!m_UnreadableFiles.empty())
-    {
-        std::string message = getString("LABEL_UNREADABLE_CATALOGUE_FILES");
-        for (const std::string& failure : m_UnreadableFiles)
-            message += "\n" + failure;
-        UserDialogs::alert(message);
-    }
+template <class TIhm, class T>
+void C_GenericSelectorIhmBase<TIhm, T>::reportUnreadableFiles()
+{
+    if (m_UnreadableFiles.empty())
+        return;
+    std::string message = getString("LABEL_UNREADABLE_CATALOGUE_FILES");
+    for (const std::string& failure : m_UnreadableFiles)
+        message += "\n" + failure;
+    UserDialogs::alert(message);
 }
 
 template <class TIhm, class T>

@@ -6,6 +6,7 @@
 
 #include "screens/generic/C_MessageWindow.h"
 
+#include <FL/Fl_Group.H>
 #include <FL/Fl_Native_File_Chooser.H>
 
 #include <exception>
@@ -23,6 +24,22 @@ C_FltkUserDialogs& realDialogs()
     return dialogs;
 }
 
+// Showing a window makes FLTK forget the group being built (Fl_Window::show
+// sets Fl_Group::current to none). A dialog may come while a screen is being
+// built (a catalogue file that a selector's constructor cannot read): the
+// widgets made after it must still go into that screen's group.
+class C_CurrentGroupKept
+{
+public:
+    C_CurrentGroupKept() : m_Group(Fl_Group::current()) {}
+    ~C_CurrentGroupKept() { Fl_Group::current(m_Group); }
+    C_CurrentGroupKept(const C_CurrentGroupKept&) = delete;
+    C_CurrentGroupKept& operator=(const C_CurrentGroupKept&) = delete;
+
+private:
+    Fl_Group* m_Group;
+};
+
 int nativeType(C_FileChooserRequest::Kind kind)
 {
     switch (kind)
@@ -38,6 +55,7 @@ int nativeType(C_FileChooserRequest::Kind kind)
 
 std::vector<std::string> C_FltkUserDialogs::chooseFiles(const C_FileChooserRequest& request)
 {
+    const C_CurrentGroupKept keptGroup;
     Fl_Native_File_Chooser chooser(nativeType(request.m_Kind));
     const std::string title = C_CaracterSetConversions::Latin1ToLocal(request.m_Title);
     const std::string filter = C_CaracterSetConversions::Latin1ToLocal(request.m_Filter);
@@ -63,6 +81,7 @@ int C_FltkUserDialogs::choice(const std::string& message,
                               const std::string& button1,
                               const std::string& button2)
 {
+    const C_CurrentGroupKept keptGroup;
     C_MessageWindow window(message, button0, button1, button2);
     window.placeOver(UserDialogs::mainWindow());
     return window.run();

@@ -1,5 +1,7 @@
 #include "ScriptedUserDialogs.h"
 
+#include <FL/Fl_Group.H>
+
 namespace TestSupport
 {
 ScriptedUserDialogs::ScriptedUserDialogs()
@@ -35,6 +37,7 @@ std::vector<std::string> ScriptedUserDialogs::chooseFiles(const C_FileChooserReq
 int ScriptedUserDialogs::choice(const std::string& message, const std::string& button0, const std::string& button1,
                                 const std::string& button2)
 {
+    showWindow();
     m_Choices.push_back(message);
     m_ChoiceButtons.push_back({button0, button1, button2});
     if (m_ChoiceAnswers.empty())
@@ -46,6 +49,13 @@ int ScriptedUserDialogs::choice(const std::string& message, const std::string& b
 
 void ScriptedUserDialogs::alert(const std::string& message, const std::string&)
 {
+    showWindow();
     m_Alerts.push_back(message);
+}
+
+void ScriptedUserDialogs::showWindow() const
+{
+    if (m_ShowForgetsCurrentGroup)
+        Fl_Group::current(nullptr);
 }
 } // namespace TestSupport

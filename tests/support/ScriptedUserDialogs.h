@@ -45,7 +45,14 @@ public:
     // answer this button (0, Escape's button, by default).
     int m_DefaultChoice = 0;
 
+    // When true, an alert or a question leaves FLTK with no current group, as
+    // showing a window does when nothing puts the group back: a caller that
+    // shows a message while it builds widgets loses them.
+    bool m_ShowForgetsCurrentGroup = false;
+
 private:
+    void showWindow() const;
+
     std::deque<std::vector<std::string>> m_FileAnswers;
     std::deque<int> m_ChoiceAnswers;
 };

@@ -89,7 +89,7 @@ protected:
         battery.setName("Gel 12 V 230 Ah");
         battery.setTensionPerElement(12.0);
         battery.setCapacityPerElement(230.0);
-        battery.setFaradicEfficiency(85.0);
+        battery.setFaradicEfficiency(0.85);
         battery.setUnloadDeepness(0.7);
         battery.setUnitCost(420.0);
         return battery;

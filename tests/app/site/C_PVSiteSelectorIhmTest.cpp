@@ -12,6 +12,7 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
 #include "screens/editors/EditorTestSupport.h"
+#include "screens/editors/UnreadableCatalogueFiles.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 
@@ -34,6 +35,21 @@ const Place TOULOUSE{43.60, 1.44, 150.0, 1.0};
 const Place BOMBAY{19.09, 72.85, 14.0, 5.5}; // Santacruz
 const Place ADELAIDE{-34.93, 138.60, 50.0, 9.5};
 
+// A site at its place, with the given type (position in the kind's list).
+C_PVSite siteAt(const std::string& name, const Place& place, unsigned int typeIndex = 0)
+{
+    C_GenericDatabaseObject<C_PVSite>::loadTypesList();
+    C_PVSite site;
+    site.setName(name);
+    site.setGeoPoint(Geo::C_GeoPoint(place.m_Lat * Units::DEG_TO_RAD, place.m_Lon * Units::DEG_TO_RAD, place.m_Alt, 0,
+                                     Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+    site.setGMT_Offset(place.m_Offset);
+    const auto& types = C_GenericDatabaseObject<C_PVSite>::ms_TypesList;
+    if (typeIndex < types.size())
+        site.setTypeId(std::next(types.begin(), typeIndex)->second);
+    return site;
+}
+
 class SiteSelector : public ::testing::Test
 {
 protected:
@@ -44,15 +60,7 @@ protected:
     void write(const std::string& name, const Place& place, unsigned int typeIndex = 0)
     {
         boost::filesystem::create_directories(m_Environment.folderOf("Sites"));
-        C_GenericDatabaseObject<C_PVSite>::loadTypesList();
-        C_PVSite site;
-        site.setName(name);
-        site.setGeoPoint(Geo::C_GeoPoint(place.m_Lat * Units::DEG_TO_RAD, place.m_Lon * Units::DEG_TO_RAD, place.m_Alt,
-                                         0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
-        site.setGMT_Offset(place.m_Offset);
-        const auto& types = C_GenericDatabaseObject<C_PVSite>::ms_TypesList;
-        if (typeIndex < types.size())
-            site.setTypeId(std::next(types.begin(), typeIndex)->second);
+        const C_PVSite site = siteAt(name, place, typeIndex);
         C_GenericDatabaseObject<C_PVSite>::saveObjectFile(
             site, m_Environment.folderOf("Sites") + "/" + name + C_GenericDatabaseObject<C_PVSite>::ms_FileExtension);
     }
@@ -119,6 +127,17 @@ TEST_F(SiteSelector, AnEmptyDatabaseGivesAnEmptyListAndAHiddenLockedEditor)
     EXPECT_TRUE(boost::filesystem::is_directory(m_Environment.folderOf("Sites")));
     FltkTest::showAndWait(*m_Window);
     TestSupport::writeScreenshot(*m_Window, "site-selector-empty");
+}
+
+// A damaged and an empty site file among good ones, the message shown in its
+// real window: the page lists the good sites and its editor opens.
+TEST(SiteSelectorWithUnreadableFiles, ListsTheGoodSitesAndOpensTheEditor)
+{
+    const Geo::C_Earth earth; // the default Earth model, as start-up makes it
+    init_custom_labels();
+    EditorTest::expectUnreadableFilesHideNoObject<C_PVSiteSelectorIhm>(siteAt("Toulouse", TOULOUSE),
+                                                                       siteAt("Bombay", BOMBAY), 1000, 650,
+                                                                       "selector-unreadable-files-Sites");
 }
 
 TEST_F(SiteSelector, EverySiteIsListedAndNoFilterEverAppears)

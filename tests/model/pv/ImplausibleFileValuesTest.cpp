@@ -7,6 +7,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
+#include "PvSamples.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -133,6 +134,34 @@ TEST_F(ImplausibleFileValues, StationValuesOutOfTheirRangeAreRefused)
     }
 }
 
+// A battery's charge efficiency, depth of discharge and monthly self-discharge
+// are fractions; -1 stands for a value not given.
+TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreRefused)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    const C_Battery battery = PvSamples::battery(); // 0.8, 0.7 and 0.03
+    struct Case { const char* element; const char* value; const char* reported; };
+    const Case cases[] = {
+        {"m_FaradicEfficiency", "85", "faradic efficiency m_FaradicEfficiency = 85"},
+        {"m_FaradicEfficiency", "1.01", "faradic efficiency m_FaradicEfficiency = 1.01"},
+        {"m_UnloadDeepness", "70", "depth of discharge m_UnloadDeepness = 70"},
+        {"m_UnloadDeepness", "-0.5", "depth of discharge m_UnloadDeepness = -0.5"},
+        {"m_MonthlySelfLosses", "3", "monthly self-discharge m_MonthlySelfLosses = 3"},
+        {"m_MonthlySelfLosses", "-1e+308", "monthly self-discharge m_MonthlySelfLosses = -1e+308"},
+    };
+    for (const Case& c : cases)
+        expectRefused<C_Battery>(std::string(c.element) + " " + c.value, battery, xmlWith(battery, c.element, c.value),
+                                 &C_Battery::loadFromFile, c.reported);
+
+    // The ends of the range and "not given" load.
+    for (const char* sound : {"0", "1", "-1"})
+        for (const char* element : {"m_FaradicEfficiency", "m_UnloadDeepness", "m_MonthlySelfLosses"})
+        {
+            C_Battery read;
+            EXPECT_NO_THROW(read.loadFromFile(xmlWith(battery, element, sound))) << element << " " << sound;
+        }
+}
+
 TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteAreRefusedByTheBinaryForm)
 {
     const C_MeteoStation& station = m_Project->getMeteoStation();
@@ -159,6 +188,7 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreRefused)
         {"m_TauxInflation", "-1", "inflation rate m_TauxInflation = -1"},
         {"m_DureeAmortissment", "0.5", "depreciation period m_DureeAmortissment = 0.5"},
         {"m_SerialModulesCount", "-3", "m_SerialModulesCount = -3"},
+        {"m_FaradicEfficiency", "85", "faradic efficiency m_FaradicEfficiency = 85"},
         {"m_Lat", "4", "latitude m_Lat = 4"},
     };
     const C_PVProject& project = *m_Project;

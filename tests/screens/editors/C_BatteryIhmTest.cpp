@@ -85,27 +85,70 @@ TEST_F(BatteryEditorTest, EveryValueFieldWritesItsOwnValue)
     {
         const char* m_Key;
         double (*m_Read)(const C_Battery&);
+        double m_Value; // each its own, the fractions between 0 and 1
     };
     const Row rows[] = {
-        {"LABEL_TENSIONPERELEMENT", [](const C_Battery& b) { return b.getTensionPerElement(); }},
-        {"LABEL_CAPACITYPERELEMENT", [](const C_Battery& b) { return b.getCapacityPerElement(); }},
-        {"LABEL_FARADICEFFICIENCY", [](const C_Battery& b) { return b.getFaradicEfficiency(); }},
-        {"LABEL_UNLOADDEEPNESS", [](const C_Battery& b) { return b.getUnloadDeepness(); }},
-        {"LABEL_MONTHLYSELFLOSSES", [](const C_Battery& b) { return b.getMonthlySelfLosses(); }},
-        {"LABEL_NUMBEROFCYCLES", [](const C_Battery& b) { return b.getNumberOfCycles(); }},
-        {"LABEL_MASS", [](const C_Battery& b) { return b.getMass(); }},
-        {"LABEL_BATTERYUNITCOST", [](const C_Battery& b) { return b.getUnitCost(); }},
-        {"LABEL_LIFETIME", [](const C_Battery& b) { return b.getLifeTime(); }},
+        {"LABEL_TENSIONPERELEMENT", [](const C_Battery& b) { return b.getTensionPerElement(); }, 2.0},
+        {"LABEL_CAPACITYPERELEMENT", [](const C_Battery& b) { return b.getCapacityPerElement(); }, 3.5},
+        {"LABEL_FARADICEFFICIENCY", [](const C_Battery& b) { return b.getFaradicEfficiency(); }, 0.85},
+        {"LABEL_UNLOADDEEPNESS", [](const C_Battery& b) { return b.getUnloadDeepness(); }, 0.7},
+        {"LABEL_MONTHLYSELFLOSSES", [](const C_Battery& b) { return b.getMonthlySelfLosses(); }, 0.03},
+        {"LABEL_NUMBEROFCYCLES", [](const C_Battery& b) { return b.getNumberOfCycles(); }, 9.5},
+        {"LABEL_MASS", [](const C_Battery& b) { return b.getMass(); }, 11.0},
+        {"LABEL_BATTERYUNITCOST", [](const C_Battery& b) { return b.getUnitCost(); }, 12.5},
+        {"LABEL_LIFETIME", [](const C_Battery& b) { return b.getLifeTime(); }, 14.0},
     };
-    double value = 2.0;
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.m_Key);
         const int before = m_Owner.calls;
-        EditorTest::enter(input(row.m_Key), value);
-        EXPECT_DOUBLE_EQ(row.m_Read(m_Object), value);
+        EditorTest::enter(input(row.m_Key), row.m_Value);
+        EXPECT_DOUBLE_EQ(row.m_Read(m_Object), row.m_Value);
         EXPECT_EQ(m_Owner.calls, before + 1);
-        value += 1.5;
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+}
+
+// Charge efficiency, depth of discharge and monthly self-discharge are
+// fractions: their labels show the range, and a value outside it (a percentage
+// typed as 85) is named to the user while the battery keeps the one it had.
+TEST_F(BatteryEditorTest, FractionsOutsideZeroToOneAreRefusedAndTheirRangeIsShown)
+{
+    struct Fraction
+    {
+        const char* m_Key;
+        const char* m_Name;
+        double (C_Battery::*m_Get)() const;
+    };
+    const Fraction fractions[] = {
+        {"LABEL_FARADICEFFICIENCY", "faradic efficiency", &C_Battery::getFaradicEfficiency},
+        {"LABEL_UNLOADDEEPNESS", "depth of discharge", &C_Battery::getUnloadDeepness},
+        {"LABEL_MONTHLYSELFLOSSES", "monthly self-discharge", &C_Battery::getMonthlySelfLosses},
+    };
+    for (const Fraction& f : fractions)
+    {
+        SCOPED_TRACE(f.m_Key);
+        Fl_Value_Input* field = input(f.m_Key);
+        ASSERT_NE(field, nullptr);
+        EXPECT_NE(m_Editor->getString(f.m_Key).find("(0 to 1)"), std::string::npos) << m_Editor->getString(f.m_Key);
+        EditorTest::enter(field, 0.25);
+        m_Object.setMass(30.0);
+        m_Editor->updateWidgetsFromObject();
+        for (double refused : {85.0, 1.5, -0.2})
+        {
+            m_Dialogs.m_Alerts.clear();
+            EditorTest::enter(field, refused);
+            ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << refused;
+            EXPECT_NE(m_Dialogs.m_Alerts[0].find(f.m_Name), std::string::npos) << m_Dialogs.m_Alerts[0];
+            EXPECT_NE(m_Dialogs.m_Alerts[0].find("between 0 and 1"), std::string::npos) << m_Dialogs.m_Alerts[0];
+            EXPECT_EQ((m_Object.*f.m_Get)(), 0.25) << refused;
+            EXPECT_EQ(EditorTest::shownText(field), "0.250") << refused;
+            EXPECT_EQ(m_Object.getMass(), 30.0) << "nothing else of the battery changes";
+        }
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::enter(field, 1.0);
+        EXPECT_EQ((m_Object.*f.m_Get)(), 1.0);
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     }
 }
 

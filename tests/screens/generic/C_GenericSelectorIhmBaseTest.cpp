@@ -287,6 +287,30 @@ TEST_F(GenericSelectorIhmBase, UnreadableFilesAreNamedAndTheOthersStillList)
     EXPECT_EQ(message.find("good.screengadget.xml"), std::string::npos);
 }
 
+// The message of the unreadable files comes once the selector is whole: a
+// message window shown while its widgets are being made would take FLTK's
+// current group away from them.
+TEST_F(GenericSelectorIhmBase, UnreadableFilesAreNamedOnceTheSelectorIsBuilt)
+{
+    save(make<C_ScreenGadget>("Good", 1), "good.screengadget.xml");
+    TestSupport::writeFile(folder() + "/empty.screengadget.xml", "");
+    m_Dialogs.m_ShowForgetsCurrentGroup = true;
+
+    C_ScreenGadgetSelectorIhm& selector = open();
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find(folder() + "/empty.screengadget.xml"), std::string::npos);
+    for (Fl_Widget* widget : std::vector<Fl_Widget*>{selector.m_ObjectsBrowser, selector.m_ObjectIhm,
+                                                    selector.m_NewObjectButton, selector.m_LockButton,
+                                                    selector.m_FiltersGroup, selector.m_TypeChoice,
+                                                    selector.m_ManufacturerFilterButton})
+        EXPECT_EQ(widget->parent(), &selector);
+    EXPECT_EQ(selector.children(), 9);
+    EXPECT_EQ(selector.lines(), (std::vector<std::string>{"Good"}));
+    pick(1);
+    EXPECT_TRUE(selector.m_ObjectIhm->visible());
+    EXPECT_EQ(selector.m_ObjectIhm->window(), m_Window.get());
+}
+
 TEST_F(GenericSelectorIhmBase, FiltersByTypeAndManufacturerCountOnlyShownLines)
 {
     save(make<C_ScreenGadget>("A mono maker A", 1, 1, 10), "a.screengadget.xml");

@@ -1,10 +1,16 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "support/MessageWindowAnswerer.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+
+#include <functional>
 #include <stdexcept>
 
 namespace
@@ -51,5 +57,37 @@ TEST(UserDialogsTest, RemovingTheScriptRestoresTheRealDialogs)
         EXPECT_EQ(&UserDialogs::current(), &dialogs);
     }
     EXPECT_EQ(&UserDialogs::current(), real);
+}
+// A message may come while a screen is being built (a catalogue file that
+// cannot be read, found by a selector's constructor): showing the message
+// window must not change the group that the widgets made next go into.
+TEST(UserDialogsTest, TheRealMessagesKeepTheGroupBeingBuilt)
+{
+    struct Case
+    {
+        const char* m_Name;
+        std::function<void(C_FltkUserDialogs&)> m_Show;
+        int m_Answer;
+    };
+    const Case cases[] = {
+        {"alert", [](C_FltkUserDialogs& real) { real.alert("A file could not be read.", "Ok"); }, 0},
+        {"question", [](C_FltkUserDialogs& real) { real.choice("Save the changes?", "Cancel", "Save", ""); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_Name);
+        TestSupport::MessageWindowAnswerer answerer;
+        Fl_Double_Window window(0, 0, 300, 200, "Screen being built");
+        auto* page = new Fl_Group(10, 10, 280, 180);
+        C_FltkUserDialogs real;
+        c.m_Show(real);
+        EXPECT_EQ(answerer.messages().size(), 1u);
+        EXPECT_EQ(Fl_Group::current(), page);
+        auto* madeAfter = new Fl_Box(20, 20, 100, 25);
+        page->end();
+        window.end();
+        EXPECT_EQ(madeAfter->parent(), page);
+        EXPECT_EQ(Fl_Group::current(), nullptr);
+    }
 }
 } // namespace

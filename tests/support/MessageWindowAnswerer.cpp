@@ -1,0 +1,57 @@
+#include "MessageWindowAnswerer.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Window.H>
+
+namespace TestSupport
+{
+namespace
+{
+// Between two looks at the windows: a message window waits in FLTK's loop,
+// which runs the watch at its next turn.
+constexpr double WATCH_INTERVAL = 0.005;
+
+// The message of a message window: the text of its widest box.
+std::string messageOf(const Fl_Window& window)
+{
+    const Fl_Widget* widest = nullptr;
+    for (int i = 0; i < window.children(); ++i)
+    {
+        const Fl_Widget* child = window.child(i);
+        if (dynamic_cast<const Fl_Box*>(child) != nullptr && child->label() != nullptr &&
+            (widest == nullptr || child->w() > widest->w()))
+            widest = child;
+    }
+    return widest != nullptr ? widest->label() : std::string();
+}
+} // namespace
+
+MessageWindowAnswerer::MessageWindowAnswerer()
+{
+    Fl::add_timeout(WATCH_INTERVAL, &MessageWindowAnswerer::watch, this);
+}
+
+MessageWindowAnswerer::~MessageWindowAnswerer()
+{
+    Fl::remove_timeout(&MessageWindowAnswerer::watch, this);
+}
+
+void MessageWindowAnswerer::watch(void* self)
+{
+    MessageWindowAnswerer& answerer = *static_cast<MessageWindowAnswerer*>(self);
+    Fl::repeat_timeout(WATCH_INTERVAL, &MessageWindowAnswerer::watch, self);
+    Fl_Window* window = Fl::modal();
+    if (window == nullptr || !window->shown())
+        return;
+    answerer.m_Messages.push_back(messageOf(*window));
+    // Escape, as the keyboard gives it.
+    static char escape[] = "\x1b";
+    Fl::e_keysym = FL_Escape;
+    Fl::e_text = escape;
+    Fl::e_length = 1;
+    Fl::e_state = 0;
+    Fl::focus(window);
+    Fl::handle(FL_KEYBOARD, window);
+}
+} // namespace TestSupport

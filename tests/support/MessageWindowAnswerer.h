@@ -1,0 +1,30 @@
+#pragma once
+// Answers the program's real message windows (C_MessageWindow, shown by the
+// real dialogs of C_UserDialogs) as a user would: while the object lives, each
+// modal message window that FLTK's loop shows is read and closed with Escape,
+// which answers its button 0 ("Ok" of an alert). A test that must take the
+// real dialog path, window show included, uses it in place of the scripted
+// dialogs; nothing waits for a click.
+
+#include <string>
+#include <vector>
+
+namespace TestSupport
+{
+class MessageWindowAnswerer
+{
+public:
+    MessageWindowAnswerer();
+    ~MessageWindowAnswerer();
+    MessageWindowAnswerer(const MessageWindowAnswerer&) = delete;
+    MessageWindowAnswerer& operator=(const MessageWindowAnswerer&) = delete;
+
+    // The texts of the windows answered, in order (the message, as FLTK shows
+    // it, in UTF-8).
+    const std::vector<std::string>& messages() const { return m_Messages; }
+
+private:
+    static void watch(void* self);
+    std::vector<std::string> m_Messages;
+};
+} // namespace TestSupport
