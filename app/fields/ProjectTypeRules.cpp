@@ -17,9 +17,14 @@ bool allowsOneFieldOnly(unsigned int typeId)
     return typeId >= FIRST_STORAGE_TYPE;
 }
 
+bool allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)
+{
+    return !allowsOneFieldOnly(typeId) || fieldsCount <= 1;
+}
+
 bool allowsAnotherField(unsigned int typeId, unsigned int fieldsCount)
 {
-    return !allowsOneFieldOnly(typeId) || fieldsCount == 0;
+    return allowsFieldsCount(typeId, fieldsCount + 1);
 }
 
 bool hasStorage(unsigned int typeId)

@@ -15,6 +15,9 @@ namespace ProjectTypeRules
 {
 // The field group holds at most one field (type ids 2 and above).
 bool allowsOneFieldOnly(unsigned int typeId);
+// Whether a group of `fieldsCount` fields is allowed (a field group loaded
+// from its file included).
+bool allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount);
 // Whether one more field may be added to a group of `fieldsCount` fields.
 bool allowsAnotherField(unsigned int typeId, unsigned int fieldsCount);
 // Batteries, a charge regulator, the autonomy input and the battery sizing
