@@ -22,6 +22,7 @@
 #include <boost/filesystem.hpp>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -56,6 +57,8 @@ public:
     }
 
     C_PVProjectIhm& screen() { return *m_Screen; }
+    // A file of the fixture's user database folder.
+    std::string file(const std::string& name) const { return (m_DataBase / name).string(); }
 
 private:
     Geo::C_Earth m_Earth; // the default Earth model, as start-up makes it
@@ -76,6 +79,29 @@ void BM_ProjectRecompute(benchmark::State& state)
     state.counters["fields"] = screen.project().getPVFields().getFieldsCount();
 }
 BENCHMARK(BM_ProjectRecompute)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(100);
+
+// The load of a saved project of 1, 10 or 100 PV fields through the project
+// screen, as its load command reads a chosen file: the file read into a new
+// project, that project linked and computed, put in the open project's place
+// and shown on every page. The file is the open project as the screen saves
+// it, so its site, station and economics are found in their lists. Goal: the
+// 100-field load within 1.5 times the 100-field recompute.
+void BM_LoadProject(benchmark::State& state)
+{
+    const unsigned int fields = static_cast<unsigned int>(state.range(0));
+    ProjectScreen fixture(fields);
+    C_PVProjectIhm& screen = fixture.screen();
+    const std::string path = fixture.file("bench.orventa");
+    screen.updateObjectFromWidgets();
+    C_PVProject::saveObjectFile(screen.project(), path);
+    for (auto _ : state)
+    {
+        screen.loadProject(path);
+        benchmark::DoNotOptimize(screen.project().getPVFields().getYearACProduction());
+    }
+    state.counters["fields"] = screen.project().getPVFields().getFieldsCount();
+}
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(100);
 
 // The same after each move of the chosen site (its place typed anew in the
 // site editor), the move itself included: the twelve sun transits are

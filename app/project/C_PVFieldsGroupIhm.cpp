@@ -99,6 +99,11 @@ void C_PVFieldsGroupIhm::showField(int index)
     m_FieldPage->setObject(&m_Object->getField(index));
 }
 
+void C_PVFieldsGroupIhm::warnOneFieldOnly()
+{
+    UserDialogs::choice(getString("LABEL_ONEFIELDONLY"), getString("LABEL_OK"));
+}
+
 void C_PVFieldsGroupIhm::updateAddFieldButton()
 {
     const unsigned int count = hasObject() ? m_Object->getFieldsCount() : 0;
@@ -201,7 +206,7 @@ void C_PVFieldsGroupIhm::addField()
         m_FieldPage->show();
         if (!ProjectTypeRules::allowsAnotherField(projectTypeId(), static_cast<unsigned int>(n)))
         {
-            UserDialogs::choice(getString("LABEL_ONEFIELDONLY"), getString("LABEL_OK"));
+            warnOneFieldOnly();
             m_AddFieldButton->deactivate();
             return;
         }
@@ -250,6 +255,13 @@ void C_PVFieldsGroupIhm::readObjectFile(const std::string& path)
     // project or the screen has changed. The message names the file.
     C_PVFieldsGroup loaded;
     C_GenericDatabaseObject<C_PVFieldsGroup>::readNewObject(loaded, path);
+    // A project of one field only refuses a group of several, as it refuses
+    // an added field.
+    if (!ProjectTypeRules::allowsFieldsCount(projectTypeId(), loaded.getFieldsCount()))
+    {
+        warnOneFieldOnly();
+        return;
+    }
     if (const C_PVProject* project = m_Object->getPVProject())
         CatalogueFiles::checkedRead(path, C_GenericDatabaseObject<C_PVFieldsGroup>::ms_CollectionName,
                                     [project, &loaded] {

@@ -41,7 +41,9 @@ public:
     // project and computed in a copy of that project before it takes the open
     // group's place; a file that cannot be read, or whose group the model
     // refuses, throws C_ZarkelException naming the file and leaves the group,
-    // its project and the screen as they were.
+    // its project and the screen as they were. A group of more fields than
+    // the project's kind holds is refused with the one-field warning, before
+    // anything has changed.
     void readObjectFile(const std::string& path) override;
 
     // Refills the list and the field page from the group.
@@ -74,6 +76,8 @@ private:
     void showField(int index);
     // The add button follows the project: active whenever another field is allowed.
     void updateAddFieldButton();
+    // The warning of a project that holds one field only.
+    void warnOneFieldOnly();
 
     Widget<Fl_Hold_Browser>* m_FieldsList;
     Widget<Fl_Button>* m_AddFieldButton;

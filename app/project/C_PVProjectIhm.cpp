@@ -577,27 +577,31 @@ bool C_PVProjectIhm::economicsChosen() const { return m_EconomicsSelector->m_Obj
 
 void C_PVProjectIhm::recompute()
 {
+    bindResultsPage();
+    copyChoicesIntoProject();
+    if (siteChosen() && stationChosen())
+        computeWithSiteAndStation();
+    showNeedsAndVisibleResults();
+    tellProjectChanged();
+}
+
+void C_PVProjectIhm::bindResultsPage()
+{
     C_PVProject& project = *m_Object;
     C_PVFieldsGroup& group = project.getPVFields();
     group.setPVProject(&project);
     m_ResultsIhm->setFieldsGroup(&group);
-
-    copyChoicesIntoProject();
-    if (siteChosen() && stationChosen())
-        computeWithSiteAndStation();
-
-    m_ResultsIhm->setMonthNeeds(project.getPowerNeedsScenario().getMonthNeeds());
-    m_ResultsIhm->updateVisibleResults();
-    tellProjectChanged();
 }
 
-void C_PVProjectIhm::computeWithSiteAndStation()
+void C_PVProjectIhm::showNeedsAndVisibleResults()
 {
-    C_PVProject& project = *m_Object;
-    C_MeteoStation& station = project.getMeteoStation();
-    // The lists select the project's site and station in the refresh at the
-    // end of the step (updateWidgetsFromObject).
-    ProjectComputation::computeSiteAndStation(project);
+    m_ResultsIhm->setMonthNeeds(m_Object->getPowerNeedsScenario().getMonthNeeds());
+    m_ResultsIhm->updateVisibleResults();
+}
+
+void C_PVProjectIhm::linkEditedSiteToStation()
+{
+    C_MeteoStation& station = m_Object->getMeteoStation();
     // The site editor of the site page edits a copy of the site, and a copy
     // starts without a station: linked to the project's station, its test
     // plane and its optimisers compute with the station the project uses.
@@ -605,6 +609,15 @@ void C_PVProjectIhm::computeWithSiteAndStation()
     if (C_PVSite* edited = m_SiteSelector->m_ObjectIhm->getObject())
         if (edited->getMeteoStation() != &station)
             edited->setMeteoStation(&station);
+}
+
+void C_PVProjectIhm::computeWithSiteAndStation()
+{
+    C_PVProject& project = *m_Object;
+    // The lists select the project's site and station in the refresh at the
+    // end of the step (updateWidgetsFromObject).
+    ProjectComputation::computeSiteAndStation(project);
+    linkEditedSiteToStation();
 
     if (m_FieldsGroupEditor->hasObject())
         ProjectComputation::computeProduction(project);
@@ -715,7 +728,7 @@ void C_PVProjectIhm::onAfterLoad()
     tellProjectChanged();
 }
 
-void C_PVProjectIhm::showProject()
+void C_PVProjectIhm::listProject()
 {
     C_PVProject& project = *m_Object;
     // Each object joins its selector's list unless an equal one is listed, and is selected.
@@ -727,8 +740,33 @@ void C_PVProjectIhm::showProject()
     if (ProjectTypeRules::hasTensionConverterPage(project))
         m_HVConverterSelector->selectOrAddObject(project.getHVConverter());
     m_FieldsGroupEditor->refreshFields(&project.getPVFields());
+}
+
+void C_PVProjectIhm::showProject()
+{
+    listProject();
     recompute();
     updateWidgetsFromObject();
+}
+
+void C_PVProjectIhm::showLoadedProject(const std::string& computedForm)
+{
+    // The objects the lists now choose are equal to the project's own: the
+    // project as it was computed is shown.
+    listProject();
+    bindResultsPage();
+    linkEditedSiteToStation();
+    updateWidgetsFromObject();
+    showNeedsAndVisibleResults();
+    // Showing a project writes what its pages keep of their own into it (the
+    // field editor's automatic ageing of the field it shows, the project
+    // page's rules of the type): a project that this changed is computed
+    // again, as it is now.
+    if (m_Object->fileForm() != computedForm)
+    {
+        recompute();
+        updateWidgetsFromObject();
+    }
 }
 
 void C_PVProjectIhm::readObjectFile(const std::string& path)
@@ -752,9 +790,11 @@ void C_PVProjectIhm::loadProject(const std::string& path)
     // in it stops the load here, before the open project or the screen has
     // changed.
     const std::unique_ptr<C_PVProject> loaded = readProjectFile(path);
+    const std::string computedForm = loaded->fileForm();
 
-    // Then it takes the open project's place.
-    takeLoadedObject(*loaded, [this] { showProject(); });
+    // Then it takes the open project's place, its computed figures with it,
+    // and is shown without being computed again.
+    takeLoadedObject(*loaded, [this, &computedForm] { showLoadedProject(computedForm); });
     markProjectUnchanged();
     tellProjectChanged();
 }

@@ -172,10 +172,16 @@ public:
     C_OrventaTavrellDataIhm* m_DataServerDialog;
 
 private:
-    // Shows the project in every page: its station, site and economics join
-    // their lists (unless listed) and are selected, the fields are listed, the
-    // project is recomputed and the widgets refreshed.
+    // The project's station, site and economics (and HV converter) join their
+    // lists (unless listed) and are selected; its fields are listed.
+    void listProject();
+    // Shows the project in every page: listed, recomputed and the widgets refreshed.
     void showProject();
+    // Shows a project read and computed on its own, once it took the open
+    // project's place: listed and the widgets refreshed from its figures. It
+    // is computed again only when showing it changed its file form from
+    // computedForm.
+    void showLoadedProject(const std::string& computedForm);
     // The output current choice's items in the current language.
     void showCurrentTypeTexts();
     // The project as it is now (its widgets written in) becomes its file's state.
@@ -219,6 +225,12 @@ private:
     void computeWithSiteAndStation();
     // The economics editor's costs, from the project's fields.
     void showEconomicsCosts();
+    // The field group bound to the project, the results page to the group.
+    void bindResultsPage();
+    // The site page's edited copy of the site computes with the project's station.
+    void linkEditedSiteToStation();
+    // The monthly needs and the results that the project's kind shows.
+    void showNeedsAndVisibleResults();
     void pushResults();
     void setCommandsVisible(bool visible);
     // Restores the default cursor, hides the overlay (splash, About or

@@ -90,9 +90,12 @@ C_PVField::C_PVField(const C_PVField& other)
       m_SystemKCoefficient(other.m_SystemKCoefficient), m_ModulesSurface(other.m_ModulesSurface),
       m_PlaneIrradiance(other.m_PlaneIrradiance), m_CellTemperature(other.m_CellTemperature),
       m_ModuleDCPower(other.m_ModuleDCPower), m_HourDCPower(other.m_HourDCPower), m_HourACPower(other.m_HourACPower),
-      m_HourStoragePower(other.m_HourStoragePower)
+      m_HourStoragePower(other.m_HourStoragePower), m_MonthPlaneIrradiation(other.m_MonthPlaneIrradiation),
+      m_YearPlaneIrradiation(other.m_YearPlaneIrradiation), m_MonthDCProduction(other.m_MonthDCProduction),
+      m_YearDCProduction(other.m_YearDCProduction), m_MonthACProduction(other.m_MonthACProduction),
+      m_YearACProduction(other.m_YearACProduction), m_MonthStorageProduction(other.m_MonthStorageProduction),
+      m_WinterStorageProduction(other.m_WinterStorageProduction)
 {
-    clearSums();
 }
 
 C_PVField& C_PVField::operator=(const C_PVField& other)
@@ -132,7 +135,26 @@ C_PVField& C_PVField::operator=(const C_PVField& other)
     m_SerialWiringIsTowardWidth = other.m_SerialWiringIsTowardWidth;
     m_SerialModulesCountAuto = other.m_SerialModulesCountAuto;
     m_SerialBatteriesCountAuto = other.m_SerialBatteriesCountAuto;
+    copyResults(other);
     return *this;
+}
+
+void C_PVField::copyResults(const C_PVField& other)
+{
+    m_PlaneIrradiance = other.m_PlaneIrradiance;
+    m_CellTemperature = other.m_CellTemperature;
+    m_ModuleDCPower = other.m_ModuleDCPower;
+    m_HourDCPower = other.m_HourDCPower;
+    m_HourACPower = other.m_HourACPower;
+    m_HourStoragePower = other.m_HourStoragePower;
+    m_MonthPlaneIrradiation = other.m_MonthPlaneIrradiation;
+    m_YearPlaneIrradiation = other.m_YearPlaneIrradiation;
+    m_MonthDCProduction = other.m_MonthDCProduction;
+    m_YearDCProduction = other.m_YearDCProduction;
+    m_MonthACProduction = other.m_MonthACProduction;
+    m_YearACProduction = other.m_YearACProduction;
+    m_MonthStorageProduction = other.m_MonthStorageProduction;
+    m_WinterStorageProduction = other.m_WinterStorageProduction;
 }
 
 C_PVField::~C_PVField() = default;

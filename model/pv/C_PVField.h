@@ -38,12 +38,11 @@ public:
     typedef std::array<double, 12> MonthTable;
 
     C_PVField();
-    // Copies the parameters, both links, the equipment, the system K
-    // coefficient, the module area and the month x hour tables; the monthly,
-    // yearly and winter sums of the copy start at 0.
+    // A copy, and a field assigned from another, take the parameters, both
+    // links, the equipment, the module area and every result of the source's
+    // last production run (tables, sums, system K coefficient): a project
+    // computed once and then copied or assigned shows its own figures.
     C_PVField(const C_PVField& other);
-    // Assigns the parameters, both links, the equipment, the module area and
-    // the system K coefficient; the target keeps its own result tables and sums.
     C_PVField& operator=(const C_PVField& other);
     ~C_PVField() override;
 
@@ -222,6 +221,8 @@ private:
     C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();
+    // Every result table and sum of other's last run.
+    void copyResults(const C_PVField& other);
     // Throws C_ZarkelException when a file's battery strings (serial x
     // parallel) hold more batteries than a count can.
     static void checkBatteryStrings(int serialCount, int parallelCount);

@@ -120,12 +120,11 @@ public:
     // project's file form (its portable binary archive) is compared, so every
     // edit counts and nothing computed does.
     bool hasChanged() const;
+    // The bytes a project file of the project holds.
+    std::string fileForm() const;
 
 private:
     friend class boost::serialization::access;
-
-    // The bytes a project file of the project holds.
-    std::string fileForm() const;
 
     // The six objects first, then the numbers, the client and the flag.
     template <class Archive>

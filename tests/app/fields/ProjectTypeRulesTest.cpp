@@ -92,4 +92,20 @@ TEST(ProjectTypeRulesTest, AnotherFieldByTypeAndCount)
         EXPECT_EQ(ProjectTypeRules::allowsAnotherField(project), row.allowed);
     }
 }
+
+// A whole group (one read from its file): a kind that allows one field takes
+// an empty group or a group of one field; other kinds take any number.
+TEST(ProjectTypeRulesTest, GroupByTypeAndFieldsCount)
+{
+    struct Row { unsigned int typeId; unsigned int fields; bool allowed; };
+    const Row rows[] = {
+        {0, 0, true}, {0, 2, true}, {1, 9, true}, {2, 0, true}, {2, 1, true},
+        {2, 2, false}, {3, 1, true}, {3, 2, false}, {4, 1, true}, {4, 3, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("type id " + std::to_string(row.typeId) + ", " + std::to_string(row.fields) + " fields");
+        EXPECT_EQ(ProjectTypeRules::allowsFieldsCount(row.typeId, row.fields), row.allowed);
+    }
+}
 } // namespace

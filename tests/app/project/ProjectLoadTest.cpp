@@ -9,6 +9,7 @@
 
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
+#include "model/pv/C_Battery.h"
 #include "model/pv/C_HVConverter.h"
 #include "screens/editors/C_HVConverterIhm.h"
 #include "screens/editors/C_HVConverterSelectorIhm.h"
@@ -20,6 +21,8 @@
 #include <boost/filesystem.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -94,6 +97,17 @@ protected:
     {
         m_Dialogs.answerFile(path);
         m_Screen->m_LoadButton->do_callback();
+    }
+
+    // Writes group to a group file of the user database and loads that file
+    // with the field-group page's load button; returns the file's path.
+    std::string loadGroupWithThePage(const C_PVFieldsGroup& group, const std::string& name)
+    {
+        const std::string path = m_DataBase.file(name + ".fieldgroup.xml");
+        group.saveToBinaryFile(path);
+        m_Dialogs.answerFile(path);
+        m_Screen->m_FieldsGroupEditor->loadButton().do_callback();
+        return path;
     }
 
     // The sample project with the byte at position set to value.
@@ -264,10 +278,7 @@ TEST_F(ProjectLoad, AFieldGroupWithACodeItsTableLacksLeavesTheProjectAsItWas)
 
     C_PVFieldsGroup damaged = m_Screen->project().getPVFields();
     damaged.getField(1).getPVModule().setManufacturerId(99);
-    const std::string path = m_DataBase.file("damaged.fieldgroup.xml");
-    damaged.saveToBinaryFile(path);
-    m_Dialogs.answerFile(path);
-    groupPage.loadButton().do_callback();
+    const std::string path = loadGroupWithThePage(damaged, "damaged");
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& message = m_Dialogs.m_Alerts[0];
@@ -282,13 +293,124 @@ TEST_F(ProjectLoad, AFieldGroupWithACodeItsTableLacksLeavesTheProjectAsItWas)
 
     C_PVFieldsGroup sound = m_Screen->project().getPVFields();
     sound.removeField(1);
-    const std::string soundPath = m_DataBase.file("sound.fieldgroup.xml");
-    sound.saveToBinaryFile(soundPath);
-    m_Dialogs.answerFile(soundPath);
-    groupPage.loadButton().do_callback();
+    loadGroupWithThePage(sound, "sound");
     EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     EXPECT_EQ(m_Screen->project().getPVFields().getFieldsCount(), 1u);
     EXPECT_EQ(groupPage.fieldsList().size(), 1);
+}
+
+// A stand-alone installation holds one PV field: the field-group page's load
+// of a two-field group file is refused with the page's one-field warning,
+// before anything is replaced. The project's fields, the results page and
+// the page's buttons stay as they were, a save writes the same bytes as
+// before and leaves no unsaved change. A one-field group file is taken.
+TEST_F(ProjectLoad, AGroupOfTwoFieldsIsRefusedInAStandAloneProjectAndChangesNothing)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    std::unique_ptr<C_PVProject> standAlone = TestSupport::makeSampleProject(1);
+    standAlone->setTypeId(3);
+    C_PVField& field = standAlone->getPVFields().getField(0);
+    C_Battery battery;
+    battery.setName("Gel 12 V 230 Ah");
+    battery.setTensionPerElement(12.0);
+    battery.setCapacityPerElement(230.0);
+    battery.setFaradicEfficiency(0.85);
+    battery.setUnloadDeepness(0.7);
+    battery.setUnitCost(420.0);
+    field.setBattery(battery);
+    field.setSerialBatteriesCount(2);
+    field.setParallelBatteriesCount(2);
+    field.setBatteriesCount(4);
+    TestSupport::recomputeProject(*standAlone);
+    screen.project() = *standAlone;
+    screen.onAfterLoad();
+    C_PVFieldsGroupIhm& groupPage = *screen.m_FieldsGroupEditor;
+    const std::string before = savedBytes("before");
+    ASSERT_FALSE(screen.project().hasChanged());
+    const std::string page = projectPage();
+    const std::string modules = screen.m_ResultsIhm->totalModulesCountOutput().getText();
+    const std::string batteries = screen.m_ResultsIhm->totalBatteriesCountOutput().getText();
+    const bool addActive = groupPage.addFieldButton().active() != 0;
+    ASSERT_EQ(groupPage.fieldsList().size(), 1);
+    ASSERT_EQ(batteries, ProjectScreenTest::shown(4.0, 0));
+
+    loadGroupWithThePage(TestSupport::makeSampleProject(2)->getPVFields(), "two");
+
+    ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Choices[0], "An installation with batteries has one PV field only.");
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 1u);
+    EXPECT_EQ(groupPage.fieldsList().size(), 1);
+    EXPECT_EQ(projectPage(), page);
+    EXPECT_EQ(screen.m_ResultsIhm->totalModulesCountOutput().getText(), modules);
+    EXPECT_EQ(screen.m_ResultsIhm->totalBatteriesCountOutput().getText(), batteries);
+    EXPECT_EQ(groupPage.addFieldButton().active() != 0, addActive);
+    EXPECT_FALSE(screen.project().hasChanged());
+    EXPECT_TRUE(sameBytes(savedBytes("after"), before));
+    EXPECT_FALSE(screen.project().hasChanged()) << "no unsaved mark after the save";
+    EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u) << "the save warns about nothing";
+
+    // A group of one field is taken.
+    C_PVFieldsGroup oneField = TestSupport::makeSampleProject(2)->getPVFields();
+    oneField.removeField(0);
+    loadGroupWithThePage(oneField, "one");
+    EXPECT_EQ(m_Dialogs.m_Choices.size(), 1u);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    ASSERT_EQ(screen.project().getPVFields().getFieldsCount(), 1u);
+    EXPECT_EQ(screen.project().getPVFields().getField(0).getName(), oneField.getField(0).getName());
+    screen.m_Tabs->value(screen.m_PVFieldsPage);
+    screenshot("project-load-group-refused");
+}
+
+// A project loaded over another of as many fields shows its own figures on
+// the results page, each against the project read from the same file and
+// computed on its own, without any screen; and so does the first one loaded
+// back over it. Both files are saved by the screen, as the user saves them.
+TEST_F(ProjectLoad, AProjectLoadedOverOneOfAsManyFieldsShowsItsOwnFigures)
+{
+    openProject();
+    savedBytes("first");
+    const std::string firstPath = m_DataBase.file("first.orventa");
+
+    std::unique_ptr<C_PVProject> other = TestSupport::makeSampleProject(2);
+    other->setName("Grange - toiture est");
+    C_PVFieldsGroup& fields = other->getPVFields();
+    fields.getField(0).setInclinaison(fields.getField(0).getInclinaison() + 0.3);
+    fields.getField(0).setOrientation(fields.getField(0).getOrientation() - 0.6);
+    fields.getField(0).setParallelModulesCount(fields.getField(0).getParallelModulesCount() + 1);
+    fields.getField(1).setSerialModulesCount(fields.getField(1).getSerialModulesCount() + 2);
+    const std::string otherPath = m_DataBase.file("other.orventa");
+    other->saveToBinaryFile(otherPath);
+    loadWithTheCommand(otherPath);
+    savedBytes("second");
+    const std::string secondPath = m_DataBase.file("second.orventa");
+
+    // Each file read and computed without any screen.
+    const auto computedOnItsOwn = [](const std::string& path) {
+        std::unique_ptr<C_PVProject> project(new C_PVProject());
+        project->loadFromBinaryFile(path);
+        // The site's resource is computed from its sun transits: they come first.
+        project->getPVSite().computeSunTransits();
+        TestSupport::recomputeProject(*project);
+        return project;
+    };
+    const std::unique_ptr<C_PVProject> first = computedOnItsOwn(firstPath);
+    const std::unique_ptr<C_PVProject> second = computedOnItsOwn(secondPath);
+    ASSERT_EQ(first->getPVFields().getFieldsCount(), second->getPVFields().getFieldsCount());
+    ASSERT_GT(std::abs(first->getPVFields().getYearACProduction() - second->getPVFields().getYearACProduction()), 1.0);
+    ASSERT_NE(first->getPVFields().getModulesCount(), second->getPVFields().getModulesCount());
+
+    for (const std::string& path : {firstPath, secondPath, firstPath, secondPath})
+    {
+        loadWithTheCommand(path);
+        C_PVProject& expected = path == firstPath ? *first : *second;
+        EXPECT_EQ(m_Screen->m_ProjectNameInput->getValue(), expected.getName());
+        ProjectScreenTest::expectResultsOf(expected, *m_Screen->m_ResultsIhm, path);
+        EXPECT_FALSE(m_Screen->project().hasChanged()) << path;
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    m_Screen->m_Tabs->value(m_Screen->m_ResultsPage);
+    screenshot("project-load-same-fields-count");
 }
 
 // The sample project with the byte at position changed. Each byte gets one

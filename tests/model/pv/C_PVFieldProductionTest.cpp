@@ -412,19 +412,22 @@ TEST(C_PVFieldProduction, PeakHourIsTheFirstOfEqualMaxima)
     EXPECT_EQ(12u, field.getMonthDCProductions().size());
 }
 
-TEST(C_PVFieldProduction, CopiesCarryTheTablesButNotTheSums)
+TEST(C_PVFieldProduction, CopiesAndAssignmentsCarryTheTablesAndTheSums)
 {
     const PlaneTables site = referenceSite();
     C_PVField field = buildField(CASES[1]);
     field.runProduction(site, projectOf(CASES[1]));
+    ASSERT_GT(field.getYearACProduction(), 0.0);
     const C_PVField copy(field);
     EXPECT_EQ(field.getHourACPower(6, 12), copy.getHourACPower(6, 12));
     EXPECT_EQ(field.getSystemKCoefficient(), copy.getSystemKCoefficient());
-    EXPECT_EQ(0.0, copy.getYearACProduction());
-    EXPECT_EQ(0.0, copy.getMonthACProduction(6));
+    EXPECT_EQ(field.getYearACProduction(), copy.getYearACProduction());
+    EXPECT_EQ(field.getMonthACProduction(6), copy.getMonthACProduction(6));
 
     C_PVField assigned;
     assigned = field;
-    EXPECT_EQ(0.0, assigned.getHourACPower(6, 12));
+    EXPECT_EQ(field.getHourACPower(6, 12), assigned.getHourACPower(6, 12));
     EXPECT_EQ(field.getSystemKCoefficient(), assigned.getSystemKCoefficient());
+    EXPECT_EQ(field.getYearACProduction(), assigned.getYearACProduction());
+    EXPECT_EQ(field.getMonthACProduction(6), assigned.getMonthACProduction(6));
 }

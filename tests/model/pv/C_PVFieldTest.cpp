@@ -105,7 +105,7 @@ TEST(C_PVField, EqualityComparesTheCatalogueIdentityOnly)
     EXPECT_FALSE(a == b);
 }
 
-TEST(C_PVField, AssignmentCarriesParametersAndLinksButNoResults)
+TEST(C_PVField, AssignmentCarriesParametersAndLinks)
 {
     C_PVField source = fieldOf(10, 2, moduleOf(250.0, 1.6));
     source.setName("South roof");

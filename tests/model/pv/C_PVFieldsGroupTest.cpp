@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using FieldPlaneTables::PlaneTables;
 
@@ -192,15 +193,80 @@ TEST(C_PVFieldsGroup, FieldsWithoutPeakPowerGiveZeroRatios)
     EXPECT_EQ(0.0, group.getMonthDCSpecificProduction(0));
 }
 
-TEST(C_PVFieldsGroup, RemovedFieldsLeaveTheirResultsInPlace)
+// The hourly DC (kind 0) or AC (kind 1) powers of a field's last run.
+C_PVField::MonthHourTable hourPowers(const C_PVField& field, int kind)
 {
-    // Assignment carries no results: after a removal the fields that moved
-    // down keep the results of the place they took, until the next run.
+    C_PVField::MonthHourTable table{};
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h)
+            table[m][h] = kind == 0 ? field.getHourDCPower(m, h) : field.getHourACPower(m, h);
+    return table;
+}
+
+// Every result of a field's last run, table by table and sum by sum, the same in both.
+void expectSameResults(const C_PVField& expected, const C_PVField& actual, const std::string& context)
+{
+    EXPECT_TRUE(expected.getPlaneIrradianceTable() == actual.getPlaneIrradianceTable()) << context;
+    EXPECT_TRUE(expected.getCellTemperatureTable() == actual.getCellTemperatureTable()) << context;
+    EXPECT_TRUE(expected.getModuleDCPowerTable() == actual.getModuleDCPowerTable()) << context;
+    EXPECT_TRUE(expected.getHourStoragePowerTable() == actual.getHourStoragePowerTable()) << context;
+    EXPECT_TRUE(hourPowers(expected, 0) == hourPowers(actual, 0)) << context << ": hourly DC powers";
+    EXPECT_TRUE(hourPowers(expected, 1) == hourPowers(actual, 1)) << context << ": hourly AC powers";
+    EXPECT_EQ(expected.getMonthDCProductions(), actual.getMonthDCProductions()) << context;
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(expected.getMonthACProduction(m), actual.getMonthACProduction(m)) << context << " month " << m;
+    EXPECT_TRUE(expected.getMonthPlaneIrradiations() == actual.getMonthPlaneIrradiations()) << context;
+    EXPECT_TRUE(expected.getMonthStorageProductions() == actual.getMonthStorageProductions()) << context;
+    EXPECT_EQ(expected.getYearPlaneIrradiation(), actual.getYearPlaneIrradiation()) << context;
+    EXPECT_EQ(expected.getYearDCProduction(), actual.getYearDCProduction()) << context;
+    EXPECT_EQ(expected.getYearACProduction(), actual.getYearACProduction()) << context;
+    EXPECT_EQ(expected.getWinterStorageProduction(), actual.getWinterStorageProduction()) << context;
+    EXPECT_EQ(expected.getSystemKCoefficient(), actual.getSystemKCoefficient()) << context;
+}
+
+// A copy of a field, and a field assigned from another, hold the results of
+// the source's last run: a group taken over from another of as many fields
+// shows the other's figures, not those its own fields held before.
+TEST(C_PVFieldsGroup, CopiedAndAssignedFieldsCarryTheResultsOfTheirLastRun)
+{
+    const C_PVFieldsGroup source = groupWithResults();
+    ASSERT_GT(source.getField(0).getYearACProduction(), 0.0);
+    ASSERT_NE(source.getField(0).getYearACProduction(), source.getField(1).getYearACProduction());
+
+    const C_PVField copy(source.getField(1));
+    expectSameResults(source.getField(1), copy, "copy");
+
+    // A target with results of its own, of another plane and size.
+    C_PVField assigned = source.getField(0);
+    assigned = source.getField(1);
+    expectSameResults(source.getField(1), assigned, "assignment");
+
+    // Two fields over two: the group's figures are the source's.
+    C_PVFieldsGroup target;
+    target.addField();
+    target.addField();
+    shapeField(target.getField(0), "G1", 200.0, 4, 1);
+    shapeField(target.getField(1), "G2", 200.0, 3, 1);
+    const PlaneTables site = FieldPlaneTables::referenceSite();
+    target.getField(0).runProduction(site, projectValues());
+    target.getField(1).runProduction(site, projectValues());
+    ASSERT_NE(target.getYearACProduction(), source.getYearACProduction());
+    target = source;
+    for (int i = 0; i < 2; ++i)
+        expectSameResults(source.getField(i), target.getField(i), "group field " + std::to_string(i));
+    EXPECT_EQ(source.getYearACProduction(), target.getYearACProduction());
+    EXPECT_EQ(source.getMonthACProductions(), target.getMonthACProductions());
+    EXPECT_EQ(source.getSystemKCoefficient(), target.getSystemKCoefficient());
+}
+
+TEST(C_PVFieldsGroup, RemovedFieldsTakeTheirResultsAlong)
+{
+    // The fields that move down one place keep their own results.
+    const C_PVFieldsGroup reference = groupWithResults();
     C_PVFieldsGroup group = groupWithResults();
-    const double firstPlaceResult = group.getField(0).getHourACPower(6, 12);
     group.removeField(0);
     EXPECT_EQ("F2", group.getField(0).getName());
-    EXPECT_EQ(firstPlaceResult, group.getField(0).getHourACPower(6, 12));
+    expectSameResults(reference.getField(1), group.getField(0), "moved field");
 }
 
 TEST(C_PVFieldsGroup, FileKeepsNameCommentAndFieldsAndBindsNothing)
