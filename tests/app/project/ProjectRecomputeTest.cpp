@@ -285,7 +285,7 @@ TEST_F(ProjectRecompute, TheEconomicsCostTabFollowsTheFieldsEquipment)
     cell.setName("OPzS 2 V 1000 Ah");
     cell.setTensionPerElement(2.0);
     cell.setCapacityPerElement(1000.0);
-    cell.setFaradicEfficiency(85.0);
+    cell.setFaradicEfficiency(0.85);
     cell.setUnloadDeepness(0.8);
     cell.setUnitCost(380.0);
     editor.batterySelector().selectOrAddObject(cell);
