@@ -222,4 +222,9 @@ std::string notOpened(const std::string& path, const Platform::C_OpenOutcome& ou
     }
     return fill(text("LABEL_DOCUMENT_NOT_OPENED"), C_CaracterSetConversions::LocalToLatin1(path), why);
 }
+
+std::string notWebPage(const std::string& address)
+{
+    return fill(text("LABEL_LINK_NOT_WEB_PAGE"), C_CaracterSetConversions::LocalToLatin1(address));
+}
 } // namespace FileErrors

@@ -53,4 +53,6 @@ std::string samplesNotRead(const std::string& folder, const std::string& cause);
 // not succeed: no opener installed, no application for the kind of file, the
 // file missing, or the opener's own failure status.
 std::string notOpened(const std::string& path, const Platform::C_OpenOutcome& outcome);
+// A link whose address is no web page (not http or https), which is not opened.
+std::string notWebPage(const std::string& address);
 } // namespace FileErrors

@@ -226,7 +226,8 @@ void C_PVField2Ihm::buildBasicPage()
     m_ModuleNameOutput->color(FL_GRAY);
     m_ModuleNameOutput->hide();
 
-    m_TrackingChoice = new Widget<Fl_Choice>(COLUMN_X, rowY(ROW_TRACKING), SLIDER_WIDTH, ROW_HEIGHT);
+    // Wide enough for its longest entry in every language.
+    m_TrackingChoice = new Widget<Fl_Choice>(COLUMN_X, rowY(ROW_TRACKING), SLIDER_WIDTH + 12, ROW_HEIGHT);
     m_TrackingChoice->align(FL_ALIGN_LEFT);
     m_TrackingChoice->when(FL_WHEN_RELEASE);
     showTrackingTexts();

@@ -42,6 +42,7 @@ const int SUB_SCREEN_X = 5;
 const int SUB_SCREEN_Y = 90;
 const int LEFT_COLUMN_X = 220;
 const int LEFT_COLUMN_W = 250;
+const int TYPE_CHOICE_W = 365;
 const int RIGHT_COLUMN_X = 800;
 const int RIGHT_COLUMN_W = 80;
 const int ROW_H = 25;
@@ -292,7 +293,8 @@ void C_PVProjectIhm::buildProjectPage()
 
     // The base's type choice joins the page.
     m_ProjectPage->add(m_TypeChoice);
-    m_TypeChoice->resize(LEFT_COLUMN_X, 130, LEFT_COLUMN_W, ROW_H);
+    // Wide enough for the longest project type in every language.
+    m_TypeChoice->resize(LEFT_COLUMN_X, 130, TYPE_CHOICE_W, ROW_H);
     m_TypeChoice->show();
 
     m_CurrentTypeChoice = new Widget<Fl_Choice>(LEFT_COLUMN_X, 160, LEFT_COLUMN_W, ROW_H);

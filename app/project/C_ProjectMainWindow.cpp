@@ -5,6 +5,7 @@
 #include "app/project/ProjectWindowTitle.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/widgets/C_URLOutputWidget.h"
 #include "screens/generic/C_UserDialogs.h"
 
 #include <FL/Fl.H>
@@ -36,12 +37,16 @@ C_ProjectMainWindow::C_ProjectMainWindow() : m_Screen(nullptr)
     m_Screen->setProjectChangeListener([this] { refreshTitle(); });
     refreshTitle();
     UserDialogs::setMainWindow(m_Window.get());
+    C_URLOutputWidget::setFailureReporter(&UserDialogs::tellLinkNotOpened);
 }
 
 C_ProjectMainWindow::~C_ProjectMainWindow()
 {
     if (UserDialogs::mainWindow() == m_Window.get())
+    {
         UserDialogs::setMainWindow(nullptr);
+        C_URLOutputWidget::setFailureReporter(nullptr);
+    }
     // An input that still holds the focus takes its text in while the screen
     // is whole, not while it is being destroyed.
     m_Window->hide();

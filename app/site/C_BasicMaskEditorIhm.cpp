@@ -484,7 +484,7 @@ void C_BasicMaskEditorIhm::drawSunPaths(int x, int y)
     fl_color(BLACK);
     fl_line_style(FL_SOLID, 1);
     for (int m = 0; m < 12; ++m)
-        drawLines(FarMaskDiagram::breakAtNorth(FarMaskDiagram::sunPathSamples(m_Site->getSunTransit(m))), mapping);
+        drawLines(FarMaskDiagram::breakAtNorth(FarMaskDiagram::sunPathSamples(*m_Site, m)), mapping);
 
     fl_line_style(FL_DASH, 1);
     for (int h = 0; h < 24; ++h)
@@ -497,11 +497,7 @@ void C_BasicMaskEditorIhm::drawSunPaths(int x, int y)
 
     fl_color(DARK_GREEN);
     fl_line_style(FL_SOLID, 1);
-    for (int m = 0; m < 12; ++m)
-    {
-        const Point sun = FarMaskDiagram::sunPosition(m_Site->getSunTransit(m), FarMaskDiagram::leaderTime(m));
-        const Point end = FarMaskDiagram::leaderEnd(m, mapping);
-        fl_line(static_cast<int>(mapping.toX(sun.first)), static_cast<int>(mapping.toY(sun.second)),
-                static_cast<int>(end.first), static_cast<int>(end.second));
-    }
+    for (const Polyline& line : FarMaskDiagram::leaderLines(*m_Site, mapping))
+        fl_line(static_cast<int>(line.front().first), static_cast<int>(line.front().second),
+                static_cast<int>(line.back().first), static_cast<int>(line.back().second));
 }

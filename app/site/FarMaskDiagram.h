@@ -15,7 +15,6 @@
 #include <vector>
 
 class C_PVSite;
-class C_SunTransit;
 
 namespace FarMaskDiagram
 {
@@ -94,14 +93,16 @@ C_OutlineParts splitOutline(const Polyline& outline);
 constexpr int SAMPLE_STEP_MINUTES = 10;
 constexpr int SAMPLES_PER_DAY = 24 * 60 / SAMPLE_STEP_MINUTES;
 
-// The sun's position (azimuth from north and elevation, degrees) at a time of
-// day in hours, from a monthly transit.
-Point sunPosition(const C_SunTransit& transit, double hours);
+// The sun's position (azimuth from north and elevation, degrees) on month m's
+// day at a legal time of day in hours: the site's own clock, as the
+// production counts hours.
+Point sunPosition(const C_PVSite& site, int month, double hours);
 
-// The 144 positions of a day (degrees), every 10 minutes from 0:00 to 23:50.
-Polyline sunPathSamples(const C_SunTransit& transit);
+// The 144 positions of month m's day (degrees), every 10 minutes from 0:00 to
+// 23:50 legal time.
+Polyline sunPathSamples(const C_PVSite& site, int month);
 
-// The positions of the twelve months at one time of day (degrees), month order.
+// The positions of the twelve months at one legal time of day (degrees), month order.
 Polyline hourLoop(const C_PVSite& site, double hours);
 
 // A line of positions (degrees) broken into pieces wherever the azimuth jumps
@@ -113,4 +114,8 @@ std::vector<Polyline> breakAtNorth(const Polyline& positions);
 double leaderTime(int month);
 // End of month m's leader line, in pixels, beside the month's name.
 Point leaderEnd(int month, const C_DiagramMapping& mapping);
+// The month leader lines, in pixels: from the sun's place on month m's path at
+// leaderTime(m) to leaderEnd(m). A month whose sun is below the horizon then
+// has no leader: its line would leave the diagram.
+std::vector<Polyline> leaderLines(const C_PVSite& site, const C_DiagramMapping& mapping);
 } // namespace FarMaskDiagram

@@ -35,6 +35,10 @@ public:
 private:
     void storeLabel(const std::string& label)
     {
+        // The area of the old text is redrawn too: a label drawn outside its
+        // widget and replaced by a shorter one would leave its end behind.
+        if (label != m_Label)
+            FL::redraw_label();
         m_Label = label;
         m_LocalLabel = C_CaracterSetConversions::Latin1ToLocal(m_Label);
         // FL::label resolves to Fl_Window::label for windows, so a title follows.

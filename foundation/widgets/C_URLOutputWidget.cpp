@@ -8,6 +8,7 @@
 #include <FL/fl_draw.H>
 
 #include <cctype>
+#include <iostream>
 
 namespace
 {
@@ -31,6 +32,34 @@ bool hasScheme(const std::string& url)
 std::string addressToOpen(const std::string& url)
 {
     return hasScheme(url) ? url : "http://" + url;
+}
+
+// A web page: the scheme http or https (in any case) and a host after "://".
+bool isWebPage(const std::string& address)
+{
+    const std::string::size_type end = address.find("://");
+    if (end == std::string::npos)
+        return false;
+    std::string scheme = address.substr(0, end);
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string::size_type host = end + 3;
+    return (scheme == "http" || scheme == "https") && host < address.size() && address[host] != '/';
+}
+
+C_URLOutputWidget::FailureReporter& failureReporter()
+{
+    static C_URLOutputWidget::FailureReporter reporter;
+    return reporter;
+}
+
+void reportFailure(const std::string& address, bool webPage, const Platform::C_OpenOutcome& outcome)
+{
+    if (failureReporter())
+        failureReporter()(address, webPage, outcome);
+    else
+        std::cerr << "Error : the link " << address << (webPage ? " could not be opened" : " is not a web page")
+                  << std::endl;
 }
 
 void setCursor(Fl_Widget* widget, Fl_Cursor cursor)
@@ -95,6 +124,17 @@ int C_URLOutputWidget::handle(int event)
 void C_URLOutputWidget::goToUrl()
 {
     // The opener starts the desktop's handler with an argument vector, never a
-    // shell; a failure to open is not reported.
-    Platform::openDocument(addressToOpen(m_LocalUrl));
+    // shell. A link is no way to start another kind of handler (a file, a
+    // program's own scheme): only web pages reach it.
+    const std::string address = addressToOpen(m_LocalUrl);
+    if (!isWebPage(address))
+    {
+        reportFailure(m_LocalUrl, false, Platform::C_OpenOutcome(Platform::C_OpenOutcome::NOT_STARTED, 0, 0));
+        return;
+    }
+    const Platform::C_OpenOutcome outcome = Platform::openDocument(address);
+    if (!outcome)
+        reportFailure(address, true, outcome);
 }
+
+void C_URLOutputWidget::setFailureReporter(FailureReporter reporter) { failureReporter() = std::move(reporter); }

@@ -359,7 +359,8 @@ double C_EconomicParameters::getBOSCost()
 
 double C_EconomicParameters::getTotalInvestment()
 {
-    return getTotalCost() * (1.0 + 0.01 * m_TauxTVA) - m_AideADEME - m_AideUE - m_AideDepartement - m_AideRegion;
+    return EconomicFormulas::investmentAfterSubsidies(getTotalCost() * (1.0 + 0.01 * m_TauxTVA),
+                                                      m_AideADEME + m_AideUE + m_AideDepartement + m_AideRegion);
 }
 
 double C_EconomicParameters::getTauxActualisationComposite()

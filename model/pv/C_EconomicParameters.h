@@ -258,7 +258,8 @@ public:
     double getBatteriesCost() const;
     double getRegulatorsCost() const;
     double getHVConverterCost() const;
-    // Before tax, with VAT, balance of system, and after the subsidies.
+    // Before tax, with VAT, balance of system, and after the subsidies (never
+    // below 0: subsidies count up to the costs they pay for).
     double getTotalCost();
     double getTotalTTC();
     double getBOSCost();

@@ -2,10 +2,16 @@
 
 #include "foundation/C_EquationSolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace EconomicFormulas
 {
+double investmentAfterSubsidies(double costWithVat, double subsidies)
+{
+    return std::max(0.0, costWithVat - subsidies);
+}
+
 double compositeDiscountRate(double investment, double loan, double nominalRate, double loanRatePercent)
 {
     if (investment == 0.0)

@@ -16,6 +16,10 @@ constexpr double NO_PAYBACK = 99999.0;
 // At most this many replacements of an inverter or a battery are counted.
 constexpr int MAX_REPLACEMENTS = 10;
 
+// Investment after subsidies: the cost with VAT less the subsidies, which pay
+// for costs and so count only up to them: never below 0.
+double investmentAfterSubsidies(double costWithVat, double subsidies);
+
 // Loan-weighted discount rate: the loan's share of the investment at the loan
 // rate (given in percent), the rest at the nominal discount rate. Without an
 // investment (exactly 0) the nominal rate.

@@ -289,6 +289,17 @@ void C_PVSite::computeSunTransits()
     }
 }
 
+C_SunPositionElement C_PVSite::getSunPosAtLegalTime(int month, double hours) const
+{
+    // The transits start at 00:00 UT. The legal hour is brought into that
+    // sampled day: the sun's course changes too little from one day to the
+    // next to matter, and nothing is extrapolated beyond the samples.
+    double universal = std::fmod(hours - m_GMT_Offset, 24.0);
+    if (universal < 0.0)
+        universal += 24.0;
+    return m_SunTransits[month].getSunPosAtTime(universal);
+}
+
 void C_PVSite::setAlbedoValues(const std::vector<double>& values)
 {
     checkAlbedoCount(values);

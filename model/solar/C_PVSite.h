@@ -77,6 +77,10 @@ public:
     C_SunTransit& getSunTransit(int month) { return m_SunTransits[month]; }
     const C_SunTransit& getSunTransit(int month) const { return m_SunTransits[month]; }
     void computeSunTransits();
+    // The sun's position on month m's characteristic day at a legal time of
+    // day (hours of the site's own clock, UT + the time offset, as the
+    // production counts hours), read on that month's transit.
+    C_SunPositionElement getSunPosAtLegalTime(int month, double hours) const;
 
     double getMeanAlbedo(unsigned int first, unsigned int last) const;
     double getMaskElevation(const double& azimuth) const;

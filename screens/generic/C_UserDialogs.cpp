@@ -155,4 +155,9 @@ bool openDocument(const std::string& path)
         alert(FileErrors::notOpened(path, outcome));
     return static_cast<bool>(outcome);
 }
+
+void tellLinkNotOpened(const std::string& address, bool isWebPage, const Platform::C_OpenOutcome& outcome)
+{
+    alert(isWebPage ? FileErrors::notOpened(address, outcome) : FileErrors::notWebPage(address));
+}
 } // namespace UserDialogs

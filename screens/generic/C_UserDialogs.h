@@ -9,6 +9,8 @@
 // system; the real dialogs convert it before FLTK sees it, and paths come back
 // as the file system gives them.
 
+#include "platform/Platform.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +88,11 @@ bool runCommand(const std::function<void()>& command);
 // layer's opener). One that could not be opened is told with alert(): its
 // path and the reason. True when it was handed over.
 bool openDocument(const std::string& path);
+
+// Tells with alert() that a link was not opened: an address that is no web
+// page, or, like a document, one the opener could not open (its reason).
+// The program makes it the links' failure reporter.
+void tellLinkNotOpened(const std::string& address, bool isWebPage, const Platform::C_OpenOutcome& outcome);
 } // namespace UserDialogs
 
 // The dialogs of the running program: FLTK's native file chooser, and the

@@ -6,6 +6,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input_.H>
 #include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Menu_.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Valuator.H>
@@ -263,6 +264,8 @@ public:
                 checkTabs(*tabs, item);
             if (auto* input = dynamic_cast<Fl_Input_*>(item.widget))
                 checkInput(*input, item);
+            if (auto* choice = dynamic_cast<Fl_Choice*>(item.widget))
+                checkChoice(*choice, item);
             if (!hasLabel(item.widget) || isTabPage(item.widget) || item.widget->as_window() != nullptr)
                 continue;
             if (labelInside(item.widget))
@@ -386,6 +389,27 @@ private:
         const int beforeCursor = static_cast<int>(fl_width(input.value(), input.position()));
         if (needed > room && beforeCursor > room / 2 && Fl::focus() != &input)
             add(&input, item.box, input.value(), "input shows the end of its text, not its start", needed, room);
+    }
+
+    // Every entry of a choice shows whole in its box, beside the arrow
+    // button, wherever the user may choose it.
+    void checkChoice(Fl_Choice& choice, const Item& item)
+    {
+        const int dx = Fl::box_dx(FL_DOWN_BOX);
+        const int arrow = std::min(20, item.box.h - 2 * Fl::box_dy(FL_DOWN_BOX));
+        // FLTK draws the chosen entry 3 pixels in from the box's edge and
+        // clips it at the arrow button.
+        const int room = item.box.w - arrow - dx - 3;
+        fl_font(choice.textfont(), choice.textsize());
+        for (int i = 0; i < choice.size(); ++i)
+        {
+            const char* text = choice.menu()[i].label();
+            if (text == nullptr)
+                continue;
+            const int needed = static_cast<int>(fl_width(text));
+            if (needed > room)
+                add(&choice, item.box, text, "choice entry wider than its choice", needed, room);
+        }
     }
 
     Fl_Window& m_Window;

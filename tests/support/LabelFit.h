@@ -3,7 +3,8 @@
 // FLTK draws them: a label inside its widget fits the widget's box; a label
 // outside (to the left, above, ...) stays inside the window and clear of every
 // other widget and label shown with it; the titles of a tab set fit its width;
-// a one-line text input whose text is wider than the input shows its start.
+// a one-line text input whose text is wider than the input shows its start;
+// every entry of a choice shows whole beside its arrow button.
 // Every page of a tab set is looked at, the hidden ones too.
 
 #include <string>

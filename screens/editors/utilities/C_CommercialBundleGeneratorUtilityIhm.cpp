@@ -27,7 +27,7 @@ C_CommercialBundleGeneratorUtilityIhm::C_CommercialBundleGeneratorUtilityIhm()
       m_CategoryChoice(nullptr), m_IdentifierInput(nullptr), m_ChooseFilesButton(nullptr), m_GenerateButton(nullptr)
 {
     begin();
-    m_CategoryChoice = new Widget<Fl_Choice>(100, 20, 200, 25);
+    m_CategoryChoice = new Widget<Fl_Choice>(100, 20, 260, 25);
     m_CategoryChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
     m_ChooseFilesButton = new Widget<Fl_Button>(370, 20, 250, 25);
     m_ChooseFilesButton->box(FL_PLASTIC_UP_BOX);

@@ -29,7 +29,7 @@ C_DataBaseConverterUtilityIhm::C_DataBaseConverterUtilityIhm()
       m_ChooseFileButton(nullptr)
 {
     begin();
-    m_CategoryChoice = new Widget<Fl_Choice>(320, 20, 200, 25);
+    m_CategoryChoice = new Widget<Fl_Choice>(305, 20, 220, 25);
     m_CategoryChoice->align(FL_ALIGN_LEFT);
     m_ChooseFileButton = new Widget<Fl_Button>(530, 20, 180, 25);
     m_ChooseFileButton->box(FL_PLASTIC_UP_BOX);

@@ -826,15 +826,16 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
         mask.add(x0 + static_cast<float>(entry.first + 180.0) * ax, y0 + static_cast<float>(entry.second) * ay);
     mask.stroke();
 
-    // The sun's place on month m's transit at a time of day (hours): x, y and
-    // whether it is above the horizon.
+    // The sun's place on month m's day at a legal time of day (hours of the
+    // site's own clock, as the production counts them): x, y and whether it is
+    // above the horizon.
     struct Place
     {
         float x, y;
         bool up;
     };
     auto sunAt = [&](int month, double hours) {
-        const C_SunPositionElement sun = site.getSunTransit(month).getSunPosAtTime(hours);
+        const C_SunPositionElement sun = site.getSunPosAtLegalTime(month, hours);
         const double el = sun.m_Elevation * Units::RAD_TO_DEG;
         const double az = sun.m_Azimuth * Units::RAD_TO_DEG;
         return Place{x0 + static_cast<float>(az) * ax, y0 + static_cast<float>(el) * ay, el >= 0.0};
@@ -880,7 +881,8 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
 
     // Month names, each joined by a leader line to the sun's place on its
     // path: January to June on the left (morning), July to December on the
-    // right (afternoon).
+    // right (afternoon). A month whose sun is below the horizon at its
+    // leader's time has no leader: the line would leave the diagram.
     static const char* const MONTH_KEYS[] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",
                                              "LABEL_APRIL",   "LABEL_MAY",      "LABEL_JUNE",
                                              "LABEL_JULY",    "LABEL_AUGUST",   "LABEL_SEPTEMBER",
@@ -890,6 +892,8 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
     {
         const float ym = y0 + h / 2.0f + m * h / 24.0f;
         const Place place = sunAt(m, 10.0 + 40.0 / 60.0 - m * 8.0 / 60.0);
+        if (!place.up)
+            continue;
         HPDF_Page_SetLineWidth(page, 1.0f);
         HPDF_Page_SetRGBStroke(page, 0.0f, 0.8f, 0.0f);
         HPDF_Page_MoveTo(page, place.x * k, place.y * k);
@@ -904,6 +908,8 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
     {
         const float ym = y0 + h - m * h / 24.0f;
         const Place place = sunAt(m, 14.0 + 8.0 / 60.0 + (m - 6) * 8.0 / 60.0);
+        if (!place.up)
+            continue;
         HPDF_Page_SetLineWidth(page, 1.0f);
         HPDF_Page_SetRGBStroke(page, 0.0f, 0.8f, 0.0f);
         HPDF_Page_MoveTo(page, place.x * k, place.y * k);

@@ -6,11 +6,14 @@
 #include "app/project/C_PVProjectIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
 #include "app/project/SampleProjectFile.h"
+#include "foundation/widgets/C_URLOutputWidget.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "support/Screenshot.h"
 
 #include <FL/Fl_Double_Window.H>
+
+#include <cerrno>
 
 namespace
 {
@@ -58,6 +61,42 @@ TEST_F(ProjectMainWindow, TheWindowIsTitledWithTheVersionAndHoldsTheProjectScree
     EXPECT_EQ(mainWindow.screen().x(), 0);
     EXPECT_EQ(mainWindow.screen().y(), 0);
     EXPECT_FALSE(window.shown());
+}
+
+// A link of the program (the About screen's) that is not opened says so on
+// screen, in the user's words, as a document that cannot be opened does.
+TEST_F(ProjectMainWindow, ALinkThatIsNotOpenedIsToldInAnAlert)
+{
+    C_ProjectMainWindow mainWindow;
+    Fl_Double_Window host(300, 100);
+    auto* web = new C_URLOutputWidget(10, 10, "www.orventa.example");
+    auto* file = new C_URLOutputWidget(10, 40, "file:///etc/passwd");
+    host.end();
+
+    // No opener installed on the desktop.
+    Platform::setDocumentOpener([this](const std::string& address) {
+        m_Opened.push_back(address);
+        return Platform::C_OpenOutcome(Platform::C_OpenOutcome::NOT_STARTED, ENOENT, 0);
+    });
+    web->do_callback();
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0], "The document http://www.orventa.example could not be opened: no program that "
+                                     "opens documents (xdg-open) is installed.");
+    // An address that is no web page never reaches the opener.
+    m_Opened.clear();
+    file->do_callback();
+    EXPECT_TRUE(m_Opened.empty());
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[1], "The link file:///etc/passwd is not a web page (http or https): it is not opened.");
+
+    // Opened: nothing to tell.
+    Platform::setDocumentOpener([this](const std::string& address) {
+        m_Opened.push_back(address);
+        return true;
+    });
+    web->do_callback();
+    EXPECT_EQ(m_Opened, std::vector<std::string>{"http://www.orventa.example"});
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
 }
 
 TEST_F(ProjectMainWindow, TheSampleProjectIsReadAndShown)

@@ -599,4 +599,24 @@ TEST_F(BasicMaskEditorDrawingTest, DiagramShowsTheMaskTheSunPathsAndTheNearObsta
     // Outside the paths, high in the sky in the north: white.
     EXPECT_EQ(at(pixels, 10.0, 82.2), white);
 }
+
+TEST_F(BasicMaskEditorDrawingTest, ASiteBehindUniversalTimeKeepsItsLeadersAndNoonInTheSky)
+{
+    // 40.7 N, 74 W, five hours behind UT: at 10:00 to 10:40 and 14:08 to
+    // 14:48 of its own clock the sun stands 15 degrees up or more all year.
+    m_Site.setGeoPoint(Geo::C_GeoPoint(40.7 * Units::DEG_TO_RAD, -74.0 * Units::DEG_TO_RAD, 0.0, 0,
+                                       Geo::WGS84_System, m_Earth));
+    m_Site.setGMT_Offset(-5.0);
+    SceneTest::showAndDraw(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "BasicMaskEditor_UtcMinus5");
+    SceneTest::WindowPixels pixels(*m_Window);
+    ASSERT_FALSE(pixels.empty());
+    const int x = editor().getDiagramBox()->x(), y = editor().getDiagramBox()->y();
+    // No leader line (dark green) runs within 10 degrees of the horizon...
+    EXPECT_FALSE(pixels.contains(colorOf(60), x, y + 361 - 4 * 10, x + 723, y + 363));
+    // ...and the noon loop (red) stands near the south (azimuth 180, column
+    // x + 362), not on the morning side.
+    EXPECT_TRUE(pixels.contains(colorOf(88), x + 2 + 2 * 174, y + 60, x + 2 + 2 * 186, y + 361 - 4 * 20));
+    EXPECT_FALSE(pixels.contains(colorOf(88), x + 2, y + 2, x + 2 + 2 * 165, y + 361));
+}
 } // namespace

@@ -11,6 +11,8 @@
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_PVSite.h"
 
+#include "support/ReferenceTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -221,8 +223,9 @@ TEST_F(SunPathTest, SamplesAreTheTransitsPositionsEveryTenMinutesInDegrees)
 {
     for (int month : {0, 5, 11})
     {
+        // At a time offset of 0 the legal times are the transit's own.
         const C_SunTransit& transit = m_Site.getSunTransit(month);
-        const Polyline samples = sunPathSamples(transit);
+        const Polyline samples = sunPathSamples(m_Site, month);
         ASSERT_EQ(samples.size(), 144u);
         for (int k = 0; k < 144; k += 7)
         {
@@ -256,5 +259,110 @@ TEST_F(SunPathTest, HourLoopsTakeEachMonthsPositionAtTheSameTime)
             EXPECT_NEAR(loop[m].second, exact.m_Elevation * 180.0 / PI, 1e-6) << hours << " " << m;
         }
     }
+}
+// The sites of the reference table hour_loops_ephem.tsv (python3-ephem): one
+// an hour ahead of UT on its zone's central meridian, one five hours behind.
+struct LegalTimeSite
+{
+    const char* name;
+    double latitude, longitude, offset;
+};
+const LegalTimeSite LEGAL_TIME_SITES[] = {{"UTC+1", 45.0, 15.0, 1.0}, {"UTC-5", 40.7, -74.0, -5.0}};
+
+class LegalTimeTest : public ::testing::Test
+{
+protected:
+    void place(C_PVSite& site, const LegalTimeSite& where)
+    {
+        site.setGeoPoint(Geo::C_GeoPoint(where.latitude * Units::DEG_TO_RAD, where.longitude * Units::DEG_TO_RAD,
+                                         0.0, 0, Geo::WGS84_System, m_Earth));
+        site.setGMT_Offset(where.offset);
+    }
+    Geo::C_Earth m_Earth;
+};
+
+TEST_F(LegalTimeTest, HourLoopsStandAtTheSitesLegalHours)
+{
+    const TestSupport::ReferenceTable reference("suntransit/hour_loops_ephem.tsv");
+    for (const LegalTimeSite& where : LEGAL_TIME_SITES)
+    {
+        C_PVSite site;
+        place(site, where);
+        int checked = 0;
+        for (std::size_t row = 0; row < reference.size(); ++row)
+        {
+            if (reference(row, "gmt_offset_h") != where.offset)
+                continue;
+            const double hour = reference(row, "legal_hour");
+            const int month = static_cast<int>(reference(row, "month"));
+            const Point sun = hourLoop(site, hour)[month];
+            // The transits stand at the geocentric latitude and refract by
+            // their own formula: a few hundredths of a degree apart from ephem.
+            EXPECT_NEAR(sun.first, reference(row, "azimuth_deg"), 0.3) << where.name << " " << hour << " h " << month;
+            EXPECT_NEAR(sun.second, reference(row, "apparent_elevation_deg"), 0.3)
+                << where.name << " " << hour << " h " << month;
+            // Legal noon stays within the equation of time (16 minutes at most,
+            // some 6 degrees of azimuth here) of the south, where the sun
+            // stands at local solar noon.
+            if (hour == 12.0)
+            {
+                EXPECT_NEAR(sun.first, 180.0, 6.5) << where.name << " " << month;
+            }
+            ++checked;
+        }
+        EXPECT_EQ(checked, 36) << where.name;
+    }
+}
+
+TEST_F(LegalTimeTest, ADaysSamplesRunFromLegalMidnight)
+{
+    for (const LegalTimeSite& where : LEGAL_TIME_SITES)
+    {
+        C_PVSite site;
+        place(site, where);
+        for (int month : {0, 6})
+        {
+            const Polyline samples = sunPathSamples(site, month);
+            ASSERT_EQ(samples.size(), 144u);
+            // Sample 72 is 12:00 legal time, on the loop of 12 h; the first
+            // and last samples are night.
+            EXPECT_EQ(samples[72], hourLoop(site, 12.0)[month]) << where.name;
+            EXPECT_LT(samples.front().second, 0.0) << where.name;
+            EXPECT_LT(samples.back().second, 0.0) << where.name;
+        }
+    }
+}
+
+TEST_F(LegalTimeTest, LeaderLinesStayInsideTheDiagram)
+{
+    const C_DiagramMapping mapping{30, 35};
+    // The diagram box, 724 x 364 from (30, 35).
+    auto inside = [](const Point& p) { return p.first >= 30 && p.first <= 30 + 724 && p.second >= 35 && p.second <= 35 + 364; };
+    for (const LegalTimeSite& where : LEGAL_TIME_SITES)
+    {
+        C_PVSite site;
+        place(site, where);
+        const std::vector<Polyline> lines = leaderLines(site, mapping);
+        // At these latitudes the sun is up at 10:00 to 10:40 and 14:08 to
+        // 14:48 legal time every month: every month has its leader.
+        ASSERT_EQ(lines.size(), 12u) << where.name;
+        for (int m = 0; m < 12; ++m)
+        {
+            const Point sun = sunPosition(site, m, leaderTime(m));
+            EXPECT_EQ(lines[m].front(), Point(mapping.toX(sun.first), mapping.toY(sun.second))) << where.name << m;
+            EXPECT_EQ(lines[m].back(), leaderEnd(m, mapping)) << where.name << m;
+            for (const Point& p : lines[m])
+                EXPECT_TRUE(inside(p)) << where.name << " month " << m << " at " << p.first << ", " << p.second;
+        }
+    }
+    // Far north in winter the sun is down at 10:40 in December and January:
+    // those months have no leader, the others keep theirs inside.
+    C_PVSite north;
+    place(north, {"70N", 70.0, 15.0, 1.0});
+    const std::vector<Polyline> lines = leaderLines(north, mapping);
+    EXPECT_LT(lines.size(), 12u);
+    for (const Polyline& line : lines)
+        for (const Point& p : line)
+            EXPECT_TRUE(inside(p)) << p.first << ", " << p.second;
 }
 } // namespace

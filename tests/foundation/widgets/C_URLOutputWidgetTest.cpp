@@ -26,7 +26,11 @@ protected:
             return true;
         });
     }
-    void TearDown() override { Platform::setDocumentOpener(nullptr); }
+    void TearDown() override
+    {
+        Platform::setDocumentOpener(nullptr);
+        C_URLOutputWidget::setFailureReporter(nullptr);
+    }
     std::vector<std::string> m_Opened;
 };
 
@@ -43,7 +47,6 @@ TEST_F(UrlWidget, OpensTheAddressWithHttpOnlyWhenItNamesNoScheme)
         {"http://www.orventa.example/a?b=c", "http://www.orventa.example/a?b=c"},
         {"https://secure.example/path", "https://secure.example/path"},
         {"HTTPS://upper.example", "HTTPS://upper.example"},
-        {"ftp://files.example", "ftp://files.example"},
         {"example.org/x://y", "http://example.org/x://y"}, // not a scheme name
         {"-rf", "http://-rf"},                                // never looks like an option
         {"caf\xE9.example", "http://caf\xC3\xA9.example"},    // handed over in UTF-8
@@ -58,6 +61,55 @@ TEST_F(UrlWidget, OpensTheAddressWithHttpOnlyWhenItNamesNoScheme)
         EXPECT_EQ(a.opened, m_Opened[0]);
         window.remove(link);
     }
+    window.end();
+}
+
+// Only web pages go to the opener; any other address, and one the opener
+// could not open, is told to the failure reporter, once.
+TEST_F(UrlWidget, AnAddressThatIsNoWebPageOrIsNotOpenedIsReported)
+{
+    struct Report
+    {
+        std::string address;
+        bool webPage;
+        Platform::C_OpenOutcome::Kind kind;
+    };
+    std::vector<Report> reports;
+    C_URLOutputWidget::setFailureReporter(
+        [&reports](const std::string& address, bool webPage, const Platform::C_OpenOutcome& outcome) {
+            reports.push_back({address, webPage, outcome.m_Kind});
+        });
+    Fl_Window window(0, 0, 300, 100);
+    const char* notWeb[] = {"ftp://files.example", "file:///etc/passwd", "javascript://alert", "http:///no-host",
+                            "smb://server/share"};
+    for (const char* address : notWeb)
+    {
+        C_URLOutputWidget link(10, 10, address);
+        m_Opened.clear();
+        reports.clear();
+        link.do_callback();
+        EXPECT_TRUE(m_Opened.empty()) << address;
+        ASSERT_EQ(reports.size(), 1u) << address;
+        EXPECT_EQ(reports[0].address, address);
+        EXPECT_FALSE(reports[0].webPage) << address;
+        window.remove(link);
+    }
+    // A web page that the opener could not open.
+    Platform::setDocumentOpener([this](const std::string& address) {
+        m_Opened.push_back(address);
+        return Platform::C_OpenOutcome(Platform::C_OpenOutcome::FAILED, 0, 3);
+    });
+    reports.clear();
+    {
+        C_URLOutputWidget link(10, 10, "www.orventa.example");
+        link.do_callback();
+        window.remove(link);
+    }
+    EXPECT_EQ(m_Opened, std::vector<std::string>{"http://www.orventa.example"});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].address, "http://www.orventa.example");
+    EXPECT_TRUE(reports[0].webPage);
+    EXPECT_EQ(reports[0].kind, Platform::C_OpenOutcome::FAILED);
     window.end();
 }
 

@@ -62,17 +62,19 @@ TEST(C_EconomicParametersCosts, WithoutFieldsGroupOnlyTheSubsidiesRemain)
     EXPECT_EQ(economics.getTotalCost(), 0.0);
     EXPECT_EQ(economics.getTotalTTC(), 0.0);
     EXPECT_EQ(economics.getBOSCost(), -500.0);
-    EXPECT_EQ(economics.getTotalInvestment(), -2000.0);
+    // Subsidies pay for costs: with nothing to pay for, nothing is invested,
+    // and no subsidy becomes a gain.
+    EXPECT_EQ(economics.getTotalInvestment(), 0.0);
     EXPECT_EQ(economics.getInvertersReplacementCost(), 0.0);
     EXPECT_EQ(economics.getBatteriesReplacementCost(), 0.0);
-    EXPECT_EQ(economics.getGlobalCost(), -2000.0);
-    // No sales; the value is n x M - G at a zero rate, M = 0.
+    EXPECT_EQ(economics.getGlobalCost(), 0.0);
+    // No sales and no cost: n x M - G at a zero rate is 0, so is every indicator.
     EXPECT_EQ(economics.getSoldEnergy(), 0.0);
     EXPECT_EQ(economics.getYearSales(), 0.0);
-    EXPECT_EQ(economics.getVAN(), 2000.0);
+    EXPECT_EQ(economics.getVAN(), 0.0);
     EXPECT_EQ(economics.getCGA(), 0.0);
     EXPECT_EQ(economics.getTRA(), EconomicFormulas::NO_PAYBACK);
-    EXPECT_EQ(economics.getTEC(), -1.0);
+    EXPECT_EQ(economics.getTEC(), 0.0);
     // No cost at all: no capital enrichment rate whatever the value.
     C_EconomicParameters empty;
     EXPECT_EQ(empty.getGlobalCost(), 0.0);
@@ -153,6 +155,46 @@ TEST_F(EconomicCosts, TaxSubsidiesAndDiscountRates)
     EXPECT_NEAR(economics().getTauxActualisationReel(), 1.05 / 1.02 - 1.0, 1e-15);
     // Without any field the global cost is the investment.
     EXPECT_DOUBLE_EQ(economics().getGlobalCost(), 9960.0);
+}
+
+// A project with no field whose subsidies exceed the costs entered by hand:
+// the investment is 0, not negative, and no figure shows a gain. By hand:
+// costs 500 + 380 = 880, with 20 % VAT 1056, subsidies 1676 (620 too many).
+TEST_F(EconomicCosts, SubsidiesBeyondTheCostsLeaveNoNegativeInvestment)
+{
+    economics().setOtherCosts(500.0);
+    economics().setCablesCostIsAuto(false);
+    economics().setCablesCost(380.0);
+    economics().setTauxTVA(20.0);
+    economics().setAideADEME(1000.0);
+    economics().setAideRegion(676.0);
+    economics().setTauxActualisation(0.05);
+    economics().setCoefficientMCO(1.0);
+    economics().setPrixVenteAC(0.3);
+    EXPECT_DOUBLE_EQ(economics().getTotalTTC(), 1056.0);
+    EXPECT_EQ(economics().getTotalInvestment(), 0.0);
+    EXPECT_EQ(economics().getGlobalCost(), 0.0);
+    // Nothing produced, nothing paid: no value, no enrichment, no payback.
+    EXPECT_EQ(economics().getVAN(), 0.0);
+    EXPECT_EQ(economics().getTEC(), 0.0);
+    EXPECT_EQ(economics().getAnnualCost(), 0.0);
+    EXPECT_EQ(economics().getTRA(), EconomicFormulas::NO_PAYBACK);
+    EXPECT_FALSE(economics().getTRI() > 0.0);
+
+    // Subsidies below the costs are taken off whole: 1056 - 1000 = 56, and a
+    // yearly upkeep of 1 % of it is a loss: NPV = -56 (1 + 0.01 / a), a the
+    // annuity factor 0.05 x 1.05^20 / (1.05^20 - 1) over the 20 default years.
+    economics().setAideRegion(0.0);
+    EXPECT_NEAR(economics().getTotalInvestment(), 56.0, 1e-9);
+    const double growth = std::pow(1.05, 20.0);
+    const double annuity = 0.05 * growth / (growth - 1.0);
+    EXPECT_NEAR(economics().getVAN(), -56.0 * (1.0 + 0.01 / annuity), 1e-9);
+    EXPECT_LT(economics().getTEC(), 0.0);
+
+    // With equipment the subsidies still count only up to what it costs.
+    addField(project.getPVFields());
+    economics().setAideRegion(1.0e6);
+    EXPECT_EQ(economics().getTotalInvestment(), 0.0);
 }
 
 TEST_F(EconomicCosts, ReplacementsDuringTheLifeOfTheModules)

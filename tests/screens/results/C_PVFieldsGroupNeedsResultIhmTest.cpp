@@ -13,6 +13,7 @@
 #include "support/Screenshot.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <memory>
@@ -135,6 +136,48 @@ TEST_F(HourlyNeedsWindow, ComparesTwoMonthsOnTheScaleOfTheWholeYear)
     m_Window.setFieldsGroup(&project->getPVFields());
     EXPECT_EQ(0, m_Window.firstChart().getMonth());
     EXPECT_EQ(2, m_Window.secondChart().getMonth());
+}
+
+namespace
+{
+// The pixels of the strip above the first chart, where its title is drawn.
+std::vector<unsigned char> titleStrip(Fl_Window& window, const C_MonthProductionNeedsGraphWidget& chart)
+{
+    window.make_current();
+    const int x = chart.x(), y = chart.y() - 18, w = 400, h = 18;
+    std::unique_ptr<uchar[]> pixels(fl_read_image(nullptr, x, y, w, h));
+    return pixels ? std::vector<unsigned char>(pixels.get(), pixels.get() + 3 * w * h) : std::vector<unsigned char>();
+}
+} // namespace
+
+// A month whose name is shorter than the one before it leaves nothing of the
+// old title behind ("March" after "February" never shows "March ry"): the
+// title after the switch is the one a window drawn anew shows.
+TEST_F(HourlyNeedsWindow, TheTitleIsRedrawnWholeWhenTheMonthChanges)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    m_Window.setFieldsGroup(&project->getPVFields());
+    FltkTest::showAndWait(m_Window);
+    const struct
+    {
+        int from, to;
+    } switches[] = {{1, 2}, {8, 9}, {10, 4}, {11, 9}};
+    for (const auto& change : switches)
+    {
+        m_Window.firstMonthChoice().value(change.from);
+        m_Window.firstMonthChoice().do_callback();
+        FltkTest::settle();
+        m_Window.firstMonthChoice().value(change.to);
+        m_Window.firstMonthChoice().do_callback();
+        FltkTest::settle();
+        const std::vector<unsigned char> switched = titleStrip(m_Window, m_Window.firstChart());
+        ASSERT_FALSE(switched.empty());
+        m_Window.redraw();
+        FltkTest::settle();
+        EXPECT_TRUE(switched == titleStrip(m_Window, m_Window.firstChart()))
+            << "month " << change.from << " then " << change.to << ": pieces of the old title stay";
+    }
+    TestSupport::writeScreenshot(m_Window, "PVFieldsGroupNeedsResultIhm_MonthSwitched");
 }
 
 TEST_F(HourlyNeedsWindow, ReopeningAfterARecomputeShowsTheNewFigures)

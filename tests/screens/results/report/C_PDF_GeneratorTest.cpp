@@ -9,6 +9,8 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
+#include "geodesy/C_GeoPoint.h"
+#include "geodesy/GeoStandards.h"
 #include "model/pv/C_PVProject.h"
 #include "screens/results/widgets/QuantityFormat.h"
 
@@ -623,6 +625,56 @@ TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
     for (const PathOp& path : unmasked)
         EXPECT_FALSE(isColour(path.strokeColour, 0.8, 0, 0));
     EXPECT_EQ(unmasked.size(), paths.size() - 1);
+}
+
+// A site five hours behind UT (40.7 N, 74 W) and one an hour ahead on its
+// zone's central meridian (45 N, 15 E): the hour lines stand at the site's own
+// legal hours, the noon line near the south, and every line of the diagram
+// stays inside its chart (x 2 to 19 cm and y 4 to 13 cm; the axes reach 5 %
+// beyond).
+TEST_F(ReportTest, SunPathDiagramTellsTheSitesOwnTimeAndStaysInsideItsChart)
+{
+    const struct
+    {
+        double latitude, longitude, offset;
+    } sites[] = {{40.7, -74.0, -5.0}, {45.0, 15.0, 1.0}};
+    for (const auto& where : sites)
+    {
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+        C_PVSite& site = project->getPVSite();
+        site.setGeoPoint(Geo::C_GeoPoint(where.latitude * Units::DEG_TO_RAD, where.longitude * Units::DEG_TO_RAD, 0.0,
+                                         0, Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+        site.setGMT_Offset(where.offset);
+        TestSupport::recomputeProject(*project);
+        const std::vector<PathOp> paths = pagePaths(write(*project), 2);
+        int noonLines = 0, leaders = 0;
+        for (const PathOp& path : paths)
+        {
+            bool inDiagram = false;
+            for (const auto& p : path.points)
+                inDiagram = inDiagram || p.second / K < 14.0;
+            if (!inDiagram)
+                continue; // the tables above
+            for (const auto& p : path.points)
+            {
+                EXPECT_GE(p.first / K, 2.0 - 1e-3) << where.offset;
+                EXPECT_LE(p.first / K, 2.0 + 1.05 * 17.0 + 1e-3) << where.offset;
+                EXPECT_GE(p.second / K, 4.0 - 1e-3) << where.offset;
+                EXPECT_LE(p.second / K, 4.0 + 1.05 * 9.0 + 1e-3) << where.offset;
+            }
+            if (isColour(path.strokeColour, 0, 0.8, 0))
+                ++leaders;
+            if (!isColour(path.strokeColour, 1, 0, 0))
+                continue;
+            ++noonLines;
+            // Legal noon lies within the equation of time (some 6 degrees of
+            // azimuth here) of the south, on the grid line at x 10.5 cm.
+            for (const auto& p : path.points)
+                EXPECT_NEAR(p.first / K, 10.5, 6.5 * 17.0 / 360.0) << where.offset;
+        }
+        EXPECT_EQ(noonLines, 1) << where.offset;
+        EXPECT_EQ(leaders, 12) << where.offset;
+    }
 }
 
 // ---------------------------------------------------------------- failures
