@@ -5,6 +5,7 @@
 #include "foundation/Units.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
+#include "model/pv/C_Battery.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/FieldLayout.h"
 
@@ -81,6 +82,18 @@ void recomputeProject(C_PVProject& p)
     p.getPVFields().setPVSite(&p.getPVSite());
     p.getPVSite().computeSunTransits();
     p.getPVFields().computeProduction();
+}
+
+C_Battery gelBattery()
+{
+    C_Battery battery;
+    battery.setName("Gel 12 V 230 Ah");
+    battery.setTensionPerElement(12.0);
+    battery.setCapacityPerElement(230.0);
+    battery.setFaradicEfficiency(0.85);
+    battery.setUnloadDeepness(0.7);
+    battery.setUnitCost(420.0);
+    return battery;
 }
 
 std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount)

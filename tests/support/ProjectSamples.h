@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class C_Battery;
 class C_PVProject;
 
 namespace TestSupport
@@ -19,4 +20,7 @@ std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount);
 // What the project screen does on every change: link the members, compute the
 // site's sun transits and every field's production.
 void recomputeProject(C_PVProject& project);
+
+// A 12 V, 230 Ah gel battery as catalogues list them, for stand-alone fields.
+C_Battery gelBattery();
 } // namespace TestSupport

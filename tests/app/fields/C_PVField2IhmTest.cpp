@@ -82,18 +82,7 @@ protected:
         m_OwnerCalls = 0;
     }
 
-    // A 12 V, 230 Ah gel battery as catalogues list them.
-    static C_Battery gelBattery()
-    {
-        C_Battery battery;
-        battery.setName("Gel 12 V 230 Ah");
-        battery.setTensionPerElement(12.0);
-        battery.setCapacityPerElement(230.0);
-        battery.setFaradicEfficiency(0.85);
-        battery.setUnloadDeepness(0.7);
-        battery.setUnitCost(420.0);
-        return battery;
-    }
+    static C_Battery gelBattery() { return TestSupport::gelBattery(); }
 
     std::vector<Fl_Widget*> pagesInOrder()
     {

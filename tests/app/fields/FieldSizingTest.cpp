@@ -230,13 +230,7 @@ protected:
         m_Project = TestSupport::makeSampleProject(1);
         m_Project->setTypeId(3);
         m_Project->setOutputVoltage(48.0);
-        C_Battery battery;
-        battery.setName("Gel 12 V 230 Ah");
-        battery.setTensionPerElement(12.0);
-        battery.setCapacityPerElement(230.0);
-        battery.setFaradicEfficiency(0.85);
-        battery.setUnloadDeepness(0.7);
-        field().setBattery(battery);
+        field().setBattery(TestSupport::gelBattery());
         field().setSerialBatteriesCount(3);
         field().setParallelBatteriesCount(2);
         field().setBatteriesCount(6);

@@ -310,14 +310,7 @@ TEST_F(ProjectLoad, AGroupOfTwoFieldsIsRefusedInAStandAloneProjectAndChangesNoth
     std::unique_ptr<C_PVProject> standAlone = TestSupport::makeSampleProject(1);
     standAlone->setTypeId(3);
     C_PVField& field = standAlone->getPVFields().getField(0);
-    C_Battery battery;
-    battery.setName("Gel 12 V 230 Ah");
-    battery.setTensionPerElement(12.0);
-    battery.setCapacityPerElement(230.0);
-    battery.setFaradicEfficiency(0.85);
-    battery.setUnloadDeepness(0.7);
-    battery.setUnitCost(420.0);
-    field.setBattery(battery);
+    field.setBattery(TestSupport::gelBattery());
     field.setSerialBatteriesCount(2);
     field.setParallelBatteriesCount(2);
     field.setBatteriesCount(4);
