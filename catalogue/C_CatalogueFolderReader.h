@@ -12,6 +12,7 @@
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_GenericDatabaseObject.h"
+#include "foundation/C_CaracterSetConversions.h"
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
@@ -50,6 +51,18 @@ public:
         objects.insert(objects.end(), listed.begin(), listed.end());
     }
 
+    // One line of the failures: the file or folder, then the cause. The lines
+    // are texts of the system (Windows-1252), shown as the other messages are,
+    // while the path on the disk and the system's own words are local text.
+    static std::string failureLine(const std::string& path, const std::string& cause)
+    {
+        return C_CaracterSetConversions::LocalToLatin1(path) + " : " + cause;
+    }
+    static std::string failureLine(const std::string& path, const boost::system::error_code& error)
+    {
+        return failureLine(path, C_CaracterSetConversions::LocalToLatin1(error.message()));
+    }
+
     // The two steps of read, for callers that read bundles on their own
     // account. Each appends to objects (owned by the caller) the objects that
     // equal none of those already there, in the order read, without sorting.
@@ -69,7 +82,7 @@ public:
             }
             catch (const std::exception& e)
             {
-                failures.push_back(entry.string() + " : " + e.what());
+                failures.push_back(failureLine(entry.string(), e.what()));
                 continue;
             }
             if (!index.contains(*object))
@@ -96,7 +109,7 @@ public:
             }
             catch (const std::exception& e)
             {
-                failures.push_back(entry.string() + " : " + e.what());
+                failures.push_back(failureLine(entry.string(), e.what()));
                 continue;
             }
             for (std::unique_ptr<T>& object : read)
@@ -157,14 +170,14 @@ private:
         fs::directory_iterator it(fs::path(folder), error);
         if (error)
         {
-            failures.push_back(folder + " : " + error.message());
+            failures.push_back(failureLine(folder, error));
             return files;
         }
         for (; it != fs::directory_iterator(); it.increment(error))
         {
             if (error)
             {
-                failures.push_back(folder + " : " + error.message());
+                failures.push_back(failureLine(folder, error));
                 break;
             }
             boost::system::error_code statusError;

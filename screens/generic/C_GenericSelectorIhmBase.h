@@ -252,7 +252,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::reloadObjects(const std::string& folder)
     boost::system::error_code error;
     boost::filesystem::create_directories(folder, error);
     if (error)
-        m_UnreadableFiles.push_back(folder + " : " + error.message());
+        m_UnreadableFiles.push_back(C_CatalogueFolderReader<T>::failureLine(folder, error));
 
     C_CatalogueFolderReader<T>::readObjectFiles(folder, m_Objects, m_UnreadableFiles);
     loadBundles(folder);

@@ -103,3 +103,23 @@ TEST(CatalogueFolderReader, ABundleThatFailsPartWayListsNoneOfItsObjects)
     ASSERT_EQ(1u, listing.failures.size());
     EXPECT_EQ(0u, listing.failures[0].find(folder + "/cut.gadgets.bundle : "));
 }
+
+// The failures are texts of the system, in Windows-1252 as every message is: a
+// file name with an accent, UTF-8 on the disk, is named once and as it is
+// spelt, not as the UTF-8 bytes read as Windows-1252.
+TEST(CatalogueFolderReader, AFailureNamesAFileWithAnAccentAsItIsSpelt)
+{
+    TestSupport::TemporaryDirectory root;
+    const std::string folder = root.path();
+    TestSupport::writeFile(folder + "/coup\xC3\xA9.gadget.xml", "<?xml broken");
+    TestSupport::writeFile(folder + "/ab\xC3\xAEm\xC3\xA9.gadgets.bundle", "not bzip2");
+
+    Listing listing;
+    C_CatalogueFolderReader<C_TestGadget>::read(folder, true, listing.objects, listing.failures);
+    ASSERT_EQ(2u, listing.failures.size());
+    std::sort(listing.failures.begin(), listing.failures.end());
+    EXPECT_EQ(0u, listing.failures[0].find(folder + "/ab\xEEm\xE9.gadgets.bundle : ")) << listing.failures[0];
+    EXPECT_EQ(0u, listing.failures[1].find(folder + "/coup\xE9.gadget.xml : ")) << listing.failures[1];
+    for (const std::string& failure : listing.failures)
+        EXPECT_EQ(std::string::npos, failure.find('\xC3')) << failure;
+}
