@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <regex>
@@ -33,14 +34,14 @@ protected:
 
     // Loads path with load into a copy of the sample project's member and
     // expects a refusal naming the file and reported, the copy unchanged.
-    template <class T>
-    void expectRefused(const std::string& what, const T& original, const std::string& path,
-                       void (T::*load)(const std::string&), const std::string& reported)
+    template <class T, class Load>
+    void expectRefused(const std::string& what, const T& original, const std::string& path, Load load,
+                       const std::string& reported)
     {
         T target = original;
         try
         {
-            (target.*load)(path);
+            std::invoke(load, target, path);
             ADD_FAILURE() << what << ": accepted";
         }
         catch (const C_ZarkelException& e)
@@ -151,7 +152,10 @@ TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreRefused)
     };
     for (const Case& c : cases)
         expectRefused<C_Battery>(std::string(c.element) + " " + c.value, battery, xmlWith(battery, c.element, c.value),
-                                 &C_Battery::loadFromFile, c.reported);
+                                 // called on the battery itself: the load is a member
+                                 // of its second base
+                                 [](C_Battery& read, const std::string& file) { read.loadFromFile(file); },
+                                 c.reported);
 
     // The ends of the range and "not given" load.
     for (const char* sound : {"0", "1", "-1"})
