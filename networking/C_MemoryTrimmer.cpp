@@ -8,10 +8,7 @@
 
 constexpr std::chrono::milliseconds C_MemoryTrimmer::TRIM_INTERVAL;
 
-C_MemoryTrimmer::C_MemoryTrimmer() : m_Thread(nullptr)
-{
-    m_Thread = new C_Thread(this, &C_MemoryTrimmer::trimLoop);
-}
+C_MemoryTrimmer::C_MemoryTrimmer() : m_Thread(new C_Thread(this, &C_MemoryTrimmer::trimLoop)) {}
 
 C_MemoryTrimmer::~C_MemoryTrimmer()
 {

@@ -12,8 +12,9 @@
 // characters, a class is described twice or with a tracking flag or version
 // other than 0, an integer is longer than its field, a number is not finite,
 // its type id is not its class's, it subscribes to a type id that is no
-// message type, or it cannot fit in the connection's buffer. A record it lets through is one the archive reads without an
-// exception, so no message the archive allocates is ever left behind.
+// message type, or it cannot fit in the connection's buffer. A record it lets
+// through is one the archive reads without an exception, so no message the
+// archive allocates is ever left behind.
 
 #include <bitset>
 #include <cstddef>

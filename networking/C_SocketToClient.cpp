@@ -237,9 +237,7 @@ bool C_SocketToClient::incompleteRecordProgresses(std::chrono::steady_clock::tim
 {
     const int stallMs = m_Server->getStallLimitMs();
     const int recordMs = m_Server->getRecordLimitMs();
-    const long long elapsedMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - recordStart).count();
-    const long long leftMs = recordMs - elapsedMs;
+    const long long leftMs = recordMs - elapsedMs(recordStart, std::chrono::steady_clock::now());
     const bool stallFirst = stallMs < leftMs;
     if (leftMs > 0 && waitForData(stallFirst ? stallMs : static_cast<int>(leftMs)) != Platform::WaitResult::TimedOut)
         return true; // bytes, the peer's end or an error: the read pass tells which
@@ -274,10 +272,11 @@ void C_SocketToClient::receiveLoop()
         // Bytes held after a record ended (or after none were held) are the
         // start of a record that began with this receive.
         const int held = m_Streams.receivedBytes();
-        if (held > 0 && (heldBefore == 0 || held < heldBefore + got))
-            recordStart = std::chrono::steady_clock::now();
         // Fewer bytes held than received: a record ended.
-        if (result == C_MessageStreams::ReadDone && held < heldBefore + got)
+        const bool recordEnded = held < heldBefore + got;
+        if (held > 0 && (heldBefore == 0 || recordEnded))
+            recordStart = std::chrono::steady_clock::now();
+        if (result == C_MessageStreams::ReadDone && recordEnded)
             m_RecordReceived = true;
         std::vector<C_NetMessage*> received;
         received.swap(m_Streams.m_ReceivedMessages);

@@ -11,8 +11,9 @@ const std::string& netMessageName(unsigned int typeId)
                                         "FEDERATE_BASIC_DATA", "FEDERATE_KINEMATIC_DATA", "PING_REQUEST",
                                         "PING_ACKNOWLEGDMENT", "TICK_COMPLETED",        "LEAVING_FEDERATION",
                                         "MESSAGE_SUBSCRIPTIONS", "MESSAGE_UNSUBSCRIPTIONS"};
+    static_assert(sizeof(names) / sizeof(names[0]) == NET_MESSAGE_TYPES, "one name per message type");
     static const std::string none;
-    return typeId < sizeof(names) / sizeof(names[0]) ? names[typeId] : none;
+    return isNetMessageType(typeId) ? names[typeId] : none;
 }
 
 std::size_t netMessageFootprint(const C_NetMessage& message)

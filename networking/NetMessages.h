@@ -40,7 +40,7 @@ enum NetMessageType : unsigned int
 
 // Type ids 0 to NET_MESSAGE_TYPES - 1 are the message kinds; no other id
 // names a message.
-const unsigned int NET_MESSAGE_TYPES = 11;
+const unsigned int NET_MESSAGE_TYPES = MESSAGE_UNSUBSCRIPTIONS + 1;
 inline bool isNetMessageType(unsigned int typeId) { return typeId < NET_MESSAGE_TYPES; }
 
 // The memory a message holds: its object and what its payload allocates.
