@@ -69,93 +69,9 @@ C_PVField::C_PVField()
     clearSums();
 }
 
-C_PVField::C_PVField(const C_PVField& other)
-    : C_GenericDatabaseObject<C_PVField>(other), m_BoundSite(other.m_BoundSite), m_BoundProject(other.m_BoundProject),
-      m_Comment(other.m_Comment), m_Orientation(other.m_Orientation), m_Inclinaison(other.m_Inclinaison),
-      m_TrackingType(other.m_TrackingType), m_isLandscapeOriented(other.m_isLandscapeOriented),
-      m_SerialWiringIsTowardWidth(other.m_SerialWiringIsTowardWidth), m_FieldWidth(other.m_FieldWidth),
-      m_FieldLength(other.m_FieldLength), m_VerticalModulesSpacing(other.m_VerticalModulesSpacing),
-      m_HorizontalModulesSpacing(other.m_HorizontalModulesSpacing),
-      m_HorizontalHalfMargin(other.m_HorizontalHalfMargin), m_VerticalHalfMargin(other.m_VerticalHalfMargin),
-      m_ModulesBackfaceVentilationCoefficient(other.m_ModulesBackfaceVentilationCoefficient),
-      m_FieldToInverterCableLength(other.m_FieldToInverterCableLength),
-      m_SerialModulesCount(other.m_SerialModulesCount), m_ParallelModulesCount(other.m_ParallelModulesCount),
-      m_SerialModulesCountAuto(other.m_SerialModulesCountAuto), m_InvertersCount(other.m_InvertersCount),
-      m_BatteriesCount(other.m_BatteriesCount), m_RegulatorsCount(other.m_RegulatorsCount),
-      m_SerialBatteriesCount(other.m_SerialBatteriesCount),
-      m_SerialBatteriesCountAuto(other.m_SerialBatteriesCountAuto),
-      m_ParallelBatteriesCount(other.m_ParallelBatteriesCount), m_PVModule(other.m_PVModule),
-      m_Battery(other.m_Battery), m_Regulator(other.m_Regulator), m_Inverter(other.m_Inverter),
-      m_PerYearModulePerformanceDecreaseCoefficient(other.m_PerYearModulePerformanceDecreaseCoefficient),
-      m_SystemKCoefficient(other.m_SystemKCoefficient), m_ModulesSurface(other.m_ModulesSurface),
-      m_PlaneIrradiance(other.m_PlaneIrradiance), m_CellTemperature(other.m_CellTemperature),
-      m_ModuleDCPower(other.m_ModuleDCPower), m_HourDCPower(other.m_HourDCPower), m_HourACPower(other.m_HourACPower),
-      m_HourStoragePower(other.m_HourStoragePower), m_MonthPlaneIrradiation(other.m_MonthPlaneIrradiation),
-      m_YearPlaneIrradiation(other.m_YearPlaneIrradiation), m_MonthDCProduction(other.m_MonthDCProduction),
-      m_YearDCProduction(other.m_YearDCProduction), m_MonthACProduction(other.m_MonthACProduction),
-      m_YearACProduction(other.m_YearACProduction), m_MonthStorageProduction(other.m_MonthStorageProduction),
-      m_WinterStorageProduction(other.m_WinterStorageProduction)
-{
-}
+C_PVField::C_PVField(const C_PVField& other) = default;
 
-C_PVField& C_PVField::operator=(const C_PVField& other)
-{
-    if (this == &other)
-        return *this;
-    C_GenericDatabaseObject<C_PVField>::operator=(other);
-    m_Comment = other.m_Comment;
-    m_Orientation = other.m_Orientation;
-    m_Inclinaison = other.m_Inclinaison;
-    m_TrackingType = other.m_TrackingType;
-    m_SerialModulesCount = other.m_SerialModulesCount;
-    m_ParallelModulesCount = other.m_ParallelModulesCount;
-    m_InvertersCount = other.m_InvertersCount;
-    m_BatteriesCount = other.m_BatteriesCount;
-    m_RegulatorsCount = other.m_RegulatorsCount;
-    m_SerialBatteriesCount = other.m_SerialBatteriesCount;
-    m_ParallelBatteriesCount = other.m_ParallelBatteriesCount;
-    m_PVModule = other.m_PVModule;
-    m_Battery = other.m_Battery;
-    m_Regulator = other.m_Regulator;
-    m_Inverter = other.m_Inverter;
-    m_BoundSite = other.m_BoundSite;
-    m_BoundProject = other.m_BoundProject;
-    m_ModulesSurface = other.m_ModulesSurface;
-    m_SystemKCoefficient = other.m_SystemKCoefficient;
-    m_PerYearModulePerformanceDecreaseCoefficient = other.m_PerYearModulePerformanceDecreaseCoefficient;
-    m_FieldWidth = other.m_FieldWidth;
-    m_FieldLength = other.m_FieldLength;
-    m_VerticalModulesSpacing = other.m_VerticalModulesSpacing;
-    m_HorizontalModulesSpacing = other.m_HorizontalModulesSpacing;
-    m_HorizontalHalfMargin = other.m_HorizontalHalfMargin;
-    m_VerticalHalfMargin = other.m_VerticalHalfMargin;
-    m_ModulesBackfaceVentilationCoefficient = other.m_ModulesBackfaceVentilationCoefficient;
-    m_FieldToInverterCableLength = other.m_FieldToInverterCableLength;
-    m_isLandscapeOriented = other.m_isLandscapeOriented;
-    m_SerialWiringIsTowardWidth = other.m_SerialWiringIsTowardWidth;
-    m_SerialModulesCountAuto = other.m_SerialModulesCountAuto;
-    m_SerialBatteriesCountAuto = other.m_SerialBatteriesCountAuto;
-    copyResults(other);
-    return *this;
-}
-
-void C_PVField::copyResults(const C_PVField& other)
-{
-    m_PlaneIrradiance = other.m_PlaneIrradiance;
-    m_CellTemperature = other.m_CellTemperature;
-    m_ModuleDCPower = other.m_ModuleDCPower;
-    m_HourDCPower = other.m_HourDCPower;
-    m_HourACPower = other.m_HourACPower;
-    m_HourStoragePower = other.m_HourStoragePower;
-    m_MonthPlaneIrradiation = other.m_MonthPlaneIrradiation;
-    m_YearPlaneIrradiation = other.m_YearPlaneIrradiation;
-    m_MonthDCProduction = other.m_MonthDCProduction;
-    m_YearDCProduction = other.m_YearDCProduction;
-    m_MonthACProduction = other.m_MonthACProduction;
-    m_YearACProduction = other.m_YearACProduction;
-    m_MonthStorageProduction = other.m_MonthStorageProduction;
-    m_WinterStorageProduction = other.m_WinterStorageProduction;
-}
+C_PVField& C_PVField::operator=(const C_PVField& other) = default;
 
 C_PVField::~C_PVField() = default;
 

@@ -221,8 +221,6 @@ private:
     C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();
-    // Every result table and sum of other's last run.
-    void copyResults(const C_PVField& other);
     // Throws C_ZarkelException when a file's battery strings (serial x
     // parallel) hold more batteries than a count can.
     static void checkBatteryStrings(int serialCount, int parallelCount);
