@@ -11,8 +11,9 @@
 
 namespace FltkTest
 {
-// Sends one key press to the widget that has the keyboard focus, as X would.
-inline int pressKey(Fl_Widget* target, int keysym, const std::string& text)
+// Sends one key press to the widget that has the keyboard focus, as X would,
+// with the modifier keys of state held down during it.
+inline int pressKey(Fl_Widget* target, int keysym, const std::string& text, int state = 0)
 {
     static char buffer[8];
     const std::string::size_type n = text.copy(buffer, sizeof(buffer) - 1);
@@ -21,8 +22,10 @@ inline int pressKey(Fl_Widget* target, int keysym, const std::string& text)
     Fl::e_keysym = keysym;
     Fl::e_text = buffer;
     Fl::e_length = static_cast<int>(n);
+    Fl::e_state = state;
+    const int used = target->handle(FL_KEYBOARD);
     Fl::e_state = 0;
-    return target->handle(FL_KEYBOARD);
+    return used;
 }
 
 // Types each character of text into the input at its cursor.
@@ -35,15 +38,7 @@ inline void type(Fl_Input_* input, const std::string& text)
 // Ctrl+A: selects the whole text of the input, as the user's shortcut does.
 inline int selectAll(Fl_Input_* input)
 {
-    static char ctrlA[] = "\x01";
-    Fl::focus(input);
-    Fl::e_keysym = 'a';
-    Fl::e_text = ctrlA;
-    Fl::e_length = 1;
-    Fl::e_state = FL_CTRL;
-    const int used = input->handle(FL_KEYBOARD);
-    Fl::e_state = 0;
-    return used;
+    return pressKey(input, 'a', "\x01", FL_CTRL);
 }
 
 inline void backspace(Fl_Input_* input)
