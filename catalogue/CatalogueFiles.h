@@ -82,8 +82,9 @@ bool isSaveTemporaryName(const std::string& name);
 // Opens fileName for reading and hands the stream to read. Every failure -
 // a file that is missing, a folder, empty, unreadable, or whose content read
 // refuses - raises a C_ZarkelException naming the file and the cause
-// (FileErrors), a C_FileBeyondLimits when read threw one; kind is the collection name of the catalogue kind the file
-// should hold ("Projects", ...), for "not an Orventa project file, or damaged".
+// (FileErrors), a C_FileBeyondLimits when read threw one; kind is the
+// collection name of the catalogue kind the file should hold ("Projects",
+// ...), for "not an Orventa project file, or damaged".
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
               const std::string& kind = std::string());
 

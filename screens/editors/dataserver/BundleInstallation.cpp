@@ -95,6 +95,12 @@ bool isMissing(const fs::path& path)
     return !fs::exists(fs::symlink_status(path, ignored));
 }
 
+bool isRegularFile(const fs::path& path)
+{
+    boost::system::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
 std::string systemMessage(int errorNumber) { return std::system_category().message(errorNumber); }
 
 // Flushes folder's entries to the disk; a failure is added to failures.
@@ -110,8 +116,7 @@ void flushFolder(const fs::path& folder, std::vector<std::string>& failures)
 // folder after. Returns 0 or the system's error number.
 int renameFlushed(const fs::path& from, const fs::path& to)
 {
-    boost::system::error_code ignored;
-    if (fs::is_regular_file(fs::symlink_status(from, ignored)))
+    if (isRegularFile(from))
         if (const int error = Platform::flushPathToDisk(from.string()))
             return error;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
@@ -348,12 +353,6 @@ void removeJournal(const fs::path& journal, std::vector<std::string>& failures)
     flushFolder(journal.parent_path(), failures);
 }
 
-bool isRegularFile(const fs::path& path)
-{
-    boost::system::error_code ignored;
-    return fs::is_regular_file(fs::symlink_status(path, ignored));
-}
-
 // Renames from over to (to may exist), flushed as every rename of an
 // installation; a failure is added to failures.
 void moveFlushed(const fs::path& from, const fs::path& to, std::vector<std::string>& failures)
@@ -383,6 +382,16 @@ void flushJournalFolders(const fs::path& root, const C_Journal& journal, std::ve
     for (const std::string& folder : folders)
         if (isDirectory(root / folder))
             flushFolder(root / folder, failures);
+}
+
+// Ends the journal once its moves are done: the folders it names flushed,
+// then the journal removed, unless anything failed (failures holds the moves'
+// failures too), for then it stays for the next start.
+void closeJournal(const fs::path& root, const C_Journal& journal, std::vector<std::string>& failures)
+{
+    flushJournalFolders(root, journal, failures);
+    if (failures.empty())
+        removeJournal(root / INSTALLATION_JOURNAL, failures);
 }
 
 // True when every new bundle is placed, or its checked download is still
@@ -473,9 +482,7 @@ std::vector<std::string> settleJournal(const fs::path& root, const C_Journal& jo
         finishInstallation(root, journal, failures);
     else
         undoInstallation(root, journal, failures);
-    flushJournalFolders(root, journal, failures);
-    if (failures.empty())
-        removeJournal(root / INSTALLATION_JOURNAL, failures);
+    closeJournal(root, journal, failures);
     return failures;
 }
 
@@ -782,9 +789,7 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
     {
         report.m_BackupFailures.insert(report.m_BackupFailures.end(), problems.begin(), problems.end());
         undoInstallation(root, journal, report.m_NotPutBack);
-        flushJournalFolders(root, journal, report.m_NotPutBack);
-        if (report.m_NotPutBack.empty())
-            removeJournal(journalFile, report.m_NotPutBack);
+        closeJournal(root, journal, report.m_NotPutBack);
         for (auto bundle = fetched.rbegin(); bundle != fetched.rend(); ++bundle)
             discardFetchedBundle(*bundle);
         report.m_ChangedNothing = report.m_NotPutBack.empty();
@@ -858,15 +863,13 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder, st
         const std::string name = entry.filename().string();
         if (!CatalogueFiles::isSaveTemporaryName(name) && !isDownloadTemporaryName(name))
             continue;
-        boost::system::error_code error;
-        if (!fs::is_regular_file(fs::symlink_status(entry, error)))
+        if (!isRegularFile(entry))
             continue;
+        boost::system::error_code error;
         const std::time_t written = fs::last_write_time(entry, error);
         if (error || written >= staleBefore)
             continue;
-        fs::remove(entry, error);
-        if (error)
-            failures.push_back(entry.string() + " : " + error.message());
+        removeFile(entry, failures);
     }
     return failures;
 }

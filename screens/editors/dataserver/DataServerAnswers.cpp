@@ -56,17 +56,21 @@ bool readBundleUrls(const std::string& line, const std::vector<std::string>& cat
         {
             // A name the file system cannot take would fail only once the
             // bundles are set aside; a bundle comes over verified https only.
-            refusal = !isStorableFileName(name) ? Refusal::NameTooLong : Refusal::NotSecure;
-            kept = isStorableFileName(name) && isSecureUrl(fields[i + 1]);
+            if (!isStorableFileName(name))
+                refusal = Refusal::NameTooLong;
+            else if (!isSecureUrl(fields[i + 1]))
+                refusal = Refusal::NotSecure;
+            else
+            {
+                // Built from the checked folder and name, so that one file has
+                // one path whatever separators the line doubled ("Modules//a...").
+                files.emplace_back(
+                    CatalogueFiles::appendPath(CatalogueFiles::appendPath(userDataBasePath, folder), name),
+                    fields[i + 1]);
+                continue;
+            }
         }
-        else
-            kept = false;
-        if (kept)
-            // Built from the checked folder and name, so that one file has one
-            // path whatever separators the line doubled ("Modules//a...").
-            files.emplace_back(CatalogueFiles::appendPath(CatalogueFiles::appendPath(userDataBasePath, folder), name),
-                               fields[i + 1]);
-        else if (refused != nullptr && !fields[i].empty())
+        if (refused != nullptr && !fields[i].empty())
             refused->emplace_back(fields[i], refusal);
     }
     return true;
