@@ -101,6 +101,16 @@ bool isRegularFile(const fs::path& path)
     return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
+// A bundle or a backup as the user may keep it: a file, or a symbolic link
+// (to a catalogue shared between accounts, say), which moves as a link
+// whatever it points to.
+bool isFileOrLink(const fs::path& path)
+{
+    boost::system::error_code ignored;
+    const fs::file_status status = fs::symlink_status(path, ignored);
+    return fs::is_regular_file(status) || fs::is_symlink(status);
+}
+
 std::string systemMessage(int errorNumber) { return std::system_category().message(errorNumber); }
 
 // Flushes folder's entries to the disk; a failure is added to failures.
@@ -127,9 +137,8 @@ bool restoreBackup(const fs::path& target, std::string& failure)
 {
     if (target.extension() != BUNDLE_EXTENSION || !isMissing(target))
         return true;
-    boost::system::error_code ignored;
     const fs::path backup = backupOf(target);
-    if (!fs::is_regular_file(fs::status(backup, ignored)))
+    if (!isFileOrLink(backup))
         return true;
     if (const int error = renameFlushed(backup, target))
     {
@@ -241,16 +250,21 @@ bool isDirectory(const fs::path& path)
 //                                     that takes its place
 //   "#placing"                       every bundle is set aside and flushed:
 //                                     the new ones are being placed
+//   "#undo"                          the installation failed and is being
+//                                     undone: it is never finished
 // An earlier version reads the lines it knows and skips the others (they
-// name no bundle of a category folder).
+// name no bundle of a category folder). An earlier version wrote an empty
+// journal when it had nothing to set aside.
 const std::string JOURNAL_HEADER = "#orventa installation 2";
 const std::string JOURNAL_NEW = "#new ";
 const std::string JOURNAL_PLACING = "#placing";
+const std::string JOURNAL_UNDO = "#undo";
 
 struct C_Journal
 {
     bool m_Legacy = false;  // written by an earlier version: no header, no new bundles, no stage
     bool m_Placing = false; // every bundle set aside; new ones being placed
+    bool m_Undoing = false; // the undo has begun
     std::vector<std::string> m_SetAside;
     // (bundle, download temporary file of its folder), relative paths.
     std::vector<std::pair<std::string, std::string>> m_New;
@@ -318,18 +332,27 @@ std::string categoryBundlePath(const fs::path& root, const std::string& localPat
 
 C_Journal readJournal(const fs::path& file)
 {
+    C_Journal journal;
+    boost::system::error_code error;
+    // An earlier version's journal of an installation that set nothing aside.
+    if (fs::is_regular_file(fs::status(file, error)) && fs::file_size(file, error) == 0 && !error)
+    {
+        journal.m_Legacy = true;
+        return journal;
+    }
     std::vector<std::string> lines;
     CatalogueFiles::readFile(file.string(), true, [&lines](std::istream& in) {
         std::string line;
         while (std::getline(in, line))
             lines.push_back(line);
     });
-    C_Journal journal;
     journal.m_Legacy = lines.empty() || lines.front() != JOURNAL_HEADER;
     for (const std::string& line : lines)
     {
         if (line == JOURNAL_PLACING)
             journal.m_Placing = !journal.m_Legacy;
+        else if (line == JOURNAL_UNDO)
+            journal.m_Undoing = !journal.m_Legacy;
         else if (!journal.m_Legacy && line.compare(0, JOURNAL_NEW.size(), JOURNAL_NEW) == 0)
         {
             const std::string::size_type blank = line.find(' ', JOURNAL_NEW.size());
@@ -394,10 +417,17 @@ void closeJournal(const fs::path& root, const C_Journal& journal, std::vector<st
         removeJournal(root / INSTALLATION_JOURNAL, failures);
 }
 
-// True when every new bundle is placed, or its checked download is still
-// there to be placed: the installation can be finished.
+// True when the undo has not begun, every bundle set aside still has its
+// backup, and every new bundle is placed or its checked download is still
+// there to be placed: the installation can be finished. Each move of an undo
+// makes one of these false, so that an undo cut short is undone again.
 bool canFinish(const fs::path& root, const C_Journal& journal)
 {
+    if (journal.m_Undoing)
+        return false;
+    for (const std::string& bundle : journal.m_SetAside)
+        if (isMissing(backupOf(root / bundle)))
+            return false;
     for (const auto& bundle : journal.m_New)
     {
         const fs::path temporary = (root / bundle.first).parent_path() / bundle.second;
@@ -419,10 +449,13 @@ void finishInstallation(const fs::path& root, const C_Journal& journal, std::vec
     }
 }
 
-// Undoes an installation: the new bundles placed so far and the downloads
-// not placed yet are removed, and every bundle set aside gets its name back.
-// Before the placing stage no new bundle is in place, so a bundle present
-// under its name is an old one not set aside yet and stays.
+// Undoes an installation: the downloads not placed yet and the new bundles
+// placed under names nothing was set aside from are removed, and every
+// bundle set aside gets its name back. Run again from any point it ends the
+// same way: a new bundle of an old one's name is only ever replaced by its
+// backup, so that a name whose backup is gone holds the old bundle, put back
+// already, and stays. Before the placing stage no new bundle is in place, so
+// a bundle present under its name is an old one not set aside yet and stays.
 void undoInstallation(const fs::path& root, const C_Journal& journal, std::vector<std::string>& failures)
 {
     const std::set<std::string> setAside(journal.m_SetAside.begin(), journal.m_SetAside.end());
@@ -432,18 +465,41 @@ void undoInstallation(const fs::path& root, const C_Journal& journal, std::vecto
         const fs::path temporary = target.parent_path() / bundle.second;
         if (isRegularFile(temporary))
             removeFile(temporary, failures);
-        // A new bundle of an old one's name is replaced by its backup below.
-        else if (journal.m_Placing && isRegularFile(target) &&
-                 !(setAside.count(bundle.first) != 0 && isRegularFile(backupOf(target))))
+        if (journal.m_Placing && setAside.count(bundle.first) == 0 && isRegularFile(target))
             removeFile(target, failures);
     }
     for (const std::string& bundle : journal.m_SetAside)
     {
         const fs::path target = root / bundle;
         const fs::path backup = backupOf(target);
-        if (isRegularFile(backup) && (journal.m_Placing || isMissing(target)))
+        if (isFileOrLink(backup) && (journal.m_Placing || isMissing(target)))
             moveFlushed(backup, target, failures);
     }
+}
+
+// Adds the undo's mark to the journal in place, flushed to the disk before
+// the undo's first move, so that a kill during the undo is undone again at
+// the next start and never finished. It goes on a line of its own: a mark
+// cut short names nothing and is skipped. False when it could not be written.
+bool markJournalUndoing(const fs::path& file)
+{
+    FILE* journal = std::fopen(file.c_str(), "ab");
+    if (journal == nullptr)
+        return false;
+    const std::string line = '\n' + JOURNAL_UNDO + '\n';
+    bool written = std::fwrite(line.data(), 1, line.size(), journal) == line.size() && std::fflush(journal) == 0;
+    written = written && Platform::flushFileToDisk(fileno(journal)) == 0;
+    return std::fclose(journal) == 0 && written;
+}
+
+// Marks the journal, then undoes the installation it tells of. A mark that
+// cannot be written does not stop the undo: each of its moves makes the
+// installation one that cannot be finished (canFinish) all the same.
+void undoJournaledInstallation(const fs::path& root, C_Journal& journal, std::vector<std::string>& failures)
+{
+    if (!journal.m_Legacy && !journal.m_Undoing)
+        journal.m_Undoing = markJournalUndoing(root / INSTALLATION_JOURNAL);
+    undoInstallation(root, journal, failures);
 }
 
 // A journal of an earlier version lists only the bundles it set aside; that
@@ -473,15 +529,20 @@ void undoLegacyInstallation(const fs::path& root, const C_Journal& journal, std:
 
 // Puts right what the journal tells of an installation that did not end,
 // then removes the journal; it stays when anything could not be put right.
-std::vector<std::string> settleJournal(const fs::path& root, const C_Journal& journal)
+// A journal that lists nothing has nothing to put right: it goes, and
+// nothing moves.
+std::vector<std::string> settleJournal(const fs::path& root, C_Journal journal)
 {
     std::vector<std::string> failures;
-    if (journal.m_Legacy)
-        undoLegacyInstallation(root, journal, failures);
-    else if (journal.m_Placing && canFinish(root, journal))
-        finishInstallation(root, journal, failures);
-    else
-        undoInstallation(root, journal, failures);
+    if (!journal.m_SetAside.empty() || !journal.m_New.empty())
+    {
+        if (journal.m_Legacy)
+            undoLegacyInstallation(root, journal, failures);
+        else if (journal.m_Placing && canFinish(root, journal))
+            finishInstallation(root, journal, failures);
+        else
+            undoJournaledInstallation(root, journal, failures);
+    }
     closeJournal(root, journal, failures);
     return failures;
 }
@@ -782,13 +843,15 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
                                            failure(InstallProblem::NotWritten, "cannot replace the file : " +
                                                                                    systemMessage(error)));
         else
+            // A folder that cannot be flushed starts the undo at once.
             for (const fs::path& folder : foldersToFlush({fetched[i]}))
-                flushFolder(folder, problems);
+                if (problems.empty())
+                    flushFolder(folder, problems);
     }
     if (!problems.empty() || !report.m_Failures.empty())
     {
         report.m_BackupFailures.insert(report.m_BackupFailures.end(), problems.begin(), problems.end());
-        undoInstallation(root, journal, report.m_NotPutBack);
+        undoJournaledInstallation(root, journal, report.m_NotPutBack);
         closeJournal(root, journal, report.m_NotPutBack);
         for (auto bundle = fetched.rbegin(); bundle != fetched.rend(); ++bundle)
             discardFetchedBundle(*bundle);

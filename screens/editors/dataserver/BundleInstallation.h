@@ -144,7 +144,7 @@ struct C_InstallReport
 // renamed aside (backupBundleFiles); the journal says so, and each fetched
 // bundle takes its place, its folder flushed; then the journal goes. A
 // failure from the setting aside on puts every bundle back as it was before
-// the report is made. credentialsFor gives the credentials sent with a URL
+// the report is made, the journal marked first as being undone. credentialsFor gives the credentials sent with a URL
 // (empty for none).
 C_InstallReport installBundles(const std::string& userDataBasePath, const std::vector<std::string>& categories,
                                const std::vector<std::pair<std::string, std::string>>& files,
@@ -160,14 +160,19 @@ extern const char* const INSTALLATION_JOURNAL; // ".orventa-installation.journal
 // When the journal is there, an installation was interrupted after it wrote
 // it, and the user database gets the old set or the new set of bundles back,
 // never a mix. Once every bundle was set aside and every new one is placed or
-// still downloaded, the installation is finished (the rest placed); otherwise
-// it is undone (the new bundles placed so far and the downloads removed,
-// every bundle set aside back under its name). Every move is flushed as an
-// installation's renames are; then the journal is removed. A journal of an
-// earlier version (the bundles set aside only) is undone: a bundle it does
-// not list was placed by it and goes. Without a journal,
-// restoreEmptiedCategories runs instead. Returns one text per entry that
-// could not be put right (the journal then stays for the next try).
+// still downloaded, the installation is finished (the rest placed), unless
+// its undo had begun (the journal says so, or a bundle set aside is back);
+// otherwise it is undone (the new bundles placed so far and the downloads
+// removed, every bundle set aside - a file or a symbolic link - back under
+// its name; a name whose backup is gone holds its old bundle and stays), the
+// journal marked first, so that an undo cut short is undone again. Every move
+// is flushed as an installation's renames are; then the journal is removed.
+// A journal of an earlier version (the bundles set aside only) is undone: a
+// bundle it does not list was placed by it and goes. A journal that lists
+// nothing (an earlier version's empty one) is removed and nothing moves.
+// Without a journal, restoreEmptiedCategories runs instead. Returns one text
+// per entry that could not be put right (the journal then stays for the next
+// try).
 std::vector<std::string> restoreInterruptedInstallation(const std::string& userDataBasePath);
 
 // A user database whose category folders hold "*.backup" files and no

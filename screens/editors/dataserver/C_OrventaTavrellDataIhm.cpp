@@ -544,6 +544,18 @@ std::string C_OrventaTavrellDataIhm::refusalText(C_DataServerAccount::Refusal re
 void C_OrventaTavrellDataIhm::onInstallDatabase()
 {
     UserDialogs::runCommand([this] {
+        // A pair of the list refused at the login leaves the account's set
+        // incomplete: nothing is installed, as when a download fails.
+        if (!m_Account.m_RefusedFiles.empty())
+        {
+            std::string refused;
+            for (const auto& file : m_Account.m_RefusedFiles)
+                refused += "\n" + file.first + " : " + refusalText(file.second);
+            showDatabaseAvailableState();
+            UserDialogs::alert(getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") + refused);
+            notifyOwner();
+            return;
+        }
         const DataServer::C_InstallReport report = runInstallation();
         if (report.m_Cancelled)
         {
@@ -558,8 +570,6 @@ void C_OrventaTavrellDataIhm::onInstallDatabase()
             std::cout << "Error : bundle not backed up : " << failure << std::endl;
             failed += "\n" + failure;
         }
-        for (const auto& refused : m_Account.m_RefusedFiles)
-            failed += "\n" + refused.first + " : " + refusalText(refused.second);
         for (const auto& file : report.m_Failures)
         {
             std::cout << "Error : bundle not installed : " << file.first << " : " << file.second.m_Detail

@@ -11,8 +11,9 @@
 // While an installation downloads, the dialog shows a progress bar and a
 // Cancel button and is the program's modal window; every window keeps
 // redrawing. An installation is all or nothing: Cancel (or closing the
-// dialog), or any file that does not come whole, leaves the user database as
-// it was, and the message names each file that failed and why.
+// dialog), any file that does not come whole, or any pair of the account's
+// list refused at the login, leaves the user database as it was, and the
+// message names each file that failed or was refused and why.
 //
 // While no server address is set, the login tab says so from the start.
 

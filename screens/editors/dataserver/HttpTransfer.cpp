@@ -190,6 +190,9 @@ C_TransferResult perform(const std::string& url, const std::string& credentials,
     secureOnly = secureOnly || !credentials.empty();
     if (!isWebUrl(url) || (secureOnly && !isSecureUrl(url)))
         return refused;
+    // The library may write the error buffer until the handle is cleaned up:
+    // declared first, it ends after the handle.
+    char reason[CURL_ERROR_SIZE] = "";
     CurlHandle owned(curl_easy_init());
     if (!owned)
         return C_TransferResult();
@@ -228,7 +231,6 @@ C_TransferResult perform(const std::string& url, const std::string& credentials,
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &countHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &sink);
-    char reason[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeouts().m_ConnectMs);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, totalTimeoutMs);

@@ -657,6 +657,47 @@ TEST(RestoreInterruptedInstallation, EachBundlePutBackIsOnTheDiskBeforeTheJourna
               recorder.m_Events.end());
 }
 
+// A journal that lists nothing to undo - the empty one an earlier version
+// wrote when it had nothing to set aside, one whose lines name no bundle of
+// a category folder, one of this version that lists nothing - is removed at
+// the start and moves nothing; the next installation goes ahead.
+TEST(TidyUserDataBase, AJournalThatListsNothingToUndoIsRemoved)
+{
+    const struct
+    {
+        const char* name;
+        std::string journal;
+    } cases[] = {
+        {"empty", ""},
+        {"no bundle of a category folder", "Projects/p.orventa.bundle\n/etc/passwd\nModules/../evil.bundle\n"},
+        {"this version's, listing nothing", "#orventa installation 2\n#placing\n"},
+    };
+    for (const auto& c : cases)
+    {
+        TemporaryDirectory documents;
+        const std::string root = documents.file("Database");
+        // Bundles the interrupted installation may have placed, and a backup
+        // of an earlier one.
+        const std::set<std::string> before = {"Modules/", "Modules/new.modules.bundle=placed modules", "Inverters/",
+                                              "Inverters/eu.inverters.bundle=inverters",
+                                              "Inverters/eu.inverters.backup=older inverters"};
+        for (const std::string& entry : before)
+            if (entry.back() != '/')
+                makeFile(root + "/" + entry.substr(0, entry.find('=')), entry.substr(entry.find('=') + 1));
+        makeFile(root + "/" + INSTALLATION_JOURNAL, c.journal);
+
+        EXPECT_TRUE(tidyUserDataBase(root, std::string(), CUT).empty()) << c.name;
+        EXPECT_EQ(DataServerTest::treeContents(root), before) << c.name;
+
+        makeFile(root + "/" + INSTALLATION_JOURNAL, c.journal);
+        const C_InstallReport report = installBundles(
+            root, CATEGORIES, {}, [](const std::string&) { return std::string(); }, 0, InstallProgress());
+        EXPECT_TRUE(report.m_Failures.empty()) << c.name << ": " << report.m_Failures.front().second.m_Detail;
+        EXPECT_TRUE(report.m_BackupFailures.empty()) << c.name;
+        EXPECT_FALSE(fs::exists(root + "/" + INSTALLATION_JOURNAL)) << c.name;
+    }
+}
+
 TEST(TidyUserDataBase, ACategoryLeftHoldingOnlyBackupsGetsItsBundlesBack)
 {
     // As a kill of an installation that wrote no journal leaves the

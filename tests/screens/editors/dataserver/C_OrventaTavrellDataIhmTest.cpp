@@ -11,6 +11,7 @@
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
+#include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
 #include "support/BundleLimits.h"
@@ -972,16 +973,14 @@ TEST_F(DataServerDialogTest, ANameThatIsNoBundleNeverReplacesTheUsersFile)
 
     EXPECT_NE(printed.find("Error : bundle refused : Modules/mymodule.module.xml"), std::string::npos) << printed;
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Modules/mymodule.module.xml : " +
-                                         dialog->getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME")),
-              std::string::npos)
-        << m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") +
+                                         "\nModules/mymodule.module.xml : " +
+                                         dialog->getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME"));
     EXPECT_EQ(TestSupport::readFile(root + "/Modules/mymodule.module.xml"), "the user's own module");
-    EXPECT_EQ(bundleSummary<C_PVModule>(root + "/Modules/eu.modules.bundle"), "Europe 2010|module 1|module 2");
-    EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"eu.modules.bundle", "mymodule.module.xml"}));
-    // Only the bundle was asked for.
-    ASSERT_EQ(server.requests().size(), 2u);
-    EXPECT_EQ(server.requests()[1].line(), "GET /b HTTP/1.1");
+    // The refused pair leaves the set incomplete: nothing else was asked for
+    // or installed either.
+    EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"mymodule.module.xml"}));
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 // A login or a download through a certificate that fails verification says
@@ -1031,48 +1030,94 @@ TEST_F(DataServerDialogTest, ARefusedCertificateIsNamedWithItsReason)
     EXPECT_NE(alert.find("certificate", alert.find(named) + named.size()), std::string::npos) << alert;
 }
 
-// A name the file system cannot take, or a plain-http address, is refused
-// with the other refused pairs before anything is fetched or moved; the other
-// bundles install and the message says why each refused one was left out.
-TEST_F(DataServerDialogTest, LongNamesAndPlainAddressesAreRefusedBeforeAnythingMoves)
+// A pair of the account's list refused at the login (a name the file system
+// cannot take, a plain-http address, a name that is no bundle of its folder)
+// makes the installation change nothing, as a failed download does: nothing
+// is fetched, no bundle is set aside, and the message names each refused pair
+// and why, in the user's language.
+TEST_F(DataServerDialogTest, ARefusedPairMakesTheInstallationChangeNothing)
 {
     const std::string modules = bundleBytes<C_PVModule>("Europe 2010", 2, "module");
+    const std::string stations = bundleBytes<C_MeteoStation>("Europe 2010", 2, "station");
     const std::string inverters = bundleBytes<C_Inverter>("Europe 2010", 1, "inverter");
     LocalHttpServer plain(LocalHttpServer::response(200, inverters));
-    LocalHttpServer server(LocalHttpServer::response(200, modules), m_Certificate);
+    LocalHttpServer server(LocalHttpServer::response(404, "missing"), m_Certificate);
+    server.setReply("/modules", LocalHttpServer::response(200, modules));
+    server.setReply("/stations", LocalHttpServer::response(200, stations));
     const std::string longest = std::string(255 - std::string(".modules.bundle").size(), 'm') + ".modules.bundle";
     const std::string tooLong = "m" + longest;
-    const std::string bundleList = "Modules/" + tooLong + " " + server.url("/long") + " Inverters/eu.inverters.bundle " +
-                                   plain.url("/eu") + " Modules/" + longest + " " + server.url("/longest");
-    server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", bundleList)));
+
     const std::string root = m_DataBase.path();
     const std::string oldModules = bundleBytes<C_PVModule>("Europe 2009", 1, "old module");
     const std::string oldInverters = bundleBytes<C_Inverter>("Europe 2009", 1, "old inverter");
-    fs::create_directories(root + "/Modules");
-    fs::create_directories(root + "/Inverters");
+    const std::string oldStations = bundleBytes<C_MeteoStation>("Europe 2009", 1, "old station");
+    for (const char* folder : {"Modules", "Inverters", "MeteoStations"})
+        fs::create_directories(root + "/" + folder);
     TestSupport::writeFile(root + "/Modules/eu.modules.bundle", oldModules);
     TestSupport::writeFile(root + "/Inverters/eu.inverters.bundle", oldInverters);
+    TestSupport::writeFile(root + "/MeteoStations/eu.meteostations.bundle", oldStations);
+    const std::set<std::string> before = DataServerTest::treeContents(root);
 
-    const auto dialog = makeDialog(server.url(""));
-    FltkTest::CallbackCounter owner;
-    owner.attach(dialog.get());
-    const std::string printed = logInAndInstall(*dialog);
+    struct Refused
+    {
+        std::string path;
+        const char* key;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string list;
+        std::vector<Refused> refused;
+    };
+    const std::string goodPairs = "Modules/eu.modules.bundle " + server.url("/modules") +
+                                  " MeteoStations/eu.meteostations.bundle " + server.url("/stations");
+    const Case cases[] = {
+        {"good bundles beside a plain-http one",
+         goodPairs + " Inverters/eu.inverters.bundle " + plain.url("/eu"),
+         {{"Inverters/eu.inverters.bundle", "LABEL_TAVRELL_FILE_NOT_SECURE"}}},
+        {"a name too long and a plain-http address among good ones",
+         "Modules/" + tooLong + " " + server.url("/modules") + " Inverters/eu.inverters.bundle " + plain.url("/eu") +
+             " Modules/" + longest + " " + server.url("/modules"),
+         {{"Modules/" + tooLong, "LABEL_TAVRELL_FILE_NAME_TOO_LONG"},
+          {"Inverters/eu.inverters.bundle", "LABEL_TAVRELL_FILE_NOT_SECURE"}}},
+        {"the only pair, a name too long", "Modules/" + tooLong + " " + server.url("/modules"),
+         {{"Modules/" + tooLong, "LABEL_TAVRELL_FILE_NAME_TOO_LONG"}}},
+        {"the only pair, a plain-http address", "Inverters/eu.inverters.bundle " + plain.url("/eu"),
+         {{"Inverters/eu.inverters.bundle", "LABEL_TAVRELL_FILE_NOT_SECURE"}}},
+        {"a name that is no bundle of its folder beside a good one",
+         goodPairs + " Inverters/eu.modules.bundle " + server.url("/modules"),
+         {{"Inverters/eu.modules.bundle", "LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME"}}},
+    };
+    const std::string language = I_StringsLocalizer::getCurrentLanguage();
+    for (const char* shown : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(shown);
+        for (const Case& c : cases)
+        {
+            const std::string label = std::string(shown) + ", " + c.name;
+            server.setReply(ACCOUNT_PATH, LocalHttpServer::response(200, loginAnswer("Europe", "2010", c.list)));
+            const auto dialog = makeDialog(server.url(""));
+            m_Dialogs.m_Alerts.clear();
+            const std::size_t requests = server.requests().size();
+            const std::string printed = logInAndInstall(*dialog);
 
-    EXPECT_NE(printed.find("Error : bundle refused : Modules/" + tooLong), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Error : bundle refused : Inverters/eu.inverters.bundle"), std::string::npos) << printed;
-    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_FAILED") + "\nModules/" + tooLong +
-                                         " : " + dialog->getString("LABEL_TAVRELL_FILE_NAME_TOO_LONG") +
-                                         "\nInverters/eu.inverters.bundle : " +
-                                         dialog->getString("LABEL_TAVRELL_FILE_NOT_SECURE"));
-    // Only the one bundle kept was asked for, and nothing went in clear.
-    ASSERT_EQ(server.requests().size(), 2u);
-    EXPECT_EQ(server.requests()[1].line(), "GET /longest HTTP/1.1");
-    EXPECT_TRUE(plain.requests().empty());
-    EXPECT_EQ(DataServerTest::treeContents(root),
-              (std::set<std::string>{"Modules/", "Modules/" + longest + "=" + modules,
-                                     "Modules/eu.modules.backup=" + oldModules, "Inverters/",
-                                     "Inverters/eu.inverters.backup=" + oldInverters}));
+            std::string expected = dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED");
+            for (const Refused& refused : c.refused)
+            {
+                expected += "\n" + refused.path + " : " + dialog->getString(refused.key);
+                EXPECT_NE(printed.find("Error : bundle refused : " + refused.path), std::string::npos)
+                    << label << ": " << printed;
+            }
+            ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << label;
+            EXPECT_EQ(m_Dialogs.m_Alerts[0], expected) << label;
+            EXPECT_EQ(DataServerTest::treeContents(root), before) << label;
+            EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE) << label;
+            // The login only: no bundle was asked for, nothing went in clear.
+            EXPECT_EQ(server.requests().size(), requests + 1) << label;
+            EXPECT_TRUE(plain.requests().empty()) << label;
+        }
+    }
+    I_StringsLocalizer::setLanguage(language);
 }
 
 namespace

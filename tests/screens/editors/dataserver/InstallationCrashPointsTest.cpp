@@ -17,6 +17,7 @@
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
 #include "model/pv/C_Regulator.h"
+#include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
 #include "support/LocalHttpServer.h"
@@ -113,6 +114,7 @@ Listing listingOf(const std::string& root)
             {"Inverters", listedNames<C_Inverter>(root + "/Inverters")},
             {"Batteries", listedNames<C_Battery>(root + "/Batteries")},
             {"Regulators", listedNames<C_Regulator>(root + "/Regulators")},
+            {"MeteoStations", listedNames<C_MeteoStation>(root + "/MeteoStations")},
             {"Sites", listedNames<C_PVSite>(root + "/Sites")}};
 }
 
@@ -142,7 +144,9 @@ void copyTree(const fs::path& from, const fs::path& to)
     for (fs::recursive_directory_iterator entry(from), end; entry != end; ++entry)
     {
         const fs::path target = to / entry->path().lexically_relative(from);
-        if (fs::is_directory(entry->path()))
+        if (fs::is_symlink(entry->symlink_status()))
+            fs::copy_symlink(entry->path(), target);
+        else if (fs::is_directory(entry->path()))
             fs::create_directories(target);
         else
             TestSupport::writeFile(target.string(), TestSupport::readFile(entry->path().string()));
@@ -150,17 +154,19 @@ void copyTree(const fs::path& from, const fs::path& to)
 }
 
 // Copies the user database at every flush of an installation: the layouts a
-// kill may leave. Or, given failAt, counts the flushes and makes the one
-// numbered failAt (from 0) fail as a disk that refuses it would.
+// kill may leave. Given failAt, makes the flush numbered failAt (from 0) fail
+// as a disk that refuses it would, and copies only the layouts after it, when
+// told to.
 class LayoutRecorder
 {
 public:
-    LayoutRecorder(const std::string& root, const std::string& copies, int failAt = -1)
-        : m_Root(root), m_Copies(copies), m_FailAt(failAt)
+    LayoutRecorder(const std::string& root, const std::string& copies, int failAt = -1, bool copyAfterFailure = false)
+        : m_Root(root), m_Copies(copies), m_FailAt(failAt), m_CopyAfterFailure(copyAfterFailure)
     {
         Platform::setDiskFlushObserver([this](int descriptor) {
-            const std::string copy = m_Copies + "/" + std::to_string(m_Layouts.size());
-            if (m_FailAt < 0)
+            const int index = static_cast<int>(m_Layouts.size());
+            const std::string copy = m_Copies + "/" + std::to_string(index);
+            if (m_FailAt < 0 || (m_CopyAfterFailure && index > m_FailAt))
                 copyTree(m_Root, copy);
             m_Layouts.push_back(copy);
             if (static_cast<int>(m_Layouts.size()) - 1 == m_FailAt)
@@ -177,6 +183,7 @@ private:
     std::string m_Root;
     std::string m_Copies;
     int m_FailAt;
+    bool m_CopyAfterFailure;
     std::vector<std::string> m_Layouts;
 };
 
@@ -215,16 +222,69 @@ C_InstallReport install(const std::string& root, const BundleServer& server, con
         InstallProgress());
 }
 
-// The user database holding the old set, and a file of the user's own.
+// A bundle of meteo stations outside the user database, as a catalogue
+// shared between the accounts of a computer is kept.
+std::string sharedMeteoStations()
+{
+    static const TemporaryDirectory shared;
+    const std::string file = shared.file("shared.meteostations.bundle");
+    if (!fs::exists(file))
+        makeFile(file, bundleBytes<C_MeteoStation>("shared station", 2, "shared station"));
+    return file;
+}
+
+// The user database holding the old set, a file of the user's own and a
+// link to the shared meteo stations in place of a bundle.
 void layOutOldSet(const std::string& root, const std::vector<SampleBundle>& bundles)
 {
     for (const SampleBundle& bundle : bundles)
         makeFile(root + "/" + bundle.m_RelativePath, bundle.m_Bytes);
     makeFile(root + "/Modules/notes.txt", "the user's own module");
+    fs::create_directories(root + "/MeteoStations");
+    fs::create_symlink(sharedMeteoStations(), root + "/MeteoStations/shared.meteostations.bundle");
 }
 
 // A quarter of an hour ago: the start-up's cut for stale temporary files.
 std::time_t startUpCut() { return std::time(nullptr) - 15 * 60; }
+
+// The old set laid out in a database of its own, and the new set on a
+// server, with equal or different file names.
+struct Scenario
+{
+    explicit Scenario(bool equalNames)
+        : m_Name(equalNames ? "equal names" : "different names"), m_Old(oldSet(equalNames)),
+          m_New(newSet(equalNames)), m_Server(m_New)
+    {
+        layOutOldSet(m_Before.path(), m_Old);
+        m_OldListing = listingOf(m_Before.path());
+    }
+
+    std::string m_Name;
+    std::vector<SampleBundle> m_Old;
+    std::vector<SampleBundle> m_New;
+    BundleServer m_Server;
+    TemporaryDirectory m_Before;
+    Listing m_OldListing;
+};
+
+// An installation of the scenario's new set over a copy of its old database,
+// the layouts of its flushes recorded (LayoutRecorder).
+struct RecordedInstallation
+{
+    explicit RecordedInstallation(const Scenario& scenario, int failAt = -1, bool copyAfterFailure = false)
+    {
+        copyTree(scenario.m_Before.path(), root());
+        LayoutRecorder recorder(root(), m_Copies.path(), failAt, copyAfterFailure);
+        m_Report = install(root(), scenario.m_Server, scenario.m_New);
+        m_Layouts = recorder.layouts();
+    }
+    std::string root() const { return m_Work.file("Database"); }
+
+    TemporaryDirectory m_Work;
+    TemporaryDirectory m_Copies;
+    C_InstallReport m_Report;
+    std::vector<std::string> m_Layouts;
+};
 } // namespace
 
 // Whatever step the kill came after, the program started again lists the old
@@ -234,40 +294,25 @@ TEST(InstallationCrashPoints, TheNextStartLeavesTheOldSetOrTheNewSetNeverBoth)
 {
     for (const bool equalNames : {false, true})
     {
-        const std::string scenario = equalNames ? "equal names" : "different names";
-        const std::vector<SampleBundle> oldBundles = oldSet(equalNames);
-        const std::vector<SampleBundle> newBundles = newSet(equalNames);
-        const BundleServer server(newBundles);
-
-        TemporaryDirectory before;
-        layOutOldSet(before.path(), oldBundles);
-        const Listing oldListing = listingOf(before.path());
-
-        TemporaryDirectory work;
-        const std::string root = work.file("Database");
-        copyTree(before.path(), root);
-        TemporaryDirectory copies;
-        std::vector<std::string> layouts;
-        {
-            LayoutRecorder recorder(root, copies.path());
-            const C_InstallReport report = install(root, server, newBundles);
-            ASSERT_TRUE(report.m_Failures.empty()) << scenario;
-            ASSERT_TRUE(report.m_BackupFailures.empty()) << scenario;
-            layouts = recorder.layouts();
-        }
-        const Listing newListing = listingOf(root);
+        const Scenario scenario(equalNames);
+        const Listing& oldListing = scenario.m_OldListing;
+        const RecordedInstallation installation(scenario);
+        ASSERT_TRUE(installation.m_Report.m_Failures.empty()) << scenario.m_Name;
+        ASSERT_TRUE(installation.m_Report.m_BackupFailures.empty()) << scenario.m_Name;
+        const std::vector<std::string>& layouts = installation.m_Layouts;
+        const Listing newListing = listingOf(installation.root());
         ASSERT_NE(oldListing, newListing);
         ASSERT_EQ(oldListing[0].second.size(), 2u * MODULES_PER_BUNDLE);
         ASSERT_EQ(newListing[0].second.size(), 2u * MODULES_PER_BUNDLE);
         // The journal written, each bundle set aside, each placed, each flush,
         // the journal's removal: at least one layout each.
-        EXPECT_GE(layouts.size(), 2u + oldBundles.size() + newBundles.size()) << scenario;
+        EXPECT_GE(layouts.size(), 2u + scenario.m_Old.size() + scenario.m_New.size()) << scenario.m_Name;
 
         bool sawOld = false;
         bool sawNew = false;
         for (std::size_t i = 0; i < layouts.size(); ++i)
         {
-            const std::string label = scenario + ", killed before flush " + std::to_string(i);
+            const std::string label = scenario.m_Name + ", killed before flush " + std::to_string(i);
             EXPECT_TRUE(tidyUserDataBase(layouts[i], std::string(), startUpCut()).empty()) << label;
             const Listing listing = listingOf(layouts[i]);
             const bool isOld = listing == oldListing;
@@ -283,55 +328,51 @@ TEST(InstallationCrashPoints, TheNextStartLeavesTheOldSetOrTheNewSetNeverBoth)
             EXPECT_TRUE(tidyUserDataBase(layouts[i], std::string(), startUpCut()).empty()) << label;
             EXPECT_TRUE(DataServerTest::treeContents(layouts[i]) == settled) << label;
         }
-        EXPECT_TRUE(sawOld) << scenario;
-        EXPECT_TRUE(sawNew) << scenario;
+        EXPECT_TRUE(sawOld) << scenario.m_Name;
+        EXPECT_TRUE(sawNew) << scenario.m_Name;
     }
 }
 
 // A step that fails once the installation began to move bundles (a flush the
-// disk refuses) puts every bundle back before the installation reports: the
-// user database lists the old set, and the report says nothing changed.
-TEST(InstallationCrashPoints, AFailureAfterTheSetAsidePutsEveryBundleBack)
+// disk refuses, before a placing rename or after it) puts every bundle back
+// before the installation reports: the user database lists the old set, and
+// the report says nothing changed. Killed at any point of that undo (the
+// database copied at each of its flushes), the program started again ends
+// the undo, never the installation: the old set in every category.
+TEST(InstallationCrashPoints, AFailureAfterTheSetAsidePutsEveryBundleBackEvenIfKilledMeanwhile)
 {
-    const bool equalNames = true;
-    const std::vector<SampleBundle> oldBundles = oldSet(equalNames);
-    const std::vector<SampleBundle> newBundles = newSet(equalNames);
-    const BundleServer server(newBundles);
-    TemporaryDirectory before;
-    layOutOldSet(before.path(), oldBundles);
-    const Listing oldListing = listingOf(before.path());
-
-    // How many flushes a whole installation makes.
-    std::size_t flushes = 0;
+    for (const bool equalNames : {true, false})
     {
-        TemporaryDirectory work;
-        copyTree(before.path(), work.file("Database"));
-        TemporaryDirectory copies;
-        LayoutRecorder recorder(work.file("Database"), copies.path());
-        ASSERT_TRUE(install(work.file("Database"), server, newBundles).m_Failures.empty());
-        flushes = recorder.layouts().size();
-    }
-    ASSERT_GT(flushes, 4u);
+        const Scenario scenario(equalNames);
+        const Listing& oldListing = scenario.m_OldListing;
+        // How many flushes a whole installation makes.
+        const std::size_t flushes = RecordedInstallation(scenario).m_Layouts.size();
+        ASSERT_GT(flushes, 4u);
 
-    // Each flush after the journal is in place fails in turn (the first two
-    // put the journal in place: their failure stops the installation before
-    // any bundle moves).
-    for (std::size_t failAt = 0; failAt + 1 < flushes; ++failAt)
-    {
-        const std::string label = "flush " + std::to_string(failAt) + " refused";
-        TemporaryDirectory work;
-        const std::string root = work.file("Database");
-        copyTree(before.path(), root);
-        TemporaryDirectory copies;
-        C_InstallReport report;
+        // Each flush but the journal's last fails in turn (the first two put
+        // the journal in place: their failure stops the installation before
+        // any bundle moves).
+        for (std::size_t failAt = 0; failAt + 1 < flushes; ++failAt)
         {
-            LayoutRecorder recorder(root, copies.path(), static_cast<int>(failAt));
-            report = install(root, server, newBundles);
+            const std::string label = scenario.m_Name + ", flush " + std::to_string(failAt) + " refused";
+            const RecordedInstallation installation(scenario, static_cast<int>(failAt), true);
+            const C_InstallReport& report = installation.m_Report;
+            const std::string root = installation.root();
+            EXPECT_FALSE(report.m_Failures.empty() && report.m_BackupFailures.empty()) << label;
+            EXPECT_TRUE(report.m_ChangedNothing) << label;
+            EXPECT_EQ(listingOf(root), oldListing) << label << "\n" << describe(listingOf(root));
+            EXPECT_FALSE(fs::exists(fs::path(root) / INSTALLATION_JOURNAL)) << label;
+
+            // The flushes after the refused one are the undo's.
+            const std::vector<std::string>& layouts = installation.m_Layouts;
+            for (std::size_t i = failAt + 1; i < layouts.size(); ++i)
+            {
+                const std::string killed = label + ", killed before flush " + std::to_string(i);
+                EXPECT_TRUE(tidyUserDataBase(layouts[i], std::string(), startUpCut()).empty()) << killed;
+                EXPECT_EQ(listingOf(layouts[i]), oldListing) << killed << "\n" << describe(listingOf(layouts[i]));
+                EXPECT_FALSE(fs::exists(fs::path(layouts[i]) / INSTALLATION_JOURNAL)) << killed;
+            }
         }
-        EXPECT_FALSE(report.m_Failures.empty() && report.m_BackupFailures.empty()) << label;
-        EXPECT_TRUE(report.m_ChangedNothing) << label;
-        EXPECT_EQ(listingOf(root), oldListing) << label << "\n" << describe(listingOf(root));
-        EXPECT_FALSE(fs::exists(fs::path(root) / INSTALLATION_JOURNAL)) << label;
     }
 }
 
