@@ -25,7 +25,8 @@ public:
     {
         NotABundleName, // not a bundle of a category folder's kind
         NameTooLong,    // longer than the file system takes
-        NotSecure       // its address is not an https one
+        NotSecure,      // its address is not an https one
+        UnreadableList  // the list has a file without its address: none is kept
     };
     // The relative paths of the answer's list that were refused, with why,
     // in the answer's order.

@@ -408,9 +408,8 @@ void C_OrventaTavrellDataIhm::parseLoginAnswer(const std::string& body)
 C_OrventaTavrellDataIhm::BundleFiles C_OrventaTavrellDataIhm::parseBundleUrls(const std::string& line)
 {
     BundleFiles files;
-    if (!DataServer::readBundleUrls(line, m_Categories, C_OrventaPreferences::getUserDataBasePath(), files,
-                                    &m_Account.m_RefusedFiles))
-        std::cout << "Error : Invalid bundles URLs string : " << line << std::endl;
+    DataServer::readBundleUrls(line, m_Categories, C_OrventaPreferences::getUserDataBasePath(), files,
+                               &m_Account.m_RefusedFiles);
     printRefusedFiles();
     return files;
 }
@@ -418,7 +417,10 @@ C_OrventaTavrellDataIhm::BundleFiles C_OrventaTavrellDataIhm::parseBundleUrls(co
 void C_OrventaTavrellDataIhm::printRefusedFiles() const
 {
     for (const auto& refused : m_Account.m_RefusedFiles)
-        std::cout << "Error : bundle refused : " << refused.first << std::endl;
+        std::cout << (refused.second == C_DataServerAccount::Refusal::UnreadableList
+                          ? "Error : Invalid bundles URLs string : "
+                          : "Error : bundle refused : ")
+                  << refused.first << std::endl;
 }
 
 void C_OrventaTavrellDataIhm::onLogout()
@@ -536,6 +538,8 @@ std::string C_OrventaTavrellDataIhm::refusalText(C_DataServerAccount::Refusal re
         return getString("LABEL_TAVRELL_FILE_NAME_TOO_LONG");
     case C_DataServerAccount::Refusal::NotSecure:
         return getString("LABEL_TAVRELL_FILE_NOT_SECURE");
+    case C_DataServerAccount::Refusal::UnreadableList:
+        return getString("LABEL_TAVRELL_BUNDLE_LIST_UNREADABLE");
     default:
         return getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME");
     }

@@ -33,7 +33,13 @@ bool readBundleUrls(const std::string& line, const std::vector<std::string>& cat
         return true;
     const std::vector<std::string> fields = splitString(line, " ");
     if (fields.size() % 2 != 0)
+    {
+        // The whole list is refused; kept as a refusal so that an installation
+        // from it changes nothing instead of setting every bundle aside.
+        if (refused != nullptr)
+            refused->emplace_back(line, Refusal::UnreadableList);
         return false;
+    }
     for (std::size_t i = 0; i < fields.size(); i += 2)
     {
         const boost::filesystem::path relative(fields[i]);

@@ -809,23 +809,6 @@ TEST_F(DataServerDialogTest, AFailedDownloadChangesNothingAndSaysWhichFileAndWhy
                                      "Sites/eu.sites.bundle=" + sites}));
 }
 
-TEST_F(DataServerDialogTest, ABundleListThatCannotBeReadInstallsNothingButBacksUp)
-{
-    LocalHttpServer server(LocalHttpServer::response(404, "missing"), m_Certificate);
-    server.setReply(ACCOUNT_PATH,
-                    LocalHttpServer::response(200, loginAnswer("Europe", "2010", "Modules/eu.modules.bundle")));
-    const std::string root = m_DataBase.path();
-    fs::create_directories(root + "/Modules");
-    TestSupport::writeFile(root + "/Modules/eu.modules.bundle", "old");
-    const auto dialog = makeDialog(server.url(""));
-    FltkTest::CallbackCounter owner;
-    owner.attach(dialog.get());
-    logInAndInstall(*dialog);
-    EXPECT_EQ(loginTabState(*dialog), INSTALLED);
-    EXPECT_EQ(folderNames("Modules"), (std::set<std::string>{"eu.modules.backup"}));
-    EXPECT_EQ(server.requests().size(), 1u);
-}
-
 TEST_F(DataServerDialogTest, NoServerSetIsSaidPlainly)
 {
     for (const char* url : {"", "  "})
@@ -1087,6 +1070,10 @@ TEST_F(DataServerDialogTest, ARefusedPairMakesTheInstallationChangeNothing)
         {"a name that is no bundle of its folder beside a good one",
          goodPairs + " Inverters/eu.modules.bundle " + server.url("/modules"),
          {{"Inverters/eu.modules.bundle", "LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME"}}},
+        // A list that cannot be paired gives the account no file: installing
+        // it would set every bundle aside and put nothing in their place.
+        {"a list whose last address is missing", goodPairs + " Inverters/eu.inverters.bundle",
+         {{goodPairs + " Inverters/eu.inverters.bundle", "LABEL_TAVRELL_BUNDLE_LIST_UNREADABLE"}}},
     };
     const std::string language = I_StringsLocalizer::getCurrentLanguage();
     for (const char* shown : {"English", "Francais"})
@@ -1105,7 +1092,9 @@ TEST_F(DataServerDialogTest, ARefusedPairMakesTheInstallationChangeNothing)
             for (const Refused& refused : c.refused)
             {
                 expected += "\n" + refused.path + " : " + dialog->getString(refused.key);
-                EXPECT_NE(printed.find("Error : bundle refused : " + refused.path), std::string::npos)
+                const bool wholeList = std::string(refused.key) == "LABEL_TAVRELL_BUNDLE_LIST_UNREADABLE";
+                const std::string line = wholeList ? "Error : Invalid bundles URLs string : " : "Error : bundle refused : ";
+                EXPECT_NE(printed.find(line + refused.path), std::string::npos)
                     << label << ": " << printed;
             }
             ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << label;
