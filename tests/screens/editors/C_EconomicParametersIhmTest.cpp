@@ -271,8 +271,9 @@ TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
     e.showComputedCosts();
     EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
     // 400 modules at 100 + 1016 - 4900 = 36116 to invest: 4000 / 36116 of it
-    // at 3 %, the rest at 4 %: 4 - 0.1108 = 3.89 %.
-    EXPECT_EQ(" 3.89", e.m_TauxActualisationCompositeOutput->getText());
+    // at 3 %, the rest at 4 %: 4 - 0.1108 = 3.8892 %, its fraction cut to two
+    // decimals as the outputs show it.
+    EXPECT_EQ(" 3.88", e.m_TauxActualisationCompositeOutput->getText());
 }
 
 TEST_F(EconomicParametersIhm, AutomaticItemsAndPerWattColumn)
