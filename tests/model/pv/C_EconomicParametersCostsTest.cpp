@@ -3,6 +3,7 @@
 
 #include "model/pv/C_PVProject.h"
 #include "model/pv/EconomicFormulas.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,17 @@ TEST_F(EconomicCosts, ALoanLargerThanWhatIsLeftToInvestFinancesItAll)
         EXPECT_EQ(figures(loan), wholeInvestment) << loan;
         EXPECT_TRUE(economics().isLoanAboveInvestment()) << loan;
     }
+    // A file holding such a loan loads as it is and computes by the same rule.
+    economics().setMontantEmprunt(4000.0);
+    TestSupport::TemporaryDirectory folder;
+    economics().saveToFile(folder.file("loan.eco.xml"));
+    C_EconomicParameters read;
+    read.loadFromFile(folder.file("loan.eco.xml"));
+    read.setFieldsGroup(&project.getPVFields());
+    EXPECT_EQ(4000.0, read.getMontantEmprunt());
+    EXPECT_EQ(wholeInvestment[0], read.getTauxActualisationComposite());
+    EXPECT_EQ(wholeInvestment[3], read.getVAN());
+
     // Below the investment the loan weighs by its share: half at 3 %, half at 4 %.
     EXPECT_NEAR(figures(58.0)[0], 0.035, 1e-15);
     EXPECT_FALSE(economics().isLoanAboveInvestment());
