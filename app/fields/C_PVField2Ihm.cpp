@@ -583,10 +583,12 @@ void C_PVField2Ihm::updateObjectFromWidgets()
         return;
     const bool inverters = ProjectTypeRules::usesInverters(*p);
 
+    // The one value the field may refuse comes first: a refused tilt leaves
+    // the field as it was.
+    m_Object->setInclinaison(m_TiltSlider->value() * Units::DEG_TO_RAD);
     m_Object->setName(m_NameInput->getValue());
     m_Object->setTrackingType(m_TrackingChoice->value() < 0 ? C_PVField::NO_TRACKING_CHOSEN
                                                             : static_cast<unsigned int>(m_TrackingChoice->value()));
-    m_Object->setInclinaison(m_TiltSlider->value() * Units::DEG_TO_RAD);
     m_Object->setOrientation(m_OrientationSlider->value() * Units::DEG_TO_RAD);
     m_Object->setParallelModulesCount(
         FieldSizing::truncatedCount(m_ParallelModulesInput->value(), m_Object->getParallelModulesCount()));
@@ -699,10 +701,9 @@ void C_PVField2Ihm::notifyOwner()
 
 void C_PVField2Ihm::onAngleChanged()
 {
-    UserDialogs::runCommand([this] {
-        updateObjectFromWidgets();
-        updateWidgetsFromObject();
-    });
+    // A refused angle is named; the sliders then show the field's own again.
+    UserDialogs::runCommand([this] { updateObjectFromWidgets(); });
+    UserDialogs::runCommand([this] { updateWidgetsFromObject(); });
 }
 
 void C_PVField2Ihm::onValueChanged()

@@ -143,6 +143,11 @@ std::optional<int> optimizeWinterTilt(C_PVField& field)
     const unsigned int tracking = field.getTrackingType();
     if (tracking != 0 && tracking != 1)
         return std::nullopt;
+    // Until a battery gives its charge efficiency the winter storage is not
+    // computed: there is nothing to compare, and the tilt stays.
+    field.computeProduction();
+    if (std::isnan(field.getWinterStorageProduction()))
+        return std::nullopt;
     const int best = bestWinterAngle([&field](int angle) {
         field.setInclinaison(angle * Units::DEG_TO_RAD);
         field.computeProduction();

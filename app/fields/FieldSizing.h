@@ -64,7 +64,8 @@ bool sizeBatteries(C_PVField& field);
 int sizeStringsFromNeeds(C_PVField& field);
 // For a field without tracking or with azimuthal tracking, sets the tilt of
 // bestWinterAngle over the field's winter storage production and answers it
-// (degrees); other tracking types leave the field as it was (empty answer).
+// (degrees); other tracking types, and a winter storage not computed (a
+// battery not chosen yet), leave the field's tilt as it was (empty answer).
 std::optional<int> optimizeWinterTilt(C_PVField& field);
 // Adds strings while the project's total cost falls, the batteries sized at
 // each count; sets the field to the count found and answers it.

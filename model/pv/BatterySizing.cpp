@@ -16,7 +16,8 @@ double monthNeedsAh(double monthNeedsKWh, double outputVoltage)
 
 double monthDeficitAh(double monthBalanceAh)
 {
-    return monthBalanceAh < 0.0 ? -monthBalanceAh : 0.0;
+    // A balance not computed (NaN) stays so: no deficit is not the same as none known.
+    return monthBalanceAh >= 0.0 ? 0.0 : -monthBalanceAh;
 }
 
 double autonomyBatteryCapacity(unsigned int projectTypeId, double meanUnloadDeepness, double dayMeanNeedsAh,

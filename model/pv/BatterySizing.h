@@ -13,7 +13,8 @@ namespace BatterySizing
 double dayMeanNeedsAh(double yearNeedsKWh, double outputVoltage);
 // Charge drawn over a month: monthly energy (Wh) / V.
 double monthNeedsAh(double monthNeedsKWh, double outputVoltage);
-// Shortfall of a month: minus its balance (production - needs) when negative, else 0.
+// Shortfall of a month: minus its balance (production - needs) when negative,
+// else 0; not computed (NaN) when the balance is not.
 double monthDeficitAh(double monthBalanceAh);
 // Capacity covering the days of autonomy plus five, at the mean depth of
 // discharge: 0 for type ids 0 and 1 and for a depth of discharge of 0.

@@ -48,12 +48,20 @@ void C_EconomicParameters::setDureeAmortissment(const double& value)
     m_DureeAmortissment = value;
 }
 
+void C_EconomicParameters::setMontantEmprunt(const double& value)
+{
+    if (!(value >= 0.0 && std::isfinite(value)))
+        throw C_ZarkelException((boost::format("The loan amount must be 0 or more : %1%") % value).str());
+    m_MontantEmprunt = value;
+}
+
 void C_EconomicParameters::checkLoadedValues() const
 {
     if (!(m_TauxInflation > -1.0 && std::isfinite(m_TauxInflation)))
         throw C_ImplausibleValue("the inflation rate m_TauxInflation = " + LoadedValues::format(m_TauxInflation) +
                                  " (must be greater than -1, i.e. -100 %)");
     LoadedValues::checkAtLeast("the depreciation period m_DureeAmortissment", m_DureeAmortissment, 1.0);
+    LoadedValues::checkAtLeast("the loan amount m_MontantEmprunt", m_MontantEmprunt, 0.0);
 }
 
 C_EconomicParameters::C_EconomicParameters()
@@ -373,6 +381,8 @@ double C_EconomicParameters::getTauxActualisationReel()
 {
     return EconomicFormulas::realDiscountRate(getTauxActualisationComposite(), m_TauxInflation);
 }
+
+bool C_EconomicParameters::isLoanAboveInvestment() { return m_MontantEmprunt > getTotalInvestment(); }
 
 template <class F>
 double C_EconomicParameters::replacementCost(F component)

@@ -87,7 +87,8 @@ public:
     void setPrixVenteDC(const double& value) { m_PrixVenteDC = value; }
     void setOverProductionSelling(const bool& value) { m_OverProductionSelling = value; }
     void setOtherCosts(const double& value) { m_OtherCosts = value; }
-    void setMontantEmprunt(const double& value) { m_MontantEmprunt = value; }
+    // 0 or more: throws C_ZarkelException for a negative or undefined amount.
+    void setMontantEmprunt(const double& value);
     void setCablesCostIsAuto(const bool& value) { m_CablesCostIsAuto = value; }
     void setElectricBoxCostIsAuto(const bool& value) { m_ElectricBoxCostIsAuto = value; }
     void setElectricProtectionsCostIsAuto(const bool& value) { m_ElectricProtectionsCostIsAuto = value; }
@@ -210,7 +211,8 @@ private:
     // and C_ImplausibleValue for a class that is neither full rate nor off-peak.
     static void checkHourRates(const std::vector<unsigned int>& hourRates);
     // The setters' checks on what a load read: throws C_ImplausibleValue for
-    // an inflation rate of -100 % or less or a depreciation period below 1 year.
+    // an inflation rate of -100 % or less, a depreciation period below 1 year
+    // or a negative loan.
     void checkLoadedValues() const;
     // Sum of the tariff classes of the day, as a whole number of hours.
     int offPeakHoursPerDay() const;
@@ -267,6 +269,9 @@ public:
     // Loan-weighted and real discount rates (fractions per year).
     double getTauxActualisationComposite();
     double getTauxActualisationReel();
+    // Whether the loan is larger than what is left to invest after the
+    // subsidies: the loan-weighted rate then counts it as the whole investment.
+    bool isLoanAboveInvestment();
     // Discounted cost of replacing inverters and batteries during the life of
     // the modules.
     double getInvertersReplacementCost();

@@ -8,6 +8,11 @@
 #include "model/pv/SitePlaneTables.h"
 #include "model/solar/C_PVSite.h"
 
+#include "foundation/MathsConstants.h"
+#include "foundation/Units.h"
+
+#include <boost/format.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -24,6 +29,13 @@ void zero(C_PVField::MonthHourTable& table)
 {
     for (auto& row : table)
         row.fill(0.0);
+}
+
+// Whether a tilt (radians) is one a fixed plane can have: 0 to pi / 2. A
+// degree-to-radian conversion may round 90 degrees a hair past pi / 2.
+bool isFixedPlaneTilt(double inclinaison)
+{
+    return inclinaison >= 0.0 && inclinaison <= Maths::DEMI_PI + 1e-9;
 }
 } // namespace
 
@@ -47,6 +59,9 @@ void C_PVField::checkLoadedValues() const
         checkAtLeast(std::string("the field's ") + count.first, count.second, 0.0);
     if (m_TrackingType != NO_TRACKING_CHOSEN)
         checkCode("the field's tracking type m_TrackingType", m_TrackingType, TRACKING_TYPES_COUNT, "tracking types");
+    if (!isFixedPlaneTilt(m_Inclinaison))
+        throw C_ImplausibleValue("the field's tilt m_Inclinaison = " + LoadedValues::format(m_Inclinaison) +
+                                 " (radians, must lie between 0 and 90 degrees)");
 }
 
 C_PVField::C_PVField()
@@ -90,6 +105,15 @@ void C_PVField::clearSums()
 void C_PVField::computeModulesSurface()
 {
     m_ModulesSurface = m_PVModule.getSurface() * m_ParallelModulesCount * m_SerialModulesCount;
+}
+
+void C_PVField::setInclinaison(const double& inclinaison)
+{
+    if (!isFixedPlaneTilt(inclinaison))
+        throw C_ZarkelException((boost::format("The tilt of a field must lie between 0 and 90 degrees : %1% degrees") %
+                                 (inclinaison * Units::RAD_TO_DEG))
+                                    .str());
+    m_Inclinaison = inclinaison;
 }
 
 void C_PVField::setSerialModulesCount(int count)
@@ -236,7 +260,7 @@ double C_PVField::getMonthProductionAh(int month) const
     const double voltage = boundProject().getOutputVoltage();
     if (voltage == 0.0)
         return 0.0;
-    return m_MonthACProduction[month] * 1000.0 * m_Battery.getFaradicEfficiency() / voltage;
+    return m_MonthACProduction[month] * 1000.0 * PVFieldProductionDetail::chargeEfficiency(m_Battery) / voltage;
 }
 
 // ---------------------------------------------------------------- results

@@ -53,7 +53,9 @@ public:
     double getOrientation() const { return m_Orientation; }
     void setOrientation(const double& orientation) { m_Orientation = orientation; }
     double getInclinaison() const { return m_Inclinaison; }
-    void setInclinaison(const double& inclinaison) { m_Inclinaison = inclinaison; }
+    // The fixed plane's tilt, 0 to pi / 2 (a tracker sets its own): throws
+    // C_ZarkelException for another value, leaving the tilt as it was.
+    void setInclinaison(const double& inclinaison);
     // 0 fixed, 1 azimuthal, 2 elevation, 3 two-axis, 4 north-south axis;
     // any other value is simulated as a fixed plane.
     static constexpr unsigned int TRACKING_TYPES_COUNT = 5;
@@ -171,7 +173,8 @@ public:
     // The field's loss factor with its project's values.
     double getPerformanceFactor() const;
     // Monthly delivered charge, Ah: AC energy x 1000 x battery faradic
-    // efficiency / project output voltage; 0 for an output voltage of 0.
+    // efficiency / project output voltage; 0 for an output voltage of 0; not
+    // computed (NaN) while the battery does not give its efficiency.
     double getMonthProductionAh(int month) const;
 
     // Results of the last run (kW, kWh, kWh/m2); computeProduction replaces them.
@@ -204,14 +207,14 @@ public:
     // The production run over any source of plane tables offering the site's
     // getCosIncidenceAngle (m, h), getPlaneDirectIrradiation (m, h),
     // getPlaneDiffuseIrradiation (m, h), getAirTemperature (h, m) and
-    // getTrackerPlaneIrradiation (kind, m, h), already set to the field's
-    // plane. Defined in model/pv/PVFieldProductionRun.h.
+    // getTrackerPlaneIrradiation (kind, m, h) and getTrackerCosTilt (kind, m, h),
+    // already set to the field's plane. Defined in model/pv/PVFieldProductionRun.h.
     template <class PlaneTables>
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
-    // Throws C_ImplausibleValue when a count of the field is below 0 or the
-    // tracking type is none of the types (a load checks what it read; the
-    // file's numbers are finite already).
+    // Throws C_ImplausibleValue when a count of the field is below 0, the
+    // tracking type is none of the types or the tilt lies outside 0 to 90
+    // degrees (a load checks what it read; the file's numbers are finite already).
     void checkLoadedValues() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "model/pv/C_PVFieldsGroup.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "foundation/MathsConstants.h"
 #include "model/pv/BatterySizing.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/SitePlaneKeeper.h"
@@ -269,7 +270,12 @@ double C_PVFieldsGroup::getMeanUnloadDeepness() const
 {
     double weighted = 0.0;
     for (const C_PVField& field : m_FieldsList)
-        weighted += field.getBattery().getUnloadDeepness() * field.getPeakPower();
+    {
+        // A battery that does not give its depth of discharge (-1: none chosen
+        // yet) leaves the mean, and what is sized on it, not computed.
+        const double depth = field.getBattery().getUnloadDeepness();
+        weighted += (depth >= 0.0 ? depth : Maths::QUIET_NAN) * field.getPeakPower();
+    }
     // Batteries that cover network outages are taken at 90 percent.
     if (boundProject().getTypeId() == 2)
         return 0.9;

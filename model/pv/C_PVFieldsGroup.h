@@ -76,7 +76,8 @@ public:
     // Peak-power-weighted mean of the fields' K coefficients; 0 without peak power.
     double getSystemKCoefficient() const;
     // Peak-power-weighted mean depth of discharge of the fields' batteries;
-    // 0.9 for a project of type id 2; 0 without peak power.
+    // 0.9 for a project of type id 2; 0 without peak power; not computed (NaN)
+    // while a battery does not give its depth of discharge.
     double getMeanUnloadDeepness() const;
 
     // ------------------------------------------------------------ validity

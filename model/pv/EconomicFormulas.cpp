@@ -16,7 +16,10 @@ double compositeDiscountRate(double investment, double loan, double nominalRate,
 {
     if (investment == 0.0)
         return nominalRate;
-    const double loanShare = loan / investment;
+    // A loan larger than the investment (taken on the cost before the
+    // subsidies arrive) finances at most all of it: the rate stays between
+    // the two rates it mixes.
+    const double loanShare = std::clamp(loan / investment, 0.0, 1.0);
     return (1.0 - loanShare) * nominalRate + loanShare * 0.01 * loanRatePercent;
 }
 

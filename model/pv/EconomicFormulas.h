@@ -21,8 +21,10 @@ constexpr int MAX_REPLACEMENTS = 10;
 double investmentAfterSubsidies(double costWithVat, double subsidies);
 
 // Loan-weighted discount rate: the loan's share of the investment at the loan
-// rate (given in percent), the rest at the nominal discount rate. Without an
-// investment (exactly 0) the nominal rate.
+// rate (given in percent), the rest at the nominal discount rate. The share
+// counts at most the whole investment (a loan larger than the investment
+// finances all of it) and at least nothing. Without an investment (exactly 0)
+// the nominal rate.
 double compositeDiscountRate(double investment, double loan, double nominalRate, double loanRatePercent);
 
 // Real discount rate: (1 + composite rate) / (1 + inflation) - 1.

@@ -6,17 +6,23 @@
 //    1966), plus the diffuse; the site's tracking tables for tracking planes;
 //  - cell temperature from the heat balance of the module, U (Tc - Ta) =
 //    alpha G (1 - eta) with a wind-dependent loss coefficient U = U0 + 4 w
-//    calibrated on the module's NOCT (Duffie and Beckman, 2013, eq. 23.3.3);
+//    calibrated on the module's NOCT (Duffie and Beckman, 2013, eq. 23.3.3),
+//    corrected for the tilt of the plane the cells lie in: the field's own
+//    for a fixed plane, the one the tracker sets each hour for a tracking plane;
 //  - module power at STC corrected by the power temperature coefficient;
 //  - the field's performance factor and the inverter's conversion efficiency,
 //    the delivered power never below zero.
 // Every division that the data can leave open is guarded, so that no value
-// that is not a number reaches the results.
+// that is not a number reaches the results; only the storage figures of a
+// stand-alone field whose battery does not give its charge efficiency (none
+// chosen yet) are not computed (NaN), rather than weighted by the -1 of a
+// value not given.
 
 #include "model/pv/C_PVField.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace PVFieldProductionDetail
 {
@@ -32,6 +38,24 @@ inline double fixedPlaneIrradiance(double cosIncidence, double direct, double di
     if (!(iam >= 0.0))
         return diffuse;
     return iam * direct + diffuse;
+}
+
+// Loss coefficient of the module in still air, W/m2/K: U0 = 800 (1 - eta) /
+// (Tn - 20) - 4 at the NOCT conditions (800 W/m2, 20 degrees Celsius), with
+// the NOCT corrected for the plane's tilt, Tn = 34 + (NOCT - 34) sqrt(2) cos(tilt)
+// (equal to the NOCT at 45 degrees).
+inline double stillAirLossCoefficient(double eta, double noct, double cosTilt)
+{
+    const double tn = 34.0 + (noct - 34.0) * std::sqrt(2.0) * cosTilt;
+    return 800.0 * (1.0 - eta) / (tn - 20.0) - 4.0;
+}
+
+// The battery's charge efficiency, a fraction; not computed (NaN) while the
+// battery does not give it (-1, a battery not chosen yet).
+inline double chargeEfficiency(const C_Battery& battery)
+{
+    const double efficiency = battery.getFaradicEfficiency();
+    return efficiency >= 0.0 ? efficiency : std::numeric_limits<double>::quiet_NaN();
 }
 
 // Conversion efficiency of one inverter at its share of the DC power, kW; an
@@ -67,10 +91,8 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
         eta = 0.0;
     const double etaN = m_PVModule.getNOCTEfficiency();
     const double vent = (1.0 - 0.55) * m_ModulesBackfaceVentilationCoefficient + 0.55;
-    // NOCT corrected for the mounting tilt (equal to the NOCT at 45 degrees).
-    const double tn = 34.0 + (m_PVModule.getT_uc() - 34.0) * std::sqrt(2.0) * std::cos(m_Inclinaison);
-    // 800 W/m2 and 20 degrees Celsius: the NOCT conditions.
-    const double u0 = 800.0 * (1.0 - eta) / (tn - 20.0) - 4.0;
+    const double noct = m_PVModule.getT_uc();
+    const double fixedU0 = PVFieldProductionDetail::stillAirLossCoefficient(eta, noct, std::cos(m_Inclinaison));
     const double pSTC = m_PVModule.getP_STC();
     const double k = m_PVModule.getTemperatureCoefficient();
     const double np = m_ParallelModulesCount;
@@ -80,12 +102,11 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
         m_Inverter.getEuropeanEfficiency() > 0.0 && project.outputCurrentType == 0 && m_InvertersCount != 0;
     const double inverters = m_InvertersCount;
     const bool storage = project.typeId > 1;
-    const double storageWeight = project.typeId == 3 ? m_Battery.getFaradicEfficiency() : 1.0;
+    const double storageWeight = project.typeId == 3 ? PVFieldProductionDetail::chargeEfficiency(m_Battery) : 1.0;
     const bool tracking = m_TrackingType >= 1 && m_TrackingType <= 4;
 
     for (int m = 0; m < 12; ++m)
     {
-        const double heatLoss = (4.0 * project.windSpeeds[m] + u0) * vent;
         double sumG = 0.0, sumDC = 0.0, sumAC = 0.0, sumStorage = 0.0;
         for (int h = 0; h < 24; ++h)
         {
@@ -94,6 +115,12 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
                                             tables.getCosIncidenceAngle(m, h), tables.getPlaneDirectIrradiation(m, h),
                                             tables.getPlaneDiffuseIrradiation(m, h));
             m_PlaneIrradiance[m][h] = g;
+
+            // A tracker sets the plane's tilt, and with it the cells' cooling.
+            const double u0 = tracking ? PVFieldProductionDetail::stillAirLossCoefficient(
+                                             eta, noct, tables.getTrackerCosTilt(m_TrackingType, m, h))
+                                       : fixedU0;
+            const double heatLoss = (4.0 * project.windSpeeds[m] + u0) * vent;
 
             // A heating term that the loss coefficient cannot form (no loss,
             // or an infinite one) leaves the cells at the air temperature.

@@ -30,6 +30,9 @@ public:
         }
     }
 
+    // Cosine of the tilt of the plane the tracker of that kind sets at that hour.
+    double getTrackerCosTilt(unsigned int kind, int m, int h) const { return m_Site.getTrackingCosTilt(kind, m, h); }
+
 private:
     const C_PVSite& m_Site;
     const C_SunPowerModel& m_Perez;

@@ -552,6 +552,21 @@ double C_PVSite::northSouthCosTilt(int month, int hour) const
     return std::cos(northSouthTilt(m_SunAzimuth[month][hour], m_ClampedSunElevation[month][hour]));
 }
 
+double C_PVSite::getTrackingCosTilt(unsigned int kind, int month, int hour) const
+{
+    switch (kind)
+    {
+    case 2:
+        return m_CosSunZenith[month][hour];
+    case 3:
+        return m_SinSunElevation[month][hour];
+    case 4:
+        return northSouthCosTilt(month, hour);
+    default:
+        return m_CosInclinaison;
+    }
+}
+
 double C_PVSite::fixedPlaneCosIncidence(int m, int h) const
 {
     const double theta =

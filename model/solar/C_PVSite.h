@@ -168,6 +168,11 @@ public:
     double getPlaneDiffuseYearTotal() const;
     double getPlaneGlobalYearTotal() const;
     const C_SunPowerModel& getPerezSunPowerModel() const { return m_PerezSunPowerModel; }
+    // Cosine of the tilt of the plane a tracker sets at month m, hour h, as
+    // its irradiance tables take it (kind 1 azimuthal: the fixed plane's tilt;
+    // 2 elevation and 3 two-axis: the sun's zenith angle; 4 north-south axis:
+    // the axis's rotation); any other kind: the fixed plane's.
+    double getTrackingCosTilt(unsigned int kind, int month, int hour) const;
     const C_SunPowerModel& getHayDaviesSunPowerModel() const { return m_HayDaviesSunPowerModel; }
 
     // Reads one column of the older ';'-separated site database.

@@ -52,6 +52,13 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_TauxActualisationReelOutput = makeOutput(340, y0 + 360, 80);
     m_OverProductionSellingButton = new Widget<Fl_Check_Button>(340, y0 + 390, 80, 25);
     m_OverProductionSellingButton->align(FL_ALIGN_LEFT);
+    m_LoanAboveInvestmentNotice = new Widget<Fl_Box>(20, y0 + 425, 410, 55);
+    m_LoanAboveInvestmentNotice->box(FL_DOWN_BOX);
+    m_LoanAboveInvestmentNotice->color(FL_RED);
+    m_LoanAboveInvestmentNotice->labelcolor(FL_WHITE);
+    m_LoanAboveInvestmentNotice->labelsize(12);
+    m_LoanAboveInvestmentNotice->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    m_LoanAboveInvestmentNotice->hide();
     m_BasicPage->end();
 
     // Costs page: a euro column and a per-watt column, fifteen rows.
@@ -228,6 +235,7 @@ void C_EconomicParametersIhm::setLabels()
     m_CoefficientMCOInput->setLabel(getString("LABEL_COEFFMCO"));
     m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
     m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
+    m_LoanAboveInvestmentNotice->setLabel(getString("LABEL_LOANABOVEINVESTMENT"));
     m_OverProductionSellingButton->setLabel(getString("LABEL_OVERPRODUCTIONSELLING"));
 
     m_ModulesCostOutput->setLabel(getString("LABEL_MODULESCOST"));
@@ -272,8 +280,6 @@ void C_EconomicParametersIhm::updateWidgetsFromObject()
 
     m_TauxTVAInput->value(object.getTauxTVA());
     m_TauxActualisationInput->value(object.getTauxActualisation() * 100.0);
-    m_TauxActualisationCompositeOutput->setValue(object.getTauxActualisationComposite() * 100.0);
-    m_TauxActualisationReelOutput->setValue(object.getTauxActualisationReel() * 100.0);
     m_OverProductionSellingButton->value(object.getOverProductionSelling() ? 1 : 0);
     m_TauxInflationInput->value(object.getTauxInflation() * 100.0);
     m_TauxInteretsInput->value(object.getTauxInterets());
@@ -331,6 +337,13 @@ void C_EconomicParametersIhm::showComputedCosts()
     m_TotalCostOutput->setValue(object.getTotalCost());
     m_TotalTTCOutput->setValue(object.getTotalTTC());
     m_InvestmentOutput->setValue(object.getTotalInvestment());
+    // The loan weighs by its share of the investment, which follows the group.
+    m_TauxActualisationCompositeOutput->setValue(object.getTauxActualisationComposite() * 100.0);
+    m_TauxActualisationReelOutput->setValue(object.getTauxActualisationReel() * 100.0);
+    if (object.isLoanAboveInvestment())
+        m_LoanAboveInvestmentNotice->show();
+    else
+        m_LoanAboveInvestmentNotice->hide();
 
     const double peakPower = object.getPeakPower();
     const std::vector<double> rowValues = {

@@ -79,6 +79,8 @@ public:
     C_ValueOutputWidget* m_TauxActualisationCompositeOutput;
     C_ValueOutputWidget* m_TauxActualisationReelOutput;
     Widget<Fl_Check_Button>* m_OverProductionSellingButton;
+    // Shown while the loan is larger than what is left to invest.
+    Widget<Fl_Box>* m_LoanAboveInvestmentNotice;
 
     Widget<Fl_Value_Input>* m_PrixAchatACInput;
     Widget<Fl_Value_Input>* m_PrixAchatACHCInput;

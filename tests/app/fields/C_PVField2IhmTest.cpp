@@ -389,6 +389,26 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     EXPECT_EQ(5, m_OwnerCalls);
 }
 
+// The tilt of the fixed plane lies between 0 and 90 degrees: a value outside
+// is named with its range, and the field and the slider keep the tilt they had.
+TEST_F(PVField2Ihm, ATiltOutsideZeroToNinetyDegreesIsRefused)
+{
+    bind(0, 0);
+    m_Window.tiltSlider().value(35.0);
+    m_Window.tiltSlider().do_callback();
+    for (double tilt : {120.0, 180.0, -5.0})
+    {
+        m_Dialogs.m_Alerts.clear();
+        m_Window.tiltSlider().value(tilt);
+        m_Window.tiltSlider().do_callback();
+        ASSERT_EQ(1u, m_Dialogs.m_Alerts.size()) << tilt;
+        EXPECT_EQ(0u, m_Dialogs.m_Alerts[0].rfind("The tilt of a field must lie between 0 and 90 degrees : ", 0))
+            << m_Dialogs.m_Alerts[0];
+        EXPECT_NEAR(35.0 * Units::DEG_TO_RAD, field().getInclinaison(), 1e-12) << tilt;
+        EXPECT_NEAR(35.0, m_Window.tiltSlider().value(), 1e-9) << tilt;
+    }
+}
+
 TEST_F(PVField2Ihm, OptimalInverterCount)
 {
     // 9 modules x 10 strings x 250 W = 22.5 kWp with 4.6 kW inverters:

@@ -327,6 +327,17 @@ TEST_F(FieldSizingOnProject, WinterTiltOnlyForFixedOrAzimuthalFields)
     }
 }
 
+// Before a battery is chosen the winter storage is not computed: the search
+// has nothing to compare and leaves the tilt as it was (it once set 0).
+TEST_F(FieldSizingOnProject, WinterTiltWaitsForTheBattery)
+{
+    field().setBattery(C_Battery());
+    field().setTrackingType(0);
+    field().setInclinaison(30.0 * Units::DEG_TO_RAD);
+    EXPECT_FALSE(FieldSizing::optimizeWinterTilt(field()).has_value());
+    EXPECT_DOUBLE_EQ(field().getInclinaison(), 30.0 * Units::DEG_TO_RAD);
+}
+
 TEST_F(FieldSizingOnProject, LowestCostStopsWhenTheCostRises)
 {
     // Module, inverter and battery costs all positive: every string added

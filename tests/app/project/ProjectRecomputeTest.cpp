@@ -228,6 +228,30 @@ TEST_F(ProjectRecompute, TypingTheNameOfTheOnlyFieldKeepsItsPageOpen)
 // field editor of a stand-alone project, the batteries, regulators, totals
 // and investment shown are those of the project's own economics, computed by
 // the model, and the investment is the one the results page shows.
+// A stand-alone project whose field holds no battery yet: the results page
+// shows the model's figures, none of them negative or undefined.
+TEST_F(ProjectRecompute, AStandAloneProjectBeforeItsBatteryIsChosenShowsNoNegativeFigure)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.project().setTypeId(3);
+    screen.onAfterLoad();
+    ASSERT_LT(screen.project().getPVFields().getField(0).getBattery().getFaradicEfficiency(), 0.0);
+    const C_ResultsIhm& page = *screen.m_ResultsIhm;
+    for (const C_ValueOutputWidget* output :
+         {&page.totalInvestmentOutput(), &page.discountedEnergyCostOutput(), &page.yearDCProductionOutput(),
+          &page.yearACProductionOutput(), &page.yearNeedsOutput(), &page.yearDCSpecificProductionOutput(),
+          &page.yearACSpecificProductionOutput(), &page.systemKCoefficientOutput(), &page.peakPowerOutput(),
+          &page.totalModulesCountOutput(), &page.totalBatteriesCountOutput()})
+    {
+        const std::string text = output->getText();
+        EXPECT_FALSE(text.empty()) << output->label();
+        EXPECT_EQ(text.find_first_of("-na"), std::string::npos) << output->label() << ": " << text;
+    }
+    screen.m_Tabs->value(screen.m_ResultsPage);
+    screenshot("project-screen-results-standalone-before-battery");
+}
+
 TEST_F(ProjectRecompute, TheEconomicsCostTabFollowsTheFieldsEquipment)
 {
     C_PVProjectIhm& screen = makeScreen();

@@ -23,6 +23,8 @@ TEST(BatterySizing, OnlyNegativeBalancesAreDeficits)
     EXPECT_EQ(monthDeficitAh(12.5), 0.0);
     EXPECT_EQ(monthDeficitAh(0.0), 0.0);
     EXPECT_EQ(monthDeficitAh(-7.25), 7.25);
+    // A balance not computed (a battery not chosen yet) gives no deficit figure, not 0.
+    EXPECT_TRUE(std::isnan(monthDeficitAh(std::nan(""))));
 }
 
 TEST(BatterySizing, AutonomyCapacity)

@@ -3,10 +3,12 @@
 
 #include "model/pv/C_PVProject.h"
 #include "model/pv/EconomicFormulas.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -195,6 +197,58 @@ TEST_F(EconomicCosts, SubsidiesBeyondTheCostsLeaveNoNegativeInvestment)
     addField(project.getPVFields());
     economics().setAideRegion(1.0e6);
     EXPECT_EQ(economics().getTotalInvestment(), 0.0);
+}
+
+// A loan taken on the whole cost before the subsidies arrive: 4000 borrowed at
+// 3 % when 5016 with VAT less 4900 of subsidies leaves 116 to invest. The
+// loan finances at most the whole investment: every figure is the one of a
+// loan of exactly 116, the rate all at 3 %.
+TEST_F(EconomicCosts, ALoanLargerThanWhatIsLeftToInvestFinancesItAll)
+{
+    addField(project.getPVFields()); // 3000 W, whose replacements the rate discounts
+    economics().setOtherCosts(5016.0 - economics().getTotalCost());
+    economics().setAideRegion(4900.0);
+    economics().setTauxActualisation(0.04);
+    economics().setTauxInterets(3.0);
+    economics().setCoefficientMCO(1.0);
+    ASSERT_NEAR(economics().getTotalInvestment(), 116.0, 1e-9);
+
+    auto figures = [this](double loan) {
+        economics().setMontantEmprunt(loan);
+        return std::vector<double>{economics().getTauxActualisationComposite(), economics().getTauxActualisationReel(),
+                                   economics().getGlobalCost(), economics().getVAN(), economics().getTEC(),
+                                   economics().getAnnualCost()};
+    };
+    const std::vector<double> wholeInvestment = figures(economics().getTotalInvestment());
+    EXPECT_NEAR(wholeInvestment[0], 0.03, 1e-15);
+    EXPECT_FALSE(economics().isLoanAboveInvestment());
+    for (const double loan : {116.01, 4000.0, 1.0e6})
+    {
+        EXPECT_EQ(figures(loan), wholeInvestment) << loan;
+        EXPECT_TRUE(economics().isLoanAboveInvestment()) << loan;
+    }
+    // A file holding such a loan loads as it is and computes by the same rule.
+    economics().setMontantEmprunt(4000.0);
+    TestSupport::TemporaryDirectory folder;
+    economics().saveToFile(folder.file("loan.eco.xml"));
+    C_EconomicParameters read;
+    read.loadFromFile(folder.file("loan.eco.xml"));
+    read.setFieldsGroup(&project.getPVFields());
+    EXPECT_EQ(4000.0, read.getMontantEmprunt());
+    EXPECT_EQ(wholeInvestment[0], read.getTauxActualisationComposite());
+    EXPECT_EQ(wholeInvestment[3], read.getVAN());
+
+    // Below the investment the loan weighs by its share: half at 3 %, half at 4 %.
+    EXPECT_NEAR(figures(58.0)[0], 0.035, 1e-15);
+    EXPECT_FALSE(economics().isLoanAboveInvestment());
+
+    // Subsidies beyond the cost leave nothing to invest: any loan is above it.
+    economics().setAideRegion(6000.0);
+    ASSERT_EQ(economics().getTotalInvestment(), 0.0);
+    economics().setMontantEmprunt(0.0);
+    EXPECT_FALSE(economics().isLoanAboveInvestment());
+    economics().setMontantEmprunt(1.0);
+    EXPECT_TRUE(economics().isLoanAboveInvestment());
 }
 
 TEST_F(EconomicCosts, ReplacementsDuringTheLifeOfTheModules)

@@ -168,6 +168,50 @@ TEST_F(BoundProject, ProjectValuesEnterTheRun)
     EXPECT_EQ(charge, field.getMonthProductionAh(4));
 }
 
+// A tracker sets the plane's tilt itself: the stored tilt of the fixed plane
+// changes neither the irradiance nor the cells' temperature of an elevation,
+// two-axis or north-south-axis tracked field, and cells in the sun are never
+// colder than the air. The azimuthal tracker keeps the stored tilt.
+TEST_F(BoundProject, ATrackedFieldsCellsFollowThePlaneTheTrackerSets)
+{
+    group().addField();
+    C_PVField& field = group().getField(0);
+    shape(field, 10, 2, moduleOf(250.0, 30.0, 8.0));
+    const C_PVSite& site = project->getPVSite();
+    for (unsigned int tracking : {2u, 3u, 4u})
+    {
+        SCOPED_TRACE(tracking);
+        field.setTrackingType(tracking);
+        field.setInclinaison(0.0);
+        field.computeProduction();
+        const double flat = field.getYearDCProduction();
+        const C_PVField::MonthHourTable flatCells = field.getCellTemperatureTable();
+        for (double tilt : {30.0, 60.0, 90.0})
+        {
+            field.setInclinaison(tilt * Units::DEG_TO_RAD);
+            field.computeProduction();
+            EXPECT_NEAR(flat, field.getYearDCProduction(), 1e-9 * flat) << tilt;
+            for (int m = 0; m < 12; ++m)
+                for (int h = 0; h < 24; ++h)
+                {
+                    EXPECT_NEAR(flatCells[m][h], field.getCellTemperatureTable()[m][h], 1e-9) << tilt;
+                    if (field.getPlaneIrradianceTable()[m][h] > 0.0)
+                    {
+                        EXPECT_GT(field.getCellTemperatureTable()[m][h], site.getAirTemperature(h, m));
+                    }
+                }
+        }
+    }
+    // Azimuthal tracking turns a plane of the stored tilt: the tilt counts.
+    field.setTrackingType(1);
+    field.setInclinaison(0.0);
+    field.computeProduction();
+    const double flat = field.getYearDCProduction();
+    field.setInclinaison(60.0 * Units::DEG_TO_RAD);
+    field.computeProduction();
+    EXPECT_GT(std::fabs(field.getYearDCProduction() - flat), 0.01 * flat);
+}
+
 TEST_F(BoundProject, ChecksAgainstTheProjectAndTheInverter)
 {
     group().addField();
@@ -322,6 +366,9 @@ TEST_F(BoundProject, ProductionOnTheFixtureSiteMatchesTheIndependentComputation)
             ASSERT_TRUE(near(exported(i, "direct"), tables.getPlaneDirectIrradiation(m, h))) << m << " " << h;
             ASSERT_TRUE(near(exported(i, "diffuse"), tables.getPlaneDiffuseIrradiation(m, h))) << m << " " << h;
             ASSERT_TRUE(near(exported(i, "track3"), tables.getTrackerPlaneIrradiation(3, m, h))) << m << " " << h;
+            for (unsigned int kind = 1; kind <= 4; ++kind)
+                ASSERT_TRUE(near(exported(i, "tilt" + std::to_string(kind)), tables.getTrackerCosTilt(kind, m, h)))
+                    << kind << " " << m << " " << h;
         }
         site.setOrientation(0.1);
         site.setInclinaison(0.2);

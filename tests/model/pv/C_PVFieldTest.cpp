@@ -3,10 +3,13 @@
 
 #include "model/pv/C_PVField.h"
 
+#include "foundation/C_ZarkelException.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -73,6 +76,38 @@ TEST(C_PVField, NewFieldHoldsTheDefaults)
     }
     EXPECT_EQ(0.0, field.getYearACProduction());
     EXPECT_EQ(0.0, field.getSystemKCoefficient());
+}
+
+// The stored tilt is the fixed plane's (a tracker sets its own): 0 to 90
+// degrees. A value outside is refused, the field keeps the tilt it had.
+TEST(C_PVField, TheTiltLiesBetweenZeroAndNinetyDegrees)
+{
+    const double degree = M_PI / 180.0;
+    C_PVField field;
+    field.setInclinaison(30.0 * degree);
+    for (double tilt : {-0.5 * degree, 90.5 * degree, 120.0 * degree, M_PI, std::nan(""),
+                        std::numeric_limits<double>::infinity()})
+    {
+        try
+        {
+            field.setInclinaison(tilt);
+            ADD_FAILURE() << tilt << " taken";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            EXPECT_EQ(0u, std::string(e.what()).rfind("The tilt of a field must lie between 0 and 90 degrees : ", 0))
+                << e.what();
+        }
+        EXPECT_EQ(30.0 * degree, field.getInclinaison());
+    }
+    // The ends, as a slider in degrees gives them.
+    for (double degrees : {0.0, 90.0})
+    {
+        field.setInclinaison(degrees * degree);
+        EXPECT_EQ(degrees * degree, field.getInclinaison());
+    }
+    field.setInclinaison(M_PI / 2.0);
+    EXPECT_EQ(M_PI / 2.0, field.getInclinaison());
 }
 
 TEST(C_PVField, ModuleAreaFollowsTheCountsAndTheModule)

@@ -12,6 +12,7 @@
 #include "geodesy/GeoStandards.h"
 
 #include "support/ProductionChecks.h"
+#include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
 #include "FieldSamples.h"
@@ -23,6 +24,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -190,6 +193,12 @@ TEST_F(CompleteProject, ChargeNeedsAndBatterySizing)
 {
     C_PVFieldsGroup& group = project->getPVFields();
     C_PowerNeedsScenario& needs = project->getPowerNeedsScenario();
+    for (int i = 0; i < 2; ++i)
+    {
+        C_Battery battery;
+        battery.setFaradicEfficiency(0.8);
+        group.getField(i).setBattery(battery);
+    }
     project->setOutputVoltage(24.0);
     EXPECT_DOUBLE_EQ(needs.getMonthNeedsAh(0), 7750.0);
     EXPECT_NEAR(needs.getDayMeanNeedsAh(), 186000.0 / 365.0 / 24.0, 1e-12);
@@ -214,16 +223,65 @@ TEST_F(CompleteProject, ChargeNeedsAndBatterySizing)
     // Type 3: every battery states a depth of discharge of 0.5.
     project->setTypeId(3);
     for (int i = 0; i < 2; ++i)
-    {
-        C_Battery battery;
-        battery.setUnloadDeepness(0.5);
-        group.getField(i).setBattery(battery);
-    }
+        group.getField(i).getBattery().setUnloadDeepness(0.5);
     EXPECT_DOUBLE_EQ(project->getAutonomyBatteryCapacity(), needs.getDayMeanNeedsAh() * 7.0 / 0.5);
     const double deficitCapacity = needs.getYearDeficitAh() / 0.5;
     const double expected = deficitCapacity > 2.0 * needs.getDayMeanNeedsAh() ? deficitCapacity
                                                                               : project->getAutonomyBatteryCapacity();
     EXPECT_DOUBLE_EQ(group.getRequiredBatteryCapacity(), expected);
+}
+
+// A stand-alone project whose fields still hold the battery of a new field
+// (charge efficiency and depth of discharge not given, -1): the figures that
+// depend on the battery are not computed (NaN, shown empty), never negative;
+// those that do not depend on it stay. Once a battery is chosen they are all
+// computed: the charge is the AC energy x 1000 x 0.85 / 24 V.
+TEST_F(CompleteProject, StandAloneFiguresWaitForTheBattery)
+{
+    C_PVFieldsGroup& group = project->getPVFields();
+    C_PowerNeedsScenario& needs = project->getPowerNeedsScenario();
+    project->setTypeId(3);
+    project->setOutputVoltage(24.0);
+    recompute(*project);
+    ASSERT_GT(group.getYearACProduction(), 1000.0);
+    ASSERT_GT(needs.getYearNeeds(), 0.0);
+    for (int m = 0; m < 12; ++m)
+    {
+        SCOPED_TRACE(m);
+        EXPECT_TRUE(std::isnan(group.getMonthProductionAh(m))) << group.getMonthProductionAh(m);
+        EXPECT_TRUE(std::isnan(needs.getMonthBalanceAh(m)));
+        EXPECT_TRUE(std::isnan(needs.getMonthDeficitAh(m))) << needs.getMonthDeficitAh(m);
+        EXPECT_GE(needs.getMonthNeedsAh(m), 0.0);
+    }
+    const std::vector<std::pair<const char*, double>> waiting = {
+        {"year deficit", needs.getYearDeficitAh()},
+        {"depth of discharge", group.getMeanUnloadDeepness()},
+        {"autonomy capacity", project->getAutonomyBatteryCapacity()},
+        {"required capacity", group.getRequiredBatteryCapacity()},
+        {"winter storage", group.getField(0).getWinterStorageProduction()},
+        {"May storage", group.getField(1).getMonthStorageProductions()[4]},
+    };
+    for (const auto& figure : waiting)
+        EXPECT_TRUE(std::isnan(figure.second)) << figure.first << " " << figure.second;
+
+    for (int i = 0; i < 2; ++i)
+        group.getField(i).setBattery(TestSupport::gelBattery()); // 0.85 and 0.7
+    recompute(*project);
+    for (int m = 0; m < 12; ++m)
+    {
+        double charge = 0.0;
+        for (int i = 0; i < 2; ++i)
+            charge += group.getField(i).getMonthACProduction(m) * 1000.0 * 0.85 / 24.0;
+        EXPECT_NEAR(charge, group.getMonthProductionAh(m), 1e-9 * charge);
+        EXPECT_GE(needs.getMonthDeficitAh(m), 0.0);
+    }
+    EXPECT_NEAR(0.7, group.getMeanUnloadDeepness(), 1e-15);
+    const double winterAC = group.getField(0).getMonthACProduction(0) + group.getField(0).getMonthACProduction(1) +
+                            group.getField(0).getMonthACProduction(2) + group.getField(0).getMonthACProduction(9) +
+                            group.getField(0).getMonthACProduction(10) + group.getField(0).getMonthACProduction(11);
+    EXPECT_NEAR(0.85 * winterAC, group.getField(0).getWinterStorageProduction(), 1e-9 * winterAC);
+    EXPECT_GE(needs.getYearDeficitAh(), 0.0);
+    EXPECT_GT(group.getRequiredBatteryCapacity(), 0.0);
 }
 
 TEST_F(CompleteProject, SavedLoadedAndRecomputedGivesTheSameResults)
@@ -388,6 +446,8 @@ TEST_F(CompleteProject, ValuesOutsideTheirPhysicalRangeAreRefusedAndTheResultsSt
     C_PowerNeedsScenario& needs = project->getPowerNeedsScenario();
     project->setTypeId(3);
     project->setOutputVoltage(24.0);
+    for (int i = 0; i < 2; ++i)
+        project->getPVFields().getField(i).setBattery(TestSupport::gelBattery());
     economics.setTauxInflation(0.02);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -424,6 +484,17 @@ TEST_F(CompleteProject, ValuesOutsideTheirPhysicalRangeAreRefusedAndTheResultsSt
     }
     EXPECT_EQ(refusal([&] { economics.setDureeAmortissment(1.0); }), "");
     economics.setDureeAmortissment(20.0);
+
+    // Loan amount: 0 or more.
+    economics.setMontantEmprunt(3000.0);
+    for (double loan : {-0.01, -5000.0, nan, inf})
+    {
+        SCOPED_TRACE(loan);
+        const std::string message = refusal([&] { economics.setMontantEmprunt(loan); });
+        EXPECT_EQ(message.rfind("The loan amount must be 0 or more : ", 0), 0u) << message;
+        EXPECT_EQ(economics.getMontantEmprunt(), 3000.0);
+    }
+    EXPECT_EQ(refusal([&] { economics.setMontantEmprunt(0.0); }), "");
 
     // What the refused values made infinite or undefined stays finite.
     recompute(*project);

@@ -166,9 +166,29 @@ TEST(EconomicFormulas, RateOfReturnAtTheEndsOfItsIntervalsAndAcrossAPole)
 
 TEST(EconomicFormulas, DiscountRatesOfTheLoanAndInflation)
 {
-    // A loan of half of the investment at 4 % with a nominal rate of 0.06.
-    EXPECT_NEAR(compositeDiscountRate(20000.0, 10000.0, 0.06, 4.0), 0.05, 1e-15);
-    EXPECT_EQ(compositeDiscountRate(0.0, 10000.0, 0.06, 4.0), 0.06);
+    // The loan's share of the investment at the loan rate, the rest at the
+    // nominal rate; a loan larger than the investment counts as the whole
+    // investment, so the rate stays between the two rates it mixes.
+    struct Case
+    {
+        const char* name;
+        double investment, loan, nominalRate, loanRatePercent, rate;
+    } cases[] = {
+        // (1 - 1/2) x 0.06 + 1/2 x 0.04 = 0.05.
+        {"half borrowed", 20000.0, 10000.0, 0.06, 4.0, 0.05},
+        {"nothing borrowed", 20000.0, 0.0, 0.06, 4.0, 0.06},
+        {"all borrowed", 20000.0, 20000.0, 0.06, 4.0, 0.04},
+        // Nothing left to invest: the nominal rate.
+        {"no investment", 0.0, 10000.0, 0.06, 4.0, 0.06},
+        // 116 left after the subsidies, 4000 borrowed at 3 %: all at 3 %
+        // (taken as it is, the share 34.5 gave -30.5 %).
+        {"loan above what is left", 116.0, 4000.0, 0.04, 3.0, 0.03},
+        // 1,000,000 borrowed at 0 % on 5016: all at 0 % (not -793 %).
+        {"loan far above", 5016.0, 1.0e6, 0.04, 0.0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(compositeDiscountRate(c.investment, c.loan, c.nominalRate, c.loanRatePercent), c.rate, 1e-15)
+            << c.name;
     EXPECT_DOUBLE_EQ(realDiscountRate(0.05, 0.02), 1.05 / 1.02 - 1.0);
     EXPECT_NEAR(realDiscountRate(0.03, 0.0), 0.03, 1e-16);
 }

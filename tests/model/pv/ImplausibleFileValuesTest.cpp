@@ -166,6 +166,46 @@ TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreRefused)
         }
 }
 
+// The stored tilt of a field is its fixed plane's: 0 to 90 degrees (in
+// radians in the file), in a field's own file and in a project's.
+TEST_F(ImplausibleFileValues, FieldTiltsOutsideZeroToNinetyDegreesAreRefused)
+{
+    const C_PVField& field = m_Project->getPVFields().getField(0);
+    for (const char* tilt : {"1.6", "3.1416", "-0.01"})
+        expectRefused<C_PVField>(std::string("field tilt ") + tilt, field, xmlWith(field, "m_Inclinaison", tilt),
+                                 &C_PVField::loadFromFile, std::string("tilt m_Inclinaison = ") + tilt);
+    for (const char* tilt : {"0", "1.5707963267948966"})
+    {
+        C_PVField read;
+        EXPECT_NO_THROW(read.loadFromFile(xmlWith(field, "m_Inclinaison", tilt))) << tilt;
+    }
+
+    // In a project the site's own plane comes first: the field's tilt is the
+    // second element of that name.
+    const std::string path = m_Folder.file("project.xml");
+    m_Project->saveToFile(path);
+    std::string text = TestSupport::readFile(path);
+    const std::string element = "<m_Inclinaison>";
+    const std::size_t fieldTilt = text.find(element, text.find(element) + 1);
+    ASSERT_NE(std::string::npos, fieldTilt);
+    const std::size_t value = fieldTilt + element.size();
+    text.replace(value, text.find('<', value) - value, "2.5");
+    TestSupport::writeFile(path, text);
+    C_PVProject target = *m_Project;
+    try
+    {
+        target.loadFromFile(path);
+        ADD_FAILURE() << "accepted";
+    }
+    catch (const C_ZarkelException& e)
+    {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find("tilt m_Inclinaison = 2.5"), std::string::npos) << message;
+    }
+    EXPECT_EQ(target.getPVFields().getField(0).getInclinaison(), field.getInclinaison());
+}
+
 TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteAreRefusedByTheBinaryForm)
 {
     const C_MeteoStation& station = m_Project->getMeteoStation();
@@ -191,6 +231,7 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreRefused)
         {"m_OutputVoltage", "-48", "output voltage m_OutputVoltage = -48"},
         {"m_TauxInflation", "-1", "inflation rate m_TauxInflation = -1"},
         {"m_DureeAmortissment", "0.5", "depreciation period m_DureeAmortissment = 0.5"},
+        {"m_MontantEmprunt", "-1000", "loan amount m_MontantEmprunt = -1000"},
         {"m_SerialModulesCount", "-3", "m_SerialModulesCount = -3"},
         {"m_FaradicEfficiency", "85", "faradic efficiency m_FaradicEfficiency = 85"},
         {"m_Lat", "4", "latitude m_Lat = 4"},

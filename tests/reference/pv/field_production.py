@@ -8,12 +8,16 @@
    diffuse on the plane; an air temperature that follows a daily sine; the
    four tracking planes (azimuthal, elevation, two-axis, north-south axis)
    from the same beam and diffuse. A few hours are forced onto the edges of
-   the incidence-angle modifier (cos i = 0, 0.04, 1/21, 0.5, 1).
+   the incidence-angle modifier (cos i = 0, 0.04, 1/21, 0.5, 1). With them
+   the cosines of the tilts of the four tracking planes.
 2. Production of five fields (field_production_hours.tsv,
    field_production_months.tsv, field_production_years.tsv):
    incidence-angle modifier 1 - 0.05 (1/cos i - 1), beam dropped when it is
    below 0; cell temperature Ta + (1 - eta) G (1 - etaN) / ((4 w + U0) vent),
    U0 = 800 (1 - eta) / (Tn - 20) - 4, Tn = 34 + (NOCT - 34) sqrt(2) cos(tilt),
+   the tilt being the fixed plane's own, or for a tracking plane the one the
+   tracker sets at that hour (the sun's zenith angle for the elevation and
+   two-axis trackers, the north-south axis's rotation for that tracker),
    vent = 0.45 c + 0.55 (a heating term that cannot be formed counts 0; a
    module of no area has eta 0 in the heat balance); module power
    P_STC G 0.001 (1 + 0.01 k (Tc - 25)); field power
@@ -100,7 +104,8 @@ def site_tables():
     cos_ns = np.cos(beta_ns) * sin_el + np.sin(beta_ns) * np.cos(az - s) * np.cos(el)
     b4, d4 = plane(cos_ns, np.cos(beta_ns))
     tracks = [np.where(up, b + d, 0.0) for (b, d) in [(b1, d1), (b2, d2), (b3, d3), (b4, d4)]]
-    return cos_i, direct, diffuse, ta, tracks
+    tilts = [np.cos(tilt) * np.ones_like(gh), np.cos(zen), np.cos(zen), np.cos(beta_ns)]
+    return cos_i, direct, diffuse, ta, tracks, tilts
 
 
 def inverter_efficiency(p_kw, nominal, max_eff):
@@ -140,7 +145,7 @@ CASES = [
 
 
 def production(case, tables, wind=WIND):
-    cos_i, direct, diffuse, ta, tracks = tables
+    cos_i, direct, diffuse, ta, tracks, tilts = tables
     with np.errstate(divide='ignore', invalid='ignore'):
         eta = case['p'] / case['area'] * 0.001 if case['area'] != 0 else np.inf
     if not np.isfinite(eta):
@@ -149,7 +154,9 @@ def production(case, tables, wind=WIND):
     vent = 0.45 * case['vent'] + 0.55
     noct = 50.0 if case['tuc'] is None else case['tuc']
     tilt = case['tilt_rad'] if 'tilt_rad' in case else np.radians(case['tilt'])
-    tn = 34.0 + (noct - 34.0) * np.sqrt(2.0) * np.cos(tilt)
+    # The tilt of the plane the cells lie in: a tracker sets its own each hour.
+    cos_tilt = tilts[case['track'] - 1] if case['track'] in (1, 2, 3, 4) else np.cos(tilt)
+    tn = 34.0 + (noct - 34.0) * np.sqrt(2.0) * cos_tilt
     u0 = 800.0 * (1 - eta) / (tn - 20.0) - 4.0
     pf = (1 - case['d']) ** (case['D'] / 2) * (1 - 0.01 * case['u']) * (1 - 0.01 * case['s']) * (1 - 0.01 * case['c'])
     if case['track'] in (1, 2, 3, 4):
@@ -186,12 +193,13 @@ def production(case, tables, wind=WIND):
 
 def main():
     tables = site_tables()
-    cos_i, direct, diffuse, ta, tracks = tables
+    cos_i, direct, diffuse, ta, tracks, tilts = tables
     with open(os.path.join(HERE, 'field_site_tables.tsv'), 'w') as f:
-        f.write('month\thour\tcos_i\tdirect\tdiffuse\tair\ttrack1\ttrack2\ttrack3\ttrack4\n')
+        f.write('month\thour\tcos_i\tdirect\tdiffuse\tair\ttrack1\ttrack2\ttrack3\ttrack4'
+                '\ttilt1\ttilt2\ttilt3\ttilt4\n')
         for m in range(12):
             for h in range(24):
-                vals = [cos_i[m, h], direct[m, h], diffuse[m, h], ta[m, h]] + [t[m, h] for t in tracks]
+                vals = [cos_i[m, h], direct[m, h], diffuse[m, h], ta[m, h]] + [t[m, h] for t in tracks + tilts]
                 f.write('%d\t%d\t' % (m, h) + '\t'.join('%.17g' % v for v in vals) + '\n')
     with open(os.path.join(HERE, 'field_production_hours.tsv'), 'w') as fh, \
             open(os.path.join(HERE, 'field_production_months.tsv'), 'w') as fm, \
@@ -222,7 +230,7 @@ def main_fixture(path):
     data = np.loadtxt(path, skiprows=1)
     shape = (12, 24)
     col = lambda k: data[:, k].reshape(shape)
-    tables = (col(2), col(3), col(4), col(5), [col(6), col(7), col(8), col(9)])
+    tables = (col(2), col(3), col(4), col(5), [col(6), col(7), col(8), col(9)], [col(11), col(12), col(13), col(14)])
     wind = col(10)[:, 0]
     with open(os.path.join(HERE, 'fixture_production_hours.tsv'), 'w') as fh, \
             open(os.path.join(HERE, 'fixture_production_years.tsv'), 'w') as fy:

@@ -11,7 +11,8 @@ tracking geometry of Duffie and Beckman). Written: fixture_site_tables.tsv,
 one line per month and hour: the cosine of the incidence on the fixed plane,
 its masked direct and diffuse irradiation, the air temperature, the four
 masked Perez tracking planes (azimuthal, elevation, two-axis, north-south
-axis) and the station's monthly wind speed, as field_production.py reads them.
+axis), the station's monthly wind speed and the cosines of the tilts of the
+four tracking planes, as field_production.py reads them.
 
 Run: /usr/bin/python3 fixture_site_tables.py, then field_production.py.
 """
@@ -40,10 +41,12 @@ def main():
     columns = [r['cos_i'], r['plane_direct'], r['plane_diffuse'], r['air_temperature'],
                r['perez10'], r['perez11'], r['perez12'], r['perez13']]
     with open(os.path.join(HERE, 'fixture_site_tables.tsv'), 'w') as f:
-        f.write('month\thour\tcos_i\tdirect\tdiffuse\tair\ttrack1\ttrack2\ttrack3\ttrack4\twind\n')
+        f.write('month\thour\tcos_i\tdirect\tdiffuse\tair\ttrack1\ttrack2\ttrack3\ttrack4\twind'
+                '\ttilt1\ttilt2\ttilt3\ttilt4\n')
         for m in range(12):
             for h in range(24):
-                values = [float(col[m, h]) for col in columns] + [SUBTROPICAL_WIND[m]]
+                values = ([float(col[m, h]) for col in columns] + [SUBTROPICAL_WIND[m]] +
+                          [float(t[m, h]) for t in r['tracker_cos_tilt']])
                 f.write('%d\t%d\t' % (m, h) + '\t'.join('%.17g' % v for v in values) + '\n')
 
 

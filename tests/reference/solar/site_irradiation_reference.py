@@ -197,7 +197,7 @@ def site(st, si):
     lapse = (alt - st['alt']) * -0.0065
     temp = np.array(st['temperature'])[:, None] + lapse + 0.5 * 0.69 * 10 * np.sin(2 * np.pi * (H[None, :] - 9 + 0.5) / 24)
     monthly = lambda t: t.sum(axis=1) * DAYS * 0.001
-    return dict(cos_i=cosinc, station_gh=gs, station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
+    return dict(tracker_cos_tilt=[cb for cb, _, _ in planes], cos_i=cosinc, station_gh=gs, station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
                 plane_direct=pdir, plane_diffuse=pdif, plane_direct_month=monthly(pdir), plane_diffuse_month=monthly(pdif),
                 air_temperature=temp, **{'perez%d' % k: t for k, t in enumerate(pz)}, **{'haydavies%d' % k: t for k, t in enumerate(hd)},
                 **{'perez_month%d' % k: monthly(t) for k, t in enumerate(pz)}, **{'haydavies_month%d' % k: monthly(t) for k, t in enumerate(hd)})

@@ -235,6 +235,47 @@ TEST_F(EconomicParametersIhm, CompositeRateWeighsTheLoan)
     EXPECT_NEAR(5.25, m_Editor->m_TauxActualisationCompositeOutput->getValue(), 1e-9);
 }
 
+// A loan larger than what is left to invest after the subsidies: the page
+// says so under the rates, and says nothing once the loan fits again.
+TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
+{
+    linkTenKilowatts();
+    C_PVModule module = m_Group.getField(0).getPVModule();
+    module.setUnitCost(100.0); // 0.4 per W: 4000 for the 10 kW
+    m_Group.getField(0).setPVModule(module);
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    setValue(e.m_OtherCostsInput, 1016.0);
+    setValue(e.m_AideRegionInput, 4900.0);
+    setValue(e.m_TauxActualisationInput, 4.0);
+    setValue(e.m_TauxInteretsInput, 3.0);
+    ASSERT_NEAR(116.0, m_Object.getTotalInvestment(), 1e-9);
+    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+
+    setValue(e.m_MontantEmpruntInput, 4000.0);
+    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+    // The whole investment at the loan rate, not (1 - 34.5) x 4 % + 34.5 x 3 %.
+    EXPECT_EQ(" 3.00", e.m_TauxActualisationCompositeOutput->getText());
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "EconomicParametersIhm_LoanAboveInvestment");
+
+    // Fewer subsidies leave more to invest than the loan: no notice.
+    setValue(e.m_AideRegionInput, 0.0);
+    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+    // The fields group changed under the page (its holder refreshes it): the
+    // notice follows the investment.
+    setValue(e.m_AideRegionInput, 4900.0);
+    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+    m_Group.getField(0).setParallelModulesCount(50);
+    e.showComputedCosts();
+    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+    // 400 modules at 100 + 1016 - 4900 = 36116 to invest: 4000 / 36116 of it
+    // at 3 %, the rest at 4 %: 4 - 0.1108 = 3.8892 %, its fraction cut to two
+    // decimals as the outputs show it.
+    EXPECT_EQ(" 3.88", e.m_TauxActualisationCompositeOutput->getText());
+}
+
 TEST_F(EconomicParametersIhm, AutomaticItemsAndPerWattColumn)
 {
     linkTenKilowatts();
@@ -378,6 +419,7 @@ TEST_F(EconomicParametersIhm, RefusedValueIsNamedAndTheObjectKept)
         {m_Editor->m_TauxInflationInput, -150.0, 2.0},
         {m_Editor->m_DureeAmortissmentInput, 0.5, 20.0},
         {m_Editor->m_DureeAmortissmentInput, 0.0, 20.0},
+        {m_Editor->m_MontantEmpruntInput, -500.0, 0.0},
     };
     std::size_t alerts = 0;
     for (const Case& c : cases)

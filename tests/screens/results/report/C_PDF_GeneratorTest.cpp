@@ -370,7 +370,13 @@ TEST_F(ReportTest, ProductionPageHidesWhatTheProjectKindDoesNotHave)
     project->setOutputCurrentType(1);
     project->setTypeId(3);
     TestSupport::recomputeProject(*project);
-    const std::string text = pageText(write(*project), 5);
+    // Its field holds no battery yet: nothing the page shows depends on one.
+    ASSERT_LT(project->getPVFields().getField(0).getBattery().getFaradicEfficiency(), 0.0);
+    const std::string pdf = write(*project);
+    renderPages(pdf, "report-standalone-before-battery");
+    const std::string text = pageText(pdf, 5);
+    for (const char* undefined : {"nan", "inf", " -"})
+        EXPECT_EQ(text.find(undefined), std::string::npos) << undefined;
     EXPECT_EQ(text.find("Yearly AC production"), std::string::npos);
     EXPECT_EQ(text.find("AC specific production"), std::string::npos);
     EXPECT_NE(text.find("Yearly DC production (kWh)"), std::string::npos);
