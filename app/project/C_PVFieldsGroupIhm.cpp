@@ -37,7 +37,9 @@ C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
 
     m_FieldsList = new Widget<Fl_Hold_Browser>(20, 40, 260, 400);
     m_FieldsList->align(FL_ALIGN_TOP_LEFT);
-    m_FieldsList->when(FL_WHEN_CHANGED);
+    // Every click on a line shows its field: the selected line too, whose
+    // field a one-field project keeps closed until it is picked.
+    m_FieldsList->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
 
     m_AddFieldButton = ImageButtons::make(320, 40, 190, 40, m_Images[ADD_IMAGE].get());
     m_RemoveFieldButton = ImageButtons::make(320, 90, 190, 40, m_Images[REMOVE_IMAGE].get());
@@ -109,6 +111,8 @@ void C_PVFieldsGroupIhm::updateAddFieldButton()
     const unsigned int count = hasObject() ? m_Object->getFieldsCount() : 0;
     if (ProjectTypeRules::allowsAnotherField(projectTypeId(), count))
         m_AddFieldButton->activate();
+    else
+        m_AddFieldButton->deactivate();
 }
 
 void C_PVFieldsGroupIhm::fillFieldsList()
@@ -152,9 +156,10 @@ void C_PVFieldsGroupIhm::updateWidgetsFromObject()
     fillFieldsList();
     if (!hasObject() || m_Object->getFieldsCount() == 0)
         return;
-    // A one-field project shows its field once the user picks it in the list;
-    // the page stays open on that field while it is still in the group (its
-    // edits, the name typed letter by letter, each bring a refresh).
+    // A one-field project shows its field once the user picks it in the list
+    // or a project load shows it; the page stays open on that field while it
+    // is still in the group (its edits, the name typed letter by letter, each
+    // bring a refresh).
     if (!ProjectTypeRules::allowsOneFieldOnly(projectTypeId()))
         return;
     const int line = m_FieldsList->value();
@@ -164,10 +169,10 @@ void C_PVFieldsGroupIhm::updateWidgetsFromObject()
 
 void C_PVFieldsGroupIhm::refreshFields(C_PVFieldsGroup* group)
 {
-    // The group was replaced in place (a project was loaded): a one-field
-    // project shows its field once the user picks it again.
-    m_FieldPage->hide();
-    updateWidgetsFromObject();
+    // The group was replaced in place (a project was loaded): the page shows
+    // the selected field whatever the project's kind, and the refreshes that
+    // follow keep it open on that field.
+    fillFieldsList();
     if (group == nullptr)
         return;
     for (unsigned int i = 0; i < group->getFieldsCount(); ++i)

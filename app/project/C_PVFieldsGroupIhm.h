@@ -32,7 +32,8 @@ public:
     // A group other than the one shown closes the field page first.
     void setObject(C_PVFieldsGroup* group) override;
     // Refills the list; a one-field project keeps its field page shown only
-    // while the field the user picked is still in the group.
+    // while the field it shows (picked by the user, or shown after a project
+    // load) is still in the group.
     void updateWidgetsFromObject() override;
     void updateObjectFromWidgets() override {}
     void onBeforeLoad() override;
@@ -48,10 +49,10 @@ public:
 
     // Refills the list and the field page from the group.
     void fillFieldsList();
-    // After a project load (the group replaced in place): the list refilled,
-    // the field page closed in a one-field project until a line is picked,
-    // then every field of the given group made present in the field editor's
-    // selectors.
+    // After a project load (the group replaced in place): the list refilled
+    // and the selected field shown in the field page, whatever the project's
+    // kind, then every field of the given group made present in the field
+    // editor's selectors.
     void refreshFields(C_PVFieldsGroup* group);
 
     void onFieldSelected();
@@ -74,7 +75,8 @@ private:
     unsigned int projectTypeId() const;
     // Shows field `index` in the field page and selects list line index + 1.
     void showField(int index);
-    // The add button follows the project: active whenever another field is allowed.
+    // The add button follows the project: active whenever another field is
+    // allowed, inactive otherwise.
     void updateAddFieldButton();
     // The warning of a project that holds one field only.
     void warnOneFieldOnly();

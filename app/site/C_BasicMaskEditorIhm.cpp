@@ -9,6 +9,8 @@
 #include "model/solar/C_MaskingObject.h"
 #include "model/solar/C_PVSite.h"
 #include "screens/generic/C_UserDialogs.h"
+#include "screens/results/charts/C_ChartPainter.h"
+#include "screens/results/charts/SunPathLines.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -61,14 +63,18 @@ bool hasSamples(const C_SunTransit& transit)
     return transit.getDataSetByDate().size() >= 2;
 }
 
+// Draws the pieces of a sun line (degrees) through the charts' painter, each
+// vertex on the pixel fl_vertex would take (the coordinates cut to integers).
 void drawLines(const std::vector<Polyline>& pieces, const C_DiagramMapping& mapping)
 {
+    C_ChartPainter& painter = C_ChartPainter::current();
+    std::vector<C_ChartPainter::Point> pixels;
     for (const Polyline& piece : pieces)
     {
-        fl_begin_line();
+        pixels.clear();
         for (const Point& p : piece)
-            fl_vertex(mapping.toX(p.first), mapping.toY(p.second));
-        fl_end_line();
+            pixels.push_back({static_cast<int>(mapping.toX(p.first)), static_cast<int>(mapping.toY(p.second))});
+        painter.polyline(pixels);
     }
 }
 
@@ -480,24 +486,26 @@ void C_BasicMaskEditorIhm::drawSunPaths(int x, int y)
         if (!hasSamples(m_Site->getSunTransit(m)))
             return;
     const C_DiagramMapping mapping{x, y};
+    // The positions below the horizon are drawn too: the clip ends the lines
+    // on the horizon row.
+    const SunPathLines::BelowHorizon below = SunPathLines::BelowHorizon::Drawn;
+    C_ChartPainter& painter = C_ChartPainter::current();
 
-    fl_color(BLACK);
-    fl_line_style(FL_SOLID, 1);
+    painter.setColor(BLACK);
+    painter.setLineStyle(FL_SOLID, 1);
     for (int m = 0; m < 12; ++m)
-        drawLines(FarMaskDiagram::breakAtNorth(FarMaskDiagram::sunPathSamples(*m_Site, m)), mapping);
+        drawLines(SunPathLines::dayPath(*m_Site, m, below), mapping);
 
-    fl_line_style(FL_DASH, 1);
+    painter.setLineStyle(FL_DASH, 1);
     for (int h = 0; h < 24; ++h)
     {
-        fl_color(h == 12 ? RED : BLUE);
-        Polyline loop = FarMaskDiagram::hourLoop(*m_Site, h);
-        loop.push_back(loop.front());
-        drawLines(FarMaskDiagram::breakAtNorth(loop), mapping);
+        painter.setColor(h == 12 ? RED : BLUE);
+        drawLines(SunPathLines::hourLoopPath(*m_Site, h, below), mapping);
     }
 
-    fl_color(DARK_GREEN);
-    fl_line_style(FL_SOLID, 1);
+    painter.setColor(DARK_GREEN);
+    painter.setLineStyle(FL_SOLID, 1);
     for (const Polyline& line : FarMaskDiagram::leaderLines(*m_Site, mapping))
-        fl_line(static_cast<int>(line.front().first), static_cast<int>(line.front().second),
-                static_cast<int>(line.back().first), static_cast<int>(line.back().second));
+        painter.line(static_cast<int>(line.front().first), static_cast<int>(line.front().second),
+                     static_cast<int>(line.back().first), static_cast<int>(line.back().second));
 }

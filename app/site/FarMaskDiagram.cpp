@@ -1,8 +1,5 @@
 #include "app/site/FarMaskDiagram.h"
 
-#include "foundation/Units.h"
-#include "model/solar/C_PVSite.h"
-
 #include <boost/format.hpp>
 
 #include <cmath>
@@ -118,61 +115,19 @@ C_OutlineParts splitOutline(const Polyline& outline)
     return parts;
 }
 
-Point sunPosition(const C_PVSite& site, int month, double hours)
-{
-    const C_SunPositionElement position = site.getSunPosAtLegalTime(month, hours);
-    return Point(position.m_Azimuth * Units::RAD_TO_DEG, position.m_Elevation * Units::RAD_TO_DEG);
-}
-
-Polyline sunPathSamples(const C_PVSite& site, int month)
-{
-    Polyline samples;
-    samples.reserve(SAMPLES_PER_DAY);
-    for (int k = 0; k < SAMPLES_PER_DAY; ++k)
-        samples.push_back(sunPosition(site, month, k * SAMPLE_STEP_MINUTES / 60.0));
-    return samples;
-}
-
-Polyline hourLoop(const C_PVSite& site, double hours)
-{
-    Polyline loop;
-    loop.reserve(12);
-    for (int month = 0; month < 12; ++month)
-        loop.push_back(sunPosition(site, month, hours));
-    return loop;
-}
-
-std::vector<Polyline> breakAtNorth(const Polyline& positions)
-{
-    std::vector<Polyline> pieces;
-    for (std::size_t i = 0; i < positions.size(); ++i)
-    {
-        if (i == 0 || std::fabs(positions[i].first - positions[i - 1].first) >= 180.0)
-            pieces.emplace_back();
-        pieces.back().push_back(positions[i]);
-    }
-    return pieces;
-}
-
-double leaderTime(int month)
-{
-    if (month < 6)
-        return 10.0 + (40.0 - 8.0 * month) / 60.0;
-    return 14.0 + (8.0 + 8.0 * (month - 6)) / 60.0;
-}
-
 Point leaderEnd(int month, const C_DiagramMapping& mapping)
 {
     if (month < 6)
         return Point(mapping.m_X + 110.0, mapping.m_Y + 232.0 - 20.0 * month);
     return Point(mapping.m_X + 595.0, mapping.m_Y + 133.0 + 20.0 * (month - 6));
 }
+
 std::vector<Polyline> leaderLines(const C_PVSite& site, const C_DiagramMapping& mapping)
 {
     std::vector<Polyline> lines;
     for (int month = 0; month < 12; ++month)
     {
-        const Point sun = sunPosition(site, month, leaderTime(month));
+        const Point sun = SunPathLines::sunPosition(site, month, SunPathLines::leaderTime(month));
         if (!(sun.second >= 0.0))
             continue;
         lines.push_back({Point(mapping.toX(sun.first), mapping.toY(sun.second)), leaderEnd(month, mapping)});

@@ -1,17 +1,19 @@
 #pragma once
 // What the far-horizon mask editor computes without a window: the rules that
 // keep its point list, the lines of that list, the sun-path diagram's pixel
-// mapping, the sun positions it draws, and the split of near-obstacle outlines
-// where they cross north.
+// mapping, the month leader lines, and the split of near-obstacle outlines
+// where they cross north. The sun's positions and lines it draws are those of
+// every sun-path chart (SunPathLines).
 //
 // Two azimuth conventions meet here: the mask's (degrees from south, east
 // negative: 0 south, -90 east, -180 north, 179 just east of north going west)
 // and the diagram's (degrees from north, clockwise, 0 to 360). A mask azimuth
 // a is drawn at the diagram azimuth a + 180.
 
+#include "screens/results/charts/SunPathLines.h"
+
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 class C_PVSite;
@@ -23,8 +25,8 @@ constexpr double NORTH_AZIMUTH = -180.0;
 constexpr double LAST_AZIMUTH = 179.0;
 
 // (azimuth, elevation); the units are those of the function using it.
-using Point = std::pair<double, double>;
-using Polyline = std::vector<Point>;
+using SunPathLines::Point;
+using SunPathLines::Polyline;
 
 // ------------------------------------------------------------ point list
 // Inserts the entries at -180 and 179 with elevation 0 where they are missing;
@@ -88,34 +90,11 @@ struct C_OutlineParts
 };
 C_OutlineParts splitOutline(const Polyline& outline);
 
-// ------------------------------------------------------------ sun paths
-// Step of the drawn sun positions, minutes, and their number over a day.
-constexpr int SAMPLE_STEP_MINUTES = 10;
-constexpr int SAMPLES_PER_DAY = 24 * 60 / SAMPLE_STEP_MINUTES;
-
-// The sun's position (azimuth from north and elevation, degrees) on month m's
-// day at a legal time of day in hours: the site's own clock, as the
-// production counts hours.
-Point sunPosition(const C_PVSite& site, int month, double hours);
-
-// The 144 positions of month m's day (degrees), every 10 minutes from 0:00 to
-// 23:50 legal time.
-Polyline sunPathSamples(const C_PVSite& site, int month);
-
-// The positions of the twelve months at one legal time of day (degrees), month order.
-Polyline hourLoop(const C_PVSite& site, double hours);
-
-// A line of positions (degrees) broken into pieces wherever the azimuth jumps
-// by 180 degrees or more between two consecutive positions.
-std::vector<Polyline> breakAtNorth(const Polyline& positions);
-
-// Time of day (hours) of the start of month m's leader line: 10:40 less 8
-// minutes a month for January to June, 14:08 plus 8 minutes a month from July.
-double leaderTime(int month);
+// ------------------------------------------------------------ month leaders
 // End of month m's leader line, in pixels, beside the month's name.
 Point leaderEnd(int month, const C_DiagramMapping& mapping);
 // The month leader lines, in pixels: from the sun's place on month m's path at
-// leaderTime(m) to leaderEnd(m). A month whose sun is below the horizon then
-// has no leader: its line would leave the diagram.
+// SunPathLines::leaderTime(m) to leaderEnd(m). A month whose sun is below the
+// horizon then has no leader: its line would leave the diagram.
 std::vector<Polyline> leaderLines(const C_PVSite& site, const C_DiagramMapping& mapping);
 } // namespace FarMaskDiagram

@@ -8,6 +8,7 @@
 #include "model/pv/C_PVProject.h"
 #include "model/pv/FieldLayout.h"
 #include "platform/FileReplacement.h"
+#include "screens/results/charts/SunPathLines.h"
 #include "screens/results/report/ReportTextFit.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -22,6 +23,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -826,57 +828,43 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
         mask.add(x0 + static_cast<float>(entry.first + 180.0) * ax, y0 + static_cast<float>(entry.second) * ay);
     mask.stroke();
 
-    // The sun's place on month m's day at a legal time of day (hours of the
-    // site's own clock, as the production counts them): x, y and whether it is
-    // above the horizon.
-    struct Place
-    {
-        float x, y;
-        bool up;
+    // The sun's lines, in degrees, placed on the page (cm): the positions
+    // below the horizon are left out, each line is cut where it passes north.
+    const SunPathLines::BelowHorizon below = SunPathLines::BelowHorizon::LeftOut;
+    auto placeOf = [&](const SunPathLines::Point& sun) {
+        return std::make_pair(x0 + static_cast<float>(sun.first) * ax, y0 + static_cast<float>(sun.second) * ay);
     };
-    auto sunAt = [&](int month, double hours) {
-        const C_SunPositionElement sun = site.getSunPosAtLegalTime(month, hours);
-        const double el = sun.m_Elevation * Units::RAD_TO_DEG;
-        const double az = sun.m_Azimuth * Units::RAD_TO_DEG;
-        return Place{x0 + static_cast<float>(az) * ax, y0 + static_cast<float>(el) * ay, el >= 0.0};
+    auto strokePieces = [&](const std::vector<SunPathLines::Polyline>& pieces) {
+        for (const SunPathLines::Polyline& piece : pieces)
+        {
+            PolyLine line(page, k);
+            for (const SunPathLines::Point& sun : piece)
+            {
+                const std::pair<float, float> place = placeOf(sun);
+                line.add(place.first, place.second);
+            }
+            line.stroke();
+        }
     };
 
-    // Monthly sun paths, one sample every 10 minutes above the horizon.
+    // Monthly sun paths, one position every 10 minutes of the site's own
+    // clock, as the production counts hours.
     setSolid(page);
     HPDF_Page_SetLineWidth(page, 1.0f);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     for (int m = 0; m < 12; ++m)
-    {
-        PolyLine path(page, k);
-        for (int t = 0; t <= 1430; t += 10)
-        {
-            const Place place = sunAt(m, t / 60.0);
-            if (place.up)
-                path.add(place.x, place.y);
-        }
-        path.stroke();
-    }
+        strokePieces(SunPathLines::dayPath(site, m, below));
 
     // Hour lines: January to December and back to January; noon in red.
-    for (int t = 0; t <= 1380; t += 60)
+    for (int hour = 0; hour < 24; ++hour)
     {
         setDashed(page);
         HPDF_Page_SetLineWidth(page, 0.0f);
-        if (t == 720)
+        if (hour == 12)
             HPDF_Page_SetRGBStroke(page, 1.0f, 0.0f, 0.0f);
         else
             HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 1.0f);
-        PolyLine line(page, k);
-        for (int m = 0; m < 12; ++m)
-        {
-            const Place place = sunAt(m, t / 60.0);
-            if (place.up)
-                line.add(place.x, place.y);
-        }
-        const Place back = sunAt(0, t / 60.0);
-        if (back.up)
-            line.add(back.x, back.y);
-        line.stroke();
+        strokePieces(SunPathLines::hourLoopPath(site, hour, below));
     }
 
     // Month names, each joined by a leader line to the sun's place on its
@@ -887,35 +875,28 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
                                              "LABEL_APRIL",   "LABEL_MAY",      "LABEL_JUNE",
                                              "LABEL_JULY",    "LABEL_AUGUST",   "LABEL_SEPTEMBER",
                                              "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
-    setSolid(page);
-    for (int m = 0; m < 6; ++m)
-    {
-        const float ym = y0 + h / 2.0f + m * h / 24.0f;
-        const Place place = sunAt(m, 10.0 + 40.0 / 60.0 - m * 8.0 / 60.0);
-        if (!place.up)
-            continue;
+    // Month m's leader line, from the sun's place on its path at the leader's
+    // time to (endX, endY).
+    auto drawLeader = [&](int m, float endX, float endY) {
+        const SunPathLines::Point sun = SunPathLines::sunPosition(site, m, SunPathLines::leaderTime(m));
+        if (!(sun.second >= 0.0))
+            return;
+        const std::pair<float, float> place = placeOf(sun);
         HPDF_Page_SetLineWidth(page, 1.0f);
         HPDF_Page_SetRGBStroke(page, 0.0f, 0.8f, 0.0f);
-        HPDF_Page_MoveTo(page, place.x * k, place.y * k);
-        HPDF_Page_LineTo(page, (x0 + 2.0f) * k, ym * k);
+        HPDF_Page_MoveTo(page, place.first * k, place.second * k);
+        HPDF_Page_LineTo(page, endX * k, endY * k);
         HPDF_Page_Stroke(page);
-    }
+    };
+    setSolid(page);
+    for (int m = 0; m < 6; ++m)
+        drawLeader(m, x0 + 2.0f, y0 + h / 2.0f + m * h / 24.0f);
     HPDF_Page_SetLineWidth(page, 1.0f);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     for (int m = 0; m < 6; ++m)
         drawTextRightAligned(getString(MONTH_KEYS[m]), 0.3f, x0 + 1.8f, y0 + h / 2.0f + m * h / 24.0f - 0.1f, page);
     for (int m = 6; m < 12; ++m)
-    {
-        const float ym = y0 + h - m * h / 24.0f;
-        const Place place = sunAt(m, 14.0 + 8.0 / 60.0 + (m - 6) * 8.0 / 60.0);
-        if (!place.up)
-            continue;
-        HPDF_Page_SetLineWidth(page, 1.0f);
-        HPDF_Page_SetRGBStroke(page, 0.0f, 0.8f, 0.0f);
-        HPDF_Page_MoveTo(page, place.x * k, place.y * k);
-        HPDF_Page_LineTo(page, (x0 + w - 2.0f) * k, ym * k);
-        HPDF_Page_Stroke(page);
-    }
+        drawLeader(m, x0 + w - 2.0f, y0 + h - m * h / 24.0f);
     HPDF_Page_SetLineWidth(page, 1.0f);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     for (int m = 6; m < 12; ++m)

@@ -239,17 +239,39 @@ TEST_F(PVFieldsGroupIhm, InstallationsWithBatteriesHideThePageUntilALineIsPicked
         // A refresh keeps the picked field open while it is in the group ...
         m_Screen->updateWidgetsFromObject();
         expectPageShows(0);
-        // ... another group, or the group replaced by a project load, closes it
-        // until a line is picked again.
+        // ... another group closes it until a line is picked again ...
         std::unique_ptr<C_PVProject> previous = std::move(m_Project);
         open(1, c.typeId);
         EXPECT_EQ(c.pageShown, m_Screen->fieldPage().visible() != 0);
         pickLine(1);
         expectPageShows(0);
+        // ... and the group replaced by a project load shows its selected
+        // field, whatever the project's kind, through the refreshes after it.
+        list().deselect();
+        list().do_callback();
         m_Screen->refreshFields(&group());
-        EXPECT_EQ(c.pageShown, m_Screen->fieldPage().visible() != 0);
+        EXPECT_EQ(1, list().value());
+        expectPageShows(0);
         m_Screen->updateWidgetsFromObject();
-        EXPECT_EQ(c.pageShown, m_Screen->fieldPage().visible() != 0);
+        expectPageShows(0);
+    }
+}
+
+// A click on the selected line shows its field, the page open or not: in a
+// one-field project the page waits for it, its line already selected.
+TEST_F(PVFieldsGroupIhm, AClickOnTheSelectedLineShowsItsField)
+{
+    m_Window->show();
+    m_Window->wait_for_expose();
+    for (unsigned int typeId : {0u, 3u})
+    {
+        SCOPED_TRACE(typeId);
+        open(1, typeId);
+        ASSERT_EQ(1, list().value());
+        FltkTest::click(list(), list().x() + 20, list().y() + 10); // on the first line
+        EXPECT_EQ(1, list().value());
+        expectPageShows(0);
+        EXPECT_EQ(0, m_Host.calls);
     }
 }
 
@@ -278,20 +300,25 @@ TEST_F(PVFieldsGroupIhm, TypingTheNameOfTheOnlyFieldKeepsThePageOpen)
 
 TEST_F(PVFieldsGroupIhm, AnInstallationWithBatteriesRefusesASecondField)
 {
+    // The add button follows the project's kind: offered while another field
+    // is allowed, before and after the press.
     const struct
     {
         unsigned int typeId;
         unsigned int fields;
         bool refused;
-    } cases[] = {{0, 1, false}, {1, 1, false}, {2, 0, false}, {3, 0, false}, {2, 1, true}, {3, 1, true}};
+        bool offeredBefore, offeredAfter;
+    } cases[] = {{0, 1, false, true, true},  {1, 1, false, true, true}, {2, 0, false, true, false},
+                 {3, 0, false, true, false}, {2, 1, true, false, false}, {3, 1, true, false, false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.typeId) + " with " + std::to_string(c.fields));
         open(c.fields, c.typeId);
+        EXPECT_EQ(c.offeredBefore, m_Screen->addFieldButton().active() != 0);
         m_Dialogs.m_Choices.clear();
         press(m_Screen->addFieldButton());
         EXPECT_EQ(c.refused ? c.fields : c.fields + 1, group().getFieldsCount());
-        EXPECT_EQ(!c.refused, m_Screen->addFieldButton().active() != 0);
+        EXPECT_EQ(c.offeredAfter, m_Screen->addFieldButton().active() != 0);
         if (c.refused)
         {
             ASSERT_EQ(1u, m_Dialogs.m_Choices.size());

@@ -2,11 +2,13 @@
 // content the model refuses, leaves the open project exactly as it was, in the
 // model and on the screen (a save afterwards writes the same bytes as before),
 // and the message names the file. The shipped sample project is damaged one
-// byte at a time.
+// byte at a time. A project loaded shows its field on the fields page,
+// whatever its kind.
 
 #include "ProjectScreenTestSupport.h"
 #include "SampleProjectFile.h"
 
+#include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
 #include "model/pv/C_Battery.h"
@@ -108,6 +110,21 @@ protected:
         m_Dialogs.answerFile(path);
         m_Screen->m_FieldsGroupEditor->loadButton().do_callback();
         return path;
+    }
+
+    // A one-field project of a kind with batteries (type id 2 or 3), its
+    // field given four batteries, computed.
+    static std::unique_ptr<C_PVProject> projectWithBatteries(unsigned int typeId)
+    {
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+        project->setTypeId(typeId);
+        C_PVField& field = project->getPVFields().getField(0);
+        field.setBattery(TestSupport::gelBattery());
+        field.setSerialBatteriesCount(2);
+        field.setParallelBatteriesCount(2);
+        field.setBatteriesCount(4);
+        TestSupport::recomputeProject(*project);
+        return project;
     }
 
     // The sample project with the byte at position set to value.
@@ -307,15 +324,7 @@ TEST_F(ProjectLoad, AFieldGroupWithACodeItsTableLacksLeavesTheProjectAsItWas)
 TEST_F(ProjectLoad, AGroupOfTwoFieldsIsRefusedInAStandAloneProjectAndChangesNothing)
 {
     C_PVProjectIhm& screen = makeScreen();
-    std::unique_ptr<C_PVProject> standAlone = TestSupport::makeSampleProject(1);
-    standAlone->setTypeId(3);
-    C_PVField& field = standAlone->getPVFields().getField(0);
-    field.setBattery(TestSupport::gelBattery());
-    field.setSerialBatteriesCount(2);
-    field.setParallelBatteriesCount(2);
-    field.setBatteriesCount(4);
-    TestSupport::recomputeProject(*standAlone);
-    screen.project() = *standAlone;
+    screen.project() = *projectWithBatteries(3);
     screen.onAfterLoad();
     C_PVFieldsGroupIhm& groupPage = *screen.m_FieldsGroupEditor;
     const std::string before = savedBytes("before");
@@ -353,6 +362,60 @@ TEST_F(ProjectLoad, AGroupOfTwoFieldsIsRefusedInAStandAloneProjectAndChangesNoth
     EXPECT_EQ(screen.project().getPVFields().getField(0).getName(), oneField.getField(0).getName());
     screen.m_Tabs->value(screen.m_PVFieldsPage);
     screenshot("project-load-group-refused");
+}
+
+// Whatever the kind of the project loaded, the PV fields page shows the
+// loaded project's field: its panel, with its "Edit the field" button, and a
+// click on its line keeps it there. "Add a field" is offered where the kind
+// allows a second field. The project is loaded by the load command over a
+// grid-connected project of two fields.
+TEST_F(ProjectLoad, AProjectLoadedOfAnyKindShowsItsFieldOnTheFieldsPage)
+{
+    const struct
+    {
+        const char* kind;
+        unsigned int typeId;
+        bool addOffered;
+    } cases[] = {
+        {"stand-alone", 3, false},
+        {"grid-connected with battery backup", 2, false},
+        {"grid-connected", 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        C_PVProjectIhm& screen = openProject();
+        C_PVFieldsGroupIhm& page = *screen.m_FieldsGroupEditor;
+        screen.m_Tabs->value(screen.m_PVFieldsPage);
+        showWindow();
+
+        std::unique_ptr<C_PVProject> loaded =
+            c.typeId == 0 ? TestSupport::makeSampleProject(1) : projectWithBatteries(c.typeId);
+        loaded->setName(c.kind);
+        const std::string path = m_DataBase.file(std::string(c.kind) + ".orventa");
+        loaded->saveToBinaryFile(path);
+        loadWithTheCommand(path);
+        ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        ASSERT_EQ(screen.project().getTypeId(), c.typeId);
+        const C_PVField& field = screen.project().getPVFields().getField(0);
+        showWindow();
+
+        EXPECT_EQ(page.fieldsList().size(), 1);
+        EXPECT_EQ(page.fieldsList().value(), 1);
+        EXPECT_TRUE(page.fieldPage().visible_r());
+        EXPECT_EQ(page.fieldPage().getObject(), &field);
+        EXPECT_TRUE(page.fieldPage().editButton().visible_r());
+        EXPECT_EQ(page.addFieldButton().active() != 0, c.addOffered);
+        if (c.typeId == 3)
+            screenshot("project-load-stand-alone-fields-page");
+
+        Fl_Browser& list = page.fieldsList();
+        FltkTest::click(list, list.x() + 20, list.y() + 10); // on the first line
+        EXPECT_EQ(page.fieldsList().value(), 1);
+        EXPECT_TRUE(page.fieldPage().visible_r());
+        EXPECT_EQ(page.fieldPage().getObject(), &field);
+        EXPECT_FALSE(screen.project().hasChanged());
+    }
 }
 
 // A project loaded over another of as many fields shows its own figures on

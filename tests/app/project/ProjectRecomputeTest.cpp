@@ -202,7 +202,7 @@ TEST_F(ProjectRecompute, TypingTheNameOfTheOnlyFieldKeepsItsPageOpen)
     screen.m_Tabs->value(screen.m_PVFieldsPage);
     screen.m_Tabs->do_callback();
     C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
-    ASSERT_FALSE(fields.fieldPage().visible()); // shown once the user picks the field
+    ASSERT_TRUE(fields.fieldPage().visible()); // the loaded project's field
     fields.fieldsList().select(1);
     fields.fieldsList().do_callback();
     ASSERT_TRUE(fields.fieldPage().visible());

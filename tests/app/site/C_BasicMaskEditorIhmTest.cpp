@@ -14,6 +14,8 @@
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_PVSite.h"
 #include "screens/generic/C_MessageWindow.h"
+#include "screens/results/charts/RecordingChartPainter.h"
+#include "support/NorthCrossingSites.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -21,6 +23,7 @@
 #include <FL/Fl_Double_Window.H>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -598,6 +601,51 @@ TEST_F(BasicMaskEditorDrawingTest, DiagramShowsTheMaskTheSunPathsAndTheNearObsta
     EXPECT_TRUE(blackNearJuneNoon);
     // Outside the paths, high in the sky in the north: white.
     EXPECT_EQ(at(pixels, 10.0, 82.2), white);
+}
+
+// A site in the southern hemisphere and one in the tropics, whose sun passes
+// north (the diagram's left and right edges): every sun line is cut where it
+// passes north, so no drawn segment runs across more than half the diagram
+// (360 pixels), and every position is drawn: 144 a day for each month, 13 for
+// each hour's loop. The noon loop is cut once at every passage north of its
+// months' noon sun (from python3-ephem).
+TEST_F(BasicMaskEditorDrawingTest, SunPathsThatPassNorthAreCutAtTheDiagramsEdges)
+{
+    const Fl_Color black = 56, red = 88;
+    for (const TestSupport::NorthCrossingSite& where : TestSupport::northCrossingSites())
+    {
+        SCOPED_TRACE(where.name);
+        where.place(m_Site, m_Earth);
+        SceneTest::showAndDraw(*m_Window);
+        TestSupport::writeScreenshot(*m_Window, "BasicMaskEditor_" + where.name);
+        std::vector<RecordingChartPainter::Call> calls;
+        {
+            // One drawing of the window, recorded.
+            RecordingChartPainter painter;
+            m_Window->redraw();
+            Fl::flush();
+            calls = painter.calls();
+        }
+
+        Fl_Color colour = 0;
+        std::size_t dayPoints = 0, loopPoints = 0;
+        int noonPieces = 0;
+        for (const RecordingChartPainter::Call& call : calls)
+        {
+            if (call.kind == "color")
+                colour = static_cast<Fl_Color>(call.numbers[0]);
+            if (call.kind != "polyline")
+                continue;
+            (colour == black ? dayPoints : loopPoints) += call.points.size();
+            noonPieces += colour == red ? 1 : 0;
+            for (std::size_t i = 1; i < call.points.size(); ++i)
+                EXPECT_LE(std::abs(call.points[i].x - call.points[i - 1].x), 360)
+                    << "colour " << colour << " from x " << call.points[i - 1].x << " to " << call.points[i].x;
+        }
+        EXPECT_EQ(dayPoints, 12u * 144u);
+        EXPECT_EQ(loopPoints, 24u * 13u);
+        EXPECT_EQ(noonPieces, 1 + where.noonLoopCrossings());
+    }
 }
 
 TEST_F(BasicMaskEditorDrawingTest, ASiteBehindUniversalTimeKeepsItsLeadersAndNoonInTheSky)

@@ -22,6 +22,8 @@
 #include <vector>
 
 using namespace FarMaskDiagram;
+// The sun's positions and lines the diagram draws.
+using namespace SunPathLines;
 
 namespace
 {

@@ -69,6 +69,20 @@ inline void showAndWait(Fl_Window& window)
         Fl::check();
 }
 
+// A click of the left mouse button at (x, y) of its window, pressed and
+// released through the widget's own event handling.
+inline void click(Fl_Widget& widget, int x, int y)
+{
+    Fl::e_x = x;
+    Fl::e_y = y;
+    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+    Fl::e_state = FL_BUTTON1;
+    Fl::e_clicks = 0;
+    widget.handle(FL_PUSH);
+    Fl::e_state = 0;
+    widget.handle(FL_RELEASE);
+}
+
 // Lets FLTK draw and process pending events.
 inline void settle()
 {

@@ -15,6 +15,7 @@
 #include "screens/results/widgets/QuantityFormat.h"
 
 #include "PdfReader.h"
+#include "support/NorthCrossingSites.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -680,6 +681,47 @@ TEST_F(ReportTest, SunPathDiagramTellsTheSitesOwnTimeAndStaysInsideItsChart)
         }
         EXPECT_EQ(noonLines, 1) << where.offset;
         EXPECT_EQ(leaders, 12) << where.offset;
+    }
+}
+
+// A site in the southern hemisphere and one in the tropics, whose sun passes
+// north (azimuth +-180 on the chart): a day path or the noon loop that passes
+// north leaves the chart at one edge and comes back at the other, so it is
+// drawn as pieces, one stroke each, and no stroke runs across the chart. Each
+// month's path is cut once where the sun culminates north that day, the noon
+// loop once at every passage north of its months' noon sun (both from
+// python3-ephem).
+TEST_F(ReportTest, SunPathsThatPassNorthAreCutAtTheChartsEdges)
+{
+    for (const TestSupport::NorthCrossingSite& where : TestSupport::northCrossingSites())
+    {
+        SCOPED_TRACE(where.name);
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+        where.place(project->getPVSite(), *Geo::C_GeoPoint::m_pDefaultEarth);
+        TestSupport::recomputeProject(*project);
+        const std::string pdf = write(*project, where.name + ".pdf");
+        renderPages(pdf, "report-sun-paths-" + where.name);
+
+        unsigned int dayPieces = 0, noonPieces = 0;
+        for (const PathOp& path : pagePaths(pdf, 2))
+        {
+            const bool dayPath = isColour(path.strokeColour, 0, 0, 0) && path.lineWidth == 1.0 && !path.dashed;
+            const bool hourLine = path.dashed && (isColour(path.strokeColour, 1, 0, 0) || isColour(path.strokeColour, 0, 0, 1));
+            if (!dayPath && !hourLine)
+                continue;
+            dayPieces += dayPath ? 1 : 0;
+            noonPieces += isColour(path.strokeColour, 1, 0, 0) ? 1 : 0;
+            // Half the chart's width: 180 degrees of azimuth, 8.5 cm.
+            for (std::size_t i = 1; i < path.points.size(); ++i)
+                EXPECT_LE(std::fabs(path.points[i].first - path.points[i - 1].first) / K, 8.5)
+                    << (dayPath ? "day path" : "hour line") << " from " << path.points[i - 1].first / K << " cm to "
+                    << path.points[i].first / K << " cm";
+        }
+        unsigned int expectedDayPieces = 0;
+        for (bool north : where.culminatesNorth)
+            expectedDayPieces += north ? 2 : 1;
+        EXPECT_EQ(dayPieces, expectedDayPieces);
+        EXPECT_EQ(noonPieces, 1u + where.noonLoopCrossings());
     }
 }
 
