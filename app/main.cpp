@@ -10,6 +10,7 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/mtiostream.h"
 #include "foundation/widgets/CustomLabels.h"
+#include "foundation/widgets/ProgramFonts.h"
 #include "geodesy/C_Earth.h"
 #include "platform/Platform.h"
 #include "screens/editors/dataserver/BundleInstallation.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
 {
     po::options_description description("Allowed options");
     Platform::setFloatingPointDefaults();
+    // Before any window, the message window of an early failure included.
+    init_program_fonts();
     // What the preferences cannot do on their own (an unreadable file kept
     // aside) is told in the program's message window. Their messages carry
     // paths as the file system gives them.

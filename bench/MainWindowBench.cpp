@@ -9,6 +9,7 @@
 #include "app/project/C_ProjectMainWindow.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/widgets/CustomLabels.h"
+#include "foundation/widgets/ProgramFonts.h"
 #include "geodesy/C_Earth.h"
 #include "platform/Platform.h"
 #include "screens/generic/C_UserDialogs.h"
@@ -95,6 +96,7 @@ void BM_LoadAndRecomputeSampleProject(benchmark::State& state)
 {
     BenchSupport::prepareLanguage();
     init_custom_labels();
+    init_program_fonts();
     switchSplashOff();
     const std::string sample = sampleProjectFile();
     if (sample.empty())

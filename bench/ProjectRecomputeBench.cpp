@@ -12,6 +12,7 @@
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/widgets/CustomLabels.h"
+#include "foundation/widgets/ProgramFonts.h"
 #include "geodesy/C_Earth.h"
 #include "support/ProjectSamples.h"
 
@@ -36,6 +37,7 @@ public:
     {
         BenchSupport::prepareLanguage();
         init_custom_labels();
+        init_program_fonts();
         fs::create_directories(m_DataBase);
         C_OrventaPreferences::setUserDataBasePath(m_DataBase.string());
         C_OrventaPreferences::setShowSplashScreenOnStartup(false);

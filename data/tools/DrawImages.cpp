@@ -6,6 +6,7 @@
 // Drawn with FLTK into an off-screen pixmap (needs an X display: the script
 // runs it under xvfb-run), read back and written as PNG or JPEG.
 
+#include "foundation/widgets/ProgramFonts.h"
 #include "support/Screenshot.h"
 #include "support/TestJpeg.h"
 
@@ -287,6 +288,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
+    // The logos' texts in the faces the program draws with.
+    init_program_fonts();
     Fl::visual(FL_RGB);
     Fl_Window window(10, 10);
     window.show();

@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 g++ -std=c++17 -O1 -I"$root/tests" -I"$root" \
   "$root/data/tools/DrawImages.cpp" "$root/tests/support/Screenshot.cpp" "$root/tests/support/TestJpeg.cpp" \
-  -DORVENTA_SCREENSHOT_DIR="\"$work\"" \
-  $(fltk-config --ldflags) -lboost_filesystem -lz -ljpeg -o "$work/DrawImages"
+  "$root/tests/support/DocsPictures.cpp" "$root/foundation/widgets/ProgramFonts.cpp" \
+  -DORVENTA_SCREENSHOT_DIR="\"$work\"" -DORVENTA_SOURCE_DIR="\"$root\"" \
+  $(fltk-config --use-images --ldflags) -lgtest -lpthread -lboost_filesystem -lz -ljpeg -o "$work/DrawImages"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/DrawImages" "$root/data/Images"

@@ -9,16 +9,19 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace
 {
-// The lines of docs-pictures.txt: suite picture, committed copy (both file names).
-std::vector<std::pair<std::string, std::string>> docsPictures()
+// The lines of docs-pictures.txt: suite picture, committed copy (both file
+// names). A list that cannot be read to its end, or names no picture, is an
+// error: the check would pass on nothing.
+std::vector<std::pair<std::string, std::string>> docsPictures(const std::string& listFile)
 {
     std::vector<std::pair<std::string, std::string>> pictures;
-    std::ifstream list(std::string(ORVENTA_SOURCE_DIR) + "/scripts/images/docs-pictures.txt");
+    std::ifstream list(listFile);
     std::string line;
     while (std::getline(list, line))
     {
@@ -28,6 +31,11 @@ std::vector<std::pair<std::string, std::string>> docsPictures()
             continue;
         pictures.emplace_back(shot, committed);
     }
+    if (list.bad() || !list.eof())
+        throw std::runtime_error("Cannot read the list of the README's and the manual's pictures " + listFile);
+    if (pictures.empty())
+        throw std::runtime_error("The list of the README's and the manual's pictures " + listFile +
+                                 " names no picture (a suite picture and its committed copy on each line)");
     return pictures;
 }
 
@@ -70,9 +78,21 @@ long differingPixels(const std::string& one, const std::string& other)
 
 namespace TestSupport
 {
-void expectDocsPicturesCurrent(const std::string& name)
+const std::string DOCS_PICTURES_LIST = std::string(ORVENTA_SOURCE_DIR) + "/scripts/images/docs-pictures.txt";
+
+void expectDocsPicturesCurrent(const std::string& name, const std::string& list)
 {
-    for (const auto& picture : docsPictures())
+    std::vector<std::pair<std::string, std::string>> pictures;
+    try
+    {
+        pictures = docsPictures(list);
+    }
+    catch (const std::runtime_error& e)
+    {
+        ADD_FAILURE() << e.what();
+        return;
+    }
+    for (const auto& picture : pictures)
     {
         if (!comesFrom(picture.first, name))
             continue;

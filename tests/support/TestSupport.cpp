@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "foundation/I_StringsLocalizer.h"
+#include "foundation/widgets/ProgramFonts.h"
 
 #include <boost/filesystem.hpp>
 
@@ -47,6 +48,14 @@ struct PrivateHome
     }
 };
 const PrivateHome privateHome;
+
+// Every test process draws with the fonts the program names at start-up, so
+// that its pictures and text measures are those of the program on any machine.
+struct ProgramFonts
+{
+    ProgramFonts() { init_program_fonts(); }
+};
+const ProgramFonts programFonts;
 } // namespace
 
 namespace TestSupport
