@@ -209,8 +209,9 @@ public:
     template <class PlaneTables>
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
-    // Throws C_ImplausibleValue when a count of the field is below 0 or the
-    // tracking type is none of the types (a load checks what it read; the
+    // Throws C_ImplausibleValue when a count of the field is below 0, the
+    // module counts or the yearly ageing lie outside their ranges
+    // (catalogue/ValueRanges.h), or the tracking type is none of the types (a load checks what it read; the
     // file's numbers are finite already).
     void checkLoadedValues() const;
 

@@ -371,9 +371,10 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     EXPECT_EQ(3, field().getInvertersCount());
     EXPECT_EQ(1, m_OwnerCalls);
 
-    // Typed counts are truncated toward zero; nonsense leaves the count.
+    // Typed counts are truncated toward zero; a count below 0 or beyond the
+    // range of a count of modules is refused and leaves the count, unnotified.
     struct Row { double typed; int strings; };
-    const Row rows[] = {{3.9, 3}, {-2.5, -2}, {1e15, -2}, {4.0, 4}};
+    const Row rows[] = {{3.9, 3}, {-2.5, 3}, {1e15, 3}, {4.0, 4}};
     for (const Row& row : rows)
     {
         m_Window.parallelModulesInput().value(row.typed);
@@ -386,7 +387,7 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     m_Window.cableLengthSlider().do_callback();
     EXPECT_EQ(25.0, field().getFieldToInverterCableLength());
     EXPECT_DOUBLE_EQ(field().getCableLosses(), m_Window.cableLossesOutput().getValue());
-    EXPECT_EQ(5, m_OwnerCalls);
+    EXPECT_EQ(3, m_OwnerCalls);
 }
 
 TEST_F(PVField2Ihm, OptimalInverterCount)
