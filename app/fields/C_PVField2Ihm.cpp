@@ -726,8 +726,11 @@ void C_PVField2Ihm::onValueChanged()
 
 void C_PVField2Ihm::showFieldAsHeld()
 {
-    // A refused value: the inputs show the field as it stayed.
+    // A refused value: the inputs show the field as it stayed. A manual
+    // ageing is not shown again by the refresh: a refused one is here.
     UserDialogs::runCommand([this] { updateWidgetsFromObject(); });
+    if (!ValueRanges::YEARLY_AGEING.contains(m_AgingInput->value() * 0.01))
+        m_AgingInput->value(m_Object->getPerYearModulePerformanceDecreaseCoefficient() * 100.0);
 }
 
 void C_PVField2Ihm::onNameChanged()
