@@ -44,6 +44,40 @@ void checkRangeOrNotGiven(const std::string& what, double value, double low, dou
                                 format(NOT_GIVEN) + ": not given");
 }
 
+namespace
+{
+std::string rangeText(const C_ValueRange& range)
+{
+    if (range.m_LowExcluded)
+        return "must be greater than " + format(range.m_Low) + " and at most " + format(range.m_High);
+    return "must lie between " + format(range.m_Low) + " and " + format(range.m_High);
+}
+} // namespace
+
+void checkIn(const std::string& what, double value, const C_ValueRange& range)
+{
+    if (!range.contains(value))
+        refuse(what, value, rangeText(range));
+}
+
+void checkInOrNotGiven(const std::string& what, double value, const C_ValueRange& range)
+{
+    if (value != NOT_GIVEN && !range.contains(value))
+        refuse(what, value, rangeText(range) + ", or be " + format(NOT_GIVEN) + ": not given");
+}
+
+void checkEachIn(const std::string& owner, std::initializer_list<C_LoadedItem> items)
+{
+    for (const C_LoadedItem& item : items)
+        checkIn("the " + owner + "'s " + item.m_Name, item.m_Value, item.m_Range);
+}
+
+void checkEachInOrNotGiven(const std::string& owner, std::initializer_list<C_LoadedItem> items)
+{
+    for (const C_LoadedItem& item : items)
+        checkInOrNotGiven("the " + owner + "'s " + item.m_Name, item.m_Value, item.m_Range);
+}
+
 void checkAtLeast(const std::string& what, double value, double low)
 {
     if (!(value >= low && std::isfinite(value)))
@@ -60,6 +94,12 @@ void checkMonthly(const std::string& what, const std::vector<double>& values, do
 {
     for (std::size_t m = 0; m < values.size(); ++m)
         checkRange(what + " of month " + std::to_string(m + 1), values[m], low, high);
+}
+
+void checkMonthly(const std::string& what, const std::vector<double>& values, const C_ValueRange& range)
+{
+    for (std::size_t m = 0; m < values.size(); ++m)
+        checkIn(what + " of month " + std::to_string(m + 1), values[m], range);
 }
 
 void checkLatitude(const std::string& what, double latitudeRad)

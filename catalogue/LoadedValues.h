@@ -5,9 +5,11 @@
 // refuse it from a screen. The loads read into a fresh object, so a refused
 // value leaves the target as it was.
 
+#include "catalogue/ValueRanges.h"
 #include "foundation/C_ImplausibleValue.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,28 @@ constexpr double NOT_GIVEN = -1.0;
 bool inRangeOrNotGiven(double value, double low, double high);
 // checkRange for a catalogue value that may be NOT_GIVEN.
 void checkRangeOrNotGiven(const std::string& what, double value, double low, double high);
+// Refuse value unless the range holds it.
+void checkIn(const std::string& what, double value, const C_ValueRange& range);
+// checkIn for a catalogue value that may be NOT_GIVEN.
+void checkInOrNotGiven(const std::string& what, double value, const C_ValueRange& range);
+// A value read from a file with the name the messages give it and its range.
+struct C_LoadedItem
+{
+    const char* m_Name;
+    double m_Value;
+    C_ValueRange m_Range;
+};
+// checkIn for each item, named "the <owner>'s <name>".
+void checkEachIn(const std::string& owner, std::initializer_list<C_LoadedItem> items);
+// checkInOrNotGiven for each item, named "the <owner>'s <name>".
+void checkEachInOrNotGiven(const std::string& owner, std::initializer_list<C_LoadedItem> items);
 // Refuse value unless it is finite and value >= low.
 void checkAtLeast(const std::string& what, double value, double low);
 // Refuse value unless it is finite.
 void checkFinite(const std::string& what, double value);
 // checkRange for every value of a monthly series; the message names the month (from 1).
 void checkMonthly(const std::string& what, const std::vector<double>& values, double low, double high);
+void checkMonthly(const std::string& what, const std::vector<double>& values, const C_ValueRange& range);
 
 // Latitude and longitude in radians as C_GeoPoint holds them, altitude in
 // metres: the surface of the Earth and what lies just above or below it.

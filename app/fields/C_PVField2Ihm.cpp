@@ -13,6 +13,7 @@
 #include "screens/editors/C_RegulatorSelectorIhm.h"
 #include "screens/generic/ChoiceTexts.h"
 #include "screens/generic/ImageButtons.h"
+#include "screens/generic/TypedRanges.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
@@ -244,6 +245,8 @@ void C_PVField2Ihm::buildBasicPage()
     m_ParallelModulesInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_PARALLEL_MODULES), INPUT_WIDTH, ROW_HEIGHT);
     m_ParallelModulesInput->align(FL_ALIGN_LEFT);
     m_ParallelModulesInput->when(FL_WHEN_CHANGED);
+    for (Fl_Value_Input* count : {m_SerialModulesInput, m_ParallelModulesInput})
+        TypedRanges::give(*count, ValueRanges::MODULES_COUNT);
 
     m_InvertersSlider = makeSlider(ROW_INVERTERS, 1.0, 200.0, 1.0, FL_WHEN_RELEASE);
     m_ComputeInvertersButton = makeSideButton(ROW_INVERTERS);
@@ -256,7 +259,7 @@ void C_PVField2Ihm::buildBasicPage()
     // A narrower input leaves room for the check button and the warning.
     m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH - 20, ROW_HEIGHT);
     m_AgingInput->align(FL_ALIGN_LEFT);
-    m_AgingInput->bounds(0.0, 35.0);
+    TypedRanges::give(*m_AgingInput, ValueRanges::YEARLY_AGEING, 100.0);
     m_AgingInput->precision(2);
     m_AgingInput->when(FL_WHEN_CHANGED);
     m_AgingAutoButton = makeCheckButton(ROW_AGING);
@@ -582,6 +585,11 @@ void C_PVField2Ihm::updateObjectFromWidgets()
     if (p == nullptr)
         return;
     const bool inverters = ProjectTypeRules::usesInverters(*p);
+    // A typed value outside its range is refused before anything is written.
+    TypedRanges::checked(*m_SerialModulesInput, ValueRanges::MODULES_COUNT);
+    TypedRanges::checked(*m_ParallelModulesInput, ValueRanges::MODULES_COUNT);
+    if (m_AgingAutoButton->value() == 0)
+        TypedRanges::checked(*m_AgingInput, ValueRanges::YEARLY_AGEING, 100.0);
 
     // The one value the field may refuse comes first: a refused tilt leaves
     // the field as it was.
@@ -702,17 +710,30 @@ void C_PVField2Ihm::notifyOwner()
 void C_PVField2Ihm::onAngleChanged()
 {
     // A refused angle is named; the sliders then show the field's own again.
-    UserDialogs::runCommand([this] { updateObjectFromWidgets(); });
-    UserDialogs::runCommand([this] { updateWidgetsFromObject(); });
+    if (!UserDialogs::runCommand([this] {
+            updateObjectFromWidgets();
+            updateWidgetsFromObject();
+        }))
+        showFieldAsHeld();
 }
 
 void C_PVField2Ihm::onValueChanged()
 {
-    UserDialogs::runCommand([this] {
-        updateObjectFromWidgets();
-        updateWidgetsFromObject();
-        notifyOwner();
-    });
+    if (!UserDialogs::runCommand([this] {
+            updateObjectFromWidgets();
+            updateWidgetsFromObject();
+            notifyOwner();
+        }))
+        showFieldAsHeld();
+}
+
+void C_PVField2Ihm::showFieldAsHeld()
+{
+    // A refused value: the inputs show the field as it stayed. A manual
+    // ageing is not shown again by the refresh: a refused one is here.
+    UserDialogs::runCommand([this] { updateWidgetsFromObject(); });
+    if (!ValueRanges::YEARLY_AGEING.contains(m_AgingInput->value() * 0.01))
+        m_AgingInput->value(m_Object->getPerYearModulePerformanceDecreaseCoefficient() * 100.0);
 }
 
 void C_PVField2Ihm::onNameChanged()

@@ -69,6 +69,8 @@ public:
 
     // Callbacks.
     void onAngleChanged();
+    // After a refused edit, the inputs show the field as it stayed.
+    void showFieldAsHeld();
     void onValueChanged();
     void onNameChanged();
     void onAgingChanged();

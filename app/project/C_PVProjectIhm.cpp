@@ -19,6 +19,7 @@
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 #include "screens/generic/ChoiceTexts.h"
+#include "screens/generic/TypedRanges.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/report/C_PDF_Generator.h"
 
@@ -285,6 +286,35 @@ Widget<Fl_Value_Input>* C_PVProjectIhm::makeValueInput(int x, int y)
     return input;
 }
 
+void C_PVProjectIhm::giveRanges()
+{
+    using namespace ValueRanges;
+    m_RangedFields = {
+        {m_InputVoltageInput, VOLTAGE, [](C_PVProject& p) { return p.getInputVoltage(); }},
+        {m_OutputVoltageInput, OUTPUT_VOLTAGE, [](C_PVProject& p) { return p.getOutputVoltage(); }},
+        {m_AutonomyInput, AUTONOMY_DAYS, [](C_PVProject& p) { return p.getNoSunAutonomy(); }},
+        {m_MeteoUncertaintyInput, PERCENT, [](C_PVProject& p) { return p.getMeteoUncertainty(); }},
+        {m_ModulesDirtInput, PERCENT, [](C_PVProject& p) { return p.getModulesDirt(); }},
+        {m_ModulesOldingInput, PERCENT, [](C_PVProject& p) { return p.getModulesOlding(); }},
+        {m_CharacteristicsSpreadingInput, PERCENT, [](C_PVProject& p) { return p.getCaracteristicsSpreading(); }},
+    };
+    for (const C_RangedField& field : m_RangedFields)
+        TypedRanges::give(*field.m_Input, field.m_Range);
+}
+
+void C_PVProjectIhm::checkRangedFields() const
+{
+    for (const C_RangedField& field : m_RangedFields)
+        TypedRanges::checked(*field.m_Input, field.m_Range);
+}
+
+void C_PVProjectIhm::showRefusedFieldsAsHeld()
+{
+    for (const C_RangedField& field : m_RangedFields)
+        if (!field.m_Range.contains(field.m_Input->value()))
+            field.m_Input->value(field.m_Held(*m_Object));
+}
+
 void C_PVProjectIhm::buildProjectPage()
 {
     m_ProjectPage->begin();
@@ -313,6 +343,8 @@ void C_PVProjectIhm::buildProjectPage()
     m_ModulesOldingInput = makeValueInput(RIGHT_COLUMN_X, 190);
     m_ModulesOldingInput->hide();
     m_CharacteristicsSpreadingInput = makeValueInput(RIGHT_COLUMN_X, 190);
+
+    giveRanges();
 
     m_ClientNameInput = makeTextInput<Widget<Fl_Input>>(270, ROW_H);
     setCallBack(m_ClientNameInput, &C_PVProjectIhm::applyProjectPage);
@@ -429,8 +461,7 @@ void C_PVProjectIhm::applyProjectPage()
         writeProjectPage();
     });
     // A refused value is shown as the project holds it.
-    if (!(m_OutputVoltageInput->value() > 0.0))
-        m_OutputVoltageInput->value(m_Object->getOutputVoltage());
+    showRefusedFieldsAsHeld();
     if (!m_UpdatingWidgets)
         tellProjectChanged();
 }
@@ -438,10 +469,12 @@ void C_PVProjectIhm::applyProjectPage()
 void C_PVProjectIhm::writeProjectPage()
 {
     C_PVProject& project = *m_Object;
-    // The one value the project refuses is checked before anything is written.
+    // The values the project refuses, and those outside their ranges, are
+    // checked before anything is written.
     const double outputVoltage = m_OutputVoltageInput->value();
     if (!(outputVoltage > 0.0 && std::isfinite(outputVoltage)))
         project.setOutputVoltage(outputVoltage); // throws with the project's own message
+    checkRangedFields();
 
     project.setName(m_ProjectNameInput->getValue());
     project.setTypeId(chosenTypeId());
@@ -522,7 +555,8 @@ void C_PVProjectIhm::updateObjectFromWidgets()
 {
     C_PVProject& project = *m_Object;
     const double outputVoltage = m_OutputVoltageInput->value();
-    project.setOutputVoltage(outputVoltage); // refused before anything is written
+    checkRangedFields(); // a value outside its range is refused before anything is written
+    project.setOutputVoltage(outputVoltage);
     project.setName(m_ProjectNameInput->getValue());
     // A type the rules refuse with the group's fields is never written: the
     // project, and so its file, keeps its own.

@@ -23,6 +23,7 @@
 // one asks first whether to save the changes, and so does the main window
 // before it closes.
 
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVProject.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
@@ -236,6 +237,22 @@ private:
     // Restores the default cursor, hides the overlay (splash, About or
     // preferences) and shows the command buttons and the tab set again.
     void closeOverlay(Fl_Widget* overlay);
+
+    // The project page's value fields with the range of their quantity and
+    // the project's value they show.
+    struct C_RangedField
+    {
+        Widget<Fl_Value_Input>* m_Input;
+        C_ValueRange m_Range;
+        double (*m_Held)(C_PVProject&);
+    };
+    std::vector<C_RangedField> m_RangedFields;
+    void giveRanges();
+    // Throws C_ZarkelException naming the first field whose value lies
+    // outside its range, before anything is written.
+    void checkRangedFields() const;
+    // A field left outside its range shows the project's value again.
+    void showRefusedFieldsAsHeld();
 
     C_PDF_Generator* m_PDFGenerator;
     std::vector<Fl_PNG_Image*> m_Images;

@@ -82,6 +82,12 @@ void C_Battery::checkLoadedValues() const
         {std::string("the ") + MONTHLY_SELF_LOSSES + " m_MonthlySelfLosses", m_MonthlySelfLosses}};
     for (const auto& fraction : fractions)
         LoadedValues::checkRangeOrNotGiven(fraction.first, fraction.second, 0.0, 1.0);
+    using namespace ValueRanges;
+    LoadedValues::checkEachInOrNotGiven(
+        "battery", {{"voltage per element m_TensionPerElement", m_TensionPerElement, VOLTAGE},
+                    {"capacity per element m_CapacityPerElement", m_CapacityPerElement, CAPACITY_AH},
+                    {"installation cost per volume m_VolumicInstallationCost", m_VolumicInstallationCost, MONEY},
+                    {"number of cycles m_NumberOfCycles", m_NumberOfCycles, CYCLES}});
 }
 
 bool C_Battery::operator==(const C_Battery& other) const

@@ -61,7 +61,8 @@ public:
 
 private:
     // The setters' checks on what a load read: throws C_ImplausibleValue for
-    // a fraction outside 0 to 1.
+    // a fraction outside 0 to 1 and for a value outside its range
+    // (catalogue/ValueRanges.h); -1, "not given", is taken.
     void checkLoadedValues() const;
 
     double m_TensionPerElement;

@@ -60,7 +60,26 @@ void C_EconomicParameters::checkLoadedValues() const
     if (!(m_TauxInflation > -1.0 && std::isfinite(m_TauxInflation)))
         throw C_ImplausibleValue("the inflation rate m_TauxInflation = " + LoadedValues::format(m_TauxInflation) +
                                  " (must be greater than -1, i.e. -100 %)");
-    LoadedValues::checkAtLeast("the depreciation period m_DureeAmortissment", m_DureeAmortissment, 1.0);
+    using namespace ValueRanges;
+    LoadedValues::checkEachIn("economics", {
+        {"depreciation period m_DureeAmortissment", m_DureeAmortissment, STUDY_YEARS},
+        {"VAT rate m_TauxTVA", m_TauxTVA, PERCENT},
+        {"operation and maintenance coefficient m_CoefficientMCO", m_CoefficientMCO, PERCENT},
+        {"subsidy m_AideRegion", m_AideRegion, MONEY},
+        {"subsidy m_AideDepartement", m_AideDepartement, MONEY},
+        {"subsidy m_AideADEME", m_AideADEME, MONEY},
+        {"subsidy m_AideUE", m_AideUE, MONEY},
+        {"price m_PrixAchatAC", m_PrixAchatAC, ENERGY_PRICE},
+        {"price m_PrixAchatACHC", m_PrixAchatACHC, ENERGY_PRICE},
+        {"price m_PrixAchatDC", m_PrixAchatDC, ENERGY_PRICE},
+        {"price m_PrixVenteAC", m_PrixVenteAC, ENERGY_PRICE},
+        {"price m_PrixVenteDC", m_PrixVenteDC, ENERGY_PRICE},
+        {"cost m_CablesCost", m_CablesCost, MONEY},
+        {"cost m_ElectricBoxCost", m_ElectricBoxCost, MONEY},
+        {"cost m_ElectricProtectionsCost", m_ElectricProtectionsCost, MONEY},
+        {"cost m_StructureCost", m_StructureCost, MONEY},
+        {"cost m_InstallationCost", m_InstallationCost, MONEY},
+        {"cost m_OtherCosts", m_OtherCosts, MONEY}});
     LoadedValues::checkAtLeast("the loan amount m_MontantEmprunt", m_MontantEmprunt, 0.0);
 }
 

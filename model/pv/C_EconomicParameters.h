@@ -211,8 +211,9 @@ private:
     // and C_ImplausibleValue for a class that is neither full rate nor off-peak.
     static void checkHourRates(const std::vector<unsigned int>& hourRates);
     // The setters' checks on what a load read: throws C_ImplausibleValue for
-    // an inflation rate of -100 % or less, a depreciation period below 1 year
-    // or a negative loan.
+    // an inflation rate of -100 % or less, a negative loan, and for a
+    // depreciation period, a rate, a price, a subsidy or a cost outside its
+    // range (catalogue/ValueRanges.h).
     void checkLoadedValues() const;
     // Sum of the tariff classes of the day, as a whole number of hours.
     int offPeakHoursPerDay() const;

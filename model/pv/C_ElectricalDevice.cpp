@@ -1,5 +1,12 @@
 #include "model/pv/C_ElectricalDevice.h"
 
+#include "catalogue/LoadedValues.h"
+
+void C_ElectricalDevice::checkLoadedValues() const
+{
+    LoadedValues::checkIn("the device's power m_MaxPower", m_MaxPower, ValueRanges::DEVICE_POWER);
+}
+
 template <> std::string C_GenericDatabaseObject<C_ElectricalDevice>::ms_CollectionName = "Devices";
 template <> std::string C_GenericDatabaseObject<C_ElectricalDevice>::ms_FileExtension = ".device.xml";
 template <> std::string C_GenericDatabaseObject<C_ElectricalDevice>::ms_BundleFileExtension = ".devices.bundle";

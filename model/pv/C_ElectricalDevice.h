@@ -42,8 +42,14 @@ public:
                            boost::serialization::base_object<C_GenericDatabaseObject<C_ElectricalDevice>>(*this));
         archive & make_nvp("m_Comment", m_Comment);
         archive & make_nvp("m_MaxPower", m_MaxPower);
+        if (Archive::is_loading::value)
+            checkLoadedValues();
         archive & make_nvp("m_UsageProfile", m_UsageProfile);
     }
+
+    // Throws C_ImplausibleValue for a power outside its range
+    // (catalogue/ValueRanges.h): a negative power gave negative needs.
+    void checkLoadedValues() const;
 
 private:
     std::string m_Comment;

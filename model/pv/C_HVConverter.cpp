@@ -2,6 +2,8 @@
 
 #include "model/pv/C_CSVRecord.h"
 
+#include "catalogue/LoadedValues.h"
+
 template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_CollectionName = "HVConverters";
 template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_FileExtension = ".hvconverter.xml";
 template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_BundleFileExtension = ".hvconverters.bundle";
@@ -66,4 +68,19 @@ void C_HVConverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int recor
     m_InstallationCost = cells.number(13);
     m_WebSite = cells.text(14);
     m_ManufacturerId = getManufacturerIdFromName(cells.text(16));
+}
+
+void C_HVConverter::checkLoadedValues() const
+{
+    using namespace ValueRanges;
+    LoadedValues::checkEachInOrNotGiven(
+        "HV converter",
+        {{"nominal power m_NominalPower", m_NominalPower, POWER},
+         {"primary voltage m_PrimaryVoltage", m_PrimaryVoltage, VOLTAGE},
+         {"secondary voltage m_SecondaryVoltage", m_SecondaryVoltage, GRID_VOLTAGE},
+         {"primary voltage variation m_MaxPrimaryVoltageVariation", m_MaxPrimaryVoltageVariation, PERCENT},
+         {"efficiency m_Efficiency", m_Efficiency, PERCENT},
+         {"open-circuit losses m_OpenLoopLosses", m_OpenLoopLosses, POWER},
+         {"short-circuit losses m_CloseLoopLosses", m_CloseLoopLosses, POWER},
+         {"impedance m_Impedance", m_Impedance, PERCENT}});
 }

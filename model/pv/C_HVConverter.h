@@ -58,7 +58,13 @@ public:
         archive & make_nvp("m_OpenLoopLosses", m_OpenLoopLosses);
         archive & make_nvp("m_CloseLoopLosses", m_CloseLoopLosses);
         archive & make_nvp("m_Impedance", m_Impedance);
+        if (Archive::is_loading::value)
+            checkLoadedValues();
     }
+
+    // Throws C_ImplausibleValue for a value outside its range
+    // (catalogue/ValueRanges.h); -1, "not given", is taken.
+    void checkLoadedValues() const;
 
 private:
     double m_NominalPower;

@@ -2,6 +2,8 @@
 
 #include "model/pv/C_CSVRecord.h"
 
+#include "catalogue/LoadedValues.h"
+
 #include <cmath>
 #include <utility>
 
@@ -165,4 +167,19 @@ void C_Inverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_NominalInputVoltage = cells.number(18);
     m_WebSite = cells.text(19);
     m_ManufacturerId = getManufacturerIdFromName(cells.text(21));
+}
+
+void C_Inverter::checkLoadedValues() const
+{
+    using namespace ValueRanges;
+    LoadedValues::checkEachInOrNotGiven(
+        "inverter", {{"nominal power m_NominalPower", m_NominalPower, INVERTER_POWER},
+                     {"maximal power m_MaximalPower", m_MaximalPower, INVERTER_POWER},
+                     {"minimum input voltage m_MinimumInputVoltage", m_MinimumInputVoltage, VOLTAGE},
+                     {"maximum input voltage m_MaximumInputVoltage", m_MaximumInputVoltage, VOLTAGE},
+                     {"nominal input voltage m_NominalInputVoltage", m_NominalInputVoltage, VOLTAGE},
+                     {"maximum input current m_MaximumInputCurrent", m_MaximumInputCurrent, CURRENT},
+                     {"input connectors m_NumberOfEntryConnectors", m_NumberOfEntryConnectors, CONNECTORS},
+                     {"maximum efficiency m_MaximumEfficiency", m_MaximumEfficiency, PERCENT},
+                     {"European efficiency m_EuropeanEfficiency", m_EuropeanEfficiency, PERCENT}});
 }

@@ -75,8 +75,14 @@ public:
         archive & make_nvp("m_EuropeanEfficiency", m_EuropeanEfficiency);
         archive & make_nvp("m_HaveTensionConverter", m_HaveTensionConverter);
         archive & make_nvp("m_ProtectionType", m_ProtectionType);
+        if (Archive::is_loading::value)
+            checkLoadedValues();
         computeLossCoefficients();
     }
+
+    // Throws C_ImplausibleValue for a value outside its range
+    // (catalogue/ValueRanges.h); -1, "not given", is taken.
+    void checkLoadedValues() const;
 
 private:
     // The loss coefficients follow the maximum efficiency.

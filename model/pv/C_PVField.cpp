@@ -57,6 +57,12 @@ void C_PVField::checkLoadedValues() const
         {"m_ParallelBatteriesCount", m_ParallelBatteriesCount}};
     for (const auto& count : counts)
         checkAtLeast(std::string("the field's ") + count.first, count.second, 0.0);
+    checkEachIn("field", {{"modules in series m_SerialModulesCount", static_cast<double>(m_SerialModulesCount),
+                           ValueRanges::MODULES_COUNT},
+                          {"strings in parallel m_ParallelModulesCount", static_cast<double>(m_ParallelModulesCount),
+                           ValueRanges::MODULES_COUNT},
+                          {"yearly ageing m_PerYearModulePerformanceDecreaseCoefficient",
+                           m_PerYearModulePerformanceDecreaseCoefficient, ValueRanges::FRACTION}});
     if (m_TrackingType != NO_TRACKING_CHOSEN)
         checkCode("the field's tracking type m_TrackingType", m_TrackingType, TRACKING_TYPES_COUNT, "tracking types");
     if (!isFixedPlaneTilt(m_Inclinaison))

@@ -213,8 +213,10 @@ public:
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
     // Throws C_ImplausibleValue when a count of the field is below 0, the
-    // tracking type is none of the types or the tilt lies outside 0 to 90
-    // degrees (a load checks what it read; the file's numbers are finite already).
+    // module counts or the yearly ageing lie outside their ranges
+    // (catalogue/ValueRanges.h), the tracking type is none of the types or the
+    // tilt lies outside 0 to 90 degrees (a load checks what it read; the
+    // file's numbers are finite already).
     void checkLoadedValues() const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "model/pv/C_CSVRecord.h"
 
+#include "catalogue/LoadedValues.h"
+
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -41,6 +43,31 @@ void readDimensions(const std::string& cell, double& width, double& height, doub
         readNumber(stream, thickness);
 }
 } // namespace
+
+void C_PVModule::checkLoadedValues() const
+{
+    using namespace ValueRanges;
+    LoadedValues::checkEachInOrNotGiven(
+        "module", {{"STC power m_P_STC", m_P_STC, MODULE_POWER},
+                   {"open-circuit voltage m_V_oc", m_V_oc, MODULE_VOLTAGE},
+                   {"short-circuit current m_I_sc", m_I_sc, MODULE_CURRENT},
+                   {"voltage at maximum power m_V_pmax", m_V_pmax, MODULE_VOLTAGE},
+                   {"current at maximum power m_I_pmax", m_I_pmax, MODULE_CURRENT},
+                   {"NOCT cell temperature m_T_uc", m_T_uc, NOCT_TEMPERATURE},
+                   {"NOCT power m_P_noct", m_P_noct, MODULE_POWER},
+                   {"NOCT current m_I_P_noct", m_I_P_noct, MODULE_CURRENT},
+                   {"current temperature coefficient m_CurrentCoefficient", m_CurrentCoefficient,
+                    TEMPERATURE_COEFFICIENT},
+                   {"cells count m_CellsCount", static_cast<double>(m_CellsCount), CELLS_COUNT},
+                   {"cell area m_CellSurface", m_CellSurface, CELL_SURFACE},
+                   {"power temperature coefficient m_TemperatureCoefficient", m_TemperatureCoefficient,
+                    TEMPERATURE_COEFFICIENT},
+                   {"guaranteed performance m_ConstructorPerformanceGuarantee", m_ConstructorPerformanceGuarantee,
+                    FRACTION},
+                   {"guarantee period m_ConstructorPerformanceGuaranteeTime", m_ConstructorPerformanceGuaranteeTime,
+                    LIFETIME_YEARS},
+                   {"installation cost per area m_SurfacicInstallationCost", m_SurfacicInstallationCost, MONEY}});
+}
 
 C_PVModule::C_PVModule()
     : m_P_STC(-1.0), m_V_oc(-1.0), m_I_sc(-1.0), m_V_pmax(-1.0), m_I_pmax(-1.0), m_T_uc(T_UC_NOT_GIVEN),

@@ -100,8 +100,15 @@ public:
         archive & make_nvp("m_ConstructorPerformanceGuaranteeTime", m_ConstructorPerformanceGuaranteeTime);
         archive & make_nvp("m_SurfacicInstallationCost", m_SurfacicInstallationCost);
         if (Archive::is_loading::value)
+        {
             m_T_ucUnknown = (m_T_uc == -1.0);
+            checkLoadedValues();
+        }
     }
+
+    // Throws C_ImplausibleValue for a value outside its range
+    // (catalogue/ValueRanges.h); -1, "not given", is taken.
+    void checkLoadedValues() const;
 
 private:
     double m_P_STC;

@@ -98,6 +98,15 @@ void C_PVProject::checkLoadedValues() const
     if (!(m_OutputVoltage > 0.0 && std::isfinite(m_OutputVoltage)))
         throw C_ImplausibleValue("the output voltage m_OutputVoltage = " + LoadedValues::format(m_OutputVoltage) +
                                  " (must be greater than 0 V)");
+    using namespace ValueRanges;
+    LoadedValues::checkEachIn(
+        "project", {{"output voltage m_OutputVoltage", m_OutputVoltage, OUTPUT_VOLTAGE},
+                    {"input voltage m_InputVoltage", m_InputVoltage, VOLTAGE},
+                    {"days of autonomy m_NoSunAutonomy", m_NoSunAutonomy, AUTONOMY_DAYS},
+                    {"meteo uncertainty m_MeteoUncertainty", m_MeteoUncertainty, PERCENT},
+                    {"modules soiling m_ModulesDirt", m_ModulesDirt, PERCENT},
+                    {"modules ageing m_ModulesOlding", m_ModulesOlding, PERCENT},
+                    {"characteristics spreading m_CaracteristicsSpreading", m_CaracteristicsSpreading, PERCENT}});
     // 0 AC, 1 DC.
     LoadedValues::checkCode("the output current type m_OutputCurrentType", m_OutputCurrentType, 2,
                             "output current types");

@@ -149,7 +149,8 @@ private:
     }
 
     // The setter's check on what a load read: throws C_ImplausibleValue for
-    // an output voltage of 0 V or less, for an output current type that is
+    // an output voltage of 0 V or less, for a voltage, a loss percentage or
+    // the autonomy outside its range (catalogue/ValueRanges.h), for an output current type that is
     // neither AC nor DC, and for a kind of installation with more PV fields
     // than it may hold.
     void checkLoadedValues() const;

@@ -1,5 +1,21 @@
 #include "model/pv/C_PhysicalElement.h"
 
+#include "catalogue/LoadedValues.h"
+
+void C_PhysicalElement::checkLoadedPhysicalValues() const
+{
+    using namespace ValueRanges;
+    LoadedValues::checkEachInOrNotGiven("equipment", {{"width m_Width", m_Width, DIMENSION},
+                                                      {"height m_Height", m_Height, DIMENSION},
+                                                      {"thickness m_Thickness", m_Thickness, DIMENSION},
+                                                      {"volume m_Volume", m_Volume, VOLUME},
+                                                      {"lifetime m_LifeTime", m_LifeTime, LIFETIME_YEARS},
+                                                      {"mass m_Mass", m_Mass, MASS},
+                                                      {"unit cost m_UnitCost", m_UnitCost, MONEY},
+                                                      {"installation cost m_InstallationCost", m_InstallationCost,
+                                                       MONEY}});
+}
+
 C_PhysicalElement::C_PhysicalElement()
     : m_Width(0.0), m_Height(0.0), m_Thickness(0.0), m_Surface(0.0), m_Volume(0.0), m_Mass(0.0),
       m_UnitCost(0.0), m_InstallationCost(0.0), m_LifeTime(0.0)

@@ -70,9 +70,16 @@ public:
         archive & boost::serialization::make_nvp("m_UnitCost", m_UnitCost);
         archive & boost::serialization::make_nvp("m_InstallationCost", m_InstallationCost);
         archive & boost::serialization::make_nvp("m_LifeTime", m_LifeTime);
+        if (Archive::is_loading::value)
+            checkLoadedPhysicalValues();
     }
 
 protected:
+    // Throws C_ImplausibleValue for a dimension, volume, mass, cost or
+    // lifetime outside its range (catalogue/ValueRanges.h); -1, "not given",
+    // is taken.
+    void checkLoadedPhysicalValues() const;
+
     std::string m_Reference;
     std::string m_Comment;
     std::string m_WebSite;

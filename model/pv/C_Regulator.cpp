@@ -2,6 +2,8 @@
 
 #include "model/pv/C_CSVRecord.h"
 
+#include "catalogue/LoadedValues.h"
+
 template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_CollectionName = "Regulators";
 template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_FileExtension = ".regulator.xml";
 template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_BundleFileExtension = ".regulators.bundle";
@@ -44,4 +46,11 @@ void C_Regulator::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_UnitCost = cells.number(5);
     m_InstallationCost = cells.number(6);
     m_LifeTime = cells.number(7);
+}
+
+void C_Regulator::checkLoadedValues() const
+{
+    LoadedValues::checkEachInOrNotGiven(
+        "regulator", {{"nominal current m_NominalCurrent", m_NominalCurrent, ValueRanges::CURRENT},
+                      {"nominal voltage m_NominalVoltage", m_NominalVoltage, ValueRanges::VOLTAGE}});
 }

@@ -36,7 +36,13 @@ public:
                            boost::serialization::base_object<C_GenericDatabaseObject<C_Regulator>>(*this));
         archive & make_nvp("m_NominalCurrent", m_NominalCurrent);
         archive & make_nvp("m_NominalVoltage", m_NominalVoltage);
+        if (Archive::is_loading::value)
+            checkLoadedValues();
     }
+
+    // Throws C_ImplausibleValue for a value outside its range
+    // (catalogue/ValueRanges.h); -1, "not given", is taken.
+    void checkLoadedValues() const;
 
 private:
     double m_NominalCurrent;

@@ -239,22 +239,15 @@ void C_MeteoStation::checkLoadedValues() const
     checkLongitude("the station's longitude m_Lon", m_GeoPoint.get_Lon());
     checkAltitude("the station's altitude m_Alt", m_GeoPoint.get_Alt());
     checkTimeOffset("the station's time offset m_GMT_Offset", m_GMT_Offset);
-    // Monthly means of the air and of water: beyond the coldest and hottest
-    // ever measured on Earth.
-    checkMonthly("m_AirTemperatureData", m_AirTemperatureData, -100.0, 100.0);
-    checkMonthly("m_WaterTemperatureData", m_WaterTemperatureData, -100.0, 100.0);
-    checkMonthly("m_WindSpeedData", m_WindSpeedData, 0.0, 100.0);
-    // Hours of sunshine in a month of 31 days at most.
-    checkMonthly("m_MonthInsolationData", m_MonthInsolationData, 0.0, 744.0);
-    // kWh/m2 in a month: at most the sun's extraterrestrial irradiance
-    // (1.42 kW/m2 at perihelion) for 744 hours.
-    const double mostInAMonth = 744.0 * 1.42;
-    checkMonthly("m_GlobalInsolationData", m_GlobalInsolationData, 0.0, mostInAMonth);
-    checkMonthly("m_DirectRadiationData", m_DirectRadiationData, 0.0, mostInAMonth);
-    checkMonthly("m_DiffuseRadiationData", m_DiffuseRadiationData, 0.0, mostInAMonth);
-    checkMonthly("m_SolarFractionData", m_SolarFractionData, 0.0, 1.0);
-    // Linke turbidity: 1 for a clean dry sky, below 10 in the most turbid.
-    checkMonthly("m_LinkTroubleData", m_LinkTroubleData, 0.0, 20.0);
+    checkMonthly("m_AirTemperatureData", m_AirTemperatureData, ValueRanges::AIR_TEMPERATURE);
+    checkMonthly("m_WaterTemperatureData", m_WaterTemperatureData, ValueRanges::AIR_TEMPERATURE);
+    checkMonthly("m_WindSpeedData", m_WindSpeedData, ValueRanges::WIND_SPEED);
+    checkMonthly("m_MonthInsolationData", m_MonthInsolationData, ValueRanges::SUNSHINE_HOURS);
+    checkMonthly("m_GlobalInsolationData", m_GlobalInsolationData, ValueRanges::MONTH_IRRADIATION);
+    checkMonthly("m_DirectRadiationData", m_DirectRadiationData, ValueRanges::MONTH_IRRADIATION);
+    checkMonthly("m_DiffuseRadiationData", m_DiffuseRadiationData, ValueRanges::MONTH_IRRADIATION);
+    checkMonthly("m_SolarFractionData", m_SolarFractionData, ValueRanges::FRACTION);
+    checkMonthly("m_LinkTroubleData", m_LinkTroubleData, ValueRanges::LINKE_TURBIDITY);
     const double huge = std::numeric_limits<double>::max();
     checkMonthly("m_Parameter_cData", m_Parameter_cData, -huge, huge);
     checkMonthly("m_Parameter_aData", m_Parameter_aData, -huge, huge);

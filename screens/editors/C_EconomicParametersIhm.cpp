@@ -1,5 +1,7 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 
+#include "screens/generic/TypedRanges.h"
+
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/results/ResultWindows.h"
 
@@ -149,6 +151,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
              m_AideDepartementInput, m_AideADEMEInput, m_CablesCostInput, m_ElectricBoxCostInput,
              m_ElectricProtectionsCostInput, m_StructureCostInput, m_InstallationCostInput, m_OtherCostsInput})
         setCallBack(input, &C_EconomicParametersIhm::onValueChanged);
+    giveRanges();
     setCallBack(m_CablesCostAutoButton, &C_EconomicParametersIhm::onCablesCostAuto);
     setCallBack(m_ElectricBoxCostAutoButton, &C_EconomicParametersIhm::onElectricBoxCostAuto);
     setCallBack(m_ElectricProtectionsCostAutoButton, &C_EconomicParametersIhm::onElectricProtectionsCostAuto);
@@ -189,6 +192,23 @@ C_EconomicParametersIhm::~C_EconomicParametersIhm()
     delete m_EnergyPriceImage;
     delete m_BasicImage;
     delete m_CostsImage;
+}
+
+void C_EconomicParametersIhm::giveRanges()
+{
+    using namespace ValueRanges;
+    const std::pair<Fl_Value_Input*, C_ValueRange> ranged[] = {
+        {m_TauxTVAInput, PERCENT},          {m_DureeAmortissmentInput, STUDY_YEARS},
+        {m_CoefficientMCOInput, PERCENT},   {m_AideADEMEInput, MONEY},
+        {m_AideDepartementInput, MONEY},    {m_AideRegionInput, MONEY},
+        {m_AideUEInput, MONEY},             {m_PrixAchatACInput, ENERGY_PRICE},
+        {m_PrixAchatACHCInput, ENERGY_PRICE}, {m_PrixAchatDCInput, ENERGY_PRICE},
+        {m_PrixVenteACInput, ENERGY_PRICE}, {m_PrixVenteDCInput, ENERGY_PRICE},
+        {m_CablesCostInput, MONEY},         {m_ElectricBoxCostInput, MONEY},
+        {m_ElectricProtectionsCostInput, MONEY}, {m_StructureCostInput, MONEY},
+        {m_InstallationCostInput, MONEY},   {m_OtherCostsInput, MONEY}};
+    for (const auto& field : ranged)
+        TypedRanges::give(*field.first, field.second);
 }
 
 Widget<Fl_Value_Input>* C_EconomicParametersIhm::makeInput(int x, int y, int w)
@@ -366,23 +386,25 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setName(m_NameInput->getValue());
     edited.setComment(m_CommentInput->getValue());
 
-    edited.setTauxTVA(m_TauxTVAInput->value());
+    using namespace ValueRanges;
+    using TypedRanges::checked;
+    edited.setTauxTVA(checked(*m_TauxTVAInput, PERCENT));
     edited.setTauxActualisation(m_TauxActualisationInput->value() * 0.01);
     edited.setTauxInflation(m_TauxInflationInput->value() * 0.01);
     edited.setOverProductionSelling(m_OverProductionSellingButton->value() != 0);
     edited.setTauxInterets(m_TauxInteretsInput->value());
-    edited.setDureeAmortissment(m_DureeAmortissmentInput->value());
+    edited.setDureeAmortissment(checked(*m_DureeAmortissmentInput, STUDY_YEARS));
     edited.setDureeRemoursement(m_DureeRemoursementInput->value());
-    edited.setCoefficientMCO(m_CoefficientMCOInput->value());
-    edited.setAideADEME(m_AideADEMEInput->value());
-    edited.setAideDepartement(m_AideDepartementInput->value());
-    edited.setAideRegion(m_AideRegionInput->value());
-    edited.setAideUE(m_AideUEInput->value());
-    edited.setPrixAchatAC(m_PrixAchatACInput->value());
-    edited.setPrixAchatACHC(m_PrixAchatACHCInput->value());
-    edited.setPrixAchatDC(m_PrixAchatDCInput->value());
-    edited.setPrixVenteAC(m_PrixVenteACInput->value());
-    edited.setPrixVenteDC(m_PrixVenteDCInput->value());
+    edited.setCoefficientMCO(checked(*m_CoefficientMCOInput, PERCENT));
+    edited.setAideADEME(checked(*m_AideADEMEInput, MONEY));
+    edited.setAideDepartement(checked(*m_AideDepartementInput, MONEY));
+    edited.setAideRegion(checked(*m_AideRegionInput, MONEY));
+    edited.setAideUE(checked(*m_AideUEInput, MONEY));
+    edited.setPrixAchatAC(checked(*m_PrixAchatACInput, ENERGY_PRICE));
+    edited.setPrixAchatACHC(checked(*m_PrixAchatACHCInput, ENERGY_PRICE));
+    edited.setPrixAchatDC(checked(*m_PrixAchatDCInput, ENERGY_PRICE));
+    edited.setPrixVenteAC(checked(*m_PrixVenteACInput, ENERGY_PRICE));
+    edited.setPrixVenteDC(checked(*m_PrixVenteDCInput, ENERGY_PRICE));
 
     edited.setHourACPriceRate(m_PriceRateProfileIhm->getHourACPriceRate());
 
@@ -394,18 +416,19 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setInstallationCostIsAuto(m_InstallationCostAutoButton->value() != 0);
     edited.setStructureCostIsAuto(m_StructureCostAutoButton->value() != 0);
 
-    edited.setCablesCost(edited.getCablesCostIsAuto() ? edited.computeAutoCablesCost() : m_CablesCostInput->value());
+    edited.setCablesCost(edited.getCablesCostIsAuto() ? edited.computeAutoCablesCost()
+                                                      : checked(*m_CablesCostInput, MONEY));
     edited.setElectricBoxCost(edited.getElectricBoxCostIsAuto() ? edited.computeAutoElectricBoxCost()
-                                                                : m_ElectricBoxCostInput->value());
+                                                                : checked(*m_ElectricBoxCostInput, MONEY));
     edited.setElectricProtectionsCost(edited.getElectricProtectionsCostIsAuto()
                                           ? edited.computeAutoElectricProtectionsCost()
-                                          : m_ElectricProtectionsCostInput->value());
+                                          : checked(*m_ElectricProtectionsCostInput, MONEY));
     edited.setStructureCost(edited.getStructureCostIsAuto() ? edited.computeAutoStructureCost()
-                                                            : m_StructureCostInput->value());
+                                                            : checked(*m_StructureCostInput, MONEY));
     edited.setInstallationCost(edited.getInstallationCostIsAuto() ? edited.computeAutoInstallationCost()
-                                                                  : m_InstallationCostInput->value());
+                                                                  : checked(*m_InstallationCostInput, MONEY));
 
-    edited.setOtherCosts(m_OtherCostsInput->value());
+    edited.setOtherCosts(checked(*m_OtherCostsInput, MONEY));
 
     *m_Object = edited;
     warnOnSameRates(changedInput());

@@ -137,6 +137,9 @@ public:
     Fl_Value_Input* m_EuroPerWattTarget;
 
 private:
+    // Each value field gets the range of its quantity (catalogue/ValueRanges.h):
+    // the write-back refuses a value outside it and the object stays as it was.
+    void giveRanges();
     Widget<Fl_Value_Input>* makeInput(int x, int y, int w);
     C_ValueOutputWidget* makeOutput(int x, int y, int w);
     Widget<Fl_Group>* makePage(Fl_PNG_Image* image);

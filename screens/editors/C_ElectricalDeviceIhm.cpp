@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/generic/ImageButtons.h"
+#include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/ChartTexts.h"
 
 C_ElectricalDeviceIhm::C_ElectricalDeviceIhm() : m_ProfileIhm(nullptr)
@@ -27,6 +28,7 @@ C_ElectricalDeviceIhm::C_ElectricalDeviceIhm() : m_ProfileIhm(nullptr)
     m_CommentInput = new Widget<Fl_Multiline_Input>(x0 + 150, y0 + 70, 220, 70);
     m_MaxPowerInput = new Widget<Fl_Value_Input>(x0 + 150, y0 + 145, 220, 25);
     m_MaxPowerInput->when(FL_WHEN_CHANGED);
+    TypedRanges::give(*m_MaxPowerInput, ValueRanges::DEVICE_POWER);
     m_BasicPage->end();
 
     m_ProfilePage = new Widget<Fl_Group>(x0, y0 + 25, 400, 325);
@@ -135,9 +137,11 @@ void C_ElectricalDeviceIhm::updateObjectFromWidgets()
 {
     if (!hasObject())
         return;
+    // A power outside its range is refused before anything is written.
+    const double power = TypedRanges::checked(*m_MaxPowerInput, ValueRanges::DEVICE_POWER);
     m_Object->setName(m_NameInput->getValue());
     m_Object->setComment(m_CommentInput->getValue());
-    m_Object->setMaxPower(m_MaxPowerInput->value());
+    m_Object->setMaxPower(power);
 }
 
 void C_ElectricalDeviceIhm::onInputChanged()

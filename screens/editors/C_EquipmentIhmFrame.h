@@ -16,13 +16,15 @@
 // is stored in Windows-1252 whatever the kind. A computed value that is not
 // finite shows as an empty text (C_ValueOutputWidget); a value row whose
 // value is "not given" (-1) shows an empty field and writes an empty field
-// back as "not given" (NotGivenValues). A value the object refuses (a
-// battery's fraction outside 0 to 1) is named to the user and changes
-// nothing of the object.
+// back as "not given" (NotGivenValues). Each value row has the range of its
+// quantity (catalogue/ValueRanges.h): a typed value outside it, and a value
+// the object refuses, is named to the user with the range and changes nothing
+// of the object (TypedRanges).
 
 #include "screens/editors/NotGivenValues.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
+#include "screens/generic/TypedRanges.h"
 #include "screens/generic/ProgramWidgets.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
@@ -43,6 +45,16 @@ public:
     using ValueSetter = std::function<void(T&, double)>;
     using TextGetter = std::function<std::string(const T&)>;
     using TextSetter = std::function<void(T&, const std::string&)>;
+    // A value row of the kind read and written through its own getter and
+    // setter, for addValueRows.
+    struct MemberRow
+    {
+        const char* m_Key;
+        int m_Decimals;
+        C_ValueRange m_Range;
+        double (T::*m_Get)() const;
+        void (T::*m_Set)(const double&);
+    };
 
     // What differs between the kinds in the shared frame.
     struct Options
@@ -101,7 +113,10 @@ protected:
     // Row builders of the kind's pages, called in the order the rows are
     // shown, written and locked. Labels stand left of their fields.
     Widget<Fl_Value_Input>* addValueRow(Widget<Fl_Group>* page, const char* key, int x, int y, int width,
-                                        int decimals, ValueGetter get, ValueSetter set, double shownScale = 1.0);
+                                        int decimals, const C_ValueRange& range, ValueGetter get, ValueSetter set,
+                                        double shownScale = 1.0);
+    // Value rows one under the other from y, 30 pixels apart, in the order given.
+    void addValueRows(Widget<Fl_Group>* page, int x, int y, int width, const std::vector<MemberRow>& rows);
     Widget<Fl_Input>* addTextRow(Widget<Fl_Group>* page, const char* key, int x, int y, int width, TextGetter get,
                                  TextSetter set);
     C_ValueOutputWidget* addOutputRow(Widget<Fl_Group>* page, const char* key, int x, int y, int width,
@@ -118,6 +133,7 @@ private:
         ValueGetter m_Get;
         ValueSetter m_Set;
         double m_ShownScale; // shown = stored x scale; written = typed / scale
+        C_ValueRange m_Range; // of the stored value
     };
     struct TextRow
     {
@@ -273,15 +289,31 @@ void C_EquipmentIhmFrame<T>::buildReferencePage()
 
 template <class T>
 Widget<Fl_Value_Input>* C_EquipmentIhmFrame<T>::addValueRow(Widget<Fl_Group>* page, const char* key, int x, int y,
-                                                           int width, int decimals, ValueGetter get, ValueSetter set,
-                                                           double shownScale)
+                                                           int width, int decimals, const C_ValueRange& range,
+                                                           ValueGetter get, ValueSetter set, double shownScale)
 {
     Fl_Group::current(nullptr);
     auto* input = addLabelled(page, new Widget<Fl_Value_Input>(this->x() + x, this->y() + y, width, 25), key);
     input->precision(decimals);
-    m_ValueRows.push_back({input, std::move(get), std::move(set), shownScale});
+    TypedRanges::give(*input, range, shownScale);
+    m_ValueRows.push_back({input, std::move(get), std::move(set), shownScale, range});
     addInput(input);
     return input;
+}
+
+template <class T>
+void C_EquipmentIhmFrame<T>::addValueRows(Widget<Fl_Group>* page, int x, int y, int width,
+                                          const std::vector<MemberRow>& rows)
+{
+    for (const MemberRow& row : rows)
+    {
+        const auto get = row.m_Get;
+        const auto set = row.m_Set;
+        addValueRow(page, row.m_Key, x, y, width, row.m_Decimals, row.m_Range,
+                    [get](const T& object) { return (object.*get)(); },
+                    [set](T& object, double value) { (object.*set)(value); });
+        y += 30;
+    }
 }
 
 template <class T>
@@ -423,7 +455,12 @@ void C_EquipmentIhmFrame<T>::updateObjectFromWidgets()
     if (m_WebSiteInput != nullptr)
         object.setWebSite(m_WebSiteInput->getValue());
     for (const ValueRow& row : m_ValueRows)
-        row.m_Set(object, NotGivenValues::written(*row.m_Input, row.m_ShownScale));
+    {
+        const double value = NotGivenValues::written(*row.m_Input, row.m_ShownScale);
+        if (value != NotGivenValues::NOT_GIVEN)
+            TypedRanges::checked(*row.m_Input, value, row.m_Range, row.m_ShownScale);
+        row.m_Set(object, value);
+    }
     for (const TextRow& row : m_TextRows)
         row.m_Set(object, row.m_Input->getValue());
     *this->getObject() = object;

@@ -1,9 +1,11 @@
 #include "screens/editors/C_MeteoStationIhm.h"
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
+#include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
@@ -22,16 +24,17 @@ struct SeriesLayout
     const char* m_ButtonKey;
     const char* m_TitleKey;
     Fl_Color m_Colour;
+    C_ValueRange m_Range; // of each monthly value
 };
 
 const SeriesLayout SERIES[C_MeteoStationIhm::SERIES_COUNT] = {
-    {"LABEL_SOLARFRACTION", "LABEL_SOLARFRACTION", 216},
-    {"LABEL_GLOBALINSOLATION_NOUNITS", "LABEL_GLOBALINSOLATION", 88},
-    {"LABEL_DIRECTRADIATION_NOUNITS", "LABEL_DIRECTRADIATION", 95},
-    {"LABEL_DIFFUSERADIATION_NOUNITS", "LABEL_DIFFUSERADIATION", 216},
-    {"LABEL_LINKTROUBLE", "LABEL_LINKTROUBLE", 216},
-    {"LABEL_AIRTEMPERATURE_NOUNITS", "LABEL_AIRTEMPERATURE", 216},
-    {"LABEL_WINDSPEED_NOUNITS", "LABEL_WINDSPEED", 216},
+    {"LABEL_SOLARFRACTION", "LABEL_SOLARFRACTION", 216, ValueRanges::FRACTION},
+    {"LABEL_GLOBALINSOLATION_NOUNITS", "LABEL_GLOBALINSOLATION", 88, ValueRanges::MONTH_IRRADIATION},
+    {"LABEL_DIRECTRADIATION_NOUNITS", "LABEL_DIRECTRADIATION", 95, ValueRanges::MONTH_IRRADIATION},
+    {"LABEL_DIFFUSERADIATION_NOUNITS", "LABEL_DIFFUSERADIATION", 216, ValueRanges::MONTH_IRRADIATION},
+    {"LABEL_LINKTROUBLE", "LABEL_LINKTROUBLE", 216, ValueRanges::LINKE_TURBIDITY},
+    {"LABEL_AIRTEMPERATURE_NOUNITS", "LABEL_AIRTEMPERATURE", 216, ValueRanges::AIR_TEMPERATURE},
+    {"LABEL_WINDSPEED_NOUNITS", "LABEL_WINDSPEED", 216, ValueRanges::WIND_SPEED},
 };
 
 const int COUNTRY_ITEM_AT_START = 66;
@@ -139,6 +142,8 @@ C_MeteoStationIhm::C_MeteoStationIhm()
         auto* histogram = new C_YearHistogramWidget(490, 55);
         histogram->setBarColor(SERIES[i].m_Colour);
         histogram->setEditable(true);
+        for (unsigned month = 0; month < 12; ++month)
+            TypedRanges::give(histogram->inputOfMonth(month), SERIES[i].m_Range);
         if (i != 0)
             histogram->hide();
         m_Histograms.push_back(histogram);
@@ -248,6 +253,8 @@ void C_MeteoStationIhm::updateObjectFromWidgets()
 {
     if (!hasObject())
         return;
+    // A monthly value outside its range is refused before anything is written.
+    checkTypedSeries();
     C_MeteoStation& station = *m_Object;
     station.setName(m_NameInput->getValue());
     station.setComment(m_CommentInput->getValue());
@@ -285,9 +292,25 @@ void C_MeteoStationIhm::applyEdit(bool withClimateSeries)
     do_callback();
 }
 
+void C_MeteoStationIhm::checkTypedSeries() const
+{
+    for (int i = 0; i < SERIES_COUNT; ++i)
+    {
+        const std::vector<double>& values = m_Histograms[i]->getValues();
+        for (unsigned month = 0; month < values.size(); ++month)
+            if (!SERIES[i].m_Range.contains(values[month]))
+                throw C_ZarkelException(TypedRanges::refusal(
+                    getString(SERIES[i].m_TitleKey) + ", " +
+                        C_CaracterSetConversions::LocalToLatin1(m_Histograms[i]->inputOfMonth(month).label()),
+                    values[month], SERIES[i].m_Range));
+    }
+}
+
 void C_MeteoStationIhm::onValueChanged()
 {
-    UserDialogs::runCommand([this] { applyEdit(); });
+    // A refused value: the series show the station as it stayed.
+    if (!UserDialogs::runCommand([this] { applyEdit(); }))
+        UserDialogs::runCommand([this] { updateWidgetsFromObject(); });
 }
 
 void C_MeteoStationIhm::onClimateChanged()

@@ -39,28 +39,35 @@ C_PVModuleIhm::C_PVModuleIhm()
     m_IndicatorsPage = addExtraPage("LABEL_INDIC_PAGE");
 
     // Physical page.
-    addValueRow(m_PhysicalPage, "LABEL_WIDTH", 250, 40, 65, 0, [](const M& m) { return m.getWidth(); },
+    addValueRow(m_PhysicalPage, "LABEL_WIDTH", 250, 40, 100, 0, ValueRanges::DIMENSION,
+                [](const M& m) { return m.getWidth(); },
                 [](M& m, double v) { m.setWidth(v); }, MillimetresPerMetre);
-    addValueRow(m_PhysicalPage, "LABEL_HEIGHT", 250, 70, 65, 0, [](const M& m) { return m.getHeight(); },
+    addValueRow(m_PhysicalPage, "LABEL_HEIGHT", 250, 70, 100, 0, ValueRanges::DIMENSION,
+                [](const M& m) { return m.getHeight(); },
                 [](M& m, double v) { m.setHeight(v); }, MillimetresPerMetre);
-    addValueRow(m_PhysicalPage, "LABEL_THICKNESS", 250, 100, 65, 0, [](const M& m) { return m.getThickness(); },
+    addValueRow(m_PhysicalPage, "LABEL_THICKNESS", 250, 100, 100, 0, ValueRanges::DIMENSION,
+                [](const M& m) { return m.getThickness(); },
                 [](M& m, double v) { m.setThickness(v); }, MillimetresPerMetre);
     addOutputRow(m_PhysicalPage, "LABEL_SURFMODULE", 250, 130, 65, 3, [](const M& m) { return m.getSurface(); });
-    addValueRow(m_PhysicalPage, "LABEL_MASS", 250, 160, 65, 0, [](const M& m) { return m.getMass(); },
+    addValueRow(m_PhysicalPage, "LABEL_MASS", 250, 160, 100, 0, ValueRanges::MASS,
+                [](const M& m) { return m.getMass(); },
                 [](M& m, double v) { m.setMass(v); });
-    addValueRow(m_PhysicalPage, "LABEL_SURFCELL", 250, 220, 65, 1, [](const M& m) { return m.getCellSurface(); },
+    addValueRow(m_PhysicalPage, "LABEL_SURFCELL", 250, 220, 100, 1, ValueRanges::CELL_SURFACE,
+                [](const M& m) { return m.getCellSurface(); },
                 [](M& m, double v) { m.setCellSurface(v); }, SquareCentimetresPerSquareMetre);
-    addValueRow(m_PhysicalPage, "LABEL_NBCELLS", 250, 250, 65, 0,
+    addValueRow(m_PhysicalPage, "LABEL_NBCELLS", 250, 250, 100, 0, ValueRanges::CELLS_COUNT,
                 [](const M& m) { return static_cast<double>(m.getCellsCount()); }, writeCellsCount);
     addOutputRow(m_PhysicalPage, "LABEL_COEFFFOISONEMENT", 250, 310, 65, 2,
                  [](const M& m) { return m.getCellsSurfaceRatio(); });
 
     // Economic page.
-    addValueRow(m_EconomicPage, "LABEL_MODULEUNITCOST", 250, 40, 100, 0, [](const M& m) { return m.getUnitCost(); },
+    addValueRow(m_EconomicPage, "LABEL_MODULEUNITCOST", 250, 40, 100, 0, ValueRanges::MONEY,
+                [](const M& m) { return m.getUnitCost(); },
                 [](M& m, double v) { m.setUnitCost(v); });
-    addValueRow(m_EconomicPage, "LABEL_LIFETIME", 250, 70, 100, 0, [](const M& m) { return m.getLifeTime(); },
+    addValueRow(m_EconomicPage, "LABEL_LIFETIME", 250, 70, 100, 0, ValueRanges::LIFETIME_YEARS,
+                [](const M& m) { return m.getLifeTime(); },
                 [](M& m, double v) { m.setLifeTime(v); });
-    addValueRow(m_EconomicPage, "LABEL_INSTALLSURFACICCOST", 250, 100, 100, 0,
+    addValueRow(m_EconomicPage, "LABEL_INSTALLSURFACICCOST", 250, 100, 100, 0, ValueRanges::MONEY,
                 [](const M& m) { return m.getSurfacicInstallationCost(); },
                 [](M& m, double v) { m.setSurfacicInstallationCost(v); });
     addOutputRow(m_EconomicPage, "LABEL_MODULECOSTEUROWC", 250, 130, 100, 2,
@@ -69,26 +76,33 @@ C_PVModuleIhm::C_PVModuleIhm()
                  [](const M& m) { return m.getInstalledCostPerWatt(); });
 
     // Model page.
-    addValueRow(m_ModelPage, "LABEL_PSTC", 125, 70, 65, 0, [](const M& m) { return m.getP_STC(); },
+    addValueRow(m_ModelPage, "LABEL_PSTC", 125, 70, 65, 0, ValueRanges::MODULE_POWER,
+                [](const M& m) { return m.getP_STC(); },
                 [](M& m, double v) { m.setP_STC(v); });
-    addValueRow(m_ModelPage, "LABEL_PNOCT", 325, 70, 65, 1, [](const M& m) { return m.getP_noct(); },
+    addValueRow(m_ModelPage, "LABEL_PNOCT", 325, 70, 65, 1, ValueRanges::MODULE_POWER,
+                [](const M& m) { return m.getP_noct(); },
                 [](M& m, double v) { m.setP_noct(v); });
-    addValueRow(m_ModelPage, "LABEL_V0C", 125, 100, 65, 1, [](const M& m) { return m.getV_oc(); },
+    addValueRow(m_ModelPage, "LABEL_V0C", 125, 100, 65, 1, ValueRanges::MODULE_VOLTAGE,
+                [](const M& m) { return m.getV_oc(); },
                 [](M& m, double v) { m.setV_oc(v); });
     // Written by its own callback only.
-    m_NOCTTemperatureInput = addValueRow(m_ModelPage, "LABEL_TUCNOCT", 325, 100, 65, 0,
+    m_NOCTTemperatureInput = addValueRow(m_ModelPage, "LABEL_TUCNOCT", 325, 100, 65, 0, ValueRanges::NOCT_TEMPERATURE,
                                          [](const M& m) { return m.getT_uc(); }, [](M&, double) {});
-    addValueRow(m_ModelPage, "LABEL_ICC", 125, 130, 65, 2, [](const M& m) { return m.getI_sc(); },
+    addValueRow(m_ModelPage, "LABEL_ICC", 125, 130, 65, 2, ValueRanges::MODULE_CURRENT,
+                [](const M& m) { return m.getI_sc(); },
                 [](M& m, double v) { m.setI_sc(v); });
-    addValueRow(m_ModelPage, "LABEL_COEFFTEMP", 325, 130, 65, 2,
+    addValueRow(m_ModelPage, "LABEL_COEFFTEMP", 325, 130, 65, 2, ValueRanges::TEMPERATURE_COEFFICIENT,
                 [](const M& m) { return m.getTemperatureCoefficient(); },
                 [](M& m, double v) { m.setTemperatureCoefficient(v); });
-    addValueRow(m_ModelPage, "LABEL_VPMAX", 125, 160, 65, 1, [](const M& m) { return m.getV_pmax(); },
+    addValueRow(m_ModelPage, "LABEL_VPMAX", 125, 160, 65, 1, ValueRanges::MODULE_VOLTAGE,
+                [](const M& m) { return m.getV_pmax(); },
                 [](M& m, double v) { m.setV_pmax(v); });
     addOutputRow(m_ModelPage, "LABEL_VPNOCT", 325, 160, 65, 1, [](const M& m) { return m.getNOCTMaxPowerVoltage(); });
-    addValueRow(m_ModelPage, "LABEL_IPMAX", 125, 190, 65, 2, [](const M& m) { return m.getI_pmax(); },
+    addValueRow(m_ModelPage, "LABEL_IPMAX", 125, 190, 65, 2, ValueRanges::MODULE_CURRENT,
+                [](const M& m) { return m.getI_pmax(); },
                 [](M& m, double v) { m.setI_pmax(v); });
-    addValueRow(m_ModelPage, "LABEL_IPNOCT", 325, 190, 65, 2, [](const M& m) { return m.getI_P_noct(); },
+    addValueRow(m_ModelPage, "LABEL_IPNOCT", 325, 190, 65, 2, ValueRanges::MODULE_CURRENT,
+                [](const M& m) { return m.getI_P_noct(); },
                 [](M& m, double v) { m.setI_P_noct(v); });
     addOutputRow(m_ModelPage, "LABEL_STCEFFICIENCY", 125, 220, 65, 2,
                  [](const M& m) { return m.getSTCEfficiency() * Percent; });
@@ -104,13 +118,14 @@ C_PVModuleIhm::C_PVModuleIhm()
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYNOCT", 325, 130, 65, 2,
                  [](const M& m) { return m.getCellsNOCTEfficiency() * Percent; });
     m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, "LABEL_COEFFCOURANT", 325, 190, 65, 2,
+                                            ValueRanges::TEMPERATURE_COEFFICIENT,
                                             [](const M& m) { return m.getCurrentCoefficient(); },
                                             [](M& m, double v) { m.setCurrentCoefficient(v); });
     m_CurrentCoefficientInput->hide();
-    addValueRow(m_IndicatorsPage, "LABEL_PERFORMANCEGUARANTEE", 325, 220, 65, 2,
+    addValueRow(m_IndicatorsPage, "LABEL_PERFORMANCEGUARANTEE", 325, 220, 65, 2, ValueRanges::FRACTION,
                 [](const M& m) { return m.getConstructorPerformanceGuarantee(); },
                 [](M& m, double v) { m.setConstructorPerformanceGuarantee(v); }, Percent);
-    addValueRow(m_IndicatorsPage, "LABEL_PERFORMANCEGUARANTEETIME", 325, 250, 65, 0,
+    addValueRow(m_IndicatorsPage, "LABEL_PERFORMANCEGUARANTEETIME", 325, 250, 65, 0, ValueRanges::LIFETIME_YEARS,
                 [](const M& m) { return m.getConstructorPerformanceGuaranteeTime(); },
                 [](M& m, double v) { m.setConstructorPerformanceGuaranteeTime(v); });
 
@@ -137,7 +152,13 @@ void C_PVModuleIhm::onNOCTTemperatureChanged()
 {
     if (!hasObject())
         return;
-    getObject()->setT_uc(m_NOCTTemperatureInput->value());
+    // -1 is the catalogue's "unknown"; any other value lies in its range.
+    UserDialogs::runCommand([this] {
+        const double typed = m_NOCTTemperatureInput->value();
+        if (typed != NotGivenValues::NOT_GIVEN)
+            TypedRanges::checked(*m_NOCTTemperatureInput, ValueRanges::NOCT_TEMPERATURE);
+        getObject()->setT_uc(typed);
+    });
     showNOCTTemperatureState();
     updateWidgetsFromObject();
 }

@@ -10,6 +10,7 @@
 #include <FL/Fl_Menu_.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Valuator.H>
+#include <FL/Fl_Value_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -266,6 +267,8 @@ public:
                 checkInput(*input, item);
             if (auto* choice = dynamic_cast<Fl_Choice*>(item.widget))
                 checkChoice(*choice, item);
+            if (auto* valueInput = dynamic_cast<Fl_Value_Input*>(item.widget))
+                checkValueInput(*valueInput, item);
             if (!hasLabel(item.widget) || isTabPage(item.widget) || item.widget->as_window() != nullptr)
                 continue;
             if (labelInside(item.widget))
@@ -389,6 +392,33 @@ private:
         const int beforeCursor = static_cast<int>(fl_width(input.value(), input.position()));
         if (needed > room && beforeCursor > room / 2 && Fl::focus() != &input)
             add(&input, item.box, input.value(), "input shows the end of its text, not its start", needed, room);
+    }
+
+    // A value field shows whole the text it holds and the texts of the
+    // lowest and the largest value of its range (FLTK's minimum and maximum),
+    // with its decimals: a figure cut at its start reads as another figure.
+    void checkValueInput(Fl_Value_Input& field, const Item& item)
+    {
+        fl_font(field.textfont(), field.textsize());
+        const int room = item.box.w - Fl::box_dw(field.box()) - 2;
+        const std::string shown = field.input.value();
+        const double held = field.value();
+        std::vector<std::string> texts{shown};
+        for (double bound : {field.minimum(), field.maximum()})
+        {
+            char text[128];
+            field.Fl_Valuator::value(bound);
+            field.format(text);
+            texts.push_back(text);
+        }
+        field.Fl_Valuator::value(held);
+        field.input.value(shown.c_str());
+        for (const std::string& text : texts)
+        {
+            const int needed = static_cast<int>(fl_width(text.c_str()));
+            if (needed > room)
+                add(&field, item.box, text, "value wider than its field", needed, room);
+        }
     }
 
     // Every entry of a choice shows whole in its box, beside the arrow

@@ -4,7 +4,8 @@
 // outside (to the left, above, ...) stays inside the window and clear of every
 // other widget and label shown with it; the titles of a tab set fit its width;
 // a one-line text input whose text is wider than the input shows its start;
-// every entry of a choice shows whole beside its arrow button.
+// every entry of a choice shows whole beside its arrow button; a value field
+// shows whole its value and the lowest and largest value of its range.
 // Every page of a tab set is looked at, the hidden ones too.
 
 #include <string>

@@ -47,10 +47,12 @@ public:
     // Cancel, and the end of Ok: back to the chart; fires the widget's callback.
     void closeEditor();
 
-private:
     // The input that edits month m: January to June down the left column,
-    // July to December down the right one.
+    // July to December down the right one. Its owner gives it the range of
+    // the values and names a month by its label.
     Widget<Fl_Value_Input>& inputOfMonth(unsigned month);
+
+private:
     // The editor's widgets shown and the chart's hidden, or the other way round.
     void showEditor(bool editing);
     // Each month box's tooltip: the month's name and value.

@@ -4,6 +4,8 @@
 // assistants behind their buttons, and the equipment selectors.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/fields/C_PVField2Ihm.h"
 #include "model/pv/FieldLayout.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
@@ -371,9 +373,10 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     EXPECT_EQ(3, field().getInvertersCount());
     EXPECT_EQ(1, m_OwnerCalls);
 
-    // Typed counts are truncated toward zero; nonsense leaves the count.
+    // Typed counts are truncated toward zero; a count below 0 or beyond the
+    // range of a count of modules is refused and leaves the count, unnotified.
     struct Row { double typed; int strings; };
-    const Row rows[] = {{3.9, 3}, {-2.5, -2}, {1e15, -2}, {4.0, 4}};
+    const Row rows[] = {{3.9, 3}, {-2.5, 3}, {1e15, 3}, {4.0, 4}};
     for (const Row& row : rows)
     {
         m_Window.parallelModulesInput().value(row.typed);
@@ -386,7 +389,46 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     m_Window.cableLengthSlider().do_callback();
     EXPECT_EQ(25.0, field().getFieldToInverterCableLength());
     EXPECT_DOUBLE_EQ(field().getCableLosses(), m_Window.cableLossesOutput().getValue());
-    EXPECT_EQ(5, m_OwnerCalls);
+    EXPECT_EQ(3, m_OwnerCalls);
+}
+
+// The ageing and the module counts typed key by key: a yearly ageing above
+// 35 % (past 100 % it made the production negative) and a negative count of
+// strings are refused with their range, and the field keeps the value it had
+// before the key.
+TEST_F(PVField2Ihm, TypedAgeingAndCountsOutsideTheirRangeAreRefused)
+{
+    bind(0, 0);
+    m_Window.agingAutoButton().value(0);
+    struct Case
+    {
+        const char* name;
+        Fl_Value_Input* input;
+        const char* keys;
+        std::function<double()> held;
+        double kept;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"ageing 150 % a year", &m_Window.agingInput(), "150",
+         [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, 0.15, "between 0 and 35"},
+        {"-2 strings", &m_Window.parallelModulesInput(), "-2",
+         [this] { return static_cast<double>(field().getParallelModulesCount()); }, 0.0, "between 0 and 100000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Dialogs.m_Alerts.clear();
+        c.input->input.position(0, c.input->input.size());
+        FltkTest::type(&c.input->input, c.keys);
+        EXPECT_DOUBLE_EQ(c.held(), c.kept);
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.range), std::string::npos) << m_Dialogs.m_Alerts[0];
+        EXPECT_DOUBLE_EQ(c.input->value(), c.input == &m_Window.agingInput() ? 100.0 * c.kept : c.kept)
+            << "the field shows the value kept";
+        EXPECT_EQ(m_Dialogs.m_Alerts[0].rfind(C_CaracterSetConversions::LocalToLatin1(c.input->label()), 0), 0u)
+            << m_Dialogs.m_Alerts[0];
+    }
 }
 
 // The tilt of the fixed plane lies between 0 and 90 degrees: a value outside

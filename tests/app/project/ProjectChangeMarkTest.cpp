@@ -248,6 +248,9 @@ TEST_F(ProjectChangeMark, EveryKeyTypedIntoAFieldOfTheProjectPageMarksAtOnce)
 {
     std::unique_ptr<C_PVProject> standAlone = TestSupport::makeSampleProject(1);
     standAlone->setTypeId(3);
+    // A stand-alone installation's 48 V bus: the keys typed after it stay
+    // within the range of an output voltage.
+    standAlone->setOutputVoltage(48.0);
     TestSupport::recomputeProject(*standAlone);
     m_ProjectFile = m_DataBase.file("stand-alone.orventa");
     standAlone->saveToBinaryFile(m_ProjectFile);
@@ -273,16 +276,16 @@ TEST_F(ProjectChangeMark, EveryKeyTypedIntoAFieldOfTheProjectPageMarksAtOnce)
         {"client e-mail", [](C_PVProjectIhm& s) -> Fl_Input_& { return *s.m_ClientEmailInput; },
          [](const C_PVProject& p) { return p.getClientEmail(); }, nullptr, ".fr"},
         {"input voltage", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_InputVoltageInput->input; },
-         nullptr, [](C_PVProject& p) { return p.getInputVoltage(); }, "12"},
+         nullptr, [](C_PVProject& p) { return p.getInputVoltage(); }, "5"},
         {"output voltage", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_OutputVoltageInput->input; },
          nullptr, [](C_PVProject& p) { return p.getOutputVoltage(); }, "1"},
         {"autonomy", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_AutonomyInput->input; }, nullptr,
          [](C_PVProject& p) { return p.getNoSunAutonomy(); }, "5"},
         {"meteo uncertainty",
          [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_MeteoUncertaintyInput->input; }, nullptr,
-         [](C_PVProject& p) { return p.getMeteoUncertainty(); }, "25"},
+         [](C_PVProject& p) { return p.getMeteoUncertainty(); }, "2"},
         {"modules dirt", [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_ModulesDirtInput->input; },
-         nullptr, [](C_PVProject& p) { return p.getModulesDirt(); }, "12"},
+         nullptr, [](C_PVProject& p) { return p.getModulesDirt(); }, "1"},
         {"characteristics spreading",
          [](C_PVProjectIhm& s) -> Fl_Input_& { return s.m_CharacteristicsSpreadingInput->input; }, nullptr,
          [](C_PVProject& p) { return p.getCaracteristicsSpreading(); }, "5"},

@@ -18,6 +18,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -235,6 +236,24 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreRefused)
         {"m_SerialModulesCount", "-3", "m_SerialModulesCount = -3"},
         {"m_FaradicEfficiency", "85", "faradic efficiency m_FaradicEfficiency = 85"},
         {"m_Lat", "4", "latitude m_Lat = 4"},
+        // Losses and uncertainty in percent of the production: a loss above
+        // 100 % made the production negative, one below 0 a gain.
+        {"m_MeteoUncertainty", "150", "meteo uncertainty m_MeteoUncertainty = 150"},
+        {"m_ModulesDirt", "150", "modules soiling m_ModulesDirt = 150"},
+        {"m_ModulesDirt", "-40", "modules soiling m_ModulesDirt = -40"},
+        {"m_CaracteristicsSpreading", "-20", "characteristics spreading m_CaracteristicsSpreading = -20"},
+        {"m_ModulesOlding", "100.5", "modules ageing m_ModulesOlding = 100.5"},
+        {"m_NoSunAutonomy", "-2", "days of autonomy m_NoSunAutonomy = -2"},
+        {"m_NoSunAutonomy", "5000", "days of autonomy m_NoSunAutonomy = 5000"},
+        {"m_OutputVoltage", "1e+06", "output voltage m_OutputVoltage = 1e+06"},
+        {"m_InputVoltage", "0", "input voltage m_InputVoltage = 0"},
+        {"m_DureeAmortissment", "5000", "depreciation period m_DureeAmortissment = 5000"},
+        {"m_TauxTVA", "150", "VAT rate m_TauxTVA = 150"},
+        {"m_PrixVenteAC", "-0.1", "price m_PrixVenteAC = -0.1"},
+        {"m_OtherCosts", "-600", "cost m_OtherCosts = -600"},
+        {"m_PerYearModulePerformanceDecreaseCoefficient", "1.5",
+         "yearly ageing m_PerYearModulePerformanceDecreaseCoefficient = 1.5"},
+        {"m_ParallelModulesCount", "1000000", "m_ParallelModulesCount = 1e+06"},
     };
     const C_PVProject& project = *m_Project;
     for (const Case& c : cases)
@@ -257,6 +276,52 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreRefused)
         EXPECT_TRUE(target.getPVSite() == project.getPVSite()) << c.element;
         EXPECT_EQ(target.getPVFields().getYearACProduction(), before) << c.element;
     }
+}
+
+// Every value of a piece of equipment lies within the physical range of its
+// quantity or is "not given" (-1).
+TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreRefused)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    struct Case { const char* element; const char* value; const char* reported; };
+    const auto expectEach = [this](const auto& object, std::initializer_list<Case> cases) {
+        using T = std::decay_t<decltype(object)>;
+        for (const Case& c : cases)
+            expectRefused<T>(std::string(c.element) + " " + c.value, object, xmlWith(object, c.element, c.value),
+                             [](T& read, const std::string& file) { read.loadFromFile(file); }, c.reported);
+    };
+    expectEach(PvSamples::battery(), {{"m_NumberOfCycles", "0", "number of cycles m_NumberOfCycles = 0"},
+                                      {"m_CapacityPerElement", "0", "capacity per element m_CapacityPerElement = 0"},
+                                      {"m_TensionPerElement", "-2", "voltage per element m_TensionPerElement = -2"},
+                                      {"m_Mass", "-39", "mass m_Mass = -39"},
+                                      {"m_UnitCost", "-310", "unit cost m_UnitCost = -310"}});
+    expectEach(PvSamples::module(), {{"m_V_oc", "2000", "open-circuit voltage m_V_oc = 2000"},
+                                     {"m_TemperatureCoefficient", "-50", "m_TemperatureCoefficient = -50"},
+                                     {"m_CellsCount", "0", "cells count m_CellsCount = 0"},
+                                     {"m_ConstructorPerformanceGuarantee", "80",
+                                      "guaranteed performance m_ConstructorPerformanceGuarantee = 80"},
+                                     {"m_ConstructorPerformanceGuaranteeTime", "2500",
+                                      "guarantee period m_ConstructorPerformanceGuaranteeTime = 2500"}});
+    expectEach(PvSamples::inverter(), {{"m_MaximumEfficiency", "150", "maximum efficiency m_MaximumEfficiency = 150"},
+                                       {"m_MinimumInputVoltage", "0", "m_MinimumInputVoltage = 0"},
+                                       {"m_Width", "-1.5", "width m_Width = -1.5"}});
+    expectEach(PvSamples::regulator(), {{"m_NominalVoltage", "0", "nominal voltage m_NominalVoltage = 0"},
+                                        {"m_NominalCurrent", "-40", "nominal current m_NominalCurrent = -40"}});
+    expectEach(PvSamples::hvConverter(), {{"m_Efficiency", "101", "efficiency m_Efficiency = 101"},
+                                          {"m_SecondaryVoltage", "0", "secondary voltage m_SecondaryVoltage = 0"}});
+
+    // The ends of each range and "not given" load.
+    const auto expectLoads = [this](const auto& object, const char* element,
+                                    std::initializer_list<const char*> values) {
+        for (const char* value : values)
+        {
+            std::decay_t<decltype(object)> read;
+            EXPECT_NO_THROW(read.loadFromFile(xmlWith(object, element, value))) << element << " " << value;
+        }
+    };
+    expectLoads(PvSamples::battery(), "m_NumberOfCycles", {"1", "100000", "-1"});
+    expectLoads(PvSamples::module(), "m_TemperatureCoefficient", {"-1", "1", "0"});
+    expectLoads(PvSamples::inverter(), "m_MaximumEfficiency", {"0", "100", "-1"});
 }
 
 TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsRefusedWithTheProject)

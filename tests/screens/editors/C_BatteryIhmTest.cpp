@@ -139,7 +139,8 @@ TEST_F(BatteryEditorTest, FractionsOutsideZeroToOneAreRefusedAndTheirRangeIsShow
             m_Dialogs.m_Alerts.clear();
             EditorTest::enter(field, refused);
             ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << refused;
-            EXPECT_NE(m_Dialogs.m_Alerts[0].find(f.m_Name), std::string::npos) << m_Dialogs.m_Alerts[0];
+            EXPECT_EQ(m_Dialogs.m_Alerts[0].rfind(m_Editor->getString(f.m_Key), 0), 0u)
+                << "names the " << f.m_Name << ": " << m_Dialogs.m_Alerts[0];
             EXPECT_NE(m_Dialogs.m_Alerts[0].find("between 0 and 1"), std::string::npos) << m_Dialogs.m_Alerts[0];
             EXPECT_EQ((m_Object.*f.m_Get)(), 0.25) << refused;
             EXPECT_EQ(EditorTest::shownText(field), "0.250") << refused;

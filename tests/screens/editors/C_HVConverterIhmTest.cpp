@@ -44,32 +44,31 @@ TEST_F(HVConverterEditorTest, EveryValueIsShownAndWrittenAsStored)
     {
         const char* m_Key;
         double (C_HVConverter::*m_Get)() const;
+        double m_Value; // each its own, within the range of its quantity
     };
     const Row rows[] = {
-        {"LABEL_NOMINALPOWER", &C_HVConverter::getNominalPower},
-        {"LABEL_PRIMARYVOLTAGE", &C_HVConverter::getPrimaryVoltage},
-        {"LABEL_SECONDARYVOLTAGE", &C_HVConverter::getSecondaryVoltage},
-        {"LABEL_MAXPRIMARYVOLTAGEVARIATION", &C_HVConverter::getMaxPrimaryVoltageVariation},
-        {"LABEL_EFFICIENCY", &C_HVConverter::getEfficiency},
-        {"LABEL_OPENLOOPLOSSES", &C_HVConverter::getOpenLoopLosses},
-        {"LABEL_CLOSELOOPLOSSES", &C_HVConverter::getCloseLoopLosses},
-        {"LABEL_IMPEDANCE", &C_HVConverter::getImpedance},
-        {"LABEL_UNITCOST", &C_PhysicalElement::getUnitCost},
-        {"LABEL_INSTALLATIONCOST", &C_PhysicalElement::getInstallationCost},
+        {"LABEL_NOMINALPOWER", &C_HVConverter::getNominalPower, 250000.0},
+        {"LABEL_PRIMARYVOLTAGE", &C_HVConverter::getPrimaryVoltage, 400.0},
+        {"LABEL_SECONDARYVOLTAGE", &C_HVConverter::getSecondaryVoltage, 20000.0},
+        {"LABEL_MAXPRIMARYVOLTAGEVARIATION", &C_HVConverter::getMaxPrimaryVoltageVariation, 10.0},
+        {"LABEL_EFFICIENCY", &C_HVConverter::getEfficiency, 98.5},
+        {"LABEL_OPENLOOPLOSSES", &C_HVConverter::getOpenLoopLosses, 650.0},
+        {"LABEL_CLOSELOOPLOSSES", &C_HVConverter::getCloseLoopLosses, 3250.0},
+        {"LABEL_IMPEDANCE", &C_HVConverter::getImpedance, 4.0},
+        {"LABEL_UNITCOST", &C_PhysicalElement::getUnitCost, 14000.0},
+        {"LABEL_INSTALLATIONCOST", &C_PhysicalElement::getInstallationCost, 2000.0},
     };
     // A new converter: its values at -1, not given, shown empty; its costs at 0.
     for (const Row& row : rows)
         EXPECT_EQ(EditorTest::shownText(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key)),
                   (m_Object.*row.m_Get)() == -1.0 ? "" : "0")
             << row.m_Key;
-    double value = 20000.0;
     for (const Row& row : rows)
     {
         const int before = m_Owner.calls;
-        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key), value);
-        EXPECT_DOUBLE_EQ((m_Object.*row.m_Get)(), value) << row.m_Key;
+        EditorTest::enter(EditorTest::widgetOf<Fl_Value_Input>(*m_Editor, row.m_Key), row.m_Value);
+        EXPECT_DOUBLE_EQ((m_Object.*row.m_Get)(), row.m_Value) << row.m_Key;
         EXPECT_EQ(m_Owner.calls, before + 1);
-        value += 1000.0;
     }
 }
 

@@ -1,0 +1,132 @@
+#pragma once
+// The physical limits of the values a designer types and a file holds: one
+// table, read by the editors (a typed value outside its range is refused and
+// the previous one kept) and by the loads (a file holding such a value is
+// refused), so that the two never disagree.
+//
+// The limits are those of the quantity's meaning, kept wide: a percentage of
+// a loss lies between 0 and 100, a fraction between 0 and 1, a voltage above
+// 0, a lifetime between 0 and a century. The upper limits of the open-ended
+// quantities (powers, masses, costs) lie well above anything a PV
+// installation holds; they also tell each field the largest value it must
+// show whole. Values are in the units the model stores them in.
+
+#include <cmath>
+
+struct C_ValueRange
+{
+    double m_Low;
+    double m_High;
+    // true: the range begins just above m_Low (a voltage must be above 0 V).
+    bool m_LowExcluded;
+
+    // Whether value is a finite number within the range.
+    bool contains(double value) const
+    {
+        const bool aboveLow = m_LowExcluded ? value > m_Low : value >= m_Low;
+        return std::isfinite(value) && aboveLow && value <= m_High;
+    }
+};
+
+namespace ValueRanges
+{
+// A part of a whole in percent: losses, uncertainties, efficiencies, taxes.
+// Above 100 a loss would make the production negative.
+constexpr C_ValueRange PERCENT{0.0, 100.0, false};
+// A part of a whole as a fraction: efficiencies, depths of discharge, the
+// yearly loss of module performance.
+constexpr C_ValueRange FRACTION{0.0, 1.0, false};
+// The yearly loss of module performance a designer types, as a fraction:
+// at most 35 % a year. A file may hold up to FRACTION: the loss a module's
+// guarantee implies reaches 50 % a year for a guarantee of nothing.
+constexpr C_ValueRange YEARLY_AGEING{0.0, 0.35, false};
+// Modules in series in a string, and strings in parallel, of one PV field:
+// at most 100,000 (a field of several hundred MW).
+constexpr C_ValueRange MODULES_COUNT{0.0, 1.0e5, false};
+// Power of an electrical device the installation feeds, watts: at most
+// 10 MW, beyond any single consumer.
+constexpr C_ValueRange DEVICE_POWER{0.0, 1.0e7, false};
+// Days the batteries cover without sun or without the network: at most a
+// year, a reserve no battery bank of a PV installation is sized for.
+constexpr C_ValueRange AUTONOMY_DAYS{0.0, 365.0, false};
+// Lifetimes and guarantee periods, years: at most a century, beyond any
+// piece of PV equipment (modules 25 to 40 years, transformers 40 to 60).
+constexpr C_ValueRange LIFETIME_YEARS{0.0, 100.0, false};
+// The period of an economic study, whole years: at least one (the
+// discounting runs over whole years), at most a century.
+constexpr C_ValueRange STUDY_YEARS{1.0, 100.0, false};
+// Voltages of the installation's low-voltage side (module, string, inverter
+// input, regulator, battery element, project output), volts: above 0, at
+// most 10 kV, beyond the 1,500 V DC the low-voltage rules allow a PV array.
+constexpr C_ValueRange VOLTAGE{0.0, 10000.0, true};
+// The project's output voltage, volts: above 0, at most the 1,500 V DC (and
+// 1,000 V AC) of the low-voltage side that inverters and batteries feed; the
+// input voltage it gives (x 31/24) stays within VOLTAGE.
+constexpr C_ValueRange OUTPUT_VOLTAGE{0.0, 1500.0, true};
+// Voltages of the network a converter feeds, volts: above 0, at most 2 MV,
+// beyond the highest transmission voltages in service (1,100 kV DC).
+constexpr C_ValueRange GRID_VOLTAGE{0.0, 2.0e6, true};
+// Currents, amperes: at most 100 kA, beyond the largest central inverter's
+// input (a few kA).
+constexpr C_ValueRange CURRENT{0.0, 1.0e5, false};
+// Power of one PV module, watts: at most 5 kW, several times the largest
+// modules (under 1 kW).
+constexpr C_ValueRange MODULE_POWER{0.0, 5000.0, false};
+// Voltage of one PV module, volts: above 0, at most the 1,500 V DC that the
+// low-voltage rules allow a whole array.
+constexpr C_ValueRange MODULE_VOLTAGE{0.0, 1500.0, true};
+// Current of one PV module, amperes: at most 100 A, several times the
+// largest modules (under 20 A).
+constexpr C_ValueRange MODULE_CURRENT{0.0, 100.0, false};
+// Temperature coefficients of a module, percent per degree: between -1 and
+// 1, beyond every cell technology (crystalline silicon about -0.4); with
+// -1 %/K the power stays above 0 up to 125 degrees C.
+constexpr C_ValueRange TEMPERATURE_COEFFICIENT{-1.0, 1.0, false};
+// Cell temperature at NOCT, degrees C: 0 to 100 (modules give 40 to 50).
+constexpr C_ValueRange NOCT_TEMPERATURE{0.0, 100.0, false};
+// Cells of one module: at least one, at most 10,000.
+constexpr C_ValueRange CELLS_COUNT{1.0, 10000.0, false};
+// Area of one cell, square metres: at most 1 m2 (0: not given, as the
+// catalogues write it).
+constexpr C_ValueRange CELL_SURFACE{0.0, 1.0, false};
+// Width, height and thickness of a piece of equipment, metres: at most 100 m.
+constexpr C_ValueRange DIMENSION{0.0, 100.0, false};
+// Power of an inverter, watts: at most 10 MW, beyond the largest central
+// inverters (a few MW).
+constexpr C_ValueRange INVERTER_POWER{0.0, 1.0e7, false};
+// Input connectors of an inverter: at least one, at most 1,000.
+constexpr C_ValueRange CONNECTORS{1.0, 1000.0, false};
+// Power of a converter and its losses, watts (volt-amperes): at most 1 GW,
+// beyond the largest PV plants.
+constexpr C_ValueRange POWER{0.0, 1.0e9, false};
+// Mass, kilograms: at most 1,000 t, beyond the heaviest power transformers.
+constexpr C_ValueRange MASS{0.0, 1.0e6, false};
+// Volume, cubic metres: at most 1,000 m3, beyond the largest battery
+// container.
+constexpr C_ValueRange VOLUME{0.0, 1000.0, false};
+// Costs, prices and subsidies in money: not below 0, at most a thousand
+// million, beyond the cost of the largest PV plants.
+constexpr C_ValueRange MONEY{0.0, 1.0e9, false};
+// Prices of energy, money per kWh: not below 0, at most 1,000, far above
+// any tariff.
+constexpr C_ValueRange ENERGY_PRICE{0.0, 1000.0, false};
+// Capacity of a battery element, ampere-hours: above 0, at most 100 kAh,
+// beyond the largest stationary cells (a few kAh).
+constexpr C_ValueRange CAPACITY_AH{0.0, 1.0e5, true};
+// Charge and discharge cycles a battery lasts: at least one, at most
+// 100,000, beyond any electrochemical storage.
+constexpr C_ValueRange CYCLES{1.0, 1.0e5, false};
+// Monthly series of a meteo station.
+// Monthly means of the air and of water, degrees C: beyond the coldest and
+// hottest ever measured on Earth.
+constexpr C_ValueRange AIR_TEMPERATURE{-100.0, 100.0, false};
+// Monthly mean wind speed, metres per second.
+constexpr C_ValueRange WIND_SPEED{0.0, 100.0, false};
+// Hours of sunshine in a month of 31 days at most.
+constexpr C_ValueRange SUNSHINE_HOURS{0.0, 744.0, false};
+// Irradiation in a month, kWh/m2: at most the sun's extraterrestrial
+// irradiance (1.42 kW/m2 at perihelion) for 744 hours.
+constexpr C_ValueRange MONTH_IRRADIATION{0.0, 744.0 * 1.42, false};
+// Linke turbidity: 1 for a clean dry sky, below 10 in the most turbid.
+constexpr C_ValueRange LINKE_TURBIDITY{0.0, 20.0, false};
+} // namespace ValueRanges

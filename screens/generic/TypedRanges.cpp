@@ -1,0 +1,93 @@
+#include "screens/generic/TypedRanges.h"
+
+#include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
+
+#include <FL/Fl_Value_Input.H>
+
+#include <cstdio>
+#include <locale>
+#include <sstream>
+
+namespace TypedRanges
+{
+namespace
+{
+const char* const LABEL_FILE = "ValueRanges.xml";
+
+// The text of the label file in the current language; the English one when
+// the file cannot be read, so that a refusal is never silent.
+std::string text(const std::string& key)
+{
+    if (I_StringsLocalizer::isClassInitialized())
+    {
+        try
+        {
+            return I_StringsLocalizer(LABEL_FILE).getString(key);
+        }
+        catch (const std::exception&)
+        {
+            // A missing or damaged label file: the built-in text below.
+        }
+    }
+    if (key == "LABEL_VALUE_ABOVE")
+        return "%1%: %2% is refused, the value must be greater than %3% and at most %4%. The previous value is kept.";
+    return "%1%: %2% is refused, the value must lie between %3% and %4%. The previous value is kept.";
+}
+
+// A number as a field shows it, without trailing zeros ("0.25", "1e+06").
+std::string number(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(10);
+    out << value;
+    return out.str();
+}
+
+// Puts the arguments in place of "%1%" .. "%4%" in one pass.
+std::string fill(const std::string& pattern, const std::string (&arguments)[4])
+{
+    std::string result;
+    for (std::string::size_type i = 0; i < pattern.size(); ++i)
+    {
+        if (pattern[i] == '%' && i + 2 < pattern.size() && pattern[i + 2] == '%' && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '4')
+        {
+            result += arguments[pattern[i + 1] - '1'];
+            i += 2;
+        }
+        else
+            result += pattern[i];
+    }
+    return result;
+}
+} // namespace
+
+std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRange& range, double shownScale)
+{
+    const std::string arguments[4] = {fieldLabel, number(shown), number(range.m_Low * shownScale),
+                                      number(range.m_High * shownScale)};
+    return fill(text(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN"), arguments);
+}
+
+void give(Fl_Valuator& field, const C_ValueRange& range, double shownScale)
+{
+    field.range(range.m_Low * shownScale, range.m_High * shownScale);
+}
+
+double checked(const Fl_Value_Input& field, const C_ValueRange& range, double shownScale)
+{
+    return checked(field, field.value() / shownScale, range, shownScale);
+}
+
+double checked(const Fl_Value_Input& field, double stored, const C_ValueRange& range, double shownScale)
+{
+    if (range.contains(stored))
+        return stored;
+    const char* label = field.label();
+    throw C_ZarkelException(refusal(C_CaracterSetConversions::LocalToLatin1(label != nullptr ? label : ""),
+                                    stored * shownScale, range, shownScale));
+}
+} // namespace TypedRanges

@@ -1,0 +1,201 @@
+// Values typed key by key into the editors of the equipment, the economics
+// and the needs: a value outside the physical range of its quantity (a
+// negative duration, a period of thousands of years, an efficiency above
+// 100 %) is refused with a message naming the field and its range, in the
+// user's language, and the object keeps the value it had before the key.
+// Large values in range show whole in their fields.
+#include "EditorTestSupport.h"
+
+#include "foundation/C_CaracterSetConversions.h"
+#include "model/pv/C_ElectricalDevice.h"
+#include "screens/editors/C_BatteryIhm.h"
+#include "screens/editors/C_EconomicParametersIhm.h"
+#include "screens/editors/C_ElectricalDeviceIhm.h"
+#include "screens/editors/C_HVConverterIhm.h"
+#include "screens/editors/C_InverterIhm.h"
+#include "screens/editors/C_PVModuleIhm.h"
+#include "screens/editors/C_RegulatorIhm.h"
+#include "support/LabelFit.h"
+
+#include <functional>
+
+namespace
+{
+template <class T>
+struct TypedCase
+{
+    const char* name;
+    std::function<Fl_Value_Input*(Fl_Window&)> field;
+    std::function<double(const T&)> held;
+    const char* keys;   // typed over the whole text
+    double kept;        // the value held after the keys
+    std::size_t alerts; // one per refused key
+    const char* english;
+    const char* french;
+};
+
+// The editor's value field whose label is the text of key.
+template <class Editor>
+std::function<Fl_Value_Input*(Fl_Window&)> labelled(Editor*& editor, const char* key)
+{
+    return [&editor, key](Fl_Window&) { return EditorTest::widgetOf<Fl_Value_Input>(*editor, key); };
+}
+
+// Runs each case in both languages on a new editor showing a copy of object.
+template <class Editor, class T>
+void typeEachCase(const T& object, Editor*& editor, const std::vector<TypedCase<T>>& cases, int width = 400,
+                  int height = 425)
+{
+    EditorTest::Environment environment;
+    TestSupport::ScriptedUserDialogs dialogs;
+    for (const char* language : {"English", "Francais"})
+        for (const TypedCase<T>& c : cases)
+        {
+            SCOPED_TRACE(std::string(language) + ", " + c.name);
+            I_StringsLocalizer::setLanguage(language);
+            auto window = EditorTest::openWindow(width, height, "Editor");
+            editor = new Editor();
+            window->end();
+            T edited(object);
+            editor->setObject(&edited);
+            editor->unlockEdition();
+            Fl_Value_Input* field = c.field(*window);
+            ASSERT_NE(field, nullptr);
+            dialogs.m_Alerts.clear();
+            EditorTest::retype(field, c.keys);
+
+            EXPECT_DOUBLE_EQ(c.held(edited), c.kept);
+            ASSERT_EQ(dialogs.m_Alerts.size(), c.alerts);
+            const std::string label = C_CaracterSetConversions::LocalToLatin1(field->label());
+            for (const std::string& alert : dialogs.m_Alerts)
+            {
+                EXPECT_EQ(alert.rfind(label, 0), 0u) << "names the field: " << alert;
+                EXPECT_NE(alert.find(std::string(language) == "English" ? c.english : c.french), std::string::npos)
+                    << alert;
+            }
+            window.reset();
+        }
+    I_StringsLocalizer::setLanguage("English");
+}
+
+const char* const PERCENT_EN = "must lie between 0 and 100";
+const char* const PERCENT_FR = "comprise entre 0 et 100";
+const char* const YEARS_EN = "must lie between 0 and 100";
+const char* const YEARS_FR = "comprise entre 0 et 100";
+
+TEST(TypedValueRanges, BatteryValuesOutsideTheirRangeAreRefused)
+{
+    C_BatteryIhm* editor = nullptr;
+    C_Battery battery;
+    battery.setNumberOfCycles(1500.0);
+    typeEachCase<C_BatteryIhm, C_Battery>(
+        battery, editor,
+        {{"a lifetime of 5000 years", labelled(editor, "LABEL_LIFETIME"),
+          [](const C_Battery& b) { return b.getLifeTime(); }, "5000", 50.0, 1, YEARS_EN, YEARS_FR},
+         {"no cycle", labelled(editor, "LABEL_NUMBEROFCYCLES"),
+          [](const C_Battery& b) { return b.getNumberOfCycles(); }, "0", 1500.0, 1,
+          "must lie between 1 and 100000", "comprise entre 1 et 100000"},
+         {"a negative mass", labelled(editor, "LABEL_MASS"), [](const C_Battery& b) { return b.getMass(); }, "-3",
+          0.0, 1, "must lie between 0 and 1000000", "comprise entre 0 et 1000000"},
+         // Shown in litres: the range too.
+         {"a volume of 2000 m3", labelled(editor, "LABEL_VOLUME"), [](const C_Battery& b) { return b.getVolume(); },
+          "2000000", 200.0, 1, "must lie between 0 and 1000000", "comprise entre 0 et 1000000"},
+         {"an element of 0 V", labelled(editor, "LABEL_TENSIONPERELEMENT"),
+          [](const C_Battery& b) { return b.getTensionPerElement(); }, "0", -1.0, 1,
+          "must be greater than 0 and at most 10000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10000"}});
+}
+
+TEST(TypedValueRanges, ModuleInverterRegulatorAndConverterValuesOutsideTheirRangeAreRefused)
+{
+    C_PVModuleIhm* module = nullptr;
+    typeEachCase<C_PVModuleIhm, C_PVModule>(
+        C_PVModule(), module,
+        {{"a module of 2000 V", labelled(module, "LABEL_V0C"), [](const C_PVModule& m) { return m.getV_oc(); },
+          "2000", 200.0, 1, "at most 1500", "au plus \xE9gale \xE0 1500"},
+         {"-50 %/K", labelled(module, "LABEL_COEFFTEMP"),
+          [](const C_PVModule& m) { return m.getTemperatureCoefficient(); }, "-50", 0.0, 1,
+          "must lie between -1 and 1", "comprise entre -1 et 1"},
+         // Shown in percent: 150 % of the power guaranteed.
+         {"a guarantee of 150 %", labelled(module, "LABEL_PERFORMANCEGUARANTEE"),
+          [](const C_PVModule& m) { return m.getConstructorPerformanceGuarantee(); }, "150", 0.15, 1, PERCENT_EN,
+          PERCENT_FR}});
+
+    C_InverterIhm* inverter = nullptr;
+    typeEachCase<C_InverterIhm, C_Inverter>(
+        C_Inverter(), inverter,
+        {{"an efficiency of 150 %", labelled(inverter, "LABEL_MAXIMALEFFICIENCY"),
+          [](const C_Inverter& i) { return i.getMaximumEfficiency(); }, "150", 15.0, 1, PERCENT_EN, PERCENT_FR}});
+
+    C_RegulatorIhm* regulator = nullptr;
+    typeEachCase<C_RegulatorIhm, C_Regulator>(
+        C_Regulator(), regulator,
+        {{"-24 V", labelled(regulator, "LABEL_NOMINALVOLTAGEINPUT"),
+          [](const C_Regulator& r) { return r.getNominalVoltage(); }, "-24", 24.0, 1,
+          "must be greater than 0 and at most 10000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10000"}});
+
+    C_HVConverterIhm* converter = nullptr;
+    typeEachCase<C_HVConverterIhm, C_HVConverter>(
+        C_HVConverter(), converter,
+        {{"an efficiency of 101 %", labelled(converter, "LABEL_EFFICIENCY"),
+          [](const C_HVConverter& h) { return h.getEfficiency(); }, "101", 10.0, 1, PERCENT_EN, PERCENT_FR}});
+}
+
+TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
+{
+    C_EconomicParametersIhm* economics = nullptr;
+    C_EconomicParameters parameters;
+    const auto member = [&economics](Widget<Fl_Value_Input>* C_EconomicParametersIhm::*input) {
+        return [&economics, input](Fl_Window&) -> Fl_Value_Input* { return economics->*input; };
+    };
+    typeEachCase<C_EconomicParametersIhm, C_EconomicParameters>(
+        parameters, economics,
+        {// "500" is refused, and "500" again after the last key.
+         {"a study of 5000 years", member(&C_EconomicParametersIhm::m_DureeAmortissmentInput),
+          [](const C_EconomicParameters& e) { return e.getDureeAmortissment(); }, "5000", 50.0, 2,
+          "must lie between 1 and 100", "comprise entre 1 et 100"},
+         {"a VAT of 150 %", member(&C_EconomicParametersIhm::m_TauxTVAInput),
+          [](const C_EconomicParameters& e) { return e.getTauxTVA(); }, "150", 15.0, 1, PERCENT_EN, PERCENT_FR},
+         {"a negative price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
+          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.0, 1,
+          "must lie between 0 and 1000", "comprise entre 0 et 1000"}},
+        450, 565);
+
+    C_ElectricalDeviceIhm* device = nullptr;
+    typeEachCase<C_ElectricalDeviceIhm, C_ElectricalDevice>(
+        C_ElectricalDevice(), device,
+        {{"a negative power", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
+          [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "-60", 0.0, 1,
+          "must lie between 0 and 10000000", "comprise entre 0 et 10000000"}},
+        400, 400);
+}
+
+// The sample battery's 1,500 cycles and a capacity of 1,500 Ah, typed: every
+// figure shows whole, as does the largest value each field takes.
+TEST(TypedValueRanges, LargeBatteryFiguresShowWhole)
+{
+    EditorTest::Environment environment;
+    TestSupport::ScriptedUserDialogs dialogs;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        auto window = EditorTest::openWindow(400, 425, "Battery");
+        auto* editor = new C_BatteryIhm();
+        window->end();
+        C_Battery battery;
+        editor->setObject(&battery);
+        editor->unlockEdition();
+        EditorTest::retype(EditorTest::widgetOf<Fl_Value_Input>(*editor, "LABEL_NUMBEROFCYCLES"), "1500");
+        EditorTest::retype(EditorTest::widgetOf<Fl_Value_Input>(*editor, "LABEL_CAPACITYPERELEMENT"), "1500");
+        EXPECT_EQ(battery.getNumberOfCycles(), 1500.0);
+        EXPECT_EQ(battery.getCapacityPerElement(), 1500.0);
+        EXPECT_TRUE(dialogs.m_Alerts.empty());
+        FltkTest::showAndWait(*window);
+        editor->m_Tabs->value(editor->m_ModelPage);
+        FltkTest::settle();
+        EXPECT_EQ(TestSupport::describeMisfits("battery editor", TestSupport::findLabelMisfits(*window)), "");
+        TestSupport::writeScreenshot(*window, std::string("battery-editor-large-figures-") + language);
+    }
+    I_StringsLocalizer::setLanguage("English");
+}
+} // namespace
