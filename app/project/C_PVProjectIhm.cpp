@@ -28,6 +28,7 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
+#include <boost/format.hpp>
 
 #include <cmath>
 #include <cstdint>
@@ -654,6 +655,7 @@ void C_PVProjectIhm::computeWithSiteAndStation()
     // end of the step (updateWidgetsFromObject).
     ProjectComputation::computeSiteAndStation(project);
     linkEditedSiteToStation();
+    tellStationAcrossEquator();
 
     if (m_FieldsGroupEditor->hasObject())
         ProjectComputation::computeProduction(project);
@@ -712,6 +714,57 @@ void C_PVProjectIhm::pushResults()
     results.setInverterPowerRatioValidity(group.getValidPowerRatioFieldsCount());
     results.setMonthProduction(group.getMonthACProductions());
     results.setMonthNeeds(needs.getMonthNeeds());
+    results.comparisonButton().activate();
+    results.hourlyNeedsButton().activate();
+    if (!stationFitsSite())
+        showNoProductionFigures();
+}
+
+bool C_PVProjectIhm::stationFitsSite() const
+{
+    return ProjectComputation::stationMonthsFitSite(m_Object->getPVSite(), m_Object->getMeteoStation());
+}
+
+std::string C_PVProjectIhm::stationAcrossEquatorText() const
+{
+    boost::format text(getString("LABEL_STATION_ACROSS_EQUATOR"));
+    text.exceptions(boost::io::no_error_bits);
+    return (text % m_Object->getPVSite().getName() % m_Object->getMeteoStation().getName()).str();
+}
+
+void C_PVProjectIhm::tellStationAcrossEquator()
+{
+    if (stationFitsSite())
+    {
+        m_ToldStationAcrossEquator.clear();
+        return;
+    }
+    const std::string text = stationAcrossEquatorText();
+    if (text == m_ToldStationAcrossEquator)
+        return;
+    m_ToldStationAcrossEquator = text;
+    UserDialogs::alert(text);
+}
+
+void C_PVProjectIhm::showNoProductionFigures()
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    C_ResultsIhm& results = *m_ResultsIhm;
+    results.setDiscountedEnergyCost(none);
+    results.setNetPresentValue(none);
+    results.setPaybackTime(none);
+    results.setInternalRateOfReturn(none);
+    results.setCapitalEnrichmentRate(none);
+    results.setYearDCProduction(none);
+    results.setYearACProduction(none);
+    results.setYearDCSpecificProduction(none);
+    results.setYearACSpecificProduction(none);
+    results.setSystemKCoefficient(none);
+    // Needs of nothing are covered whatever the production; others are not known to be.
+    results.setNeedsCoverage(m_Object->getPowerNeedsScenario().getYearNeeds() <= 0.0);
+    results.setMonthProduction({});
+    results.comparisonButton().deactivate();
+    results.hourlyNeedsButton().deactivate();
 }
 
 void C_PVProjectIhm::updateWidgetsFromObject()
@@ -794,6 +847,7 @@ void C_PVProjectIhm::showLoadedProject(const std::string& computedForm)
     linkEditedSiteToStation();
     updateWidgetsFromObject();
     showNeedsAndVisibleResults();
+    tellStationAcrossEquator();
     // Showing a project writes what its pages keep of their own into it (the
     // field editor's automatic ageing of the field it shows, the project
     // page's rules of the type): a project that this changed is computed
@@ -938,6 +992,9 @@ std::string C_PVProjectIhm::reportsDirectory()
 void C_PVProjectIhm::generatePDFReport()
 {
     UserDialogs::runCommand([this] {
+        // A project whose figures mean nothing is not reported.
+        if (!stationFitsSite())
+            throw C_ZarkelException(stationAcrossEquatorText());
         C_FileChooserRequest request;
         request.m_Kind = C_FileChooserRequest::SAVE_FILE;
         request.m_Title = getString("LABEL_SAVEREPORT");

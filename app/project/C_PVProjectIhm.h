@@ -233,6 +233,18 @@ private:
     // The monthly needs and the results that the project's kind shows.
     void showNeedsAndVisibleResults();
     void pushResults();
+    // Whether the project's station can stand for its site (both on one side
+    // of the equator); when it cannot, the project's figures mean nothing.
+    bool stationFitsSite() const;
+    // The words for a site and a station on either side of the equator, naming both.
+    std::string stationAcrossEquatorText() const;
+    // Tells the designer of a station on the other side of the equator from
+    // the site: once for a pair met again and again (every recompute of a
+    // tab change), again once a sound pair came in between.
+    void tellStationAcrossEquator();
+    // The results page without the figures that come of the production and
+    // without its result windows.
+    void showNoProductionFigures();
     void setCommandsVisible(bool visible);
     // Restores the default cursor, hides the overlay (splash, About or
     // preferences) and shows the command buttons and the tab set again.
@@ -260,4 +272,7 @@ private:
     std::function<void()> m_ProjectChangeListener;
     // The (type id, field count) last warned about by a refresh; (0, 0) none.
     std::pair<unsigned int, unsigned int> m_LastOneFieldWarning;
+    // The words last told of a station across the equator; empty: none since
+    // the last sound pair.
+    std::string m_ToldStationAcrossEquator;
 };

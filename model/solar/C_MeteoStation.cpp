@@ -311,6 +311,12 @@ void C_MeteoStation::computeClearSkyBeamIrradiation()
             {m_ClearSkyBeamNormal[m], m_ClearSkyBeamHorizontal[m], m_ClearSkyDiffuse[m], m_ClearSkyGlobal[m]});
 }
 
+double C_MeteoStation::getClearSkyGlobalIrradiationUnderSun(int month, double elevation) const
+{
+    return EsraClearSky::globalHorizontal(MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month], m_LinkTroubleData[month],
+                                          elevation, m_GeoPoint.get_Alt());
+}
+
 // ------------------------------------------------------------------ older database
 
 void C_MeteoStation::loadFromCSVDatabase(const C_CSVFileParser& parser, int line)

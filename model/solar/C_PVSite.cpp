@@ -623,12 +623,27 @@ void C_PVSite::computeClearSkyBeamIrradiation()
              m_ClearSkyGlobalHorizontal[m]});
         // The month's clearness index spread over the hours in proportion to
         // the extraterrestrial irradiance on the horizontal, corrected by the
-        // ratio of the site's clear-sky global to the station's.
+        // ratio of the site's clear-sky global to the station's. Both clear
+        // skies are taken under the site's sun at the hour: the station's air
+        // (altitude, turbidity) under the same sun height, so that the ratio
+        // tells the difference of air only, whatever the distance, the clocks
+        // or the longitudes between them. At the station's own place and clock
+        // this is the station's table at the same hour.
         for (int h = 0; h < 24; ++h)
         {
-            const double gs = m_MeteoStation->getClearSkyGlobalIrradiation(m, h);
+            const double sinElevation = m_SinSunElevation[m][h];
+            if (sinElevation == 0.0)
+            {
+                m_GlobalHorizontal[m][h] = 0.0; // the sun down: no light
+                continue;
+            }
+            const double gs = m_MeteoStation->getClearSkyGlobalIrradiationUnderSun(m, m_SunElevation[m][h]);
             const double f = gs != 0.0 ? i0 * m_ClearSkyGlobalHorizontal[m][h] / gs : i0;
-            m_GlobalHorizontal[m][h] = m_ClearnessIndex[m] * f * m_SinSunElevation[m][h];
+            // Hourly clearness index kept in [0, 1], the range of the hourly models
+            // (Erbs, Klein and Duffie 1982; Reindl, Beckman and Duffie 1990):
+            // neither the global nor the beam drawn from it (the global over the
+            // sun height, at most I0) exceeds the sun's own where it is low.
+            m_GlobalHorizontal[m][h] = std::clamp(m_ClearnessIndex[m] * f, 0.0, i0) * sinElevation;
         }
     }
     computeRealSkyIrradiation();

@@ -47,6 +47,12 @@ DiffuseCoefficients diffuseCoefficients(double linkeTurbidity, double diffuseTra
 // Beam irradiance at normal incidence, W/m2, for the sun above the horizon.
 double beamNormal(double extraterrestrial, double airMass, double rayleighThickness, double linkeTurbidity);
 
+// Clear-sky global irradiance on the horizontal, W/m2, under a sun of the
+// given true elevation (radians) at an altitude (m), for a Linke turbidity:
+// the diffuse of the angular function plus the beam of a sun above the
+// horizon, as irradianceRow gives them at one hour.
+double globalHorizontal(double extraterrestrial, double linkeTurbidity, double elevation, double altitude);
+
 // Diffuse transmission of a month and its angular function at each hour of
 // the characteristic day, from the sine of the clamped sun elevation.
 double diffuseAngularRow(double linkeTurbidity, const HourRow& sinElevation, HourRow& angularFunction);

@@ -1,7 +1,10 @@
 // The site's irradiation engine against the independent numpy computation of
 // tests/reference/solar (ESRA clear sky, Erbs, Perez 1990, Hay-Davies 1980,
 // tracking planes, far-horizon mask), over five sites of both hemispheres, a
-// tropical and a polar one, with and without a mask.
+// tropical and a polar one, with and without a mask, each beside its station
+// or at its place, and five sites fed by one station that stands far from
+// them (another country, another continent, another hemisphere) or at the
+// same place on another clock.
 
 #include "SiteReference.h"
 #include "SolarFixture.h"
@@ -45,7 +48,7 @@ template <class F> std::vector<double> collectMonths(F f)
 TEST_F(SiteIrradiation, AgreesWithTheIndependentComputation)
 {
     const auto cases = loadSiteReferenceCases();
-    ASSERT_EQ(cases.size(), 5u);
+    ASSERT_EQ(cases.size(), 10u);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -11,11 +11,17 @@ irradiation engine, written with numpy from the published models:
   - Hay and Davies (1980) anisotropic model; isotropic ground reflection;
   - one- and two-axis tracking geometry (Duffie and Beckman);
   - the far-horizon mask applied as the program applies it;
+  - the station's clear sky read under the site's own sun (the site's sun
+    height at each of its hours, the station's altitude and turbidity), so
+    that the ratio of the two clear skies carries no difference of clock,
+    longitude or latitude between them;
   - the correlations kept in their valid range: clearness index and diffuse
     fraction in [0, 1], the hourly beam on the horizontal at most the global,
-    the sky's share of the masked plane diffuse at least 0, and no
-    reflections between ground and mask when albedo x sin(mean mask elevation)
-    reaches 1.
+    the sky's share of the masked plane diffuse at least 0, no reflections
+    between ground and mask when albedo x sin(mean mask elevation) reaches 1,
+    and the hourly clearness index (global over extraterrestrial on the
+    horizontal) in [0, 1], the range of Erbs, Klein and Duffie (1982) and
+    Reindl, Beckman and Duffie (1990).
 Run once; it writes site_irradiation_reference.txt beside itself."""
 import numpy as np, os
 
@@ -57,17 +63,23 @@ def diffuse_funcs(tl, sinel):
     fd = a0[:, None] + a1[:, None] * sinel + a2[:, None] * sinel ** 2
     return trd, fd
 
-def station_clear_sky(st):
-    w, el, dec = geometry(st['lat'], st['lon'], st['gmt'])
+def clear_sky_under(el, alt, linke):
+    # ESRA clear-sky global on the horizontal and beam on the horizontal for
+    # sun heights el (month x hour) at an altitude, under monthly turbidities.
     sinel = np.sin(np.maximum(el, 0))
-    m = air_mass(el, st['alt'])
+    m = air_mass(el, alt)
     dr = rayleigh(m)
-    tl = np.array(st['linke'])
+    tl = np.array(linke)
     trd, fd = diffuse_funcs(tl, sinel)
     bn = np.where(el > 0, I0[:, None] * np.exp(-0.8662 * m * dr * tl[:, None]), 0.0)
     bh = bn * sinel
     dh = I0[:, None] * trd[:, None] * fd
-    return dict(gh=dh + bh, s=bh.sum(axis=1))
+    return dh + bh, bh
+
+def station_clear_sky(st):
+    w, el, dec = geometry(st['lat'], st['lon'], st['gmt'])
+    gh, bh = clear_sky_under(el, st['alt'], st['linke'])
+    return dict(gh=gh, s=bh.sum(axis=1))
 
 PEREZ = np.array([[0, 0, 0, 0, 0, 0], [0, 0.588, -0.062, -0.06, 0.072, -0.022], [0.13, 0.683, -0.151, -0.019, 0.066, -0.029],
                   [0.33, 0.487, -0.221, 0.055, -0.064, -0.026], [0.568, 0.187, -0.295, 0.109, -0.152, -0.014],
@@ -117,9 +129,11 @@ def site(st, si):
     bn = np.where(el > 0, I0[:, None] * np.exp(-0.8662 * m * dr * tl[:, None]), 0.0)
     cbh = bn * sa; cbsum = cbh.sum(axis=1)
     cdh = I0[:, None] * trd[:, None] * fd; cgh = cdh + cbh
-    gs = cs['gh']
+    # the station's clear sky under the site's sun, hour by hour
+    gs, _ = clear_sky_under(el, st['alt'], st['linke'])
     F = np.where(gs != 0, I0[:, None] * cgh / np.where(gs != 0, gs, 1), I0[:, None])
-    gh = kt[:, None] * F * sa
+    # hourly clearness index in [0, 1]
+    gh = np.clip(kt[:, None] * F, 0.0, I0[:, None]) * sa
     # monthly beam on the horizontal
     S = np.array(st['fraction']); G = np.array(st['global'])
     if st['sgdi']:
@@ -197,7 +211,7 @@ def site(st, si):
     lapse = (alt - st['alt']) * -0.0065
     temp = np.array(st['temperature'])[:, None] + lapse + 0.5 * 0.69 * 10 * np.sin(2 * np.pi * (H[None, :] - 9 + 0.5) / 24)
     monthly = lambda t: t.sum(axis=1) * DAYS * 0.001
-    return dict(tracker_cos_tilt=[cb for cb, _, _ in planes], cos_i=cosinc, station_gh=gs, station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
+    return dict(tracker_cos_tilt=[cb for cb, _, _ in planes], cos_i=cosinc, station_gh=cs['gh'], station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
                 plane_direct=pdir, plane_diffuse=pdif, plane_direct_month=monthly(pdir), plane_diffuse_month=monthly(pdif),
                 air_temperature=temp, **{'perez%d' % k: t for k, t in enumerate(pz)}, **{'haydavies%d' % k: t for k, t in enumerate(hd)},
                 **{'perez_month%d' % k: monthly(t) for k, t in enumerate(pz)}, **{'haydavies_month%d' % k: monthly(t) for k, t in enumerate(hd)})
@@ -238,6 +252,13 @@ CASES = [
     ('kourou_tropical', (5.16, -52.65, 10, -3, 0, False, False), (5.0, -52.6, 20, -3, 10, 20, [0.15] * 12, {-180: 0, 179: 0})),
     ('tromso_polar', (69.65, 18.95, 100, 1, 6, False, False), (69.6, 18.9, 10, 1, 60, -15, [0.6] * 4 + [0.2] * 6 + [0.6] * 2,
                                                          {-180: 2, -120: 8, -30: 4, 45: 12, 120: 3, 179: 2})),
+    # One station at 45 N 8 E (UTC+1) feeding sites that stand far from it, or
+    # at its place on another clock: west- and east-facing planes.
+    ('paris_far', (45.0, 8.0, 250, 1, 1, False, True), (48.85, 2.35, 35, 1, 30, 90, [0.2] * 12, {-180: 0, 179: 0})),
+    ('bordeaux_far', (45.0, 8.0, 250, 1, 1, False, True), (45.0, 0.0, 20, 1, 30, 90, [0.2] * 12, {-180: 0, 179: 0})),
+    ('station_place_utc2', (45.0, 8.0, 250, 1, 1, False, True), (45.0, 8.0, 250, 2, 30, 90, [0.2] * 12, {-180: 0, 179: 0})),
+    ('caracas_far', (45.0, 8.0, 250, 1, 1, False, True), (10.5, -66.9, 900, -4, 30, -90, [0.2] * 12, {-180: 0, 179: 0})),
+    ('sydney_far', (45.0, 8.0, 250, 1, 1, False, True), (-33.87, 151.21, 40, 10, 30, -90, [0.2] * 12, {-180: 0, 179: 0})),
 ]
 
 def main():

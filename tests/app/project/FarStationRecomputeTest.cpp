@@ -1,0 +1,291 @@
+// The shipped sample project on the project screen, its station kept
+// ("Piedmont 45N 8E", UTC+1) while the designer moves its site far from it or
+// types another clock: the results page and the report show the model's
+// figures, and those stay physical (no hour of the field above what the sun
+// gives, no hour below nothing, no year delivering more AC than DC energy).
+// A site on the other side of the equator from its station is told, naming
+// both, in the screen's language, and no figure is shown or reported for it.
+
+#include "ProjectScreenTestSupport.h"
+#include "SampleProjectFile.h"
+
+#include "app/project/ProjectComputation.h"
+#include "app/site/C_PVSiteIhm.h"
+#include "app/site/C_PVSiteSelectorIhm.h"
+#include "foundation/Units.h"
+#include "geodesy/GeoStandards.h"
+#include "model/solar/SolarTables.h"
+#include "screens/results/report/PdfReader.h"
+#include "screens/results/widgets/QuantityFormat.h"
+#include "support/ProductionChecks.h"
+#include "support/ProjectSamples.h"
+
+#include <boost/filesystem.hpp>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Place
+{
+    const char* name;
+    double lat, lon, alt, gmt;
+};
+
+const Place ASTI{"Asti", 44.9, 8.207, 123.0, 1.0};
+const Place SYDNEY{"Sydney", -33.87, 151.21, 40.0, 10.0};
+
+std::string withoutBlanks(const std::string& text)
+{
+    std::string result;
+    for (char c : text)
+        if (c != ' ')
+            result += c;
+    return result;
+}
+
+class FarStationRecompute : public ProjectScreenTest::Fixture
+{
+protected:
+    // The screen with the shipped sample project read and shown.
+    C_PVProjectIhm& openSample()
+    {
+        C_PVProjectIhm& screen = makeScreen();
+        screen.onBeforeLoad();
+        screen.project().loadFromBinaryFile(ProjectTest::sampleProjectFile());
+        screen.onAfterLoad();
+        return screen;
+    }
+
+    // The designer's edit of the chosen site in the site page: its place and
+    // its clock, written back to its list, which tells the screen.
+    void moveSite(C_PVProjectIhm& screen, const Place& place)
+    {
+        C_PVSite& edited = *screen.m_SiteSelector->m_ObjectIhm->getObject();
+        edited.setGMT_Offset(place.gmt);
+        edited.setGeoPoint(Geo::C_GeoPoint(place.lat * Units::DEG_TO_RAD, place.lon * Units::DEG_TO_RAD, place.alt, 0,
+                                           Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+        screen.m_SiteSelector->onObjectEdited();
+    }
+
+    // The field turned to face azimuth (degrees from south, west positive),
+    // then the field page's recompute.
+    void face(C_PVProjectIhm& screen, double azimuth)
+    {
+        screen.project().getPVFields().getField(0).setOrientation(azimuth * Units::DEG_TO_RAD);
+        screen.recompute();
+    }
+
+    // The results page shows what the model computes for the project, and
+    // what it computes is physical.
+    void expectPhysicalResults(C_PVProjectIhm& screen, const std::string& context)
+    {
+        C_PVProject reference(screen.project());
+        TestSupport::recomputeProject(reference);
+        ProjectScreenTest::expectResultsOf(reference, *screen.m_ResultsIhm, context);
+        EXPECT_TRUE(screen.m_ResultsIhm->comparisonButton().active()) << context;
+        EXPECT_TRUE(screen.m_ResultsIhm->hourlyNeedsButton().active()) << context;
+
+        const C_PVFieldsGroup& group = reference.getPVFields();
+        EXPECT_EQ(TestSupport::expectNoNegativeProduction(group), 0) << context;
+        EXPECT_LE(group.getYearACProduction(), group.getYearDCProduction()) << context;
+        EXPECT_GT(group.getYearACProduction(), 0.0) << context;
+        const C_PVField& field = group.getField(0);
+        const double tilt = field.getInclinaison();
+        int faults = 0;
+        for (int m = 0; m < 12; ++m)
+        {
+            // The extraterrestrial irradiance plus what the ground can reflect onto the plane.
+            const double most = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m] *
+                                (1.0 + reference.getPVSite().getAlbedoValues()[m] * (1.0 - std::cos(tilt)) / 2.0);
+            for (int h = 0; h < 24; ++h)
+            {
+                const double g = field.getPlaneIrradianceTable()[m][h];
+                if ((g >= 0.0 && g <= most) || ++faults > 3)
+                    continue;
+                ADD_FAILURE() << context << ", month " << m << ", hour " << h << ": " << g << " W/m2, at most " << most;
+            }
+        }
+    }
+
+    // The report written for the open project, as text.
+    std::string reportText(C_PVProjectIhm& screen, const std::string& name)
+    {
+        const std::string path = m_DataBase.file(name + ".pdf");
+        m_Dialogs.answerFile(path);
+        screen.m_GeneratePDFButton->do_callback();
+        if (!boost::filesystem::exists(path))
+            return std::string();
+        return ReportTest::run("pdftotext -enc UTF-8 -layout '" + path + "' -");
+    }
+
+    // What the page shows of each figure that the production makes.
+    std::vector<std::string> productionFigures(const C_PVProjectIhm& screen) const
+    {
+        const C_ResultsIhm& page = *screen.m_ResultsIhm;
+        return {page.yearDCProductionOutput().getText(),
+                page.yearACProductionOutput().getText(),
+                page.yearDCSpecificProductionOutput().getText(),
+                page.yearACSpecificProductionOutput().getText(),
+                page.systemKCoefficientOutput().getText(),
+                page.discountedEnergyCostOutput().getText(),
+                page.netPresentValueOutput().getText(),
+                page.paybackTimeOutput().getText(),
+                page.internalRateOfReturnOutput().getText(),
+                page.capitalEnrichmentRateOutput().getText()};
+    }
+};
+
+// The months of a station stand for a site's on the same side of the
+// equator only; a place on the equator goes with either side.
+TEST_F(FarStationRecompute, AStationsMonthsFitASiteOnItsSideOfTheEquator)
+{
+    struct Case
+    {
+        double siteLat, stationLat;
+        bool fit;
+    } cases[] = {{44.9, 45.0, true},  {-33.87, 45.0, false}, {10.5, -0.5, false}, {-33.87, -20.0, true},
+                 {0.0, -10.0, true},  {10.0, 0.0, true},     {0.0, 0.0, true}};
+    for (const Case& c : cases)
+    {
+        C_PVSite site;
+        site.setGeoPoint(Geo::C_GeoPoint(c.siteLat * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System,
+                                         *Geo::C_GeoPoint::m_pDefaultEarth));
+        C_MeteoStation station;
+        station.setGeoPoint(Geo::C_GeoPoint(c.stationLat * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System,
+                                            *Geo::C_GeoPoint::m_pDefaultEarth));
+        EXPECT_EQ(ProjectComputation::stationMonthsFitSite(site, station), c.fit) << c.siteLat << " " << c.stationLat;
+    }
+}
+
+// Sites hundreds to thousands of kilometres from the station, and the
+// station's own place on the clock of the next zone, each with the field
+// facing south, west, north and east.
+TEST_F(FarStationRecompute, TheFiguresOfASiteAwayFromItsStationStayPhysical)
+{
+    C_PVProjectIhm& screen = openSample();
+    ASSERT_EQ(screen.project().getMeteoStation().getName().find("Piedmont"), 0u);
+    const Place places[] = {{"Paris", 48.85, 2.35, 35.0, 1.0},
+                            {"Bordeaux", 45.0, 0.0, 20.0, 1.0},
+                            {"the station's place on UTC+2", 45.0, 8.0, 250.0, 2.0},
+                            {"Caracas", 10.5, -66.9, 900.0, -4.0}};
+    for (const Place& place : places)
+    {
+        moveSite(screen, place);
+        for (double azimuth : {0.0, 90.0, 180.0, -90.0})
+        {
+            face(screen, azimuth);
+            expectPhysicalResults(screen, std::string(place.name) + ", facing " + std::to_string(int(azimuth)));
+        }
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+
+    // The report of the last one prints the model's yearly figures.
+    C_PVProject reference(screen.project());
+    TestSupport::recomputeProject(reference);
+    const std::string text = reportText(screen, "caracas");
+    const double dc = reference.getPVFields().getYearDCProduction();
+    const double ac = reference.getPVFields().getYearACProduction();
+    EXPECT_EQ(ReportTest::valueAfter(text, "Yearly DC production (kWh)"), withoutBlanks(Quantity::Energy.text(dc)));
+    EXPECT_EQ(ReportTest::valueAfter(text, "Yearly AC production (kWh)"), withoutBlanks(Quantity::Energy.text(ac)));
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// Sydney fed by a station of the northern hemisphere: the station's months
+// are the wrong seasons for the site. The designer is told once, naming the
+// site and the station; the page shows no figure of the production and opens
+// no result window; the report is refused with the same words. Back on the
+// station's side of the equator, the figures return.
+TEST_F(FarStationRecompute, ASiteAcrossTheEquatorFromItsStationIsToldAndShowsNoFigure)
+{
+    const char* const told[] = {
+        "The site \"Exemple - Toiture sud, Asti\" and the meteo station \"Piedmont 45N 8E (PVGIS grid point)\" lie on "
+        "either side of the equator: the station's months are not the site's seasons. Choose a station on the site's "
+        "side of the equator.",
+        "Le site \xAB Exemple - Toiture sud, Asti \xBB et la station m\xE9t\xE9o \xAB Piedmont 45N 8E (PVGIS grid point) "
+        "\xBB sont de part et d'autre de l'\xE9quateur : les mois de la station ne sont pas les saisons du site. "
+        "Choisissez une station du m\xEAme c\xF4t\xE9 de l'\xE9quateur que le site."};
+    const char* const languages[] = {"English", "Francais"};
+    for (int l = 0; l < 2; ++l)
+    {
+        SCOPED_TRACE(languages[l]);
+        I_StringsLocalizer::setLanguage(languages[l]);
+        m_Dialogs.m_Alerts.clear();
+        C_PVProjectIhm& screen = openSample();
+        ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        const std::vector<std::string> figures = productionFigures(screen);
+
+        moveSite(screen, SYDNEY);
+        ASSERT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{told[l]});
+        EXPECT_EQ(productionFigures(screen), std::vector<std::string>(figures.size()));
+        for (double monthProduction : screen.m_ResultsIhm->yearChart().getProduction())
+            EXPECT_TRUE(std::isnan(monthProduction));
+        EXPECT_FALSE(screen.m_ResultsIhm->comparisonButton().active());
+        EXPECT_FALSE(screen.m_ResultsIhm->hourlyNeedsButton().active());
+        // The sample has no needs: they are covered whatever the production.
+        EXPECT_EQ(screen.m_ResultsIhm->needsCoverageLight().indicator().color(), FL_GREEN);
+        screen.m_Tabs->value(screen.m_ResultsPage);
+        screenshot(std::string("far-station-across-the-equator-") + languages[l]);
+
+        // Other pages and another facing: told once.
+        for (Fl_Widget* page : {screen.m_MeteoPage, screen.m_ResultsPage})
+        {
+            screen.m_Tabs->value(page);
+            screen.m_Tabs->do_callback();
+        }
+        face(screen, -90.0);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_EQ(productionFigures(screen), std::vector<std::string>(figures.size()));
+
+        // The report says the same and is not written; no file is asked for.
+        const std::size_t requests = m_Dialogs.m_FileRequests.size();
+        EXPECT_EQ(reportText(screen, "sydney"), "");
+        EXPECT_EQ(m_Dialogs.m_FileRequests.size(), requests);
+        EXPECT_EQ(m_Dialogs.m_Alerts, (std::vector<std::string>{told[l], told[l]}));
+        EXPECT_TRUE(m_Opened.empty());
+
+        // Back to Asti: the figures of the model, nothing more told.
+        face(screen, 0.0);
+        moveSite(screen, ASTI);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+        expectPhysicalResults(screen, "back to Asti");
+        EXPECT_EQ(productionFigures(screen), figures);
+
+        // Across the equator again: told again.
+        moveSite(screen, SYDNEY);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 3u);
+        m_Window.reset();
+    }
+    I_StringsLocalizer::setLanguage("English");
+}
+
+// A project saved with such a pair is read as it was saved: the designer is
+// told once, and no figure is shown.
+TEST_F(FarStationRecompute, AProjectReadWithASiteAcrossTheEquatorIsToldAndShowsNoFigure)
+{
+    const std::string path = m_DataBase.file("sydney.orventa");
+    {
+        C_PVProjectIhm& screen = openSample();
+        moveSite(screen, SYDNEY);
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        m_Dialogs.answerFile(path);
+        screen.m_SaveButton->do_callback();
+        ASSERT_TRUE(boost::filesystem::exists(path));
+        m_Window.reset();
+    }
+    m_Dialogs.m_Alerts.clear();
+    C_PVProjectIhm& screen = openSample();
+    m_Dialogs.m_DefaultChoice = 2; // a question about unsaved changes: not saved
+    m_Dialogs.answerFile(path);
+    screen.m_LoadButton->do_callback();
+    EXPECT_EQ(screen.project().getPVSite().getGeoPoint().get_Lat(), SYDNEY.lat * Units::DEG_TO_RAD);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("lie on either side of the equator"), std::string::npos)
+        << m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(screen.m_ResultsIhm->yearDCProductionOutput().getText(), "");
+    EXPECT_EQ(screen.m_ResultsIhm->yearACProductionOutput().getText(), "");
+    EXPECT_FALSE(screen.m_ResultsIhm->comparisonButton().active());
+}
+} // namespace
