@@ -279,6 +279,8 @@ Widget<Fl_Value_Input>* C_EquipmentIhmFrame<T>::addValueRow(Widget<Fl_Group>* pa
     Fl_Group::current(nullptr);
     auto* input = addLabelled(page, new Widget<Fl_Value_Input>(this->x() + x, this->y() + y, width, 25), key);
     input->precision(decimals);
+    // A field left empty is "not given".
+    input->setBlankValue(NotGivenValues::NOT_GIVEN);
     m_ValueRows.push_back({input, std::move(get), std::move(set), shownScale});
     addInput(input);
     return input;
