@@ -16,6 +16,8 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/editors/C_ElectricalDeviceIhm.h"
+#include "screens/editors/C_HVConverterIhm.h"
+#include "screens/editors/C_HVConverterSelectorIhm.h"
 #include "screens/editors/C_InverterIhm.h"
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleIhm.h"
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -170,6 +173,20 @@ C_EconomicParametersIhm& economicsEditor(C_PVProjectIhm& screen)
     return editor;
 }
 
+// The HV converter's page, shown for a grid-connected project with its
+// converter, chosen in the type choice as the user does.
+C_HVConverterIhm& converterEditor(C_PVProjectIhm& screen)
+{
+    Fl_Choice& types = *screen.typeChoice();
+    for (int i = 0; i < types.size(); ++i)
+        if (types.menu()[i].text != nullptr && reinterpret_cast<std::uintptr_t>(types.menu()[i].user_data()) == 1)
+            types.value(i);
+    userEdit(types);
+    screen.m_Tabs->value(screen.m_TensionConverterPage);
+    screen.m_HVConverterSelector->toggleEditionLock();
+    return *screen.m_HVConverterSelector->m_ObjectIhm;
+}
+
 const Page PAGES[] = {
     {"project page",
      [](C_PVProjectIhm& s) -> Fl_Group& {
@@ -190,6 +207,8 @@ const Page PAGES[] = {
     {"regulator",
      [](C_PVProjectIhm& s) -> Fl_Group& { return equipmentEditor(fieldEditor(s).regulatorSelector()); },
      refreshOf<C_RegulatorIhm>()},
+    {"HV converter", [](C_PVProjectIhm& s) -> Fl_Group& { return converterEditor(s); },
+     refreshOf<C_HVConverterIhm>()},
 };
 
 // Every value field of every page, its value cleared and typed again digit by
