@@ -283,12 +283,13 @@ TEST_F(NumericFields, FocusLossRewritesTheTextInTheDisplayFormat)
     EXPECT_EQ("007.3", text(w));
 }
 
-// The fields of the latitude and longitude inputs and of the altitude.
+// The fields of the latitude and longitude inputs, of a UTM easting and of the altitude.
 enum class Kind
 {
     LATITUDE_DEGREES,
     LONGITUDE_DEGREES,
     MINUTES,
+    EASTING,
     LATITUDE_DECIMAL,
     SECONDS,
     ALTITUDE
@@ -321,6 +322,7 @@ TEST_F(NumericFields, RefusedKeysLeaveTheLastAcceptedTextAndAreNotToldToTheOwner
         {"longitude degrees 170, End, 9 and 9", Kind::LONGITUDE_DEGREES, 170, ">99", "170", 3, 3, 0, 170},
         {"minutes 30, End, 7 and 7", Kind::MINUTES, 30, ">77", "30", 2, 2, 0, 30},
         {"minutes 30, Home, 7, 7 and 7", Kind::MINUTES, 30, "<777", "30", 0, 0, 0, 30},
+        {"easting 999999, End, 9 and 9", Kind::EASTING, 999999, ">99", "999999", 6, 6, 0, 999999},
         {"decimal 25.5, Home, 9 and 9", Kind::LATITUDE_DECIMAL, 45, "\x01" "25.5" "<99", "25.5", 0, 1, 4, 25.5},
         {"decimal 44, Home, 9, 9 and 9", Kind::LATITUDE_DECIMAL, 45, "\x01" "44" "<999", "44", 0, 1, 2, 44},
         {"decimal 44, End, 1 and 2", Kind::LATITUDE_DECIMAL, 45, "\x01" "44" ">12", "44", 2, 2, 2, 44},
@@ -332,6 +334,7 @@ TEST_F(NumericFields, RefusedKeysLeaveTheLastAcceptedTextAndAreNotToldToTheOwner
     auto* latDegrees = new C_UnsignedIntInputWidget(0, 0, 25, 25, nullptr, 90, 2, "%|1$02d|");
     auto* lonDegrees = new C_UnsignedIntInputWidget(0, 30, 35, 25, nullptr, 180, 3, "%|1$03d|");
     auto* minutes = new C_UnsignedIntInputWidget(50, 0, 25, 25, nullptr, 59, 2, "%|1$02d|");
+    auto* easting = new C_UnsignedIntInputWidget(210, 30, 80, 25, nullptr, 2000000, 6, "%|1$06d|");
     auto* decimal = new C_FloatInputWidget(100, 0, 100, 25, nullptr, 90, 11, 2, "%|1$011.8f|", 2);
     auto* seconds = new C_FloatInputWidget(100, 30, 60, 25, nullptr, 59.9999, 7, 2, "%|1$07.4f|", 2);
     auto* altitude = new C_FloatInputWidget(210, 0, 80, 25, nullptr, 10000, 6, 6, "%|1$05.1f|", 4);
@@ -347,9 +350,12 @@ TEST_F(NumericFields, RefusedKeysLeaveTheLastAcceptedTextAndAreNotToldToTheOwner
         case Kind::LATITUDE_DEGREES:
         case Kind::LONGITUDE_DEGREES:
         case Kind::MINUTES:
+        case Kind::EASTING:
         {
-            C_UnsignedIntInputWidget* w =
-                c.kind == Kind::MINUTES ? minutes : c.kind == Kind::LATITUDE_DEGREES ? latDegrees : lonDegrees;
+            C_UnsignedIntInputWidget* w = c.kind == Kind::MINUTES            ? minutes
+                                          : c.kind == Kind::EASTING          ? easting
+                                          : c.kind == Kind::LATITUDE_DEGREES ? latDegrees
+                                                                             : lonDegrees;
             w->setValue(static_cast<unsigned int>(c.start));
             value = [w] { return static_cast<double>(w->getValue()); };
             field = w;
