@@ -35,6 +35,7 @@ C_AngleInputWidget::C_AngleInputWidget(int x, int y, const Description& d)
     , m_pHemisphereChoice(nullptr)
     , m_DecimalMode(false)
     , m_MaxDegrees(d.maxDegrees)
+    , m_RefusedEditsAtLastEdit(0)
 {
     align(FL_ALIGN_LEFT);
     position(x + GroupOrigin::x(parent()), y + GroupOrigin::y(parent()));
@@ -108,7 +109,14 @@ void C_AngleInputWidget::setLabels(const std::string& label, const std::string& 
 
 bool C_AngleInputWidget::changed() const
 {
-    return m_Value != m_PreviousValue;
+    // A refused keystroke reaches no callback, yet it is the last edit.
+    return m_Value != m_PreviousValue && refusedEdits() == m_RefusedEditsAtLastEdit;
+}
+
+unsigned int C_AngleInputWidget::refusedEdits() const
+{
+    return m_pDecimalInput->refusedEdits() + m_pDegreesInput->refusedEdits() + m_pMinutesInput->refusedEdits()
+        + m_pSecondsInput->refusedEdits();
 }
 
 void C_AngleInputWidget::storeValue(double radians)
@@ -120,6 +128,7 @@ void C_AngleInputWidget::storeValue(double radians)
 void C_AngleInputWidget::onValueChanged()
 {
     m_PreviousValue = m_Value;
+    m_RefusedEditsAtLastEdit = refusedEdits();
     double degrees = 0.0;
     if (m_DecimalMode)
     {

@@ -40,7 +40,8 @@ public:
                    const std::string& minutesTooltip, const std::string& secondsTooltip,
                    const std::string& formatTooltip);
 
-    // True when the last edit changed the value.
+    // True when the last edit changed the value; false after a keystroke that
+    // a field refused.
     bool changed() const;
 
     // Callback of every numeric field and of the hemisphere choice.
@@ -67,6 +68,9 @@ protected:
     const double& value() const { return m_Value; }
 
 private:
+    // Keystrokes refused by the numeric fields, all together.
+    unsigned int refusedEdits() const;
+
     double m_Value;
     double m_PreviousValue;
     C_FloatInputWidget* m_pDecimalInput;
@@ -77,4 +81,5 @@ private:
     Widget<Fl_Choice>* m_pHemisphereChoice;
     bool m_DecimalMode;
     unsigned int m_MaxDegrees;
+    unsigned int m_RefusedEditsAtLastEdit;
 };

@@ -1,7 +1,6 @@
 #include "foundation/widgets/C_FloatInputWidget.h"
 
 #include "foundation/widgets/GroupOrigin.h"
-#include "foundation/widgets/UndoLastEdit.h"
 
 #include <FL/Fl.H>
 
@@ -17,11 +16,12 @@ C_FloatInputWidget::C_FloatInputWidget(int x, int y, int w, int h, const char* l
     , m_NbIntegerDigits(nbIntegerDigits)
     , m_MaxValue(maxValue)
     , m_Format(format)
+    , m_RefusedEdits(0)
 {
     align(FL_ALIGN_LEFT);
     position(x + GroupOrigin::x(parent()), y + GroupOrigin::y(parent()));
 
-    m_pInput = new Widget<Fl_Float_Input>(0, 0, w, h);
+    m_pInput = new GuardedTextInput<Fl_Float_Input>(0, 0, w, h);
     add(m_pInput);
     m_pInput->resize(this->x(), this->y(), this->w(), this->h());
     m_pInput->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
@@ -98,38 +98,44 @@ void C_FloatInputWidget::validate()
     std::string text = m_pInput->value();
     int cursor = m_pInput->position();
     std::string::size_type point = 0;
+    if (!isAcceptable(text, cursor, point))
+    {
+        refuse();
+        return;
+    }
 
-    if (isAcceptable(text, cursor, point))
+    const bool hasPoint = point < text.size();
+    if (hasPoint && point == 0)
     {
-        const bool hasPoint = point < text.size();
-        if (hasPoint && point == 0)
-        {
-            text.insert(0, "0");
-            point = 1;
-            ++cursor;
-        }
-        // At most m_NbChars - m_NbIntegerDigits - 1 decimals survive.
-        const std::string::size_type kept = point + m_NbChars - m_NbIntegerDigits;
-        if (text.size() > kept)
-            text.resize(kept);
-        m_Text = text;
-        m_pInput->value(m_Text.c_str());
-        if (hasPoint && point == m_NbIntegerDigits && cursor == static_cast<int>(point))
-            ++cursor; // step over the point after the last nominal integer digit
-        m_pInput->position(cursor, cursor);
+        text.insert(0, "0");
+        point = 1;
+        ++cursor;
     }
-    else
-    {
-        undoLastEdit(m_pInput);
-        int restored = cursor;
-        if (m_Text.size() < text.size() && restored > 0)
-            --restored;
-        m_pInput->position(restored, restored);
-        // Select the character after the cursor, so that the next key typed
-        // replaces it: the field behaves as an overwrite field over its layout.
-        const std::string shown = m_pInput->value();
-        if (restored < static_cast<int>(shown.size()) && shown[restored] != '.')
-            m_pInput->position(restored, restored + 1);
-    }
-    do_callback();
+    // At most m_NbChars - m_NbIntegerDigits - 1 decimals survive.
+    const std::string::size_type kept = point + m_NbChars - m_NbIntegerDigits;
+    if (text.size() > kept)
+        text.resize(kept);
+    const bool changed = text != m_Text;
+    m_Text = text;
+    m_pInput->value(m_Text.c_str());
+    if (hasPoint && point == m_NbIntegerDigits && cursor == static_cast<int>(point))
+        ++cursor; // step over the point after the last nominal integer digit
+    m_pInput->position(cursor, cursor);
+    if (changed)
+        do_callback();
+}
+
+// The last accepted text comes back, caret and selection as they were. With
+// no selection, the character after the caret is then selected, so that the
+// next key typed replaces it: the field behaves as an overwrite field over its
+// layout. The point itself is never selected.
+void C_FloatInputWidget::refuse()
+{
+    ++m_RefusedEdits;
+    m_pInput->restore(m_Text);
+    if (m_pInput->hadSelection())
+        return;
+    const int caret = m_pInput->position();
+    if (caret < static_cast<int>(m_Text.size()) && m_Text[caret] != '.')
+        m_pInput->position(caret, caret + 1);
 }

@@ -1,7 +1,6 @@
 #include "foundation/widgets/C_UnsignedIntInputWidget.h"
 
 #include "foundation/widgets/GroupOrigin.h"
-#include "foundation/widgets/UndoLastEdit.h"
 
 #include <FL/Fl.H>
 
@@ -16,11 +15,12 @@ C_UnsignedIntInputWidget::C_UnsignedIntInputWidget(int x, int y, int w, int h, c
     , m_MaxDigits(maxDigits)
     , m_MaxValue(maxValue)
     , m_Format(format)
+    , m_RefusedEdits(0)
 {
     align(FL_ALIGN_LEFT);
     position(x + GroupOrigin::x(parent()), y + GroupOrigin::y(parent()));
 
-    m_pInput = new Widget<Fl_Int_Input>(0, 0, w, h);
+    m_pInput = new GuardedTextInput<Fl_Int_Input>(0, 0, w, h);
     add(m_pInput);
     m_pInput->resize(this->x(), this->y(), this->w(), this->h());
     m_pInput->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
@@ -82,17 +82,16 @@ void C_UnsignedIntInputWidget::validate()
     if (getValue() > m_MaxValue)
         valid = false;
 
-    if (valid)
+    if (!valid)
     {
-        m_Text = text;
-        m_pInput->value(m_Text.c_str());
+        ++m_RefusedEdits;
+        m_pInput->restore(m_Text);
+        return;
     }
-    else
-    {
-        undoLastEdit(m_pInput);
-        if (m_Text.size() < text.size() && cursor > 0)
-            --cursor;
-    }
+    const bool changed = text != m_Text;
+    m_Text = text;
+    m_pInput->value(m_Text.c_str());
     m_pInput->position(cursor, cursor);
-    do_callback();
+    if (changed)
+        do_callback();
 }

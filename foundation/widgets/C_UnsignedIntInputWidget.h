@@ -1,8 +1,12 @@
 #pragma once
 // A field for a non-negative whole number, at most m_MaxDigits characters and
-// m_MaxValue. A keystroke that would make the text invalid is undone; on focus
-// loss the text is rewritten in the display format (a boost format string).
+// m_MaxValue. A keystroke that would make the text invalid is refused: the
+// field shows its last accepted text again, with the caret and the selection
+// as they were. The owner's callback runs only when an accepted keystroke
+// changed the text. On focus loss the text is rewritten in the display format
+// (a boost format string).
 
+#include "foundation/widgets/GuardedTextInput.h"
 #include "foundation/widgets/I_CallBackHandler.h"
 #include "foundation/widgets/Widget.h"
 
@@ -22,15 +26,18 @@ public:
     // The number the field holds as it stands; 0 when it does not begin with one.
     unsigned int getValue();
     void applyFormat();
+    // How many keystrokes the field refused since it was built.
+    unsigned int refusedEdits() const { return m_RefusedEdits; }
 
     int handle(int event) override;
     // Callback of the inner input, run after every change of its text.
     void validate();
 
 private:
-    Widget<Fl_Int_Input>* m_pInput;
+    GuardedTextInput<Fl_Int_Input>* m_pInput;
     unsigned int m_MaxDigits;
     unsigned int m_MaxValue;
     std::string m_Text;
     boost::format m_Format;
+    unsigned int m_RefusedEdits;
 };

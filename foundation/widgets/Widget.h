@@ -1,13 +1,15 @@
 #pragma once
 // Widget<FL>: the wrapper every screen uses in place of a bare FLTK widget. It
 // picks its wrapper level from FL: menus get items, browsers get items with user
-// data, editable text inputs get a converted value, every other class gets the
-// converted label and tooltip only.
+// data, editable text inputs get a converted value, value inputs judge the
+// number typed as a number field should, every other class gets the converted
+// label and tooltip only.
 
 #include "foundation/widgets/BaseWidget.h"
 #include "foundation/widgets/BrowserWidget.h"
 #include "foundation/widgets/MenuWidget.h"
 #include "foundation/widgets/StringValueWidget.h"
+#include "foundation/widgets/ValueInputWidget.h"
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -51,6 +53,11 @@ template <>
 struct WidgetBaseOf<Fl_Multiline_Input>
 {
     using type = StringValueWidget<Fl_Multiline_Input>;
+};
+template <>
+struct WidgetBaseOf<Fl_Value_Input>
+{
+    using type = ValueInputWidget<Fl_Value_Input>;
 };
 
 template <class FL>

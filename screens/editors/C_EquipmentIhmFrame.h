@@ -296,6 +296,8 @@ Widget<Fl_Value_Input>* C_EquipmentIhmFrame<T>::addValueRow(Widget<Fl_Group>* pa
     auto* input = addLabelled(page, new Widget<Fl_Value_Input>(this->x() + x, this->y() + y, width, 25), key);
     input->precision(decimals);
     TypedRanges::give(*input, range, shownScale);
+    // A field left empty is "not given".
+    input->setBlankValue(NotGivenValues::NOT_GIVEN);
     m_ValueRows.push_back({input, std::move(get), std::move(set), shownScale, range});
     addInput(input);
     return input;

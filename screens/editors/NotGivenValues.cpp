@@ -6,7 +6,8 @@ namespace NotGivenValues
 {
 void show(Fl_Value_Input& input, double stored, double shownScale)
 {
-    input.value(stored * shownScale);
+    // Not given whatever the scale: the value an empty field stands for.
+    input.value(stored == NOT_GIVEN ? NOT_GIVEN : stored * shownScale);
     if (stored == NOT_GIVEN)
         input.input.value("");
 }

@@ -10,7 +10,8 @@ namespace NotGivenValues
 {
 constexpr double NOT_GIVEN = -1.0;
 
-// Shows stored x shownScale in the input, or an empty field for NOT_GIVEN.
+// Shows stored x shownScale in the input, or an empty field for NOT_GIVEN (the
+// input's value is then NOT_GIVEN itself, the value its empty text stands for).
 void show(Fl_Value_Input& input, double stored, double shownScale);
 
 // The value to store for what the input holds: NOT_GIVEN for an empty (or

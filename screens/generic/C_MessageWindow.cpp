@@ -122,11 +122,18 @@ void C_MessageWindow::placeOver(Fl_Window* owner)
 int C_MessageWindow::run()
 {
     m_Answer = 0;
+    // The keyboard focus goes back where it was once the message is closed
+    // (FLTK would leave it nowhere, or on a tab set): a field whose value was
+    // refused is typed in again at once.
+    Fl_Widget_Tracker focused(Fl::focus());
     m_Window->show();
     if (m_Buttons[1] != nullptr)
         m_Buttons[1]->take_focus();
     while (m_Window->shown())
         Fl::wait();
+    Fl_Widget* const back = focused.widget();
+    if (back != nullptr && back->window() != nullptr && back->window()->shown())
+        back->take_focus();
     return m_Answer;
 }
 

@@ -2,10 +2,11 @@
 // The widget wrappers and the callback handler as the program's screens use
 // them. Every widget of a screen is a Widget<FL> over one of the FLTK classes
 // below; each takes the wrapper level its class calls for (menus and browsers
-// get items, Fl_Input and Fl_Multiline_Input a converted value, every other
-// class, Fl_Output and Fl_Secret_Input included, only the converted label and
-// tooltip). Screens derive from I_CallBackHandler<Fl_Widget*, void, void,
-// false> to bind their widgets to their own member functions.
+// get items, Fl_Input and Fl_Multiline_Input a converted value, Fl_Value_Input
+// its judging of the number typed, every other class, Fl_Output and
+// Fl_Secret_Input included, only the converted label and tooltip). Screens
+// derive from I_CallBackHandler<Fl_Widget*, void, void, false> to bind their
+// widgets to their own member functions.
 //
 // The library builds the wrappers it uses itself (foundation/widgets/Widget.h);
 // the program builds the others once, here.
@@ -39,7 +40,8 @@
     DECLARE(BaseWidget<Fl_Scroll>) DECLARE(Widget<Fl_Scroll>)                                \
     DECLARE(BaseWidget<Fl_Secret_Input>) DECLARE(Widget<Fl_Secret_Input>)                    \
     DECLARE(BaseWidget<Fl_Tabs>) DECLARE(Widget<Fl_Tabs>)                                    \
-    DECLARE(BaseWidget<Fl_Value_Input>) DECLARE(Widget<Fl_Value_Input>)                      \
+    DECLARE(BaseWidget<Fl_Value_Input>) DECLARE(ValueInputWidget<Fl_Value_Input>)            \
+    DECLARE(Widget<Fl_Value_Input>)                                                          \
     DECLARE(BaseWidget<Fl_Value_Slider>) DECLARE(Widget<Fl_Value_Slider>)                    \
     DECLARE(BaseWidget<Fl_Window>) DECLARE(Widget<Fl_Window>)
 

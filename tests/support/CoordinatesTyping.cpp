@@ -61,19 +61,6 @@ Fl_Input_* textInput(C_CoordinatesInputWidget& input, Field f)
     return FltkTest::innerInput(&angleField(angle, f));
 }
 
-void pressKeys(Fl_Input_* field, const std::string& keys)
-{
-    for (char k : keys)
-    {
-        if (k == '\b')
-            FltkTest::backspace(field);
-        else if (k == '\x01')
-            FltkTest::selectAll(field);
-        else
-            FltkTest::type(field, std::string(1, k));
-    }
-}
-
 void select(Fl_Input_* field, int from, int to)
 {
     Fl::focus(field);
@@ -130,6 +117,19 @@ const std::vector<Case>& cases()
         {"altitude from its point", Field::ALTITUDE, WHOLE, 0, ".5", "0.5", "000.5", 0.5},
         {"altitude after Ctrl+A", Field::ALTITUDE, 0, 0, "\x01" "15", "15", "015.0", 15.0},
         {"altitude minus refused", Field::ALTITUDE, WHOLE, 0, "-", "1120.0", "1120.0", 1120.0},
+        // Keys refused one after the other: the field keeps the last accepted text.
+        {"degrees 44, then 4 and 5", Field::LATITUDE_DEGREES, WHOLE, 0, "4445", "44", "44", 44.5},
+        {"degrees 44, a refused 4, then a backspace", Field::LATITUDE_DEGREES, WHOLE, 0, "444\b", "4", "04", 4.5},
+        {"minutes 30, End, 7 and 7", Field::LATITUDE_MINUTES, AT_END, 0, ">77", "30", "30", 45.5},
+        {"seconds 59, Home, 9 and 9", Field::LATITUDE_SECONDS, WHOLE, 0, "59<99", "59", "59.0000",
+         45.5 + 59.0 / 3600.0},
+        {"decimal 25.5, Home, 9 and 9", Field::LATITUDE_DECIMAL, WHOLE, 0, "25.5<99", "25.5", "25.50000000", 25.5},
+        {"decimal 44, Home, 9, 9 and 9", Field::LATITUDE_DECIMAL, WHOLE, 0, "44<999", "44", "44.00000000", 44.0},
+        {"longitude degrees 170, End, 9 and 9", Field::LONGITUDE_DEGREES, WHOLE, 0, "170>99", "170", "170",
+         170.0 + LON_MINUTES_SECONDS},
+        {"decimal longitude 179.5, Home, 9 and 9", Field::LONGITUDE_DECIMAL, WHOLE, 0, "179.5<99", "179.5",
+         "179.50000000", 179.5},
+        {"altitude 9999, then 9 and 9", Field::ALTITUDE, WHOLE, 0, "999999", "9999", "9999.0", 9999.0},
     };
     return table;
 }
@@ -147,7 +147,8 @@ void typeEveryCase(C_CoordinatesInputWidget& input, const std::function<void(dou
 
         Fl_Input_* field = textInput(input, c.field);
         select(field, c.from, c.to);
-        pressKeys(field, c.keys);
+        ASSERT_NE(field->window(), nullptr) << c.name;
+        FltkTest::pressKeysInWindow(*field->window(), c.keys);
         EXPECT_EQ(c.typedText, std::string(field->value())) << c.name;
         EXPECT_NEAR(c.value, coordinate(c.field, held()), 1e-9) << c.name;
         EXPECT_NEAR(c.value, coordinate(c.field, input.getGeoPoint()), 1e-9) << c.name;

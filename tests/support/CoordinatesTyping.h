@@ -35,7 +35,8 @@ struct Case
     Field field;
     int from;
     int to;
-    // Keys typed: characters as they are, '\b' a backspace, '\x01' Ctrl+A.
+    // Keys pressed, through the window, in FltkTest::pressKeysInWindow's notation:
+    // '\b' BackSpace, '<' Home, '>' End, '\x01' Ctrl+A, characters as they are.
     const char* keys;
     const char* typedText; // the field while it has the keyboard focus
     const char* leftText;  // the field once the focus has left it

@@ -59,12 +59,12 @@ void type(Fl_Value_Input& input, double value)
     userEdit(input);
 }
 
-class ProjectChangeMark : public ProjectScreenTest::Fixture
+class ProjectChangeMark : public ProjectScreenTest::MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ProjectScreenTest::Fixture::SetUp();
+        ProjectScreenTest::MainWindowFixture::SetUp();
         // The sample project as a grid-connected installation with its HV
         // converter, on a roof in Crest (Drôme), within the test terrain tile.
         std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(2);
@@ -85,26 +85,6 @@ protected:
         project->saveToBinaryFile(m_ProjectFile);
     }
 
-    void TearDown() override
-    {
-        m_MainWindow.reset();
-        ProjectScreenTest::Fixture::TearDown();
-    }
-
-    // The main window holding the project just read from its file.
-    C_PVProjectIhm& open()
-    {
-        m_MainWindow.reset();
-        m_MainWindow.reset(new C_ProjectMainWindow());
-        FltkTest::showAndWait(m_MainWindow->window());
-        EXPECT_TRUE(m_MainWindow->loadProject(m_ProjectFile));
-        return m_MainWindow->screen();
-    }
-
-    Fl_Window& window() { return m_MainWindow->window(); }
-
-    std::unique_ptr<C_ProjectMainWindow> m_MainWindow;
-    std::string m_ProjectFile;
     TestSupport::TemporaryDirectory m_Terrain;
 };
 

@@ -8,6 +8,7 @@
 #include "app/dialogs/DialogsTestSupport.h"
 
 #include "app/project/C_PVProjectIhm.h"
+#include "app/project/C_ProjectMainWindow.h"
 #include "screens/results/ResultsTestSupport.h"
 #include "support/LocalHttpServer.h"
 #include "support/Screenshot.h"
@@ -163,5 +164,32 @@ protected:
     TestSupport::TemporaryDirectory m_DataBase;
     std::unique_ptr<Fl_Double_Window> m_Window;
     C_PVProjectIhm* m_Screen = nullptr;
+};
+
+// The project screen in the program's main window, shown, holding the project
+// of m_ProjectFile as the load command reads it.
+class MainWindowFixture : public Fixture
+{
+protected:
+    void TearDown() override
+    {
+        m_MainWindow.reset();
+        Fixture::TearDown();
+    }
+
+    // A new main window holding the project just read from its file.
+    C_PVProjectIhm& open()
+    {
+        m_MainWindow.reset();
+        m_MainWindow.reset(new C_ProjectMainWindow());
+        FltkTest::showAndWait(m_MainWindow->window());
+        EXPECT_TRUE(m_MainWindow->loadProject(m_ProjectFile));
+        return m_MainWindow->screen();
+    }
+
+    Fl_Window& window() { return m_MainWindow->window(); }
+
+    std::unique_ptr<C_ProjectMainWindow> m_MainWindow;
+    std::string m_ProjectFile;
 };
 } // namespace ProjectScreenTest

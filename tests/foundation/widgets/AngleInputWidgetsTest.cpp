@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 #include <string>
 
 namespace
@@ -259,5 +263,71 @@ TEST_F(AngleFields, WholeDegreeLimitGreysOutMinutesAndSeconds)
     EXPECT_DOUBLE_EQ(-radians(179.0 + 59.0 / 60.0), m_Lon->getLon());
     pick(m_Lon, HEMISPHERE, 0);
     EXPECT_DOUBLE_EQ(radians(179.0 + 59.0 / 60.0), m_Lon->getLon());
+}
+
+// The angle the fields of a widget show, in degrees, signed by the hemisphere.
+double shownDegrees(C_AngleInputWidget* w)
+{
+    const bool decimal = w->child(DECIMAL)->visible();
+    const double magnitude = decimal ? w->decimalInput().getValue()
+                                     : w->degreesInput().getValue()
+                                           + (w->minutesInput().getValue() + w->secondsInput().getValue() / 60.0) / 60.0;
+    return static_cast<Fl_Choice*>(w->child(HEMISPHERE))->value() == 1 ? -magnitude : magnitude;
+}
+
+// Whatever keys a user presses, in whichever field and format, the widget holds
+// a latitude within 90 deg (a longitude within 180 deg), minutes and seconds
+// stay below 60, and the value held is the angle the fields show. The keys are
+// drawn at random from a fixed seed: every run presses the same ones.
+TEST_F(AngleFields, AnyKeysKeepAnAngleThatTheFieldsShow)
+{
+    const std::string keys = "0123456789.-+e\b\x7f<>\t\x01";
+    std::mt19937 random(1122);
+    struct Kind
+    {
+        C_AngleInputWidget* widget;
+        double maxDegrees;
+    };
+    for (const Kind& kind : {Kind{m_Lat, 90.0}, Kind{m_Lon, 180.0}})
+    {
+        C_AngleInputWidget* w = kind.widget;
+        for (int format : {0, 1})
+        {
+            SCOPED_TRACE(std::string(w->getLabel()) + (format == 0 ? " decimal" : " dms"));
+            Fl::focus(nullptr);
+            pick(w, FORMAT, format);
+            // A start that both formats show exactly.
+            if (w == m_Lat)
+                m_Lat->setLat(radians(45.5));
+            else
+                m_Lon->setLon(radians(-120.25));
+            const std::vector<Child> fields = format == 0 ? std::vector<Child>{DECIMAL}
+                                                          : std::vector<Child>{DEGREES, MINUTES, SECONDS};
+            std::string pressed;
+            for (int n = 0; n < 600; ++n)
+            {
+                std::vector<Fl_Input_*> active;
+                for (Child c : fields)
+                    if (field(w, c)->active_r())
+                        active.push_back(innerInput(field(w, c)));
+                // Now and then, or when a Tab took it away, the focus goes to a field.
+                const bool inField = std::find(active.begin(), active.end(), Fl::focus()) != active.end();
+                if (!inField || random() % 8 == 0)
+                    Fl::focus(active[random() % active.size()]);
+                const char key = keys[random() % keys.size()];
+                pressed += key;
+                pressKeysInWindow(*m_Window, std::string(1, key));
+
+                const double held = (w == m_Lat ? m_Lat->getLat() : m_Lon->getLon()) / Units::DEG_TO_RAD;
+                ASSERT_LE(std::fabs(held), kind.maxDegrees) << pressed;
+                ASSERT_NEAR(held, shownDegrees(w), 1e-9) << pressed;
+                if (format == 1)
+                {
+                    ASSERT_LT(w->minutesInput().getValue(), 60u) << pressed;
+                    ASSERT_LT(w->secondsInput().getValue(), 60.0) << pressed;
+                }
+            }
+        }
+    }
 }
 } // namespace

@@ -28,6 +28,50 @@ inline int pressKey(Fl_Widget* target, int keysym, const std::string& text, int 
     return used;
 }
 
+// Sends one key press to a window as X delivers it: FLTK hands it to the widget
+// that has the keyboard focus, then to that widget's parents while none of them
+// uses it (a Tab so moves the focus on, as in the program).
+inline int pressKeyInWindow(Fl_Window& window, int keysym, const std::string& text, int state = 0)
+{
+    static char buffer[8];
+    const std::string::size_type n = text.copy(buffer, sizeof(buffer) - 1);
+    buffer[n] = '\0';
+    Fl::e_keysym = keysym;
+    Fl::e_text = buffer;
+    Fl::e_length = static_cast<int>(n);
+    Fl::e_state = state;
+    const int used = Fl::handle(FL_KEYBOARD, &window);
+    Fl::e_state = 0;
+    return used;
+}
+
+// Presses keys, one after the other, into the window of the widget that has
+// the focus. Each character is a key: '\b' BackSpace, '\x7f' Delete, '<' Home,
+// '>' End, '\t' Tab, '\x01' Ctrl+A, any other character typed as itself.
+inline void pressKeysInWindow(Fl_Window& window, const std::string& keys)
+{
+    struct NamedKey
+    {
+        char name;
+        int keysym;
+        const char* text;
+        int state;
+    };
+    static const NamedKey named[] = {{'\b', FL_BackSpace, "", 0}, {'\x7f', FL_Delete, "", 0}, {'<', FL_Home, "", 0},
+                                     {'>', FL_End, "", 0},         {'\t', FL_Tab, "", 0},    {'\x01', 'a', "\x01", FL_CTRL}};
+    for (char k : keys)
+    {
+        const NamedKey* key = nullptr;
+        for (const NamedKey& n : named)
+            if (n.name == k)
+                key = &n;
+        if (key != nullptr)
+            pressKeyInWindow(window, key->keysym, key->text, key->state);
+        else
+            pressKeyInWindow(window, static_cast<unsigned char>(k), std::string(1, k));
+    }
+}
+
 // Types each character of text into the input at its cursor.
 inline void type(Fl_Input_* input, const std::string& text)
 {

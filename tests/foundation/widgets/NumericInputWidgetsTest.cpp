@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -96,18 +97,18 @@ TEST_F(NumericFields, FloatFieldFormatsAndKeepsItsDecimals)
 
     Fl_Input_* input = innerInput(w);
     input->position(5, 5);
-    type(input, "7"); // a second decimal is dropped
+    type(input, "7"); // a second decimal is dropped: nothing changed
     EXPECT_EQ("012.3", text(w));
-    EXPECT_EQ(1, m_Counter.calls);
+    EXPECT_EQ(0, m_Counter.calls);
 
     input->position(0, 0);
     type(input, "9"); // 9012.3 is accepted
     EXPECT_EQ("9012.3", text(w));
     input->position(0, 0);
-    type(input, "9"); // 99012.3 is above 10000 and undone
+    type(input, "9"); // 99012.3 is above 10000 and refused
     EXPECT_EQ("9012.3", text(w));
     EXPECT_DOUBLE_EQ(9012.3, w->getValue());
-    EXPECT_EQ(3, m_Counter.calls); // every keystroke fires, accepted or undone
+    EXPECT_EQ(1, m_Counter.calls); // the owner hears of the accepted change only
 }
 
 struct RejectedEdit
@@ -139,7 +140,8 @@ TEST_F(NumericFields, FloatFieldUndoesEveryInvalidEdit)
         w->setValue(12.34);
         if (std::string(e.name) == "seven integer digits")
         {
-            input->value("009999.0"); // six integer digits, the most allowed
+            input->position(0, input->size());
+            type(input, "009999.0"); // six integer digits, the most allowed
             input->position(0, 0);
             type(input, "1");
             EXPECT_EQ("009999.0", text(w)) << e.name;
@@ -193,17 +195,17 @@ TEST_F(NumericFields, LatitudeFieldBehavesAsAnOverwriteField)
     EXPECT_DOUBLE_EQ(37.5, w->getValue());
 
     input->position(0, 1);
-    type(input, "9"); // 97.5 is above 90: undone; the next character is selected
+    type(input, "9"); // 97.5 is above 90: refused; the 3 stays selected
     EXPECT_EQ("37.50000000", text(w));
-    EXPECT_EQ(1, input->position());
-    EXPECT_EQ(2, input->mark());
+    EXPECT_EQ(0, input->position());
+    EXPECT_EQ(1, input->mark());
 
     input->position(2, 2);
     type(input, "1"); // refused before the point: the point itself is not selected
     EXPECT_EQ("37.50000000", text(w));
     EXPECT_EQ(2, input->position());
     EXPECT_EQ(2, input->mark());
-    EXPECT_EQ(6, m_Counter.calls); // one per keystroke
+    EXPECT_EQ(3, m_Counter.calls); // one per accepted keystroke
 }
 
 struct TypedOver
@@ -281,6 +283,106 @@ TEST_F(NumericFields, FocusLossRewritesTheTextInTheDisplayFormat)
     EXPECT_EQ("007.3", text(w));
 }
 
+// The fields of the latitude and longitude inputs, of a UTM easting and of the altitude.
+enum class Kind
+{
+    LATITUDE_DEGREES,
+    LONGITUDE_DEGREES,
+    MINUTES,
+    EASTING,
+    LATITUDE_DECIMAL,
+    SECONDS,
+    ALTITUDE
+};
+
+struct KeySequence
+{
+    const char* name;
+    Kind kind;
+    double start;     // set before the keys
+    const char* keys; // pressKeysInWindow's keys
+    const char* shown;
+    int caret;
+    int mark;
+    int calls; // callbacks the owner hears
+    double value;
+};
+
+// Keys pressed through the window, the refused ones among them: a refused key
+// leaves the last accepted text with the caret (and the selection) where they
+// were, however many keys are refused in a row, and the owner hears only of
+// accepted changes. A field with no selection after a refused key in a decimal
+// field has its next character selected, as an overwrite field.
+TEST_F(NumericFields, RefusedKeysLeaveTheLastAcceptedTextAndAreNotToldToTheOwner)
+{
+    const KeySequence cases[] = {
+        {"degrees 44, then 4 and 5", Kind::LATITUDE_DEGREES, 45, "\x01" "44" "45", "44", 2, 2, 2, 44},
+        {"degrees 44, a refused key, then a backspace", Kind::LATITUDE_DEGREES, 45, "\x01" "44" "4\b", "4", 1, 1,
+         3, 4},
+        {"longitude degrees 170, End, 9 and 9", Kind::LONGITUDE_DEGREES, 170, ">99", "170", 3, 3, 0, 170},
+        {"minutes 30, End, 7 and 7", Kind::MINUTES, 30, ">77", "30", 2, 2, 0, 30},
+        {"minutes 30, Home, 7, 7 and 7", Kind::MINUTES, 30, "<777", "30", 0, 0, 0, 30},
+        {"easting 999999, End, 9 and 9", Kind::EASTING, 999999, ">99", "999999", 6, 6, 0, 999999},
+        {"decimal 25.5, Home, 9 and 9", Kind::LATITUDE_DECIMAL, 45, "\x01" "25.5" "<99", "25.5", 0, 1, 4, 25.5},
+        {"decimal 44, Home, 9, 9 and 9", Kind::LATITUDE_DECIMAL, 45, "\x01" "44" "<999", "44", 0, 1, 2, 44},
+        {"decimal 44, End, 1 and 2", Kind::LATITUDE_DECIMAL, 45, "\x01" "44" ">12", "44", 2, 2, 2, 44},
+        {"decimal: a refused minus keeps the selection", Kind::LATITUDE_DECIMAL, 45, "\x01-7", "7", 1, 1, 1, 7},
+        {"seconds 59, Home, 9 and 9", Kind::SECONDS, 59, "<99", "59.0000", 0, 1, 0, 59},
+        {"altitude 9999, then 9 and 9", Kind::ALTITUDE, 0, "\x01" "9999" "99", "9999", 4, 4, 4, 9999},
+        {"altitude 12.3, End, e and E", Kind::ALTITUDE, 12.3, ">eE", "012.3", 5, 5, 0, 12.3},
+    };
+    auto* latDegrees = new C_UnsignedIntInputWidget(0, 0, 25, 25, nullptr, 90, 2, "%|1$02d|");
+    auto* lonDegrees = new C_UnsignedIntInputWidget(0, 30, 35, 25, nullptr, 180, 3, "%|1$03d|");
+    auto* minutes = new C_UnsignedIntInputWidget(50, 0, 25, 25, nullptr, 59, 2, "%|1$02d|");
+    auto* easting = new C_UnsignedIntInputWidget(210, 30, 80, 25, nullptr, 2000000, 6, "%|1$06d|");
+    auto* decimal = new C_FloatInputWidget(100, 0, 100, 25, nullptr, 90, 11, 2, "%|1$011.8f|", 2);
+    auto* seconds = new C_FloatInputWidget(100, 30, 60, 25, nullptr, 59.9999, 7, 2, "%|1$07.4f|", 2);
+    auto* altitude = new C_FloatInputWidget(210, 0, 80, 25, nullptr, 10000, 6, 6, "%|1$05.1f|", 4);
+    close();
+    for (const KeySequence& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Fl::focus(nullptr);
+        Fl_Group* field = nullptr;
+        std::function<double()> value;
+        switch (c.kind)
+        {
+        case Kind::LATITUDE_DEGREES:
+        case Kind::LONGITUDE_DEGREES:
+        case Kind::MINUTES:
+        case Kind::EASTING:
+        {
+            C_UnsignedIntInputWidget* w = c.kind == Kind::MINUTES            ? minutes
+                                          : c.kind == Kind::EASTING          ? easting
+                                          : c.kind == Kind::LATITUDE_DEGREES ? latDegrees
+                                                                             : lonDegrees;
+            w->setValue(static_cast<unsigned int>(c.start));
+            value = [w] { return static_cast<double>(w->getValue()); };
+            field = w;
+            break;
+        }
+        default:
+        {
+            C_FloatInputWidget* w = c.kind == Kind::SECONDS ? seconds : c.kind == Kind::ALTITUDE ? altitude : decimal;
+            w->setValue(c.start);
+            value = [w] { return w->getValue(); };
+            field = w;
+            break;
+        }
+        }
+        CallbackCounter owner;
+        owner.attach(field);
+        Fl_Input_* input = innerInput(field);
+        Fl::focus(input);
+        pressKeysInWindow(*m_Window, c.keys);
+        EXPECT_EQ(c.shown, text(field));
+        EXPECT_EQ(c.caret, input->position());
+        EXPECT_EQ(c.mark, input->mark());
+        EXPECT_EQ(c.calls, owner.calls);
+        EXPECT_DOUBLE_EQ(c.value, value());
+    }
+}
+
 struct UnsignedCase
 {
     const char* name;
@@ -288,6 +390,7 @@ struct UnsignedCase
     int position;
     const char* typed;
     const char* expected;
+    bool told; // whether the owner hears of the key
 };
 
 TEST_F(NumericFields, UnsignedFieldAcceptsOnlyWholeNumbersUpToItsMaximum)
@@ -295,22 +398,26 @@ TEST_F(NumericFields, UnsignedFieldAcceptsOnlyWholeNumbersUpToItsMaximum)
     C_UnsignedIntInputWidget* w = minutes();
     Fl_Input_* input = innerInput(w);
     const UnsignedCase cases[] = {
-        {"digit after", "5", 1, "7", "57"},
-        {"above the maximum", "5", 0, "9", "5"},
-        {"third digit is cut", "12", 2, "3", "12"},
-        {"minus", "5", 0, "-", "5"},
-        {"plus", "5", 0, "+", "5"},
-        {"hexadecimal", "0", 1, "x", "0"},
-        {"leading zero", "5", 0, "0", "05"},
+        {"digit after", "5", 1, "7", "57", true},
+        {"above the maximum", "5", 0, "9", "5", false},
+        {"third digit is cut", "12", 2, "3", "12", false},
+        {"minus", "5", 0, "-", "5", false},
+        {"plus", "5", 0, "+", "5", false},
+        {"hexadecimal", "0", 1, "x", "0", false},
+        {"leading zero", "5", 0, "0", "05", true},
     };
     for (const auto& c : cases)
     {
-        input->value(c.start);
+        // The start typed over the whole text, as the user does.
+        input->position(0, input->size());
+        type(input, c.start);
+        ASSERT_EQ(c.start, text(w)) << c.name;
+        const int before = m_Counter.calls;
         input->position(c.position, c.position);
         type(input, c.typed);
         EXPECT_EQ(c.expected, text(w)) << c.name;
+        EXPECT_EQ(c.told ? before + 1 : before, m_Counter.calls) << c.name;
     }
-    EXPECT_EQ(7, m_Counter.calls);
 }
 
 TEST_F(NumericFields, UnsignedFieldEmptiedReadsZeroAndShowsZerosAfterFocusLoss)

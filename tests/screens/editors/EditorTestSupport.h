@@ -66,11 +66,13 @@ inline void retype(Fl_Value_Input* input, const std::string& text)
     FltkTest::type(&input->input, text);
 }
 
-// The user deletes the whole text of a value input.
+// The user deletes the whole text of a value input and leaves it.
 inline void clear(Fl_Value_Input* input)
 {
+    Fl::focus(&input->input);
     input->input.value("");
     input->input.do_callback();
+    Fl::focus(nullptr);
 }
 
 // A value the catalogue stores as -1 ("not given"), read through get: shown

@@ -12,6 +12,8 @@
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Tabs.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_draw.H>
 
@@ -151,5 +153,37 @@ TEST_F(MessageWindow, RunAnswersTheButtonPressedEnterAndEscape)
         EXPECT_FALSE(press.gaveUp) << i;
         Fl::remove_timeout(giveUp, &press);
     }
+}
+
+// A message shown while the user types in a field, as when a value typed is
+// refused: once the message is closed, the field has the keyboard focus again
+// with its text and selection as they were, so that the next keys go on
+// there. The field sits on a page of a tab set, as the screens' fields do.
+TEST_F(MessageWindow, TheFocusGoesBackToTheFieldTypedInOnceTheMessageIsClosed)
+{
+    m_Owner->begin();
+    auto* tabs = new Fl_Tabs(10, 10, 400, 200);
+    auto* page = new Fl_Group(10, 35, 400, 175, "Project");
+    auto* field = new Fl_Input(150, 50, 100, 25, "Output voltage (V)");
+    page->end();
+    tabs->end();
+    m_Owner->end();
+    field->value("220");
+    FltkTest::showAndWait(*m_Owner);
+    Fl::focus(field);
+    field->position(0, 3);
+
+    C_MessageWindow message("The output voltage must be greater than 0 V : 0", "Ok", std::string(), std::string());
+    message.placeOver(m_Owner.get());
+    Fl::add_timeout(0.0, [](void* data) {
+        C_MessageWindow& m = *static_cast<C_MessageWindow*>(data);
+        m.button(0)->do_callback();
+    }, &message);
+    message.run();
+    FltkTest::settle();
+    EXPECT_EQ(Fl::focus(), field);
+    EXPECT_STREQ(field->value(), "220");
+    EXPECT_EQ(field->position(), 0);
+    EXPECT_EQ(field->mark(), 3);
 }
 } // namespace

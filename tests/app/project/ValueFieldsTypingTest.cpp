@@ -1,0 +1,332 @@
+// The value fields of the project screen's pages (the project page, the
+// economics, the needs, the field's equipment), typed in as a designer does:
+// keys through the window of the field, X's way, the field cleared, a value
+// typed and the field left with Tab; or a value the project refuses, followed
+// by more keys. A field being typed in is not judged while it holds no value
+// yet; a refused value is told once and then stands whole and selected, so
+// that the next keys replace it and never add to it.
+
+#include "ProjectScreenTestSupport.h"
+
+#include "app/fields/C_PVField2Ihm.h"
+#include "app/fields/C_PVFieldIhm.h"
+#include "app/project/C_PVFieldsGroupIhm.h"
+#include "screens/editors/C_BatteryIhm.h"
+#include "screens/editors/C_BatterySelectorIhm.h"
+#include "screens/editors/C_EconomicParametersIhm.h"
+#include "screens/editors/C_EconomicParametersSelectorIhm.h"
+#include "screens/editors/C_ElectricalDeviceIhm.h"
+#include "screens/editors/C_HVConverterIhm.h"
+#include "screens/editors/C_HVConverterSelectorIhm.h"
+#include "screens/editors/C_InverterIhm.h"
+#include "screens/editors/C_InverterSelectorIhm.h"
+#include "screens/editors/C_PVModuleIhm.h"
+#include "screens/editors/C_PVModuleSelectorIhm.h"
+#include "screens/editors/C_PowerNeedsScenarioIhm.h"
+#include "screens/editors/C_RegulatorIhm.h"
+#include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "support/ProjectSamples.h"
+
+#include <FL/Fl_Tabs.H>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+void userEdit(Fl_Widget& widget)
+{
+    widget.set_changed();
+    widget.do_callback();
+}
+
+// The page of its tab set that holds the widget is shown, as the user picks it.
+void showPageOf(Fl_Widget& widget)
+{
+    for (Fl_Widget* w = &widget; w->parent() != nullptr; w = w->parent())
+        if (auto* tabs = dynamic_cast<Fl_Tabs*>(w->parent()))
+            tabs->value(w);
+}
+
+// The value fields of a screen that the user can type in: shown and active,
+// on every page of its tab sets.
+void collectFields(Fl_Group& group, std::vector<Fl_Value_Input*>& fields)
+{
+    const bool tabs = dynamic_cast<Fl_Tabs*>(&group) != nullptr;
+    for (int i = 0; i < group.children(); ++i)
+    {
+        Fl_Widget* child = group.child(i);
+        if ((!child->visible() && !tabs) || !child->active())
+            continue;
+        if (auto* field = dynamic_cast<Fl_Value_Input*>(child))
+            fields.push_back(field);
+        else if (Fl_Group* inner = child->as_group())
+            collectFields(*inner, fields);
+    }
+}
+
+std::string shownText(const Fl_Value_Input& field)
+{
+    return field.input.value();
+}
+
+// Focuses the field and presses keys into its window (pressKeysInWindow's keys).
+void pressKeys(Fl_Value_Input& field, const std::string& keys)
+{
+    showPageOf(field);
+    Fl::focus(&field.input);
+    ASSERT_NE(field.window(), nullptr);
+    FltkTest::pressKeysInWindow(*field.window(), keys);
+}
+
+class ValueFieldsTyping : public ProjectScreenTest::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectScreenTest::MainWindowFixture::SetUp();
+        // Stand-alone with batteries: every field of the project page shows,
+        // and the field has its battery and regulator.
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+        project->setTypeId(3);
+        project->getPVFields().getField(0).setBattery(TestSupport::gelBattery());
+        TestSupport::recomputeProject(*project);
+        m_ProjectFile = m_DataBase.file("stand-alone.orventa");
+        project->saveToBinaryFile(m_ProjectFile);
+    }
+    void TearDown() override
+    {
+        Fl::focus(nullptr);
+        ProjectScreenTest::MainWindowFixture::TearDown();
+    }
+
+    C_PVProjectIhm& open()
+    {
+        C_PVProjectIhm& screen = MainWindowFixture::open();
+        m_Dialogs.m_Alerts.clear();
+        return screen;
+    }
+};
+
+// A page of the project screen: opened (and its editing unlocked) as the user
+// does; refresh shows it again from what its object holds.
+struct Page
+{
+    const char* name;
+    std::function<Fl_Group&(C_PVProjectIhm&)> open;
+    std::function<void(C_PVProjectIhm&, Fl_Group&)> refresh;
+};
+
+C_PVField2Ihm& fieldEditor(C_PVProjectIhm& screen)
+{
+    C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
+    screen.m_Tabs->value(screen.m_PVFieldsPage);
+    fields.fieldsList().select(1);
+    userEdit(fields.fieldsList());
+    userEdit(fields.fieldPage().editButton());
+    return fields.fieldPage().getFieldEditor();
+}
+
+// An equipment editor of the field editor, its lock opened.
+template <class Selector>
+Fl_Group& equipmentEditor(Selector& selector)
+{
+    selector.toggleEditionLock();
+    return *selector.m_ObjectIhm;
+}
+
+template <class Editor>
+std::function<void(C_PVProjectIhm&, Fl_Group&)> refreshOf()
+{
+    return [](C_PVProjectIhm&, Fl_Group& g) { dynamic_cast<Editor&>(g).updateWidgetsFromObject(); };
+}
+
+C_ElectricalDeviceIhm& deviceEditor(C_PVProjectIhm& screen)
+{
+    C_PowerNeedsScenarioIhm& needs = *screen.m_NeedsEditor;
+    screen.m_Tabs->value(screen.m_NeedsPage);
+    needs.m_DevicesBrowser->select(1);
+    userEdit(*needs.m_DevicesBrowser);
+    return *needs.m_DeviceIhm;
+}
+
+C_EconomicParametersIhm& economicsEditor(C_PVProjectIhm& screen)
+{
+    screen.m_Tabs->value(screen.m_EconomicsPage);
+    screen.m_EconomicsSelector->toggleEditionLock();
+    C_EconomicParametersIhm& editor = *screen.m_EconomicsSelector->m_ObjectIhm;
+    // The cost items typed in, not computed.
+    for (Widget<Fl_Check_Button>* automatic :
+         {editor.m_CablesCostAutoButton, editor.m_ElectricBoxCostAutoButton, editor.m_ElectricProtectionsCostAutoButton,
+          editor.m_StructureCostAutoButton, editor.m_InstallationCostAutoButton})
+        if (automatic->value() != 0)
+        {
+            automatic->value(0);
+            userEdit(*automatic);
+        }
+    return editor;
+}
+
+// The HV converter's page, shown for a grid-connected project with its
+// converter, chosen in the type choice as the user does.
+C_HVConverterIhm& converterEditor(C_PVProjectIhm& screen)
+{
+    Fl_Choice& types = *screen.typeChoice();
+    for (int i = 0; i < types.size(); ++i)
+        if (types.menu()[i].text != nullptr && reinterpret_cast<std::uintptr_t>(types.menu()[i].user_data()) == 1)
+            types.value(i);
+    userEdit(types);
+    screen.m_Tabs->value(screen.m_TensionConverterPage);
+    screen.m_HVConverterSelector->toggleEditionLock();
+    return *screen.m_HVConverterSelector->m_ObjectIhm;
+}
+
+const Page PAGES[] = {
+    {"project page",
+     [](C_PVProjectIhm& s) -> Fl_Group& {
+         s.m_Tabs->value(s.m_ProjectPage);
+         return *s.m_ProjectPage;
+     },
+     [](C_PVProjectIhm& s, Fl_Group&) { s.updateWidgetsFromObject(); }},
+    {"economics", [](C_PVProjectIhm& s) -> Fl_Group& { return economicsEditor(s); },
+     refreshOf<C_EconomicParametersIhm>()},
+    {"needs: a device", [](C_PVProjectIhm& s) -> Fl_Group& { return deviceEditor(s); },
+     refreshOf<C_ElectricalDeviceIhm>()},
+    {"PV module", [](C_PVProjectIhm& s) -> Fl_Group& { return equipmentEditor(fieldEditor(s).moduleSelector()); },
+     refreshOf<C_PVModuleIhm>()},
+    {"inverter", [](C_PVProjectIhm& s) -> Fl_Group& { return equipmentEditor(fieldEditor(s).inverterSelector()); },
+     refreshOf<C_InverterIhm>()},
+    {"battery", [](C_PVProjectIhm& s) -> Fl_Group& { return equipmentEditor(fieldEditor(s).batterySelector()); },
+     refreshOf<C_BatteryIhm>()},
+    {"regulator",
+     [](C_PVProjectIhm& s) -> Fl_Group& { return equipmentEditor(fieldEditor(s).regulatorSelector()); },
+     refreshOf<C_RegulatorIhm>()},
+    {"HV converter", [](C_PVProjectIhm& s) -> Fl_Group& { return converterEditor(s); },
+     refreshOf<C_HVConverterIhm>()},
+};
+
+// Every value field of every page, its value cleared and typed again digit by
+// digit, then left: no message, the text as typed, and the object holds it.
+TEST_F(ValueFieldsTyping, EveryValueFieldClearedTypedAndLeftHoldsTheValueTyped)
+{
+    for (const Page& page : PAGES)
+    {
+        SCOPED_TRACE(page.name);
+        C_PVProjectIhm& screen = open();
+        Fl_Group& group = page.open(screen);
+        std::vector<Fl_Value_Input*> fields;
+        collectFields(group, fields);
+        ASSERT_FALSE(fields.empty());
+        int typed = 0;
+        for (Fl_Value_Input* field : fields)
+        {
+            const std::string text = shownText(*field);
+            SCOPED_TRACE(std::string(field->label() != nullptr ? field->label() : "") + " " + text);
+            if (text.empty())
+                continue; // a value not given: nothing to type again
+            const double value = field->value();
+            pressKeys(*field, "\x01\b" + text + "\t");
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            m_Dialogs.m_Alerts.clear();
+            EXPECT_NE(Fl::focus(), &field->input) << "Tab left the field";
+            EXPECT_EQ(shownText(*field), text);
+            page.refresh(screen, group);
+            EXPECT_NEAR(field->value(), value, 1e-9 * std::max(1.0, std::fabs(value)));
+            ++typed;
+        }
+        EXPECT_GT(typed, 0);
+    }
+}
+
+struct Typing
+{
+    const char* name;
+    const char* page; // a name of PAGES
+    const char* label; // the field's label, as the screen shows it
+    const char* keys;  // '\x01' Ctrl+A, '\b' BackSpace, '\t' Tab
+    const char* shown;
+    double held;
+    std::function<double(C_PVProject&)> heldByProject;
+    std::size_t alerts; // values refused, each told once
+};
+
+Fl_Value_Input* fieldLabelled(Fl_Group& group, const std::string& label)
+{
+    std::vector<Fl_Value_Input*> fields;
+    collectFields(group, fields);
+    for (Fl_Value_Input* field : fields)
+        if (field->label() != nullptr && label == field->label())
+            return field;
+    ADD_FAILURE() << "no field " << label;
+    return nullptr;
+}
+
+double outputVoltage(C_PVProject& p) { return p.getOutputVoltage(); }
+double depreciation(C_PVProject& p) { return p.getEconomicParameters().getDureeAmortissment(); }
+double chargeEfficiency(C_PVProject& p) { return p.getPVFields().getField(0).getBattery().getFaradicEfficiency(); }
+double devicePower(C_PVProject& p) { return p.getPowerNeedsScenario().getDevice(0).first.getMaxPower(); }
+
+// A value cleared then typed anew, or refused then typed over: the project
+// holds the value typed, and a refused value is told once.
+TEST_F(ValueFieldsTyping, AValueClearedOrRefusedIsReplacedByTheKeysTypedNext)
+{
+    const Typing cases[] = {
+        {"output voltage cleared, 230 typed", "project page", "Output voltage (V)", "\x01\b" "230\t", "230", 230,
+         outputVoltage, 0},
+        {"output voltage 0 refused, then 230", "project page", "Output voltage (V)", "\x01" "0" "230\t", "230", 230,
+         outputVoltage, 1},
+        {"depreciation cleared, 25 typed", "economics", "Depreciation period (years)", "\x01\b" "25\t", "25", 25,
+         depreciation, 0},
+        {"depreciation 0 refused, then 25", "economics", "Depreciation period (years)", "\x01" "0" "25\t", "25", 25,
+         depreciation, 1},
+        {"faradic efficiency cleared, 0.95 typed", "battery", "Faradic efficiency (0 to 1)", "\x01\b" "0.95\t", "0.95",
+         0.95, chargeEfficiency, 0},
+        {"faradic efficiency cleared and left: not given", "battery", "Faradic efficiency (0 to 1)", "\x01\b\t", "",
+         -1, chargeEfficiency, 0},
+        {"faradic efficiency 5 refused, then 0.9", "battery", "Faradic efficiency (0 to 1)", "\x01" "5" "0.9\t", "0.9",
+         0.9, chargeEfficiency, 1},
+        {"a device's power cleared, 180 typed", "needs: a device", "Maximum power (W)", "\x01\b" "180\t", "180", 180,
+         devicePower, 0},
+    };
+    for (const Typing& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_PVProjectIhm& screen = open();
+        const Page* page = nullptr;
+        for (const Page& p : PAGES)
+            if (std::string(p.name) == c.page)
+                page = &p;
+        ASSERT_NE(page, nullptr);
+        Fl_Value_Input* field = fieldLabelled(page->open(screen), c.label);
+        ASSERT_NE(field, nullptr);
+        pressKeys(*field, c.keys);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), c.alerts);
+        m_Dialogs.m_Alerts.clear();
+        EXPECT_EQ(shownText(*field), c.shown);
+        EXPECT_DOUBLE_EQ(field->value(), c.held);
+        EXPECT_DOUBLE_EQ(c.heldByProject(screen.project()), c.held);
+    }
+}
+
+// The refused voltage, shown as the project holds it, selected whole with the
+// focus still in the field: the next key typed replaces it.
+TEST_F(ValueFieldsTyping, ARefusedValueStandsSelectedInTheFieldStillFocused)
+{
+    C_PVProjectIhm& screen = open();
+    Fl_Value_Input& field = *screen.m_OutputVoltageInput;
+    pressKeys(field, "\x01" "0");
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(shownText(field), "220");
+    EXPECT_EQ(field.input.position(), 0);
+    EXPECT_EQ(field.input.mark(), 3);
+    EXPECT_EQ(Fl::focus(), &field.input);
+    FltkTest::settle();
+    TestSupport::writeScreenshot(window(), "project-page-refused-voltage-selected");
+}
+} // namespace
