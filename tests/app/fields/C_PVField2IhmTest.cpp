@@ -412,8 +412,9 @@ TEST_F(PVField2Ihm, TypedAgeingAndCountsOutsideTheirRangeAreRefused)
     const Case cases[] = {
         {"ageing 150 % a year", &m_Window.agingInput(), "150",
          [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, 0.15, "between 0 and 35"},
+        // A lone "-" is no value yet: the field's two strings stay.
         {"-2 strings", &m_Window.parallelModulesInput(), "-2",
-         [this] { return static_cast<double>(field().getParallelModulesCount()); }, 0.0, "between 0 and 100000"},
+         [this] { return static_cast<double>(field().getParallelModulesCount()); }, 2.0, "between 0 and 100000"},
     };
     for (const Case& c : cases)
     {

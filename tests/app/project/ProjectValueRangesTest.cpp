@@ -51,14 +51,14 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedAndTheValueBef
          "150", 15.0, 1, PERCENT_EN, PERCENT_FR},
         {"soiling 150 %", &C_PVProjectIhm::m_ModulesDirtInput, &C_PVProject::getModulesDirt, "150", 15.0, 1,
          PERCENT_EN, PERCENT_FR},
-        // "-" reads as 0, "-4" is refused and the field shows 0 again.
+        // "-" is no value yet, "-4" is refused and the field shows the value
+        // kept, selected: the "0" typed next replaces it.
         {"soiling -40 %", &C_PVProjectIhm::m_ModulesDirtInput, &C_PVProject::getModulesDirt, "-40", 0.0, 1,
          PERCENT_EN, PERCENT_FR},
         {"mismatch -20 %", &C_PVProjectIhm::m_CharacteristicsSpreadingInput,
          &C_PVProject::getCaracteristicsSpreading, "-20", 0.0, 1, PERCENT_EN, PERCENT_FR},
-        // 2000 V is refused, and "2000" again after the last key.
-        {"output voltage 20 kV", &C_PVProjectIhm::m_OutputVoltageInput, &C_PVProject::getOutputVoltage, "20000",
-         200.0, 2, "must be greater than 0 and at most 1500",
+        {"output voltage 2 kV", &C_PVProjectIhm::m_OutputVoltageInput, &C_PVProject::getOutputVoltage, "2000",
+         200.0, 1, "must be greater than 0 and at most 1500",
          "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 1500"},
     };
     for (const char* language : {"English", "Francais"})

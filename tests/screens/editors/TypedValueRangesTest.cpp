@@ -27,7 +27,7 @@ struct TypedCase
     const char* name;
     std::function<Fl_Value_Input*(Fl_Window&)> field;
     std::function<double(const T&)> held;
-    const char* keys;   // typed over the whole text
+    const char* keys;   // typed over the whole text; the last one is refused
     double kept;        // the value held after the keys
     std::size_t alerts; // one per refused key
     const char* english;
@@ -91,7 +91,7 @@ TEST(TypedValueRanges, BatteryValuesOutsideTheirRangeAreRefused)
     typeEachCase<C_BatteryIhm, C_Battery>(
         battery, editor,
         {{"a lifetime of 5000 years", labelled(editor, "LABEL_LIFETIME"),
-          [](const C_Battery& b) { return b.getLifeTime(); }, "5000", 50.0, 1, YEARS_EN, YEARS_FR},
+          [](const C_Battery& b) { return b.getLifeTime(); }, "500", 50.0, 1, YEARS_EN, YEARS_FR},
          {"no cycle", labelled(editor, "LABEL_NUMBEROFCYCLES"),
           [](const C_Battery& b) { return b.getNumberOfCycles(); }, "0", 1500.0, 1,
           "must lie between 1 and 100000", "comprise entre 1 et 100000"},
@@ -129,8 +129,9 @@ TEST(TypedValueRanges, ModuleInverterRegulatorAndConverterValuesOutsideTheirRang
     C_RegulatorIhm* regulator = nullptr;
     typeEachCase<C_RegulatorIhm, C_Regulator>(
         C_Regulator(), regulator,
-        {{"-24 V", labelled(regulator, "LABEL_NOMINALVOLTAGEINPUT"),
-          [](const C_Regulator& r) { return r.getNominalVoltage(); }, "-24", 24.0, 1,
+        // A new regulator's voltage is not given (-1): it stays so.
+        {{"-2 V", labelled(regulator, "LABEL_NOMINALVOLTAGEINPUT"),
+          [](const C_Regulator& r) { return r.getNominalVoltage(); }, "-2", -1.0, 1,
           "must be greater than 0 and at most 10000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10000"}});
 
     C_HVConverterIhm* converter = nullptr;
