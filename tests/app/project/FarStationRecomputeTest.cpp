@@ -49,16 +49,6 @@ std::string withoutBlanks(const std::string& text)
 class FarStationRecompute : public ProjectScreenTest::Fixture
 {
 protected:
-    // The screen with the shipped sample project read and shown.
-    C_PVProjectIhm& openSample()
-    {
-        C_PVProjectIhm& screen = makeScreen();
-        screen.onBeforeLoad();
-        screen.project().loadFromBinaryFile(ProjectTest::sampleProjectFile());
-        screen.onAfterLoad();
-        return screen;
-    }
-
     // The designer's edit of the chosen site in the site page: its place and
     // its clock, written back to its list, which tells the screen.
     void moveSite(C_PVProjectIhm& screen, const Place& place)
@@ -165,7 +155,7 @@ TEST_F(FarStationRecompute, AStationsMonthsFitASiteOnItsSideOfTheEquator)
 // facing south, west, north and east.
 TEST_F(FarStationRecompute, TheFiguresOfASiteAwayFromItsStationStayPhysical)
 {
-    C_PVProjectIhm& screen = openSample();
+    C_PVProjectIhm& screen = openProject();
     ASSERT_EQ(screen.project().getMeteoStation().getName().find("Piedmont"), 0u);
     const Place places[] = {{"Paris", 48.85, 2.35, 35.0, 1.0},
                             {"Bordeaux", 45.0, 0.0, 20.0, 1.0},
@@ -213,7 +203,7 @@ TEST_F(FarStationRecompute, ASiteAcrossTheEquatorFromItsStationIsToldAndShowsNoF
         SCOPED_TRACE(languages[l]);
         I_StringsLocalizer::setLanguage(languages[l]);
         m_Dialogs.m_Alerts.clear();
-        C_PVProjectIhm& screen = openSample();
+        C_PVProjectIhm& screen = openProject();
         ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
         const std::vector<std::string> figures = productionFigures(screen);
 
@@ -267,7 +257,7 @@ TEST_F(FarStationRecompute, AProjectReadWithASiteAcrossTheEquatorIsToldAndShowsN
 {
     const std::string path = m_DataBase.file("sydney.orventa");
     {
-        C_PVProjectIhm& screen = openSample();
+        C_PVProjectIhm& screen = openProject();
         moveSite(screen, SYDNEY);
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         m_Dialogs.answerFile(path);
@@ -276,7 +266,7 @@ TEST_F(FarStationRecompute, AProjectReadWithASiteAcrossTheEquatorIsToldAndShowsN
         m_Window.reset();
     }
     m_Dialogs.m_Alerts.clear();
-    C_PVProjectIhm& screen = openSample();
+    C_PVProjectIhm& screen = openProject();
     m_Dialogs.m_DefaultChoice = 2; // a question about unsaved changes: not saved
     m_Dialogs.answerFile(path);
     screen.m_LoadButton->do_callback();

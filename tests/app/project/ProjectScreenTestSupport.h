@@ -6,6 +6,7 @@
 // built inside a main-window-sized window, as the main window holds it.
 
 #include "app/dialogs/DialogsTestSupport.h"
+#include "SampleProjectFile.h"
 
 #include "app/project/C_PVProjectIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
@@ -112,6 +113,17 @@ protected:
         m_Screen = new C_PVProjectIhm();
         m_Window->end();
         return *m_Screen;
+    }
+
+    // Builds the screen and reads a project into it as the open command
+    // does (the shipped sample unless a file is named).
+    C_PVProjectIhm& openProject(const std::string& file = ProjectTest::sampleProjectFile())
+    {
+        C_PVProjectIhm& screen = makeScreen();
+        screen.onBeforeLoad();
+        screen.project().loadFromBinaryFile(file);
+        screen.onAfterLoad();
+        return screen;
     }
 
     void showWindow() { FltkTest::showAndWait(*m_Window); }

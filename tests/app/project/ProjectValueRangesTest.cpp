@@ -18,15 +18,6 @@ namespace
 {
 class ProjectValueRanges : public ProjectScreenTest::Fixture
 {
-protected:
-    C_PVProjectIhm& openSample()
-    {
-        C_PVProjectIhm& screen = makeScreen();
-        screen.onBeforeLoad();
-        screen.project().loadFromBinaryFile(ProjectTest::sampleProjectFile());
-        screen.onAfterLoad();
-        return screen;
-    }
 };
 
 TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedAndTheValueBeforeTheKeyKept)
@@ -66,7 +57,7 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedAndTheValueBef
         {
             SCOPED_TRACE(std::string(language) + ", " + c.name);
             I_StringsLocalizer::setLanguage(language);
-            C_PVProjectIhm& screen = openSample();
+            C_PVProjectIhm& screen = openProject();
             Fl_Value_Input& field = *(screen.*c.field);
             m_Dialogs.m_Alerts.clear();
             field.input.position(0, field.input.size());

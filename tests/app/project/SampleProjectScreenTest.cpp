@@ -24,10 +24,7 @@ TEST_F(SampleProjectScreen, EveryPageOfTheSampleProjectInBothLanguages)
     {
         SCOPED_TRACE(language);
         I_StringsLocalizer::setLanguage(language);
-        C_PVProjectIhm& screen = makeScreen();
-        screen.onBeforeLoad();
-        screen.project().loadFromBinaryFile(file);
-        screen.onAfterLoad();
+        C_PVProjectIhm& screen = openProject(file);
 
         C_PVProject reference;
         reference.loadFromBinaryFile(file);
