@@ -154,7 +154,7 @@ TEST(CommandLine, ADamagedLabelFileIsToldWithItsNameAndWithoutTheOptions)
     TestSupport::writeFile(damaged, "\x89PNG\r\n");
     const C_Outcome outcome = ProgramRun::runProgram(installation.file("bin/Orventa"), home, {}, {"quit"});
     ASSERT_TRUE(outcome.m_Ended);
-    EXPECT_EQ(outcome.m_ExitCode, 1);
+    EXPECT_EQ(outcome.m_ExitCode, 1) << "signal " << outcome.m_Signal << "\n" << outcome.m_Errors;
     const std::vector<std::string> alerts = outcome.logged("alert");
     ASSERT_EQ(alerts.size(), 1u);
     // The path as the program names it, from its own folder.

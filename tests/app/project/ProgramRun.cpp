@@ -182,6 +182,8 @@ C_Outcome runProgram(const std::string& program, const C_Home& home, const std::
     }
     else if (WIFEXITED(status))
         outcome.m_ExitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        outcome.m_Signal = WTERMSIG(status);
     outcome.m_Output = TestSupport::readFile(outputPath);
     outcome.m_Errors = TestSupport::readFile(errorsPath);
     outcome.m_Log = readLog(logPath);

@@ -15,6 +15,7 @@ struct C_Outcome
 {
     bool m_Ended = false;  // false: the program did not end and was killed
     int m_ExitCode = -1;   // the exit status when it ended by itself
+    int m_Signal = 0;      // the signal that ended it, when one did
     std::string m_Output;  // standard output
     std::string m_Errors;  // standard error
     std::vector<std::pair<std::string, std::string>> m_Log; // session log: kind, text
