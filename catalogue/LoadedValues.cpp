@@ -26,22 +26,9 @@ std::string format(double value)
     return text.str();
 }
 
-void checkRange(const std::string& what, double value, double low, double high)
-{
-    if (!(value >= low && value <= high))
-        refuse(what, value, "must lie between " + format(low) + " and " + format(high));
-}
-
 bool inRangeOrNotGiven(double value, double low, double high)
 {
     return value == NOT_GIVEN || (value >= low && value <= high);
-}
-
-void checkRangeOrNotGiven(const std::string& what, double value, double low, double high)
-{
-    if (!inRangeOrNotGiven(value, low, high))
-        refuse(what, value, "must lie between " + format(low) + " and " + format(high) + ", or be " +
-                                format(NOT_GIVEN) + ": not given");
 }
 
 namespace
@@ -64,6 +51,16 @@ void checkInOrNotGiven(const std::string& what, double value, const C_ValueRange
 {
     if (value != NOT_GIVEN && !range.contains(value))
         refuse(what, value, rangeText(range) + ", or be " + format(NOT_GIVEN) + ": not given");
+}
+
+void checkRange(const std::string& what, double value, double low, double high)
+{
+    checkIn(what, value, C_ValueRange{low, high, false});
+}
+
+void checkRangeOrNotGiven(const std::string& what, double value, double low, double high)
+{
+    checkInOrNotGiven(what, value, C_ValueRange{low, high, false});
 }
 
 void checkEachIn(const std::string& owner, std::initializer_list<C_LoadedItem> items)
@@ -92,8 +89,7 @@ void checkFinite(const std::string& what, double value)
 
 void checkMonthly(const std::string& what, const std::vector<double>& values, double low, double high)
 {
-    for (std::size_t m = 0; m < values.size(); ++m)
-        checkRange(what + " of month " + std::to_string(m + 1), values[m], low, high);
+    checkMonthly(what, values, C_ValueRange{low, high, false});
 }
 
 void checkMonthly(const std::string& what, const std::vector<double>& values, const C_ValueRange& range)

@@ -208,7 +208,15 @@ void C_EconomicParametersIhm::giveRanges()
         {m_ElectricProtectionsCostInput, MONEY}, {m_StructureCostInput, MONEY},
         {m_InstallationCostInput, MONEY},   {m_OtherCostsInput, MONEY}};
     for (const auto& field : ranged)
+    {
         TypedRanges::give(*field.first, field.second);
+        m_Ranges.emplace(field.first, field.second);
+    }
+}
+
+double C_EconomicParametersIhm::checked(const Fl_Value_Input* input) const
+{
+    return TypedRanges::checked(*input, m_Ranges.at(input));
 }
 
 Widget<Fl_Value_Input>* C_EconomicParametersIhm::makeInput(int x, int y, int w)
@@ -386,25 +394,23 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setName(m_NameInput->getValue());
     edited.setComment(m_CommentInput->getValue());
 
-    using namespace ValueRanges;
-    using TypedRanges::checked;
-    edited.setTauxTVA(checked(*m_TauxTVAInput, PERCENT));
+    edited.setTauxTVA(checked(m_TauxTVAInput));
     edited.setTauxActualisation(m_TauxActualisationInput->value() * 0.01);
     edited.setTauxInflation(m_TauxInflationInput->value() * 0.01);
     edited.setOverProductionSelling(m_OverProductionSellingButton->value() != 0);
     edited.setTauxInterets(m_TauxInteretsInput->value());
-    edited.setDureeAmortissment(checked(*m_DureeAmortissmentInput, STUDY_YEARS));
+    edited.setDureeAmortissment(checked(m_DureeAmortissmentInput));
     edited.setDureeRemoursement(m_DureeRemoursementInput->value());
-    edited.setCoefficientMCO(checked(*m_CoefficientMCOInput, PERCENT));
-    edited.setAideADEME(checked(*m_AideADEMEInput, MONEY));
-    edited.setAideDepartement(checked(*m_AideDepartementInput, MONEY));
-    edited.setAideRegion(checked(*m_AideRegionInput, MONEY));
-    edited.setAideUE(checked(*m_AideUEInput, MONEY));
-    edited.setPrixAchatAC(checked(*m_PrixAchatACInput, ENERGY_PRICE));
-    edited.setPrixAchatACHC(checked(*m_PrixAchatACHCInput, ENERGY_PRICE));
-    edited.setPrixAchatDC(checked(*m_PrixAchatDCInput, ENERGY_PRICE));
-    edited.setPrixVenteAC(checked(*m_PrixVenteACInput, ENERGY_PRICE));
-    edited.setPrixVenteDC(checked(*m_PrixVenteDCInput, ENERGY_PRICE));
+    edited.setCoefficientMCO(checked(m_CoefficientMCOInput));
+    edited.setAideADEME(checked(m_AideADEMEInput));
+    edited.setAideDepartement(checked(m_AideDepartementInput));
+    edited.setAideRegion(checked(m_AideRegionInput));
+    edited.setAideUE(checked(m_AideUEInput));
+    edited.setPrixAchatAC(checked(m_PrixAchatACInput));
+    edited.setPrixAchatACHC(checked(m_PrixAchatACHCInput));
+    edited.setPrixAchatDC(checked(m_PrixAchatDCInput));
+    edited.setPrixVenteAC(checked(m_PrixVenteACInput));
+    edited.setPrixVenteDC(checked(m_PrixVenteDCInput));
 
     edited.setHourACPriceRate(m_PriceRateProfileIhm->getHourACPriceRate());
 
@@ -417,18 +423,18 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setStructureCostIsAuto(m_StructureCostAutoButton->value() != 0);
 
     edited.setCablesCost(edited.getCablesCostIsAuto() ? edited.computeAutoCablesCost()
-                                                      : checked(*m_CablesCostInput, MONEY));
+                                                      : checked(m_CablesCostInput));
     edited.setElectricBoxCost(edited.getElectricBoxCostIsAuto() ? edited.computeAutoElectricBoxCost()
-                                                                : checked(*m_ElectricBoxCostInput, MONEY));
+                                                                : checked(m_ElectricBoxCostInput));
     edited.setElectricProtectionsCost(edited.getElectricProtectionsCostIsAuto()
                                           ? edited.computeAutoElectricProtectionsCost()
-                                          : checked(*m_ElectricProtectionsCostInput, MONEY));
+                                          : checked(m_ElectricProtectionsCostInput));
     edited.setStructureCost(edited.getStructureCostIsAuto() ? edited.computeAutoStructureCost()
-                                                            : checked(*m_StructureCostInput, MONEY));
+                                                            : checked(m_StructureCostInput));
     edited.setInstallationCost(edited.getInstallationCostIsAuto() ? edited.computeAutoInstallationCost()
-                                                                  : checked(*m_InstallationCostInput, MONEY));
+                                                                  : checked(m_InstallationCostInput));
 
-    edited.setOtherCosts(checked(*m_OtherCostsInput, MONEY));
+    edited.setOtherCosts(checked(m_OtherCostsInput));
 
     *m_Object = edited;
     warnOnSameRates(changedInput());

@@ -144,8 +144,8 @@ struct C_InstallReport
 // renamed aside (backupBundleFiles); the journal says so, and each fetched
 // bundle takes its place, its folder flushed; then the journal goes. A
 // failure from the setting aside on puts every bundle back as it was before
-// the report is made, the journal marked first as being undone. credentialsFor gives the credentials sent with a URL
-// (empty for none).
+// the report is made, the journal marked first as being undone.
+// credentialsFor gives the credentials sent with a URL (empty for none).
 C_InstallReport installBundles(const std::string& userDataBasePath, const std::vector<std::string>& categories,
                                const std::vector<std::pair<std::string, std::string>>& files,
                                const std::function<std::string(const std::string&)>& credentialsFor,

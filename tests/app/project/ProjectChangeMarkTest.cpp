@@ -41,11 +41,7 @@ namespace
 // The first character of a title with unsaved changes.
 bool marked(const Fl_Window& window) { return window.label() != nullptr && window.label()[0] == '*'; }
 
-void userEdit(Fl_Widget& widget)
-{
-    widget.set_changed();
-    widget.do_callback();
-}
+using FltkTest::userEdit;
 
 void type(Fl_Input& input, const std::string& text)
 {

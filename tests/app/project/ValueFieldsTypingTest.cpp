@@ -40,11 +40,7 @@
 
 namespace
 {
-void userEdit(Fl_Widget& widget)
-{
-    widget.set_changed();
-    widget.do_callback();
-}
+using FltkTest::userEdit;
 
 // The page of its tab set that holds the widget is shown, as the user picks it.
 void showPageOf(Fl_Widget& widget)

@@ -11,21 +11,30 @@
 
 namespace FltkTest
 {
-// Sends one key press to the widget that has the keyboard focus, as X would,
-// with the modifier keys of state held down during it.
-inline int pressKey(Fl_Widget* target, int keysym, const std::string& text, int state = 0)
+// Sets FLTK's event state for one key press (its key, its text and the
+// modifier keys held down), lets deliver hand it on, then releases the
+// modifiers; answers what deliver answers.
+template <class Deliver>
+int withKeyEvent(int keysym, const std::string& text, int state, Deliver deliver)
 {
     static char buffer[8];
     const std::string::size_type n = text.copy(buffer, sizeof(buffer) - 1);
     buffer[n] = '\0';
-    Fl::focus(target);
     Fl::e_keysym = keysym;
     Fl::e_text = buffer;
     Fl::e_length = static_cast<int>(n);
     Fl::e_state = state;
-    const int used = target->handle(FL_KEYBOARD);
+    const int used = deliver();
     Fl::e_state = 0;
     return used;
+}
+
+// Sends one key press to the widget that has the keyboard focus, as X would,
+// with the modifier keys of state held down during it.
+inline int pressKey(Fl_Widget* target, int keysym, const std::string& text, int state = 0)
+{
+    Fl::focus(target);
+    return withKeyEvent(keysym, text, state, [target] { return target->handle(FL_KEYBOARD); });
 }
 
 // Sends one key press to a window as X delivers it: FLTK hands it to the widget
@@ -33,16 +42,15 @@ inline int pressKey(Fl_Widget* target, int keysym, const std::string& text, int 
 // uses it (a Tab so moves the focus on, as in the program).
 inline int pressKeyInWindow(Fl_Window& window, int keysym, const std::string& text, int state = 0)
 {
-    static char buffer[8];
-    const std::string::size_type n = text.copy(buffer, sizeof(buffer) - 1);
-    buffer[n] = '\0';
-    Fl::e_keysym = keysym;
-    Fl::e_text = buffer;
-    Fl::e_length = static_cast<int>(n);
-    Fl::e_state = state;
-    const int used = Fl::handle(FL_KEYBOARD, &window);
-    Fl::e_state = 0;
-    return used;
+    return withKeyEvent(keysym, text, state, [&window] { return Fl::handle(FL_KEYBOARD, &window); });
+}
+
+// The user changed the widget (a choice picked, a button pressed, a line
+// selected beforehand): it is marked changed and its callback runs.
+inline void userEdit(Fl_Widget& widget)
+{
+    widget.set_changed();
+    widget.do_callback();
 }
 
 // Presses keys, one after the other, into the window of the widget that has
