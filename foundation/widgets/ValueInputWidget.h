@@ -1,23 +1,42 @@
 #pragma once
 // Wrapper level of the value inputs (Fl_Value_Input): typing a number into one
-// behaves as a user expects of a number field, whatever the screen.
-// - A text that holds no number yet (empty, a lone sign or point: no digit) is
-//   not judged: the value stays the last accepted one and the owner's callback
-//   does not run. Leaving the field with such a text shows the last accepted
-//   value again.
-// - A number typed is handed to the owner's callback as FLTK does, the value
-//   taking the number first. The owner keeps it, or refuses it and shows
-//   another value. A number kept stays as typed, caret included, even when the
-//   owner shows it again in its own format. Another value shown by the owner
-//   stands whole and selected, so that the next keys replace it and are never
-//   added to it.
-// - setBlankValue gives the empty text a value of its own (a value the owner
-//   shows as an empty field, such as "not given"). A field left empty takes
-//   that value, judged as a number typed; while the user types, an empty text
-//   is still only a field being cleared.
+// behaves as a designer expects of a number field, whatever the screen.
+//
+// Keys. The field takes only text that can become a number of its kind
+// (NumericText): digits, one point where its step is not whole, a minus at
+// the start where its rule allows negative values. A key, a paste (Ctrl+V,
+// the middle button) or a drop that would make anything else is refused: the
+// text, caret and selection stay as they were. A drop inside the field,
+// which FLTK makes of two edits, is judged as one.
+//
+// Timing. While the designer types, nothing is judged: the field's value
+// stays the one it held before the designer began typing, no message comes
+// and the owner's callback does not run. The text typed is judged when the
+// field is left (the focus goes elsewhere, the field is hidden), at Return,
+// and when a command asks (commitEdit):
+// - a text with no number in it (empty, a lone sign or point) shows the value
+//   held again, unless the field has a blank value (setBlankValue): a field
+//   left empty then takes it, as a number its owner judges;
+// - a number the field's rule (setRule) refuses is told once, with the rule's
+//   words, through I_ValueField's teller; the field shows the value it held
+//   before, whole and selected, with the keyboard focus, so that the next
+//   keys replace it;
+// - any other number becomes the field's value and the owner's callback runs,
+//   as FLTK runs it. The owner keeps it, or refuses it (telling why) and shows
+//   another value, which then stands whole and selected with the focus.
+// Once judged, the field shows its value in its own format. A refusal found
+// when the field is left is told, and the keyboard brought back, once the
+// event that moved the focus away is done, so that a click completes first
+// and the focus stays where the refusal puts it.
+//
+// A field that is part of a form judged as a whole (setJudgedWhenLeft(false))
+// keeps its typed text when left; its owner takes the texts with takeTyped.
+//
 // A value that is not finite, like the blank value, shows as an empty text.
 
 #include "foundation/widgets/BaseWidget.h"
+#include "foundation/widgets/NumericText.h"
+#include "foundation/widgets/ValueFields.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Value_Input.H>
@@ -25,16 +44,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 template <class FL>
-class ValueInputWidget : public BaseWidget<FL>
+class ValueInputWidget : public BaseWidget<FL>, public I_ValueField
 {
 public:
+    // The rule of a field: the words refusing a number typed (the field's
+    // units), or an empty text when the number may go on to the owner.
+    using Rule = std::function<std::string(double)>;
+
     ValueInputWidget(int x, int y, int w, int h, const char* label = nullptr) : BaseWidget<FL>(x, y, w, h, label)
     {
         FL::input.callback(&ValueInputWidget::onTextChanged, this);
+        FL::input.when(FL_WHEN_CHANGED);
+        watchKeys();
+        noteState();
     }
+
+    ~ValueInputWidget() override { Fl::remove_timeout(&ValueInputWidget::tellLater, this); }
 
     void setBlankValue(double value)
     {
@@ -43,25 +72,123 @@ public:
         showValue();
     }
 
+    // The rule every number typed must meet, and whether a minus sign may be typed.
+    void setRule(Rule rule, bool negativeAllowed)
+    {
+        m_Rule = std::move(rule);
+        m_NegativeAllowed = negativeAllowed;
+    }
+
+    // false: leaving the field judges nothing, its owner takes the text typed (takeTyped).
+    void setJudgedWhenLeft(bool judged) { m_JudgedWhenLeft = judged; }
+
+    // Whether the designer typed since the field last showed its value.
+    bool isEdited() const { return m_Edited; }
+
+    bool commitEdit() override { return commit(Telling::NOW); }
+
+    // The text typed, judged by the rule without telling and without the
+    // owner: a number kept becomes the value, a refused one leaves the value
+    // held. Returns the rule's words for a refused number, else an empty text.
+    std::string takeTyped()
+    {
+        double number = 0.0;
+        std::string refusal;
+        const Typed typed = judgeTyped(number, refusal);
+        if (typed == Typed::NUMBER)
+            FL::value(number);
+        showValue();
+        return refusal;
+    }
+
+    // Drops the text typed: the field shows its value again.
+    void cancelEdit()
+    {
+        m_Edited = false;
+        showValue();
+    }
+
+    // A number from elsewhere (a dialog, a computation) given to the field as
+    // if typed and the field left: judged by the rule, then by the owner.
+    bool offer(double number)
+    {
+        m_Edited = false;
+        if (m_Rule)
+        {
+            const std::string refusal = m_Rule(number);
+            if (!refusal.empty())
+            {
+                refuse(refusal, Telling::NOW);
+                return false;
+            }
+        }
+        return giveToOwner(number, Telling::NOW);
+    }
+
     int handle(int event) override
     {
-        const int used = FL::handle(event);
-        if (event == FL_UNFOCUS)
-            onLeft();
-        return used;
+        switch (event)
+        {
+        case FL_UNFOCUS:
+        {
+            const int used = handleByInput(event);
+            if (m_JudgedWhenLeft)
+                commit(Telling::LATER);
+            return used;
+        }
+        case FL_HIDE:
+            if (m_JudgedWhenLeft)
+                commit(Telling::LATER);
+            return handleByInput(event);
+        case FL_KEYBOARD:
+            // Keys the text input left unused come here: Return judges the text.
+            if (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)
+            {
+                if (m_JudgedWhenLeft && m_Edited && !commit(Telling::NOW))
+                    return 1;
+                FL::input.position(FL::input.size(), 0);
+            }
+            return handleByInput(event);
+        default:
+            return handleAsOneEdit(event);
+        }
     }
+
+protected:
+    void noteStateBeforeKey() override { noteState(); }
 
 private:
-    // Fl_Value_Input shows every new value here; a number being typed keeps its text.
+    enum class Telling
+    {
+        NOW,
+        LATER
+    };
+    enum class Typed
+    {
+        NOTHING,  // no edit, or no number in the text: the value held stays
+        NUMBER,   // a number the rule keeps, or the blank value
+        REFUSED   // a number the rule refuses
+    };
+    struct State
+    {
+        std::string m_Text;
+        int m_Position = 0;
+        int m_Mark = 0;
+    };
+
+    // Fl_Value_Input shows every new value here.
     void value_damage() override
     {
-        if (!m_KeepingText)
-            showValue();
+        m_Edited = false;
+        showValue();
     }
 
+    // The field's value in its own format; a format that would give an
+    // exponent gives the plain figure instead, which the field takes again.
     void showValue()
     {
-        if (!std::isfinite(FL::value()) || (m_HasBlankValue && FL::value() == m_BlankValue))
+        const double value = FL::value();
+        if (!std::isfinite(value) || (m_HasBlankValue && value == m_BlankValue))
         {
             FL::input.value("");
         }
@@ -69,21 +196,27 @@ private:
         {
             char text[128];
             FL::format(text);
-            FL::input.value(text);
+            const std::string shown = text;
+            FL::input.value(shown.find_first_of("eE") == std::string::npos ? text
+                                                                             : NumericText::plain(value).c_str());
         }
         FL::input.mark(FL::input.position());
+        noteState();
     }
 
-    static bool holdsNumber(const std::string& text) { return text.find_first_of("0123456789") != std::string::npos; }
-    static bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+    NumericText::C_Kind kind() const
+    {
+        const double step = FL::step();
+        const bool whole = step != 0.0 && step - std::floor(step) == 0.0;
+        return {whole, m_NegativeAllowed};
+    }
 
     // The number of the text, read as Fl_Value_Input reads it: whole for a whole step.
     double numberOf(const std::string& text) const
     {
-        const double step = FL::step();
-        if (step - std::floor(step) > 0.0 || step == 0.0)
+        if (!kind().m_Whole)
             return std::strtod(text.c_str(), nullptr);
-        return static_cast<double>(std::strtol(text.c_str(), nullptr, 0));
+        return static_cast<double>(std::strtol(text.c_str(), nullptr, 10));
     }
 
     // Whether the owner kept the number offered; a value it shows again
@@ -93,65 +226,200 @@ private:
         return FL::value() == number || std::fabs(FL::value() - number) <= 1e-9 * std::max(1.0, std::fabs(number));
     }
 
-    void takeValueKeepingText(double number)
+    void noteState()
     {
-        m_KeepingText = true;
-        FL::value(number);
-        m_KeepingText = false;
+        m_Before.m_Text = FL::input.value();
+        m_Before.m_Position = FL::input.position();
+        m_Before.m_Mark = FL::input.mark();
     }
 
-    static void onTextChanged(Fl_Widget*, void* self) { static_cast<ValueInputWidget*>(self)->onTyped(); }
-
-    void onTyped()
+    // Mouse, drag and drop, and focus events reach the text input through the
+    // field: whatever edits they make (a drop: the dragged text taken away,
+    // then pasted) are judged once, at their end.
+    int handleAsOneEdit(int event)
     {
-        const std::string typed = FL::input.value();
-        if (holdsNumber(typed))
-            offer(numberOf(typed), typed);
+        const bool outermost = m_EventDepth == 0;
+        if (outermost && event != FL_DND_DRAG && event != FL_DND_RELEASE && event != FL_DND_LEAVE)
+            noteState();
+        ++m_EventDepth;
+        Fl_Widget_Tracker alive(this);
+        const int used = handleByInput(event);
+        if (!alive.exists())
+            return used;
+        --m_EventDepth;
+        if (outermost && m_TextChanged)
+        {
+            m_TextChanged = false;
+            judgeEdit();
+        }
+        return used;
     }
 
-    void onLeft()
+    // Fl_Value_Input's handling, which gives the text input the field's own
+    // "when" at each event: the input keeps telling every change of its text.
+    int handleByInput(int event)
     {
-        const std::string left = FL::input.value();
-        if (holdsNumber(left))
-            return;
-        if (m_HasBlankValue && isBlank(left))
-            offer(m_BlankValue, left);
+        Fl_Widget_Tracker alive(this);
+        const int used = FL::handle(event);
+        if (alive.exists())
+            FL::input.when(FL_WHEN_CHANGED);
+        return used;
+    }
+
+    static void onTextChanged(Fl_Widget*, void* self) { static_cast<ValueInputWidget*>(self)->onEdit(); }
+
+    void onEdit()
+    {
+        if (m_EventDepth > 0)
+            m_TextChanged = true;
         else
-            showValue();
+            judgeEdit();
     }
 
-    // Hands the number to the owner as FLTK does; the text stays as typed when
-    // the owner keeps it, else what the owner shows instead is selected.
-    void offer(double number, const std::string& typed)
+    // A text that cannot become a number of the field's kind is put back as
+    // it was; any other is the designer's typing, judged later.
+    void judgeEdit()
     {
-        Fl_Input& input = FL::input;
+        const std::string text = FL::input.value();
+        if (text != m_Before.m_Text)
+        {
+            if (!NumericText::takesEdit(m_Before.m_Text, text, kind()))
+            {
+                FL::input.value(m_Before.m_Text.c_str());
+                FL::input.position(m_Before.m_Position, m_Before.m_Mark);
+                return;
+            }
+            m_Edited = true;
+        }
+        noteState();
+    }
+
+    Typed judgeTyped(double& number, std::string& refusal)
+    {
+        if (!m_Edited)
+            return Typed::NOTHING;
+        m_Edited = false;
+        const std::string typed = FL::input.value();
+        if (!NumericText::holdsNumber(typed))
+        {
+            if (!(m_HasBlankValue && NumericText::isBlank(typed)))
+                return Typed::NOTHING;
+            number = m_BlankValue; // "not given": no rule applies
+            return Typed::NUMBER;
+        }
+        number = numberOf(typed);
+        if (m_Rule)
+            refusal = m_Rule(number);
+        return refusal.empty() ? Typed::NUMBER : Typed::REFUSED;
+    }
+
+    bool commit(Telling telling)
+    {
+        double number = 0.0;
+        std::string refusal;
+        switch (judgeTyped(number, refusal))
+        {
+        case Typed::NOTHING:
+            showValue();
+            return true;
+        case Typed::REFUSED:
+            refuse(refusal, telling);
+            return false;
+        case Typed::NUMBER:
+            break;
+        }
         if (number == FL::value() && !(FL::when() & FL_WHEN_NOT_CHANGED))
-            return;
-        const int caret = input.position();
-        const int mark = input.mark();
-        takeValueKeepingText(number);
+        {
+            showValue();
+            return true;
+        }
+        return giveToOwner(number, telling);
+    }
+
+    // The number becomes the value and the owner hears of it, as FLTK tells it.
+    bool giveToOwner(double number, Telling telling)
+    {
+        FL::value(number);
         FL::set_changed();
         if (FL::when())
         {
             Fl_Widget_Tracker alive(this);
             FL::do_callback();
             if (!alive.exists())
-                return;
+                return false;
         }
         if (kept(number))
         {
-            takeValueKeepingText(number);
-            if (typed != input.value())
-                input.value(typed.c_str());
-            input.position(caret, mark);
+            showValue();
+            return true;
         }
-        else
-        {
-            input.position(0, input.size());
-        }
+        // The owner refused it and told why: what it shows instead stands
+        // whole and selected, the keyboard back in the field.
+        refuse(std::string(), telling);
+        return false;
     }
 
+    // The value held stands whole and selected; the refusal (none: the owner
+    // told its own) is told and the keyboard goes back to the field, at once
+    // or once the event that moves the focus away is done: taken back within
+    // it, the focus would be taken again by the widget the event gives it to.
+    void refuse(const std::string& refusal, Telling telling)
+    {
+        showValue();
+        selectWhole();
+        if (telling == Telling::NOW)
+        {
+            tellAndTakeFocusBack(refusal);
+            return;
+        }
+        m_RefusalToTell = refusal;
+        Fl::add_timeout(0.0, &ValueInputWidget::tellLater, this);
+    }
+
+    static void tellLater(void* self)
+    {
+        ValueInputWidget& field = *static_cast<ValueInputWidget*>(self);
+        const std::string refusal = field.m_RefusalToTell;
+        field.m_RefusalToTell.clear();
+        field.tellAndTakeFocusBack(refusal);
+    }
+
+    void tellAndTakeFocusBack(const std::string& refusal)
+    {
+        if (!refusal.empty())
+        {
+            Fl_Widget_Tracker alive(this);
+            tell(refusal);
+            if (!alive.exists())
+                return;
+        }
+        takeFocusBack();
+    }
+
+    void selectWhole()
+    {
+        FL::input.position(0, FL::input.size());
+        noteState();
+    }
+
+    // The keyboard goes back to the field, when it shows, with its text selected.
+    void takeFocusBack()
+    {
+        if (FL::visible_r() && FL::active_r() && FL::window() != nullptr && FL::window()->shown())
+            FL::input.take_focus();
+        selectWhole();
+    }
+
+    Rule m_Rule;
+    bool m_NegativeAllowed = true;
     bool m_HasBlankValue = false;
     double m_BlankValue = 0.0;
-    bool m_KeepingText = false;
+    bool m_JudgedWhenLeft = true;
+    // The designer typed since the field last showed its value.
+    bool m_Edited = false;
+    // The text, caret and selection before the edit being made.
+    State m_Before;
+    int m_EventDepth = 0;
+    bool m_TextChanged = false;
+    std::string m_RefusalToTell;
 };

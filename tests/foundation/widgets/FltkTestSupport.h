@@ -55,7 +55,8 @@ inline void userEdit(Fl_Widget& widget)
 
 // Presses keys, one after the other, into the window of the widget that has
 // the focus. Each character is a key: '\b' BackSpace, '\x7f' Delete, '<' Home,
-// '>' End, '\t' Tab, '\x01' Ctrl+A, any other character typed as itself.
+// '>' End, '\x02' Left, '\x06' Right, '\t' Tab, '\r' Return, '\x1b' Escape,
+// '\x01' Ctrl+A, '\x16' Ctrl+V, any other character typed as itself.
 inline void pressKeysInWindow(Fl_Window& window, const std::string& keys)
 {
     struct NamedKey
@@ -66,7 +67,9 @@ inline void pressKeysInWindow(Fl_Window& window, const std::string& keys)
         int state;
     };
     static const NamedKey named[] = {{'\b', FL_BackSpace, "", 0}, {'\x7f', FL_Delete, "", 0}, {'<', FL_Home, "", 0},
-                                     {'>', FL_End, "", 0},         {'\t', FL_Tab, "", 0},    {'\x01', 'a', "\x01", FL_CTRL}};
+                                     {'>', FL_End, "", 0},         {'\x02', FL_Left, "", 0},  {'\x06', FL_Right, "", 0},
+                                     {'\t', FL_Tab, "", 0},        {'\r', FL_Enter, "\r", 0}, {'\x1b', FL_Escape, "\x1b", 0},
+                                     {'\x01', 'a', "\x01", FL_CTRL}, {'\x16', 'v', "\x16", FL_CTRL}};
     for (char k : keys)
     {
         const NamedKey* key = nullptr;

@@ -1,9 +1,11 @@
 // The value inputs of the screens (Widget<Fl_Value_Input>), typed in through
-// the window as X delivers keys, with owners that keep or refuse each value as
-// the screens do: a refused value is shown again as the owner holds it.
+// the window as X delivers keys, pasted into and dropped on, with owners that
+// keep or refuse each value as the screens do: a refused value is shown again
+// as the owner holds it.
 #include "foundation/widgets/Widget.h"
 
 #include "FltkTestSupport.h"
+#include "support/PointerActions.h"
 
 #include <FL/Fl_Value_Input.H>
 #include <FL/Fl_Window.H>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -38,6 +41,7 @@ struct Owner
         input->when(FL_WHEN_CHANGED);
         input->callback(&Owner::onChange, this);
     }
+    int calls() const { return kept + refused; }
     static void onChange(Fl_Widget*, void* self) { static_cast<Owner*>(self)->judge(); }
     void judge()
     {
@@ -57,19 +61,8 @@ constexpr double NOT_GIVEN = -1.0;
 enum class Field
 {
     VOLTAGE,  // above 0
-    FRACTION, // 0 to 1, or not given (a field left empty)
+    FRACTION, // 0 to 1, or not given (a field left empty); three decimals
     YEARS     // whole, at least 1
-};
-
-struct Typing
-{
-    const char* name;
-    Field field;
-    const char* keys; // pressKeysInWindow's keys; '\t' leaves the field
-    const char* shown;
-    double held;
-    int kept;    // values the owner took
-    int refused; // values the owner refused, each told once
 };
 
 class ValueInput : public ::testing::Test
@@ -77,14 +70,16 @@ class ValueInput : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_Window.reset(new Fl_Window(0, 0, 300, 130));
+        m_Window.reset(new Fl_Window(0, 0, 300, 170));
         m_Voltage = new Widget<Fl_Value_Input>(100, 10, 120, 25, "Voltage");
         m_Fraction = new Widget<Fl_Value_Input>(100, 50, 120, 25, "Fraction");
         m_Years = new Widget<Fl_Value_Input>(100, 90, 120, 25, "Years");
+        m_Other = new Widget<Fl_Input>(100, 130, 120, 25, "Other");
         m_Window->end();
         m_Fraction->precision(3);
         m_Fraction->setBlankValue(NOT_GIVEN);
         m_Years->precision(0);
+        showAndWait(*m_Window);
     }
     void TearDown() override
     {
@@ -92,72 +87,314 @@ protected:
         m_Window.reset();
     }
 
+    // The owner of a field of that kind, the field showing its start value.
+    void attach(Owner& owner, Field field, double start = 0.0)
+    {
+        switch (field)
+        {
+        case Field::VOLTAGE:
+            owner.attach(m_Voltage, start != 0.0 ? start : 220, [](double v) { return v > 0.0; });
+            break;
+        case Field::FRACTION:
+            owner.attach(m_Fraction, start != 0.0 ? start : 0.85,
+                         [](double v) { return v == NOT_GIVEN || (v >= 0.0 && v <= 1.0); });
+            break;
+        case Field::YEARS:
+            owner.attach(m_Years, start != 0.0 ? start : 20, [](double v) { return v >= 1.0; });
+            break;
+        }
+        Fl::focus(&owner.input->input);
+    }
+
     std::unique_ptr<Fl_Window> m_Window;
     Widget<Fl_Value_Input>* m_Voltage = nullptr;
     Widget<Fl_Value_Input>* m_Fraction = nullptr;
     Widget<Fl_Value_Input>* m_Years = nullptr;
+    Widget<Fl_Input>* m_Other = nullptr;
 };
 
-// A field being typed in is not judged while it holds no number (empty, a lone
-// sign or point); left so, it shows the last accepted value again. A refused
-// value is told once and then stands whole and selected: the next keys replace
-// it and are never added to it.
-TEST_F(ValueInput, ClearingTypingAndLeavingAFieldKeepsWhatTheUserMeant)
+// While the designer types, the field keeps the value it held and its owner
+// hears nothing; leaving the field (Tab) or Return judges the text once: no
+// value the designer did not finish typing ("0" on the way to "0230", "15" on
+// the way to "150") reaches the owner. A refused value leaves the value held
+// before the designer began typing. The field then shows the value kept in
+// its own format.
+TEST_F(ValueInput, TheTextTypedIsJudgedWhenTheFieldIsLeftOrAtReturn)
 {
-    const Typing cases[] = {
-        {"voltage cleared, typed, left", Field::VOLTAGE, "\x01\b" "230\t", "230", 230, 3, 0},
-        {"voltage cleared and left", Field::VOLTAGE, "\x01\b\t", "220", 220, 0, 0},
-        {"voltage: a lone minus left", Field::VOLTAGE, "\x01-\t", "220", 220, 0, 0},
-        {"voltage: a lone point left", Field::VOLTAGE, "\x01.\t", "220", 220, 0, 0},
-        {"voltage: a lone point, then 5", Field::VOLTAGE, "\x01.5\t", ".5", 0.5, 1, 0},
-        {"voltage 0 refused, then 230", Field::VOLTAGE, "\x01" "0" "230", "230", 230, 3, 1},
-        {"voltage -5 refused, then 24", Field::VOLTAGE, "\x01-5" "24\t", "24", 24, 2, 1},
-        {"voltage typed after its text", Field::VOLTAGE, ">5", "2205", 2205, 1, 0},
-        {"fraction cleared: not judged yet", Field::FRACTION, "\x01\b", "", 0.85, 0, 0},
-        {"fraction cleared and left: not given", Field::FRACTION, "\x01\b\t", "", NOT_GIVEN, 1, 0},
-        {"fraction cleared, typed, left", Field::FRACTION, "\x01\b" "0.95\t", "0.95", 0.95, 3, 0},
-        {"fraction 5 refused, then 0.9", Field::FRACTION, "\x01" "5" "0.9", "0.9", 0.9, 2, 1},
-        {"fraction: a lone point left", Field::FRACTION, "\x01.\t", "0.850", 0.85, 0, 0},
-        {"fraction cleared, a lone minus left", Field::FRACTION, "\x01\b-\t", "0.850", 0.85, 0, 0},
-        {"years 0 refused, then 25", Field::YEARS, "\x01" "0" "25\t", "25", 25, 2, 1},
-        {"years cleared and left", Field::YEARS, "\x01\b\t", "20", 20, 0, 0},
+    const struct
+    {
+        const char* name;
+        Field field;
+        const char* keys; // pressKeysInWindow's keys, before the last one
+        char last;        // the key that leaves the field (Tab) or Return
+        const char* shown;
+        double held;
+        int kept;    // values the owner took
+        int refused; // values the owner refused
+    } cases[] = {
+        {"voltage typed over, Tab", Field::VOLTAGE, "\x01" "230", '\t', "230", 230, 1, 0},
+        {"voltage typed over, Return", Field::VOLTAGE, "\x01" "230", '\r', "230", 230, 1, 0},
+        {"voltage 0, then 230: one value", Field::VOLTAGE, "\x01" "0230", '\t', "230", 230, 1, 0},
+        {"voltage 0 refused when left", Field::VOLTAGE, "\x01" "0", '\t', "220", 220, 0, 1},
+        {"voltage 0 refused at Return", Field::VOLTAGE, "\x01" "0", '\r', "220", 220, 0, 1},
+        {"voltage cleared and left", Field::VOLTAGE, "\x01\b", '\t', "220", 220, 0, 0},
+        {"voltage: a lone minus left", Field::VOLTAGE, "\x01-", '\t', "220", 220, 0, 0},
+        {"voltage: a lone point left", Field::VOLTAGE, "\x01.", '\t', "220", 220, 0, 0},
+        {"voltage: a point, then 5", Field::VOLTAGE, "\x01.5", '\t', "0.5", 0.5, 1, 0},
+        {"voltage typed after its text", Field::VOLTAGE, ">5", '\t', "2205", 2205, 1, 0},
+        {"fraction cleared and left: not given", Field::FRACTION, "\x01\b", '\t', "", NOT_GIVEN, 1, 0},
+        {"fraction typed, shown with its decimals", Field::FRACTION, "\x01\b" "0.95", '\t', "0.950", 0.95, 1, 0},
+        {"fraction 5 refused", Field::FRACTION, "\x01" "5", '\t', "0.850", 0.85, 0, 1},
+        {"fraction: a lone minus left", Field::FRACTION, "\x01\b-", '\t', "0.850", 0.85, 0, 0},
+        {"years 0 refused", Field::YEARS, "\x01" "0", '\t', "20", 20, 0, 1},
+        {"years cleared and left", Field::YEARS, "\x01\b", '\t', "20", 20, 0, 0},
     };
-    for (const Typing& c : cases)
+    for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Fl::focus(nullptr);
         Owner owner;
-        switch (c.field)
-        {
-        case Field::VOLTAGE:
-            owner.attach(m_Voltage, 220, [](double v) { return v > 0.0; });
-            break;
-        case Field::FRACTION:
-            owner.attach(m_Fraction, 0.85, [](double v) { return v == NOT_GIVEN || (v >= 0.0 && v <= 1.0); });
-            break;
-        case Field::YEARS:
-            owner.attach(m_Years, 20, [](double v) { return v >= 1.0; });
-            break;
-        }
-        Fl::focus(&owner.input->input);
+        attach(owner, c.field);
+        const double start = owner.held;
         pressKeysInWindow(*m_Window, c.keys);
+        EXPECT_EQ(owner.calls(), 0) << "nothing judged while typing";
+        EXPECT_DOUBLE_EQ(owner.input->value(), start);
+        pressKeysInWindow(*m_Window, std::string(1, c.last));
+        settle();
         EXPECT_EQ(c.shown, std::string(owner.input->input.value()));
         EXPECT_DOUBLE_EQ(c.held, owner.held);
         EXPECT_DOUBLE_EQ(c.held, owner.input->value());
         EXPECT_EQ(c.kept, owner.kept);
         EXPECT_EQ(c.refused, owner.refused);
+        Fl::focus(nullptr);
     }
 }
 
-TEST_F(ValueInput, ARefusedValueStandsWholeAndSelected)
+// A key that would make a text no number can become is refused: the text,
+// the caret and the selection stay as they were, however many such keys come
+// in a row, and the keys taken around them go on from there.
+TEST_F(ValueInput, AKeyThatCannotMakeANumberLeavesTextCaretAndSelection)
+{
+    const struct
+    {
+        const char* name;
+        Field field;
+        double start;
+        const char* keys;
+        const char* shown;
+        int position;
+        int mark;
+    } cases[] = {
+        {"a minus inside the voltage", Field::VOLTAGE, 600, "<\x06-", "600", 1, 1},
+        {"signs and exponents inside", Field::VOLTAGE, 600, "<\x06--e9e+555", "6955500", 5, 5},
+        {"a letter over the whole text", Field::VOLTAGE, 600, "\x01" "e", "600", 0, 3},
+        {"a second point", Field::VOLTAGE, 3, "\x01" "3...", "3.", 2, 2},
+        {"points and minus signs inside a rate", Field::VOLTAGE, 20, "\x01" "2-990..5", "2990.5", 6, 6},
+        {"points inside an amount", Field::VOLTAGE, 20, "\x01" "110.00.5.5", "110.0055", 8, 8},
+        {"a space", Field::VOLTAGE, 20, "\x01" "1 2", "12", 2, 2},
+        {"a point in a whole number", Field::YEARS, 20, "\x01" "2.5", "25", 2, 2},
+        {"a minus in a whole number after its first digit", Field::YEARS, 20, "\x01" "2-5", "25", 2, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Owner owner;
+        attach(owner, c.field, c.start);
+        pressKeysInWindow(*m_Window, c.keys);
+        EXPECT_EQ(c.shown, std::string(owner.input->input.value()));
+        EXPECT_EQ(c.position, owner.input->input.position());
+        EXPECT_EQ(c.mark, owner.input->input.mark());
+        EXPECT_EQ(owner.calls(), 0);
+        Fl::focus(nullptr); // the field left while its owner lives
+    }
+}
+
+// Once left, the field shows the number it kept in its own format: no text
+// other than the value kept stays in it.
+TEST_F(ValueInput, ALeftFieldShowsTheValueKeptInItsOwnFormat)
+{
+    const struct
+    {
+        const char* name;
+        Field field;
+        const char* keys;
+        const char* shown;
+        double held;
+    } cases[] = {
+        {"a mismatch of 3...", Field::VOLTAGE, "\x01" "3...\t", "3", 3},
+        {"a leading zero", Field::VOLTAGE, "\x01" "0230\t", "230", 230},
+        {"a fraction typed short", Field::FRACTION, "\x01" ".5\t", "0.500", 0.5},
+        {"an amount in millions shows every digit", Field::VOLTAGE, "\x01" "2500000\t", "2500000", 2500000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Owner owner;
+        attach(owner, c.field);
+        pressKeysInWindow(*m_Window, c.keys);
+        EXPECT_EQ(c.shown, std::string(owner.input->input.value()));
+        EXPECT_DOUBLE_EQ(c.held, owner.held);
+        Fl::focus(nullptr);
+    }
+}
+
+// A value refused when the field is left stands whole and selected, with the
+// keyboard back in the field: the next keys replace it.
+TEST_F(ValueInput, ARefusedValueStandsWholeAndSelectedWithTheKeyboardInTheField)
 {
     Owner owner;
-    owner.attach(m_Voltage, 220, [](double v) { return v > 0.0; });
-    Fl::focus(&m_Voltage->input);
-    pressKeysInWindow(*m_Window, "\x01" "0");
+    attach(owner, Field::VOLTAGE);
+    pressKeysInWindow(*m_Window, "\x01" "0\t");
+    settle();
     EXPECT_EQ("220", std::string(m_Voltage->input.value()));
     EXPECT_EQ(0, m_Voltage->input.position());
     EXPECT_EQ(3, m_Voltage->input.mark());
-    EXPECT_EQ(Fl::focus(), &m_Voltage->input) << "the user goes on typing in the field";
+    EXPECT_EQ(Fl::focus(), &m_Voltage->input) << "the designer goes on typing in the field";
+    pressKeysInWindow(*m_Window, "230\t");
+    EXPECT_DOUBLE_EQ(230, owner.held);
+}
+
+// Pasted text, with Ctrl+V or the middle button, follows the key rules: text
+// that cannot make a number is refused whole, and leaves text, caret and
+// selection as they were; a number pasted is typing, judged when left.
+TEST_F(ValueInput, APasteFollowsTheKeyRules)
+{
+    Owner owner;
+    attach(owner, Field::VOLTAGE, 600);
+    m_Voltage->input.position(1, 1);
+    TestSupport::copyText("1.5e3", false);
+    pressKeysInWindow(*m_Window, "\x16");
+    EXPECT_EQ("600", std::string(m_Voltage->input.value()));
+    EXPECT_EQ(1, m_Voltage->input.position());
+    EXPECT_EQ(1, m_Voltage->input.mark());
+
+    TestSupport::copyText("-2.5e1", true);
+    TestSupport::middleClick(*m_Window, 150, 22);
+    EXPECT_EQ("600", std::string(m_Voltage->input.value()));
+    EXPECT_EQ(owner.calls(), 0);
+
+    TestSupport::copyText("150", false);
+    pressKeysInWindow(*m_Window, "\x16");
+    EXPECT_EQ(owner.calls(), 0) << "a number pasted is judged when the field is left";
+    pressKeysInWindow(*m_Window, "\t");
+    EXPECT_DOUBLE_EQ(150, owner.held);
+}
+
+// A drop inside the field is one edit: FLTK takes the dragged text away, then
+// pastes it, and neither step alone reaches the owner. The value is judged
+// when the field is left; a refused one leaves the value held before the drop.
+TEST_F(ValueInput, ADropInsideTheFieldIsOneEdit)
+{
+    Owner owner;
+    owner.attach(m_Voltage, 6, [](double v) { return v >= 1.0; });
+    m_Voltage->input.value("6.00");
+    Fl::focus(&m_Voltage->input);
+    m_Voltage->input.position(3, 1); // ".0" selected
+    // Pressed on the selection, dropped near the field's right end.
+    TestSupport::dragTo(*m_Window, 117, 210, 22);
+    EXPECT_EQ(owner.calls(), 0) << "neither step of the drop is judged alone";
+    pressKeysInWindow(*m_Window, "\t");
+    EXPECT_DOUBLE_EQ(6, owner.held) << "the value held before the drop";
+    EXPECT_EQ(owner.kept, 0);
+}
+
+// The rule a field is given: a number it refuses is told once, in its words,
+// when the field is left (once the event that leaves it is done), and never
+// reaches the owner; the field shows the value held before the designer
+// began typing, whole and selected, with the keyboard back in it. A minus
+// sign is refused as a key where the rule takes no negative value.
+class ValueInputRule : public ValueInput
+{
+protected:
+    void SetUp() override
+    {
+        ValueInput::SetUp();
+        I_ValueField::setTeller([this](const std::string& message) {
+            m_Told.push_back(message);
+            m_FocusWhenTold = Fl::focus();
+        });
+        m_Voltage->setRule([](double v) { return v <= 1500.0 ? std::string() : "at most 1500"; }, false);
+        m_Owner.attach(m_Voltage, 220, [](double v) { return v > 0.0; });
+        Fl::focus(&m_Voltage->input);
+    }
+    void TearDown() override
+    {
+        I_ValueField::setTeller(nullptr);
+        ValueInput::TearDown();
+    }
+
+    void expectRefusedAndBackInTheField()
+    {
+        EXPECT_EQ(m_Told, std::vector<std::string>{"at most 1500"});
+        EXPECT_EQ("220", std::string(m_Voltage->input.value()));
+        EXPECT_DOUBLE_EQ(220, m_Voltage->value());
+        EXPECT_EQ(m_Owner.calls(), 0);
+        EXPECT_EQ(Fl::focus(), &m_Voltage->input);
+        EXPECT_EQ(0, m_Voltage->input.position());
+        EXPECT_EQ(3, m_Voltage->input.mark());
+    }
+
+    Owner m_Owner;
+    std::vector<std::string> m_Told;
+    Fl_Widget* m_FocusWhenTold = nullptr;
+};
+
+TEST_F(ValueInputRule, ARefusedNumberIsToldOnceWhenTheFieldIsLeftByTab)
+{
+    pressKeysInWindow(*m_Window, "\x01" "2000");
+    EXPECT_TRUE(m_Told.empty()) << "no message while typing";
+    pressKeysInWindow(*m_Window, "\t");
+    settle();
+    expectRefusedAndBackInTheField();
+    pressKeysInWindow(*m_Window, "230\t");
+    settle();
+    EXPECT_DOUBLE_EQ(230, m_Owner.held);
+    EXPECT_EQ(m_Told.size(), 1u);
+}
+
+TEST_F(ValueInputRule, ARefusedNumberIsToldAtReturn)
+{
+    pressKeysInWindow(*m_Window, "\x01" "2000\r");
+    expectRefusedAndBackInTheField();
+}
+
+// The click on another field completes (that field takes the focus), then the
+// refusal is told and the keyboard comes back.
+TEST_F(ValueInputRule, ARefusedNumberIsToldOnceAClickElsewhereIsDone)
+{
+    pressKeysInWindow(*m_Window, "\x01" "2000");
+    click(*m_Other, m_Other->x() + 5, m_Other->y() + 5);
+    EXPECT_EQ(Fl::focus(), m_Other);
+    EXPECT_TRUE(m_Told.empty());
+    settle();
+    EXPECT_EQ(m_FocusWhenTold, m_Other);
+    expectRefusedAndBackInTheField();
+}
+
+// A command that reads the screen (a save) first finishes the edit of the
+// field typed in; a page hidden with its field judges it too.
+TEST_F(ValueInputRule, ACommandOrAHiddenPageJudgesTheTextTyped)
+{
+    pressKeysInWindow(*m_Window, "\x01" "2000");
+    EXPECT_FALSE(I_ValueField::commitFocused());
+    expectRefusedAndBackInTheField();
+
+    pressKeysInWindow(*m_Window, "\x01" "380");
+    EXPECT_TRUE(I_ValueField::commitFocused());
+    EXPECT_DOUBLE_EQ(380, m_Owner.held);
+
+    pressKeysInWindow(*m_Window, "\x01" "2000");
+    m_Voltage->hide();
+    settle();
+    EXPECT_EQ(m_Told.size(), 2u);
+    EXPECT_DOUBLE_EQ(380, m_Voltage->value());
+    EXPECT_EQ("380", std::string(m_Voltage->input.value()));
+}
+
+TEST_F(ValueInputRule, AMinusIsRefusedWhereTheRuleTakesNoNegativeValue)
+{
+    pressKeysInWindow(*m_Window, "\x01-5\t");
+    settle();
+    EXPECT_DOUBLE_EQ(5, m_Owner.held);
+    EXPECT_TRUE(m_Told.empty());
 }
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Mouse actions the way X delivers them to a shown window, for the typing
+// tests: a middle-button paste, and the drag of a text input's selection to
+// another place of the window, the real pointer moved over the window so
+// that FLTK's drag-and-drop loop finds where the text is dropped.
+
+class Fl_Window;
+
+namespace TestSupport
+{
+// Copies text into the primary selection (what the middle button pastes)
+// when primary is true, else into the clipboard (what Ctrl+V pastes).
+void copyText(const char* text, bool primary);
+
+// A click of the middle button at (x, y) of the window: pressed and released
+// through the window, which pastes the primary selection where it is released.
+void middleClick(Fl_Window& window, int x, int y);
+
+// Presses the left button at (fromX, y) of the window, over a selected text,
+// drags it to (toX, y) and releases it there: FLTK's drag and drop of the
+// text, run to its end.
+void dragTo(Fl_Window& window, int fromX, int toX, int y);
+} // namespace TestSupport
