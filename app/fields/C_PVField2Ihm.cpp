@@ -245,7 +245,7 @@ void C_PVField2Ihm::buildBasicPage()
     m_ParallelModulesInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_PARALLEL_MODULES), INPUT_WIDTH, ROW_HEIGHT);
     m_ParallelModulesInput->align(FL_ALIGN_LEFT);
     m_ParallelModulesInput->when(FL_WHEN_CHANGED);
-    for (Fl_Value_Input* count : {m_SerialModulesInput, m_ParallelModulesInput})
+    for (Widget<Fl_Value_Input>* count : {m_SerialModulesInput, m_ParallelModulesInput})
         TypedRanges::give(*count, ValueRanges::MODULES_COUNT);
 
     m_InvertersSlider = makeSlider(ROW_INVERTERS, 1.0, 200.0, 1.0, FL_WHEN_RELEASE);
@@ -585,11 +585,6 @@ void C_PVField2Ihm::updateObjectFromWidgets()
     if (p == nullptr)
         return;
     const bool inverters = ProjectTypeRules::usesInverters(*p);
-    // A typed value outside its range is refused before anything is written.
-    TypedRanges::checked(*m_SerialModulesInput, ValueRanges::MODULES_COUNT);
-    TypedRanges::checked(*m_ParallelModulesInput, ValueRanges::MODULES_COUNT);
-    if (m_AgingAutoButton->value() == 0)
-        TypedRanges::checked(*m_AgingInput, ValueRanges::YEARLY_AGEING, 100.0);
 
     // The one value the field may refuse comes first: a refused tilt leaves
     // the field as it was.
@@ -729,11 +724,8 @@ void C_PVField2Ihm::onValueChanged()
 
 void C_PVField2Ihm::showFieldAsHeld()
 {
-    // A refused value: the inputs show the field as it stayed. A manual
-    // ageing is not shown again by the refresh: a refused one is here.
+    // A refused value: the inputs show the field as it stayed.
     UserDialogs::runCommand([this] { updateWidgetsFromObject(); });
-    if (!ValueRanges::YEARLY_AGEING.contains(m_AgingInput->value() * 0.01))
-        m_AgingInput->value(m_Object->getPerYearModulePerformanceDecreaseCoefficient() * 100.0);
 }
 
 void C_PVField2Ihm::onNameChanged()

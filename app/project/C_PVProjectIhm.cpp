@@ -303,17 +303,10 @@ void C_PVProjectIhm::giveRanges()
         TypedRanges::give(*field.m_Input, field.m_Range);
 }
 
-void C_PVProjectIhm::checkRangedFields() const
+void C_PVProjectIhm::showValueFieldsAsHeld()
 {
     for (const C_RangedField& field : m_RangedFields)
-        TypedRanges::checked(*field.m_Input, field.m_Range);
-}
-
-void C_PVProjectIhm::showRefusedFieldsAsHeld()
-{
-    for (const C_RangedField& field : m_RangedFields)
-        if (!field.m_Range.contains(field.m_Input->value()))
-            field.m_Input->value(field.m_Held(*m_Object));
+        field.m_Input->value(field.m_Held(*m_Object));
 }
 
 void C_PVProjectIhm::buildProjectPage()
@@ -456,13 +449,14 @@ bool C_PVProjectIhm::refuseTypeForFieldsCount(bool userChoice)
 void C_PVProjectIhm::applyProjectPage()
 {
     const bool userChoice = !m_UpdatingWidgets;
-    UserDialogs::runCommand([this, userChoice] {
+    const bool written = UserDialogs::runCommand([this, userChoice] {
         if (refuseTypeForFieldsCount(userChoice))
             return;
         writeProjectPage();
     });
-    // A refused value is shown as the project holds it.
-    showRefusedFieldsAsHeld();
+    // A value the project refused is shown as the project holds it.
+    if (!written)
+        showValueFieldsAsHeld();
     if (!m_UpdatingWidgets)
         tellProjectChanged();
 }
@@ -470,12 +464,10 @@ void C_PVProjectIhm::applyProjectPage()
 void C_PVProjectIhm::writeProjectPage()
 {
     C_PVProject& project = *m_Object;
-    // The values the project refuses, and those outside their ranges, are
-    // checked before anything is written.
+    // The value the project refuses is checked before anything is written.
     const double outputVoltage = m_OutputVoltageInput->value();
     if (!(outputVoltage > 0.0 && std::isfinite(outputVoltage)))
         project.setOutputVoltage(outputVoltage); // throws with the project's own message
-    checkRangedFields();
 
     project.setName(m_ProjectNameInput->getValue());
     project.setTypeId(chosenTypeId());
@@ -555,9 +547,7 @@ void C_PVProjectIhm::showPartsOfType(unsigned int typeId)
 void C_PVProjectIhm::updateObjectFromWidgets()
 {
     C_PVProject& project = *m_Object;
-    const double outputVoltage = m_OutputVoltageInput->value();
-    checkRangedFields(); // a value outside its range is refused before anything is written
-    project.setOutputVoltage(outputVoltage);
+    project.setOutputVoltage(m_OutputVoltageInput->value());
     project.setName(m_ProjectNameInput->getValue());
     // A type the rules refuse with the group's fields is never written: the
     // project, and so its file, keeps its own.
@@ -920,6 +910,8 @@ void C_PVProjectIhm::markProjectUnchanged()
 
 bool C_PVProjectIhm::hasUnsavedChanges()
 {
+    // A value still being typed counts once judged: kept, it is a change.
+    I_ValueField::commitFocused();
     try
     {
         updateObjectFromWidgets();

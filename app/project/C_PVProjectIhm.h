@@ -88,9 +88,9 @@ public:
     static std::unique_ptr<C_PVProject> readProjectFile(const std::string& path);
 
     // Whether the project differs from its last loaded or saved state. The
-    // widgets' values are written into the project first, as a save does, so
-    // that a text still being typed counts; values the project refuses count
-    // as a change.
+    // value still being typed in a field is judged first, and the widgets'
+    // values are written into the project, as a save does; values the project
+    // refuses count as a change.
     bool hasUnsavedChanges();
     // Asks "save the changes?" (Save, Don't save, Cancel) when the project has
     // unsaved changes. True when the caller may go on: nothing to save, the
@@ -250,8 +250,8 @@ private:
     // preferences) and shows the command buttons and the tab set again.
     void closeOverlay(Fl_Widget* overlay);
 
-    // The project page's value fields with the range of their quantity and
-    // the project's value they show.
+    // The project page's value fields with the range of their quantity, which
+    // every value typed into them meets, and the project's value they show.
     struct C_RangedField
     {
         Widget<Fl_Value_Input>* m_Input;
@@ -260,11 +260,8 @@ private:
     };
     std::vector<C_RangedField> m_RangedFields;
     void giveRanges();
-    // Throws C_ZarkelException naming the first field whose value lies
-    // outside its range, before anything is written.
-    void checkRangedFields() const;
-    // A field left outside its range shows the project's value again.
-    void showRefusedFieldsAsHeld();
+    // After a write-back the project refused, the value fields show what the project holds.
+    void showValueFieldsAsHeld();
 
     C_PDF_Generator* m_PDFGenerator;
     std::vector<Fl_PNG_Image*> m_Images;

@@ -12,8 +12,8 @@
 // Timing. While the designer types, nothing is judged: the field's value
 // stays the one it held before the designer began typing, no message comes
 // and the owner's callback does not run. The text typed is judged when the
-// field is left (the focus goes elsewhere, the field is hidden), at Return,
-// and when a command asks (commitEdit):
+// field is left (the focus goes elsewhere; the field is hidden, once that
+// event is done), at Return, and when a command asks (commitEdit):
 // - a text with no number in it (empty, a lone sign or point) shows the value
 //   held again, unless the field has a blank value (setBlankValue): a field
 //   left empty then takes it, as a number its owner judges;
@@ -63,7 +63,11 @@ public:
         noteState();
     }
 
-    ~ValueInputWidget() override { Fl::remove_timeout(&ValueInputWidget::tellLater, this); }
+    ~ValueInputWidget() override
+    {
+        Fl::remove_timeout(&ValueInputWidget::tellLater, this);
+        Fl::remove_timeout(&ValueInputWidget::commitLater, this);
+    }
 
     void setBlankValue(double value)
     {
@@ -137,8 +141,10 @@ public:
             return used;
         }
         case FL_HIDE:
-            if (m_JudgedWhenLeft)
-                commit(Telling::LATER);
+            // Judged once the event is done: a field hidden as its window is
+            // destroyed is gone by then, and its owner's object may be too.
+            if (m_JudgedWhenLeft && m_Edited)
+                Fl::add_timeout(0.0, &ValueInputWidget::commitLater, this);
             return handleByInput(event);
         case FL_KEYBOARD:
             // Keys the text input left unused come here: Return judges the text.
@@ -375,6 +381,8 @@ private:
         m_RefusalToTell = refusal;
         Fl::add_timeout(0.0, &ValueInputWidget::tellLater, this);
     }
+
+    static void commitLater(void* self) { static_cast<ValueInputWidget*>(self)->commit(Telling::NOW); }
 
     static void tellLater(void* self)
     {

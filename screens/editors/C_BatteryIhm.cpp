@@ -43,7 +43,8 @@ C_BatteryIhm::C_BatteryIhm() : C_EquipmentIhmFrame<C_Battery>(batteryOptions())
                 [](const B& b) { return b.getFaradicEfficiency(); }, [](B& b, double v) { b.setFaradicEfficiency(v); });
     addValueRow(m_ModelPage, "LABEL_UNLOADDEEPNESS", 280, 130, 110, 3, ValueRanges::FRACTION,
                 [](const B& b) { return b.getUnloadDeepness(); }, [](B& b, double v) { b.setUnloadDeepness(v); });
-    addValueRow(m_ModelPage, "LABEL_NUMBEROFCYCLES", 280, 190, 110, 3, ValueRanges::CYCLES,
+    // A count: whole, without decimals.
+    addValueRow(m_ModelPage, "LABEL_NUMBEROFCYCLES", 280, 190, 110, 0, ValueRanges::CYCLES,
                 [](const B& b) { return b.getNumberOfCycles(); }, [](B& b, double v) { b.setNumberOfCycles(v); });
     addValueRow(m_ModelPage, "LABEL_MONTHLYSELFLOSSES", 280, 160, 110, 3, ValueRanges::FRACTION,
                 [](const B& b) { return b.getMonthlySelfLosses(); }, [](B& b, double v) { b.setMonthlySelfLosses(v); });

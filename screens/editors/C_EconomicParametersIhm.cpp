@@ -13,8 +13,7 @@ const int PAGE_TOP = 25; // the pages start below the tab titles
 } // namespace
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
-    : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr),
-      m_SameRatesWarnedFor(nullptr), m_SameRatesWarned(false)
+    : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr)
 {
     m_EuroPerWattButtons.clear();
     position(0, 0);
@@ -197,7 +196,7 @@ C_EconomicParametersIhm::~C_EconomicParametersIhm()
 void C_EconomicParametersIhm::giveRanges()
 {
     using namespace ValueRanges;
-    const std::pair<Fl_Value_Input*, C_ValueRange> ranged[] = {
+    const std::pair<Widget<Fl_Value_Input>*, C_ValueRange> ranged[] = {
         {m_TauxTVAInput, PERCENT},          {m_DureeAmortissmentInput, STUDY_YEARS},
         {m_CoefficientMCOInput, PERCENT},   {m_AideADEMEInput, MONEY},
         {m_AideDepartementInput, MONEY},    {m_AideRegionInput, MONEY},
@@ -208,15 +207,7 @@ void C_EconomicParametersIhm::giveRanges()
         {m_ElectricProtectionsCostInput, MONEY}, {m_StructureCostInput, MONEY},
         {m_InstallationCostInput, MONEY},   {m_OtherCostsInput, MONEY}};
     for (const auto& field : ranged)
-    {
         TypedRanges::give(*field.first, field.second);
-        m_Ranges.emplace(field.first, field.second);
-    }
-}
-
-double C_EconomicParametersIhm::checked(const Fl_Value_Input* input) const
-{
-    return TypedRanges::checked(*input, m_Ranges.at(input));
 }
 
 Widget<Fl_Value_Input>* C_EconomicParametersIhm::makeInput(int x, int y, int w)
@@ -394,23 +385,23 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setName(m_NameInput->getValue());
     edited.setComment(m_CommentInput->getValue());
 
-    edited.setTauxTVA(checked(m_TauxTVAInput));
+    edited.setTauxTVA(m_TauxTVAInput->value());
     edited.setTauxActualisation(m_TauxActualisationInput->value() * 0.01);
     edited.setTauxInflation(m_TauxInflationInput->value() * 0.01);
     edited.setOverProductionSelling(m_OverProductionSellingButton->value() != 0);
     edited.setTauxInterets(m_TauxInteretsInput->value());
-    edited.setDureeAmortissment(checked(m_DureeAmortissmentInput));
+    edited.setDureeAmortissment(m_DureeAmortissmentInput->value());
     edited.setDureeRemoursement(m_DureeRemoursementInput->value());
-    edited.setCoefficientMCO(checked(m_CoefficientMCOInput));
-    edited.setAideADEME(checked(m_AideADEMEInput));
-    edited.setAideDepartement(checked(m_AideDepartementInput));
-    edited.setAideRegion(checked(m_AideRegionInput));
-    edited.setAideUE(checked(m_AideUEInput));
-    edited.setPrixAchatAC(checked(m_PrixAchatACInput));
-    edited.setPrixAchatACHC(checked(m_PrixAchatACHCInput));
-    edited.setPrixAchatDC(checked(m_PrixAchatDCInput));
-    edited.setPrixVenteAC(checked(m_PrixVenteACInput));
-    edited.setPrixVenteDC(checked(m_PrixVenteDCInput));
+    edited.setCoefficientMCO(m_CoefficientMCOInput->value());
+    edited.setAideADEME(m_AideADEMEInput->value());
+    edited.setAideDepartement(m_AideDepartementInput->value());
+    edited.setAideRegion(m_AideRegionInput->value());
+    edited.setAideUE(m_AideUEInput->value());
+    edited.setPrixAchatAC(m_PrixAchatACInput->value());
+    edited.setPrixAchatACHC(m_PrixAchatACHCInput->value());
+    edited.setPrixAchatDC(m_PrixAchatDCInput->value());
+    edited.setPrixVenteAC(m_PrixVenteACInput->value());
+    edited.setPrixVenteDC(m_PrixVenteDCInput->value());
 
     edited.setHourACPriceRate(m_PriceRateProfileIhm->getHourACPriceRate());
 
@@ -423,44 +414,34 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setStructureCostIsAuto(m_StructureCostAutoButton->value() != 0);
 
     edited.setCablesCost(edited.getCablesCostIsAuto() ? edited.computeAutoCablesCost()
-                                                      : checked(m_CablesCostInput));
+                                                      : m_CablesCostInput->value());
     edited.setElectricBoxCost(edited.getElectricBoxCostIsAuto() ? edited.computeAutoElectricBoxCost()
-                                                                : checked(m_ElectricBoxCostInput));
+                                                                : m_ElectricBoxCostInput->value());
     edited.setElectricProtectionsCost(edited.getElectricProtectionsCostIsAuto()
                                           ? edited.computeAutoElectricProtectionsCost()
-                                          : checked(m_ElectricProtectionsCostInput));
+                                          : m_ElectricProtectionsCostInput->value());
     edited.setStructureCost(edited.getStructureCostIsAuto() ? edited.computeAutoStructureCost()
-                                                            : checked(m_StructureCostInput));
+                                                            : m_StructureCostInput->value());
     edited.setInstallationCost(edited.getInstallationCostIsAuto() ? edited.computeAutoInstallationCost()
-                                                                  : checked(m_InstallationCostInput));
+                                                                  : m_InstallationCostInput->value());
 
-    edited.setOtherCosts(checked(m_OtherCostsInput));
+    edited.setOtherCosts(m_OtherCostsInput->value());
 
+    const double compositeBefore = m_Object->getTauxActualisationComposite();
+    const double inflationBefore = m_Object->getTauxInflation();
     *m_Object = edited;
-    warnOnSameRates(changedInput());
+    warnOnSameRates(compositeBefore, inflationBefore);
 }
 
-Fl_Widget* C_EconomicParametersIhm::changedInput() const
+void C_EconomicParametersIhm::warnOnSameRates(double compositeBefore, double inflationBefore)
 {
-    for (Fl_Widget* widget : lockedWidgets())
-        if (widget->changed())
-            return widget;
-    return nullptr;
-}
-
-void C_EconomicParametersIhm::warnOnSameRates(Fl_Widget* changed)
-{
-    if (m_Object->getTauxActualisationComposite() != m_Object->getTauxInflation())
-    {
-        m_SameRatesWarned = false;
+    // Equal rates make the real discount rate 0: said once, by the edit of a
+    // rate that makes them so, when its field is left; never for an edit that
+    // leaves both rates as they were (a name typed, another value).
+    const double composite = m_Object->getTauxActualisationComposite();
+    const double inflation = m_Object->getTauxInflation();
+    if (composite != inflation || (composite == compositeBefore && inflation == inflationBefore))
         return;
-    }
-    // Equal rates make the real discount rate 0: said once per edit, not on
-    // every keystroke of the same input.
-    if (m_SameRatesWarned && changed != nullptr && changed == m_SameRatesWarnedFor)
-        return;
-    m_SameRatesWarned = true;
-    m_SameRatesWarnedFor = changed;
     UserDialogs::choice(getString("LABEL_SAMERATES"), getString("LABEL_OK"));
 }
 
@@ -504,7 +485,7 @@ void C_EconomicParametersIhm::onStructureCostEuroPerWatt() { openEuroPerWattInpu
 void C_EconomicParametersIhm::onInstallationCostEuroPerWatt() { openEuroPerWattInput(m_InstallationCostInput); }
 void C_EconomicParametersIhm::onOtherCostsEuroPerWatt() { openEuroPerWattInput(m_OtherCostsInput); }
 
-void C_EconomicParametersIhm::openEuroPerWattInput(Fl_Value_Input* costInput)
+void C_EconomicParametersIhm::openEuroPerWattInput(Widget<Fl_Value_Input>* costInput)
 {
     if (!hasObject())
         return;
@@ -526,8 +507,8 @@ void C_EconomicParametersIhm::onEuroPerWattEntered()
     }
     if (!hasObject() || m_EuroPerWattTarget == nullptr)
         return;
-    m_EuroPerWattTarget->value(m_Object->getPeakPower() * m_EuroPerWattInputIhm->getValue());
-    applyChange();
+    // Given to the cost field as if typed: its range holds it too.
+    m_EuroPerWattTarget->offer(m_Object->getPeakPower() * m_EuroPerWattInputIhm->getValue());
 }
 
 void C_EconomicParametersIhm::onEditPriceRateProfile()

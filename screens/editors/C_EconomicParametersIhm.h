@@ -21,7 +21,6 @@
 
 #include <FL/Fl_PNG_Image.H>
 
-#include <map>
 #include <vector>
 
 class C_EconomicParametersIhm : public C_GenericObjectIhmBase<C_EconomicParameters, Widget<Fl_Group>>
@@ -54,7 +53,7 @@ public:
     void onStructureCostEuroPerWatt();
     void onInstallationCostEuroPerWatt();
     void onOtherCostsEuroPerWatt();
-    void openEuroPerWattInput(Fl_Value_Input* costInput);
+    void openEuroPerWattInput(Widget<Fl_Value_Input>* costInput);
     void onEuroPerWattEntered();
     void onEditPriceRateProfile();
     void onPriceRateProfileChanged();
@@ -136,17 +135,12 @@ public:
     Fl_PNG_Image* m_CostsImage;
 
     C_EuroPerWattInputIhm* m_EuroPerWattInputIhm;
-    Fl_Value_Input* m_EuroPerWattTarget;
+    Widget<Fl_Value_Input>* m_EuroPerWattTarget;
 
 private:
-    // Each value field gets the range of its quantity (catalogue/ValueRanges.h):
-    // the write-back refuses a value outside it and the object stays as it was.
+    // Each value field that has one gets the range of its quantity
+    // (catalogue/ValueRanges.h), which every value typed into it meets.
     void giveRanges();
-    // The value of a field given a range, when its range holds it; else
-    // throws C_ZarkelException naming the field, the value and the range.
-    double checked(const Fl_Value_Input* input) const;
-    // The range of each value field that has one.
-    std::map<const Fl_Value_Input*, C_ValueRange> m_Ranges;
     Widget<Fl_Value_Input>* makeInput(int x, int y, int w);
     C_ValueOutputWidget* makeOutput(int x, int y, int w);
     Widget<Fl_Group>* makePage(Fl_PNG_Image* image);
@@ -158,13 +152,7 @@ private:
     // The widgets of the edit lock, in lock order.
     std::vector<Fl_Widget*> lockedWidgets() const;
     void setEditionLocked(bool locked);
-    // The input whose change is being handled (FLTK marks it changed while
-    // its callback runs); null for other write-backs.
-    Fl_Widget* changedInput() const;
-    void warnOnSameRates(Fl_Widget* changed);
-
-    // The input of the edit that was last warned about equal composite
-    // discount and inflation rates: one edit is warned about once.
-    Fl_Widget* m_SameRatesWarnedFor;
-    bool m_SameRatesWarned;
+    // Warns of a composite discount rate equal to the inflation rate, when
+    // the write-back made them so from the rates before it.
+    void warnOnSameRates(double compositeBefore, double inflationBefore);
 };

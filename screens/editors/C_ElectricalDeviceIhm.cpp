@@ -137,11 +137,9 @@ void C_ElectricalDeviceIhm::updateObjectFromWidgets()
 {
     if (!hasObject())
         return;
-    // A power outside its range is refused before anything is written.
-    const double power = TypedRanges::checked(*m_MaxPowerInput, ValueRanges::DEVICE_POWER);
     m_Object->setName(m_NameInput->getValue());
     m_Object->setComment(m_CommentInput->getValue());
-    m_Object->setMaxPower(power);
+    m_Object->setMaxPower(m_MaxPowerInput->value());
 }
 
 void C_ElectricalDeviceIhm::onInputChanged()

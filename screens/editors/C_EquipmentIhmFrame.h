@@ -17,9 +17,9 @@
 // finite shows as an empty text (C_ValueOutputWidget); a value row whose
 // value is "not given" (-1) shows an empty field and writes an empty field
 // back as "not given" (NotGivenValues). Each value row has the range of its
-// quantity (catalogue/ValueRanges.h): a typed value outside it, and a value
-// the object refuses, is named to the user with the range and changes nothing
-// of the object (TypedRanges).
+// quantity (catalogue/ValueRanges.h), which its field holds every value typed
+// to (TypedRanges); a value the object refuses is named to the user and
+// changes nothing of the object.
 
 #include "screens/editors/NotGivenValues.h"
 #include "screens/generic/C_UserDialogs.h"
@@ -133,7 +133,6 @@ private:
         ValueGetter m_Get;
         ValueSetter m_Set;
         double m_ShownScale; // shown = stored x scale; written = typed / scale
-        C_ValueRange m_Range; // of the stored value
     };
     struct TextRow
     {
@@ -298,7 +297,7 @@ Widget<Fl_Value_Input>* C_EquipmentIhmFrame<T>::addValueRow(Widget<Fl_Group>* pa
     TypedRanges::give(*input, range, shownScale);
     // A field left empty is "not given".
     input->setBlankValue(NotGivenValues::NOT_GIVEN);
-    m_ValueRows.push_back({input, std::move(get), std::move(set), shownScale, range});
+    m_ValueRows.push_back({input, std::move(get), std::move(set), shownScale});
     addInput(input);
     return input;
 }
@@ -457,12 +456,7 @@ void C_EquipmentIhmFrame<T>::updateObjectFromWidgets()
     if (m_WebSiteInput != nullptr)
         object.setWebSite(m_WebSiteInput->getValue());
     for (const ValueRow& row : m_ValueRows)
-    {
-        const double value = NotGivenValues::written(*row.m_Input, row.m_ShownScale);
-        if (value != NotGivenValues::NOT_GIVEN)
-            TypedRanges::checked(*row.m_Input, value, row.m_Range, row.m_ShownScale);
-        row.m_Set(object, value);
-    }
+        row.m_Set(object, NotGivenValues::written(*row.m_Input, row.m_ShownScale));
     for (const TextRow& row : m_TextRows)
         row.m_Set(object, row.m_Input->getValue());
     *this->getObject() = object;

@@ -1,7 +1,6 @@
 #include "screens/editors/C_MeteoStationIhm.h"
 
 #include "foundation/C_CaracterSetConversions.h"
-#include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
@@ -142,8 +141,12 @@ C_MeteoStationIhm::C_MeteoStationIhm()
         auto* histogram = new C_YearHistogramWidget(490, 55);
         histogram->setBarColor(SERIES[i].m_Colour);
         histogram->setEditable(true);
+        // A month refused is named by its series and its month.
         for (unsigned month = 0; month < 12; ++month)
-            TypedRanges::give(histogram->inputOfMonth(month), SERIES[i].m_Range);
+            TypedRanges::give(histogram->inputOfMonth(month), SERIES[i].m_Range, 1.0, [this, histogram, i, month] {
+                return getString(SERIES[i].m_TitleKey) + ", " +
+                       C_CaracterSetConversions::LocalToLatin1(histogram->inputOfMonth(month).label());
+            });
         if (i != 0)
             histogram->hide();
         m_Histograms.push_back(histogram);
@@ -253,8 +256,6 @@ void C_MeteoStationIhm::updateObjectFromWidgets()
 {
     if (!hasObject())
         return;
-    // A monthly value outside its range is refused before anything is written.
-    checkTypedSeries();
     C_MeteoStation& station = *m_Object;
     station.setName(m_NameInput->getValue());
     station.setComment(m_CommentInput->getValue());
@@ -290,20 +291,6 @@ void C_MeteoStationIhm::applyEdit(bool withClimateSeries)
         copyClimateSeries();
     updateWidgetsFromObject();
     do_callback();
-}
-
-void C_MeteoStationIhm::checkTypedSeries() const
-{
-    for (int i = 0; i < SERIES_COUNT; ++i)
-    {
-        const std::vector<double>& values = m_Histograms[i]->getValues();
-        for (unsigned month = 0; month < values.size(); ++month)
-            if (!SERIES[i].m_Range.contains(values[month]))
-                throw C_ZarkelException(TypedRanges::refusal(
-                    getString(SERIES[i].m_TitleKey) + ", " +
-                        C_CaracterSetConversions::LocalToLatin1(m_Histograms[i]->inputOfMonth(month).label()),
-                    values[month], SERIES[i].m_Range));
-    }
 }
 
 void C_MeteoStationIhm::onValueChanged()

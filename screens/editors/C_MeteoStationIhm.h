@@ -67,9 +67,6 @@ public:
     Widget<Fl_Choice>* typeChoice() const { return m_TypeChoice; }
 
 private:
-    // Throws C_ZarkelException naming the series, the month and the range
-    // of the first monthly value outside its range.
-    void checkTypedSeries() const;
     // Writes the widgets into the station, with the climate's series when
     // asked, shows the result and tells the owner.
     void applyEdit(bool withClimateSeries = false);

@@ -152,13 +152,8 @@ void C_PVModuleIhm::onNOCTTemperatureChanged()
 {
     if (!hasObject())
         return;
-    // -1 is the catalogue's "unknown"; any other value lies in its range.
-    UserDialogs::runCommand([this] {
-        const double typed = m_NOCTTemperatureInput->value();
-        if (typed != NotGivenValues::NOT_GIVEN)
-            TypedRanges::checked(*m_NOCTTemperatureInput, ValueRanges::NOCT_TEMPERATURE);
-        getObject()->setT_uc(typed);
-    });
+    // -1 is the catalogue's "unknown"; any other value lies in the field's range.
+    UserDialogs::runCommand([this] { getObject()->setT_uc(m_NOCTTemperatureInput->value()); });
     showNOCTTemperatureState();
     updateWidgetsFromObject();
 }

@@ -228,6 +228,9 @@ void C_GenericObjectIhmBase<T, W>::saveObjectToFile()
 template <class T, class W>
 bool C_GenericObjectIhmBase<T, W>::saveObjectToChosenFile()
 {
+    // A value still being typed (a save from a menu leaves the field
+    // focused) is judged first: the object holds it, or the value before.
+    I_ValueField::commitFocused();
     bool written = false;
     UserDialogs::runCommand([this, &written] { written = saveToChosenFile(); });
     return written;
@@ -236,6 +239,7 @@ bool C_GenericObjectIhmBase<T, W>::saveObjectToChosenFile()
 template <class T, class W>
 void C_GenericObjectIhmBase<T, W>::loadObjectFromFile()
 {
+    I_ValueField::commitFocused();
     UserDialogs::runCommand([this] { loadFromChosenFile(); });
 }
 

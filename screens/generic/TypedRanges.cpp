@@ -1,10 +1,8 @@
 #include "screens/generic/TypedRanges.h"
 
 #include "foundation/C_CaracterSetConversions.h"
-#include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
-
-#include <FL/Fl_Value_Input.H>
+#include "screens/generic/C_UserDialogs.h"
 
 #include <cstdio>
 #include <locale>
@@ -72,22 +70,19 @@ std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRa
     return fill(text(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN"), arguments);
 }
 
-void give(Fl_Valuator& field, const C_ValueRange& range, double shownScale)
+void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale, FieldName name)
 {
     field.range(range.m_Low * shownScale, range.m_High * shownScale);
-}
-
-double checked(const Fl_Value_Input& field, const C_ValueRange& range, double shownScale)
-{
-    return checked(field, field.value() / shownScale, range, shownScale);
-}
-
-double checked(const Fl_Value_Input& field, double stored, const C_ValueRange& range, double shownScale)
-{
-    if (range.contains(stored))
-        return stored;
-    const char* label = field.label();
-    throw C_ZarkelException(refusal(C_CaracterSetConversions::LocalToLatin1(label != nullptr ? label : ""),
-                                    stored * shownScale, range, shownScale));
+    Widget<Fl_Value_Input>* const named = &field;
+    field.setRule(
+        [named, range, shownScale, name](double shown) {
+            if (range.contains(shown / shownScale))
+                return std::string();
+            const char* label = named->label();
+            return refusal(name ? name() : C_CaracterSetConversions::LocalToLatin1(label != nullptr ? label : ""),
+                           shown, range, shownScale);
+        },
+        range.m_Low < 0.0);
+    I_ValueField::setTeller([](const std::string& message) { UserDialogs::alert(message); });
 }
 } // namespace TypedRanges

@@ -1,19 +1,20 @@
 #pragma once
 // A value typed into a field is taken only when the range of its quantity
-// (catalogue/ValueRanges.h) holds it: otherwise the user is told the field,
-// the value and the range in their own language (label file
-// "ValueRanges.xml"), and the edited object keeps the value it had.
+// (catalogue/ValueRanges.h) holds it: otherwise the designer is told the
+// field, the value and the range in their own language (label file
+// "ValueRanges.xml"), and the field keeps the value it held before the
+// designer began typing (ValueInputWidget). The range given to a field is
+// the one rule every value typed into it meets, whichever screen shows it.
 //
 // A field shows its quantity in its own units, shown = stored x shownScale
 // (a fraction shown in percent, a volume in litres); the range and the
 // message are given in the field's units.
 
 #include "catalogue/ValueRanges.h"
+#include "screens/generic/ProgramWidgets.h"
 
+#include <functional>
 #include <string>
-
-class Fl_Valuator;
-class Fl_Value_Input;
 
 namespace TypedRanges
 {
@@ -21,15 +22,15 @@ namespace TypedRanges
 // (Windows-1252), with the range in the field's units; Windows-1252.
 std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRange& range, double shownScale = 1.0);
 
-// Gives the field the range in its units as FLTK's own minimum and maximum,
-// which the text-fit checks read and to which a drag of the mouse over the
-// field is held; a typed value is checked by checked().
-void give(Fl_Valuator& field, const C_ValueRange& range, double shownScale = 1.0);
+// The name of a field in the messages, Windows-1252, read when a value is refused.
+using FieldName = std::function<std::string()>;
 
-// The value to store for what the field holds (its value / shownScale) when
-// the range holds it; else throws C_ZarkelException with refusal(), naming the
-// field by its label.
-double checked(const Fl_Value_Input& field, const C_ValueRange& range, double shownScale = 1.0);
-// The same for a value already divided by shownScale.
-double checked(const Fl_Value_Input& field, double stored, const C_ValueRange& range, double shownScale = 1.0);
+// Gives the field the range of its quantity: the rule that refuses a value
+// typed outside it with refusal() (the field named by its own label, or by
+// name when given), a minus sign only where the range holds negative values,
+// and FLTK's own minimum and maximum in the field's units, which the
+// text-fit checks read and to which a drag of the mouse over the field is
+// held. A refusal is told through the program's message window.
+void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale = 1.0,
+          FieldName name = FieldName());
 } // namespace TypedRanges

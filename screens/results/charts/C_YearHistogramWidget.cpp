@@ -4,6 +4,7 @@
 #include "screens/results/charts/C_ChartFrame.h"
 #include "screens/results/charts/C_ChartPainter.h"
 #include "screens/results/charts/ChartTexts.h"
+#include "screens/generic/C_UserDialogs.h"
 
 #include <FL/Fl_PNG_Image.H>
 #include <FL/fl_draw.H>
@@ -62,6 +63,8 @@ C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
         auto* input = new Widget<Fl_Value_Input>(px + 45 + 165 * static_cast<int>(k % 2),
                                                  py + 40 + 30 * static_cast<int>(k / 2), 70, 25);
         input->labelsize(FL_NORMAL_SIZE);
+        // The twelve months are judged together, at Ok.
+        input->setJudgedWhenLeft(false);
         input->hide();
         m_Inputs.push_back(input);
 
@@ -155,10 +158,11 @@ void C_YearHistogramWidget::openEditor()
 {
     for (unsigned k = 0; k < MONTHS; ++k)
     {
+        // A value that is not known shows empty, never as "nan"; what was
+        // typed in an editor cancelled is gone.
         Widget<Fl_Value_Input>& input = inputOfMonth(k);
         input.value(m_Values[k]);
-        if (!std::isfinite(m_Values[k]))
-            input.input.value(""); // a value that is not known is shown empty, never as "nan"
+        input.cancelEdit();
     }
     showEditor(true);
     redraw();
@@ -166,16 +170,26 @@ void C_YearHistogramWidget::openEditor()
 
 void C_YearHistogramWidget::onEditOk()
 {
+    // Each month typed is judged by the range its owner gave its input: every
+    // month kept is taken, every month refused keeps its value, and all the
+    // refused ones are named together, once the chart shows what was kept.
+    std::string refusals;
     for (unsigned m = 0; m < MONTHS; ++m)
     {
+        Widget<Fl_Value_Input>& input = inputOfMonth(m);
+        const std::string refusal = input.takeTyped();
+        if (!refusal.empty())
+            refusals += (refusals.empty() ? "" : "\n") + refusal;
         // An input that holds no finite number leaves its month as it was.
-        const double typed = inputOfMonth(m).value();
+        const double typed = input.value();
         if (std::isfinite(typed))
             m_Values[m] = typed;
     }
     setValues(m_Values);
     closeEditor();
     redraw();
+    if (!refusals.empty())
+        UserDialogs::alert(refusals);
 }
 
 void C_YearHistogramWidget::closeEditor()

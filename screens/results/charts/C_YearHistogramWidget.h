@@ -1,8 +1,11 @@
 #pragma once
 // Twelve monthly values as a bar chart with a title and each month's short
-// name under its bar; a month's tooltip gives its name and value. Its edit button swaps the chart for twelve numeric inputs
-// with Ok and Cancel; closing them fires the widget's own callback, so that
-// its owner reads the values back.
+// name under its bar; a month's tooltip gives its name and value. Its edit
+// button swaps the chart for twelve numeric inputs with Ok and Cancel;
+// closing them fires the widget's own callback, so that its owner reads the
+// values back. The inputs are judged together at Ok, each by the range its
+// owner gave it: the months kept are taken, the months refused keep their
+// values and are named in one message; the chart never draws a refused value.
 
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/results/charts/C_FramedChart.h"
@@ -42,7 +45,8 @@ public:
 
     // The edit button: the inputs show the stored values.
     void openEditor();
-    // Ok: the inputs become the values, then the editor closes.
+    // Ok: the months the inputs' ranges keep become the values, the editor
+    // closes, then the months refused are named.
     void onEditOk();
     // Cancel, and the end of Ok: back to the chart; fires the widget's callback.
     void closeEditor();

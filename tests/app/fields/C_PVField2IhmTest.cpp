@@ -373,15 +373,18 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     EXPECT_EQ(3, field().getInvertersCount());
     EXPECT_EQ(1, m_OwnerCalls);
 
-    // Typed counts are truncated toward zero; a count below 0 or beyond the
-    // range of a count of modules is refused and leaves the count, unnotified.
-    struct Row { double typed; int strings; };
-    const Row rows[] = {{3.9, 3}, {-2.5, 3}, {1e15, 3}, {4.0, 4}};
+    // Typed counts are truncated toward zero; a count beyond the range of a
+    // count of modules is refused and leaves the count, unnotified; a minus
+    // sign is no key of a count.
+    struct Row { const char* keys; int strings; };
+    const Row rows[] = {{"3.9", 3}, {"200000", 3}, {"-5", 5}, {"4", 4}};
     for (const Row& row : rows)
     {
-        m_Window.parallelModulesInput().value(row.typed);
-        m_Window.parallelModulesInput().do_callback();
-        EXPECT_EQ(row.strings, field().getParallelModulesCount()) << row.typed;
+        Fl_Value_Input& input = m_Window.parallelModulesInput();
+        Fl::focus(&input.input);
+        input.input.position(0, input.input.size());
+        FltkTest::pressKeysInWindow(*input.window(), std::string(row.keys) + "\r");
+        EXPECT_EQ(row.strings, field().getParallelModulesCount()) << row.keys;
     }
 
     // The cable slider updates the losses only.
@@ -389,13 +392,13 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     m_Window.cableLengthSlider().do_callback();
     EXPECT_EQ(25.0, field().getFieldToInverterCableLength());
     EXPECT_DOUBLE_EQ(field().getCableLosses(), m_Window.cableLossesOutput().getValue());
-    EXPECT_EQ(3, m_OwnerCalls);
+    EXPECT_EQ(4, m_OwnerCalls);
 }
 
-// The ageing and the module counts typed key by key: a yearly ageing above
-// 35 % (past 100 % it made the production negative) and a negative count of
-// strings are refused with their range, and the field keeps the value it had
-// before the key.
+// The ageing and the module counts typed key by key, then Return: a yearly
+// ageing above 35 % (past 100 % it made the production negative) and a count
+// of strings beyond 100,000 are refused once with their range, and the field
+// keeps the value it had before the designer began typing.
 TEST_F(PVField2Ihm, TypedAgeingAndCountsOutsideTheirRangeAreRefused)
 {
     bind(0, 0);
@@ -406,26 +409,26 @@ TEST_F(PVField2Ihm, TypedAgeingAndCountsOutsideTheirRangeAreRefused)
         Fl_Value_Input* input;
         const char* keys;
         std::function<double()> held;
-        double kept;
         const char* range;
     };
     const Case cases[] = {
         {"ageing 150 % a year", &m_Window.agingInput(), "150",
-         [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, 0.15, "between 0 and 35"},
-        // A lone "-" is no value yet: the field's two strings stay.
-        {"-2 strings", &m_Window.parallelModulesInput(), "-2",
-         [this] { return static_cast<double>(field().getParallelModulesCount()); }, 2.0, "between 0 and 100000"},
+         [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, "between 0 and 35"},
+        {"200,000 strings", &m_Window.parallelModulesInput(), "200000",
+         [this] { return static_cast<double>(field().getParallelModulesCount()); }, "between 0 and 100000"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         m_Dialogs.m_Alerts.clear();
+        const double before = c.held();
+        Fl::focus(&c.input->input);
         c.input->input.position(0, c.input->input.size());
-        FltkTest::type(&c.input->input, c.keys);
-        EXPECT_DOUBLE_EQ(c.held(), c.kept);
+        FltkTest::pressKeysInWindow(*c.input->window(), std::string(c.keys) + "\r");
+        EXPECT_DOUBLE_EQ(c.held(), before);
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.range), std::string::npos) << m_Dialogs.m_Alerts[0];
-        EXPECT_DOUBLE_EQ(c.input->value(), c.input == &m_Window.agingInput() ? 100.0 * c.kept : c.kept)
+        EXPECT_DOUBLE_EQ(c.input->value(), c.input == &m_Window.agingInput() ? 100.0 * before : before)
             << "the field shows the value kept";
         EXPECT_EQ(m_Dialogs.m_Alerts[0].rfind(C_CaracterSetConversions::LocalToLatin1(c.input->label()), 0), 0u)
             << m_Dialogs.m_Alerts[0];

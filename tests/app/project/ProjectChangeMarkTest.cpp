@@ -218,9 +218,11 @@ TEST_F(ProjectChangeMark, EveryEditOfTheProjectScreenShowsTheMarkAtOnce)
 // Keys typed into a text field of the project page, as X delivers them to the
 // focused field, mark the project at once: the title shows the mark after the
 // first key, without Enter or leaving the field, and after each key the project
-// holds what the field shows. The project is stand-alone so that every field
-// of the page is shown (the autonomy too).
-TEST_F(ProjectChangeMark, EveryKeyTypedIntoAFieldOfTheProjectPageMarksAtOnce)
+// holds what the field shows. A value field's number is judged when the field
+// is left: the project, and so the mark, follow it then, with the number
+// typed. The project is stand-alone so that every field of the page is shown
+// (the autonomy too).
+TEST_F(ProjectChangeMark, EveryTextTypedIntoAFieldOfTheProjectPageMarksOnceTheProjectHoldsIt)
 {
     std::unique_ptr<C_PVProject> standAlone = TestSupport::makeSampleProject(1);
     standAlone->setTypeId(3);
@@ -276,19 +278,32 @@ TEST_F(ProjectChangeMark, EveryKeyTypedIntoAFieldOfTheProjectPageMarksAtOnce)
         Fl::focus(&input);
         input.position(input.size());
         std::string shown = input.value();
+        const double held = c.number ? c.number(screen.project()) : 0.0;
         for (const char* key = c.typed; *key != '\0'; ++key)
         {
-            FltkTest::pressKey(&input, static_cast<unsigned char>(*key), std::string(1, *key));
+            FltkTest::pressKeyInWindow(window(), static_cast<unsigned char>(*key), std::string(1, *key));
             shown += *key;
             ASSERT_EQ(std::string(input.value()), shown);
-            EXPECT_TRUE(marked(window())) << "after '" << shown << "': " << window().label();
             if (c.text)
+            {
+                EXPECT_TRUE(marked(window())) << "after '" << shown << "': " << window().label();
                 EXPECT_EQ(c.text(screen.project()), C_CaracterSetConversions::LocalToLatin1(shown));
+            }
             else
-                EXPECT_DOUBLE_EQ(c.number(screen.project()), std::stod(shown));
+            {
+                EXPECT_FALSE(marked(window())) << "a number being typed: " << window().label();
+                EXPECT_DOUBLE_EQ(c.number(screen.project()), held);
+            }
+        }
+        EXPECT_EQ(Fl::focus(), &input) << "the field keeps the focus";
+        if (c.number)
+        {
+            FltkTest::pressKeysInWindow(window(), "\t");
+            FltkTest::settle();
+            EXPECT_TRUE(marked(window())) << window().label();
+            EXPECT_DOUBLE_EQ(c.number(screen.project()), std::stod(shown));
         }
         EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
-        EXPECT_EQ(Fl::focus(), &input) << "the field keeps the focus";
     }
     FltkTest::settle();
     TestSupport::writeScreenshot(window(), "project-page-typed-marked");

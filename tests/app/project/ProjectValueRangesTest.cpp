@@ -1,10 +1,12 @@
 // The project page's loss percentages and voltages typed key by key into the
-// shipped sample project: a value outside the physical range of its quantity
-// (a stray digit that makes a loss 150 %, a minus sign that makes it a gain)
-// is refused with a message naming the field and the range, in the user's
-// language, and the project keeps the value it had before the key. Within the
-// ranges no production becomes negative, whatever the other values at the
-// ends of theirs.
+// shipped sample project, then left with Tab: a value outside the physical
+// range of its quantity (a stray digit that makes a loss 150 %) is refused
+// once, when the field is left, with a message naming the field, the value
+// and the range in the user's language, and the project keeps the value it
+// had before the designer began typing: no part of the refused value ("15" on
+// the way to "150") is kept. A minus sign, which would make a loss a gain, is
+// no key of the field. Within the ranges no production becomes negative,
+// whatever the other values at the ends of theirs.
 
 #include "ProjectScreenTestSupport.h"
 #include "SampleProjectFile.h"
@@ -12,7 +14,9 @@
 #include "foundation/C_CaracterSetConversions.h"
 #include "support/ProjectSamples.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -20,36 +24,34 @@ class ProjectValueRanges : public ProjectScreenTest::Fixture
 {
 };
 
-TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedAndTheValueBeforeTheKeyKept)
+TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedWhenLeftAndTheValueBeforeTypingKept)
 {
     ASSERT_FALSE(ProjectTest::sampleProjectFile().empty());
     using Field = Widget<Fl_Value_Input>* C_PVProjectIhm::*;
+    const double BEFORE = std::numeric_limits<double>::quiet_NaN();
     struct Case
     {
         const char* name;
         Field field;
         double (C_PVProject::*held)() const;
-        const char* keys;   // typed over the whole text
-        double kept;        // the value of the keys before the refused one
-        std::size_t alerts; // one per refused key
+        const char* keys;   // typed over the whole text, then Tab
+        double kept;        // NaN: the value before the keys
+        std::size_t alerts; // once, when left
         const char* english;
         const char* french;
     };
-    const char* const PERCENT_EN = "must lie between 0 and 100";
-    const char* const PERCENT_FR = "comprise entre 0 et 100";
     const Case cases[] = {
-        {"meteo uncertainty 150 %", &C_PVProjectIhm::m_MeteoUncertaintyInput, &C_PVProject::getMeteoUncertainty,
-         "150", 15.0, 1, PERCENT_EN, PERCENT_FR},
-        {"soiling 150 %", &C_PVProjectIhm::m_ModulesDirtInput, &C_PVProject::getModulesDirt, "150", 15.0, 1,
-         PERCENT_EN, PERCENT_FR},
-        // "-" is no value yet, "-4" is refused and the field shows the value
-        // kept, selected: the "0" typed next replaces it.
-        {"soiling -40 %", &C_PVProjectIhm::m_ModulesDirtInput, &C_PVProject::getModulesDirt, "-40", 0.0, 1,
-         PERCENT_EN, PERCENT_FR},
-        {"mismatch -20 %", &C_PVProjectIhm::m_CharacteristicsSpreadingInput,
-         &C_PVProject::getCaracteristicsSpreading, "-20", 0.0, 1, PERCENT_EN, PERCENT_FR},
+        {"soiling 150 %", &C_PVProjectIhm::m_ModulesDirtInput, &C_PVProject::getModulesDirt, "150", BEFORE, 1,
+         "Module soiling (%): 150 is refused, the value must lie between 0 and 100. The previous value is kept.",
+         "Salissure des modules (%) : 150 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 100. "
+         "La valeur pr\xE9\x63\xE9\x64\x65nte est conserv\xE9\x65."},
+        {"meteo uncertainty 120 %", &C_PVProjectIhm::m_MeteoUncertaintyInput, &C_PVProject::getMeteoUncertainty,
+         "120", BEFORE, 1, "120 is refused, the value must lie between 0 and 100",
+         "120 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 100"},
+        {"a minus is no key of a loss", &C_PVProjectIhm::m_CharacteristicsSpreadingInput,
+         &C_PVProject::getCaracteristicsSpreading, "-20", 20.0, 0, "", ""},
         {"output voltage 2 kV", &C_PVProjectIhm::m_OutputVoltageInput, &C_PVProject::getOutputVoltage, "2000",
-         200.0, 1, "must be greater than 0 and at most 1500",
+         BEFORE, 1, "must be greater than 0 and at most 1500",
          "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 1500"},
     };
     for (const char* language : {"English", "Francais"})
@@ -58,13 +60,20 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedAndTheValueBef
             SCOPED_TRACE(std::string(language) + ", " + c.name);
             I_StringsLocalizer::setLanguage(language);
             C_PVProjectIhm& screen = openProject();
+            showWindow();
             Fl_Value_Input& field = *(screen.*c.field);
+            const double before = (screen.project().*c.held)();
             m_Dialogs.m_Alerts.clear();
+            Fl::focus(&field.input);
             field.input.position(0, field.input.size());
-            FltkTest::type(&field.input, c.keys);
+            FltkTest::pressKeysInWindow(*m_Window, c.keys);
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << "no message while typing";
+            FltkTest::pressKeysInWindow(*m_Window, "\t");
+            FltkTest::settle();
 
-            EXPECT_DOUBLE_EQ((screen.project().*c.held)(), c.kept);
-            EXPECT_DOUBLE_EQ(field.value(), c.kept) << "the field shows the value kept";
+            const double kept = std::isnan(c.kept) ? before : c.kept;
+            EXPECT_DOUBLE_EQ((screen.project().*c.held)(), kept);
+            EXPECT_DOUBLE_EQ(field.value(), kept) << "the field shows the value kept";
             ASSERT_EQ(m_Dialogs.m_Alerts.size(), c.alerts);
             const std::string label = C_CaracterSetConversions::LocalToLatin1(field.label());
             for (const std::string& alert : m_Dialogs.m_Alerts)
@@ -72,6 +81,10 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedAndTheValueBef
                 EXPECT_EQ(alert.rfind(label, 0), 0u) << "names the field: " << alert;
                 EXPECT_NE(alert.find(std::string(language) == "English" ? c.english : c.french), std::string::npos)
                     << alert;
+            }
+            if (c.alerts > 0)
+            {
+                EXPECT_EQ(Fl::focus(), &field.input) << "the keyboard back in the field";
             }
 
             screen.recompute();

@@ -1,10 +1,11 @@
 // The value fields of the project screen's pages (the project page, the
 // economics, the needs, the field's equipment), typed in as a designer does:
 // keys through the window of the field, X's way, the field cleared, a value
-// typed and the field left with Tab; or a value the project refuses, followed
-// by more keys. A field being typed in is not judged while it holds no value
-// yet; a refused value is told once and then stands whole and selected, so
-// that the next keys replace it and never add to it.
+// typed and the field left with Tab. Nothing is judged while the designer
+// types; a value refused when the field is left is told once and the field
+// then shows the value it held before, whole and selected, so that the next
+// keys replace it. Keys that cannot make a number are refused as they come;
+// a save reached while a field holds typed text takes the text judged.
 
 #include "ProjectScreenTestSupport.h"
 
@@ -268,25 +269,28 @@ double depreciation(C_PVProject& p) { return p.getEconomicParameters().getDureeA
 double chargeEfficiency(C_PVProject& p) { return p.getPVFields().getField(0).getBattery().getFaradicEfficiency(); }
 double devicePower(C_PVProject& p) { return p.getPowerNeedsScenario().getDevice(0).first.getMaxPower(); }
 
-// A value cleared then typed anew, or refused then typed over: the project
-// holds the value typed, and a refused value is told once.
+// A value cleared then typed anew, or refused when left then typed over: the
+// project holds the value typed, and a refused value is told once, when the
+// field is left.
 TEST_F(ValueFieldsTyping, AValueClearedOrRefusedIsReplacedByTheKeysTypedNext)
 {
     const Typing cases[] = {
         {"output voltage cleared, 230 typed", "project page", "Output voltage (V)", "\x01\b" "230\t", "230", 230,
          outputVoltage, 0},
-        {"output voltage 0 refused, then 230", "project page", "Output voltage (V)", "\x01" "0" "230\t", "230", 230,
-         outputVoltage, 1},
+        {"output voltage 0, then 230: one value", "project page", "Output voltage (V)", "\x01" "0" "230\t", "230",
+         230, outputVoltage, 0},
+        {"output voltage 0 refused when left, then 230", "project page", "Output voltage (V)",
+         "\x01" "0\t" "230\t", "230", 230, outputVoltage, 1},
         {"depreciation cleared, 25 typed", "economics", "Depreciation period (years)", "\x01\b" "25\t", "25", 25,
          depreciation, 0},
-        {"depreciation 0 refused, then 25", "economics", "Depreciation period (years)", "\x01" "0" "25\t", "25", 25,
-         depreciation, 1},
-        {"faradic efficiency cleared, 0.95 typed", "battery", "Faradic efficiency (0 to 1)", "\x01\b" "0.95\t", "0.95",
-         0.95, chargeEfficiency, 0},
+        {"depreciation 0 refused when left, then 25", "economics", "Depreciation period (years)",
+         "\x01" "0\t" "25\t", "25", 25, depreciation, 1},
+        {"faradic efficiency cleared, 0.95 typed", "battery", "Faradic efficiency (0 to 1)", "\x01\b" "0.95\t",
+         "0.950", 0.95, chargeEfficiency, 0},
         {"faradic efficiency cleared and left: not given", "battery", "Faradic efficiency (0 to 1)", "\x01\b\t", "",
          -1, chargeEfficiency, 0},
-        {"faradic efficiency 5 refused, then 0.9", "battery", "Faradic efficiency (0 to 1)", "\x01" "5" "0.9\t", "0.9",
-         0.9, chargeEfficiency, 1},
+        {"faradic efficiency 5 refused when left, then 0.9", "battery", "Faradic efficiency (0 to 1)",
+         "\x01" "5\t" "0.9\t", "0.900", 0.9, chargeEfficiency, 1},
         {"a device's power cleared, 180 typed", "needs: a device", "Maximum power (W)", "\x01\b" "180\t", "180", 180,
          devicePower, 0},
     };
@@ -301,7 +305,17 @@ TEST_F(ValueFieldsTyping, AValueClearedOrRefusedIsReplacedByTheKeysTypedNext)
         ASSERT_NE(page, nullptr);
         Fl_Value_Input* field = fieldLabelled(page->open(screen), c.label);
         ASSERT_NE(field, nullptr);
-        pressKeys(*field, c.keys);
+        // Each Tab's event done before the next keys, as the designer's are.
+        std::string keys = c.keys;
+        showPageOf(*field);
+        Fl::focus(&field->input);
+        for (std::string::size_type tab = keys.find('\t'); !keys.empty(); tab = keys.find('\t'))
+        {
+            const std::string part = keys.substr(0, tab == std::string::npos ? keys.size() : tab + 1);
+            FltkTest::pressKeysInWindow(*field->window(), part);
+            FltkTest::settle();
+            keys.erase(0, part.size());
+        }
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), c.alerts);
         m_Dialogs.m_Alerts.clear();
         EXPECT_EQ(shownText(*field), c.shown);
@@ -311,18 +325,94 @@ TEST_F(ValueFieldsTyping, AValueClearedOrRefusedIsReplacedByTheKeysTypedNext)
 }
 
 // The refused voltage, shown as the project holds it, selected whole with the
-// focus still in the field: the next key typed replaces it.
-TEST_F(ValueFieldsTyping, ARefusedValueStandsSelectedInTheFieldStillFocused)
+// keyboard back in the field: the next key typed replaces it.
+TEST_F(ValueFieldsTyping, ARefusedValueStandsSelectedWithTheKeyboardBackInTheField)
 {
     C_PVProjectIhm& screen = open();
     Fl_Value_Input& field = *screen.m_OutputVoltageInput;
     pressKeys(field, "\x01" "0");
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << "no message while typing";
+    FltkTest::pressKeysInWindow(window(), "\t");
+    FltkTest::settle();
     EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     EXPECT_EQ(shownText(field), "220");
     EXPECT_EQ(field.input.position(), 0);
     EXPECT_EQ(field.input.mark(), 3);
     EXPECT_EQ(Fl::focus(), &field.input);
-    FltkTest::settle();
     TestSupport::writeScreenshot(window(), "project-page-refused-voltage-selected");
+}
+
+// Keys that cannot make a number are refused as they come, on every page:
+// the text, caret and selection stay, and once the field is left it shows the
+// value kept. Saved, then read again, the project holds those values.
+TEST_F(ValueFieldsTyping, KeysThatCannotMakeANumberAreRefusedAndTheProjectKeepsWhatTheFieldShows)
+{
+    C_PVProjectIhm& screen = open();
+    // Home, Right, then a minus, signs and exponents inside the input voltage.
+    Fl_Value_Input& inputVoltage = *screen.m_InputVoltageInput;
+    const std::string voltage = shownText(inputVoltage);
+    pressKeys(inputVoltage, "<\x06--e+");
+    EXPECT_EQ(shownText(inputVoltage), voltage);
+    EXPECT_EQ(inputVoltage.input.position(), 1);
+    EXPECT_EQ(inputVoltage.input.mark(), 1);
+    FltkTest::pressKeysInWindow(window(), "\t");
+    FltkTest::settle();
+    EXPECT_EQ(shownText(inputVoltage), voltage);
+    EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), std::stod(voltage));
+
+    pressKeys(*screen.m_CharacteristicsSpreadingInput, "\x01" "3...\t");
+    FltkTest::settle();
+    EXPECT_EQ(shownText(*screen.m_CharacteristicsSpreadingInput), "3");
+    EXPECT_DOUBLE_EQ(screen.project().getCaracteristicsSpreading(), 3.0);
+
+    C_EconomicParametersIhm& economics = economicsEditor(screen);
+    pressKeys(*economics.m_TauxTVAInput, "\x01" "2-0..6\t");
+    FltkTest::settle();
+    EXPECT_EQ(shownText(*economics.m_TauxTVAInput), "20.6");
+    pressKeys(*economics.m_MontantEmpruntInput, "\x01" "110.00.5.5\t");
+    FltkTest::settle();
+    EXPECT_DOUBLE_EQ(economics.m_MontantEmpruntInput->value(), 110.0055);
+    EXPECT_EQ(shownText(*economics.m_MontantEmpruntInput), "110.01");
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+
+    const std::string saved = m_DataBase.file("typed.orventa");
+    m_Dialogs.answerFile(saved);
+    screen.saveObjectToChosenFile();
+    C_PVProject reread;
+    reread.loadFromBinaryFile(saved);
+    EXPECT_DOUBLE_EQ(reread.getInputVoltage(), std::stod(voltage));
+    EXPECT_DOUBLE_EQ(reread.getCaracteristicsSpreading(), 3.0);
+    EXPECT_DOUBLE_EQ(reread.getEconomicParameters().getTauxTVA(), 20.6);
+    EXPECT_DOUBLE_EQ(reread.getEconomicParameters().getMontantEmprunt(), 110.0055);
+}
+
+// A save reached while a field still holds the text typed (a save from a menu
+// leaves the keyboard in the field): the text is judged first, and the file
+// holds the value kept, typed or held before.
+TEST_F(ValueFieldsTyping, ASaveWhileAFieldHoldsTypedTextJudgesItFirst)
+{
+    const struct
+    {
+        const char* name;
+        const char* keys;
+        bool kept;
+    } cases[] = {{"a soiling of 7", "\x01" "7", true}, {"a soiling of 150", "\x01" "150", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_PVProjectIhm& screen = open();
+        const double before = screen.project().getModulesDirt();
+        pressKeys(*screen.m_ModulesDirtInput, c.keys);
+        EXPECT_DOUBLE_EQ(screen.project().getModulesDirt(), before) << "not judged while typing";
+        const std::string saved = m_DataBase.file(std::string(c.name) + ".orventa");
+        m_Dialogs.answerFile(saved);
+        screen.saveObjectToChosenFile();
+        C_PVProject reread;
+        reread.loadFromBinaryFile(saved);
+        EXPECT_DOUBLE_EQ(reread.getModulesDirt(), c.kept ? 7.0 : before);
+        EXPECT_DOUBLE_EQ(screen.project().getModulesDirt(), c.kept ? 7.0 : before);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), c.kept ? 0u : 1u);
+        m_Dialogs.m_Alerts.clear();
+    }
 }
 } // namespace

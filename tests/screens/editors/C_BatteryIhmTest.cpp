@@ -93,7 +93,7 @@ TEST_F(BatteryEditorTest, EveryValueFieldWritesItsOwnValue)
         {"LABEL_FARADICEFFICIENCY", [](const C_Battery& b) { return b.getFaradicEfficiency(); }, 0.85},
         {"LABEL_UNLOADDEEPNESS", [](const C_Battery& b) { return b.getUnloadDeepness(); }, 0.7},
         {"LABEL_MONTHLYSELFLOSSES", [](const C_Battery& b) { return b.getMonthlySelfLosses(); }, 0.03},
-        {"LABEL_NUMBEROFCYCLES", [](const C_Battery& b) { return b.getNumberOfCycles(); }, 9.5},
+        {"LABEL_NUMBEROFCYCLES", [](const C_Battery& b) { return b.getNumberOfCycles(); }, 9.0},
         {"LABEL_MASS", [](const C_Battery& b) { return b.getMass(); }, 11.0},
         {"LABEL_BATTERYUNITCOST", [](const C_Battery& b) { return b.getUnitCost(); }, 12.5},
         {"LABEL_LIFETIME", [](const C_Battery& b) { return b.getLifeTime(); }, 14.0},
@@ -134,7 +134,7 @@ TEST_F(BatteryEditorTest, FractionsOutsideZeroToOneAreRefusedAndTheirRangeIsShow
         EditorTest::enter(field, 0.25);
         m_Object.setMass(30.0);
         m_Editor->updateWidgetsFromObject();
-        for (double refused : {85.0, 1.5, -0.2})
+        for (double refused : {85.0, 1.5})
         {
             m_Dialogs.m_Alerts.clear();
             EditorTest::enter(field, refused);
@@ -149,6 +149,9 @@ TEST_F(BatteryEditorTest, FractionsOutsideZeroToOneAreRefusedAndTheirRangeIsShow
         m_Dialogs.m_Alerts.clear();
         EditorTest::enter(field, 1.0);
         EXPECT_EQ((m_Object.*f.m_Get)(), 1.0);
+        // A minus sign is no key of a fraction: "-0.2" types 0.2.
+        EditorTest::retype(field, "-0.2");
+        EXPECT_EQ((m_Object.*f.m_Get)(), 0.2);
         EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     }
 }

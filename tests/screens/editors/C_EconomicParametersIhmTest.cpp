@@ -44,12 +44,14 @@ void userChange(Fl_Widget* widget)
     widget->do_callback();
 }
 
-// Types a number into a value input, over its whole text, key by key.
+// Types a number into a value input, over its whole text, key by key
+// through the window, then leaves the field with Tab.
 void typeValue(Fl_Value_Input* input, const std::string& text)
 {
-    Fl_Input& inner = input->input;
-    inner.position(0, inner.size());
-    FltkTest::type(&inner, text);
+    Fl::focus(&input->input);
+    input->input.position(0, input->input.size());
+    FltkTest::pressKeysInWindow(*input->window(), text + "\t");
+    FltkTest::settle();
 }
 
 void setValue(Fl_Value_Input* input, double value)
@@ -382,25 +384,36 @@ TEST_F(EconomicParametersIhm, HiddenLoanPeriodSurvivesEdits)
     EXPECT_EQ(15.0, m_Object.getDureeRemoursement());
 }
 
-TEST_F(EconomicParametersIhm, EqualRatesAreWarnedOncePerEdit)
+// Equal composite discount and inflation rates make the real discount rate
+// 0: told once, when the field of the rate that makes them so is left; never
+// while a value is typed, nor for an edit that changes neither rate.
+TEST_F(EconomicParametersIhm, EqualRatesAreToldOnceWhenTheRateThatMakesThemSoIsLeft)
 {
     // A new object: every rate 0, composite rate equal to inflation.
     FltkTest::type(m_Editor->m_NameInput, "Abc");
-    ASSERT_EQ(1u, m_Dialogs.m_Choices.size());
-    EXPECT_EQ(m_Editor->getString("LABEL_SAMERATES"), m_Dialogs.m_Choices[0]);
+    EXPECT_TRUE(m_Dialogs.m_Choices.empty()) << "a name typed changes no rate";
     EXPECT_EQ("Abc", m_Object.getName());
-    // Another input with the rates still equal: warned again, once.
     typeValue(m_Editor->m_TauxTVAInput, "19.6");
-    EXPECT_EQ(2u, m_Dialogs.m_Choices.size());
+    EXPECT_TRUE(m_Dialogs.m_Choices.empty()) << "nor does the VAT";
     EXPECT_EQ(19.6, m_Object.getTauxTVA());
     // Rates that differ: no warning.
     typeValue(m_Editor->m_TauxActualisationInput, "5");
-    FltkTest::type(m_Editor->m_NameInput, "d");
-    EXPECT_EQ(2u, m_Dialogs.m_Choices.size());
-    // Equal again through the inflation rate: warned.
-    typeValue(m_Editor->m_TauxInflationInput, "5");
-    EXPECT_EQ(3u, m_Dialogs.m_Choices.size());
+    EXPECT_TRUE(m_Dialogs.m_Choices.empty());
+    // The inflation rate typed key by key: nothing while typing, told once
+    // the field is left with the rates equal.
+    Fl::focus(&m_Editor->m_TauxInflationInput->input);
+    m_Editor->m_TauxInflationInput->input.position(0, m_Editor->m_TauxInflationInput->input.size());
+    FltkTest::pressKeysInWindow(*m_Window, "5");
+    EXPECT_TRUE(m_Dialogs.m_Choices.empty()) << "no message while typing";
+    FltkTest::pressKeysInWindow(*m_Window, "\t");
+    FltkTest::settle();
+    ASSERT_EQ(1u, m_Dialogs.m_Choices.size());
+    EXPECT_EQ(m_Editor->getString("LABEL_SAMERATES"), m_Dialogs.m_Choices[0]);
     EXPECT_EQ(0.0, m_Object.getTauxActualisationReel());
+    // Another edit that changes neither rate: not told again.
+    typeValue(m_Editor->m_PrixVenteACInput, "0.2");
+    FltkTest::type(m_Editor->m_NameInput, "d");
+    EXPECT_EQ(1u, m_Dialogs.m_Choices.size());
 }
 
 TEST_F(EconomicParametersIhm, RefusedValueIsNamedAndTheObjectKept)

@@ -29,25 +29,27 @@ TEST_F(PVModuleEditorTest, NewModuleShowsTheModelsDefaults)
     EXPECT_EQ(m_Editor->m_NOCTTemperatureInput->color(), 88u);
 }
 
-TEST_F(PVModuleEditorTest, UnknownNOCTTemperatureIsTypedAsMinusOne)
+// The catalogue's unknown temperature (-1) is typed as an empty field: a
+// minus sign is no key of a temperature between 0 and 100.
+TEST_F(PVModuleEditorTest, UnknownNOCTTemperatureIsTypedAsAnEmptyField)
 {
     struct Case
     {
-        double m_Typed;
+        const char* m_Keys;
         double m_Shown;
         Fl_Color m_Colour;
         bool m_Unknown;
     };
-    const Case cases[] = {{45.0, 45.0, 255, false}, {-1.0, 50.0, 88, true}, {47.0, 47.0, 255, false}};
+    const Case cases[] = {{"45", 45.0, 255, false}, {"\b", 50.0, 88, true}, {"47", 47.0, 255, false}};
     for (const Case& c : cases)
     {
-        EditorTest::enter(m_Editor->m_NOCTTemperatureInput, c.m_Typed);
-        EXPECT_EQ(m_Object.isT_ucUnknown(), c.m_Unknown) << c.m_Typed;
+        EditorTest::retype(m_Editor->m_NOCTTemperatureInput, c.m_Keys);
+        EXPECT_EQ(m_Object.isT_ucUnknown(), c.m_Unknown) << c.m_Keys;
         EXPECT_DOUBLE_EQ(m_Editor->m_NOCTTemperatureInput->value(), c.m_Shown);
         EXPECT_EQ(m_Editor->m_NOCTTemperatureInput->color(), c.m_Colour);
     }
     // Other edits never write the temperature: an unknown one stays unknown.
-    EditorTest::enter(m_Editor->m_NOCTTemperatureInput, -1.0);
+    EditorTest::retype(m_Editor->m_NOCTTemperatureInput, "\b");
     EditorTest::enter(input("LABEL_PSTC"), 250.0);
     EXPECT_TRUE(m_Object.isT_ucUnknown());
 }
@@ -66,7 +68,7 @@ TEST_F(PVModuleEditorTest, ShownUnitsAreConvertedBackWhenWritten)
         {"LABEL_HEIGHT", 2000.0, [](const C_PVModule& m) { return m.getHeight(); }, 2.0},
         {"LABEL_THICKNESS", 35.0, [](const C_PVModule& m) { return m.getThickness(); }, 0.035},
         {"LABEL_SURFCELL", 243.4, [](const C_PVModule& m) { return m.getCellSurface(); }, 0.02434},
-        {"LABEL_NBCELLS", 72.6, [](const C_PVModule& m) { return static_cast<double>(m.getCellsCount()); }, 72.0},
+        {"LABEL_NBCELLS", 72.0, [](const C_PVModule& m) { return static_cast<double>(m.getCellsCount()); }, 72.0},
         {"LABEL_PERFORMANCEGUARANTEE", 80.0,
          [](const C_PVModule& m) { return m.getConstructorPerformanceGuarantee(); }, 0.8},
     };

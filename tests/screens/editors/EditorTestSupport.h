@@ -19,7 +19,9 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Value_Input.H>
 
+#include <locale>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,24 +48,29 @@ private:
     std::string m_PreviousRoot;
 };
 
-// The user types a number into a value input and leaves it.
+// The user selects the whole text of a value input, presses keys (in
+// FltkTest::pressKeysInWindow's notation) through its window, then Return.
+inline void retype(Fl_Value_Input* input, const std::string& keys)
+{
+    Fl::focus(&input->input);
+    input->input.position(0, input->input.size());
+    FltkTest::pressKeysInWindow(*input->window(), keys + "\r");
+}
+
+// The user types a number into a value input, over its whole text, and presses Return.
 inline void enter(Fl_Value_Input* input, double value)
 {
-    input->value(value);
-    input->do_callback();
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(15);
+    text << value;
+    retype(input, text.str());
 }
 
 // The text a value input shows.
 inline std::string shownText(const Fl_Value_Input* input)
 {
     return input->input.value();
-}
-
-// The user selects the whole text of a value input and types another, key by key.
-inline void retype(Fl_Value_Input* input, const std::string& text)
-{
-    input->input.position(0, input->input.size());
-    FltkTest::type(&input->input, text);
 }
 
 // The user deletes the whole text of a value input and leaves it.
@@ -77,8 +84,9 @@ inline void clear(Fl_Value_Input* input)
 
 // A value the catalogue stores as -1 ("not given"), read through get: shown
 // as an empty field; kept when another field is written and when its empty
-// field is written back; saved when a value is typed (shown as typed, stored
-// as typed / shownScale); not given again, never 0, once the field is cleared.
+// field is written back; saved when a value is typed (shown in the field's
+// format, stored as typed / shownScale); not given again, never 0, once the
+// field is cleared.
 template <class Get>
 void expectNotGivenRoundTrip(Fl_Value_Input* field, Fl_Value_Input* other, Get get, const char* typed, double stored)
 {
@@ -91,7 +99,10 @@ void expectNotGivenRoundTrip(Fl_Value_Input* field, Fl_Value_Input* other, Get g
     EXPECT_EQ("", shownText(field));
     retype(field, typed);
     EXPECT_DOUBLE_EQ(stored, get());
-    EXPECT_EQ(typed, shownText(field));
+    char format[128];
+    field->format(format);
+    EXPECT_DOUBLE_EQ(std::stod(format), std::stod(typed));
+    EXPECT_EQ(format, shownText(field));
     clear(field);
     EXPECT_EQ(-1.0, get());
     EXPECT_EQ("", shownText(field));

@@ -1,9 +1,10 @@
 // Values typed key by key into the editors of the equipment, the economics
-// and the needs: a value outside the physical range of its quantity (a
-// negative duration, a period of thousands of years, an efficiency above
-// 100 %) is refused with a message naming the field and its range, in the
-// user's language, and the object keeps the value it had before the key.
-// Large values in range show whole in their fields.
+// and the needs, then Return: a value outside the physical range of its
+// quantity (a period of thousands of years, an efficiency above 100 %) is
+// refused once, with a message naming the field and its range in the user's
+// language, and the object keeps the value it had before the designer began
+// typing; a minus sign is no key of a quantity that cannot be negative.
+// Large values in range, and counts, show whole in their fields.
 #include "EditorTestSupport.h"
 
 #include "foundation/C_CaracterSetConversions.h"
@@ -17,7 +18,9 @@
 #include "screens/editors/C_RegulatorIhm.h"
 #include "support/LabelFit.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -27,9 +30,9 @@ struct TypedCase
     const char* name;
     std::function<Fl_Value_Input*(Fl_Window&)> field;
     std::function<double(const T&)> held;
-    const char* keys;   // typed over the whole text; the last one is refused
-    double kept;        // the value held after the keys
-    std::size_t alerts; // one per refused key
+    const char* keys;   // typed over the whole text, then Return
+    double kept;        // the value held after Return; NaN: the value held before the keys
+    std::size_t alerts; // one per value refused
     const char* english;
     const char* french;
 };
@@ -62,9 +65,10 @@ void typeEachCase(const T& object, Editor*& editor, const std::vector<TypedCase<
             Fl_Value_Input* field = c.field(*window);
             ASSERT_NE(field, nullptr);
             dialogs.m_Alerts.clear();
+            const double before = c.held(edited);
             EditorTest::retype(field, c.keys);
 
-            EXPECT_DOUBLE_EQ(c.held(edited), c.kept);
+            EXPECT_DOUBLE_EQ(c.held(edited), std::isnan(c.kept) ? before : c.kept);
             ASSERT_EQ(dialogs.m_Alerts.size(), c.alerts);
             const std::string label = C_CaracterSetConversions::LocalToLatin1(field->label());
             for (const std::string& alert : dialogs.m_Alerts)
@@ -83,25 +87,29 @@ const char* const PERCENT_FR = "comprise entre 0 et 100";
 const char* const YEARS_EN = "must lie between 0 and 100";
 const char* const YEARS_FR = "comprise entre 0 et 100";
 
+const double BEFORE = std::numeric_limits<double>::quiet_NaN();
+
 TEST(TypedValueRanges, BatteryValuesOutsideTheirRangeAreRefused)
 {
     C_BatteryIhm* editor = nullptr;
     C_Battery battery;
     battery.setNumberOfCycles(1500.0);
+    battery.setLifeTime(12.0);
     typeEachCase<C_BatteryIhm, C_Battery>(
         battery, editor,
-        {{"a lifetime of 5000 years", labelled(editor, "LABEL_LIFETIME"),
-          [](const C_Battery& b) { return b.getLifeTime(); }, "500", 50.0, 1, YEARS_EN, YEARS_FR},
+        {// "50" on the way to "500" is never taken.
+         {"a lifetime of 500 years", labelled(editor, "LABEL_LIFETIME"),
+          [](const C_Battery& b) { return b.getLifeTime(); }, "500", BEFORE, 1, YEARS_EN, YEARS_FR},
          {"no cycle", labelled(editor, "LABEL_NUMBEROFCYCLES"),
-          [](const C_Battery& b) { return b.getNumberOfCycles(); }, "0", 1500.0, 1,
+          [](const C_Battery& b) { return b.getNumberOfCycles(); }, "0", BEFORE, 1,
           "must lie between 1 and 100000", "comprise entre 1 et 100000"},
-         {"a negative mass", labelled(editor, "LABEL_MASS"), [](const C_Battery& b) { return b.getMass(); }, "-3",
-          0.0, 1, "must lie between 0 and 1000000", "comprise entre 0 et 1000000"},
+         {"a minus is no key of a mass", labelled(editor, "LABEL_MASS"),
+          [](const C_Battery& b) { return b.getMass(); }, "-3", 3.0, 0, "", ""},
          // Shown in litres: the range too.
          {"a volume of 2000 m3", labelled(editor, "LABEL_VOLUME"), [](const C_Battery& b) { return b.getVolume(); },
-          "2000000", 200.0, 1, "must lie between 0 and 1000000", "comprise entre 0 et 1000000"},
+          "2000000", BEFORE, 1, "must lie between 0 and 1000000", "comprise entre 0 et 1000000"},
          {"an element of 0 V", labelled(editor, "LABEL_TENSIONPERELEMENT"),
-          [](const C_Battery& b) { return b.getTensionPerElement(); }, "0", -1.0, 1,
+          [](const C_Battery& b) { return b.getTensionPerElement(); }, "0", BEFORE, 1,
           "must be greater than 0 and at most 10000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10000"}});
 }
 
@@ -111,34 +119,36 @@ TEST(TypedValueRanges, ModuleInverterRegulatorAndConverterValuesOutsideTheirRang
     typeEachCase<C_PVModuleIhm, C_PVModule>(
         C_PVModule(), module,
         {{"a module of 2000 V", labelled(module, "LABEL_V0C"), [](const C_PVModule& m) { return m.getV_oc(); },
-          "2000", 200.0, 1, "at most 1500", "au plus \xE9gale \xE0 1500"},
+          "2000", BEFORE, 1, "at most 1500", "au plus \xE9gale \xE0 1500"},
          {"-50 %/K", labelled(module, "LABEL_COEFFTEMP"),
-          [](const C_PVModule& m) { return m.getTemperatureCoefficient(); }, "-50", 0.0, 1,
+          [](const C_PVModule& m) { return m.getTemperatureCoefficient(); }, "-50", BEFORE, 1,
           "must lie between -1 and 1", "comprise entre -1 et 1"},
+         {"-0.4 %/K, a coefficient that may be negative", labelled(module, "LABEL_COEFFTEMP"),
+          [](const C_PVModule& m) { return m.getTemperatureCoefficient(); }, "-0.4", -0.4, 0, "", ""},
          // Shown in percent: 150 % of the power guaranteed.
          {"a guarantee of 150 %", labelled(module, "LABEL_PERFORMANCEGUARANTEE"),
-          [](const C_PVModule& m) { return m.getConstructorPerformanceGuarantee(); }, "150", 0.15, 1, PERCENT_EN,
+          [](const C_PVModule& m) { return m.getConstructorPerformanceGuarantee(); }, "150", BEFORE, 1, PERCENT_EN,
           PERCENT_FR}});
 
     C_InverterIhm* inverter = nullptr;
     typeEachCase<C_InverterIhm, C_Inverter>(
         C_Inverter(), inverter,
         {{"an efficiency of 150 %", labelled(inverter, "LABEL_MAXIMALEFFICIENCY"),
-          [](const C_Inverter& i) { return i.getMaximumEfficiency(); }, "150", 15.0, 1, PERCENT_EN, PERCENT_FR}});
+          [](const C_Inverter& i) { return i.getMaximumEfficiency(); }, "150", BEFORE, 1, PERCENT_EN, PERCENT_FR}});
 
     C_RegulatorIhm* regulator = nullptr;
     typeEachCase<C_RegulatorIhm, C_Regulator>(
         C_Regulator(), regulator,
         // A new regulator's voltage is not given (-1): it stays so.
-        {{"-2 V", labelled(regulator, "LABEL_NOMINALVOLTAGEINPUT"),
-          [](const C_Regulator& r) { return r.getNominalVoltage(); }, "-2", -1.0, 1,
+        {{"0 V", labelled(regulator, "LABEL_NOMINALVOLTAGEINPUT"),
+          [](const C_Regulator& r) { return r.getNominalVoltage(); }, "0", -1.0, 1,
           "must be greater than 0 and at most 10000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10000"}});
 
     C_HVConverterIhm* converter = nullptr;
     typeEachCase<C_HVConverterIhm, C_HVConverter>(
         C_HVConverter(), converter,
         {{"an efficiency of 101 %", labelled(converter, "LABEL_EFFICIENCY"),
-          [](const C_HVConverter& h) { return h.getEfficiency(); }, "101", 10.0, 1, PERCENT_EN, PERCENT_FR}});
+          [](const C_HVConverter& h) { return h.getEfficiency(); }, "101", BEFORE, 1, PERCENT_EN, PERCENT_FR}});
 }
 
 TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
@@ -150,28 +160,33 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
     };
     typeEachCase<C_EconomicParametersIhm, C_EconomicParameters>(
         parameters, economics,
-        {// "500" is refused, and "500" again after the last key.
+        {// Refused once, at Return: "50" and "500" on the way are never judged.
          {"a study of 5000 years", member(&C_EconomicParametersIhm::m_DureeAmortissmentInput),
-          [](const C_EconomicParameters& e) { return e.getDureeAmortissment(); }, "5000", 50.0, 2,
+          [](const C_EconomicParameters& e) { return e.getDureeAmortissment(); }, "5000", BEFORE, 1,
           "must lie between 1 and 100", "comprise entre 1 et 100"},
          {"a VAT of 150 %", member(&C_EconomicParametersIhm::m_TauxTVAInput),
-          [](const C_EconomicParameters& e) { return e.getTauxTVA(); }, "150", 15.0, 1, PERCENT_EN, PERCENT_FR},
-         {"a negative price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
-          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.0, 1,
-          "must lie between 0 and 1000", "comprise entre 0 et 1000"}},
+          [](const C_EconomicParameters& e) { return e.getTauxTVA(); }, "150", BEFORE, 1, PERCENT_EN, PERCENT_FR},
+         {"a price of 2000 a kWh", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
+          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "2000", BEFORE, 1,
+          "must lie between 0 and 1000", "comprise entre 0 et 1000"},
+         {"a minus is no key of a price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
+          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.2, 0, "", ""}},
         450, 565);
 
     C_ElectricalDeviceIhm* device = nullptr;
     typeEachCase<C_ElectricalDeviceIhm, C_ElectricalDevice>(
         C_ElectricalDevice(), device,
-        {{"a negative power", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
-          [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "-60", 0.0, 1,
-          "must lie between 0 and 10000000", "comprise entre 0 et 10000000"}},
+        {{"a power of 20 MW", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
+          [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "20000000", BEFORE, 1,
+          "must lie between 0 and 10000000", "comprise entre 0 et 10000000"},
+         {"a minus is no key of a power", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
+          [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "-60", 60.0, 0, "", ""}},
         400, 400);
 }
 
 // The sample battery's 1,500 cycles and a capacity of 1,500 Ah, typed: every
-// figure shows whole, as does the largest value each field takes.
+// figure shows whole, as does the largest value each field takes. A count of
+// cycles shows no decimals, also once a value typed over it was refused.
 TEST(TypedValueRanges, LargeBatteryFiguresShowWhole)
 {
     EditorTest::Environment environment;
@@ -186,11 +201,18 @@ TEST(TypedValueRanges, LargeBatteryFiguresShowWhole)
         C_Battery battery;
         editor->setObject(&battery);
         editor->unlockEdition();
-        EditorTest::retype(EditorTest::widgetOf<Fl_Value_Input>(*editor, "LABEL_NUMBEROFCYCLES"), "1500");
+        Fl_Value_Input* cycles = EditorTest::widgetOf<Fl_Value_Input>(*editor, "LABEL_NUMBEROFCYCLES");
+        EditorTest::retype(cycles, "1500");
         EditorTest::retype(EditorTest::widgetOf<Fl_Value_Input>(*editor, "LABEL_CAPACITYPERELEMENT"), "1500");
         EXPECT_EQ(battery.getNumberOfCycles(), 1500.0);
         EXPECT_EQ(battery.getCapacityPerElement(), 1500.0);
         EXPECT_TRUE(dialogs.m_Alerts.empty());
+        EXPECT_EQ(EditorTest::shownText(cycles), "1500");
+        EditorTest::retype(cycles, "150090");
+        EXPECT_EQ(dialogs.m_Alerts.size(), 1u);
+        EXPECT_EQ(battery.getNumberOfCycles(), 1500.0);
+        EXPECT_EQ(EditorTest::shownText(cycles), "1500") << "a count, whole after a refusal";
+        dialogs.m_Alerts.clear();
         FltkTest::showAndWait(*window);
         editor->m_Tabs->value(editor->m_ModelPage);
         FltkTest::settle();

@@ -286,7 +286,7 @@ TEST_F(EditableHistogram, ATypedNumberBeyondTheDoublesLeavesTheMonthAsItWas)
 {
     m_Chart->setValues(irradiation());
     click(&editButton());
-    retype(inputOfMonth(7), "1e999");
+    retype(inputOfMonth(7), std::string(400, '9'));
     click(&okButton());
     EXPECT_EQ(irradiation()[7], m_Chart->getValues()[7]);
     EXPECT_EQ("August: 178.4", monthBox(7).getTooltip());
