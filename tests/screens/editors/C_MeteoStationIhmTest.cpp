@@ -456,4 +456,87 @@ TEST_F(MeteoStationIhm, TheLockActsOnTheInputsAndTheFileButtons)
     TestSupport::writeScreenshot(*hosted.m_Window, "MeteoStationIhm");
     hosted.m_Window->hide();
 }
+
+// The dialogs of the test, which also note what the chart draws whenever a
+// message is up.
+class ChartWatchingDialogs : public TestSupport::ScriptedUserDialogs
+{
+public:
+    explicit ChartWatchingDialogs(C_YearHistogramWidget& chart) : m_Chart(chart) {}
+    void alert(const std::string& message, const std::string& button) override
+    {
+        m_DrawnWhileTold.push_back(m_Chart.getValues());
+        TestSupport::ScriptedUserDialogs::alert(message, button);
+    }
+    std::vector<std::vector<double>> m_DrawnWhileTold;
+
+private:
+    C_YearHistogramWidget& m_Chart;
+};
+
+// The monthly values editor of a series, typed in key by key through the
+// window: keys that cannot make a number are refused as in every value field;
+// at Ok every month its range holds is kept, every month it refuses keeps the
+// value it had and is named, all of them in one message with the range; the
+// chart never draws a refused value, not even while the message is up.
+TEST_F(MeteoStationIhm, TheMonthlyEditorKeepsEveryAcceptedMonthAndNamesEveryRefusedOneAtOnce)
+{
+    C_MeteoStation station = makeStation(1.0);
+    const std::vector<double> before = months(0.30, 0.01);
+    station.setSolarFractionData(before, false);
+    HostedStation hosted(station);
+    FltkTest::showAndWait(*hosted.m_Window);
+    hosted.m_Editor->m_Tabs->value(hosted.m_Editor->m_DataPage);
+    C_YearHistogramWidget& fractions = *hosted.m_Editor->m_Histograms[0];
+    ChartWatchingDialogs dialogs(fractions);
+    fractions.openEditor();
+    FltkTest::settle();
+
+    const struct
+    {
+        unsigned month;
+        const char* keys;
+        const char* shown;
+    } typed[] = {{0, "9990.5", "9990.5"}, {1, "0.6", "0.6"},   {2, "1.5", "1.5"},     {3, "92.4", "92.4"},
+                 {4, "0.5", "0.5"},       {5, "0--.7..", "0.7"}, {6, "0.-3", "0.3"}, {7, "0.4e1", "0.41"},
+                 {8, ".5.5", ".55"}};
+    for (const auto& t : typed)
+    {
+        SCOPED_TRACE(t.keys);
+        Widget<Fl_Value_Input>& input = fractions.inputOfMonth(t.month);
+        Fl::focus(&input.input);
+        input.input.position(0, input.input.size());
+        FltkTest::pressKeysInWindow(*hosted.m_Window, std::string(t.keys) + "\t");
+        FltkTest::settle();
+        EXPECT_EQ(std::string(input.input.value()), t.shown);
+    }
+    EXPECT_TRUE(dialogs.m_Alerts.empty()) << "the months are judged together, at Ok";
+    EXPECT_EQ(hosted.m_Station.getSolarFractionData(), before);
+    TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-monthly-fractions-typed");
+
+    fractions.onEditOk();
+    FltkTest::settle();
+    std::vector<double> kept = before;
+    kept[1] = 0.6;
+    kept[4] = 0.5;
+    kept[5] = 0.7;
+    kept[6] = 0.3;
+    kept[7] = 0.41;
+    kept[8] = 0.55;
+    ASSERT_EQ(dialogs.m_Alerts.size(), 1u) << "every refused month in one message";
+    const std::string& told = dialogs.m_Alerts[0];
+    const std::string series = hosted.m_Editor->getString("LABEL_SOLARFRACTION");
+    for (const char* refused : {", January: 9990.5 is refused, the value must lie between 0 and 1.",
+                                ", March: 1.5 is refused, the value must lie between 0 and 1.",
+                                ", April: 92.4 is refused, the value must lie between 0 and 1."})
+        EXPECT_NE(told.find(series + refused), std::string::npos) << told;
+    for (const char* accepted : {"February", "May", "June"})
+        EXPECT_EQ(told.find(accepted), std::string::npos) << told;
+    EXPECT_EQ(hosted.m_Station.getSolarFractionData(), kept);
+    EXPECT_EQ(fractions.getValues(), kept);
+    ASSERT_EQ(dialogs.m_DrawnWhileTold.size(), 1u);
+    EXPECT_EQ(dialogs.m_DrawnWhileTold[0], kept) << "no refused value drawn while the message is up";
+    EXPECT_FALSE(fractions.isEditing());
+    TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-monthly-fractions-kept");
+}
 } // namespace
