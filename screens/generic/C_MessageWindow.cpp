@@ -10,6 +10,8 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -21,6 +23,68 @@ const int BUTTON_HEIGHT = 25;
 const int BUTTON_MIN_WIDTH = 90;
 const int BUTTON_PADDING = 20;
 const int BUTTON_GAP = 10;
+
+// A key typed while a message is up, other than the keys that answer it.
+struct C_TypedKey
+{
+    int m_Keysym;
+    std::string m_Text;
+    int m_State;
+};
+
+// The keys typed while the last message was up, handed on once it is closed.
+std::vector<C_TypedKey>& keysToHandOn()
+{
+    static std::vector<C_TypedKey> keys;
+    return keys;
+}
+
+// Gives the keys typed while a message was up to the widget that has the
+// keyboard once the message is closed, in order, as X would have.
+void handOnTypedKeys(void*)
+{
+    std::vector<C_TypedKey> keys;
+    keys.swap(keysToHandOn());
+    for (const C_TypedKey& key : keys)
+    {
+        Fl_Widget* focus = Fl::focus();
+        Fl_Window* window = focus != nullptr ? focus->top_window() : nullptr;
+        if (window == nullptr)
+            return;
+        static std::string text;
+        text = key.m_Text;
+        Fl::e_keysym = key.m_Keysym;
+        Fl::e_text = const_cast<char*>(text.c_str());
+        Fl::e_length = static_cast<int>(text.size());
+        Fl::e_state = key.m_State;
+        Fl::handle(FL_KEYBOARD, window);
+    }
+}
+
+// The message's window: a key typed that neither its buttons nor the window
+// take (a digit, a letter, an editing key) is kept for the field the
+// designer was typing in, never lost.
+class C_KeyKeepingWindow : public Fl_Window
+{
+public:
+    C_KeyKeepingWindow(int w, int h) : Fl_Window(w, h) {}
+
+    int handle(int event) override
+    {
+        if (Fl_Window::handle(event))
+            return 1;
+        if (event != FL_KEYBOARD || Fl::event_key() == FL_Escape || Fl::event_key() == FL_Enter ||
+            Fl::event_key() == FL_KP_Enter || Fl::event_key() == FL_Tab)
+            return 0;
+        const bool editing = Fl::event_key() == FL_BackSpace || Fl::event_key() == FL_Delete;
+        const bool typed = Fl::event_length() > 0 && static_cast<unsigned char>(Fl::event_text()[0]) >= ' ';
+        if (!editing && !typed)
+            return 0;
+        keysToHandOn().push_back({Fl::event_key(), std::string(Fl::event_text(), Fl::event_length()),
+                                  Fl::event_state()});
+        return 1;
+    }
+};
 } // namespace
 
 C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& button0,
@@ -41,14 +105,16 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
     messageH = std::max(messageH, ICON_SIZE);
     int buttonWidths[3] = {0, 0, 0};
     int buttonsW = 0;
+    // Return answers button 1, or the only button of an alert.
+    const int enterButton = texts[1].empty() ? 0 : 1;
     for (int i = 0; i < 3; ++i)
     {
         if (texts[i].empty())
             continue;
         int w = 0, h = 0;
         fl_measure(texts[i].c_str(), w, h, 0);
-        // Button 1 also draws the Enter key's symbol, a square of its height.
-        const int symbol = i == 1 ? BUTTON_HEIGHT : 0;
+        // The Enter button also draws the Enter key's symbol, a square of its height.
+        const int symbol = i == enterButton ? BUTTON_HEIGHT : 0;
         buttonWidths[i] = std::max(BUTTON_MIN_WIDTH, w + BUTTON_PADDING + symbol);
         buttonsW += buttonWidths[i] + (buttonsW > 0 ? BUTTON_GAP : 0);
     }
@@ -58,7 +124,7 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
 
     Fl_Group* const current = Fl_Group::current();
     Fl_Group::current(nullptr);
-    m_Window.reset(new Fl_Window(width, height));
+    m_Window.reset(new C_KeyKeepingWindow(width, height));
     m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, (texts[1].empty() && texts[2].empty()) ? "!" : "?");
     m_Icon->box(FL_THIN_UP_BOX);
     m_Icon->labelfont(FL_TIMES_BOLD);
@@ -77,8 +143,8 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
         if (texts[i].empty())
             continue;
         const int x = right - buttonWidths[i];
-        m_Buttons[i] = i == 1 ? new Fl_Return_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT)
-                              : new Fl_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT);
+        m_Buttons[i] = i == enterButton ? new Fl_Return_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT)
+                                        : new Fl_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT);
         m_Buttons[i]->copy_label(texts[i].c_str());
         m_Buttons[i]->callback(&C_MessageWindow::onButton, this);
         right = x - BUTTON_GAP;
@@ -126,6 +192,7 @@ int C_MessageWindow::run()
     // (FLTK would leave it nowhere, or on a tab set): a field whose value was
     // refused is typed in again at once.
     Fl_Widget_Tracker focused(Fl::focus());
+    keysToHandOn().clear();
     m_Window->show();
     if (m_Buttons[1] != nullptr)
         m_Buttons[1]->take_focus();
@@ -134,6 +201,10 @@ int C_MessageWindow::run()
     Fl_Widget* const back = focused.widget();
     if (back != nullptr && back->window() != nullptr && back->window()->shown())
         back->take_focus();
+    // The keys typed meanwhile go on once the caller is done with the answer
+    // (a field whose value was refused takes the keyboard back first).
+    if (!keysToHandOn().empty())
+        Fl::add_timeout(0.0, &handOnTypedKeys);
     return m_Answer;
 }
 

@@ -6,7 +6,12 @@
 //
 // As with fl_choice, button 0 is the rightmost and answers Escape and the
 // close box, button 1 (left of it) answers Enter, button 2 is the leftmost;
-// an empty text leaves a button out. Texts are Windows-1252.
+// an empty text leaves a button out. An alert's only button answers Enter
+// and Escape. Texts are Windows-1252.
+//
+// Keys typed while the message is up (a designer typing on, unaware of it)
+// are never lost into it: once it is closed, the keyboard goes back where it
+// was and those keys follow there, in order.
 
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "screens/generic/C_MessageWindow.h"
 #include "screens/generic/C_UserDialogs.h"
+#include "screens/generic/TypedRanges.h"
 
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
@@ -18,6 +19,7 @@
 #include <FL/fl_draw.H>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -185,5 +187,149 @@ TEST_F(MessageWindow, TheFocusGoesBackToTheFieldTypedInOnceTheMessageIsClosed)
     EXPECT_STREQ(field->value(), "220");
     EXPECT_EQ(field->position(), 0);
     EXPECT_EQ(field->mark(), 3);
+}
+
+// Keys sent to a message window from FLTK's loop, as X delivers them while
+// the message is up: each character a key, '\r' Return, '\x1b' Escape.
+struct KeysWhileUp
+{
+    C_MessageWindow* message;
+    std::string keys;
+    bool gaveUp = false;
+
+    static void press(void* data)
+    {
+        KeysWhileUp& k = *static_cast<KeysWhileUp*>(data);
+        if (!k.message->window().shown())
+        {
+            Fl::repeat_timeout(0.01, &KeysWhileUp::press, data);
+            return;
+        }
+        FltkTest::pressKeysInWindow(k.message->window(), k.keys);
+    }
+    static void giveUp(void* data)
+    {
+        KeysWhileUp& k = *static_cast<KeysWhileUp*>(data);
+        k.gaveUp = true;
+        k.message->window().hide();
+    }
+    int run()
+    {
+        Fl::add_timeout(0.0, &KeysWhileUp::press, this);
+        Fl::add_timeout(10.0, &KeysWhileUp::giveUp, this);
+        const int answer = message->run();
+        Fl::remove_timeout(&KeysWhileUp::press, this);
+        Fl::remove_timeout(&KeysWhileUp::giveUp, this);
+        return answer;
+    }
+};
+
+// Return and Escape close a message as its buttons do: an alert's only
+// button answers both; a question's Enter button answers Return and its
+// button 0 Escape.
+TEST_F(MessageWindow, ReturnAndEscapeCloseAMessageAsItsButtonDoes)
+{
+    const struct
+    {
+        const char* name;
+        const char* button1;
+        const char* keys;
+        int answer;
+    } cases[] = {
+        {"an alert, Return", "", "\r", 0},
+        {"an alert, Escape", "", "\x1b", 0},
+        {"a question, Return", "Save", "\r", 1},
+        {"a question, Escape", "Save", "\x1b", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_MessageWindow message("Module soiling (%): 150 is refused.", "Ok", c.button1, std::string());
+        message.placeOver(m_Owner.get());
+        KeysWhileUp keys{&message, c.keys};
+        EXPECT_EQ(keys.run(), c.answer);
+        EXPECT_FALSE(keys.gaveUp) << "the key closed the message";
+        EXPECT_FALSE(message.window().shown());
+    }
+}
+
+// Keys typed while a message is up are never lost into it: once it is
+// closed, they reach the field that has the keyboard again, in order, where
+// they replace its selected text.
+TEST_F(MessageWindow, KeysTypedWhileAMessageIsUpReachTheFieldOnceItIsClosed)
+{
+    m_Owner->begin();
+    auto* field = new Fl_Input(150, 50, 100, 25, "Module soiling (%)");
+    m_Owner->end();
+    field->value("3");
+    FltkTest::showAndWait(*m_Owner);
+    Fl::focus(field);
+    field->position(0, 1);
+
+    C_MessageWindow message("Module soiling (%): 150 is refused.", "Ok", std::string(), std::string());
+    message.placeOver(m_Owner.get());
+    KeysWhileUp keys{&message, "75\r"};
+    keys.run();
+    FltkTest::settle();
+    EXPECT_FALSE(keys.gaveUp);
+    EXPECT_EQ(Fl::focus(), field);
+    EXPECT_STREQ(field->value(), "75");
+}
+
+// Presses keys into the program's modal message window as soon as one is up.
+struct KeysIntoTheNextMessage
+{
+    std::string keys;
+    bool pressed = false;
+
+    explicit KeysIntoTheNextMessage(std::string k) : keys(std::move(k))
+    {
+        Fl::add_timeout(0.0, &KeysIntoTheNextMessage::watch, this);
+    }
+    ~KeysIntoTheNextMessage() { Fl::remove_timeout(&KeysIntoTheNextMessage::watch, this); }
+    static void watch(void* data)
+    {
+        KeysIntoTheNextMessage& k = *static_cast<KeysIntoTheNextMessage*>(data);
+        Fl_Window* message = Fl::modal();
+        if (message == nullptr || !message->shown())
+        {
+            Fl::repeat_timeout(0.01, &KeysIntoTheNextMessage::watch, data);
+            return;
+        }
+        k.pressed = true;
+        FltkTest::pressKeysInWindow(*message, k.keys);
+    }
+};
+
+// A value refused when its field is left, told by the program's own message
+// window: the designer, unaware of it, types on while it is up, then closes
+// it with Return. The keyboard is back in the field, whose value kept was
+// selected, and the keys typed meanwhile replace it there.
+TEST_F(MessageWindow, AFieldRefusedIsToldByTheMessageWindowAndTheKeysTypedOnReachTheField)
+{
+    m_Owner->begin();
+    auto* field = new Widget<Fl_Value_Input>(150, 50, 100, 25, "Module soiling (%)");
+    auto* next = new Widget<Fl_Value_Input>(150, 80, 100, 25, "Meteo uncertainty (%)");
+    m_Owner->end();
+    TypedRanges::give(*field, ValueRanges::PERCENT);
+    TypedRanges::give(*next, ValueRanges::PERCENT);
+    field->value(3);
+    next->value(5);
+    FltkTest::showAndWait(*m_Owner);
+    Fl::focus(&field->input);
+
+    KeysIntoTheNextMessage typedOn("7\r");
+    FltkTest::pressKeysInWindow(*m_Owner, "\x01" "150\t");
+    for (int i = 0; i < 100 && !typedOn.pressed; ++i)
+        Fl::wait(0.01);
+    FltkTest::settle();
+    EXPECT_TRUE(typedOn.pressed) << "a message came";
+    EXPECT_EQ(Fl::modal(), nullptr) << "Return closed it";
+    EXPECT_EQ(Fl::focus(), &field->input) << "the keyboard back in the field";
+    EXPECT_STREQ(field->input.value(), "7");
+    EXPECT_DOUBLE_EQ(field->value(), 3.0) << "the value kept until the field is left";
+    FltkTest::pressKeysInWindow(*m_Owner, "\t");
+    FltkTest::settle();
+    EXPECT_DOUBLE_EQ(field->value(), 7.0);
 }
 } // namespace
