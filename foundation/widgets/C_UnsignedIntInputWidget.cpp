@@ -39,6 +39,7 @@ C_UnsignedIntInputWidget::~C_UnsignedIntInputWidget()
 
 void C_UnsignedIntInputWidget::setValue(unsigned int value)
 {
+    m_Empty = false;
     m_Format.clear();
     m_Text = (m_Format % value).str();
     m_pInput->value(m_Text.c_str());
@@ -57,9 +58,17 @@ unsigned int C_UnsignedIntInputWidget::getValue()
     return value;
 }
 
+void C_UnsignedIntInputWidget::setEmpty()
+{
+    m_Empty = true;
+    m_Text.clear();
+    m_pInput->value("");
+}
+
 void C_UnsignedIntInputWidget::applyFormat()
 {
-    setValue(getValue());
+    if (!m_Empty)
+        setValue(getValue());
 }
 
 int C_UnsignedIntInputWidget::handle(int event)
@@ -89,6 +98,7 @@ void C_UnsignedIntInputWidget::validate()
         return;
     }
     const bool changed = text != m_Text;
+    m_Empty = m_Empty && text.empty();
     m_Text = text;
     m_pInput->value(m_Text.c_str());
     m_pInput->position(cursor, cursor);

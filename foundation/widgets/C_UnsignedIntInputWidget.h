@@ -23,6 +23,10 @@ public:
     ~C_UnsignedIntInputWidget() override;
 
     void setValue(unsigned int value);
+    // Shows no figure, until a value is set or typed (a figure its owner
+    // cannot give); getValue() then reads 0.
+    void setEmpty();
+    bool isEmpty() const { return m_Empty; }
     // The number the field holds as it stands; 0 when it does not begin with one.
     unsigned int getValue();
     void applyFormat();
@@ -40,4 +44,5 @@ private:
     std::string m_Text;
     boost::format m_Format;
     unsigned int m_RefusedEdits;
+    bool m_Empty = false;
 };

@@ -43,6 +43,13 @@ unsigned int unsignedInputValue(double v, unsigned int maxValue)
         return maxValue;
     return static_cast<unsigned int>(metres);
 }
+
+bool zoneGivesFigures(double degreesFromMeridian, double x, double y)
+{
+    const double fromMeridian = std::fabs(std::remainder(degreesFromMeridian, 360.0));
+    return fromMeridian < 90.0 && std::isfinite(x) && std::isfinite(y) && nearestMetre(x) >= 0.0 &&
+           nearestMetre(x) <= EASTING_MAX && nearestMetre(y) >= 0.0 && nearestMetre(y) <= NORTHING_MAX;
+}
 } // namespace CoordinatesInput
 
 C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
@@ -55,6 +62,7 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     , m_ShownLon(0.0)
     , m_ShownEasting(0)
     , m_ShownNorthing(0)
+    , m_ShownFigures(true)
     , m_ShownZone(DEFAULT_ZONE)
     , m_ShownHemisphere(0)
     , m_ShownAltitude(0.0)
@@ -223,17 +231,33 @@ void C_CoordinatesInputWidget::recordLatLonShown()
 
 void C_CoordinatesInputWidget::showUTM()
 {
-    m_UTMMap->set_Zone(static_cast<unsigned int>(m_pZoneCounter->value()));
-    m_UTMMap->set_Hemisphere(m_GeoPoint);
-    const std::valarray<double> xy = m_UTMMap->get_XY(m_GeoPoint);
-    m_pEastingInput->setValue(CoordinatesInput::unsignedInputValue(xy[0], EASTING_MAX));
-    m_pNorthingInput->setValue(CoordinatesInput::unsignedInputValue(xy[1], NORTHING_MAX));
     m_pHemisphereChoice->value(m_GeoPoint.get_Lat() >= 0.0 ? 0 : 1);
+    showUTMFigures();
+}
+
+void C_CoordinatesInputWidget::showUTMFigures()
+{
+    const unsigned int zone = static_cast<unsigned int>(m_pZoneCounter->value());
+    m_UTMMap->set_Zone(zone);
+    m_UTMMap->set_Hemisphere(m_pHemisphereChoice->value() == 1 ? -1 : 1);
+    const std::valarray<double> xy = m_UTMMap->get_XY(m_GeoPoint);
+    const double meridian = 6.0 * zone - 183.0;
+    if (CoordinatesInput::zoneGivesFigures(m_GeoPoint.get_Lon() * 180.0 / M_PI - meridian, xy[0], xy[1]))
+    {
+        m_pEastingInput->setValue(CoordinatesInput::unsignedInputValue(xy[0], EASTING_MAX));
+        m_pNorthingInput->setValue(CoordinatesInput::unsignedInputValue(xy[1], NORTHING_MAX));
+    }
+    else
+    {
+        m_pEastingInput->setEmpty();
+        m_pNorthingInput->setEmpty();
+    }
     recordUTMShown();
 }
 
 void C_CoordinatesInputWidget::recordUTMShown()
 {
+    m_ShownFigures = !m_pEastingInput->isEmpty() && !m_pNorthingInput->isEmpty();
     m_ShownEasting = m_pEastingInput->getValue();
     m_ShownNorthing = m_pNorthingInput->getValue();
     m_ShownZone = static_cast<int>(m_pZoneCounter->value());
@@ -254,10 +278,16 @@ void C_CoordinatesInputWidget::showAltitude()
     m_ShownAltitude = m_pAltitudeInput->getValue();
 }
 
-bool C_CoordinatesInputWidget::utmInputsChanged()
+bool C_CoordinatesInputWidget::utmFiguresChanged()
 {
-    return m_pEastingInput->getValue() != m_ShownEasting || m_pNorthingInput->getValue() != m_ShownNorthing
-        || static_cast<int>(m_pZoneCounter->value()) != m_ShownZone
+    const bool figures = !m_pEastingInput->isEmpty() && !m_pNorthingInput->isEmpty();
+    return figures != m_ShownFigures || m_pEastingInput->getValue() != m_ShownEasting
+        || m_pNorthingInput->getValue() != m_ShownNorthing;
+}
+
+bool C_CoordinatesInputWidget::utmGridChanged()
+{
+    return static_cast<int>(m_pZoneCounter->value()) != m_ShownZone
         || m_pHemisphereChoice->value() != m_ShownHemisphere;
 }
 
@@ -283,11 +313,24 @@ void C_CoordinatesInputWidget::onCoordinatesChanged()
 {
     const bool latLonEdited
         = m_pLatitudeInput->getLat() != m_ShownLat || m_pLongitudeInput->getLon() != m_ShownLon;
-    const bool utmEdited = utmInputsChanged();
+    const bool utmEdited = utmFiguresChanged();
     // Only what the user typed counts: the inputs' own change flags also stay
     // set after a display.
-    if (!latLonEdited && !utmEdited)
+    if (!latLonEdited && !utmEdited && !utmGridChanged())
         return;
+    // A zone or hemisphere chosen with the figures as shown: the point stays,
+    // shown in that grid; and until the designer has typed both figures of a
+    // grid that could not give them, the point stays too.
+    if (m_pSystemChoice->value() == UTM_WGS84 && !latLonEdited &&
+        (!utmEdited || m_pEastingInput->isEmpty() || m_pNorthingInput->isEmpty()))
+    {
+        if (!utmEdited)
+            showUTMFigures();
+        else
+            recordUTMShown();
+        markPositionShown();
+        return;
+    }
 
     switch (m_pSystemChoice->value())
     {
@@ -367,6 +410,10 @@ void C_CoordinatesInputWidget::onSystemChanged()
 {
     if (m_pSystemChoice->value() == UTM_WGS84)
     {
+        // The point's own zone; the designer may choose another.
+        const unsigned int zone = m_UTMMap->get_Zone(m_GeoPoint);
+        if (zone != 0)
+            m_pZoneCounter->value(zone);
         showUTM();
         showLatLonInputs(false);
     }

@@ -29,6 +29,12 @@ namespace CoordinatesInput
 double nearestMetre(double v);
 // The nearest metre as an unsigned input value, held in [0, maxValue].
 unsigned int unsignedInputValue(double v, unsigned int maxValue);
+// Whether a UTM zone gives a point's easting x and northing y as figures of
+// its grid, for a point degreesFromMeridian of longitude from the zone's
+// central meridian: less than 90 degrees (beyond, the projection folds back
+// and gives the figures of another point), and figures the inputs hold,
+// from 0 to their largest.
+bool zoneGivesFigures(double degreesFromMeridian, double x, double y);
 } // namespace CoordinatesInput
 
 class C_CoordinatesInputWidget : public I_StringsLocalizer,
@@ -78,7 +84,11 @@ private:
     // records what they show.
     void showPosition();
     void showLatLon();
+    // The point in the zone chosen and its own hemisphere.
     void showUTM();
+    // The point in the zone and hemisphere chosen: its easting and northing,
+    // or none where the zone cannot give them.
+    void showUTMFigures();
     // The position inputs' values as they stand, taken as shown.
     void recordLatLonShown();
     void recordUTMShown();
@@ -88,7 +98,10 @@ private:
     void markPositionShown();
     // Geoid height above the ellipsoid at the point; 0 without an Earth model.
     double geoidHeight() const;
-    bool utmInputsChanged();
+    // Whether the easting or northing differ from what was last shown.
+    bool utmFiguresChanged();
+    // Whether the zone or hemisphere differ from what was last shown.
+    bool utmGridChanged();
     void copyPosition(const Geo::C_GeoPoint& from, bool withAltitude);
     void notifyOwner();
 
@@ -101,6 +114,7 @@ private:
     double m_ShownLon;
     unsigned int m_ShownEasting;
     unsigned int m_ShownNorthing;
+    bool m_ShownFigures; // false: easting and northing shown empty
     int m_ShownZone;
     int m_ShownHemisphere;
     double m_ShownAltitude;

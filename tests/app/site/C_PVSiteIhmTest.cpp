@@ -477,6 +477,34 @@ TEST_F(SiteIhm, APositionTypedKeyByKeyMovesTheSiteAndKeepsTheText)
     EXPECT_GT(m_NotifiedOffsets.size(), before); // the owner hears of every move
 }
 
+// A site in the Pacific (13.5 N, 170.9 E) shown in UTM: its own zone 59 and
+// its figures there (PROJ: 489177.978, 1492432.119, tests/reference/
+// utm_other_zones.tsv); zone 31, chosen by the designer, cannot give its
+// figures: none is shown, and the site stays where it is.
+TEST_F(SiteIhm, SwitchedToUtmASiteShowsInItsOwnZone)
+{
+    m_Site.setGeoPoint(pointAt(13.5, 170.9, 20.0));
+    open();
+    FltkTest::showAndWait(*m_Window);
+    C_CoordinatesInputWidget& coordinates = *m_Editor->m_CoordinatesInput;
+    coordinates.systemChoice().value(C_CoordinatesInputWidget::UTM_WGS84);
+    FltkTest::userEdit(coordinates.systemChoice());
+    EXPECT_EQ(coordinates.zoneCounter().value(), 59.0);
+    EXPECT_STREQ(FltkTest::innerInput(&coordinates.eastingInput())->value(), "489178");
+    EXPECT_STREQ(FltkTest::innerInput(&coordinates.northingInput())->value(), "1492432");
+    FltkTest::settle();
+    TestSupport::writeScreenshot(*m_Window, "site-editor-utm-own-zone");
+
+    coordinates.zoneCounter().value(31);
+    FltkTest::userEdit(coordinates.zoneCounter());
+    EXPECT_STREQ(FltkTest::innerInput(&coordinates.eastingInput())->value(), "");
+    EXPECT_STREQ(FltkTest::innerInput(&coordinates.northingInput())->value(), "");
+    EXPECT_NEAR(m_Site.getGeoPoint().get_Lat(), 13.5 * Units::DEG_TO_RAD, 1e-12);
+    EXPECT_NEAR(m_Site.getGeoPoint().get_Lon(), 170.9 * Units::DEG_TO_RAD, 1e-12);
+    FltkTest::settle();
+    TestSupport::writeScreenshot(*m_Window, "site-editor-utm-zone-without-figures");
+}
+
 TEST_F(SiteIhm, AnAlbedoEditIsWrittenIntoTheSite)
 {
     attachStation();

@@ -69,6 +69,13 @@ protected:
         m_Input->systemChoice().value(index);
         m_Input->systemChoice().do_callback();
     }
+    // The designer chooses a UTM zone.
+    void chooseZone(int zone)
+    {
+        m_Input->zoneCounter().value(zone);
+        m_Input->zoneCounter().set_changed();
+        m_Input->zoneCounter().do_callback();
+    }
     // What the user's "apply" does: a coordinate callback with nothing typed.
     void applyWithoutEdit()
     {
@@ -203,6 +210,7 @@ TEST_F(CoordinatesInputWidget, UtmShowsEastingAndNorthingToTheNearestMetre)
                  {-40.0000005, 0.0, 243900, 5567931, 1}, // 243900.354, 5567930.888 (false northing 10 000 km)
                  {-80.0, 6.0, 558132, 1116915, 1}}; // 558132.215, 1116915.044
     selectSystem(2);
+    chooseZone(31); // the designer's zone, kept for every point shown
     for (const auto& c : cases)
     {
         m_Input->setGeoPoint(point(c.lat, c.lon, 0.0));
@@ -215,10 +223,56 @@ TEST_F(CoordinatesInputWidget, UtmShowsEastingAndNorthingToTheNearestMetre)
     EXPECT_FALSE(m_Input->latitudeInput().visible());
 }
 
+// Switched to UTM, a point shows in its own zone: 13.5 N, 170.9 E in zone 59,
+// whose meridian is 171 E. The designer can still choose another zone: the
+// point stays where it is and shows in that zone, or shows no easting nor
+// northing where the zone cannot give them as figures of its grid (zone 60
+// would give a negative easting; zone 31's meridian lies 168 degrees away,
+// where the projection folds back).
+// Reference: tests/reference/utm_other_zones.tsv (PROJ, cct +proj=utm).
+TEST_F(CoordinatesInputWidget, SwitchedToUtmAPointShowsInItsOwnZoneAndNoFigureAZoneCannotGive)
+{
+    const Geo::C_GeoPoint site = point(13.5, 170.9, 0.0);
+    m_Input->setGeoPoint(site);
+    selectSystem(2);
+    EXPECT_EQ(59.0, m_Input->zoneCounter().value());
+    EXPECT_EQ(0, m_Input->hemisphereChoice().value());
+    EXPECT_EQ(489178u, m_Input->eastingInput().getValue());   // 489177.978
+    EXPECT_EQ(1492432u, m_Input->northingInput().getValue()); // 1492432.119
+
+    const struct
+    {
+        int zone;
+        const char* easting; // as shown; empty: no figure
+        const char* northing;
+    } zones[] = {{58, "1139513", "1500137"}, // 1139513.382, 1500136.508
+                 {60, "", ""},               // -161264.275, 1500670.227
+                 {31, "", ""},               // 168 degrees from the meridian
+                 {59, "489178", "1492432"}};
+    for (const auto& z : zones)
+    {
+        SCOPED_TRACE(z.zone);
+        m_Notified = 0;
+        chooseZone(z.zone);
+        EXPECT_STREQ(z.easting, FltkTest::innerInput(&m_Input->eastingInput())->value());
+        EXPECT_STREQ(z.northing, FltkTest::innerInput(&m_Input->northingInput())->value());
+        EXPECT_TRUE(identical(site, m_Input->getGeoPoint())) << "the point stays";
+        EXPECT_EQ(0, m_Notified);
+    }
+
+    // Back to latitude and longitude, then to UTM in another zone: its own again.
+    m_Input->zoneCounter().value(31);
+    selectSystem(0);
+    selectSystem(2);
+    EXPECT_EQ(59.0, m_Input->zoneCounter().value());
+    EXPECT_EQ(489178u, m_Input->eastingInput().getValue());
+}
+
 TEST_F(CoordinatesInputWidget, AUtmEntryMovesThePointAndKeepsTheAltitude)
 {
     m_Input->setAltitudeEditable(true);
     selectSystem(2);
+    chooseZone(31);
     const struct
     {
         unsigned int x, y;
@@ -291,6 +345,7 @@ TEST_F(CoordinatesInputWidget, APositionTypedKeyByKeyIsTakenAsTyped)
 TEST_F(CoordinatesInputWidget, AnEastingTypedKeyByKeyKeepsItsText)
 {
     selectSystem(2);
+    chooseZone(31);
     m_Input->setGeoPoint(point(42.0, 0.0, 0.0));
     Fl_Input_* easting = FltkTest::innerInput(&m_Input->eastingInput());
     Fl::focus(easting);
