@@ -15,6 +15,7 @@ I_ValueField::Teller& installedTeller()
 }
 
 Fl_Event_Dispatch previousDispatch = nullptr;
+unsigned long messageCount = 0;
 bool keysWatched = false;
 } // namespace
 
@@ -48,10 +49,21 @@ void I_ValueField::setTeller(Teller teller)
 
 void I_ValueField::tell(const std::string& message)
 {
+    countMessage();
     if (installedTeller())
         installedTeller()(message);
     else
         fl_alert("%s", C_CaracterSetConversions::Latin1ToLocal(message).c_str());
+}
+
+void I_ValueField::countMessage()
+{
+    ++messageCount;
+}
+
+unsigned long I_ValueField::messagesShown()
+{
+    return messageCount;
 }
 
 void I_ValueField::watchKeys()

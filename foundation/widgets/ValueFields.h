@@ -34,6 +34,13 @@ public:
     static void setTeller(Teller teller);
     static void tell(const std::string& message);
 
+    // The program's messages, counted as they are shown: a field whose owner
+    // put another value in place of the one typed tells a refusal (the
+    // keyboard goes back to the field) from a value the owner shows in its
+    // own way without a word (the keyboard goes on).
+    static void countMessage();
+    static unsigned long messagesShown();
+
 protected:
     // Keys go straight to the focused text input, past the field: FLTK's
     // event dispatch lets the focused field note its text, caret and

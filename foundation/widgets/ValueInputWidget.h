@@ -23,7 +23,9 @@
 //   keys replace it;
 // - any other number becomes the field's value and the owner's callback runs,
 //   as FLTK runs it. The owner keeps it, or refuses it (telling why) and shows
-//   another value, which then stands whole and selected with the focus.
+//   another value, which then stands whole and selected with the focus; an
+//   owner that shows a value of its own without a word (a value it computes)
+//   leaves the keyboard where it went.
 // Once judged, the field shows its value in its own format. A refusal found
 // when the field is left is told, and the keyboard brought back, once the
 // event that moved the focus away is done, so that a click completes first
@@ -347,6 +349,7 @@ private:
     {
         FL::value(number);
         FL::set_changed();
+        const unsigned long messagesBefore = messagesShown();
         if (FL::when())
         {
             Fl_Widget_Tracker alive(this);
@@ -360,8 +363,12 @@ private:
             return true;
         }
         // The owner refused it and told why: what it shows instead stands
-        // whole and selected, the keyboard back in the field.
-        refuse(std::string(), telling);
+        // whole and selected, the keyboard back in the field. Without a word,
+        // the owner shows the value in its own way (a value it computes).
+        if (messagesShown() != messagesBefore)
+            refuse(std::string(), telling);
+        else
+            showValue();
         return false;
     }
 

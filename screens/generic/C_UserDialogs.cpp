@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include "screens/generic/C_MessageWindow.h"
+#include "foundation/widgets/ValueFields.h"
 
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Native_File_Chooser.H>
@@ -122,11 +123,13 @@ std::vector<std::string> chooseFiles(const C_FileChooserRequest& request)
 int choice(const std::string& message, const std::string& button0, const std::string& button1,
            const std::string& button2)
 {
+    I_ValueField::countMessage();
     return current().choice(message, button0, button1, button2);
 }
 
 void alert(const std::string& message, const std::string& button)
 {
+    I_ValueField::countMessage();
     current().alert(message, button);
 }
 

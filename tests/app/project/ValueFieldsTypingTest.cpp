@@ -26,6 +26,11 @@
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 #include "screens/editors/C_RegulatorIhm.h"
 #include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "app/site/C_PVSiteIhm.h"
+#include "app/site/C_PVSiteSelectorIhm.h"
+#include "screens/editors/C_MeteoStationIhm.h"
+#include "screens/editors/C_MeteoStationSelectorIhm.h"
+#include "screens/results/charts/C_YearHistogramWidget.h"
 #include "support/ProjectSamples.h"
 
 #include <FL/Fl_Tabs.H>
@@ -184,6 +189,25 @@ C_HVConverterIhm& converterEditor(C_PVProjectIhm& screen)
     return *screen.m_HVConverterSelector->m_ObjectIhm;
 }
 
+// The meteo station's monthly values of its first series, their editor open.
+Fl_Group& monthlyValues(C_PVProjectIhm& screen)
+{
+    screen.m_Tabs->value(screen.m_MeteoPage);
+    screen.m_MeteoSelector->toggleEditionLock();
+    C_MeteoStationIhm& station = *screen.m_MeteoSelector->m_ObjectIhm;
+    station.m_Tabs->value(station.m_DataPage);
+    station.m_Histograms[0]->openEditor();
+    return *station.m_Histograms[0];
+}
+
+// The site editor, its lock opened: the far mask's azimuth and elevation.
+Fl_Group& siteEditor(C_PVProjectIhm& screen)
+{
+    screen.m_Tabs->value(screen.m_SitePage);
+    screen.m_SiteSelector->toggleEditionLock();
+    return *screen.m_SiteSelector->m_ObjectIhm;
+}
+
 const Page PAGES[] = {
     {"project page",
      [](C_PVProjectIhm& s) -> Fl_Group& {
@@ -206,10 +230,18 @@ const Page PAGES[] = {
      refreshOf<C_RegulatorIhm>()},
     {"HV converter", [](C_PVProjectIhm& s) -> Fl_Group& { return converterEditor(s); },
      refreshOf<C_HVConverterIhm>()},
+    {"PV field", [](C_PVProjectIhm& s) -> Fl_Group& { return fieldEditor(s); }, refreshOf<C_PVField2Ihm>()},
+    // Judged together at Ok: what is typed stays typed.
+    {"meteo station: monthly values", [](C_PVProjectIhm& s) -> Fl_Group& { return monthlyValues(s); },
+     [](C_PVProjectIhm&, Fl_Group&) {}},
+    {"site: far mask", [](C_PVProjectIhm& s) -> Fl_Group& { return siteEditor(s); }, refreshOf<C_PVSiteIhm>()},
 };
 
-// Every value field of every page, its value cleared and typed again digit by
-// digit, then left: no message, the text as typed, and the object holds it.
+// Every value field of every page: keys that cannot make a number (an
+// exponent, a plus sign, a space, a second point) typed after its text are
+// refused and leave it as it was; then its value cleared and typed again
+// digit by digit, then left: no message, the text as typed, and the object
+// holds it.
 TEST_F(ValueFieldsTyping, EveryValueFieldClearedTypedAndLeftHoldsTheValueTyped)
 {
     for (const Page& page : PAGES)
@@ -228,7 +260,15 @@ TEST_F(ValueFieldsTyping, EveryValueFieldClearedTypedAndLeftHoldsTheValueTyped)
             if (text.empty())
                 continue; // a value not given: nothing to type again
             const double value = field->value();
+            pressKeys(*field, ">e+ ");
+            EXPECT_EQ(shownText(*field), text) << "keys that make no number refused";
+            if (text.find('.') != std::string::npos)
+            {
+                FltkTest::pressKeysInWindow(*field->window(), ".");
+                EXPECT_EQ(shownText(*field), text) << "a second point refused";
+            }
             pressKeys(*field, "\x01\b" + text + "\t");
+            FltkTest::settle();
             EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
             m_Dialogs.m_Alerts.clear();
             EXPECT_NE(Fl::focus(), &field->input) << "Tab left the field";

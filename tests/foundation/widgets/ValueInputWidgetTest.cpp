@@ -52,6 +52,7 @@ struct Owner
             return;
         }
         ++refused;
+        I_ValueField::countMessage(); // the user is told, as the screens tell through their message window
         input->value(held);
     }
 };
@@ -237,8 +238,10 @@ TEST_F(ValueInput, ALeftFieldShowsTheValueKeptInItsOwnFormat)
     }
 }
 
-// A value refused when the field is left stands whole and selected, with the
-// keyboard back in the field: the next keys replace it.
+// A value its owner refuses, telling why, when the field is left stands whole
+// and selected, with the keyboard back in the field: the next keys replace
+// it. A value the owner shows in its own way, without a word, lets the
+// keyboard go on.
 TEST_F(ValueInput, ARefusedValueStandsWholeAndSelectedWithTheKeyboardInTheField)
 {
     Owner owner;
