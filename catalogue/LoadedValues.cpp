@@ -156,6 +156,20 @@ void C_Bounds::orNotGiven(const C_ValueField& field, int& value)
         in(field, value);
 }
 
+void C_Bounds::eachMonth(const C_ValueField& field, std::vector<double>& values)
+{
+    static const char* const MONTHS[12] = {"LABEL_JANUARY2", "LABEL_FEBRUARY2", "LABEL_MARCH2",    "LABEL_APRIL2",
+                                           "LABEL_MAY2",     "LABEL_JUNE2",     "LABEL_JULY2",     "LABEL_AUGUST2",
+                                           "LABEL_SEPTEMBER2", "LABEL_OCTOBER2", "LABEL_NOVEMBER2", "LABEL_DECEMBER2"};
+    for (std::size_t m = 0; m < values.size(); ++m)
+        if (!field.m_Range.contains(values[m]))
+        {
+            const std::string month = label("MonthsNames.xml", MONTHS[m % 12]);
+            const std::string owner = m_Owner.empty() ? month : m_Owner + ", " + month;
+            C_Bounds(m_KindLabelFile, owner).outside(field, values[m], field.m_Range);
+        }
+}
+
 void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRange& range)
 {
     C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, m_Owner, value,

@@ -95,6 +95,9 @@ public:
             outside(field, value, field.m_Range);
     }
     void orNotGiven(const C_ValueField& field, int& value);
+    // in() for each month of a monthly series; a month outside the range is
+    // told as "<owner>, <month>".
+    void eachMonth(const C_ValueField& field, std::vector<double>& values);
     // value at most high, a limit that the object's other values set (a
     // module's power from its area).
     void atMost(const C_ValueField& field, double& value, double high)
