@@ -79,8 +79,10 @@ std::string rangesText(const std::string& key)
     return key;
 }
 
-// A number as an editor shows it, without trailing zeros ("0.25", "95").
-std::string shown(double value)
+
+} // namespace
+
+std::string shownNumber(double value)
 {
     std::ostringstream out;
     out.imbue(std::locale::classic());
@@ -89,7 +91,6 @@ std::string shown(double value)
     return out.str();
 }
 
-// Puts the arguments in place of "%1%" .. "%9%" in one pass.
 std::string fill(const std::string& pattern, const std::vector<std::string>& arguments)
 {
     std::string result;
@@ -108,7 +109,6 @@ std::string fill(const std::string& pattern, const std::vector<std::string>& arg
     }
     return result;
 }
-} // namespace
 
 C_Findings::C_Findings() : m_Previous(g_CurrentFindings) { g_CurrentFindings = this; }
 
@@ -188,10 +188,10 @@ std::string describe(const C_Finding& finding, bool withKept)
     if (!finding.m_Owner.empty())
         name = finding.m_Owner + ", " + name;
     std::string text = fill(rangesText(finding.m_Range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN"),
-                            {name, shown(finding.m_Read * scale), shown(finding.m_Range.m_Low * scale),
-                             shown(finding.m_Range.m_High * scale)});
+                            {name, shownNumber(finding.m_Read * scale), shownNumber(finding.m_Range.m_Low * scale),
+                             shownNumber(finding.m_Range.m_High * scale)});
     if (withKept)
-        text = fill(rangesText("LABEL_LOADED_KEPT"), {text, shown(finding.m_Kept * scale)});
+        text = fill(rangesText("LABEL_LOADED_KEPT"), {text, shownNumber(finding.m_Kept * scale)});
     return text;
 }
 

@@ -126,6 +126,13 @@ std::string describe(const C_Finding& finding, bool withKept = true);
 // file, then each value taken at its limit and each object set aside.
 std::string fileNote(const std::string& fileName, const C_Findings& findings);
 
+// A number as an editor shows it, without trailing zeros ("0.25", "95",
+// "1e+06").
+std::string shownNumber(double value);
+// A label's pattern with the arguments in place of "%1%" .. "%9%", in one
+// pass (an argument's own "%2%" stays as it is).
+std::string fill(const std::string& pattern, const std::vector<std::string>& arguments);
+
 // Notes of the files read, waiting to be told to the user: added by the
 // readers of files, taken (and cleared) by the screens that tell them.
 void addNote(const std::string& note);
