@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,18 +54,7 @@ protected:
         set(project, marker);
         const std::string path = m_Folder.file("probe.orventa");
         project.saveToBinaryFile(path);
-        std::string bytes = TestSupport::readFile(path);
-        char from[sizeof(double)];
-        char to[sizeof(double)];
-        std::memcpy(from, &marker, sizeof(double));
-        std::memcpy(to, &value, sizeof(double));
-        const std::string needle(from, sizeof(double));
-        const std::size_t at = bytes.find(needle);
-        EXPECT_NE(at, std::string::npos);
-        EXPECT_EQ(bytes.find(needle, at + 1), std::string::npos) << "the marker is held once";
-        if (at != std::string::npos)
-            bytes.replace(at, sizeof(double), to, sizeof(double));
-        TestSupport::writeFile(path, bytes);
+        EXPECT_TRUE(TestSupport::replaceDoubleInFile(path, marker, value)) << "the marker is held once";
         return path;
     }
 
