@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <locale>
 #include <mutex>
 #include <sstream>
@@ -44,18 +45,28 @@ const char* const RANGES_LABEL_FILE = "ValueRanges.xml";
 // the label files cannot be read, so that a finding is never silent.
 std::string label(const char* labelFile, const std::string& key)
 {
-    if (labelFile != nullptr && I_StringsLocalizer::isClassInitialized())
+    if (labelFile == nullptr || !I_StringsLocalizer::isClassInitialized())
+        return key;
+    // A bundle may set aside many objects: each label file is read once per
+    // language.
+    static std::mutex mutex;
+    static std::map<std::string, std::string> texts;
+    const std::string entry = I_StringsLocalizer::getCurrentLanguage() + '\n' + labelFile + '\n' + key;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto known = texts.find(entry);
+    if (known != texts.end())
+        return known->second;
+    std::string text = key;
+    try
     {
-        try
-        {
-            return I_StringsLocalizer(labelFile).getString(key);
-        }
-        catch (const std::exception&)
-        {
-            // A missing label file or key: the key below.
-        }
+        text = I_StringsLocalizer(labelFile).getString(key);
     }
-    return key;
+    catch (const std::exception&)
+    {
+        // A missing label file or key: the key itself.
+    }
+    texts.emplace(entry, text);
+    return text;
 }
 
 // The messages' own texts, from the ranges' label file; the English text when
