@@ -1,5 +1,9 @@
 #include "screens/editors/C_PVModuleIhm.h"
 
+#include "catalogue/ValueFields.h"
+#include "foundation/C_ZarkelException.h"
+#include "screens/generic/TypedRanges.h"
+
 #include <cmath>
 #include <limits>
 
@@ -76,12 +80,20 @@ C_PVModuleIhm::C_PVModuleIhm()
                  [](const M& m) { return m.getInstalledCostPerWatt(); });
 
     // Model page.
+    // Written after the dimensions: each power is held to what the area and
+    // the STC power allow.
     addValueRow(m_ModelPage, "LABEL_PSTC", 125, 70, 65, 0, ValueRanges::MODULE_POWER,
                 [](const M& m) { return m.getP_STC(); },
-                [](M& m, double v) { m.setP_STC(v); });
+                [this](M& m, double v) {
+                    m.setP_STC(v);
+                    checkPhysical(m);
+                });
     addValueRow(m_ModelPage, "LABEL_PNOCT", 325, 70, 65, 1, ValueRanges::MODULE_POWER,
                 [](const M& m) { return m.getP_noct(); },
-                [](M& m, double v) { m.setP_noct(v); });
+                [this](M& m, double v) {
+                    m.setP_noct(v);
+                    checkPhysical(m);
+                });
     addValueRow(m_ModelPage, "LABEL_V0C", 125, 100, 65, 1, ValueRanges::MODULE_VOLTAGE,
                 [](const M& m) { return m.getV_oc(); },
                 [](M& m, double v) { m.setV_oc(v); });
@@ -134,6 +146,18 @@ C_PVModuleIhm::C_PVModuleIhm()
 }
 
 C_PVModuleIhm::~C_PVModuleIhm() = default;
+
+void C_PVModuleIhm::checkPhysical(const M& module) const
+{
+    const C_ValueField* fault = module.physicalFault();
+    if (fault == nullptr)
+        return;
+    const bool stc = fault == &ValueFields::MODULE_P_STC;
+    const C_ValueRange allowed{fault->m_Range.m_Low, stc ? module.getMaximalP_STC() : module.getMaximalP_noct(),
+                               fault->m_Range.m_LowExcluded};
+    throw C_ZarkelException(
+        TypedRanges::refusal(getString(fault->m_LabelKey), stc ? module.getP_STC() : module.getP_noct(), allowed));
+}
 
 void C_PVModuleIhm::showNOCTTemperatureState()
 {

@@ -28,4 +28,8 @@ public:
 
 private:
     void showNOCTTemperatureState();
+    // Throws C_ZarkelException, as for a value outside its range, when a
+    // power of module lies beyond what physics allows it
+    // (C_PVModule::physicalFault), with the limit.
+    void checkPhysical(const C_PVModule& module) const;
 };
