@@ -26,6 +26,7 @@
 #include "screens/results/widgets/QuantityFormat.h"
 #include "support/ProductionChecks.h"
 #include "support/ProjectSamples.h"
+#include "support/ReferenceTable.h"
 
 #include <boost/filesystem.hpp>
 
@@ -67,6 +68,17 @@ protected:
         edited.setGeoPoint(Geo::C_GeoPoint(place.lat * Units::DEG_TO_RAD, place.lon * Units::DEG_TO_RAD, place.alt, 0,
                                            Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
         screen.m_SiteSelector->onObjectEdited();
+    }
+
+    // The designer's edit of the chosen station in the meteo page: its place
+    // and its clock, written back to its list, which tells the screen.
+    void moveStation(C_PVProjectIhm& screen, const Place& place)
+    {
+        C_MeteoStation& edited = *screen.m_MeteoSelector->m_ObjectIhm->getObject();
+        edited.setGMT_Offset(place.gmt);
+        edited.setGeoPoint(Geo::C_GeoPoint(place.lat * Units::DEG_TO_RAD, place.lon * Units::DEG_TO_RAD, place.alt, 0,
+                                           Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+        screen.m_MeteoSelector->onObjectEdited();
     }
 
     // The field turned to face azimuth (degrees from south, west positive),
@@ -168,6 +180,58 @@ TEST_F(FarStationRecompute, TheFiguresOfASiteAwayFromItsStationStayPhysical)
     EXPECT_EQ(ReportTest::valueAfter(text, "Yearly DC production (kWh)"), withoutBlanks(Quantity::Energy.text(dc)));
     EXPECT_EQ(ReportTest::valueAfter(text, "Yearly AC production (kWh)"), withoutBlanks(Quantity::Energy.text(ac)));
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// The sample project keeps its station while its site moves north, to Paris,
+// Copenhagen, Oslo and beyond the polar circle: no month's mean day at the
+// site receives more than its own cloudless sky gives (the clear-sky day of
+// the independent computation of tests/reference/solar), and the figures
+// shown stay physical.
+TEST_F(FarStationRecompute, ASitePolewardOfTheSampleStationStaysWithinItsClearSky)
+{
+    C_PVProjectIhm& screen = openProject();
+    const TestSupport::ReferenceTable table("solar/site_clear_sky_reference.tsv");
+    const char* const names[] = {"the station's place", "Paris", "Copenhagen", "Oslo", "Tromso"};
+    for (std::size_t row = 12; row < table.size(); row += 12)
+    {
+        const char* name = names[static_cast<int>(table(row, "site"))];
+        moveSite(screen, {name, table(row, "latitude"), table(row, "longitude"), table(row, "altitude"),
+                          table(row, "gmt")});
+        const C_PVSite& site = screen.project().getPVSite();
+        for (int m = 0; m < 12; ++m)
+        {
+            double day = 0.0;
+            for (int h = 0; h < 24; ++h)
+                day += site.getGlobalHorizontal(m, h);
+            const double clear = table(row + m, "site_clear_day");
+            EXPECT_LE(day, clear * (1.0 + 1e-9)) << name << ", month " << m << ": " << day / clear << " of its clear sky";
+        }
+        expectPhysicalResults(screen, name);
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// Within the tropics, a station half a degree across the equator serves as one
+// on the same side: a site on the slopes of Mount Kenya at 0.5 N with its
+// station at 0.5 S is computed, shown and reported, and nothing is told.
+TEST_F(FarStationRecompute, ASiteAFewDegreesAcrossTheEquatorFromItsStationIsComputed)
+{
+    C_PVProjectIhm& screen = openProject();
+    moveSite(screen, {"Nanyuki", 0.5, 37.07, 1950.0, 3.0});
+    moveStation(screen, {"Nyeri", -0.5, 36.95, 1760.0, 3.0});
+    ASSERT_LT(screen.project().getMeteoStation().getGeoPoint().get_Lat(), 0.0);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    expectPhysicalResults(screen, "Nanyuki fed from Nyeri");
+    EXPECT_FALSE(screen.m_ResultsIhm->stationSeasonsNotice().visible());
+
+    C_PVProject reference(screen.project());
+    TestSupport::recomputeProject(reference);
+    const std::string text = reportText(screen, "nanyuki");
+    EXPECT_EQ(ReportTest::valueAfter(text, "Yearly DC production (kWh)"),
+              withoutBlanks(Quantity::Energy.text(reference.getPVFields().getYearDCProduction())));
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    screen.m_Tabs->value(screen.m_ResultsPage);
+    screenshot("far-station-a-few-degrees-across-the-equator");
 }
 
 // Sydney fed by a station of the northern hemisphere: the station's months
