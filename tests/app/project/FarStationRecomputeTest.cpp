@@ -59,27 +59,19 @@ std::string withoutBlanks(const std::string& text)
 class FarStationRecompute : public ProjectScreenTest::Fixture
 {
 protected:
-    // The designer's edit of the chosen site in the site page: its place and
-    // its clock, written back to its list, which tells the screen.
-    void moveSite(C_PVProjectIhm& screen, const Place& place)
+    // The designer's edit of the object chosen in a selector (the site page's
+    // site, the meteo page's station): its place and its clock, written back
+    // to its list, which tells the screen.
+    template <class Selector> static void move(Selector& selector, const Place& place)
     {
-        C_PVSite& edited = *screen.m_SiteSelector->m_ObjectIhm->getObject();
+        auto& edited = *selector.m_ObjectIhm->getObject();
         edited.setGMT_Offset(place.gmt);
         edited.setGeoPoint(Geo::C_GeoPoint(place.lat * Units::DEG_TO_RAD, place.lon * Units::DEG_TO_RAD, place.alt, 0,
                                            Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
-        screen.m_SiteSelector->onObjectEdited();
+        selector.onObjectEdited();
     }
-
-    // The designer's edit of the chosen station in the meteo page: its place
-    // and its clock, written back to its list, which tells the screen.
-    void moveStation(C_PVProjectIhm& screen, const Place& place)
-    {
-        C_MeteoStation& edited = *screen.m_MeteoSelector->m_ObjectIhm->getObject();
-        edited.setGMT_Offset(place.gmt);
-        edited.setGeoPoint(Geo::C_GeoPoint(place.lat * Units::DEG_TO_RAD, place.lon * Units::DEG_TO_RAD, place.alt, 0,
-                                           Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
-        screen.m_MeteoSelector->onObjectEdited();
-    }
+    void moveSite(C_PVProjectIhm& screen, const Place& place) { move(*screen.m_SiteSelector, place); }
+    void moveStation(C_PVProjectIhm& screen, const Place& place) { move(*screen.m_MeteoSelector, place); }
 
     // The field turned to face azimuth (degrees from south, west positive),
     // then the field page's recompute.

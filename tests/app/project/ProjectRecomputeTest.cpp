@@ -28,6 +28,20 @@
 
 namespace
 {
+// A 2 V cell of 1000 Ah, 380 each, as catalogues list them: a bank of them is
+// far dearer than the fields' panels.
+C_Battery opzsCell()
+{
+    C_Battery cell;
+    cell.setName("OPzS 2 V 1000 Ah");
+    cell.setTensionPerElement(2.0);
+    cell.setCapacityPerElement(1000.0);
+    cell.setFaradicEfficiency(0.85);
+    cell.setUnloadDeepness(0.8);
+    cell.setUnitCost(380.0);
+    return cell;
+}
+
 using ProjectRecompute = ProjectScreenTest::Fixture;
 
 TEST_F(ProjectRecompute, TheResultsPageShowsWhatTheModelComputesForTheProject)
@@ -306,13 +320,7 @@ TEST_F(ProjectRecompute, TheEconomicsCostTabFollowsTheFieldsEquipment)
     strings.do_callback();
     expectCostsOfTheProject("one string more");
     // A bank of 2 V cells of 1000 Ah, 380 each: far dearer than the fields' panels.
-    C_Battery cell;
-    cell.setName("OPzS 2 V 1000 Ah");
-    cell.setTensionPerElement(2.0);
-    cell.setCapacityPerElement(1000.0);
-    cell.setFaradicEfficiency(0.85);
-    cell.setUnloadDeepness(0.8);
-    cell.setUnitCost(380.0);
+    const C_Battery cell = opzsCell();
     editor.batterySelector().selectOrAddObject(cell);
     editor.batterySelector().do_callback();
     editor.hide();
@@ -347,13 +355,7 @@ TEST_F(ProjectRecompute, AnUnchosenBatteryIsNeitherCountedNorCosted)
     fields.fieldsList().do_callback();
     fields.fieldPage().editButton().do_callback();
     C_PVField2Ihm& editor = fields.fieldPage().getFieldEditor();
-    C_Battery cell;
-    cell.setName("OPzS 2 V 1000 Ah");
-    cell.setTensionPerElement(2.0);
-    cell.setCapacityPerElement(1000.0);
-    cell.setFaradicEfficiency(0.85);
-    cell.setUnloadDeepness(0.8);
-    cell.setUnitCost(380.0);
+    const C_Battery cell = opzsCell();
     editor.batterySelector().selectOrAddObject(cell);
     editor.batterySelector().do_callback();
     const C_PVField& field = screen.project().getPVFields().getField(0);

@@ -87,6 +87,23 @@ protected:
         m_Editor->updateWidgetsFromObject();
     }
 
+    // The 10 kW of modules at 100 each (0.4 per W: 4000) and 1016 of other
+    // costs, 5016 in all before the subsidies, discounted at 4 % with a
+    // loan at 3 %.
+    C_EconomicParametersIhm& costOf5016At4And3Percent()
+    {
+        linkTenKilowatts();
+        C_PVModule module = m_Group.getField(0).getPVModule();
+        module.setUnitCost(100.0);
+        m_Group.getField(0).setPVModule(module);
+        differentRates();
+        C_EconomicParametersIhm& e = *m_Editor;
+        setValue(e.m_OtherCostsInput, 1016.0);
+        setValue(e.m_TauxActualisationInput, 4.0);
+        setValue(e.m_TauxInteretsInput, 3.0);
+        return e;
+    }
+
     TestSupport::ScriptedUserDialogs m_Dialogs;
     C_PVFieldsGroup m_Group;
     C_EconomicParameters m_Object;
@@ -239,16 +256,8 @@ TEST_F(EconomicParametersIhm, CompositeRateWeighsTheLoan)
 // says so under the rates, and says nothing once the loan fits again.
 TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
 {
-    linkTenKilowatts();
-    C_PVModule module = m_Group.getField(0).getPVModule();
-    module.setUnitCost(100.0); // 0.4 per W: 4000 for the 10 kW
-    m_Group.getField(0).setPVModule(module);
-    differentRates();
-    C_EconomicParametersIhm& e = *m_Editor;
-    setValue(e.m_OtherCostsInput, 1016.0);
+    C_EconomicParametersIhm& e = costOf5016At4And3Percent();
     setValue(e.m_AideRegionInput, 4900.0);
-    setValue(e.m_TauxActualisationInput, 4.0);
-    setValue(e.m_TauxInteretsInput, 3.0);
     ASSERT_NEAR(116.0, m_Object.getTotalInvestment(), 1e-9);
     EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
 
@@ -282,15 +291,7 @@ TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
 // invest again, it says that the loan finances all of it at the loan rate.
 TEST_F(EconomicParametersIhm, TheLoanNoticeSaysWhatTheRateIsWhenNothingIsLeftToInvest)
 {
-    linkTenKilowatts();
-    C_PVModule module = m_Group.getField(0).getPVModule();
-    module.setUnitCost(100.0); // 0.4 per W: 4000 for the 10 kW
-    m_Group.getField(0).setPVModule(module);
-    differentRates();
-    C_EconomicParametersIhm& e = *m_Editor;
-    setValue(e.m_OtherCostsInput, 1016.0);
-    setValue(e.m_TauxActualisationInput, 4.0);
-    setValue(e.m_TauxInteretsInput, 3.0);
+    C_EconomicParametersIhm& e = costOf5016At4And3Percent();
     setValue(e.m_MontantEmpruntInput, 4000.0);
     setValue(e.m_AideRegionInput, 5016.0);
     ASSERT_EQ(0.0, m_Object.getTotalInvestment());
