@@ -315,10 +315,9 @@ void C_MeteoStation::computeClearSkyBeamIrradiation()
             {m_ClearSkyBeamNormal[m], m_ClearSkyBeamHorizontal[m], m_ClearSkyDiffuse[m], m_ClearSkyGlobal[m]});
 }
 
-double C_MeteoStation::getClearSkyGlobalIrradiationUnderSun(int month, double elevation) const
+double C_MeteoStation::getClearSkyDailyGlobalIrradiation(int month) const
 {
-    return EsraClearSky::globalHorizontal(MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month], m_LinkTroubleData[month],
-                                          elevation, m_GeoPoint.get_Alt());
+    return EsraClearSky::daylightSum(m_ClearSkyGlobal[month], m_SinClampedSunElevation[month]);
 }
 
 // ------------------------------------------------------------------ older database

@@ -16,7 +16,8 @@ const int PAGE_TOP = 25; // the pages start below the tab titles
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
     : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr),
-      m_SameRatesWarnedFor(nullptr), m_SameRatesWarned(false)
+      m_SameRatesWarnedFor(nullptr), m_SameRatesWarned(false),
+      m_LoanNoticeKey("LABEL_LOANABOVEINVESTMENT")
 {
     m_EuroPerWattButtons.clear();
     position(0, 0);
@@ -278,7 +279,7 @@ void C_EconomicParametersIhm::setLabels()
     m_CoefficientMCOInput->setLabel(getString("LABEL_COEFFMCO"));
     m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
     m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
-    m_LoanAboveInvestmentNotice->setLabel(getString("LABEL_LOANABOVEINVESTMENT"));
+    m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
     m_OverProductionSellingButton->setLabel(getString("LABEL_OVERPRODUCTIONSELLING"));
 
     m_ModulesCostOutput->setLabel(getString("LABEL_MODULESCOST"));
@@ -384,9 +385,16 @@ void C_EconomicParametersIhm::showComputedCosts()
     m_TauxActualisationCompositeOutput->setValue(object.getTauxActualisationComposite() * 100.0);
     m_TauxActualisationReelOutput->setValue(object.getTauxActualisationReel() * 100.0);
     if (object.isLoanAboveInvestment())
+    {
+        // With nothing left to invest the composite rate is the nominal one.
+        m_LoanNoticeKey = object.getTotalInvestment() > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
+        m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
         m_LoanAboveInvestmentNotice->show();
+    }
     else
+    {
         m_LoanAboveInvestmentNotice->hide();
+    }
 
     const double peakPower = object.getPeakPower();
     const std::vector<double> rowValues = {

@@ -167,4 +167,7 @@ private:
     // discount and inflation rates: one edit is warned about once.
     Fl_Widget* m_SameRatesWarnedFor;
     bool m_SameRatesWarned;
+    // The words of the loan notice: the loan financing all that is left to
+    // invest at its rate, or, with nothing left, financing nothing.
+    const char* m_LoanNoticeKey;
 };
