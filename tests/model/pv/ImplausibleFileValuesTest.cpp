@@ -200,7 +200,9 @@ TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreTakenAtTheirLim
         for (const auto& getter : getters)
         {
             if (std::string(getter.first) == c.element)
+            {
                 EXPECT_EQ((read.*getter.second)(), c.kept);
+            }
         }
         expectTold(path, c.told);
     }

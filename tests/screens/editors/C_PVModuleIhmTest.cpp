@@ -109,7 +109,10 @@ TEST_F(PVModuleEditorTest, APowerPhysicsRefusesIsRefusedWithItsLimit)
         {"LABEL_PSTC", 813.0, 813.0, 220.0, ""},
         {"LABEL_PNOCT", 5000.0, 813.0, 220.0, "Pmax NOCT (W): 5000 is refused, the value must lie between 0 and 813."},
         {"LABEL_PNOCT", 600.0, 813.0, 600.0, ""},
-        {"LABEL_PSTC", 500.0, 813.0, 600.0, "Pmax NOCT (W): 600 is refused, the value must lie between 0 and 500."},
+        // Typing the STC power judges the STC power only: the NOCT power
+        // is judged when it is typed.
+        {"LABEL_PSTC", 500.0, 500.0, 600.0, ""},
+        {"LABEL_PNOCT", 650.0, 500.0, 600.0, "Pmax NOCT (W): 650 is refused, the value must lie between 0 and 500."},
     };
     for (const Case& c : cases)
     {
