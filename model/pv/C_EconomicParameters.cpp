@@ -11,6 +11,7 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName = "Economics";
@@ -186,14 +187,34 @@ double C_EconomicParameters::getPeakPower() const
     return m_FieldsGroup == nullptr ? 0.0 : m_FieldsGroup->getPeakPower();
 }
 
-double C_EconomicParameters::computeAutoCablesCost() const { return CABLES_RATE * getPeakPower(); }
-double C_EconomicParameters::computeAutoElectricBoxCost() const { return ELECTRIC_BOX_RATE * getPeakPower(); }
+namespace
+{
+// An automatic cost item: its rate times the peak power, within the range of
+// a cost that the loads accept (a module not given, -1 W, counts no cost; a
+// field beyond any plant costs at most the range's top).
+double automaticCost(double rate, double peakPower)
+{
+    return std::clamp(rate * peakPower, ValueRanges::MONEY.m_Low, ValueRanges::MONEY.m_High);
+}
+} // namespace
+
+double C_EconomicParameters::computeAutoCablesCost() const { return automaticCost(CABLES_RATE, getPeakPower()); }
+double C_EconomicParameters::computeAutoElectricBoxCost() const
+{
+    return automaticCost(ELECTRIC_BOX_RATE, getPeakPower());
+}
 double C_EconomicParameters::computeAutoElectricProtectionsCost() const
 {
-    return ELECTRIC_PROTECTIONS_RATE * getPeakPower();
+    return automaticCost(ELECTRIC_PROTECTIONS_RATE, getPeakPower());
 }
-double C_EconomicParameters::computeAutoStructureCost() const { return STRUCTURE_RATE * getPeakPower(); }
-double C_EconomicParameters::computeAutoInstallationCost() const { return INSTALLATION_RATE * getPeakPower(); }
+double C_EconomicParameters::computeAutoStructureCost() const
+{
+    return automaticCost(STRUCTURE_RATE, getPeakPower());
+}
+double C_EconomicParameters::computeAutoInstallationCost() const
+{
+    return automaticCost(INSTALLATION_RATE, getPeakPower());
+}
 
 const double& C_EconomicParameters::getCablesCost()
 {

@@ -334,4 +334,32 @@ TEST_F(OutOfRangeFileValues, AModuleAtItsLimitsProducesLessThanTheSunGives)
     EXPECT_GT(sampleField.getYearDCProduction(), 0.0);
     EXPECT_LT(sampleField.getYearDCProduction(), received);
 }
+// What the program sets itself loads back untold: the automatic cost items of
+// a field of 100,000 strings of 100,000 modules of 5 kW (a peak power far
+// beyond any plant), and of a module whose power is not given (-1 W).
+TEST_F(OutOfRangeFileValues, AutomaticCostsLieWithinWhatTheLoadsAccept)
+{
+    for (double power : {ValueRanges::MODULE_POWER.m_High, -1.0})
+    {
+        SCOPED_TRACE(power);
+        C_PVProject project(*m_Project);
+        C_PVField& big = field(project);
+        big.getPVModule().setWidth(4.0);
+        big.getPVModule().setHeight(4.0);
+        big.getPVModule().setP_STC(power);
+        big.setSerialModulesCount(static_cast<int>(ValueRanges::MODULES_COUNT.m_High));
+        big.setParallelModulesCount(static_cast<int>(ValueRanges::MODULES_COUNT.m_High));
+        C_EconomicParameters& economics = project.getEconomicParameters();
+        economics.setInstallationCostIsAuto(true);
+        economics.setCablesCostIsAuto(true);
+        TestSupport::recomputeProject(project);
+        for (double cost : {economics.getInstallationCost(), economics.getCablesCost()})
+            EXPECT_TRUE(ValueRanges::MONEY.contains(cost)) << cost;
+        const std::string path = m_Folder.file("big.orventa");
+        project.saveToBinaryFile(path);
+        C_PVProject read;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        EXPECT_EQ(LoadedValues::takeNotes(), "");
+    }
+}
 } // namespace
