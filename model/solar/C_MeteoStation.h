@@ -202,9 +202,11 @@ private:
     void checkSeriesSizes() const;
 
 public:
-    // Throws C_ImplausibleValue unless the place, the time offset and every
-    // monthly series have physical sense (a load checks what it read).
-    void checkLoadedValues() const;
+    // Throws C_ImplausibleValue unless the place, the time offset and the
+    // model's parameters have physical sense (a load checks what it read);
+    // bounds each month of the measured series to its range
+    // (catalogue/ValueFields.h, LoadedValues::C_Bounds).
+    void checkLoadedValues();
 
 private:
     BOOST_SERIALIZATION_SPLIT_MEMBER()

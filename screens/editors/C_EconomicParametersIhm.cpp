@@ -2,6 +2,8 @@
 
 #include "screens/generic/TypedRanges.h"
 
+#include "catalogue/ValueFields.h"
+
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/results/ResultWindows.h"
 
@@ -198,6 +200,18 @@ C_EconomicParametersIhm::~C_EconomicParametersIhm()
 void C_EconomicParametersIhm::giveRanges()
 {
     using namespace ValueRanges;
+    // The rates and the loan's period as the loads bound them, in the
+    // editor's units.
+    const std::pair<Fl_Value_Input*, C_ValueField> rates[] = {
+        {m_TauxInflationInput, ValueFields::ECONOMICS_INFLATION},
+        {m_TauxActualisationInput, ValueFields::ECONOMICS_DISCOUNT},
+        {m_TauxInteretsInput, ValueFields::ECONOMICS_LOAN_RATE},
+        {m_DureeRemoursementInput, ValueFields::ECONOMICS_REPAYMENT}};
+    for (const auto& field : rates)
+    {
+        TypedRanges::give(*field.first, field.second.m_Range, field.second.m_ShownScale);
+        m_Ranges.emplace(field.first, std::make_pair(field.second.m_Range, field.second.m_ShownScale));
+    }
     const std::pair<Fl_Value_Input*, C_ValueRange> ranged[] = {
         {m_TauxTVAInput, PERCENT},          {m_DureeAmortissmentInput, STUDY_YEARS},
         {m_CoefficientMCOInput, PERCENT},   {m_AideADEMEInput, MONEY},
@@ -211,13 +225,14 @@ void C_EconomicParametersIhm::giveRanges()
     for (const auto& field : ranged)
     {
         TypedRanges::give(*field.first, field.second);
-        m_Ranges.emplace(field.first, field.second);
+        m_Ranges.emplace(field.first, std::make_pair(field.second, 1.0));
     }
 }
 
 double C_EconomicParametersIhm::checked(const Fl_Value_Input* input) const
 {
-    return TypedRanges::checked(*input, m_Ranges.at(input));
+    const std::pair<C_ValueRange, double>& range = m_Ranges.at(input);
+    return TypedRanges::checked(*input, range.first, range.second);
 }
 
 Widget<Fl_Value_Input>* C_EconomicParametersIhm::makeInput(int x, int y, int w)
@@ -403,12 +418,12 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setComment(m_CommentInput->getValue());
 
     edited.setTauxTVA(checked(m_TauxTVAInput));
-    edited.setTauxActualisation(m_TauxActualisationInput->value() * 0.01);
-    edited.setTauxInflation(m_TauxInflationInput->value() * 0.01);
+    edited.setTauxActualisation(checked(m_TauxActualisationInput));
+    edited.setTauxInflation(checked(m_TauxInflationInput));
     edited.setOverProductionSelling(m_OverProductionSellingButton->value() != 0);
-    edited.setTauxInterets(m_TauxInteretsInput->value());
+    edited.setTauxInterets(checked(m_TauxInteretsInput));
     edited.setDureeAmortissment(checked(m_DureeAmortissmentInput));
-    edited.setDureeRemoursement(m_DureeRemoursementInput->value());
+    edited.setDureeRemoursement(checked(m_DureeRemoursementInput));
     edited.setCoefficientMCO(checked(m_CoefficientMCOInput));
     edited.setAideADEME(checked(m_AideADEMEInput));
     edited.setAideDepartement(checked(m_AideDepartementInput));

@@ -142,11 +142,11 @@ private:
     // Each value field gets the range of its quantity (catalogue/ValueRanges.h):
     // the write-back refuses a value outside it and the object stays as it was.
     void giveRanges();
-    // The value of a field given a range, when its range holds it; else
+    // The value to store for a field given a range, when its range holds it; else
     // throws C_ZarkelException naming the field, the value and the range.
     double checked(const Fl_Value_Input* input) const;
-    // The range of each value field that has one.
-    std::map<const Fl_Value_Input*, C_ValueRange> m_Ranges;
+    // The range of each ranged field and the scale of its unit (shown = stored x scale).
+    std::map<const Fl_Value_Input*, std::pair<C_ValueRange, double>> m_Ranges;
     Widget<Fl_Value_Input>* makeInput(int x, int y, int w);
     C_ValueOutputWidget* makeOutput(int x, int y, int w);
     Widget<Fl_Group>* makePage(Fl_PNG_Image* image);

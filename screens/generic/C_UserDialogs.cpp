@@ -1,6 +1,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/FileErrors.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "platform/Platform.h"
 
@@ -132,10 +133,11 @@ void alert(const std::string& message, const std::string& button)
 
 bool runCommand(const std::function<void()>& command)
 {
+    bool done = false;
     try
     {
         command();
-        return true;
+        done = true;
     }
     catch (const std::exception& error)
     {
@@ -145,7 +147,12 @@ bool runCommand(const std::function<void()>& command)
     {
         alert("Unknown exception");
     }
-    return false;
+    // The values outside their range in the files the command read, told once
+    // it is done; a command that failed kept nothing it read.
+    const std::string notes = LoadedValues::takeNotes();
+    if (done && !notes.empty())
+        alert(notes);
+    return done;
 }
 
 bool openDocument(const std::string& path)

@@ -467,6 +467,46 @@ TEST_F(EconomicParametersIhm, RefusedValueIsNamedAndTheObjectKept)
     }
 }
 
+// The rates and the loan's period take only what a euro economy sees and what
+// keeps every figure finite: a discount rate of 1,500 %, one of -100 % (an
+// infinite global cost), a loan interest of 1e308 % (a NaN NPV), an inflation
+// of 1e6 % are refused with the range in the field's unit, the rate kept.
+TEST_F(EconomicParametersIhm, RatesOutsideWhatAnEconomySeesAreRefusedWithTheirRange)
+{
+    differentRates();
+    setValue(m_Editor->m_TauxActualisationInput, 4.0);
+    setValue(m_Editor->m_TauxInflationInput, 2.0);
+    setValue(m_Editor->m_TauxInteretsInput, 3.0);
+    struct Case
+    {
+        Fl_Value_Input* input;
+        double refused;
+        double shownAfter;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {m_Editor->m_TauxActualisationInput, 1500.0, 4.0,
+         "Discount rate (%): 1500 is refused, the value must lie between -20 and 50."},
+        {m_Editor->m_TauxActualisationInput, -100.0, 4.0,
+         "Discount rate (%): -100 is refused, the value must lie between -20 and 50."},
+        {m_Editor->m_TauxInteretsInput, 1e308, 3.0,
+         "Loan interest rate (%): 1e+308 is refused, the value must lie between 0 and 50."},
+        {m_Editor->m_TauxInflationInput, 1e6, 2.0,
+         "Inflation rate (%): 1000000 is refused, the value must lie between -20 and 50."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.told);
+        const C_EconomicParameters before(m_Object);
+        m_Dialogs.m_Alerts.clear();
+        setValue(c.input, c.refused);
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
+        EXPECT_TRUE(before == m_Object);
+        EXPECT_EQ(c.shownAfter, c.input->value());
+    }
+}
+
 TEST_F(EconomicParametersIhm, LockGreysInputsAndHidesSaveAndLoad)
 {
     C_EconomicParametersIhm& e = *m_Editor;
