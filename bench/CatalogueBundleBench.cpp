@@ -1,6 +1,8 @@
 // Writing a bundle of 20,000 PV modules, and reading and checking bundles of
 // 1,000, 20,000 and 100,000 (budget: loading 20,000 < 1 s; goal: 100,000 <= 0.5 s, the cost
-// growing linearly with the count).
+// growing linearly with the count). Every value of each module is given, so
+// that every range check of the load runs: a read stays within 1.4 times the
+// bzip2 decompression of the same file (BM_DecompressBundleOfModules).
 
 #include "catalogue/BundleStreams.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
@@ -27,7 +29,25 @@ void fill(C_CommercialDatabaseBundle<C_PVModule>& bundle, int count = MODULES)
         C_PVModule& module = bundle.m_Objects[i];
         module.setName("Module " + std::to_string(i));
         module.setTypeId(static_cast<unsigned int>(i % 5));
+        // Every value given, so that each load check runs on each module.
         module.setP_STC(100.0 + i % 300);
+        module.setP_noct(0.75 * module.getP_STC());
+        module.setV_oc(37.5);
+        module.setI_sc(8.9);
+        module.setV_pmax(30.2);
+        module.setI_pmax(8.3);
+        module.setT_uc(45.0);
+        module.setI_P_noct(6.6);
+        module.setCellsCount(60);
+        module.setCellSurface(0.0243);
+        module.setTemperatureCoefficient(-0.41);
+        module.setCurrentCoefficient(0.05);
+        module.setWidth(0.992);
+        module.setHeight(1.64);
+        module.setThickness(0.04);
+        module.setMass(18.5);
+        module.setUnitCost(150.0);
+        module.setLifeTime(25.0);
     }
 }
 

@@ -6,12 +6,14 @@
 // objects as a collection.
 
 #include "catalogue/BundleStreams.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/ArchiveLayout.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -31,9 +33,10 @@ public:
     // Reads the bundle file at fileName into a new bundle, which replaces the
     // identifier and the objects once the whole file was read. A file that
     // cannot be opened, a damaged bzip2 stream, a truncated archive, counts
-    // the data cannot back or an object holding a value without physical sense
-    // or a code its table lacks (named with the file) raise an exception; the
-    // bundle then holds what it held before. A bundle beyond the limits of
+    // the data cannot back or an object holding a code its table lacks (named
+    // with the file) raise an exception; the bundle then holds what it held
+    // before. An object holding a value outside its range is set aside, the
+    // others kept: the file's note (CatalogueFiles::readFile) names it. A bundle beyond the limits of
     // BundleStreams::getBundleLimits (its decompressed content, its object
     // count, checked on the count the file gives before any object is made)
     // raises CatalogueFiles::C_FileBeyondLimits, naming the file and the limit.
@@ -82,17 +85,35 @@ private:
         {
             const std::size_t n = boost::archive::layout_detail::loadObjectsHead(ar);
             BundleStreams::checkObjectCount(n, sizeof(T));
+            m_Kept.clear();
             if (m_Take == nullptr)
             {
-                boost::archive::layout_detail::loadObjectElements(ar, m_Kept, n, RESERVE_BYTES / sizeof(T));
+                m_Kept.reserve(std::min(n, RESERVE_BYTES / sizeof(T)));
+                for (std::size_t i = 0; i < n; ++i)
+                {
+                    const std::size_t mark = LoadedValues::C_Findings::mark();
+                    m_Kept.emplace_back();
+                    try
+                    {
+                        ar >> boost::serialization::make_nvp("item", m_Kept.back());
+                    }
+                    catch (...)
+                    {
+                        m_Kept.pop_back();
+                        throw;
+                    }
+                    if (LoadedValues::C_Findings::setAsideSince(mark, m_Kept.back().getName()))
+                        m_Kept.pop_back();
+                }
                 return;
             }
-            m_Kept.clear();
             for (std::size_t i = 0; i < n; ++i)
             {
+                const std::size_t mark = LoadedValues::C_Findings::mark();
                 std::unique_ptr<T> object(new T());
                 ar >> boost::serialization::make_nvp("item", *object);
-                (*m_Take)(std::move(object));
+                if (!LoadedValues::C_Findings::setAsideSince(mark, object->getName()))
+                    (*m_Take)(std::move(object));
             }
         }
 

@@ -33,9 +33,11 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 class C_PVProject;
 class C_MeteoStation;
@@ -80,6 +82,22 @@ template <class T>
 struct C_ModelLinks
 {
     static void carry(const T& /*from*/, T& /*to*/) {}
+};
+
+// What a conversion of a CSV database wrote and what it refused.
+struct C_CSVConversion
+{
+    struct C_Refused
+    {
+        // The record's number as the spreadsheet shows it (from 1), and
+        // whether records run along columns.
+        int m_Record;
+        bool m_Column;
+        // Its values outside their range, in the editor's words.
+        std::string m_Why;
+    };
+    int m_Written = 0;
+    std::vector<C_Refused> m_Refused;
 };
 
 template <class T>
@@ -148,8 +166,14 @@ public:
     // The user database directory joined with the collection name.
     static std::string getDefaultDirectory();
     // Converts every record from first on into object files of the kind's
-    // fixed form in the kind's default folder.
-    static void convertCSVDatabase(const std::string& fileName, bool columns, int first);
+    // fixed form in the kind's default folder. Each record is checked as the
+    // load of its file will read it: one holding a value outside its range is
+    // not written, and the answer names it; only what loads back is written.
+    static C_CSVConversion convertCSVDatabase(const std::string& fileName, bool columns, int first);
+    // Why object, written to its file, would not load back as it is: its
+    // values outside their range in the editor's words ("" when it loads
+    // back whole).
+    static std::string refusalOnLoad(const T& object);
 
     // Loads or saves an object file in the kind's fixed form.
     static void loadObjectFile(T& object, const std::string& fileName);
@@ -536,21 +560,72 @@ void C_GenericDatabaseObject<T>::loadFromCSVFile(const std::string& fileName, in
 }
 
 template <class T>
-void C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string& fileName, bool columns, int first)
+std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object)
+{
+    std::stringstream bytes(std::ios::in | std::ios::out | std::ios::binary);
+    T back;
+    LoadedValues::C_Findings findings;
+    try
+    {
+        if (ms_UseBinaryFormat)
+        {
+            {
+                boost::archive::portable_binary_oarchive ar(bytes);
+                ar << object;
+            }
+            boost::archive::portable_binary_iarchive ar(bytes);
+            ar >> back;
+        }
+        else
+        {
+            {
+                boost::archive::xml_oarchive ar(bytes);
+                ar << boost::serialization::make_nvp("object", object);
+            }
+            C_CheckedXmlIArchive ar(bytes);
+            ar >> boost::serialization::make_nvp("object", back);
+            ar.finish();
+        }
+    }
+    catch (const C_ImplausibleValue& refused)
+    {
+        return refused.what();
+    }
+    std::string why;
+    for (const LoadedValues::C_Finding& finding : findings.m_Bounded)
+        why += (why.empty() ? "" : "; ") + LoadedValues::describe(finding, false);
+    return why;
+}
+
+template <class T>
+C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string& fileName, bool columns, int first)
 {
     const C_CSVFileParser parser(fileName);
     const int count = columns ? parser.getNbCols() : parser.getNbLines();
+    C_CSVConversion conversion;
     for (int record = first; record < count; ++record)
     {
         std::unique_ptr<T> object(new T());
+        std::string why;
         try
         {
             object->loadFromCSVDatabase(parser, record);
+            why = refusalOnLoad(*object);
+        }
+        catch (const C_ImplausibleValue& refused)
+        {
+            // A record whose own reading checks its values.
+            why = refused.what();
         }
         catch (const std::exception& e)
         {
             throw C_ZarkelException(std::string(e.what()) + "\nError reading from CSV database file : " + fileName +
                                     "\nRecord # " + std::to_string(record));
+        }
+        if (!why.empty())
+        {
+            conversion.m_Refused.push_back({record + 1, columns, why});
+            continue;
         }
         const std::string uniqueName = object->getUniqueFileName();
         const std::string::size_type slash = uniqueName.find_last_of('/');
@@ -565,5 +640,7 @@ void C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string& fileName,
         {
             throw C_ZarkelException(std::string(e.what()) + "\nError saving object to file : " + uniqueName);
         }
+        ++conversion.m_Written;
     }
+    return conversion;
 }

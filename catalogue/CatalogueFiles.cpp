@@ -2,6 +2,8 @@
 
 #include "catalogue/C_FileWriteBuffer.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/LoadedValues.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "platform/FileReplacement.h"
 
@@ -312,12 +314,18 @@ int copyFile(const std::string& source, const std::string& target)
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
               const std::string& kind)
 {
+    // Values outside their range are taken at their nearest limit (or their
+    // object set aside, in a bundle) as the file is read; once it is read
+    // whole, they are told.
+    LoadedValues::C_Findings findings;
     checkedRead(fileName, kind, [&fileName, binary, &read] {
         std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
         if (!in.is_open())
             throw C_SystemFailure{errno != 0 ? errno : ENOENT};
         read(in);
     });
+    if (!findings.empty())
+        LoadedValues::addNote(LoadedValues::fileNote(C_CaracterSetConversions::LocalToLatin1(fileName), findings));
 }
 
 void checkedRead(const std::string& fileName, const std::string& kind, const std::function<void()>& read)

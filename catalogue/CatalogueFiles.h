@@ -84,7 +84,10 @@ bool isSaveTemporaryName(const std::string& name);
 // refuses - raises a C_ZarkelException naming the file and the cause
 // (FileErrors), a C_FileBeyondLimits when read threw one; kind is the
 // collection name of the catalogue kind the file should hold ("Projects",
-// ...), for "not an Orventa project file, or damaged".
+// ...), for "not an Orventa project file, or damaged". A value outside its
+// range does not fail the read: the object that holds it takes it at its
+// nearest limit (a bundle sets the object aside) and, once the file is read,
+// its note (LoadedValues::fileNote) waits in LoadedValues::takeNotes().
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
               const std::string& kind = std::string());
 

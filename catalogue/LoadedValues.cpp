@@ -1,7 +1,12 @@
 #include "catalogue/LoadedValues.h"
 
+#include "foundation/I_StringsLocalizer.h"
+
 #include <cmath>
+#include <limits>
+#include <map>
 #include <locale>
+#include <mutex>
 #include <sstream>
 
 namespace LoadedValues
@@ -17,6 +22,229 @@ constexpr double ANGLE_TOLERANCE = 1e-9;
     throw C_ImplausibleValue(what + " = " + format(value) + " (" + range + ")");
 }
 } // namespace
+
+namespace
+{
+thread_local C_Findings* g_CurrentFindings = nullptr;
+
+std::mutex& notesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<std::string>& pendingNotes()
+{
+    static std::vector<std::string> notes;
+    return notes;
+}
+
+const char* const RANGES_LABEL_FILE = "ValueRanges.xml";
+
+// The text of key in labelFile in the current language; the key itself when
+// the label files cannot be read, so that a finding is never silent.
+std::string label(const char* labelFile, const std::string& key)
+{
+    if (labelFile == nullptr || !I_StringsLocalizer::isClassInitialized())
+        return key;
+    // A bundle may set aside many objects: each label file is read once per
+    // language.
+    static std::mutex mutex;
+    static std::map<std::string, std::string> texts;
+    const std::string entry = I_StringsLocalizer::getCurrentLanguage() + '\n' + labelFile + '\n' + key;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto known = texts.find(entry);
+    if (known != texts.end())
+        return known->second;
+    std::string text = key;
+    try
+    {
+        text = I_StringsLocalizer(labelFile).getString(key);
+    }
+    catch (const std::exception&)
+    {
+        // A missing label file or key: the key itself.
+    }
+    texts.emplace(entry, text);
+    return text;
+}
+
+// The messages' own texts, from the ranges' label file; the English text when
+// it cannot be read.
+std::string rangesText(const std::string& key)
+{
+    const std::string text = label(RANGES_LABEL_FILE, key);
+    if (text != key)
+        return text;
+    if (key == "LABEL_LOADED_BETWEEN")
+        return "%1%: %2% lies outside %3% to %4%";
+    if (key == "LABEL_LOADED_ABOVE")
+        return "%1%: %2% lies outside the range above %3% up to %4%";
+    if (key == "LABEL_LOADED_KEPT")
+        return "%1%; %2% is taken.";
+    if (key == "LABEL_LOADED_FILE")
+        return "%1% holds values outside their range. Each is taken at its nearest limit until you change it; "
+               "the file itself stays as it is until you save it:";
+    if (key == "LABEL_LOADED_SET_ASIDE")
+        return "%1%: these objects hold values outside their range and are set aside; the other objects are listed:";
+    return key;
+}
+
+
+} // namespace
+
+std::string shownNumber(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(10);
+    out << value;
+    return out.str();
+}
+
+std::string fill(const std::string& pattern, const std::vector<std::string>& arguments)
+{
+    std::string result;
+    for (std::string::size_type i = 0; i < pattern.size(); ++i)
+    {
+        const std::size_t index = i + 2 < pattern.size() && pattern[i] == '%' && pattern[i + 2] == '%'
+                                      ? static_cast<std::size_t>(pattern[i + 1] - '1')
+                                      : arguments.size();
+        if (index < arguments.size())
+        {
+            result += arguments[index];
+            i += 2;
+        }
+        else
+            result += pattern[i];
+    }
+    return result;
+}
+
+C_Findings::C_Findings() : m_Previous(g_CurrentFindings) { g_CurrentFindings = this; }
+
+C_Findings::~C_Findings() { g_CurrentFindings = m_Previous; }
+
+C_Findings* C_Findings::current() { return g_CurrentFindings; }
+
+std::size_t C_Findings::mark() { return g_CurrentFindings != nullptr ? g_CurrentFindings->m_Bounded.size() : 0; }
+
+bool C_Findings::setAsideSince(std::size_t mark, const std::string& name)
+{
+    C_Findings* findings = g_CurrentFindings;
+    if (findings == nullptr || findings->m_Bounded.size() <= mark)
+        return false;
+    const auto first = findings->m_Bounded.begin() + static_cast<std::ptrdiff_t>(mark);
+    findings->m_SetAside.push_back(C_SetAside{name, std::vector<C_Finding>(first, findings->m_Bounded.end())});
+    findings->m_Bounded.erase(first, findings->m_Bounded.end());
+    return true;
+}
+
+double nearestWithin(const C_ValueRange& range, double value)
+{
+    if (range.contains(value))
+        return value;
+    if (value > range.m_High)
+        return range.m_High;
+    if (std::isnan(value))
+        return range.m_LowExcluded ? range.m_High : range.m_Low;
+    return range.m_LowExcluded ? std::nextafter(range.m_Low, range.m_High) : range.m_Low;
+}
+
+void C_Bounds::in(const C_ValueField& field, int& value)
+{
+    double read = value;
+    if (!field.m_Range.contains(read))
+    {
+        outside(field, read, field.m_Range);
+        value = static_cast<int>(std::ceil(read));
+    }
+}
+
+void C_Bounds::orNotGiven(const C_ValueField& field, int& value)
+{
+    if (value != -1)
+        in(field, value);
+}
+
+void C_Bounds::eachMonth(const C_ValueField& field, std::vector<double>& values)
+{
+    static const char* const MONTHS[12] = {"LABEL_JANUARY2", "LABEL_FEBRUARY2", "LABEL_MARCH2",    "LABEL_APRIL2",
+                                           "LABEL_MAY2",     "LABEL_JUNE2",     "LABEL_JULY2",     "LABEL_AUGUST2",
+                                           "LABEL_SEPTEMBER2", "LABEL_OCTOBER2", "LABEL_NOVEMBER2", "LABEL_DECEMBER2"};
+    for (std::size_t m = 0; m < values.size(); ++m)
+        if (!field.m_Range.contains(values[m]))
+        {
+            const std::string month = label("MonthsNames.xml", MONTHS[m % 12]);
+            const std::string owner = m_Owner.empty() ? month : m_Owner + ", " + month;
+            C_Bounds(m_KindLabelFile, owner).outside(field, values[m], field.m_Range);
+        }
+}
+
+void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRange& range)
+{
+    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, m_Owner, value,
+                      nearestWithin(range, value), range};
+    C_Findings* findings = C_Findings::current();
+    if (findings == nullptr)
+        throw C_ImplausibleValue(describe(finding, false));
+    value = finding.m_Kept;
+    findings->m_Bounded.push_back(std::move(finding));
+}
+
+std::string describe(const C_Finding& finding, bool withKept)
+{
+    const double scale = finding.m_Field->m_ShownScale;
+    std::string name = label(finding.m_LabelFile, finding.m_Field->m_LabelKey);
+    if (!finding.m_Owner.empty())
+        name = finding.m_Owner + ", " + name;
+    std::string text = fill(rangesText(finding.m_Range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN"),
+                            {name, shownNumber(finding.m_Read * scale), shownNumber(finding.m_Range.m_Low * scale),
+                             shownNumber(finding.m_Range.m_High * scale)});
+    if (withKept)
+        text = fill(rangesText("LABEL_LOADED_KEPT"), {text, shownNumber(finding.m_Kept * scale)});
+    return text;
+}
+
+std::string fileNote(const std::string& fileName, const C_Findings& findings)
+{
+    std::string note;
+    if (!findings.m_Bounded.empty())
+    {
+        note = fill(rangesText("LABEL_LOADED_FILE"), {fileName});
+        for (const C_Finding& finding : findings.m_Bounded)
+            note += "\n" + describe(finding);
+    }
+    if (!findings.m_SetAside.empty())
+    {
+        if (!note.empty())
+            note += "\n";
+        note += fill(rangesText("LABEL_LOADED_SET_ASIDE"), {fileName});
+        for (const C_SetAside& object : findings.m_SetAside)
+            for (const C_Finding& finding : object.m_Findings)
+                note += "\n" + describe(finding, false);
+    }
+    return note;
+}
+
+void addNote(const std::string& note)
+{
+    const std::lock_guard<std::mutex> lock(notesMutex());
+    pendingNotes().push_back(note);
+}
+
+std::string takeNotes()
+{
+    std::vector<std::string> notes;
+    {
+        const std::lock_guard<std::mutex> lock(notesMutex());
+        notes.swap(pendingNotes());
+    }
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? "" : "\n\n") + note;
+    return text;
+}
 
 std::string format(double value)
 {
@@ -47,32 +275,9 @@ void checkIn(const std::string& what, double value, const C_ValueRange& range)
         refuse(what, value, rangeText(range));
 }
 
-void checkInOrNotGiven(const std::string& what, double value, const C_ValueRange& range)
-{
-    if (value != NOT_GIVEN && !range.contains(value))
-        refuse(what, value, rangeText(range) + ", or be " + format(NOT_GIVEN) + ": not given");
-}
-
 void checkRange(const std::string& what, double value, double low, double high)
 {
     checkIn(what, value, C_ValueRange{low, high, false});
-}
-
-void checkRangeOrNotGiven(const std::string& what, double value, double low, double high)
-{
-    checkInOrNotGiven(what, value, C_ValueRange{low, high, false});
-}
-
-void checkEachIn(const std::string& owner, std::initializer_list<C_LoadedItem> items)
-{
-    for (const C_LoadedItem& item : items)
-        checkIn("the " + owner + "'s " + item.m_Name, item.m_Value, item.m_Range);
-}
-
-void checkEachInOrNotGiven(const std::string& owner, std::initializer_list<C_LoadedItem> items)
-{
-    for (const C_LoadedItem& item : items)
-        checkInOrNotGiven("the " + owner + "'s " + item.m_Name, item.m_Value, item.m_Range);
 }
 
 void checkAtLeast(const std::string& what, double value, double low)

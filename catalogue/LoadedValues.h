@@ -8,6 +8,8 @@
 #include "catalogue/ValueRanges.h"
 #include "foundation/C_ImplausibleValue.h"
 
+#include <cstddef>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -15,6 +17,128 @@
 
 namespace LoadedValues
 {
+// A value that a load found outside its range.
+struct C_Finding
+{
+    const C_ValueField* m_Field;
+    // The label file of the editor that shows it.
+    const char* m_LabelFile;
+    // The object that holds it ("" for a value of the project itself).
+    std::string m_Owner;
+    // As read, then as kept, in the units the model stores.
+    double m_Read;
+    double m_Kept;
+    // The range it was held to (the field's, or a limit of the object itself).
+    C_ValueRange m_Range;
+};
+
+// An object of a bundle set aside for a value outside its range.
+struct C_SetAside
+{
+    std::string m_Name;
+    std::vector<C_Finding> m_Findings;
+};
+
+// What the loads find while it lives: a reader of files (CatalogueFiles::
+// readFile) makes one around each file it reads. Scopes nest; the innermost
+// one collects.
+class C_Findings
+{
+public:
+    C_Findings();
+    ~C_Findings();
+    C_Findings(const C_Findings&) = delete;
+    C_Findings& operator=(const C_Findings&) = delete;
+
+    // The innermost scope of this thread, or nullptr.
+    static C_Findings* current();
+
+    bool empty() const { return m_Bounded.empty() && m_SetAside.empty(); }
+    // For a reader of many objects (a bundle): the mark before an object is
+    // read, then whether it was set aside, its findings since the mark
+    // becoming those of the object named name.
+    static std::size_t mark();
+    static bool setAsideSince(std::size_t mark, const std::string& name);
+    // Values taken at their nearest limit.
+    std::vector<C_Finding> m_Bounded;
+    // Objects of a bundle left out, with what put them aside.
+    std::vector<C_SetAside> m_SetAside;
+
+private:
+    C_Findings* m_Previous;
+};
+
+// Bounds the values of one object as a load reads them. A value within its
+// range passes untouched and costs one comparison; one outside it is taken at
+// its nearest limit and recorded in the current C_Findings, so that the file
+// opens with everything else it holds and no figure is computed from the
+// value as read. Without a current C_Findings a value outside its range is
+// refused (C_ImplausibleValue, in the editor's words).
+class C_Bounds
+{
+public:
+    // kindLabelFile: the label file of the editor of the object's kind, for
+    // the fields that give none; owner: the object's name (kept by reference:
+    // it must outlive the bounds).
+    C_Bounds(const char* kindLabelFile, const std::string& owner) : m_KindLabelFile(kindLabelFile), m_Owner(owner) {}
+
+    void in(const C_ValueField& field, double& value)
+    {
+        if (!field.m_Range.contains(value))
+            outside(field, value, field.m_Range);
+    }
+    void in(const C_ValueField& field, int& value);
+    // The same for a catalogue value that may be NOT_GIVEN (-1).
+    void orNotGiven(const C_ValueField& field, double& value)
+    {
+        if (value != -1.0 && !field.m_Range.contains(value))
+            outside(field, value, field.m_Range);
+    }
+    void orNotGiven(const C_ValueField& field, int& value);
+    // in() for each month of a monthly series; a month outside the range is
+    // told as "<owner>, <month>".
+    void eachMonth(const C_ValueField& field, std::vector<double>& values);
+    // value at most high, a limit that the object's other values set (a
+    // module's power from its area).
+    void atMost(const C_ValueField& field, double& value, double high)
+    {
+        if (value > high)
+            outside(field, value, C_ValueRange{field.m_Range.m_Low, high, field.m_Range.m_LowExcluded});
+    }
+
+private:
+    void outside(const C_ValueField& field, double& value, const C_ValueRange& range);
+
+    const char* m_KindLabelFile;
+    const std::string& m_Owner;
+};
+
+// The nearest value of range to value (the value itself when range holds it):
+// its upper limit for a value above it or +infinity, its lower limit for one
+// below, or NaN; just above the lower limit when that limit is excluded.
+double nearestWithin(const C_ValueRange& range, double value);
+
+// One finding in the editor's words, its label in the current language, the
+// values in the editor's unit: "Tilt (deg): 95 lies outside 0 to 90; 90 is
+// taken." (withKept false: without what is taken).
+std::string describe(const C_Finding& finding, bool withKept = true);
+// The message of a file read with findings ("" when there are none): the
+// file, then each value taken at its limit and each object set aside.
+std::string fileNote(const std::string& fileName, const C_Findings& findings);
+
+// A number as an editor shows it, without trailing zeros ("0.25", "95",
+// "1e+06").
+std::string shownNumber(double value);
+// A label's pattern with the arguments in place of "%1%" .. "%9%", in one
+// pass (an argument's own "%2%" stays as it is).
+std::string fill(const std::string& pattern, const std::vector<std::string>& arguments);
+
+// Notes of the files read, waiting to be told to the user: added by the
+// readers of files, taken (and cleared) by the screens that tell them.
+void addNote(const std::string& note);
+// The notes added since the last call, one paragraph each ("" when none).
+std::string takeNotes();
+
 // The value as the messages show it ("nan", "inf", "-1e+308", "0.25").
 std::string format(double value);
 
@@ -25,23 +149,8 @@ void checkRange(const std::string& what, double value, double low, double high);
 constexpr double NOT_GIVEN = -1.0;
 // Whether value is NOT_GIVEN or lies in low .. high.
 bool inRangeOrNotGiven(double value, double low, double high);
-// checkRange for a catalogue value that may be NOT_GIVEN.
-void checkRangeOrNotGiven(const std::string& what, double value, double low, double high);
 // Refuse value unless the range holds it.
 void checkIn(const std::string& what, double value, const C_ValueRange& range);
-// checkIn for a catalogue value that may be NOT_GIVEN.
-void checkInOrNotGiven(const std::string& what, double value, const C_ValueRange& range);
-// A value read from a file with the name the messages give it and its range.
-struct C_LoadedItem
-{
-    const char* m_Name;
-    double m_Value;
-    C_ValueRange m_Range;
-};
-// checkIn for each item, named "the <owner>'s <name>".
-void checkEachIn(const std::string& owner, std::initializer_list<C_LoadedItem> items);
-// checkInOrNotGiven for each item, named "the <owner>'s <name>".
-void checkEachInOrNotGiven(const std::string& owner, std::initializer_list<C_LoadedItem> items);
 // Refuse value unless it is finite and value >= low.
 void checkAtLeast(const std::string& what, double value, double low);
 // Refuse value unless it is finite.

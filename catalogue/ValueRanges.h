@@ -2,7 +2,8 @@
 // The physical limits of the values a designer types and a file holds: one
 // table, read by the editors (a typed value outside its range is refused and
 // the previous one kept) and by the loads (a file holding such a value is
-// refused), so that the two never disagree.
+// set to its nearest limit and told, see catalogue/LoadedValues.h), so that
+// the two never disagree.
 //
 // The limits are those of the quantity's meaning, kept wide: a percentage of
 // a loss lies between 0 and 100, a fraction between 0 and 1, a voltage above
@@ -26,6 +27,24 @@ struct C_ValueRange
         const bool aboveLow = m_LowExcluded ? value > m_Low : value >= m_Low;
         return std::isfinite(value) && aboveLow && value <= m_High;
     }
+};
+
+// One value that a file holds and an editor shows: its range, the label its
+// editor shows it under and the scale of the editor's unit, so that a load
+// tells a value out of range in the words and the unit of the editor.
+struct C_ValueField
+{
+    // In the units the model stores the value in.
+    C_ValueRange m_Range;
+    // The editor's label file ("FieldsIhm.xml"); nullptr: the editor of the
+    // catalogue kind that holds the value (a module's width in ModulesIhm.xml,
+    // an inverter's in InvertersIhm.xml).
+    const char* m_LabelFile;
+    // The key of the field's label in that file.
+    const char* m_LabelKey;
+    // The editor shows stored x m_ShownScale (a fraction in percent, radians
+    // in degrees, metres in millimetres).
+    double m_ShownScale;
 };
 
 namespace ValueRanges
@@ -82,10 +101,17 @@ constexpr C_ValueRange MODULE_CURRENT{0.0, 100.0, false};
 // 1, beyond every cell technology (crystalline silicon about -0.4); with
 // -1 %/K the power stays above 0 up to 125 degrees C.
 constexpr C_ValueRange TEMPERATURE_COEFFICIENT{-1.0, 1.0, false};
-// Cell temperature at NOCT, degrees C: 0 to 100 (modules give 40 to 50).
-constexpr C_ValueRange NOCT_TEMPERATURE{0.0, 100.0, false};
-// Cells of one module: at least one, at most 10,000.
-constexpr C_ValueRange CELLS_COUNT{1.0, 10000.0, false};
+// Cell temperature at NOCT, degrees C (modules give 40 to 50). The cell
+// temperature model calibrates its loss coefficient on the NOCT brought to the
+// plane's tilt, Tn = 34 + (NOCT - 34) sqrt(2) cos(tilt), and divides by
+// Tn - 20: from 25 degrees on, Tn stays above 20 at every tilt (21.3 on a
+// horizontal plane), and up to 80 degrees the loss coefficient stays above 0
+// for every efficiency up to MODULE_EFFICIENCY_MAX, so the cells are never
+// colder than the air.
+constexpr C_ValueRange NOCT_TEMPERATURE{25.0, 80.0, false};
+// Cells of one module: at most 10,000; 0 is "not given", as an empty
+// datasheet cell and thin-film datasheets leave it.
+constexpr C_ValueRange CELLS_COUNT{0.0, 10000.0, false};
 // Area of one cell, square metres: at most 1 m2 (0: not given, as the
 // catalogues write it).
 constexpr C_ValueRange CELL_SURFACE{0.0, 1.0, false};
@@ -94,8 +120,9 @@ constexpr C_ValueRange DIMENSION{0.0, 100.0, false};
 // Power of an inverter, watts: at most 10 MW, beyond the largest central
 // inverters (a few MW).
 constexpr C_ValueRange INVERTER_POWER{0.0, 1.0e7, false};
-// Input connectors of an inverter: at least one, at most 1,000.
-constexpr C_ValueRange CONNECTORS{1.0, 1000.0, false};
+// Input connectors of an inverter: at most 1,000; 0 is "not given", as an
+// empty datasheet cell leaves it.
+constexpr C_ValueRange CONNECTORS{0.0, 1000.0, false};
 // Power of a converter and its losses, watts (volt-amperes): at most 1 GW,
 // beyond the largest PV plants.
 constexpr C_ValueRange POWER{0.0, 1.0e9, false};
@@ -116,6 +143,22 @@ constexpr C_ValueRange CAPACITY_AH{0.0, 1.0e5, true};
 // Charge and discharge cycles a battery lasts: at least one, at most
 // 100,000, beyond any electrochemical storage.
 constexpr C_ValueRange CYCLES{1.0, 1.0e5, false};
+// The conversion efficiency of a whole module at STC, STC power / (1000 W/m2
+// x module area): at most 50 %, above every cell made (the record without
+// concentration is under 40 %), so that no module turns more light into
+// electricity than it receives.
+constexpr double MODULE_EFFICIENCY_MAX = 0.5;
+// Yearly rates of an economic study, as fractions: inflation and discount
+// from -20 % to +50 %, beyond what the euro area has seen (its members' yearly
+// inflation stayed within -6 % and +25 %), and above the -100 % at which the
+// discounting has no value.
+constexpr C_ValueRange INFLATION_RATE{-0.2, 0.5, false};
+constexpr C_ValueRange DISCOUNT_RATE{-0.2, 0.5, false};
+// The interest rate of a loan, percent a year: 0 to 50 %, beyond any loan
+// for an installation.
+constexpr C_ValueRange LOAN_RATE{0.0, 50.0, false};
+// The repayment period of a loan, whole years: 1 to 100.
+constexpr C_ValueRange REPAYMENT_YEARS{1.0, 100.0, false};
 // Monthly series of a meteo station.
 // Monthly means of the air and of water, degrees C: beyond the coldest and
 // hottest ever measured on Earth.

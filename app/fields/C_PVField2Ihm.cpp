@@ -537,7 +537,17 @@ void C_PVField2Ihm::updateWidgetsFromObject()
         m_InverterSelector->selectOrAddObject(m_Object->getInverter());
     if (storage)
     {
-        m_BatterySelector->selectOrAddObject(m_Object->getBattery());
+        // A field that holds no battery shows none chosen: its blank battery
+        // is no line of the catalogue.
+        if (m_Object->getBattery() == C_Battery())
+        {
+            m_BatterySelector->m_ObjectsBrowser->deselect();
+            m_BatterySelector->m_ObjectIhm->hide();
+        }
+        else
+        {
+            m_BatterySelector->selectOrAddObject(m_Object->getBattery());
+        }
         m_RegulatorSelector->selectOrAddObject(m_Object->getRegulator());
         m_SerialBatteriesSlider->value(m_Object->getSerialBatteriesCount());
         m_SerialBatteriesAutoButton->value(m_Object->getSerialBatteriesCountAuto() ? 1 : 0);
@@ -611,15 +621,23 @@ void C_PVField2Ihm::updateObjectFromWidgets()
     if (ProjectTypeRules::hasStorage(*p))
     {
         m_Object->setSerialBatteriesCountAuto(m_SerialBatteriesAutoButton->value() != 0);
-        if (!inverters)
-            proposeAutomaticBatteries();
-        m_Object->setSerialBatteriesCount(
-            FieldSizing::truncatedCount(m_SerialBatteriesSlider->value(), m_Object->getSerialBatteriesCount()));
-        m_Object->setParallelBatteriesCount(
-            FieldSizing::truncatedCount(m_ParallelBatteriesSlider->value(), m_Object->getParallelBatteriesCount()));
-        m_Object->setBatteriesCount(FieldSizing::truncatedCount(
-            m_SerialBatteriesSlider->value() * m_ParallelBatteriesSlider->value(), m_Object->getBatteriesCount()));
-        m_Object->setBattery(*m_BatterySelector->m_ObjectIhm->getObject());
+        if (!batteryChosen())
+        {
+            holdNoBattery();
+        }
+        else
+        {
+            if (!inverters)
+                proposeAutomaticBatteries();
+            m_Object->setSerialBatteriesCount(
+                FieldSizing::truncatedCount(m_SerialBatteriesSlider->value(), m_Object->getSerialBatteriesCount()));
+            m_Object->setParallelBatteriesCount(FieldSizing::truncatedCount(m_ParallelBatteriesSlider->value(),
+                                                                            m_Object->getParallelBatteriesCount()));
+            m_Object->setBatteriesCount(
+                FieldSizing::truncatedCount(m_SerialBatteriesSlider->value() * m_ParallelBatteriesSlider->value(),
+                                            m_Object->getBatteriesCount()));
+            m_Object->setBattery(*m_BatterySelector->m_ObjectIhm->getObject());
+        }
         m_Object->setRegulator(*m_RegulatorSelector->m_ObjectIhm->getObject());
     }
 
@@ -655,6 +673,18 @@ void C_PVField2Ihm::proposeAutomaticBatteries()
         FieldSizing::batteriesInSeries(project()->getOutputVoltage(), m_Object->getBattery().getTensionPerElement());
     if (batteries)
         m_SerialBatteriesSlider->value(*batteries);
+}
+
+bool C_PVField2Ihm::batteryChosen() const { return m_BatterySelector->m_ObjectsBrowser->value() != 0; }
+
+void C_PVField2Ihm::holdNoBattery()
+{
+    m_Object->setBattery(C_Battery());
+    m_Object->setSerialBatteriesCount(0);
+    m_Object->setParallelBatteriesCount(0);
+    m_Object->setBatteriesCount(0);
+    m_SerialBatteriesSlider->value(0.0);
+    m_ParallelBatteriesSlider->value(0.0);
 }
 
 void C_PVField2Ihm::applyTrackingType()
@@ -788,8 +818,15 @@ void C_PVField2Ihm::onBatterySelected()
     UserDialogs::runCommand([this] {
         if (!hasObject())
             return;
-        m_Object->setBattery(*m_BatterySelector->m_ObjectIhm->getObject());
-        computeBatteriesCount();
+        if (batteryChosen())
+        {
+            m_Object->setBattery(*m_BatterySelector->m_ObjectIhm->getObject());
+            computeBatteriesCount();
+        }
+        else
+        {
+            holdNoBattery();
+        }
         notifyOwner();
     });
 }

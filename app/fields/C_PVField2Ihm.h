@@ -155,6 +155,11 @@ private:
     // and the serial-batteries slider get the counts their flags ask for.
     void proposeAutomaticModules();
     void proposeAutomaticBatteries();
+    // Whether a line of the battery list is chosen.
+    bool batteryChosen() const;
+    // With no battery chosen the field holds none: no battery, no string of
+    // batteries, so that none is counted or costed.
+    void holdNoBattery();
     // Calls the window's own callback and clears its changed flag when the
     // owner set one.
     void notifyOwner();

@@ -6,11 +6,13 @@
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/pv/C_PVProject.h"
+#include "model/solar/SeasonPairing.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
 
+#include <limits>
 
 namespace
 {
@@ -296,8 +298,11 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     m_ModulesCountOutput->setValue(field.getModulesCount());
     m_SurfaceOutput->setValue(field.getModulesCount() * field.getPVModule().getSurface());
     showElectricalChecks(field);
-    showProduction(field);
-    showMonthGraph(field);
+    // Figures drawn from a station whose months are not the site's seasons
+    // are held; the group screen says why.
+    const bool figures = SeasonPairing::stationMonthsFitSite(project.getPVSite(), project.getMeteoStation());
+    showProduction(field, figures);
+    showMonthGraph(field, figures);
 }
 
 void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
@@ -320,21 +325,22 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
     colourCheck(*m_PowerRatioOutput, ratio >= 0.7 && ratio <= 1.1);
 }
 
-void C_PVFieldIhm::showProduction(const C_PVField& field)
+void C_PVFieldIhm::showProduction(const C_PVField& field, bool figures)
 {
+    const double none = std::numeric_limits<double>::quiet_NaN();
     for (int month = 0; month < 12; ++month)
-        m_MonthOutputs[month]->setValue(field.getMonthDCProduction(month));
-    m_YearOutput->setValue(field.getYearDCProduction());
+        m_MonthOutputs[month]->setValue(figures ? field.getMonthDCProduction(month) : none);
+    m_YearOutput->setValue(figures ? field.getYearDCProduction() : none);
 }
 
-void C_PVFieldIhm::showMonthGraph(const C_PVField& field)
+void C_PVFieldIhm::showMonthGraph(const C_PVField& field, bool figures)
 {
     int month = static_cast<int>(m_MonthSlider->value() - 1.0);
     if (month < 0 || month > 11)
         month = 0;
     m_MonthGraph->setSeriesVisibility(true, false);
     m_MonthGraph->setValueRange(0.0, field.getPeakHourDCPower());
-    m_MonthGraph->setValues(field.getMonthHourlyDCPower(month));
+    m_MonthGraph->setValues(figures ? field.getMonthHourlyDCPower(month) : std::vector<double>());
     m_MonthGraph->setTitle(getString("LABEL_MONTHHOURLYPRODUCTION") + m_MonthNames[month]);
     m_MonthGraph->redraw();
 }

@@ -93,8 +93,10 @@ private:
     // callback is FLTK's default one.
     void notifyOwner();
     void showElectricalChecks(C_PVField& field);
-    void showProduction(const C_PVField& field);
-    void showMonthGraph(const C_PVField& field);
+    // The field's monthly energies and the month's hourly power, or empty
+    // figures when the station's are held.
+    void showProduction(const C_PVField& field, bool figures);
+    void showMonthGraph(const C_PVField& field, bool figures);
 
     Widget<Fl_Tabs>* m_Tabs;
     Widget<Fl_Group>* m_BasicPage;

@@ -1,9 +1,11 @@
 #include "app/fields/FieldSizing.h"
 
+#include "catalogue/ValueRanges.h"
 #include "foundation/Units.h"
 #include "model/pv/C_PVField.h"
 #include "model/pv/C_PVProject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +14,9 @@ namespace FieldSizing
 namespace
 {
 const double LARGEST_COUNT = static_cast<double>(std::numeric_limits<int>::max());
+// The most modules in series, and strings in parallel, that a field's load
+// accepts: what the assistants set never goes beyond it.
+const double MOST_MODULES = ValueRanges::MODULES_COUNT.m_High;
 // Tilts tried by the winter search: 0 to 89 degrees (a vertical plane is not tried).
 const int WINTER_ANGLES = 90;
 
@@ -52,7 +57,7 @@ std::optional<double> automaticModulesPerString(double inputVoltage, const C_PVM
     const double modules = inputVoltage / module.getNOCTMaxPowerVoltage();
     if (!isCount(modules))
         return std::nullopt;
-    return modules;
+    return std::min(modules, MOST_MODULES);
 }
 
 int stringsForNeeds(double yearNeeds, double oneStringOutput)
@@ -60,7 +65,7 @@ int stringsForNeeds(double yearNeeds, double oneStringOutput)
     if (!(oneStringOutput > 0.0) || !(yearNeeds > oneStringOutput))
         return 1;
     const double strings = std::ceil(yearNeeds / oneStringOutput);
-    return isCount(strings) ? static_cast<int>(strings) : 1;
+    return isCount(strings) ? static_cast<int>(std::min(strings, MOST_MODULES)) : 1;
 }
 
 int truncatedCount(double value, int unchanged)
@@ -91,7 +96,7 @@ int lowestCostCount(int start, double startCost, const std::function<double(int)
 {
     int current = start;
     double previousCost = startCost;
-    for (int step = 0; step < maxSteps && current < std::numeric_limits<int>::max(); ++step)
+    for (int step = 0; step < maxSteps && current < MOST_MODULES; ++step)
     {
         const int next = current + 1;
         const double cost = costAt(next);

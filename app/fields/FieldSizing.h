@@ -30,10 +30,12 @@ std::optional<int> batteriesInSeries(double outputVoltage, double voltagePerElem
 // store) gives 1.
 std::optional<int> batteriesInParallel(double requiredCapacity, double capacityPerElement);
 // Modules per string that make a string's NOCT voltage at maximum power reach
-// the input voltage: input voltage / (NOCT power / NOCT current), not rounded.
+// the input voltage: input voltage / (NOCT power / NOCT current), not rounded,
+// at most the ValueRanges::MODULES_COUNT a field's load accepts.
 std::optional<double> automaticModulesPerString(double inputVoltage, const C_PVModule& module);
 // Strings that cover the yearly needs: ceil(needs / output of one string)
-// when the needs exceed that output and the output is positive, else 1.
+// when the needs exceed that output and the output is positive, else 1; at
+// most the ValueRanges::MODULES_COUNT a field's load accepts.
 int stringsForNeeds(double yearNeeds, double oneStringOutput);
 // A typed or slid count truncated toward zero; `unchanged` when the value is
 // not finite or does not fit a count.
@@ -45,8 +47,9 @@ int truncatedCount(double value, int unchanged);
 int bestWinterAngle(const std::function<double(int)>& winterValueAt);
 // From `start`, adds one at a time while the cost falls strictly below the
 // cost of the count before; answers the last count whose cost fell (or
-// `start`). An equal, larger or undefined cost stops the search, and so does
-// `maxSteps` added counts.
+// `start`). An equal, larger or undefined cost stops the search, and so do
+// `maxSteps` added counts and the ValueRanges::MODULES_COUNT a field's load
+// accepts.
 int lowestCostCount(int start, double startCost, const std::function<double(int)>& costAt,
                     int maxSteps = MAX_COST_STEPS);
 

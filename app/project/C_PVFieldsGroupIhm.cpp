@@ -7,6 +7,7 @@
 #include "model/pv/C_PVProject.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/results/C_PVFieldsGroupResultIhm.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ enum ImageIndex
 C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
     : m_FieldsList(nullptr), m_AddFieldButton(nullptr), m_RemoveFieldButton(nullptr),
       m_ShowGraphicResultsButton(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr), m_FieldPage(nullptr),
-      m_GroupResultsWindow(nullptr)
+      m_GroupResultsWindow(nullptr), m_StationSeasonsNotice(nullptr)
 {
     m_Images = ImageButtons::loadImages({"../Data/Images/shape_square_add.png",
                                          "../Data/Images/shape_square_delete.png", "../Data/Images/chart_curve.png",
@@ -52,6 +53,8 @@ C_PVFieldsGroupIhm::C_PVFieldsGroupIhm()
     m_FieldPage = new C_PVFieldIhm();
     m_FieldPage->position(560, 40);
     m_FieldPage->hide();
+    // Under the graphic results button, beside the field page.
+    m_StationSeasonsNotice = new C_StationSeasonsNotice(320, 200, 200, 180);
     end();
 
     // A window of its own, shown on demand above the program's window.
@@ -128,6 +131,7 @@ void C_PVFieldsGroupIhm::fillFieldsList()
         m_FieldPage->setObject(nullptr);
         m_RemoveFieldButton->deactivate();
         m_ShowGraphicResultsButton->deactivate();
+        showStationSeasons();
         return;
     }
     for (int i = 0; i < n; ++i)
@@ -139,6 +143,19 @@ void C_PVFieldsGroupIhm::fillFieldsList()
         showField(0);
     else
         showField(line - 1);
+    showStationSeasons();
+}
+
+void C_PVFieldsGroupIhm::showStationSeasons()
+{
+    const C_PVProject* project = hasObject() ? m_Object->getPVProject() : nullptr;
+    if (project == nullptr)
+    {
+        m_StationSeasonsNotice->hide();
+        return;
+    }
+    if (!m_StationSeasonsNotice->showFor(project->getPVSite(), project->getMeteoStation()))
+        m_ShowGraphicResultsButton->deactivate();
 }
 
 void C_PVFieldsGroupIhm::setObject(C_PVFieldsGroup* group)

@@ -2,7 +2,9 @@
 // The PV fields page of the project screen: edits the project's own field
 // group in place. It lists the group's fields by name, adds and removes
 // fields, shows the chosen field in the field view page, opens the group's
-// graphic results window and saves or loads the whole group as a file.
+// graphic results window and saves or loads the whole group as a file. While
+// the project's station does not give the site's seasons, its figures are
+// held (the field page's production, the graphic results) and a notice says why.
 //
 // It runs its own FLTK callback (the project screen's recompute) when a field
 // was added, removed or changed in the field view page and after a group was
@@ -19,6 +21,7 @@ class C_PVFieldIhm;
 class C_PVFieldsGroupResultIhm;
 class C_PVProject;
 class C_PVSite;
+class C_StationSeasonsNotice;
 class Fl_PNG_Image;
 
 class C_PVFieldsGroupIhm : public C_GenericObjectIhmBase<C_PVFieldsGroup, Widget<Fl_Group> >
@@ -69,6 +72,7 @@ public:
     Widget<Fl_Button>& saveButton() const { return *m_SaveButton; }
     C_PVFieldIhm& fieldPage() const { return *m_FieldPage; }
     C_PVFieldsGroupResultIhm& groupResultsWindow() const { return *m_GroupResultsWindow; }
+    C_StationSeasonsNotice& stationSeasonsNotice() const { return *m_StationSeasonsNotice; }
 
 private:
     // The type id of the group's project; 0 without a group or project.
@@ -80,6 +84,9 @@ private:
     void updateAddFieldButton();
     // The warning of a project that holds one field only.
     void warnOneFieldOnly();
+    // While the project's station does not give the site's seasons, the
+    // graphic results (drawn from it) cannot be opened and the notice says why.
+    void showStationSeasons();
 
     Widget<Fl_Hold_Browser>* m_FieldsList;
     Widget<Fl_Button>* m_AddFieldButton;
@@ -89,6 +96,7 @@ private:
     Widget<Fl_Button>* m_SaveButton;
     C_PVFieldIhm* m_FieldPage;
     C_PVFieldsGroupResultIhm* m_GroupResultsWindow;
+    C_StationSeasonsNotice* m_StationSeasonsNotice;
     ProductionLinks m_LinksBeforeLoad;
     std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;
 };

@@ -6,6 +6,7 @@
 #include "app/fields/ProjectTypeRules.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/ProjectComputation.h"
+#include "model/solar/SeasonPairing.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
@@ -22,13 +23,13 @@
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/report/C_PDF_Generator.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
-#include <boost/format.hpp>
 
 #include <cmath>
 #include <cstdint>
@@ -133,7 +134,8 @@ C_PVProjectIhm::C_PVProjectIhm()
       m_ClientPhoneInput(nullptr), m_ClientEmailInput(nullptr), m_SaveButton(nullptr), m_LoadButton(nullptr),
       m_GeneratePDFButton(nullptr), m_SettingsButton(nullptr), m_UserManualButton(nullptr), m_AboutButton(nullptr),
       m_DataServerButton(nullptr), m_SplashScreen(nullptr), m_AboutScreen(nullptr), m_PreferencesScreen(nullptr),
-      m_DataServerDialog(nullptr), m_PDFGenerator(nullptr), m_UpdatingWidgets(false), m_LastOneFieldWarning(0, 0)
+      m_DataServerDialog(nullptr), m_PDFGenerator(nullptr), m_UpdatingWidgets(false), m_LastOneFieldWarning(0, 0),
+      m_ToldStationAcrossEquator(false)
 {
     size(SCREEN_WIDTH, SCREEN_HEIGHT);
     m_Object = new C_PVProject();
@@ -706,34 +708,30 @@ void C_PVProjectIhm::pushResults()
     results.setMonthNeeds(needs.getMonthNeeds());
     results.comparisonButton().activate();
     results.hourlyNeedsButton().activate();
-    if (!stationFitsSite())
+    if (!results.stationSeasonsNotice().showFor(project.getPVSite(), project.getMeteoStation()))
         showNoProductionFigures();
 }
 
 bool C_PVProjectIhm::stationFitsSite() const
 {
-    return ProjectComputation::stationMonthsFitSite(m_Object->getPVSite(), m_Object->getMeteoStation());
+    return SeasonPairing::stationMonthsFitSite(m_Object->getPVSite(), m_Object->getMeteoStation());
 }
 
 std::string C_PVProjectIhm::stationAcrossEquatorText() const
 {
-    boost::format text(getString("LABEL_STATION_ACROSS_EQUATOR"));
-    text.exceptions(boost::io::no_error_bits);
-    return (text % m_Object->getPVSite().getName() % m_Object->getMeteoStation().getName()).str();
+    return m_ResultsIhm->stationSeasonsNotice().words(m_Object->getPVSite().getName(),
+                                                      m_Object->getMeteoStation().getName());
 }
 
 void C_PVProjectIhm::tellStationAcrossEquator()
 {
-    if (stationFitsSite())
-    {
-        m_ToldStationAcrossEquator.clear();
-        return;
-    }
-    const std::string text = stationAcrossEquatorText();
-    if (text == m_ToldStationAcrossEquator)
-        return;
-    m_ToldStationAcrossEquator = text;
-    UserDialogs::alert(text);
+    // Told as the pairing becomes one across the equator, not again while it
+    // stays one: a name or a coordinate is typed key by key, and the page
+    // notices keep saying it.
+    const bool across = !stationFitsSite();
+    if (across && !m_ToldStationAcrossEquator)
+        UserDialogs::alert(stationAcrossEquatorText());
+    m_ToldStationAcrossEquator = across;
 }
 
 void C_PVProjectIhm::showNoProductionFigures()
@@ -802,6 +800,7 @@ void C_PVProjectIhm::updateWidgetsFromObject()
 
 void C_PVProjectIhm::onAfterLoad()
 {
+    m_ToldStationAcrossEquator = false; // another project: its pairing is told
     showProject();
     markProjectUnchanged();
     tellProjectChanged();
@@ -837,6 +836,7 @@ void C_PVProjectIhm::showLoadedProject(const std::string& computedForm)
     linkEditedSiteToStation();
     updateWidgetsFromObject();
     showNeedsAndVisibleResults();
+    m_ToldStationAcrossEquator = false; // another project: its pairing is told
     tellStationAcrossEquator();
     // Showing a project writes what its pages keep of their own into it (the
     // field editor's automatic ageing of the field it shows, the project

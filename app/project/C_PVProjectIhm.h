@@ -239,8 +239,9 @@ private:
     // The words for a site and a station on either side of the equator, naming both.
     std::string stationAcrossEquatorText() const;
     // Tells the designer of a station on the other side of the equator from
-    // the site: once for a pair met again and again (every recompute of a
-    // tab change), again once a sound pair came in between.
+    // the site, whose months are not the site's seasons: once as the pairing
+    // becomes one (a coordinate, the station or the project changed), not
+    // again while it stays one.
     void tellStationAcrossEquator();
     // The results page without the figures that come of the production and
     // without its result windows.
@@ -269,7 +270,7 @@ private:
     std::function<void()> m_ProjectChangeListener;
     // The (type id, field count) last warned about by a refresh; (0, 0) none.
     std::pair<unsigned int, unsigned int> m_LastOneFieldWarning;
-    // The words last told of a station across the equator; empty: none since
-    // the last sound pair.
-    std::string m_ToldStationAcrossEquator;
+    // Whether the pairing was across the equator at the last recompute, and
+    // so told.
+    bool m_ToldStationAcrossEquator;
 };

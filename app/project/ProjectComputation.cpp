@@ -15,11 +15,6 @@ bool sunTransitsAreCurrent(const C_PVSite& site)
     return true;
 }
 
-bool stationMonthsFitSite(const C_PVSite& site, const C_MeteoStation& station)
-{
-    return site.getGeoPoint().get_Lat() * station.getGeoPoint().get_Lat() >= 0.0;
-}
-
 void computeSiteAndStation(C_PVProject& project)
 {
     C_PVSite& site = project.getPVSite();

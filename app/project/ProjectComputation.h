@@ -4,7 +4,6 @@
 // transits and the solar resource of its site, the production of every field
 // and the economic results. No window is involved.
 
-class C_MeteoStation;
 class C_PVProject;
 class C_PVSite;
 
@@ -14,11 +13,6 @@ namespace ProjectComputation
 // depend on the place only, and are computed again when one of them was
 // computed elsewhere or not at all.
 bool sunTransitsAreCurrent(const C_PVSite& site);
-
-// Whether the station's months can stand for the site's: a station's monthly
-// series follow its own seasons, which on the other side of the equator are
-// the site's opposite ones. A place on the equator goes with either side.
-bool stationMonthsFitSite(const C_PVSite& site, const C_MeteoStation& station);
 
 // The site's sun transits (unless current), then the station and the site
 // linked to each other: the site computes its solar resource from the station.

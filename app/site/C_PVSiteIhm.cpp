@@ -12,6 +12,7 @@
 #include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/C_WorldMapWidget.h"
 
@@ -124,7 +125,7 @@ C_PVSiteIhm::C_PVSiteIhm()
       m_PositionToStationButton(nullptr), m_CoordinatesInput(nullptr), m_WorldMap(nullptr), m_SaveButton(nullptr),
       m_LoadButton(nullptr), m_AlbedoHistogram(nullptr), m_AlbedoHelp(nullptr), m_MaskEditor(nullptr), m_OrientationSlider(nullptr),
       m_InclinaisonSlider(nullptr), m_OptimizeOrientationButton(nullptr), m_OptimizeInclinaisonButton(nullptr),
-      m_OptimizeBothButton(nullptr), m_Compass(nullptr), m_DirectDiffuseChart(nullptr),
+      m_OptimizeBothButton(nullptr), m_Compass(nullptr), m_DirectDiffuseChart(nullptr), m_StationSeasonsNotice(nullptr),
       m_Images(ImageButtons::loadImages({"../Data/Images/world.png", "../Data/Images/map.png",
                                          "../Data/Images/chart_bar.png", "../Data/Images/weather_sun.png",
                                          "../Data/Images/disk.png", "../Data/Images/drive_go.png"}))
@@ -237,6 +238,8 @@ void C_PVSiteIhm::buildSolarPage()
     m_Compass->setOrientation(180.0);
 
     m_DirectDiffuseChart = new C_StackedYearHistogramWidget(10, 125);
+    // Over the chart's plot, which is empty while the notice is shown.
+    m_StationSeasonsNotice = new C_StationSeasonsNotice(50, 190, 310, 130);
 
     for (const OutputLayout& layout : OUTPUTS)
     {
@@ -334,6 +337,17 @@ void C_PVSiteIhm::updateWidgetsFromObject()
 void C_PVSiteIhm::showSolarResource()
 {
     const C_PVSite& site = *m_Object;
+    // A station whose months are not the site's seasons gives no figure: the
+    // notice says why.
+    if (!m_StationSeasonsNotice->showFor(site))
+    {
+        m_DirectDiffuseChart->setValues({}, {});
+        for (C_ValueOutputWidget* output : m_Outputs)
+            output->setValue(std::numeric_limits<double>::quiet_NaN());
+        for (C_ValueOutputWidget* percent : m_Percents)
+            percent->setValue(std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
     const C_SunPowerModel* table = nullptr;
     switch (C_OrventaPreferences::getSolarRessourceModel())
     {

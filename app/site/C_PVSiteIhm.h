@@ -4,7 +4,8 @@
 // twelve monthly ground albedos, the far-horizon mask, and the solar resource
 // of a test plane that the user turns and tilts or lets the site optimise,
 // with the yearly irradiation with and without masks and on four tracking
-// planes.
+// planes. The solar resource is held, and a notice says why, while the
+// site's meteo station does not give the site's seasons.
 //
 // Edits apply at once: the change is written into the site (which recomputes
 // its irradiation), the site is shown again and the editor's own callback
@@ -24,6 +25,7 @@ class C_BasicMaskEditorIhm;
 class C_CoordinatesInputWidget;
 class C_PVOrientationWidget;
 class C_StackedYearHistogramWidget;
+class C_StationSeasonsNotice;
 class C_ValueOutputWidget;
 class C_WorldMapWidget;
 class C_YearHistogramWidget;
@@ -116,6 +118,9 @@ public:
     C_StackedYearHistogramWidget* m_DirectDiffuseChart;
     std::vector<C_ValueOutputWidget*> m_Outputs;  // OUTPUT_COUNT yearly sums
     std::vector<C_ValueOutputWidget*> m_Percents; // TRACKING_COUNT percentages
+    // Why the solar resource shows no figure, when its station's months are
+    // not the site's seasons.
+    C_StationSeasonsNotice* m_StationSeasonsNotice;
 
 private:
     void buildLocationPage();

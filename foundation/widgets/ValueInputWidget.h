@@ -38,7 +38,7 @@
 
 #include "foundation/widgets/BaseWidget.h"
 #include "foundation/widgets/NumericText.h"
-#include "foundation/widgets/ValueFields.h"
+#include "foundation/widgets/I_ValueField.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Value_Input.H>

@@ -74,20 +74,18 @@ void C_Battery::setMonthlySelfLosses(const double& value)
     m_MonthlySelfLosses = checkedFraction(MONTHLY_SELF_LOSSES, value);
 }
 
-void C_Battery::checkLoadedValues() const
+void C_Battery::boundLoadedValues()
 {
-    const std::pair<std::string, double> fractions[] = {
-        {std::string("the ") + FARADIC_EFFICIENCY + " m_FaradicEfficiency", m_FaradicEfficiency},
-        {std::string("the ") + UNLOAD_DEEPNESS + " m_UnloadDeepness", m_UnloadDeepness},
-        {std::string("the ") + MONTHLY_SELF_LOSSES + " m_MonthlySelfLosses", m_MonthlySelfLosses}};
-    for (const auto& fraction : fractions)
-        LoadedValues::checkRangeOrNotGiven(fraction.first, fraction.second, 0.0, 1.0);
-    using namespace ValueRanges;
-    LoadedValues::checkEachInOrNotGiven(
-        "battery", {{"voltage per element m_TensionPerElement", m_TensionPerElement, VOLTAGE},
-                    {"capacity per element m_CapacityPerElement", m_CapacityPerElement, CAPACITY_AH},
-                    {"installation cost per volume m_VolumicInstallationCost", m_VolumicInstallationCost, MONEY},
-                    {"number of cycles m_NumberOfCycles", m_NumberOfCycles, CYCLES}});
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds("BatteriesIhm.xml", m_Name);
+    boundLoadedPhysicalValues(bounds, BATTERY_PHYSICAL);
+    bounds.orNotGiven(BATTERY_FARADIC_EFFICIENCY, m_FaradicEfficiency);
+    bounds.orNotGiven(BATTERY_UNLOAD_DEEPNESS, m_UnloadDeepness);
+    bounds.orNotGiven(BATTERY_MONTHLY_SELF_LOSSES, m_MonthlySelfLosses);
+    bounds.orNotGiven(BATTERY_VOLTAGE, m_TensionPerElement);
+    bounds.orNotGiven(BATTERY_CAPACITY, m_CapacityPerElement);
+    bounds.orNotGiven(BATTERY_VOLUMIC_INSTALLATION_COST, m_VolumicInstallationCost);
+    bounds.orNotGiven(BATTERY_CYCLES, m_NumberOfCycles);
 }
 
 bool C_Battery::operator==(const C_Battery& other) const

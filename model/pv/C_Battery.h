@@ -56,14 +56,14 @@ public:
         archive & make_nvp("m_NumberOfCycles", m_NumberOfCycles);
         archive & make_nvp("m_MonthlySelfLosses", m_MonthlySelfLosses);
         if (Archive::is_loading::value)
-            checkLoadedValues();
+            boundLoadedValues();
     }
 
 private:
-    // The setters' checks on what a load read: throws C_ImplausibleValue for
-    // a fraction outside 0 to 1 and for a value outside its range
-    // (catalogue/ValueRanges.h); -1, "not given", is taken.
-    void checkLoadedValues() const;
+    // Bounds each value a load read to its range, the fractions to 0 .. 1
+    // (catalogue/ValueFields.h, LoadedValues::C_Bounds); -1, "not given", is
+    // taken.
+    void boundLoadedValues();
 
     double m_TensionPerElement;
     double m_CapacityPerElement;

@@ -1,6 +1,7 @@
 #include "model/pv/C_EconomicParameters.h"
 
 #include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_CSVRecord.h"
 #include "model/pv/C_PVFieldsGroup.h"
@@ -10,6 +11,7 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 template <> std::string C_GenericDatabaseObject<C_EconomicParameters>::ms_CollectionName = "Economics";
@@ -55,32 +57,33 @@ void C_EconomicParameters::setMontantEmprunt(const double& value)
     m_MontantEmprunt = value;
 }
 
-void C_EconomicParameters::checkLoadedValues() const
+void C_EconomicParameters::boundLoadedValues()
 {
-    if (!(m_TauxInflation > -1.0 && std::isfinite(m_TauxInflation)))
-        throw C_ImplausibleValue("the inflation rate m_TauxInflation = " + LoadedValues::format(m_TauxInflation) +
-                                 " (must be greater than -1, i.e. -100 %)");
-    using namespace ValueRanges;
-    LoadedValues::checkEachIn("economics", {
-        {"depreciation period m_DureeAmortissment", m_DureeAmortissment, STUDY_YEARS},
-        {"VAT rate m_TauxTVA", m_TauxTVA, PERCENT},
-        {"operation and maintenance coefficient m_CoefficientMCO", m_CoefficientMCO, PERCENT},
-        {"subsidy m_AideRegion", m_AideRegion, MONEY},
-        {"subsidy m_AideDepartement", m_AideDepartement, MONEY},
-        {"subsidy m_AideADEME", m_AideADEME, MONEY},
-        {"subsidy m_AideUE", m_AideUE, MONEY},
-        {"price m_PrixAchatAC", m_PrixAchatAC, ENERGY_PRICE},
-        {"price m_PrixAchatACHC", m_PrixAchatACHC, ENERGY_PRICE},
-        {"price m_PrixAchatDC", m_PrixAchatDC, ENERGY_PRICE},
-        {"price m_PrixVenteAC", m_PrixVenteAC, ENERGY_PRICE},
-        {"price m_PrixVenteDC", m_PrixVenteDC, ENERGY_PRICE},
-        {"cost m_CablesCost", m_CablesCost, MONEY},
-        {"cost m_ElectricBoxCost", m_ElectricBoxCost, MONEY},
-        {"cost m_ElectricProtectionsCost", m_ElectricProtectionsCost, MONEY},
-        {"cost m_StructureCost", m_StructureCost, MONEY},
-        {"cost m_InstallationCost", m_InstallationCost, MONEY},
-        {"cost m_OtherCosts", m_OtherCosts, MONEY}});
-    LoadedValues::checkAtLeast("the loan amount m_MontantEmprunt", m_MontantEmprunt, 0.0);
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds("EconomicsIhm.xml", m_Name);
+    bounds.in(ECONOMICS_INFLATION, m_TauxInflation);
+    bounds.in(ECONOMICS_DISCOUNT, m_TauxActualisation);
+    bounds.in(ECONOMICS_LOAN_RATE, m_TauxInterets);
+    bounds.in(ECONOMICS_REPAYMENT, m_DureeRemoursement);
+    bounds.in(ECONOMICS_LOAN, m_MontantEmprunt);
+    bounds.in(ECONOMICS_STUDY, m_DureeAmortissment);
+    bounds.in(ECONOMICS_VAT, m_TauxTVA);
+    bounds.in(ECONOMICS_MCO, m_CoefficientMCO);
+    bounds.in(ECONOMICS_AIDE_REGION, m_AideRegion);
+    bounds.in(ECONOMICS_AIDE_DEPARTEMENT, m_AideDepartement);
+    bounds.in(ECONOMICS_AIDE_ADEME, m_AideADEME);
+    bounds.in(ECONOMICS_AIDE_UE, m_AideUE);
+    bounds.in(ECONOMICS_PRIX_ACHAT_AC, m_PrixAchatAC);
+    bounds.in(ECONOMICS_PRIX_ACHAT_ACHC, m_PrixAchatACHC);
+    bounds.in(ECONOMICS_PRIX_ACHAT_DC, m_PrixAchatDC);
+    bounds.in(ECONOMICS_PRIX_VENTE_AC, m_PrixVenteAC);
+    bounds.in(ECONOMICS_PRIX_VENTE_DC, m_PrixVenteDC);
+    bounds.in(ECONOMICS_CABLES, m_CablesCost);
+    bounds.in(ECONOMICS_ELECTRIC_BOX, m_ElectricBoxCost);
+    bounds.in(ECONOMICS_PROTECTIONS, m_ElectricProtectionsCost);
+    bounds.in(ECONOMICS_STRUCTURE, m_StructureCost);
+    bounds.in(ECONOMICS_INSTALLATION, m_InstallationCost);
+    bounds.in(ECONOMICS_OTHER, m_OtherCosts);
 }
 
 C_EconomicParameters::C_EconomicParameters()
@@ -184,14 +187,34 @@ double C_EconomicParameters::getPeakPower() const
     return m_FieldsGroup == nullptr ? 0.0 : m_FieldsGroup->getPeakPower();
 }
 
-double C_EconomicParameters::computeAutoCablesCost() const { return CABLES_RATE * getPeakPower(); }
-double C_EconomicParameters::computeAutoElectricBoxCost() const { return ELECTRIC_BOX_RATE * getPeakPower(); }
+namespace
+{
+// An automatic cost item: its rate times the peak power, within the range of
+// a cost that the loads accept (a module not given, -1 W, counts no cost; a
+// field beyond any plant costs at most the range's top).
+double automaticCost(double rate, double peakPower)
+{
+    return std::clamp(rate * peakPower, ValueRanges::MONEY.m_Low, ValueRanges::MONEY.m_High);
+}
+} // namespace
+
+double C_EconomicParameters::computeAutoCablesCost() const { return automaticCost(CABLES_RATE, getPeakPower()); }
+double C_EconomicParameters::computeAutoElectricBoxCost() const
+{
+    return automaticCost(ELECTRIC_BOX_RATE, getPeakPower());
+}
 double C_EconomicParameters::computeAutoElectricProtectionsCost() const
 {
-    return ELECTRIC_PROTECTIONS_RATE * getPeakPower();
+    return automaticCost(ELECTRIC_PROTECTIONS_RATE, getPeakPower());
 }
-double C_EconomicParameters::computeAutoStructureCost() const { return STRUCTURE_RATE * getPeakPower(); }
-double C_EconomicParameters::computeAutoInstallationCost() const { return INSTALLATION_RATE * getPeakPower(); }
+double C_EconomicParameters::computeAutoStructureCost() const
+{
+    return automaticCost(STRUCTURE_RATE, getPeakPower());
+}
+double C_EconomicParameters::computeAutoInstallationCost() const
+{
+    return automaticCost(INSTALLATION_RATE, getPeakPower());
+}
 
 const double& C_EconomicParameters::getCablesCost()
 {
@@ -274,7 +297,7 @@ void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, in
     m_AideDepartement = cells.number(14);
     m_PrixAchatAC = cells.number(15);
     m_PrixAchatDC = cells.number(16);
-    checkLoadedValues();
+    boundLoadedValues();
 }
 
 // ---------------------------------------------------------------- investment and costs

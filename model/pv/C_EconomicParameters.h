@@ -141,7 +141,7 @@ public:
     {
         resetToDefaults();
         serializeCommonItems(archive);
-        checkLoadedValues();
+        boundLoadedValues();
         refreshAutomaticCostItems();
         if (version < 2)
             return;
@@ -210,11 +210,10 @@ private:
     // Throws C_ZarkelException unless the tariff classes cover the 24 hours,
     // and C_ImplausibleValue for a class that is neither full rate nor off-peak.
     static void checkHourRates(const std::vector<unsigned int>& hourRates);
-    // The setters' checks on what a load read: throws C_ImplausibleValue for
-    // an inflation rate of -100 % or less, a negative loan, and for a
-    // depreciation period, a rate, a price, a subsidy or a cost outside its
-    // range (catalogue/ValueRanges.h).
-    void checkLoadedValues() const;
+    // Bounds what a load read to its range (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds): the rates, the periods, the loan, the prices,
+    // the subsidies and the costs.
+    void boundLoadedValues();
     // Sum of the tariff classes of the day, as a whole number of hours.
     int offPeakHoursPerDay() const;
 

@@ -1,10 +1,12 @@
 #include "model/pv/C_ElectricalDevice.h"
 
 #include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 
-void C_ElectricalDevice::checkLoadedValues() const
+void C_ElectricalDevice::boundLoadedValues()
 {
-    LoadedValues::checkIn("the device's power m_MaxPower", m_MaxPower, ValueRanges::DEVICE_POWER);
+    LoadedValues::C_Bounds bounds("DevicesIhm.xml", m_Name);
+    bounds.in(ValueFields::DEVICE_MAX_POWER, m_MaxPower);
 }
 
 template <> std::string C_GenericDatabaseObject<C_ElectricalDevice>::ms_CollectionName = "Devices";

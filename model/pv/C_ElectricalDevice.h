@@ -43,13 +43,13 @@ public:
         archive & make_nvp("m_Comment", m_Comment);
         archive & make_nvp("m_MaxPower", m_MaxPower);
         if (Archive::is_loading::value)
-            checkLoadedValues();
+            boundLoadedValues();
         archive & make_nvp("m_UsageProfile", m_UsageProfile);
     }
 
-    // Throws C_ImplausibleValue for a power outside its range
-    // (catalogue/ValueRanges.h): a negative power gave negative needs.
-    void checkLoadedValues() const;
+    // Bounds the power a load read to its range (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds): a negative power gave negative needs.
+    void boundLoadedValues();
 
 private:
     std::string m_Comment;

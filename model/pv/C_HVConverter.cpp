@@ -70,17 +70,17 @@ void C_HVConverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int recor
     m_ManufacturerId = getManufacturerIdFromName(cells.text(16));
 }
 
-void C_HVConverter::checkLoadedValues() const
+void C_HVConverter::boundLoadedValues()
 {
-    using namespace ValueRanges;
-    LoadedValues::checkEachInOrNotGiven(
-        "HV converter",
-        {{"nominal power m_NominalPower", m_NominalPower, POWER},
-         {"primary voltage m_PrimaryVoltage", m_PrimaryVoltage, VOLTAGE},
-         {"secondary voltage m_SecondaryVoltage", m_SecondaryVoltage, GRID_VOLTAGE},
-         {"primary voltage variation m_MaxPrimaryVoltageVariation", m_MaxPrimaryVoltageVariation, PERCENT},
-         {"efficiency m_Efficiency", m_Efficiency, PERCENT},
-         {"open-circuit losses m_OpenLoopLosses", m_OpenLoopLosses, POWER},
-         {"short-circuit losses m_CloseLoopLosses", m_CloseLoopLosses, POWER},
-         {"impedance m_Impedance", m_Impedance, PERCENT}});
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds("HVConvertersIhm.xml", m_Name);
+    boundLoadedPhysicalValues(bounds, HV_PHYSICAL);
+    bounds.orNotGiven(HV_NOMINAL_POWER, m_NominalPower);
+    bounds.orNotGiven(HV_PRIMARY_VOLTAGE, m_PrimaryVoltage);
+    bounds.orNotGiven(HV_SECONDARY_VOLTAGE, m_SecondaryVoltage);
+    bounds.orNotGiven(HV_VOLTAGE_VARIATION, m_MaxPrimaryVoltageVariation);
+    bounds.orNotGiven(HV_EFFICIENCY, m_Efficiency);
+    bounds.orNotGiven(HV_OPEN_LOOP_LOSSES, m_OpenLoopLosses);
+    bounds.orNotGiven(HV_CLOSE_LOOP_LOSSES, m_CloseLoopLosses);
+    bounds.orNotGiven(HV_IMPEDANCE, m_Impedance);
 }

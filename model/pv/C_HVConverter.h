@@ -59,12 +59,12 @@ public:
         archive & make_nvp("m_CloseLoopLosses", m_CloseLoopLosses);
         archive & make_nvp("m_Impedance", m_Impedance);
         if (Archive::is_loading::value)
-            checkLoadedValues();
+            boundLoadedValues();
     }
 
-    // Throws C_ImplausibleValue for a value outside its range
-    // (catalogue/ValueRanges.h); -1, "not given", is taken.
-    void checkLoadedValues() const;
+    // Bounds each value a load read to its range (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds); -1, "not given", is taken.
+    void boundLoadedValues();
 
 private:
     double m_NominalPower;

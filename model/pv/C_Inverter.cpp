@@ -169,17 +169,18 @@ void C_Inverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_ManufacturerId = getManufacturerIdFromName(cells.text(21));
 }
 
-void C_Inverter::checkLoadedValues() const
+void C_Inverter::boundLoadedValues()
 {
-    using namespace ValueRanges;
-    LoadedValues::checkEachInOrNotGiven(
-        "inverter", {{"nominal power m_NominalPower", m_NominalPower, INVERTER_POWER},
-                     {"maximal power m_MaximalPower", m_MaximalPower, INVERTER_POWER},
-                     {"minimum input voltage m_MinimumInputVoltage", m_MinimumInputVoltage, VOLTAGE},
-                     {"maximum input voltage m_MaximumInputVoltage", m_MaximumInputVoltage, VOLTAGE},
-                     {"nominal input voltage m_NominalInputVoltage", m_NominalInputVoltage, VOLTAGE},
-                     {"maximum input current m_MaximumInputCurrent", m_MaximumInputCurrent, CURRENT},
-                     {"input connectors m_NumberOfEntryConnectors", m_NumberOfEntryConnectors, CONNECTORS},
-                     {"maximum efficiency m_MaximumEfficiency", m_MaximumEfficiency, PERCENT},
-                     {"European efficiency m_EuropeanEfficiency", m_EuropeanEfficiency, PERCENT}});
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds("InvertersIhm.xml", m_Name);
+    boundLoadedPhysicalValues(bounds, INVERTER_PHYSICAL);
+    bounds.orNotGiven(INVERTER_NOMINAL_POWER, m_NominalPower);
+    bounds.orNotGiven(INVERTER_MAXIMAL_POWER, m_MaximalPower);
+    bounds.orNotGiven(INVERTER_MINIMUM_VOLTAGE, m_MinimumInputVoltage);
+    bounds.orNotGiven(INVERTER_MAXIMUM_VOLTAGE, m_MaximumInputVoltage);
+    bounds.orNotGiven(INVERTER_NOMINAL_VOLTAGE, m_NominalInputVoltage);
+    bounds.orNotGiven(INVERTER_MAXIMUM_CURRENT, m_MaximumInputCurrent);
+    bounds.orNotGiven(INVERTER_CONNECTORS, m_NumberOfEntryConnectors);
+    bounds.orNotGiven(INVERTER_MAXIMUM_EFFICIENCY, m_MaximumEfficiency);
+    bounds.orNotGiven(INVERTER_EUROPEAN_EFFICIENCY, m_EuropeanEfficiency);
 }

@@ -76,13 +76,13 @@ public:
         archive & make_nvp("m_HaveTensionConverter", m_HaveTensionConverter);
         archive & make_nvp("m_ProtectionType", m_ProtectionType);
         if (Archive::is_loading::value)
-            checkLoadedValues();
+            boundLoadedValues();
         computeLossCoefficients();
     }
 
-    // Throws C_ImplausibleValue for a value outside its range
-    // (catalogue/ValueRanges.h); -1, "not given", is taken.
-    void checkLoadedValues() const;
+    // Bounds each value a load read to its range (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds); -1, "not given", is taken.
+    void boundLoadedValues();
 
 private:
     // The loss coefficients follow the maximum efficiency.

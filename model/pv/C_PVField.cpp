@@ -1,6 +1,7 @@
 #include "model/pv/C_PVField.h"
 
 #include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/PVFieldProductionRun.h"
@@ -13,6 +14,7 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,27 +49,26 @@ void C_PVField::checkBatteryStrings(int serialCount, int parallelCount)
                                 " x " + std::to_string(parallelCount));
 }
 
-void C_PVField::checkLoadedValues() const
+void C_PVField::boundLoadedValues()
 {
-    using namespace LoadedValues;
-    const std::pair<const char*, int> counts[] = {
-        {"m_SerialModulesCount", m_SerialModulesCount},     {"m_ParallelModulesCount", m_ParallelModulesCount},
-        {"m_InvertersCount", m_InvertersCount},             {"m_BatteriesCount", m_BatteriesCount},
-        {"m_RegulatorsCount", m_RegulatorsCount},           {"m_SerialBatteriesCount", m_SerialBatteriesCount},
-        {"m_ParallelBatteriesCount", m_ParallelBatteriesCount}};
-    for (const auto& count : counts)
-        checkAtLeast(std::string("the field's ") + count.first, count.second, 0.0);
-    checkEachIn("field", {{"modules in series m_SerialModulesCount", static_cast<double>(m_SerialModulesCount),
-                           ValueRanges::MODULES_COUNT},
-                          {"strings in parallel m_ParallelModulesCount", static_cast<double>(m_ParallelModulesCount),
-                           ValueRanges::MODULES_COUNT},
-                          {"yearly ageing m_PerYearModulePerformanceDecreaseCoefficient",
-                           m_PerYearModulePerformanceDecreaseCoefficient, ValueRanges::FRACTION}});
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds("FieldsIhm.xml", m_Name);
+    bounds.in(FIELD_SERIAL_MODULES, m_SerialModulesCount);
+    bounds.in(FIELD_PARALLEL_MODULES, m_ParallelModulesCount);
+    bounds.in(FIELD_INVERTERS, m_InvertersCount);
+    bounds.in(FIELD_BATTERIES, m_BatteriesCount);
+    bounds.in(FIELD_REGULATORS, m_RegulatorsCount);
+    bounds.in(FIELD_SERIAL_BATTERIES, m_SerialBatteriesCount);
+    bounds.in(FIELD_PARALLEL_BATTERIES, m_ParallelBatteriesCount);
+    bounds.in(FIELD_YEARLY_AGEING, m_PerYearModulePerformanceDecreaseCoefficient);
+    // A tilt that a degree-to-radian conversion rounded a hair past 90 degrees
+    // is the vertical plane's.
+    if (isFixedPlaneTilt(m_Inclinaison))
+        m_Inclinaison = std::min(m_Inclinaison, Maths::DEMI_PI);
+    bounds.in(FIELD_TILT, m_Inclinaison);
     if (m_TrackingType != NO_TRACKING_CHOSEN)
-        checkCode("the field's tracking type m_TrackingType", m_TrackingType, TRACKING_TYPES_COUNT, "tracking types");
-    if (!isFixedPlaneTilt(m_Inclinaison))
-        throw C_ImplausibleValue("the field's tilt m_Inclinaison = " + LoadedValues::format(m_Inclinaison) +
-                                 " (radians, must lie between 0 and 90 degrees)");
+        LoadedValues::checkCode("the field's tracking type m_TrackingType", m_TrackingType, TRACKING_TYPES_COUNT,
+                                "tracking types");
 }
 
 C_PVField::C_PVField()

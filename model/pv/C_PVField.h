@@ -212,12 +212,11 @@ public:
     template <class PlaneTables>
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
-    // Throws C_ImplausibleValue when a count of the field is below 0, the
-    // module counts or the yearly ageing lie outside their ranges
-    // (catalogue/ValueRanges.h), the tracking type is none of the types or the
-    // tilt lies outside 0 to 90 degrees (a load checks what it read; the
-    // file's numbers are finite already).
-    void checkLoadedValues() const;
+    // Bounds what a load read to its range (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds): the counts of the field, the yearly ageing and
+    // the tilt (0 to 90 degrees); throws C_ImplausibleValue for a tracking
+    // type that is none of the types.
+    void boundLoadedValues();
 
 private:
     friend class C_PVFieldsGroup;
@@ -393,6 +392,6 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     }
     if (version >= 5)
         ar >> make_nvp("m_RegulatorsCount", m_RegulatorsCount);
-    checkLoadedValues();
+    boundLoadedValues();
     FieldLayout::bringIntoAgreement(*this);
 }

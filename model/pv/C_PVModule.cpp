@@ -5,6 +5,7 @@
 #include "catalogue/LoadedValues.h"
 
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -18,6 +19,10 @@ namespace
 constexpr double DEFAULT_T_UC = 50.0;
 // Value that stands for a cell temperature not given.
 constexpr double T_UC_NOT_GIVEN = -1.0;
+// Value that stands for a power not given.
+constexpr double NOT_GIVEN_POWER = -1.0;
+// Irradiance of the standard test conditions, W/m2.
+constexpr double STC_IRRADIANCE = 1000.0;
 // Fill factor of a typical crystalline silicon cell, reference of the ratio shown.
 constexpr double REFERENCE_FILL_FACTOR = 0.84;
 
@@ -44,29 +49,58 @@ void readDimensions(const std::string& cell, double& width, double& height, doub
 }
 } // namespace
 
-void C_PVModule::checkLoadedValues() const
+namespace
 {
-    using namespace ValueRanges;
-    LoadedValues::checkEachInOrNotGiven(
-        "module", {{"STC power m_P_STC", m_P_STC, MODULE_POWER},
-                   {"open-circuit voltage m_V_oc", m_V_oc, MODULE_VOLTAGE},
-                   {"short-circuit current m_I_sc", m_I_sc, MODULE_CURRENT},
-                   {"voltage at maximum power m_V_pmax", m_V_pmax, MODULE_VOLTAGE},
-                   {"current at maximum power m_I_pmax", m_I_pmax, MODULE_CURRENT},
-                   {"NOCT cell temperature m_T_uc", m_T_uc, NOCT_TEMPERATURE},
-                   {"NOCT power m_P_noct", m_P_noct, MODULE_POWER},
-                   {"NOCT current m_I_P_noct", m_I_P_noct, MODULE_CURRENT},
-                   {"current temperature coefficient m_CurrentCoefficient", m_CurrentCoefficient,
-                    TEMPERATURE_COEFFICIENT},
-                   {"cells count m_CellsCount", static_cast<double>(m_CellsCount), CELLS_COUNT},
-                   {"cell area m_CellSurface", m_CellSurface, CELL_SURFACE},
-                   {"power temperature coefficient m_TemperatureCoefficient", m_TemperatureCoefficient,
-                    TEMPERATURE_COEFFICIENT},
-                   {"guaranteed performance m_ConstructorPerformanceGuarantee", m_ConstructorPerformanceGuarantee,
-                    FRACTION},
-                   {"guarantee period m_ConstructorPerformanceGuaranteeTime", m_ConstructorPerformanceGuaranteeTime,
-                    LIFETIME_YEARS},
-                   {"installation cost per area m_SurfacicInstallationCost", m_SurfacicInstallationCost, MONEY}});
+const char* const LABEL_FILE = "ModulesIhm.xml";
+} // namespace
+
+void C_PVModule::boundLoadedValues()
+{
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds(LABEL_FILE, m_Name);
+    boundLoadedPhysicalValues(bounds, MODULE_PHYSICAL);
+    bounds.orNotGiven(MODULE_SURFACE, m_Surface);
+    bounds.orNotGiven(MODULE_P_STC, m_P_STC);
+    bounds.orNotGiven(MODULE_V_OC, m_V_oc);
+    bounds.orNotGiven(MODULE_I_SC, m_I_sc);
+    bounds.orNotGiven(MODULE_V_PMAX, m_V_pmax);
+    bounds.orNotGiven(MODULE_I_PMAX, m_I_pmax);
+    bounds.orNotGiven(MODULE_T_UC, m_T_uc);
+    bounds.orNotGiven(MODULE_P_NOCT, m_P_noct);
+    bounds.orNotGiven(MODULE_I_P_NOCT, m_I_P_noct);
+    bounds.orNotGiven(MODULE_CELLS_COUNT, m_CellsCount);
+    bounds.orNotGiven(MODULE_CELL_SURFACE, m_CellSurface);
+    bounds.orNotGiven(MODULE_TEMPERATURE_COEFFICIENT, m_TemperatureCoefficient);
+    bounds.in(MODULE_GUARANTEE, m_ConstructorPerformanceGuarantee);
+    bounds.in(MODULE_GUARANTEE_TIME, m_ConstructorPerformanceGuaranteeTime);
+    bounds.orNotGiven(MODULE_SURFACIC_INSTALLATION_COST, m_SurfacicInstallationCost);
+    // Then what the area and the STC power allow.
+    if (m_P_STC != NOT_GIVEN_POWER)
+        bounds.atMost(MODULE_P_STC, m_P_STC, getMaximalP_STC());
+    if (m_P_noct != NOT_GIVEN_POWER)
+        bounds.atMost(MODULE_P_NOCT, m_P_noct, getMaximalP_noct());
+    m_T_ucUnknown = (m_T_uc == T_UC_NOT_GIVEN);
+}
+
+double C_PVModule::getMaximalP_STC() const
+{
+    if (!(m_Surface > 0.0))
+        return std::numeric_limits<double>::infinity();
+    return ValueRanges::MODULE_EFFICIENCY_MAX * STC_IRRADIANCE * m_Surface;
+}
+
+double C_PVModule::getMaximalP_noct() const
+{
+    return m_P_STC >= 0.0 ? m_P_STC : std::numeric_limits<double>::infinity();
+}
+
+const C_ValueField* C_PVModule::physicalFault() const
+{
+    if (m_P_STC != NOT_GIVEN_POWER && m_P_STC > getMaximalP_STC())
+        return &ValueFields::MODULE_P_STC;
+    if (m_P_noct != NOT_GIVEN_POWER && m_P_noct > getMaximalP_noct())
+        return &ValueFields::MODULE_P_NOCT;
+    return nullptr;
 }
 
 C_PVModule::C_PVModule()

@@ -74,6 +74,16 @@ public:
     double computeSTCEfficiency() const;
     double computeNOCTEfficiency() const;
     double getInstalledCostPerWatt() const;
+    // What physics allows the module: an STC power of at most
+    // MODULE_EFFICIENCY_MAX x 1000 W/m2 x its area (+infinity while the area
+    // is not given), and an NOCT power (800 W/m2, hotter cells) of at most its
+    // STC power (+infinity while that is not given).
+    double getMaximalP_STC() const;
+    double getMaximalP_noct() const;
+    // Whether the module is physical: nullptr when it is, else the field of
+    // the first power beyond its limit (ValueFields::MODULE_P_STC or
+    // MODULE_P_NOCT; the limit is getMaximalP_STC() or getMaximalP_noct()).
+    const C_ValueField* physicalFault() const;
     // Power decrease after t years implied by the guarantee.
     double getGuaranteedPerformanceDecrease(const double& years) const;
 
@@ -100,15 +110,14 @@ public:
         archive & make_nvp("m_ConstructorPerformanceGuaranteeTime", m_ConstructorPerformanceGuaranteeTime);
         archive & make_nvp("m_SurfacicInstallationCost", m_SurfacicInstallationCost);
         if (Archive::is_loading::value)
-        {
-            m_T_ucUnknown = (m_T_uc == -1.0);
-            checkLoadedValues();
-        }
+            boundLoadedValues();
     }
 
-    // Throws C_ImplausibleValue for a value outside its range
-    // (catalogue/ValueRanges.h); -1, "not given", is taken.
-    void checkLoadedValues() const;
+    // Bounds each value a load read to its range (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds), then the powers to what the module's area can
+    // give (see physicalLimits); -1, "not given", is taken. The current
+    // temperature coefficient, which no computation reads, is kept as read.
+    void boundLoadedValues();
 
 private:
     double m_P_STC;

@@ -3,6 +3,7 @@
 #include "model/pv/BatterySizing.h"
 
 #include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <boost/format.hpp>
@@ -93,20 +94,19 @@ void C_PVProject::setOutputVoltage(double voltage)
     m_OutputVoltage = voltage;
 }
 
-void C_PVProject::checkLoadedValues() const
+void C_PVProject::boundLoadedValues()
 {
-    if (!(m_OutputVoltage > 0.0 && std::isfinite(m_OutputVoltage)))
-        throw C_ImplausibleValue("the output voltage m_OutputVoltage = " + LoadedValues::format(m_OutputVoltage) +
-                                 " (must be greater than 0 V)");
-    using namespace ValueRanges;
-    LoadedValues::checkEachIn(
-        "project", {{"output voltage m_OutputVoltage", m_OutputVoltage, OUTPUT_VOLTAGE},
-                    {"input voltage m_InputVoltage", m_InputVoltage, VOLTAGE},
-                    {"days of autonomy m_NoSunAutonomy", m_NoSunAutonomy, AUTONOMY_DAYS},
-                    {"meteo uncertainty m_MeteoUncertainty", m_MeteoUncertainty, PERCENT},
-                    {"modules soiling m_ModulesDirt", m_ModulesDirt, PERCENT},
-                    {"modules ageing m_ModulesOlding", m_ModulesOlding, PERCENT},
-                    {"characteristics spreading m_CaracteristicsSpreading", m_CaracteristicsSpreading, PERCENT}});
+    using namespace ValueFields;
+    // The project's own values are those of the project screen.
+    static const std::string noOwner;
+    LoadedValues::C_Bounds bounds("ProjectsIhm.xml", noOwner);
+    bounds.in(PROJECT_OUTPUT_VOLTAGE, m_OutputVoltage);
+    bounds.in(PROJECT_INPUT_VOLTAGE, m_InputVoltage);
+    bounds.in(PROJECT_AUTONOMY, m_NoSunAutonomy);
+    bounds.in(PROJECT_METEO_UNCERTAINTY, m_MeteoUncertainty);
+    bounds.in(PROJECT_MODULES_DIRT, m_ModulesDirt);
+    bounds.in(PROJECT_MODULES_AGEING, m_ModulesOlding);
+    bounds.in(PROJECT_SPREADING, m_CaracteristicsSpreading);
     // 0 AC, 1 DC.
     LoadedValues::checkCode("the output current type m_OutputCurrentType", m_OutputCurrentType, 2,
                             "output current types");

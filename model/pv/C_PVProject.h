@@ -145,15 +145,15 @@ private:
             ar& boost::serialization::make_nvp("m_InputVoltageAuto", m_InputVoltageAuto);
         else
             m_InputVoltageAuto = DEFAULT_INPUT_VOLTAGE_AUTO;
-        checkLoadedValues();
+        boundLoadedValues();
     }
 
-    // The setter's check on what a load read: throws C_ImplausibleValue for
-    // an output voltage of 0 V or less, for a voltage, a loss percentage or
-    // the autonomy outside its range (catalogue/ValueRanges.h), for an output current type that is
+    // Bounds what a load read to its range (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds): the voltages, the loss percentages and the
+    // autonomy; throws C_ImplausibleValue for an output current type that is
     // neither AC nor DC, and for a kind of installation with more PV fields
     // than it may hold.
-    void checkLoadedValues() const;
+    void boundLoadedValues();
 
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 

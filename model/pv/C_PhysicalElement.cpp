@@ -2,18 +2,17 @@
 
 #include "catalogue/LoadedValues.h"
 
-void C_PhysicalElement::checkLoadedPhysicalValues() const
+void C_PhysicalElement::boundLoadedPhysicalValues(LoadedValues::C_Bounds& bounds,
+                                                  const ValueFields::C_PhysicalFields& fields)
 {
-    using namespace ValueRanges;
-    LoadedValues::checkEachInOrNotGiven("equipment", {{"width m_Width", m_Width, DIMENSION},
-                                                      {"height m_Height", m_Height, DIMENSION},
-                                                      {"thickness m_Thickness", m_Thickness, DIMENSION},
-                                                      {"volume m_Volume", m_Volume, VOLUME},
-                                                      {"lifetime m_LifeTime", m_LifeTime, LIFETIME_YEARS},
-                                                      {"mass m_Mass", m_Mass, MASS},
-                                                      {"unit cost m_UnitCost", m_UnitCost, MONEY},
-                                                      {"installation cost m_InstallationCost", m_InstallationCost,
-                                                       MONEY}});
+    bounds.orNotGiven(fields.m_Width, m_Width);
+    bounds.orNotGiven(fields.m_Height, m_Height);
+    bounds.orNotGiven(fields.m_Thickness, m_Thickness);
+    bounds.orNotGiven(fields.m_Volume, m_Volume);
+    bounds.orNotGiven(fields.m_LifeTime, m_LifeTime);
+    bounds.orNotGiven(fields.m_Mass, m_Mass);
+    bounds.orNotGiven(fields.m_UnitCost, m_UnitCost);
+    bounds.orNotGiven(fields.m_InstallationCost, m_InstallationCost);
 }
 
 C_PhysicalElement::C_PhysicalElement()

@@ -3,6 +3,8 @@
 // texts, dimensions, mass, costs and lifetime. Abstract: only the equipment
 // classes that derive from it are ever created.
 
+#include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/ArchiveLayout.h"
 
 #include <string>
@@ -70,15 +72,14 @@ public:
         archive & boost::serialization::make_nvp("m_UnitCost", m_UnitCost);
         archive & boost::serialization::make_nvp("m_InstallationCost", m_InstallationCost);
         archive & boost::serialization::make_nvp("m_LifeTime", m_LifeTime);
-        if (Archive::is_loading::value)
-            checkLoadedPhysicalValues();
     }
 
 protected:
-    // Throws C_ImplausibleValue for a dimension, volume, mass, cost or
-    // lifetime outside its range (catalogue/ValueRanges.h); -1, "not given",
-    // is taken.
-    void checkLoadedPhysicalValues() const;
+    // Bounds, as a load read them, the dimensions, volume, mass, costs and
+    // lifetime to their ranges (-1, "not given", is taken), each named as the
+    // kind's editor names it (fields): the kind's own load calls it once its
+    // name is read.
+    void boundLoadedPhysicalValues(LoadedValues::C_Bounds& bounds, const ValueFields::C_PhysicalFields& fields);
 
     std::string m_Reference;
     std::string m_Comment;

@@ -48,9 +48,10 @@ void C_Regulator::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_LifeTime = cells.number(7);
 }
 
-void C_Regulator::checkLoadedValues() const
+void C_Regulator::boundLoadedValues()
 {
-    LoadedValues::checkEachInOrNotGiven(
-        "regulator", {{"nominal current m_NominalCurrent", m_NominalCurrent, ValueRanges::CURRENT},
-                      {"nominal voltage m_NominalVoltage", m_NominalVoltage, ValueRanges::VOLTAGE}});
+    LoadedValues::C_Bounds bounds("RegulatorsIhm.xml", m_Name);
+    boundLoadedPhysicalValues(bounds, ValueFields::REGULATOR_PHYSICAL);
+    bounds.orNotGiven(ValueFields::REGULATOR_CURRENT, m_NominalCurrent);
+    bounds.orNotGiven(ValueFields::REGULATOR_VOLTAGE, m_NominalVoltage);
 }

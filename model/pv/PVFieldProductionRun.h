@@ -89,7 +89,11 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
     double eta = m_PVModule.computeSTCEfficiency();
     if (!std::isfinite(eta))
         eta = 0.0;
-    const double etaN = m_PVModule.getNOCTEfficiency();
+    // The NOCT efficiency at most what an NOCT power equal to the STC power
+    // gives (1000 / 800 of the STC efficiency), so that a module whose NOCT
+    // power passes its STC power while it is being typed never cools its
+    // cells below the model's.
+    const double etaN = std::min(m_PVModule.getNOCTEfficiency(), eta * 1000.0 / 800.0);
     const double vent = (1.0 - 0.55) * m_ModulesBackfaceVentilationCoefficient + 0.55;
     const double noct = m_PVModule.getT_uc();
     const double fixedU0 = PVFieldProductionDetail::stillAirLossCoefficient(eta, noct, std::cos(m_Inclinaison));

@@ -1,6 +1,7 @@
 #include "model/solar/C_MeteoStation.h"
 
 #include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
@@ -232,27 +233,30 @@ void C_MeteoStation::checkSeriesSizes() const
             throw C_ZarkelException("Damaged meteo station: a monthly series does not hold 12 values");
 }
 
-void C_MeteoStation::checkLoadedValues() const
+void C_MeteoStation::checkLoadedValues()
 {
     using namespace LoadedValues;
     checkLatitude("the station's latitude m_Lat", m_GeoPoint.get_Lat());
     checkLongitude("the station's longitude m_Lon", m_GeoPoint.get_Lon());
     checkAltitude("the station's altitude m_Alt", m_GeoPoint.get_Alt());
     checkTimeOffset("the station's time offset m_GMT_Offset", m_GMT_Offset);
-    checkMonthly("m_AirTemperatureData", m_AirTemperatureData, ValueRanges::AIR_TEMPERATURE);
-    checkMonthly("m_WaterTemperatureData", m_WaterTemperatureData, ValueRanges::AIR_TEMPERATURE);
-    checkMonthly("m_WindSpeedData", m_WindSpeedData, ValueRanges::WIND_SPEED);
-    checkMonthly("m_MonthInsolationData", m_MonthInsolationData, ValueRanges::SUNSHINE_HOURS);
-    checkMonthly("m_GlobalInsolationData", m_GlobalInsolationData, ValueRanges::MONTH_IRRADIATION);
-    checkMonthly("m_DirectRadiationData", m_DirectRadiationData, ValueRanges::MONTH_IRRADIATION);
-    checkMonthly("m_DiffuseRadiationData", m_DiffuseRadiationData, ValueRanges::MONTH_IRRADIATION);
-    checkMonthly("m_SolarFractionData", m_SolarFractionData, ValueRanges::FRACTION);
-    checkMonthly("m_LinkTroubleData", m_LinkTroubleData, ValueRanges::LINKE_TURBIDITY);
+    // The monthly series, each month taken at its nearest limit.
+    using namespace ValueFields;
+    C_Bounds bounds("MeteoStationsIhm.xml", m_Name);
+    bounds.eachMonth(STATION_AIR_TEMPERATURE, m_AirTemperatureData);
+    bounds.eachMonth(STATION_WATER_TEMPERATURE, m_WaterTemperatureData);
+    bounds.eachMonth(STATION_WIND_SPEED, m_WindSpeedData);
+    bounds.eachMonth(STATION_SUNSHINE_HOURS, m_MonthInsolationData);
+    bounds.eachMonth(STATION_GLOBAL, m_GlobalInsolationData);
+    bounds.eachMonth(STATION_DIRECT, m_DirectRadiationData);
+    bounds.eachMonth(STATION_DIFFUSE, m_DiffuseRadiationData);
+    bounds.eachMonth(STATION_SOLAR_FRACTION, m_SolarFractionData);
+    bounds.eachMonth(STATION_LINKE, m_LinkTroubleData);
+    bounds.eachMonth(STATION_RAIN, m_RainData);
     const double huge = std::numeric_limits<double>::max();
     checkMonthly("m_Parameter_cData", m_Parameter_cData, -huge, huge);
     checkMonthly("m_Parameter_aData", m_Parameter_aData, -huge, huge);
     checkMonthly("m_Parameter_D10Data", m_Parameter_D10Data, -huge, huge);
-    checkMonthly("m_RainData", m_RainData, 0.0, huge);
 }
 
 // ------------------------------------------------------------------ clear-sky model
@@ -311,10 +315,9 @@ void C_MeteoStation::computeClearSkyBeamIrradiation()
             {m_ClearSkyBeamNormal[m], m_ClearSkyBeamHorizontal[m], m_ClearSkyDiffuse[m], m_ClearSkyGlobal[m]});
 }
 
-double C_MeteoStation::getClearSkyGlobalIrradiationUnderSun(int month, double elevation) const
+double C_MeteoStation::getClearSkyDailyGlobalIrradiation(int month) const
 {
-    return EsraClearSky::globalHorizontal(MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month], m_LinkTroubleData[month],
-                                          elevation, m_GeoPoint.get_Alt());
+    return EsraClearSky::daylightSum(m_ClearSkyGlobal[month], m_SinClampedSunElevation[month]);
 }
 
 // ------------------------------------------------------------------ older database

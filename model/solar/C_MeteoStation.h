@@ -90,11 +90,10 @@ public:
     void computeClearSkyBeamIrradiation();    // beam, diffuse and global irradiance
     double getClearSkyGlobalIrradiation(int month, int hour) const { return m_ClearSkyGlobal[month][hour]; }
     double getClearSkyDailyBeamIrradiation(int month) const { return m_ClearSkyBeamDaySum[month]; }
-    // The clear-sky global on the horizontal (W/m2) that the station's air
-    // (its altitude and the month's Linke turbidity) gives under a sun of that
-    // true elevation (radians) on the month's characteristic day: its table
-    // holds the same at the sun heights of its own clock hours.
-    double getClearSkyGlobalIrradiationUnderSun(int month, double elevation) const;
+    // The clear-sky global on the horizontal of the month's characteristic
+    // day, summed over the hours when the sun is up (Wh/m2): the cloudless
+    // day that the station's measured months are a share of.
+    double getClearSkyDailyGlobalIrradiation(int month) const;
     double getSunElevation(int month, int hour) const { return m_SunElevation[month][hour]; }
     double getHourAngle(int month, int hour) const { return m_HourAngle[month][hour]; }
     double getAirMass(int month, int hour) const { return m_AirMass[month][hour]; }
@@ -203,9 +202,11 @@ private:
     void checkSeriesSizes() const;
 
 public:
-    // Throws C_ImplausibleValue unless the place, the time offset and every
-    // monthly series have physical sense (a load checks what it read).
-    void checkLoadedValues() const;
+    // Throws C_ImplausibleValue unless the place, the time offset and the
+    // model's parameters have physical sense (a load checks what it read);
+    // bounds each month of the measured series to its range
+    // (catalogue/ValueFields.h, LoadedValues::C_Bounds).
+    void checkLoadedValues();
 
 private:
     BOOST_SERIALIZATION_SPLIT_MEMBER()

@@ -457,7 +457,6 @@ void C_PVSite::computeSunPositions()
 {
     if (!m_MeteoStation)
         return;
-    const std::vector<double>& global = m_MeteoStation->getGlobalInsolationData();
     for (int m = 0; m < 12; ++m)
     {
         const double delta = declinationOfMonth(m);
@@ -490,12 +489,6 @@ void C_PVSite::computeSunPositions()
             m_SunAzimuth[m][h] = azimuth;
         }
         m_SinSunElevationSum[m] = sinSum;
-        // A month without daylight has no extraterrestrial irradiation on the
-        // horizontal: its clearness index is 0 and so is every irradiance.
-        const double extraterrestrial = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m] * MONTH_LENGTHS[m] * sinSum * 0.001;
-        // The measured global cannot exceed the extraterrestrial: the index is
-        // kept in [0, 1] (a month with a sliver of daylight divides by almost 0).
-        m_ClearnessIndex[m] = extraterrestrial > 0.0 ? clampToUnit(global[m] / extraterrestrial) : 0.0;
     }
     computeIncidenceAngles();
 }
@@ -609,6 +602,27 @@ void C_PVSite::computeClearSkyDiffuseIrradiation()
     computeClearSkyBeamIrradiation();
 }
 
+// The station's month is a share of its own cloudless sky (its clear-sky
+// index, as Heliosat-2 carries it: Rigollier, Lefevre and Wald 2004); the
+// site's mean day receives that share of the site's cloudless day, so that a
+// site poleward of its station, whose sun is lower, is never brighter than
+// its own clear sky gives, and the site's clearness index is that day over
+// its extraterrestrial irradiation. At the station's own place and clock this is the station's
+// global over the extraterrestrial. A month without daylight at the site, or
+// at the station (nothing tells its share of a cloudless sky), gives 0. The
+// index is kept in [0, 1], the range of the hourly and monthly models (Erbs,
+// Klein and Duffie 1982).
+double C_PVSite::carriedClearnessIndex(int month) const
+{
+    const double extraterrestrial = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month] * m_SinSunElevationSum[month];
+    const double stationClearDay = m_MeteoStation->getClearSkyDailyGlobalIrradiation(month);
+    if (!(extraterrestrial > 0.0 && stationClearDay > 0.0))
+        return 0.0;
+    const double stationDay = m_MeteoStation->getGlobalInsolationData()[month] * 1000.0 / MONTH_LENGTHS[month];
+    const double siteClearDay = EsraClearSky::daylightSum(m_ClearSkyGlobalHorizontal[month], m_SinSunElevation[month]);
+    return clampToUnit(stationDay / stationClearDay * siteClearDay / extraterrestrial);
+}
+
 void C_PVSite::computeClearSkyBeamIrradiation()
 {
     if (!m_MeteoStation)
@@ -621,30 +635,11 @@ void C_PVSite::computeClearSkyBeamIrradiation()
             m_RayleighThickness[m], m_DiffuseAngularFunction[m],
             {m_ClearSkyBeamNormal[m], m_ClearSkyBeamHorizontal[m], m_ClearSkyDiffuseHorizontal[m],
              m_ClearSkyGlobalHorizontal[m]});
+        m_ClearnessIndex[m] = carriedClearnessIndex(m);
         // The month's clearness index spread over the hours in proportion to
-        // the extraterrestrial irradiance on the horizontal, corrected by the
-        // ratio of the site's clear-sky global to the station's. Both clear
-        // skies are taken under the site's sun at the hour: the station's air
-        // (altitude, turbidity) under the same sun height, so that the ratio
-        // tells the difference of air only, whatever the distance, the clocks
-        // or the longitudes between them. At the station's own place and clock
-        // this is the station's table at the same hour.
+        // the extraterrestrial irradiance on the horizontal; the sun down: no light.
         for (int h = 0; h < 24; ++h)
-        {
-            const double sinElevation = m_SinSunElevation[m][h];
-            if (sinElevation == 0.0)
-            {
-                m_GlobalHorizontal[m][h] = 0.0; // the sun down: no light
-                continue;
-            }
-            const double gs = m_MeteoStation->getClearSkyGlobalIrradiationUnderSun(m, m_SunElevation[m][h]);
-            const double f = gs != 0.0 ? i0 * m_ClearSkyGlobalHorizontal[m][h] / gs : i0;
-            // Hourly clearness index kept in [0, 1], the range of the hourly models
-            // (Erbs, Klein and Duffie 1982; Reindl, Beckman and Duffie 1990):
-            // neither the global nor the beam drawn from it (the global over the
-            // sun height, at most I0) exceeds the sun's own where it is low.
-            m_GlobalHorizontal[m][h] = std::clamp(m_ClearnessIndex[m] * f, 0.0, i0) * sinElevation;
-        }
+            m_GlobalHorizontal[m][h] = m_ClearnessIndex[m] * i0 * m_SinSunElevation[m][h];
     }
     computeRealSkyIrradiation();
 }

@@ -182,6 +182,8 @@ private:
     void updatePositionCaches();
     void applyMask();
     void dateSunTransits();
+    // The month's clearness index at the site, carried from the station.
+    double carriedClearnessIndex(int month) const;
     void computeMonthBeamRatio(int month);
     // The month's beam ratio at one hour, lowered where it would make the beam
     // on the horizontal exceed the global.

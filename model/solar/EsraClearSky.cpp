@@ -63,21 +63,6 @@ DiffuseCoefficients diffuseCoefficients(double tl, double trd)
 
 double beamNormal(double i0, double m, double deltaR, double tl) { return i0 * std::exp(-0.8662 * m * deltaR * tl); }
 
-double globalHorizontal(double i0, double tl, double elevation, double altitude)
-{
-    const double clamped = elevation > 0.0 ? elevation : 0.0;
-    const double sinElevation = std::sin(clamped);
-    const double trd = diffuseTransmission(tl);
-    const double diffuse = i0 * trd * diffuseCoefficients(tl, trd).at(sinElevation);
-    double beam = 0.0;
-    if (elevation > 0.0)
-    {
-        const double m = airMass(elevation, clamped, altitude);
-        beam = beamNormal(i0, m, rayleighThickness(m), tl) * sinElevation;
-    }
-    return diffuse + beam;
-}
-
 double diffuseAngularRow(double tl, const HourRow& sinElevation, HourRow& angularFunction)
 {
     const double trd = diffuseTransmission(tl);
@@ -103,5 +88,14 @@ double irradianceRow(double i0, double tl, double trd, const HourRow& elevation,
         beamSum += bh;
     }
     return beamSum;
+}
+
+double daylightSum(const HourRow& irradiance, const HourRow& sinElevation)
+{
+    double sum = 0.0;
+    for (int h = 0; h < 24; ++h)
+        if (sinElevation[h] > 0.0)
+            sum += irradiance[h];
+    return sum;
 }
 } // namespace EsraClearSky

@@ -47,12 +47,6 @@ DiffuseCoefficients diffuseCoefficients(double linkeTurbidity, double diffuseTra
 // Beam irradiance at normal incidence, W/m2, for the sun above the horizon.
 double beamNormal(double extraterrestrial, double airMass, double rayleighThickness, double linkeTurbidity);
 
-// Clear-sky global irradiance on the horizontal, W/m2, under a sun of the
-// given true elevation (radians) at an altitude (m), for a Linke turbidity:
-// the diffuse of the angular function plus the beam of a sun above the
-// horizon, as irradianceRow gives them at one hour.
-double globalHorizontal(double extraterrestrial, double linkeTurbidity, double elevation, double altitude);
-
 // Diffuse transmission of a month and its angular function at each hour of
 // the characteristic day, from the sine of the clamped sun elevation.
 double diffuseAngularRow(double linkeTurbidity, const HourRow& sinElevation, HourRow& angularFunction);
@@ -70,4 +64,9 @@ struct DayIrradiance
 double irradianceRow(double extraterrestrial, double linkeTurbidity, double diffuseTransmission,
                      const HourRow& elevation, const HourRow& sinElevation, const HourRow& airMass,
                      const HourRow& rayleighThickness, const HourRow& angularFunction, DayIrradiance out);
+
+// The day's sum (Wh/m2) of an hourly irradiance over the hours when the sun
+// is up (sine of the clamped elevation above 0): the angular function leaves
+// a floor of diffuse light at night, which is no light of the day.
+double daylightSum(const HourRow& irradiance, const HourRow& sinElevation);
 } // namespace EsraClearSky

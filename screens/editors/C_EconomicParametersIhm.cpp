@@ -2,6 +2,8 @@
 
 #include "screens/generic/TypedRanges.h"
 
+#include "catalogue/ValueFields.h"
+
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/results/ResultWindows.h"
 
@@ -13,7 +15,8 @@ const int PAGE_TOP = 25; // the pages start below the tab titles
 } // namespace
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
-    : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr)
+    : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr),
+      m_LoanNoticeKey("LABEL_LOANABOVEINVESTMENT")
 {
     m_EuroPerWattButtons.clear();
     position(0, 0);
@@ -196,6 +199,15 @@ C_EconomicParametersIhm::~C_EconomicParametersIhm()
 void C_EconomicParametersIhm::giveRanges()
 {
     using namespace ValueRanges;
+    // The rates and the loan's period as the loads bound them, in the
+    // editor's units.
+    const std::pair<Widget<Fl_Value_Input>*, C_ValueField> rates[] = {
+        {m_TauxInflationInput, ValueFields::ECONOMICS_INFLATION},
+        {m_TauxActualisationInput, ValueFields::ECONOMICS_DISCOUNT},
+        {m_TauxInteretsInput, ValueFields::ECONOMICS_LOAN_RATE},
+        {m_DureeRemoursementInput, ValueFields::ECONOMICS_REPAYMENT}};
+    for (const auto& field : rates)
+        TypedRanges::give(*field.first, field.second.m_Range, field.second.m_ShownScale);
     const std::pair<Widget<Fl_Value_Input>*, C_ValueRange> ranged[] = {
         {m_TauxTVAInput, PERCENT},          {m_DureeAmortissmentInput, STUDY_YEARS},
         {m_CoefficientMCOInput, PERCENT},   {m_AideADEMEInput, MONEY},
@@ -254,7 +266,7 @@ void C_EconomicParametersIhm::setLabels()
     m_CoefficientMCOInput->setLabel(getString("LABEL_COEFFMCO"));
     m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
     m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
-    m_LoanAboveInvestmentNotice->setLabel(getString("LABEL_LOANABOVEINVESTMENT"));
+    m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
     m_OverProductionSellingButton->setLabel(getString("LABEL_OVERPRODUCTIONSELLING"));
 
     m_ModulesCostOutput->setLabel(getString("LABEL_MODULESCOST"));
@@ -360,9 +372,16 @@ void C_EconomicParametersIhm::showComputedCosts()
     m_TauxActualisationCompositeOutput->setValue(object.getTauxActualisationComposite() * 100.0);
     m_TauxActualisationReelOutput->setValue(object.getTauxActualisationReel() * 100.0);
     if (object.isLoanAboveInvestment())
+    {
+        // With nothing left to invest the composite rate is the nominal one.
+        m_LoanNoticeKey = object.getTotalInvestment() > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
+        m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
         m_LoanAboveInvestmentNotice->show();
+    }
     else
+    {
         m_LoanAboveInvestmentNotice->hide();
+    }
 
     const double peakPower = object.getPeakPower();
     const std::vector<double> rowValues = {
@@ -386,8 +405,8 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setComment(m_CommentInput->getValue());
 
     edited.setTauxTVA(m_TauxTVAInput->value());
-    edited.setTauxActualisation(m_TauxActualisationInput->value() * 0.01);
-    edited.setTauxInflation(m_TauxInflationInput->value() * 0.01);
+    edited.setTauxActualisation(m_TauxActualisationInput->value() / ValueFields::ECONOMICS_DISCOUNT.m_ShownScale);
+    edited.setTauxInflation(m_TauxInflationInput->value() / ValueFields::ECONOMICS_INFLATION.m_ShownScale);
     edited.setOverProductionSelling(m_OverProductionSellingButton->value() != 0);
     edited.setTauxInterets(m_TauxInteretsInput->value());
     edited.setDureeAmortissment(m_DureeAmortissmentInput->value());

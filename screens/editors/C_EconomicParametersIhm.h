@@ -155,4 +155,7 @@ private:
     // Warns of a composite discount rate equal to the inflation rate, when
     // the write-back made them so from the rates before it.
     void warnOnSameRates(double compositeBefore, double inflationBefore);
+    // The words of the loan notice: the loan financing all that is left to
+    // invest at its rate, or, with nothing left, financing nothing.
+    const char* m_LoanNoticeKey;
 };

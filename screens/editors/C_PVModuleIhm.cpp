@@ -1,5 +1,9 @@
 #include "screens/editors/C_PVModuleIhm.h"
 
+#include "catalogue/ValueFields.h"
+#include "foundation/C_ZarkelException.h"
+#include "screens/generic/TypedRanges.h"
+
 #include <cmath>
 #include <limits>
 
@@ -76,12 +80,26 @@ C_PVModuleIhm::C_PVModuleIhm()
                  [](const M& m) { return m.getInstalledCostPerWatt(); });
 
     // Model page.
+    // Written after the dimensions: a power typed is held to what the area
+    // (STC power) or the STC power (NOCT power) allows. Only the power typed
+    // is judged, so that typing a dimension or the STC power digit by digit
+    // never refuses the other power on the way.
     addValueRow(m_ModelPage, "LABEL_PSTC", 125, 70, 65, 0, ValueRanges::MODULE_POWER,
                 [](const M& m) { return m.getP_STC(); },
-                [](M& m, double v) { m.setP_STC(v); });
+                [this](M& m, double v) {
+                    const bool typed = m.getP_STC() != v;
+                    m.setP_STC(v);
+                    if (typed)
+                        checkPhysical(m, ValueFields::MODULE_P_STC);
+                });
     addValueRow(m_ModelPage, "LABEL_PNOCT", 325, 70, 65, 1, ValueRanges::MODULE_POWER,
                 [](const M& m) { return m.getP_noct(); },
-                [](M& m, double v) { m.setP_noct(v); });
+                [this](M& m, double v) {
+                    const bool typed = m.getP_noct() != v;
+                    m.setP_noct(v);
+                    if (typed)
+                        checkPhysical(m, ValueFields::MODULE_P_NOCT);
+                });
     addValueRow(m_ModelPage, "LABEL_V0C", 125, 100, 65, 1, ValueRanges::MODULE_VOLTAGE,
                 [](const M& m) { return m.getV_oc(); },
                 [](M& m, double v) { m.setV_oc(v); });
@@ -134,6 +152,18 @@ C_PVModuleIhm::C_PVModuleIhm()
 }
 
 C_PVModuleIhm::~C_PVModuleIhm() = default;
+
+void C_PVModuleIhm::checkPhysical(const M& module, const C_ValueField& typed) const
+{
+    const bool stc = &typed == &ValueFields::MODULE_P_STC;
+    const double power = stc ? module.getP_STC() : module.getP_noct();
+    const double limit = stc ? module.getMaximalP_STC() : module.getMaximalP_noct();
+    if (power == -1.0 || !(power > limit))
+        return;
+    const C_ValueField* fault = &typed;
+    const C_ValueRange allowed{fault->m_Range.m_Low, limit, fault->m_Range.m_LowExcluded};
+    throw C_ZarkelException(TypedRanges::refusal(getString(fault->m_LabelKey), power, allowed));
+}
 
 void C_PVModuleIhm::showNOCTTemperatureState()
 {

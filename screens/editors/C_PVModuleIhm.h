@@ -28,4 +28,9 @@ public:
 
 private:
     void showNOCTTemperatureState();
+    // Throws C_ZarkelException, as for a value outside its range, when the
+    // power just typed (typed: ValueFields::MODULE_P_STC or MODULE_P_NOCT)
+    // lies beyond what physics allows the module (C_PVModule::
+    // getMaximalP_STC, getMaximalP_noct), with the limit.
+    void checkPhysical(const C_PVModule& module, const C_ValueField& typed) const;
 };

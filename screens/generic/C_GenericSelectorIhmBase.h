@@ -14,7 +14,9 @@
 //
 // The kind's folder is created when it is missing. A file or bundle of the
 // folder that cannot be read is skipped; the other objects are listed, and the
-// skipped files are named to the user once the selector is built whole. The
+// skipped files are named to the user once the selector is built whole, with
+// the values found outside their range (taken at their limit, or the bundle's
+// object set aside). The
 // buttons and the browser are user commands: an error is shown to the user
 // and leaves the program running.
 
@@ -24,6 +26,7 @@
 
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_GenericDatabaseObject.h"
+#include "catalogue/LoadedValues.h"
 #include "catalogue/C_ObjectFilter.h"
 #include "catalogue/C_ObjectManufacturerFilter.h"
 #include "catalogue/C_ObjectTypeFilter.h"
@@ -122,6 +125,9 @@ private:
 
     // Files of the folder that could not be read while loading.
     std::vector<std::string> m_UnreadableFiles;
+    // The notes of the files read whose values lie outside their range
+    // (LoadedValues::takeNotes), told with them.
+    std::string m_LoadNotes;
 };
 
 template <class TIhm, class T>
@@ -257,17 +263,26 @@ void C_GenericSelectorIhmBase<TIhm, T>::reloadObjects(const std::string& folder)
     C_CatalogueFolderReader<T>::readObjectFiles(folder, m_Objects, m_UnreadableFiles);
     loadBundles(folder);
     sortObjects();
+    // The values the files read hold outside their range, told with the files
+    // that could not be read.
+    m_LoadNotes = LoadedValues::takeNotes();
 }
 
 template <class TIhm, class T>
 void C_GenericSelectorIhmBase<TIhm, T>::reportUnreadableFiles()
 {
-    if (m_UnreadableFiles.empty())
-        return;
-    std::string message = getString("LABEL_UNREADABLE_CATALOGUE_FILES");
-    for (const std::string& failure : m_UnreadableFiles)
-        message += "\n" + failure;
-    UserDialogs::alert(message);
+    std::string message;
+    if (!m_UnreadableFiles.empty())
+    {
+        message = getString("LABEL_UNREADABLE_CATALOGUE_FILES");
+        for (const std::string& failure : m_UnreadableFiles)
+            message += "\n" + failure;
+    }
+    if (!m_LoadNotes.empty())
+        message += (message.empty() ? "" : "\n\n") + m_LoadNotes;
+    m_LoadNotes.clear();
+    if (!message.empty())
+        UserDialogs::alert(message);
 }
 
 template <class TIhm, class T>

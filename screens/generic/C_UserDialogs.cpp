@@ -1,11 +1,12 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/FileErrors.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "platform/Platform.h"
 
 #include "screens/generic/C_MessageWindow.h"
-#include "foundation/widgets/ValueFields.h"
+#include "foundation/widgets/I_ValueField.h"
 
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Native_File_Chooser.H>
@@ -135,10 +136,11 @@ void alert(const std::string& message, const std::string& button)
 
 bool runCommand(const std::function<void()>& command)
 {
+    bool done = false;
     try
     {
         command();
-        return true;
+        done = true;
     }
     catch (const std::exception& error)
     {
@@ -148,7 +150,12 @@ bool runCommand(const std::function<void()>& command)
     {
         alert("Unknown exception");
     }
-    return false;
+    // The values outside their range in the files the command read, told once
+    // it is done; a command that failed kept nothing it read.
+    const std::string notes = LoadedValues::takeNotes();
+    if (done && !notes.empty())
+        alert(notes);
+    return done;
 }
 
 bool openDocument(const std::string& path)

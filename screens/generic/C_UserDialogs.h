@@ -81,7 +81,10 @@ void alert(const std::string& message, const std::string& button = "Ok");
 // The error boundary of a user command (button, menu item, load, save,
 // report, download): runs the command; an exception is caught and its text
 // (or "Unknown exception") shown with alert(). Returns true when the command
-// ended normally, false when it failed. The program keeps running.
+// ended normally, false when it failed. The program keeps running. The notes
+// of the files the command read (values outside their range,
+// LoadedValues::takeNotes) are then told with alert() when it succeeded, and
+// dropped when it failed.
 bool runCommand(const std::function<void()>& command);
 
 // Opens a document with the desktop's default application (the platform

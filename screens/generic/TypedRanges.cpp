@@ -1,5 +1,6 @@
 #include "screens/generic/TypedRanges.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/generic/C_UserDialogs.h"
@@ -34,40 +35,15 @@ std::string text(const std::string& key)
     return "%1%: %2% is refused, the value must lie between %3% and %4%. The previous value is kept.";
 }
 
-// A number as a field shows it, without trailing zeros ("0.25", "1e+06").
-std::string number(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.precision(10);
-    out << value;
-    return out.str();
-}
 
-// Puts the arguments in place of "%1%" .. "%4%" in one pass.
-std::string fill(const std::string& pattern, const std::string (&arguments)[4])
-{
-    std::string result;
-    for (std::string::size_type i = 0; i < pattern.size(); ++i)
-    {
-        if (pattern[i] == '%' && i + 2 < pattern.size() && pattern[i + 2] == '%' && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '4')
-        {
-            result += arguments[pattern[i + 1] - '1'];
-            i += 2;
-        }
-        else
-            result += pattern[i];
-    }
-    return result;
-}
 } // namespace
 
 std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRange& range, double shownScale)
 {
-    const std::string arguments[4] = {fieldLabel, number(shown), number(range.m_Low * shownScale),
-                                      number(range.m_High * shownScale)};
-    return fill(text(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN"), arguments);
+    return LoadedValues::fill(text(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN"),
+                              {fieldLabel, LoadedValues::shownNumber(shown),
+                               LoadedValues::shownNumber(range.m_Low * shownScale),
+                               LoadedValues::shownNumber(range.m_High * shownScale)});
 }
 
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale, FieldName name)

@@ -7,6 +7,7 @@
 #include "screens/results/C_PVFieldsGroupResult2Ihm.h"
 #include "screens/results/ResultWindows.h"
 #include "screens/results/charts/C_YearProductionNeedsGraphWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_GoNoGoWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -69,6 +70,8 @@ C_ResultsIhm::C_ResultsIhm()
     m_HourlyNeedsButton = button(875, 520);
     setCallBack(m_ComparisonButton, &C_ResultsIhm::openComparisonWindow);
     setCallBack(m_HourlyNeedsButton, &C_ResultsIhm::openHourlyNeedsWindow);
+    // Over the chart's plot, which is empty while the notice is shown.
+    m_StationSeasonsNotice = new C_StationSeasonsNotice(545, 330, 310, 110);
     end();
 
     // Separate top-level windows, kept for the page's whole life.

@@ -18,6 +18,7 @@ class C_YearProductionNeedsGraphWidget;
 class C_PVFieldsGroupNeedsResultIhm;
 class C_PVFieldsGroupResult2Ihm;
 class C_PVFieldsGroup;
+class C_StationSeasonsNotice;
 
 class C_ResultsIhm : public I_StringsLocalizer,
                      public Widget<Fl_Group>,
@@ -100,6 +101,8 @@ public:
     Widget<Fl_Button>& hourlyNeedsButton() const { return *m_HourlyNeedsButton; }
     C_PVFieldsGroupNeedsResultIhm& hourlyNeedsWindow() const { return *m_HourlyNeedsWindow; }
     C_PVFieldsGroupResult2Ihm& comparisonWindow() const { return *m_ComparisonWindow; }
+    // Over the chart: why the page holds its production figures, when it does.
+    C_StationSeasonsNotice& stationSeasonsNotice() const { return *m_StationSeasonsNotice; }
 
 private:
     C_ValueOutputWidget* output(int x, int y, int decimals);
@@ -145,6 +148,7 @@ private:
 
     C_PVFieldsGroupNeedsResultIhm* m_HourlyNeedsWindow;
     Widget<Fl_Button>* m_HourlyNeedsButton;
+    C_StationSeasonsNotice* m_StationSeasonsNotice;
     C_PVFieldsGroupResult2Ihm* m_ComparisonWindow;
     Widget<Fl_Button>* m_ComparisonButton;
     C_YearProductionNeedsGraphWidget* m_YearChart;

@@ -4,10 +4,14 @@
 
 #include "catalogue/LoadedValues.h"
 #include "catalogue/ValueRanges.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/LocalizerStateGuard.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -47,39 +51,73 @@ TEST(ValueRanges, EachRangeTakesItsEndsAsItsMeaningSays)
         EXPECT_EQ(c.range.contains(c.value), c.taken) << c.name;
 }
 
-TEST(ValueRanges, ALoadNamesTheValueAndItsRangeAndTakesNotGivenWhereAllowed)
+// A load bounds each value to its range: within it the value passes as read;
+// outside it, under a reader's findings, the value is taken at its nearest
+// limit and the finding kept; with no reader to tell it, refused in the same
+// words. "Not given" (-1) passes where the value may be not given.
+TEST(ValueRanges, ALoadTakesAValueOutsideItsRangeAtItsNearestLimitAndTellsIt)
 {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const C_ValueField percent{ValueRanges::PERCENT, "ValueRanges.xml", "LABEL_EQUIPMENT_MASS", 1.0};
+    const C_ValueField voltage{ValueRanges::VOLTAGE, "ValueRanges.xml", "LABEL_EQUIPMENT_MASS", 1.0};
+    const C_ValueField fraction{ValueRanges::FRACTION, "ValueRanges.xml", "LABEL_EQUIPMENT_MASS", 100.0};
     struct Case
     {
-        double value;
-        C_ValueRange range;
+        const char* name;
+        const C_ValueField& field;
         bool notGivenAllowed;
-        const char* message; // empty: taken
+        double read;
+        double kept;
+        const char* told; // empty: passes untold
     };
     const Case cases[] = {
-        {150.0, ValueRanges::PERCENT, false, "the loss = 150 (must lie between 0 and 100)"},
-        {0.0, ValueRanges::VOLTAGE, false, "the loss = 0 (must be greater than 0 and at most 10000)"},
-        {-1.0, ValueRanges::VOLTAGE, false, "the loss = -1 (must be greater than 0 and at most 10000)"},
-        {-1.0, ValueRanges::VOLTAGE, true, ""},
-        {-2.0, ValueRanges::VOLTAGE, true,
-         "the loss = -2 (must be greater than 0 and at most 10000, or be -1: not given)"},
-        {100.0, ValueRanges::PERCENT, false, ""},
+        {"a loss of 150 %", percent, false, 150.0, 100.0, "Mass (kg): 150 lies outside 0 to 100; 100 is taken."},
+        {"a loss of -40 %", percent, false, -40.0, 0.0, "Mass (kg): -40 lies outside 0 to 100; 0 is taken."},
+        {"a loss of 100 %", percent, false, 100.0, 100.0, ""},
+        {"not a number", percent, false, nan, 0.0, "Mass (kg): nan lies outside 0 to 100; 0 is taken."},
+        {"a voltage of 0 V", voltage, true, 0.0, std::nextafter(0.0, 1.0),
+         "Mass (kg): 0 lies outside the range above 0 up to 10000"},
+        {"a voltage not given", voltage, true, -1.0, -1.0, ""},
+        {"a voltage of -2 V", voltage, true, -2.0, std::nextafter(0.0, 1.0),
+         "Mass (kg): -2 lies outside the range above 0 up to 10000"},
+        {"a fraction of 85, shown in percent", fraction, false, 85.0, 1.0,
+         "Mass (kg): 8500 lies outside 0 to 100; 100 is taken."},
     };
+    // The labels as the program shows them, in English.
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    I_StringsLocalizer::setLanguage("English");
+    const std::string owner;
     for (const Case& c : cases)
     {
-        std::string message;
-        try
-        {
-            if (c.notGivenAllowed)
-                LoadedValues::checkInOrNotGiven("the loss", c.value, c.range);
-            else
-                LoadedValues::checkIn("the loss", c.value, c.range);
-        }
-        catch (const C_ImplausibleValue& e)
-        {
-            message = e.what();
-        }
-        EXPECT_EQ(message, c.message) << c.value;
+        SCOPED_TRACE(c.name);
+        double value = c.read;
+        LoadedValues::C_Findings findings;
+        LoadedValues::C_Bounds bounds("ValueRanges.xml", owner);
+        if (c.notGivenAllowed)
+            bounds.orNotGiven(c.field, value);
+        else
+            bounds.in(c.field, value);
+        EXPECT_EQ(value, c.kept);
+        ASSERT_EQ(findings.m_Bounded.size(), std::string(c.told).empty() ? 0u : 1u);
+        if (findings.m_Bounded.empty())
+            continue;
+        EXPECT_NE(LoadedValues::describe(findings.m_Bounded[0]).find(c.told), std::string::npos)
+            << LoadedValues::describe(findings.m_Bounded[0]);
     }
+
+    // Without a reader's findings the value is refused, named the same way.
+    double loss = 150.0;
+    LoadedValues::C_Bounds bounds("ValueRanges.xml", owner);
+    try
+    {
+        bounds.in(percent, loss);
+        ADD_FAILURE() << "taken";
+    }
+    catch (const C_ImplausibleValue& e)
+    {
+        EXPECT_EQ(std::string(e.what()), "Mass (kg): 150 lies outside 0 to 100");
+    }
+    EXPECT_EQ(loss, 150.0);
 }
 } // namespace

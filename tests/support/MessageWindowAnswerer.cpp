@@ -1,5 +1,7 @@
 #include "MessageWindowAnswerer.h"
 
+#include "Screenshot.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Window.H>
@@ -27,7 +29,7 @@ std::string messageOf(const Fl_Window& window)
 }
 } // namespace
 
-MessageWindowAnswerer::MessageWindowAnswerer()
+MessageWindowAnswerer::MessageWindowAnswerer(const std::string& screenshot) : m_Screenshot(screenshot)
 {
     Fl::add_timeout(WATCH_INTERVAL, &MessageWindowAnswerer::watch, this);
 }
@@ -41,10 +43,22 @@ void MessageWindowAnswerer::watch(void* self)
 {
     MessageWindowAnswerer& answerer = *static_cast<MessageWindowAnswerer*>(self);
     Fl::repeat_timeout(WATCH_INTERVAL, &MessageWindowAnswerer::watch, self);
+    // A screenshot runs FLTK's loop, and with it this watch: it waits.
+    if (answerer.m_Busy)
+        return;
     Fl_Window* window = Fl::modal();
     if (window == nullptr || !window->shown())
         return;
     answerer.m_Messages.push_back(messageOf(*window));
+    if (!answerer.m_Screenshot.empty())
+    {
+        const std::string name = answerer.m_Screenshot;
+        answerer.m_Screenshot.clear();
+        answerer.m_Busy = true;
+        window->redraw();
+        writeScreenshot(*window, name);
+        answerer.m_Busy = false;
+    }
     // Escape, as the keyboard gives it.
     static char escape[] = "\x1b";
     Fl::e_keysym = FL_Escape;

@@ -14,7 +14,9 @@ namespace TestSupport
 class MessageWindowAnswerer
 {
 public:
-    MessageWindowAnswerer();
+    // screenshot: when not empty, the name of the PNG of the first window
+    // answered (TestSupport::writeScreenshot), taken before it is closed.
+    explicit MessageWindowAnswerer(const std::string& screenshot = std::string());
     ~MessageWindowAnswerer();
     MessageWindowAnswerer(const MessageWindowAnswerer&) = delete;
     MessageWindowAnswerer& operator=(const MessageWindowAnswerer&) = delete;
@@ -26,5 +28,7 @@ public:
 private:
     static void watch(void* self);
     std::vector<std::string> m_Messages;
+    std::string m_Screenshot;
+    bool m_Busy = false;
 };
 } // namespace TestSupport

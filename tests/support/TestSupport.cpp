@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -149,5 +150,20 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = m_OldSoftLimit;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, m_OldHandler);
+}
+bool replaceDoubleInFile(const std::string& path, double marker, double value)
+{
+    std::string bytes = readFile(path);
+    char from[sizeof(double)];
+    char to[sizeof(double)];
+    std::memcpy(from, &marker, sizeof(double));
+    std::memcpy(to, &value, sizeof(double));
+    const std::string needle(from, sizeof(double));
+    const std::size_t at = bytes.find(needle);
+    if (at == std::string::npos || bytes.find(needle, at + 1) != std::string::npos)
+        return false;
+    bytes.replace(at, sizeof(double), to, sizeof(double));
+    writeFile(path, bytes);
+    return true;
 }
 } // namespace TestSupport

@@ -42,6 +42,11 @@ private:
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
+// Replaces in the binary file at path the 8 bytes of marker, a double the
+// file holds once (as the program's save wrote it), by those of value: the
+// file as an earlier version wrote it with that value. False when the
+// marker is not held exactly once.
+bool replaceDoubleInFile(const std::string& path, double marker, double value);
 
 // Paths of the source tree's reference tables and of the built run-time data.
 std::string referencePath(const std::string& name);

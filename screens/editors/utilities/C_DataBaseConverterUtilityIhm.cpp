@@ -3,6 +3,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "screens/editors/utilities/UtilityCategoryChoice.h"
 #include "model/pv/C_Battery.h"
@@ -65,20 +66,41 @@ void C_DataBaseConverterUtilityIhm::onClose()
     hide();
 }
 
-bool C_DataBaseConverterUtilityIhm::convert(int category, const std::string& fileName)
+std::optional<C_CSVConversion> C_DataBaseConverterUtilityIhm::convert(int category, const std::string& fileName)
 {
     // Records by columns (true) or lines, and the first record that holds an object.
     switch (category)
     {
-    case 0: C_GenericDatabaseObject<C_Battery>::convertCSVDatabase(fileName, true, 1); return true;
-    case 1: C_GenericDatabaseObject<C_MeteoStation>::convertCSVDatabase(fileName, false, 3); return true;
-    case 2: C_GenericDatabaseObject<C_PVModule>::convertCSVDatabase(fileName, false, 2); return true;
-    case 3: C_GenericDatabaseObject<C_Inverter>::convertCSVDatabase(fileName, false, 1); return true;
-    case 4: C_GenericDatabaseObject<C_Regulator>::convertCSVDatabase(fileName, true, 1); return true;
-    case 5: C_GenericDatabaseObject<C_HVConverter>::convertCSVDatabase(fileName, true, 1); return true;
-    case 6: C_GenericDatabaseObject<C_EconomicParameters>::convertCSVDatabase(fileName, true, 1); return true;
-    default: return false;
+    case 0: return C_GenericDatabaseObject<C_Battery>::convertCSVDatabase(fileName, true, 1);
+    case 1: return C_GenericDatabaseObject<C_MeteoStation>::convertCSVDatabase(fileName, false, 3);
+    case 2: return C_GenericDatabaseObject<C_PVModule>::convertCSVDatabase(fileName, false, 2);
+    case 3: return C_GenericDatabaseObject<C_Inverter>::convertCSVDatabase(fileName, false, 1);
+    case 4: return C_GenericDatabaseObject<C_Regulator>::convertCSVDatabase(fileName, true, 1);
+    case 5: return C_GenericDatabaseObject<C_HVConverter>::convertCSVDatabase(fileName, true, 1);
+    case 6: return C_GenericDatabaseObject<C_EconomicParameters>::convertCSVDatabase(fileName, true, 1);
+    default: return std::nullopt;
     }
+}
+
+std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conversion, const std::string& fileName) const
+{
+    const std::string file = C_CaracterSetConversions::LocalToLatin1(fileName);
+    std::string message;
+    if (conversion.m_Written > 0)
+        message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n" +
+                  LoadedValues::fill(getString("LABEL_OBJECTS_WRITTEN"), {std::to_string(conversion.m_Written)});
+    else
+        message = getString("LABEL_NOTHING_WRITTEN") + "\n" + file;
+    if (!conversion.m_Refused.empty())
+    {
+        message += "\n\n" + getString("LABEL_RECORDS_REFUSED");
+        for (const C_CSVConversion::C_Refused& refused : conversion.m_Refused)
+            message += "\n" +
+                       LoadedValues::fill(getString(refused.m_Column ? "LABEL_COLUMN" : "LABEL_ROW"),
+                                       {std::to_string(refused.m_Record)}) +
+                       " - " + refused.m_Why;
+    }
+    return message;
 }
 
 void C_DataBaseConverterUtilityIhm::onChooseCsvFile()
@@ -92,7 +114,8 @@ void C_DataBaseConverterUtilityIhm::onChooseCsvFile()
         const std::string fileName = UserDialogs::chooseFile(request);
         if (fileName.empty())
             return;
-        if (convert(m_CategoryChoice->value(), fileName))
-            UserDialogs::alert(getString("LABEL_CONVERSION_DONE") + "\n" + fileName, getString("LABEL_OK"));
+        const std::optional<C_CSVConversion> conversion = convert(m_CategoryChoice->value(), fileName);
+        if (conversion)
+            UserDialogs::alert(outcome(*conversion, fileName), getString("LABEL_OK"));
     });
 }

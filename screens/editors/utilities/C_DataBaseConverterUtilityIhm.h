@@ -2,14 +2,18 @@
 // The database converter: a stand-alone window that turns an older catalogue
 // database, one ';'-separated CSV file per kind, into object files of the
 // user database. The user picks the kind and the file; the kind's own CSV
-// conversion writes every object into the kind's folder. The outcome is shown
-// to the user; on a failure the objects of the earlier records stay saved.
+// conversion writes every object that loads back into the kind's folder. The
+// outcome is shown to the user, naming each record refused for a value outside
+// its range; on a failure the objects of the earlier records stay saved.
 
 #include "screens/generic/ProgramWidgets.h"
 
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/C_Ihm.h"
 
+#include "catalogue/C_GenericDatabaseObject.h"
+
+#include <optional>
 #include <string>
 
 class C_DataBaseConverterUtilityIhm : public I_StringsLocalizer, public C_Ihm
@@ -29,9 +33,13 @@ public:
 
     void onChooseCsvFile();
 
-    // Converts fileName as a database of the category item (0 to 6); false
-    // for any other item.
-    static bool convert(int category, const std::string& fileName);
+    // Converts fileName as a database of the category item (0 to 6): what was
+    // written and the records refused; nothing for any other item.
+    static std::optional<C_CSVConversion> convert(int category, const std::string& fileName);
+    // The answer to the user: "converted" with the count of objects written
+    // (only when some were), then each record refused with its values outside
+    // their range.
+    std::string outcome(const C_CSVConversion& conversion, const std::string& fileName) const;
 
     Widget<Fl_Choice>* m_CategoryChoice;
     Widget<Fl_Button>* m_ChooseFileButton;

@@ -2,6 +2,7 @@
 // voltages, capacities and needs on values worked by hand, "cannot size" for
 // values not given, the winter tilt search and the bounded lowest-cost
 // search; then the four assistants on a sample project.
+#include "catalogue/ValueRanges.h"
 #include "app/fields/FieldSizing.h"
 
 #include "foundation/Units.h"
@@ -127,6 +128,23 @@ TEST(FieldSizingRules, StringsForNeeds)
         SCOPED_TRACE(std::to_string(row.needs) + " kWh for " + std::to_string(row.oneString) + " kWh");
         EXPECT_EQ(FieldSizing::stringsForNeeds(row.needs, row.oneString), row.strings);
     }
+}
+
+// What the assistants set lies within what a load of the field accepts: at
+// most ValueRanges::MODULES_COUNT modules in series and strings in parallel
+// (a project sized from large needs once saved counts that did not load back).
+TEST(FieldSizingRules, SizedCountsStayWithinWhatTheLoadsAccept)
+{
+    const double most = ValueRanges::MODULES_COUNT.m_High;
+    C_PVModule tiny; // 1 mV at NOCT: 1500 V asks for 1.5 million in series
+    tiny.setP_noct(0.001);
+    tiny.setI_P_noct(1.0);
+    const std::optional<double> series = FieldSizing::automaticModulesPerString(1500.0, tiny);
+    ASSERT_TRUE(series.has_value());
+    EXPECT_EQ(*series, most);
+    EXPECT_EQ(FieldSizing::stringsForNeeds(1e9, 1.0), static_cast<int>(most));
+    EXPECT_EQ(FieldSizing::lowestCostCount(static_cast<int>(most) - 10, 0.0, [](int n) { return -1.0 * n; }, 100),
+              static_cast<int>(most));
 }
 
 TEST(FieldSizingRules, TypedCountsAreTruncatedTowardZero)

@@ -9,20 +9,30 @@
 #include "ProjectScreenTestSupport.h"
 #include "SampleProjectFile.h"
 
-#include "app/project/ProjectComputation.h"
+#include "app/fields/C_PVFieldIhm.h"
+#include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "foundation/Units.h"
+#include "foundation/widgets/FltkTestSupport.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/SolarTables.h"
 #include "screens/results/report/PdfReader.h"
+#include "screens/editors/C_MeteoStationIhm.h"
+#include "screens/editors/C_MeteoStationSelectorIhm.h"
+#include "screens/results/charts/C_PVMonthResultGraphWidget.h"
+#include "screens/results/charts/C_StackedYearHistogramWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/QuantityFormat.h"
 #include "support/ProductionChecks.h"
 #include "support/ProjectSamples.h"
+#include "support/ReferenceTable.h"
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,16 +59,19 @@ std::string withoutBlanks(const std::string& text)
 class FarStationRecompute : public ProjectScreenTest::Fixture
 {
 protected:
-    // The designer's edit of the chosen site in the site page: its place and
-    // its clock, written back to its list, which tells the screen.
-    void moveSite(C_PVProjectIhm& screen, const Place& place)
+    // The designer's edit of the object chosen in a selector (the site page's
+    // site, the meteo page's station): its place and its clock, written back
+    // to its list, which tells the screen.
+    template <class Selector> static void move(Selector& selector, const Place& place)
     {
-        C_PVSite& edited = *screen.m_SiteSelector->m_ObjectIhm->getObject();
+        auto& edited = *selector.m_ObjectIhm->getObject();
         edited.setGMT_Offset(place.gmt);
         edited.setGeoPoint(Geo::C_GeoPoint(place.lat * Units::DEG_TO_RAD, place.lon * Units::DEG_TO_RAD, place.alt, 0,
                                            Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
-        screen.m_SiteSelector->onObjectEdited();
+        selector.onObjectEdited();
     }
+    void moveSite(C_PVProjectIhm& screen, const Place& place) { move(*screen.m_SiteSelector, place); }
+    void moveStation(C_PVProjectIhm& screen, const Place& place) { move(*screen.m_MeteoSelector, place); }
 
     // The field turned to face azimuth (degrees from south, west positive),
     // then the field page's recompute.
@@ -128,28 +141,6 @@ protected:
     }
 };
 
-// The months of a station stand for a site's on the same side of the
-// equator only; a place on the equator goes with either side.
-TEST_F(FarStationRecompute, AStationsMonthsFitASiteOnItsSideOfTheEquator)
-{
-    struct Case
-    {
-        double siteLat, stationLat;
-        bool fit;
-    } cases[] = {{44.9, 45.0, true},  {-33.87, 45.0, false}, {10.5, -0.5, false}, {-33.87, -20.0, true},
-                 {0.0, -10.0, true},  {10.0, 0.0, true},     {0.0, 0.0, true}};
-    for (const Case& c : cases)
-    {
-        C_PVSite site;
-        site.setGeoPoint(Geo::C_GeoPoint(c.siteLat * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System,
-                                         *Geo::C_GeoPoint::m_pDefaultEarth));
-        C_MeteoStation station;
-        station.setGeoPoint(Geo::C_GeoPoint(c.stationLat * Units::DEG_TO_RAD, 0.0, 0.0, 0, Geo::WGS84_System,
-                                            *Geo::C_GeoPoint::m_pDefaultEarth));
-        EXPECT_EQ(ProjectComputation::stationMonthsFitSite(site, station), c.fit) << c.siteLat << " " << c.stationLat;
-    }
-}
-
 // Sites hundreds to thousands of kilometres from the station, and the
 // station's own place on the clock of the next zone, each with the field
 // facing south, west, north and east.
@@ -181,6 +172,58 @@ TEST_F(FarStationRecompute, TheFiguresOfASiteAwayFromItsStationStayPhysical)
     EXPECT_EQ(ReportTest::valueAfter(text, "Yearly DC production (kWh)"), withoutBlanks(Quantity::Energy.text(dc)));
     EXPECT_EQ(ReportTest::valueAfter(text, "Yearly AC production (kWh)"), withoutBlanks(Quantity::Energy.text(ac)));
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// The sample project keeps its station while its site moves north, to Paris,
+// Copenhagen, Oslo and beyond the polar circle: no month's mean day at the
+// site receives more than its own cloudless sky gives (the clear-sky day of
+// the independent computation of tests/reference/solar), and the figures
+// shown stay physical.
+TEST_F(FarStationRecompute, ASitePolewardOfTheSampleStationStaysWithinItsClearSky)
+{
+    C_PVProjectIhm& screen = openProject();
+    const TestSupport::ReferenceTable table("solar/site_clear_sky_reference.tsv");
+    const char* const names[] = {"the station's place", "Paris", "Copenhagen", "Oslo", "Tromso"};
+    for (std::size_t row = 12; row < table.size(); row += 12)
+    {
+        const char* name = names[static_cast<int>(table(row, "site"))];
+        moveSite(screen, {name, table(row, "latitude"), table(row, "longitude"), table(row, "altitude"),
+                          table(row, "gmt")});
+        const C_PVSite& site = screen.project().getPVSite();
+        for (int m = 0; m < 12; ++m)
+        {
+            double day = 0.0;
+            for (int h = 0; h < 24; ++h)
+                day += site.getGlobalHorizontal(m, h);
+            const double clear = table(row + m, "site_clear_day");
+            EXPECT_LE(day, clear * (1.0 + 1e-9)) << name << ", month " << m << ": " << day / clear << " of its clear sky";
+        }
+        expectPhysicalResults(screen, name);
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// Within the tropics, a station half a degree across the equator serves as one
+// on the same side: a site on the slopes of Mount Kenya at 0.5 N with its
+// station at 0.5 S is computed, shown and reported, and nothing is told.
+TEST_F(FarStationRecompute, ASiteAFewDegreesAcrossTheEquatorFromItsStationIsComputed)
+{
+    C_PVProjectIhm& screen = openProject();
+    moveSite(screen, {"Nanyuki", 0.5, 37.07, 1950.0, 3.0});
+    moveStation(screen, {"Nyeri", -0.5, 36.95, 1760.0, 3.0});
+    ASSERT_LT(screen.project().getMeteoStation().getGeoPoint().get_Lat(), 0.0);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    expectPhysicalResults(screen, "Nanyuki fed from Nyeri");
+    EXPECT_FALSE(screen.m_ResultsIhm->stationSeasonsNotice().visible());
+
+    C_PVProject reference(screen.project());
+    TestSupport::recomputeProject(reference);
+    const std::string text = reportText(screen, "nanyuki");
+    EXPECT_EQ(ReportTest::valueAfter(text, "Yearly DC production (kWh)"),
+              withoutBlanks(Quantity::Energy.text(reference.getPVFields().getYearDCProduction())));
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    screen.m_Tabs->value(screen.m_ResultsPage);
+    screenshot("far-station-a-few-degrees-across-the-equator");
 }
 
 // Sydney fed by a station of the northern hemisphere: the station's months
@@ -249,6 +292,128 @@ TEST_F(FarStationRecompute, ASiteAcrossTheEquatorFromItsStationIsToldAndShowsNoF
         m_Window.reset();
     }
     I_StringsLocalizer::setLanguage("English");
+}
+
+// Across the equator, every screen that shows figures computed from the
+// station holds them as the results page does, and says why in the words the
+// designer was told: the PV fields page (the field's monthly and yearly
+// production, its hourly graph, the graphic results window) and the site's
+// solar resource (its yearly sums, its monthly direct and diffuse). Back on
+// the station's side, the figures return and the notices go.
+TEST_F(FarStationRecompute, EveryScreenHoldsTheStationsFiguresAcrossTheEquatorAndSaysWhy)
+{
+    C_PVProjectIhm& screen = openProject();
+    C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
+    fields.fieldsList().select(1);
+    fields.fieldsList().do_callback();
+    C_PVFieldIhm& field = fields.fieldPage();
+    C_PVSiteIhm& site = *screen.m_SiteSelector->m_ObjectIhm;
+    // Every figure drawn from the station that the two pages show, as text.
+    const auto figures = [&] {
+        std::vector<std::string> shown;
+        for (int m = 0; m < 12; ++m)
+            shown.push_back(field.monthOutput(m).getText());
+        shown.push_back(field.yearOutput().getText());
+        for (double power : field.monthGraph().getValues())
+            shown.push_back(std::isfinite(power) ? std::to_string(power) : "");
+        for (const C_ValueOutputWidget* output : site.m_Outputs)
+            shown.push_back(output->getText());
+        for (const C_ValueOutputWidget* output : site.m_Percents)
+            shown.push_back(output->getText());
+        for (double total : site.m_DirectDiffuseChart->getTotalValues())
+            shown.push_back(std::isfinite(total) ? std::to_string(total) : "");
+        return shown;
+    };
+    const std::vector<Fl_Widget*> notices = {&fields.stationSeasonsNotice(), site.m_StationSeasonsNotice,
+                                             &screen.m_ResultsIhm->stationSeasonsNotice()};
+    const std::vector<std::string> atAsti = figures();
+    EXPECT_EQ(std::count(atAsti.begin(), atAsti.end(), ""), 0);
+    for (Fl_Widget* notice : notices)
+        EXPECT_FALSE(notice->visible());
+
+    moveSite(screen, SYDNEY);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    for (const std::string& shown : figures())
+        EXPECT_EQ(shown, "");
+    EXPECT_FALSE(fields.showGraphicResultsButton().active());
+    for (Fl_Widget* notice : notices)
+    {
+        EXPECT_TRUE(notice->visible());
+        EXPECT_EQ(static_cast<C_StationSeasonsNotice*>(notice)->getLabel(), m_Dialogs.m_Alerts[0]);
+    }
+    screen.m_Tabs->value(screen.m_PVFieldsPage);
+    field.tabs().value(&field.productionPage());
+    screenshot("far-station-across-the-equator-fields-page");
+    screen.m_Tabs->value(screen.m_SitePage);
+    site.m_Tabs->value(site.m_SolarPage);
+    screenshot("far-station-across-the-equator-solar-resource");
+
+    moveSite(screen, ASTI);
+    EXPECT_EQ(figures(), atAsti);
+    EXPECT_TRUE(fields.showGraphicResultsButton().active());
+    for (Fl_Widget* notice : notices)
+        EXPECT_FALSE(notice->visible());
+}
+
+// While the site lies across the equator from its station, the designer types
+// names whole, key by key, in every name field of the screen: the pairing told
+// once does not come back at each key (it would take the keys that follow).
+TEST_F(FarStationRecompute, NamesAreTypedWholeWhileTheSiteLiesAcrossTheEquator)
+{
+    C_PVProjectIhm& screen = openProject();
+    moveSite(screen, SYDNEY);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    showWindow();
+    const std::string siteName = screen.project().getPVSite().getName();
+    C_PVProject& project = screen.project();
+    C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
+    struct Case
+    {
+        const char* what;
+        Fl_Group* page;
+        std::function<Fl_Input&()> open; // shows the field to type in
+        const char* keys;                // '\x01' select all, '>' End
+        std::string typed;
+        std::function<std::string()> held;
+    } cases[] = {
+        {"project name", screen.m_ProjectPage, [&]() -> Fl_Input& { return *screen.m_ProjectNameInput; },
+         "\x01Maison Sydney", "Maison Sydney", [&] { return project.getName(); }},
+        {"client name", screen.m_ProjectPage, [&]() -> Fl_Input& { return *screen.m_ClientNameInput; },
+         "\x01M. Martin", "M. Martin", [&] { return project.getClientName(); }},
+        {"site name", screen.m_SitePage,
+         [&]() -> Fl_Input& {
+             screen.m_SiteSelector->toggleEditionLock();
+             return *screen.m_SiteSelector->m_ObjectIhm->m_NameInput;
+         },
+         "> Q", siteName + " Q", [&] { return project.getPVSite().getName(); }},
+        {"new station's name", screen.m_MeteoPage,
+         [&]() -> Fl_Input& {
+             screen.m_MeteoSelector->onNewObject();
+             return *screen.m_MeteoSelector->m_ObjectIhm->m_NameInput;
+         },
+         "\x01Sydney test", "Sydney test", [&] { return project.getMeteoStation().getName(); }},
+        {"field name", screen.m_PVFieldsPage,
+         [&]() -> Fl_Input& {
+             fields.fieldsList().select(1);
+             fields.fieldsList().do_callback();
+             return fields.fieldPage().nameInput();
+         },
+         "\x01Toit nord", "Toit nord", [&] { return project.getPVFields().getField(0).getName(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        screen.m_Tabs->value(c.page);
+        screen.m_Tabs->do_callback();
+        Fl_Input& field = c.open();
+        const std::size_t told = m_Dialogs.m_Alerts.size();
+        Fl::focus(&field);
+        FltkTest::pressKeysInWindow(*m_Window, c.keys);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), told) << m_Dialogs.m_Alerts.back();
+        EXPECT_EQ(std::string(field.value()), c.typed);
+        EXPECT_EQ(c.held(), c.typed);
+    }
+    screenshot("far-station-names-typed-across-the-equator");
 }
 
 // A project saved with such a pair is read as it was saved: the designer is

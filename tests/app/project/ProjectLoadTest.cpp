@@ -603,7 +603,10 @@ TEST_F(ProjectLoad, EverySingleByteChangeOfTheSampleLoadsWholeOrLeavesTheOpenPro
         before = savedForm();
         page = projectPage();
     }
-    EXPECT_GT(refused, 400u);
+    // A change that puts a value outside its range loads, the value at its
+    // nearest limit: what is refused is damage to the file's structure, its
+    // codes and its counts.
+    EXPECT_GT(refused, 300u);
     EXPECT_GT(taken, 3000u);
 }
 } // namespace

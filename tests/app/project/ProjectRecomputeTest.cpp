@@ -12,6 +12,7 @@
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "foundation/Units.h"
+#include "foundation/widgets/FltkTestSupport.h"
 #include "screens/editors/C_BatterySelectorIhm.h"
 #include "screens/editors/C_EconomicParametersIhm.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
@@ -27,6 +28,20 @@
 
 namespace
 {
+// A 2 V cell of 1000 Ah, 380 each, as catalogues list them: a bank of them is
+// far dearer than the fields' panels.
+C_Battery opzsCell()
+{
+    C_Battery cell;
+    cell.setName("OPzS 2 V 1000 Ah");
+    cell.setTensionPerElement(2.0);
+    cell.setCapacityPerElement(1000.0);
+    cell.setFaradicEfficiency(0.85);
+    cell.setUnloadDeepness(0.8);
+    cell.setUnitCost(380.0);
+    return cell;
+}
+
 using ProjectRecompute = ProjectScreenTest::Fixture;
 
 TEST_F(ProjectRecompute, TheResultsPageShowsWhatTheModelComputesForTheProject)
@@ -305,13 +320,7 @@ TEST_F(ProjectRecompute, TheEconomicsCostTabFollowsTheFieldsEquipment)
     strings.do_callback();
     expectCostsOfTheProject("one string more");
     // A bank of 2 V cells of 1000 Ah, 380 each: far dearer than the fields' panels.
-    C_Battery cell;
-    cell.setName("OPzS 2 V 1000 Ah");
-    cell.setTensionPerElement(2.0);
-    cell.setCapacityPerElement(1000.0);
-    cell.setFaradicEfficiency(0.85);
-    cell.setUnloadDeepness(0.8);
-    cell.setUnitCost(380.0);
+    const C_Battery cell = opzsCell();
     editor.batterySelector().selectOrAddObject(cell);
     editor.batterySelector().do_callback();
     editor.hide();
@@ -330,4 +339,47 @@ TEST_F(ProjectRecompute, TheEconomicsCostTabFollowsTheFieldsEquipment)
     screenshot("project-screen-economics-costs-after-battery");
 }
 
+// A stand-alone field whose battery is chosen in the field editor, then
+// un-chosen (the user clicks below the lines of the battery list): with no
+// battery chosen, no battery is counted or costed. The field holds none, the
+// editor's strings and the field page show none, and the results page and
+// the economics' costs count none.
+TEST_F(ProjectRecompute, AnUnchosenBatteryIsNeitherCountedNorCosted)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    screen.project() = *TestSupport::makeSampleProject(1);
+    screen.project().setTypeId(3);
+    screen.onAfterLoad();
+    C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
+    fields.fieldsList().select(1);
+    fields.fieldsList().do_callback();
+    fields.fieldPage().editButton().do_callback();
+    C_PVField2Ihm& editor = fields.fieldPage().getFieldEditor();
+    const C_Battery cell = opzsCell();
+    editor.batterySelector().selectOrAddObject(cell);
+    editor.batterySelector().do_callback();
+    const C_PVField& field = screen.project().getPVFields().getField(0);
+    ASSERT_EQ(field.getBattery().getName(), "OPzS 2 V 1000 Ah");
+    ASSERT_GT(field.getBatteriesCount(), 0);
+    ASSERT_GT(screen.project().getEconomicParameters().getBatteriesCost(), 0.0);
+
+    Widget<Fl_Hold_Browser>& batteries = *editor.batterySelector().m_ObjectsBrowser;
+    batteries.deselect();
+    FltkTest::userEdit(batteries);
+    editor.okButton().do_callback();
+
+    EXPECT_EQ(field.getBatteriesCount(), 0);
+    EXPECT_EQ(field.getSerialBatteriesCount(), 0);
+    EXPECT_EQ(field.getParallelBatteriesCount(), 0);
+    EXPECT_EQ(editor.serialBatteriesSlider().value(), 0.0);
+    EXPECT_EQ(editor.parallelBatteriesSlider().value(), 0.0);
+    EXPECT_EQ(fields.fieldPage().batteriesCountOutput().getText(), ProjectScreenTest::shown(0.0, 0));
+    EXPECT_EQ(screen.m_ResultsIhm->totalBatteriesCountOutput().getText(), ProjectScreenTest::shown(0.0, 0));
+    EXPECT_EQ(screen.project().getEconomicParameters().getBatteriesCost(), 0.0);
+    EXPECT_EQ(screen.m_EconomicsSelector->m_ObjectIhm->m_BatteriesCostOutput->getText(),
+              ProjectScreenTest::shown(0.0, 2));
+    screen.m_Tabs->value(screen.m_ResultsPage);
+    screenshot("project-screen-results-standalone-battery-unchosen");
+}
 } // namespace
+

@@ -455,4 +455,26 @@ TEST_F(ValueFieldsTyping, ASaveWhileAFieldHoldsTypedTextJudgesItFirst)
         m_Dialogs.m_Alerts.clear();
     }
 }
+
+// Closing the program, or loading another project, while a field still holds
+// the text typed: the text is judged first, so that a value kept counts as a
+// change to save and a value refused, told once, changes nothing.
+TEST_F(ValueFieldsTyping, ClosingWhileAFieldHoldsTypedTextJudgesItFirst)
+{
+    const struct
+    {
+        const char* name;
+        const char* keys;
+        bool changed;
+    } cases[] = {{"a soiling of 7", "\x01" "7", true}, {"a soiling of 150", "\x01" "150", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_PVProjectIhm& screen = open();
+        pressKeys(*screen.m_ModulesDirtInput, c.keys);
+        EXPECT_EQ(screen.hasUnsavedChanges(), c.changed);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), c.changed ? 0u : 1u);
+        m_Dialogs.m_Alerts.clear();
+    }
+}
 } // namespace

@@ -1,6 +1,7 @@
 // Field files whose battery strings hold more batteries than a count can:
 // refused with a clear error, the field left as it was.
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVField.h"
 #include "support/TestSupport.h"
@@ -63,31 +64,26 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountAreRefused)
         EXPECT_EQ(0, field.getSerialBatteriesCount());
     }
 
-    // A product that fits but a count below zero: no field holds -1 batteries.
+    // A product that fits but a count below zero: no field holds -1 batteries;
+    // the count is taken at 0 and told with its editor's label.
     const struct
     {
         int serial;
         int parallel;
-        const char* reported;
-    } negative[] = {{-1, INT_MAX, "the field's m_SerialBatteriesCount = -1"},
-                    {3, -2, "the field's m_ParallelBatteriesCount = -2"}};
+        const char* told;
+    } negative[] = {{-1, INT_MAX, "Batteries in series: -1 lies outside 0 to 2147483647; 0 is taken."},
+                    {3, -2, "Batteries in parallel: -2 lies outside 0 to 2147483647; 0 is taken."}};
+    LoadedValues::takeNotes();
     for (const auto& c : negative)
     {
         const std::string path = folder.file("f.field");
         fieldWithStrings(c.serial, c.parallel).saveToBinaryFile(path);
         C_PVField field;
-        field.setName("before");
-        try
-        {
-            field.loadFromBinaryFile(path);
-            ADD_FAILURE() << c.serial << " x " << c.parallel << " read";
-        }
-        catch (const C_ZarkelException& e)
-        {
-            EXPECT_NE(std::string(e.what()).find(c.reported), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-        }
-        EXPECT_EQ("before", field.getName());
-        EXPECT_EQ(0, field.getSerialBatteriesCount());
+        ASSERT_NO_THROW(field.loadFromBinaryFile(path));
+        EXPECT_GE(field.getSerialBatteriesCount(), 0);
+        EXPECT_GE(field.getParallelBatteriesCount(), 0);
+        const std::string note = LoadedValues::takeNotes();
+        EXPECT_NE(note.find(c.told), std::string::npos) << note;
+        EXPECT_NE(note.find(path), std::string::npos) << note;
     }
 }

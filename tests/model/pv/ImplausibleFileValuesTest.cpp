@@ -1,9 +1,12 @@
-// Values read from files that have no physical sense are refused with the
-// file's name and the value, and the object being loaded stays as it was: a
-// project, its site, its station, its fields and its economics, in the XML
-// and in the binary form, and in bundles.
+// Values read from files that have no physical sense: a site's or a station's
+// is refused with the file's name and the value, and the object being loaded
+// stays as it was; a value of the project, its fields, its equipment or its
+// economics outside its range is taken at its nearest limit and told in its
+// editor's words; in the XML and in the binary form, and in bundles.
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
+#include "catalogue/LoadedValues.h"
+#include "foundation/MathsConstants.h"
 #include "foundation/C_ZarkelException.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
@@ -31,7 +34,11 @@ protected:
         (void)earth;
     }
 
-    void SetUp() override { m_Project = TestSupport::makeSampleProject(2); }
+    void SetUp() override
+    {
+        m_Project = TestSupport::makeSampleProject(2);
+        LoadedValues::takeNotes();
+    }
 
     // Loads path with load into a copy of the sample project's member and
     // expects a refusal naming the file and reported, the copy unchanged.
@@ -52,6 +59,17 @@ protected:
             EXPECT_NE(message.find(reported), std::string::npos) << what << ": " << message;
         }
         EXPECT_TRUE(target == original) << what << ": the target changed";
+    }
+
+    // The note of path's load names the file and tells told; it calls the
+    // file neither damaged nor gives a member's name.
+    static void expectTold(const std::string& path, const std::string& told)
+    {
+        const std::string note = LoadedValues::takeNotes();
+        EXPECT_NE(note.find(path), std::string::npos) << note;
+        EXPECT_NE(note.find(told), std::string::npos) << note;
+        EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
+        EXPECT_EQ(note.find(" m_"), std::string::npos) << note;
     }
 
     // The XML file of object with the first element <name>...</name> given value.
@@ -104,81 +122,125 @@ TEST_F(ImplausibleFileValues, StationValuesOutOfTheirRangeAreRefused)
         expectRefused<C_MeteoStation>(std::string(c.element) + " " + c.value, station,
                                       xmlWith(station, c.element, c.value), &C_MeteoStation::loadFromFile, c.reported);
 
-    // Each monthly series in turn, one month out of its range, in the binary form.
+    // Each monthly series in turn, one month out of its range, in the binary
+    // form: the month is taken at its nearest limit and told with the
+    // series' label and the month's name.
     struct Series
     {
-        const char* name;
+        const char* told;
         void (C_MeteoStation::*set)(const std::vector<double>&, bool);
         const std::vector<double>& (C_MeteoStation::*get)() const;
         double bad;
+        double kept;
     };
     const Series series[] = {
-        {"m_AirTemperatureData", &C_MeteoStation::setAirTemperatureData, &C_MeteoStation::getAirTemperatureData, 150.0},
-        {"m_WindSpeedData", &C_MeteoStation::setWindSpeedData, &C_MeteoStation::getWindSpeedData, -1.0},
-        {"m_MonthInsolationData", &C_MeteoStation::setMonthInsolationData, &C_MeteoStation::getMonthInsolationData, 745.0},
-        {"m_GlobalInsolationData", &C_MeteoStation::setGlobalInsolationData, &C_MeteoStation::getGlobalInsolationData, -5.0},
-        {"m_DirectRadiationData", &C_MeteoStation::setDirectRadiationData, &C_MeteoStation::getDirectRadiationData, 2000.0},
-        {"m_DiffuseRadiationData", &C_MeteoStation::setDiffuseRadiationData, &C_MeteoStation::getDiffuseRadiationData, -0.5},
-        {"m_SolarFractionData", &C_MeteoStation::setSolarFractionData, &C_MeteoStation::getSolarFractionData, 1.2},
-        {"m_LinkTroubleData", &C_MeteoStation::setLinkTroubleData, &C_MeteoStation::getLinkTroubleData, -3.0},
-        {"m_RainData", &C_MeteoStation::setRainData, &C_MeteoStation::getRainData, -1.0},
+        {"May, Air temperature (\xB0""C): 150 lies outside -100 to 100; 100 is taken.",
+         &C_MeteoStation::setAirTemperatureData, &C_MeteoStation::getAirTemperatureData, 150.0, 100.0},
+        {"May, Wind speed (m/s): -1 lies outside 0 to 100; 0 is taken.", &C_MeteoStation::setWindSpeedData,
+         &C_MeteoStation::getWindSpeedData, -1.0, 0.0},
+        {"May, Hours of sunshine: 745 lies outside 0 to 744; 744 is taken.", &C_MeteoStation::setMonthInsolationData,
+         &C_MeteoStation::getMonthInsolationData, 745.0, 744.0},
+        {"May, Global radiation (kWh/m\xB2): -5 lies outside 0 to 1056.48; 0 is taken.",
+         &C_MeteoStation::setGlobalInsolationData, &C_MeteoStation::getGlobalInsolationData, -5.0, 0.0},
+        {"May, Direct radiation (kWh/m\xB2): 2000 lies outside 0 to 1056.48; 1056.48 is taken.",
+         &C_MeteoStation::setDirectRadiationData, &C_MeteoStation::getDirectRadiationData, 2000.0, 744.0 * 1.42},
+        {"May, Diffuse radiation (kWh/m\xB2): -0.5 lies outside 0 to 1056.48; 0 is taken.",
+         &C_MeteoStation::setDiffuseRadiationData, &C_MeteoStation::getDiffuseRadiationData, -0.5, 0.0},
+        {"May, Sunshine fraction: 1.2 lies outside 0 to 1; 1 is taken.", &C_MeteoStation::setSolarFractionData,
+         &C_MeteoStation::getSolarFractionData, 1.2, 1.0},
+        {"May, Linke turbidity: -3 lies outside 0 to 20; 0 is taken.", &C_MeteoStation::setLinkTroubleData,
+         &C_MeteoStation::getLinkTroubleData, -3.0, 0.0},
+        {"May, Rain (mm): -1 lies outside 0 to 100000; 0 is taken.", &C_MeteoStation::setRainData,
+         &C_MeteoStation::getRainData, -1.0, 0.0},
     };
     for (const Series& s : series)
     {
+        SCOPED_TRACE(s.told);
         C_MeteoStation bad = station;
         std::vector<double> values = (station.*s.get)();
         values[4] = s.bad;
         (bad.*s.set)(values, false);
         const std::string path = m_Folder.file("station.bin");
         bad.saveToBinaryFile(path);
-        expectRefused<C_MeteoStation>(s.name, station, path, &C_MeteoStation::loadFromBinaryFile,
-                                      std::string(s.name) + " of month 5 = ");
+        C_MeteoStation read;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        EXPECT_EQ((read.*s.get)()[4], s.kept);
+        EXPECT_EQ((read.*s.get)()[3], (station.*s.get)()[3]) << "the other months as they were";
+        expectTold(path, s.told);
     }
 }
 
 // A battery's charge efficiency, depth of discharge and monthly self-discharge
-// are fractions; -1 stands for a value not given.
-TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreRefused)
+// are fractions; -1 stands for a value not given. One outside 0 to 1 is taken
+// at its nearest limit and told with the editor's label.
+TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreTakenAtTheirLimit)
 {
     const PvSamples::SampleIdsListed sampleIds;
     const C_Battery battery = PvSamples::battery(); // 0.8, 0.7 and 0.03
-    struct Case { const char* element; const char* value; const char* reported; };
+    struct Case { const char* element; const char* value; double kept; const char* told; };
     const Case cases[] = {
-        {"m_FaradicEfficiency", "85", "faradic efficiency m_FaradicEfficiency = 85"},
-        {"m_FaradicEfficiency", "1.01", "faradic efficiency m_FaradicEfficiency = 1.01"},
-        {"m_UnloadDeepness", "70", "depth of discharge m_UnloadDeepness = 70"},
-        {"m_UnloadDeepness", "-0.5", "depth of discharge m_UnloadDeepness = -0.5"},
-        {"m_MonthlySelfLosses", "3", "monthly self-discharge m_MonthlySelfLosses = 3"},
-        {"m_MonthlySelfLosses", "-1e+308", "monthly self-discharge m_MonthlySelfLosses = -1e+308"},
+        {"m_FaradicEfficiency", "85", 1.0, "Faradic efficiency (0 to 1): 85 lies outside 0 to 1; 1 is taken."},
+        {"m_FaradicEfficiency", "1.01", 1.0, "Faradic efficiency (0 to 1): 1.01 lies outside 0 to 1; 1 is taken."},
+        {"m_UnloadDeepness", "70", 1.0, "Depth of discharge (0 to 1): 70 lies outside 0 to 1; 1 is taken."},
+        {"m_UnloadDeepness", "-0.5", 0.0, "Depth of discharge (0 to 1): -0.5 lies outside 0 to 1; 0 is taken."},
+        {"m_MonthlySelfLosses", "3", 1.0, "Monthly self-discharge (0 to 1): 3 lies outside 0 to 1; 1 is taken."},
+        {"m_MonthlySelfLosses", "-1e+308", 0.0,
+         "Monthly self-discharge (0 to 1): -1e+308 lies outside 0 to 1; 0 is taken."},
     };
+    const std::pair<const char*, double (C_Battery::*)() const> getters[] = {
+        {"m_FaradicEfficiency", &C_Battery::getFaradicEfficiency},
+        {"m_UnloadDeepness", &C_Battery::getUnloadDeepness},
+        {"m_MonthlySelfLosses", &C_Battery::getMonthlySelfLosses}};
     for (const Case& c : cases)
-        expectRefused<C_Battery>(std::string(c.element) + " " + c.value, battery, xmlWith(battery, c.element, c.value),
-                                 // called on the battery itself: the load is a member
-                                 // of its second base
-                                 [](C_Battery& read, const std::string& file) { read.loadFromFile(file); },
-                                 c.reported);
+    {
+        SCOPED_TRACE(std::string(c.element) + " " + c.value);
+        const std::string path = xmlWith(battery, c.element, c.value);
+        C_Battery read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        for (const auto& getter : getters)
+        {
+            if (std::string(getter.first) == c.element)
+            {
+                EXPECT_EQ((read.*getter.second)(), c.kept);
+            }
+        }
+        expectTold(path, c.told);
+    }
 
-    // The ends of the range and "not given" load.
+    // The ends of the range and "not given" load untold.
     for (const char* sound : {"0", "1", "-1"})
         for (const char* element : {"m_FaradicEfficiency", "m_UnloadDeepness", "m_MonthlySelfLosses"})
         {
             C_Battery read;
             EXPECT_NO_THROW(read.loadFromFile(xmlWith(battery, element, sound))) << element << " " << sound;
+            EXPECT_EQ(LoadedValues::takeNotes(), "") << element << " " << sound;
         }
 }
 
 // The stored tilt of a field is its fixed plane's: 0 to 90 degrees (in
-// radians in the file), in a field's own file and in a project's.
-TEST_F(ImplausibleFileValues, FieldTiltsOutsideZeroToNinetyDegreesAreRefused)
+// radians in the file), in a field's own file and in a project's; one outside
+// is taken at its nearest limit and told in degrees.
+TEST_F(ImplausibleFileValues, FieldTiltsOutsideZeroToNinetyDegreesAreTakenAtTheirLimit)
 {
     const C_PVField& field = m_Project->getPVFields().getField(0);
-    for (const char* tilt : {"1.6", "3.1416", "-0.01"})
-        expectRefused<C_PVField>(std::string("field tilt ") + tilt, field, xmlWith(field, "m_Inclinaison", tilt),
-                                 &C_PVField::loadFromFile, std::string("tilt m_Inclinaison = ") + tilt);
+    struct Case { const char* tilt; double kept; const char* told; };
+    const Case cases[] = {{"1.6", Maths::DEMI_PI, "Tilt (\xB0): 91.67324722 lies outside 0 to 90; 90 is taken."},
+                          {"3.1416", Maths::DEMI_PI, "Tilt (\xB0): 180.0004209 lies outside 0 to 90; 90 is taken."},
+                          {"-0.01", 0.0, "Tilt (\xB0): -0.5729577951 lies outside 0 to 90; 0 is taken."}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tilt);
+        const std::string path = xmlWith(field, "m_Inclinaison", c.tilt);
+        C_PVField read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        EXPECT_EQ(read.getInclinaison(), c.kept);
+        expectTold(path, c.told);
+    }
     for (const char* tilt : {"0", "1.5707963267948966"})
     {
         C_PVField read;
         EXPECT_NO_THROW(read.loadFromFile(xmlWith(field, "m_Inclinaison", tilt))) << tilt;
+        EXPECT_EQ(LoadedValues::takeNotes(), "") << tilt;
     }
 
     // In a project the site's own plane comes first: the field's tilt is the
@@ -193,18 +255,13 @@ TEST_F(ImplausibleFileValues, FieldTiltsOutsideZeroToNinetyDegreesAreRefused)
     text.replace(value, text.find('<', value) - value, "2.5");
     TestSupport::writeFile(path, text);
     C_PVProject target = *m_Project;
-    try
-    {
-        target.loadFromFile(path);
-        ADD_FAILURE() << "accepted";
-    }
-    catch (const C_ZarkelException& e)
-    {
-        const std::string message = e.what();
-        EXPECT_NE(message.find(path), std::string::npos) << message;
-        EXPECT_NE(message.find("tilt m_Inclinaison = 2.5"), std::string::npos) << message;
-    }
-    EXPECT_EQ(target.getPVFields().getField(0).getInclinaison(), field.getInclinaison());
+    ASSERT_NO_THROW(target.loadFromFile(path));
+    const C_PVFieldsGroup& fields = target.getPVFields();
+    bool vertical = false;
+    for (unsigned int f = 0; f < fields.getFieldsCount(); ++f)
+        vertical = vertical || fields.getField(f).getInclinaison() == Maths::DEMI_PI;
+    EXPECT_TRUE(vertical) << "the field of the file's tilt is vertical";
+    expectTold(path, "Tilt (\xB0): 143.2394488 lies outside 0 to 90; 90 is taken.");
 }
 
 TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteAreRefusedByTheBinaryForm)
@@ -224,103 +281,104 @@ TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteAreRefusedByTheBinaryForm)
     }
 }
 
-TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreRefused)
+// Values of the project and of its members outside their range: each is
+// taken at its nearest limit and told with its editor's label, in its unit.
+TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreTakenAtTheirLimit)
 {
-    struct Case { const char* element; const char* value; const char* reported; };
+    struct Case { const char* element; const char* value; const char* told; };
     const Case cases[] = {
-        {"m_OutputVoltage", "0", "output voltage m_OutputVoltage = 0"},
-        {"m_OutputVoltage", "-48", "output voltage m_OutputVoltage = -48"},
-        {"m_TauxInflation", "-1", "inflation rate m_TauxInflation = -1"},
-        {"m_DureeAmortissment", "0.5", "depreciation period m_DureeAmortissment = 0.5"},
-        {"m_MontantEmprunt", "-1000", "loan amount m_MontantEmprunt = -1000"},
-        {"m_SerialModulesCount", "-3", "m_SerialModulesCount = -3"},
-        {"m_FaradicEfficiency", "85", "faradic efficiency m_FaradicEfficiency = 85"},
-        {"m_Lat", "4", "latitude m_Lat = 4"},
+        {"m_OutputVoltage", "0", "Output voltage (V): 0 lies outside the range above 0 up to 1500;"},
+        {"m_OutputVoltage", "-48", "Output voltage (V): -48 lies outside the range above 0 up to 1500;"},
+        {"m_TauxInflation", "-1", "Inflation rate (%): -100 lies outside -20 to 50; -20 is taken."},
+        {"m_DureeAmortissment", "0.5", "Depreciation period (years): 0.5 lies outside 1 to 100; 1 is taken."},
+        {"m_MontantEmprunt", "-1000", "Loan amount (\x80): -1000 lies outside 0 to 1000000000; 0 is taken."},
+        {"m_SerialModulesCount", "-3", "Modules in series: -3 lies outside 0 to 100000; 0 is taken."},
+        {"m_FaradicEfficiency", "85", "Faradic efficiency (0 to 1): 85 lies outside 0 to 1; 1 is taken."},
         // Losses and uncertainty in percent of the production: a loss above
         // 100 % made the production negative, one below 0 a gain.
-        {"m_MeteoUncertainty", "150", "meteo uncertainty m_MeteoUncertainty = 150"},
-        {"m_ModulesDirt", "150", "modules soiling m_ModulesDirt = 150"},
-        {"m_ModulesDirt", "-40", "modules soiling m_ModulesDirt = -40"},
-        {"m_CaracteristicsSpreading", "-20", "characteristics spreading m_CaracteristicsSpreading = -20"},
-        {"m_ModulesOlding", "100.5", "modules ageing m_ModulesOlding = 100.5"},
-        {"m_NoSunAutonomy", "-2", "days of autonomy m_NoSunAutonomy = -2"},
-        {"m_NoSunAutonomy", "5000", "days of autonomy m_NoSunAutonomy = 5000"},
-        {"m_OutputVoltage", "1e+06", "output voltage m_OutputVoltage = 1e+06"},
-        {"m_InputVoltage", "0", "input voltage m_InputVoltage = 0"},
-        {"m_DureeAmortissment", "5000", "depreciation period m_DureeAmortissment = 5000"},
-        {"m_TauxTVA", "150", "VAT rate m_TauxTVA = 150"},
-        {"m_PrixVenteAC", "-0.1", "price m_PrixVenteAC = -0.1"},
-        {"m_OtherCosts", "-600", "cost m_OtherCosts = -600"},
+        {"m_MeteoUncertainty", "150", "Meteo uncertainty (%): 150 lies outside 0 to 100; 100 is taken."},
+        {"m_ModulesDirt", "150", "Module soiling (%): 150 lies outside 0 to 100; 100 is taken."},
+        {"m_ModulesDirt", "-40", "Module soiling (%): -40 lies outside 0 to 100; 0 is taken."},
+        {"m_CaracteristicsSpreading", "-20", "Module mismatch (%): -20 lies outside 0 to 100; 0 is taken."},
+        {"m_ModulesOlding", "100.5", "Module ageing (%): 100.5 lies outside 0 to 100; 100 is taken."},
+        {"m_NoSunAutonomy", "-2", "Autonomy without sun (days): -2 lies outside 0 to 365; 0 is taken."},
+        {"m_NoSunAutonomy", "5000", "Autonomy without sun (days): 5000 lies outside 0 to 365; 365 is taken."},
+        {"m_OutputVoltage", "1e+06", "Output voltage (V): 1000000 lies outside the range above 0 up to 1500; 1500 is"},
+        {"m_InputVoltage", "0", "Inverter input voltage (V): 0 lies outside the range above 0 up to 10000;"},
+        {"m_DureeAmortissment", "5000", "Depreciation period (years): 5000 lies outside 1 to 100; 100 is taken."},
+        {"m_TauxTVA", "150", "VAT rate (%): 150 lies outside 0 to 100; 100 is taken."},
+        {"m_PrixVenteAC", "-0.1", "AC sale price (\x80/kWh): -0.1 lies outside 0 to 1000; 0 is taken."},
+        {"m_OtherCosts", "-600", "Other costs: -600 lies outside 0 to 1000000000; 0 is taken."},
         {"m_PerYearModulePerformanceDecreaseCoefficient", "1.5",
-         "yearly ageing m_PerYearModulePerformanceDecreaseCoefficient = 1.5"},
-        {"m_ParallelModulesCount", "1000000", "m_ParallelModulesCount = 1e+06"},
+         "Module ageing (% per year): 150 lies outside 0 to 100; 100 is taken."},
+        {"m_ParallelModulesCount", "1000000", "Strings in parallel: 1000000 lies outside 0 to 100000; 100000 is taken."},
     };
     const C_PVProject& project = *m_Project;
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(std::string(c.element) + " " + c.value);
         const std::string path = xmlWith(project, c.element, c.value);
         C_PVProject target = project;
-        const double before = target.getPVFields().getYearACProduction();
-        try
-        {
-            target.loadFromFile(path);
-            ADD_FAILURE() << c.element << ": accepted";
-        }
-        catch (const C_ZarkelException& e)
-        {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(path), std::string::npos) << message;
-            EXPECT_NE(message.find(c.reported), std::string::npos) << message;
-        }
-        EXPECT_EQ(target.getOutputVoltage(), project.getOutputVoltage()) << c.element;
-        EXPECT_TRUE(target.getPVSite() == project.getPVSite()) << c.element;
-        EXPECT_EQ(target.getPVFields().getYearACProduction(), before) << c.element;
+        ASSERT_NO_THROW(target.loadFromFile(path));
+        EXPECT_TRUE(target.getPVSite() == project.getPVSite());
+        expectTold(path, c.told);
     }
 }
 
 // Every value of a piece of equipment lies within the physical range of its
-// quantity or is "not given" (-1).
-TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreRefused)
+// quantity or is "not given" (-1); one outside is taken at its nearest limit.
+TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreTakenAtTheirLimit)
 {
     const PvSamples::SampleIdsListed sampleIds;
-    struct Case { const char* element; const char* value; const char* reported; };
+    struct Case { const char* element; const char* value; const char* told; };
     const auto expectEach = [this](const auto& object, std::initializer_list<Case> cases) {
         using T = std::decay_t<decltype(object)>;
         for (const Case& c : cases)
-            expectRefused<T>(std::string(c.element) + " " + c.value, object, xmlWith(object, c.element, c.value),
-                             [](T& read, const std::string& file) { read.loadFromFile(file); }, c.reported);
+        {
+            SCOPED_TRACE(std::string(c.element) + " " + c.value);
+            const std::string path = xmlWith(object, c.element, c.value);
+            T read;
+            ASSERT_NO_THROW(read.loadFromFile(path));
+            expectTold(path, c.told);
+        }
     };
-    expectEach(PvSamples::battery(), {{"m_NumberOfCycles", "0", "number of cycles m_NumberOfCycles = 0"},
-                                      {"m_CapacityPerElement", "0", "capacity per element m_CapacityPerElement = 0"},
-                                      {"m_TensionPerElement", "-2", "voltage per element m_TensionPerElement = -2"},
-                                      {"m_Mass", "-39", "mass m_Mass = -39"},
-                                      {"m_UnitCost", "-310", "unit cost m_UnitCost = -310"}});
-    expectEach(PvSamples::module(), {{"m_V_oc", "2000", "open-circuit voltage m_V_oc = 2000"},
-                                     {"m_TemperatureCoefficient", "-50", "m_TemperatureCoefficient = -50"},
-                                     {"m_CellsCount", "0", "cells count m_CellsCount = 0"},
-                                     {"m_ConstructorPerformanceGuarantee", "80",
-                                      "guaranteed performance m_ConstructorPerformanceGuarantee = 80"},
-                                     {"m_ConstructorPerformanceGuaranteeTime", "2500",
-                                      "guarantee period m_ConstructorPerformanceGuaranteeTime = 2500"}});
-    expectEach(PvSamples::inverter(), {{"m_MaximumEfficiency", "150", "maximum efficiency m_MaximumEfficiency = 150"},
-                                       {"m_MinimumInputVoltage", "0", "m_MinimumInputVoltage = 0"},
-                                       {"m_Width", "-1.5", "width m_Width = -1.5"}});
-    expectEach(PvSamples::regulator(), {{"m_NominalVoltage", "0", "nominal voltage m_NominalVoltage = 0"},
-                                        {"m_NominalCurrent", "-40", "nominal current m_NominalCurrent = -40"}});
-    expectEach(PvSamples::hvConverter(), {{"m_Efficiency", "101", "efficiency m_Efficiency = 101"},
-                                          {"m_SecondaryVoltage", "0", "secondary voltage m_SecondaryVoltage = 0"}});
+    expectEach(PvSamples::battery(),
+               {{"m_NumberOfCycles", "0", "Number of cycles: 0 lies outside 1 to 100000; 1 is taken."},
+                {"m_CapacityPerElement", "0", "Element capacity (Ah): 0 lies outside the range above 0 up to 100000"},
+                {"m_TensionPerElement", "-2", "Element voltage (V): -2 lies outside the range above 0 up to 10000"},
+                {"m_Mass", "-39", "Mass (kg): -39 lies outside 0 to 1000000; 0 is taken."},
+                {"m_UnitCost", "-310", "Unit cost (\x80): -310 lies outside 0 to 1000000000; 0 is taken."}});
+    expectEach(PvSamples::module(),
+               {{"m_V_oc", "2000", "Voc (V): 2000 lies outside the range above 0 up to 1500; 1500 is taken."},
+                {"m_TemperatureCoefficient", "-50", "Coeff. T (%/\xB0""C): -50 lies outside -1 to 1; -1 is taken."},
+                {"m_ConstructorPerformanceGuarantee", "80",
+                 "Guaranteed output (%): 8000 lies outside 0 to 100; 100 is taken."},
+                {"m_ConstructorPerformanceGuaranteeTime", "2500",
+                 "Guarantee period (years): 2500 lies outside 0 to 100; 100 is taken."}});
+    expectEach(PvSamples::inverter(),
+               {{"m_MaximumEfficiency", "150", "Maximum efficiency (%): 150 lies outside 0 to 100; 100 is taken."},
+                {"m_MinimumInputVoltage", "0", "Minimum input voltage (V): 0 lies outside the range above 0"},
+                {"m_Width", "-1.5", "Width (m): -1.5 lies outside 0 to 100; 0 is taken."}});
+    expectEach(PvSamples::regulator(),
+               {{"m_NominalVoltage", "0", "Nominal voltage (V): 0 lies outside the range above 0 up to 10000"},
+                {"m_NominalCurrent", "-40", "Nominal current (A): -40 lies outside 0 to 100000; 0 is taken."}});
+    expectEach(PvSamples::hvConverter(),
+               {{"m_Efficiency", "101", "Efficiency (%): 101 lies outside 0 to 100; 100 is taken."},
+                {"m_SecondaryVoltage", "0", "Secondary voltage (V): 0 lies outside the range above 0 up to 2000000"}});
 
-    // The ends of each range and "not given" load.
+    // The ends of each range and "not given" load untold.
     const auto expectLoads = [this](const auto& object, const char* element,
                                     std::initializer_list<const char*> values) {
         for (const char* value : values)
         {
             std::decay_t<decltype(object)> read;
             EXPECT_NO_THROW(read.loadFromFile(xmlWith(object, element, value))) << element << " " << value;
+            EXPECT_EQ(LoadedValues::takeNotes(), "") << element << " " << value;
         }
     };
     expectLoads(PvSamples::battery(), "m_NumberOfCycles", {"1", "100000", "-1"});
     expectLoads(PvSamples::module(), "m_TemperatureCoefficient", {"-1", "1", "0"});
+    expectLoads(PvSamples::module(), "m_CellsCount", {"0", "-1", "10000"});
     expectLoads(PvSamples::inverter(), "m_MaximumEfficiency", {"0", "100", "-1"});
 }
 
@@ -346,28 +404,22 @@ TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsRefusedWithThe
     EXPECT_TRUE(target.getPVSite() == m_Project->getPVSite());
 }
 
-TEST_F(ImplausibleFileValues, ABundleHoldingOneImplausibleObjectIsRefusedWithItsFile)
+TEST_F(ImplausibleFileValues, ABundleSetsAsideTheStationOutOfRangeAndListsTheOthers)
 {
     C_CommercialDatabaseBundle<C_MeteoStation> bundle;
     bundle.m_Identifier = "Stations";
     bundle.m_Objects.push_back(m_Project->getMeteoStation());
     C_MeteoStation hot = m_Project->getMeteoStation();
+    hot.setName("Hot station");
     hot.setAirTemperatureData(std::vector<double>(12, 120.0), false);
     bundle.m_Objects.push_back(hot);
     const std::string path = m_Folder.file("stations.bundle");
     bundle.saveToFile(path);
     C_CommercialDatabaseBundle<C_MeteoStation> read;
-    try
-    {
-        read.loadFromFile(path);
-        ADD_FAILURE() << "accepted";
-    }
-    catch (const C_ZarkelException& e)
-    {
-        const std::string message = e.what();
-        EXPECT_NE(message.find(path), std::string::npos) << message;
-        EXPECT_NE(message.find("m_AirTemperatureData of month 1 = 120"), std::string::npos) << message;
-    }
+    ASSERT_NO_THROW(read.loadFromFile(path));
+    ASSERT_EQ(read.m_Objects.size(), 1u);
+    EXPECT_TRUE(read.m_Objects[0] == m_Project->getMeteoStation());
+    expectTold(path, "Hot station, January, Air temperature (\xB0""C): 120 lies outside -100 to 100");
 }
 
 TEST_F(ImplausibleFileValues, SoundFilesStillLoadWithTheEndsOfTheRanges)

@@ -200,9 +200,10 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
     const Case cases[] = {
         {4, "95", "latitude m_Lat = 1.65806"},
         {7, "20", "time offset m_GMT_Offset = 20"},
-        {9 + 12, "1.5", "m_SolarFractionData of month 1 = 1.5"},
-        {9 + 5 * 12 + 3, "-150", "m_AirTemperatureData of month 4 = -150"},
-        {9 + 10 * 12, "-1", "m_LinkTroubleData of month 1 = -1"},
+        // A month outside its range, named as the station editor names it.
+        {9 + 12, "1.5", "Albi, January, Sunshine fraction: 1.5 lies outside 0 to 1"},
+        {9 + 5 * 12 + 3, "-150", "Albi, April, Air temperature (\xB0""C): -150 lies outside -100 to 100"},
+        {9 + 10 * 12, "-1", "Albi, January, Linke turbidity: -1 lies outside 0 to 20"},
     };
     for (const Case& c : cases)
     {

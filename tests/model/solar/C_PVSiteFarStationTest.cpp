@@ -3,11 +3,14 @@
 // so that a clock or a longitude only relabels the site's hours, and whatever
 // the distance, the clocks and the hemispheres, no hour of any plane receives
 // more than the sun gives above the atmosphere plus what the ground reflects.
+// A site poleward of its station receives the station's share of a cloudless
+// sky, never more than its own cloudless sky gives.
 
 #include "SolarFixture.h"
 #include "model/solar/C_PVSite.h"
 
 #include "foundation/Units.h"
+#include "support/ReferenceTable.h"
 
 #include <cmath>
 #include <memory>
@@ -163,6 +166,65 @@ TEST_F(FarStation, EveryPlaneStaysWithinWhatTheSunGives)
                                       (1.0 + 1e-12))
                             << place.name << " month " << m << " hour " << h;
             }
+    }
+}
+
+// The shipped sample station (PVGIS typical year at 45 N 8 E) feeding sites at
+// its own place and poleward of it, up to beyond the polar circle, against the
+// independent computation of tests/reference/solar: the site's clear-sky day
+// (the ESRA clear sky summed over the hours the sun is up), its mean day's
+// global (the station's clear-sky index applied to that clear-sky day), which
+// never exceeds it, and at the station's own place the station's published
+// daily global.
+TEST_F(FarStation, ASitePolewardOfItsStationReceivesAtMostItsOwnClearSky)
+{
+    const TestSupport::ReferenceTable table("solar/site_clear_sky_reference.tsv");
+    ASSERT_EQ(table.size(), 5u * 12u);
+    C_MeteoStation station;
+    station.setTypeId(otherTypeId());
+    station.setGMT_Offset(1.0);
+    std::vector<double> global(12), linke(12);
+    for (int m = 0; m < 12; ++m)
+    {
+        global[m] = table(m, "station_global_month");
+        linke[m] = table(m, "linke");
+    }
+    station.setGlobalInsolationData(global, false);
+    station.setLinkTroubleData(linke, false);
+    station.setGeoPoint(point(45.0, 8.0, 250.0));
+    const char* const names[] = {"the station's place", "Paris", "Copenhagen", "Oslo", "Tromso"};
+
+    for (std::size_t row = 0; row < table.size(); row += 12)
+    {
+        const int place = static_cast<int>(table(row, "site"));
+        SCOPED_TRACE(names[place]);
+        C_PVSite site;
+        site.setGMT_Offset(table(row, "gmt"));
+        site.setGeoPoint(point(table(row, "latitude"), table(row, "longitude"), table(row, "altitude")));
+        site.setMeteoStation(&station);
+        std::vector<double> clearDay, globalDay, expectedClear, expectedGlobal;
+        for (int m = 0; m < 12; ++m)
+        {
+            double clear = 0.0, received = 0.0;
+            for (int h = 0; h < 24; ++h)
+            {
+                if (site.getClampedSunElevation(m, h) > 0.0)
+                    clear += site.getClearSkyGlobalHorizontal(m, h);
+                received += site.getGlobalHorizontal(m, h);
+            }
+            clearDay.push_back(clear);
+            globalDay.push_back(received);
+            expectedClear.push_back(table(row + m, "site_clear_day"));
+            expectedGlobal.push_back(table(row + m, "site_global_day"));
+            EXPECT_LE(received, expectedClear.back() * (1.0 + 1e-9))
+                << "month " << m << ": " << received / expectedClear.back() << " of the clear sky";
+            if (place == 0)
+            {
+                EXPECT_NEAR(received, global[m] * 1000.0 / MONTH_LENGTHS[m], 1e-9 * received) << "month " << m;
+            }
+        }
+        EXPECT_TRUE(closeTables("clear-sky day", clearDay, expectedClear));
+        EXPECT_TRUE(closeTables("mean day", globalDay, expectedGlobal));
     }
 }
 } // namespace

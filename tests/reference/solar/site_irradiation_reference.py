@@ -11,10 +11,12 @@ irradiation engine, written with numpy from the published models:
   - Hay and Davies (1980) anisotropic model; isotropic ground reflection;
   - one- and two-axis tracking geometry (Duffie and Beckman);
   - the far-horizon mask applied as the program applies it;
-  - the station's clear sky read under the site's own sun (the site's sun
-    height at each of its hours, the station's altitude and turbidity), so
-    that the ratio of the two clear skies carries no difference of clock,
-    longitude or latitude between them;
+  - the station's clear-sky index carried to the site: the station's monthly
+    global over its own clear-sky global of the month's mean day (the hours
+    of that day when the sun is up) gives the share of a cloudless sky its
+    month receives; the site's mean day receives that share of its own
+    clear-sky global, spread over its hours in proportion to the
+    extraterrestrial irradiance on the horizontal;
   - the correlations kept in their valid range: clearness index and diffuse
     fraction in [0, 1], the hourly beam on the horizontal at most the global,
     the sky's share of the masked plane diffuse at least 0, no reflections
@@ -79,7 +81,7 @@ def clear_sky_under(el, alt, linke):
 def station_clear_sky(st):
     w, el, dec = geometry(st['lat'], st['lon'], st['gmt'])
     gh, bh = clear_sky_under(el, st['alt'], st['linke'])
-    return dict(gh=gh, s=bh.sum(axis=1))
+    return dict(gh=gh, s=bh.sum(axis=1), day=np.where(el > 0, gh, 0.0).sum(axis=1))
 
 PEREZ = np.array([[0, 0, 0, 0, 0, 0], [0, 0.588, -0.062, -0.06, 0.072, -0.022], [0.13, 0.683, -0.151, -0.019, 0.066, -0.029],
                   [0.33, 0.487, -0.221, 0.055, -0.064, -0.026], [0.568, 0.187, -0.295, 0.109, -0.152, -0.014],
@@ -112,10 +114,6 @@ def site(st, si):
     # day length and sunshine
     x = -np.tan(lat) * np.tan(dec)
     daylen = np.where((x > -1) & (x < 1), R2D * np.arccos(np.clip(x, -1, 1)) / 7.5, np.where(x >= 1, 0.0, 24.0))
-    # clearness index
-    ssum = sa.sum(axis=1)
-    ext = I0 * DAYS * ssum * 0.001
-    kt = np.where(ext > 0, np.clip(np.array(st['global']) / np.where(ext > 0, ext, 1), 0.0, 1.0), 0.0)
     # incidence on the fixed plane and the tracking planes
     cosinc = np.cos(np.minimum(np.arccos(np.clip(sa * np.cos(beta) + np.cos(az - psi) * ca * np.sin(beta), -1, 1)), np.pi / 2))
     th = np.arccos(np.clip(sa * cz + np.sin(zp) * np.cos(az - psi) * ca, -1, 1)); el_cos = np.where(th < np.pi / 2, np.cos(th), 0)
@@ -129,11 +127,14 @@ def site(st, si):
     bn = np.where(el > 0, I0[:, None] * np.exp(-0.8662 * m * dr * tl[:, None]), 0.0)
     cbh = bn * sa; cbsum = cbh.sum(axis=1)
     cdh = I0[:, None] * trd[:, None] * fd; cgh = cdh + cbh
-    # the station's clear sky under the site's sun, hour by hour
-    gs, _ = clear_sky_under(el, st['alt'], st['linke'])
-    F = np.where(gs != 0, I0[:, None] * cgh / np.where(gs != 0, gs, 1), I0[:, None])
-    # hourly clearness index in [0, 1]
-    gh = np.clip(kt[:, None] * F, 0.0, I0[:, None]) * sa
+    # the station's clear-sky index (its mean day's global over its clear-sky
+    # day) applied to the site's clear-sky day: the site's clearness index, in [0, 1]
+    ext_day = (I0[:, None] * sa).sum(axis=1)
+    clear_day = np.where(sa > 0, cgh, 0.0).sum(axis=1)
+    global_day = np.array(st['global']) * 1000.0 / DAYS
+    known = (ext_day > 0) & (cs['day'] > 0)
+    kt = np.where(known, np.clip(global_day / np.where(known, cs['day'], 1) * clear_day / np.where(known, ext_day, 1), 0.0, 1.0), 0.0)
+    gh = kt[:, None] * I0[:, None] * sa
     # monthly beam on the horizontal
     S = np.array(st['fraction']); G = np.array(st['global'])
     if st['sgdi']:

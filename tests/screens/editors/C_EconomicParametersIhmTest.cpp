@@ -89,6 +89,23 @@ protected:
         m_Editor->updateWidgetsFromObject();
     }
 
+    // The 10 kW of modules at 100 each (0.4 per W: 4000) and 1016 of other
+    // costs, 5016 in all before the subsidies, discounted at 4 % with a
+    // loan at 3 %.
+    C_EconomicParametersIhm& costOf5016At4And3Percent()
+    {
+        linkTenKilowatts();
+        C_PVModule module = m_Group.getField(0).getPVModule();
+        module.setUnitCost(100.0);
+        m_Group.getField(0).setPVModule(module);
+        differentRates();
+        C_EconomicParametersIhm& e = *m_Editor;
+        setValue(e.m_OtherCostsInput, 1016.0);
+        setValue(e.m_TauxActualisationInput, 4.0);
+        setValue(e.m_TauxInteretsInput, 3.0);
+        return e;
+    }
+
     TestSupport::ScriptedUserDialogs m_Dialogs;
     C_PVFieldsGroup m_Group;
     C_EconomicParameters m_Object;
@@ -241,16 +258,8 @@ TEST_F(EconomicParametersIhm, CompositeRateWeighsTheLoan)
 // says so under the rates, and says nothing once the loan fits again.
 TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
 {
-    linkTenKilowatts();
-    C_PVModule module = m_Group.getField(0).getPVModule();
-    module.setUnitCost(100.0); // 0.4 per W: 4000 for the 10 kW
-    m_Group.getField(0).setPVModule(module);
-    differentRates();
-    C_EconomicParametersIhm& e = *m_Editor;
-    setValue(e.m_OtherCostsInput, 1016.0);
+    C_EconomicParametersIhm& e = costOf5016At4And3Percent();
     setValue(e.m_AideRegionInput, 4900.0);
-    setValue(e.m_TauxActualisationInput, 4.0);
-    setValue(e.m_TauxInteretsInput, 3.0);
     ASSERT_NEAR(116.0, m_Object.getTotalInvestment(), 1e-9);
     EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
 
@@ -276,6 +285,28 @@ TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
     // at 3 %, the rest at 4 %: 4 - 0.1108 = 3.8892 %, its fraction cut to two
     // decimals as the outputs show it.
     EXPECT_EQ(" 3.88", e.m_TauxActualisationCompositeOutput->getText());
+}
+
+// Subsidies equal to the cost leave nothing to invest: the loan finances
+// nothing, and the computation discounts at the nominal rate. The notice says
+// so, not that the loan is counted at the loan rate; with something left to
+// invest again, it says that the loan finances all of it at the loan rate.
+TEST_F(EconomicParametersIhm, TheLoanNoticeSaysWhatTheRateIsWhenNothingIsLeftToInvest)
+{
+    C_EconomicParametersIhm& e = costOf5016At4And3Percent();
+    setValue(e.m_MontantEmpruntInput, 4000.0);
+    setValue(e.m_AideRegionInput, 5016.0);
+    ASSERT_EQ(0.0, m_Object.getTotalInvestment());
+
+    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_EQ(" 4.00", e.m_TauxActualisationCompositeOutput->getText());
+    EXPECT_EQ(e.getString("LABEL_LOANNOTHINGTOINVEST"), e.m_LoanAboveInvestmentNotice->getLabel());
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "EconomicParametersIhm_LoanWithNothingToInvest");
+
+    setValue(e.m_AideRegionInput, 4900.0);
+    EXPECT_EQ(" 3.00", e.m_TauxActualisationCompositeOutput->getText());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
 }
 
 TEST_F(EconomicParametersIhm, AutomaticItemsAndPerWattColumn)
@@ -446,6 +477,46 @@ TEST_F(EconomicParametersIhm, RefusedValueIsNamedAndTheObjectKept)
         EXPECT_EQ(c.shownAfter, c.input->value());
         EXPECT_EQ(20.0, m_Editor->m_TauxTVAInput->value());
         EXPECT_EQ(callsBefore + 1, m_Host.calls);
+    }
+}
+
+// The rates and the loan's period take only what a euro economy sees and what
+// keeps every figure finite: a discount rate of 1,500 %, one of -100 % (an
+// infinite global cost), a loan interest of 1e308 % (a NaN NPV), an inflation
+// of 1e6 % are refused with the range in the field's unit, the rate kept.
+TEST_F(EconomicParametersIhm, RatesOutsideWhatAnEconomySeesAreRefusedWithTheirRange)
+{
+    differentRates();
+    setValue(m_Editor->m_TauxActualisationInput, 4.0);
+    setValue(m_Editor->m_TauxInflationInput, 2.0);
+    setValue(m_Editor->m_TauxInteretsInput, 3.0);
+    struct Case
+    {
+        Fl_Value_Input* input;
+        double refused;
+        double shownAfter;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {m_Editor->m_TauxActualisationInput, 1500.0, 4.0,
+         "Discount rate (%): 1500 is refused, the value must lie between -20 and 50."},
+        {m_Editor->m_TauxActualisationInput, -100.0, 4.0,
+         "Discount rate (%): -100 is refused, the value must lie between -20 and 50."},
+        {m_Editor->m_TauxInteretsInput, 1e308, 3.0,
+         "Loan interest rate (%): 1e+308 is refused, the value must lie between 0 and 50."},
+        {m_Editor->m_TauxInflationInput, 1e6, 2.0,
+         "Inflation rate (%): 1000000 is refused, the value must lie between -20 and 50."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.told);
+        const C_EconomicParameters before(m_Object);
+        m_Dialogs.m_Alerts.clear();
+        setValue(c.input, c.refused);
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
+        EXPECT_TRUE(before == m_Object);
+        EXPECT_EQ(c.shownAfter, c.input->value());
     }
 }
 

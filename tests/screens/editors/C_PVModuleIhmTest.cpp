@@ -88,6 +88,51 @@ TEST_F(PVModuleEditorTest, CellsCountNoIntegerHoldsLeavesTheCount)
     EXPECT_EQ(m_Object.getCellsCount(), 60);
 }
 
+// A module's powers stay within physics as they are typed: at most 50 % of
+// the 1000 W/m2 its area receives at STC (992 mm x 1640 mm: 813.44 W), and an
+// NOCT power at most the STC power. A power beyond is refused with its limit
+// and the module keeps the power it had.
+TEST_F(PVModuleEditorTest, APowerPhysicsRefusesIsRefusedWithItsLimit)
+{
+    EditorTest::enter(input("LABEL_WIDTH"), 992.0);
+    EditorTest::enter(input("LABEL_HEIGHT"), 1640.0);
+    EditorTest::enter(input("LABEL_PSTC"), 300.0);
+    EditorTest::enter(input("LABEL_PNOCT"), 220.0);
+    struct Case
+    {
+        const char* key;
+        double typed;
+        double stc;  // kept
+        double noct; // kept
+        const char* told; // empty: taken
+    };
+    const Case cases[] = {
+        {"LABEL_PSTC", 5000.0, 300.0, 220.0, "Pmax STC (W): 5000 is refused, the value must lie between 0 and 813.44."},
+        {"LABEL_PSTC", 813.0, 813.0, 220.0, ""},
+        {"LABEL_PNOCT", 5000.0, 813.0, 220.0, "Pmax NOCT (W): 5000 is refused, the value must lie between 0 and 813."},
+        {"LABEL_PNOCT", 600.0, 813.0, 600.0, ""},
+        // Typing the STC power judges the STC power only: the NOCT power
+        // is judged when it is typed.
+        {"LABEL_PSTC", 500.0, 500.0, 600.0, ""},
+        {"LABEL_PNOCT", 650.0, 500.0, 600.0, "Pmax NOCT (W): 650 is refused, the value must lie between 0 and 500."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.typed));
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::enter(input(c.key), c.typed);
+        EXPECT_DOUBLE_EQ(m_Object.getP_STC(), c.stc);
+        EXPECT_DOUBLE_EQ(m_Object.getP_noct(), c.noct);
+        if (std::string(c.told).empty())
+        {
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            continue;
+        }
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
+    }
+}
+
 TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
 {
     for (const EditorTest::ModuleRecord& record : EditorTest::sampleModules())

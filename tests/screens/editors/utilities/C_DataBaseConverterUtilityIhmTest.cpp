@@ -10,6 +10,9 @@
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
 #include "model/solar/C_MeteoStation.h"
+#include "model/pv/C_Inverter.h"
+#include "model/pv/C_PVModule.h"
+#include "catalogue/LoadedValues.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestSupport.h"
@@ -127,5 +130,118 @@ TEST_F(DataBaseConverter, CancellingTheChooserChangesNothing)
     window.onChooseCsvFile();
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     EXPECT_TRUE(fs::is_empty(m_Database.path()));
+}
+// One module line of the database converter's PV modules file: name, type,
+// comment, STC power, Voc, Isc, Vmp, Imp, NOCT, NOCT power and current, -,
+// cells, cell area (cm2), power coefficient, costs, lifetime, dimensions (mm),
+// mass, -, -, -, maker, reference, web site, -, current coefficient.
+std::string moduleLine(const std::string& name, const std::string& cells, const std::string& powerCoefficient,
+                       const std::string& currentCoefficient)
+{
+    return name + ";Polycrystalline silicon;;250;37.5;8.9;30.2;8.3;45;180;7.1;;" + cells + ";243;" +
+           powerCoefficient + ";150;25;20;1640x992x40;18.5;;;;Canadian Solar;;;;" + currentCoefficient + "\n";
+}
+
+// One inverter line: name, type, comment, nominal and maximal power, input
+// voltages, current, maximum efficiency, cost, lifetime, transformer, -,
+// protection, European efficiency, -, mass, inputs, nominal voltage, web
+// site, -, maker.
+std::string inverterLine(const std::string& name, const std::string& efficiency, const std::string& inputs)
+{
+    return name + ";Grid inverter;;3000;3300;150;600;12;" + efficiency + ";900;15;no;;IP65;95.5;;21;" + inputs +
+           ";360;;;ABB\n";
+}
+
+// A CSV of 6 modules, 3 of them as a designer meets them: a power
+// coefficient of -1.5 (out of its range), an empty cell count (not given),
+// a current coefficient of 4.5 in mA/K (read by no computation). Only the
+// first is refused, named by its row, label, value and range; the other 5
+// are written and load back whole; "converted" counts what was written.
+TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIsWritten)
+{
+    struct Case
+    {
+        const char* kind;
+        int category;
+        std::string content;
+        std::string folder;
+        std::string extension;
+        int written;
+        std::vector<std::string> told; // each refused record, as the answer names it
+    };
+    const Case cases[] = {
+        {"PV modules", 2,
+         "header\nheader\n" + moduleLine("M1", "60", "-0.4", "0.05") + moduleLine("M2", "60", "-1.5", "0.05") +
+             moduleLine("M3", "", "-0.4", "0.05") + moduleLine("M4", "60", "-0.4", "4.5") +
+             moduleLine("M5", "72", "-0.38", "0.04") + moduleLine("M6", "60", "-0.41", "0.06"),
+         "Modules", ".module.xml", 5, {"Row 4 - M2, Coeff. T (%/\xB0""C): -1.5 lies outside -1 to 1"}},
+        {"inverters", 3,
+         "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "120", "2") + inverterLine("I3", "96", ""),
+         "Inverters", ".inverter.xml", 2, {"Row 3 - I2, Maximum efficiency (%): 120 lies outside 0 to 100"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        const std::string csv = path(std::string(c.kind) + ".csv");
+        TestSupport::writeFile(csv, c.content);
+        C_DataBaseConverterUtilityIhm window;
+        window.m_CategoryChoice->value(c.category);
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.answerFile(csv);
+        window.onChooseCsvFile();
+
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        const std::string& answer = m_Dialogs.m_Alerts[0];
+        EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
+        EXPECT_NE(answer.find(std::to_string(c.written) + " objects written"), std::string::npos) << answer;
+        for (const std::string& told : c.told)
+            EXPECT_NE(answer.find(told), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("m_"), std::string::npos) << answer;
+
+        // What was written loads back, untold.
+        int files = 0;
+        for (fs::directory_iterator entry(path(c.folder)), end; entry != end; ++entry)
+        {
+            ++files;
+            if (c.category == 2)
+            {
+                C_PVModule module;
+                EXPECT_NO_THROW(C_GenericDatabaseObject<C_PVModule>::loadObjectFile(module, entry->path().string()));
+            }
+            else
+            {
+                C_Inverter inverter;
+                EXPECT_NO_THROW(
+                    C_GenericDatabaseObject<C_Inverter>::loadObjectFile(inverter, entry->path().string()));
+            }
+        }
+        EXPECT_EQ(files, c.written);
+        EXPECT_EQ(LoadedValues::takeNotes(), "");
+    }
+    C_PVModule thinFilm;
+    C_GenericDatabaseObject<C_PVModule>::loadObjectFile(thinFilm, path("Modules/M3.module.xml"));
+    EXPECT_EQ(thinFilm.getCellsCount(), 0) << "not given";
+    C_PVModule inMilliamperes;
+    C_GenericDatabaseObject<C_PVModule>::loadObjectFile(inMilliamperes, path("Modules/M4.module.xml"));
+    EXPECT_EQ(inMilliamperes.getCurrentCoefficient(), 4.5);
+    EXPECT_FALSE(fs::exists(path("Modules/M2.module.xml")));
+    EXPECT_FALSE(fs::exists(path("Inverters/I2.inverter.xml")));
+}
+
+// A database whose every record is refused is not said converted.
+TEST_F(DataBaseConverter, ADatabaseOfRefusedRecordsIsNotSaidConverted)
+{
+    const std::string csv = path("refused.csv");
+    TestSupport::writeFile(csv, "header\n" + inverterLine("I9", "150", "2"));
+    C_DataBaseConverterUtilityIhm window;
+    window.m_CategoryChoice->value(3);
+    m_Dialogs.answerFile(csv);
+    window.onChooseCsvFile();
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0].find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos)
+        << m_Dialogs.m_Alerts[0];
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Row 2 - I9, Maximum efficiency (%): 150 lies outside 0 to 100"),
+              std::string::npos)
+        << m_Dialogs.m_Alerts[0];
 }
 } // namespace

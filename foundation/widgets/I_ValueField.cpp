@@ -1,4 +1,4 @@
-#include "foundation/widgets/ValueFields.h"
+#include "foundation/widgets/I_ValueField.h"
 
 #include "foundation/C_CaracterSetConversions.h"
 

@@ -1,0 +1,37 @@
+#pragma once
+// The red notice of the screens that show figures computed from the meteo
+// station (the results page, the PV fields page, the site's solar resource).
+// While the station's months are not the site's seasons (SeasonPairing),
+// those screens hold their figures and the notice says why, naming the site
+// and the station; for a station that fits its site, or a site without a
+// station, it is hidden.
+
+#include "foundation/I_StringsLocalizer.h"
+#include "screens/generic/ProgramWidgets.h"
+
+#include <string>
+
+class C_MeteoStation;
+class C_PVSite;
+
+class C_StationSeasonsNotice : public I_StringsLocalizer, public Widget<Fl_Box>
+{
+public:
+    // A hidden box of the given place and size.
+    C_StationSeasonsNotice(int x, int y, int w, int h);
+
+    void setLabels() override;
+
+    // Shown for a station whose months are not the site's seasons, hidden
+    // otherwise. True when the figures computed from the station may be shown.
+    bool showFor(const C_PVSite& site, const C_MeteoStation& station);
+    // The same for the site's own station; a site without one holds nothing.
+    bool showFor(const C_PVSite& site);
+
+    // The words that name the site and the station, in the current language.
+    std::string words(const std::string& siteName, const std::string& stationName) const;
+
+private:
+    std::string m_SiteName;
+    std::string m_StationName;
+};
