@@ -13,10 +13,6 @@ namespace LoadedValues
 {
 namespace
 {
-constexpr double PI = 3.14159265358979323846;
-// Angles that a degree-to-radian conversion rounds a hair past the ends.
-constexpr double ANGLE_TOLERANCE = 1e-9;
-
 [[noreturn]] void refuse(const std::string& what, double value, const std::string& range)
 {
     throw C_ImplausibleValue(what + " = " + format(value) + " (" + range + ")");
@@ -301,29 +297,6 @@ void checkMonthly(const std::string& what, const std::vector<double>& values, co
 {
     for (std::size_t m = 0; m < values.size(); ++m)
         checkIn(what + " of month " + std::to_string(m + 1), values[m], range);
-}
-
-void checkLatitude(const std::string& what, double latitudeRad)
-{
-    if (!(std::fabs(latitudeRad) <= PI / 2.0 + ANGLE_TOLERANCE))
-        refuse(what, latitudeRad, "radians, must lie between -90 and 90 degrees");
-}
-
-void checkLongitude(const std::string& what, double longitudeRad)
-{
-    if (!(std::fabs(longitudeRad) <= PI + ANGLE_TOLERANCE))
-        refuse(what, longitudeRad, "radians, must lie between -180 and 180 degrees");
-}
-
-void checkAltitude(const std::string& what, double altitude)
-{
-    // From below the deepest dry land to above the highest summit.
-    checkRange(what, altitude, -1000.0, 10000.0);
-}
-
-void checkTimeOffset(const std::string& what, double hours)
-{
-    checkRange(what, hours, -12.0, 14.0);
 }
 
 void refuseCode(const std::string& what, long long code, const std::string& mustBe)

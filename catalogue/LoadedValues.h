@@ -159,14 +159,6 @@ void checkFinite(const std::string& what, double value);
 void checkMonthly(const std::string& what, const std::vector<double>& values, double low, double high);
 void checkMonthly(const std::string& what, const std::vector<double>& values, const C_ValueRange& range);
 
-// Latitude and longitude in radians as C_GeoPoint holds them, altitude in
-// metres: the surface of the Earth and what lies just above or below it.
-void checkLatitude(const std::string& what, double latitudeRad);
-void checkLongitude(const std::string& what, double longitudeRad);
-void checkAltitude(const std::string& what, double altitude);
-// Offset from universal time in hours: -12 to +14, the time zones in use.
-void checkTimeOffset(const std::string& what, double hours);
-
 // Coded values: a value that stands for an entry of a table (a type id, a
 // climate, a tracking type, a tariff class) is taken only when its table holds
 // it; the model and the screens look it up there.

@@ -157,6 +157,28 @@ inline constexpr C_ValueField STATION_SUNSHINE_HOURS{ValueRanges::SUNSHINE_HOURS
 inline constexpr C_ValueField STATION_RAIN{C_ValueRange{0.0, 100000.0, false}, "ValueRanges.xml",
                                            "LABEL_STATION_RAIN", 1.0};
 
+// The position of a site or a meteo station, as their geographic points hold
+// it (radians, metres) and their editors show it (degrees, metres, hours).
+inline constexpr double HALF_TURN = 3.14159265358979323846;
+inline constexpr C_ValueField POSITION_LATITUDE{C_ValueRange{-HALF_TURN / 2.0, HALF_TURN / 2.0, false}, "ValueRanges.xml",
+                                                "LABEL_POSITION_LATITUDE", DEGREES_PER_RADIAN};
+inline constexpr C_ValueField POSITION_LONGITUDE{C_ValueRange{-HALF_TURN, HALF_TURN, false}, "ValueRanges.xml",
+                                                 "LABEL_POSITION_LONGITUDE", DEGREES_PER_RADIAN};
+// From below the deepest dry land to above the highest summit.
+inline constexpr C_ValueField POSITION_ALTITUDE{C_ValueRange{-1000.0, 10000.0, false}, "ValueRanges.xml",
+                                                "LABEL_POSITION_ALTITUDE", 1.0};
+// Offset from universal time, hours: the time zones in use.
+inline constexpr C_ValueField POSITION_TIME_OFFSET{C_ValueRange{-12.0, 14.0, false}, "ValueRanges.xml",
+                                                   "LABEL_POSITION_TIMEOFFSET", 1.0};
+
+// A site (SitesIhm.xml): its monthly albedo and its far horizon, a line of
+// elevations (degrees) by azimuth (degrees from south, a turn either way).
+inline constexpr C_ValueField SITE_ALBEDO{ValueRanges::FRACTION, "SitesIhm.xml", "LABEL_ALBEDO_PAGE", 1.0};
+inline constexpr C_ValueField SITE_MASK_AZIMUTH{C_ValueRange{-360.0, 360.0, false}, "ValueRanges.xml",
+                                                "LABEL_MASK_AZIMUTH", 1.0};
+inline constexpr C_ValueField SITE_MASK_ELEVATION{C_ValueRange{-90.0, 90.0, false}, "ValueRanges.xml",
+                                                  "LABEL_MASK_ELEVATION", 1.0};
+
 // A PV field (FieldsIhm.xml, PVField2Ihm.xml).
 inline constexpr C_ValueField FIELD_TILT{FIXED_PLANE_TILT, "FieldsIhm.xml", "LABEL_INCLINAISON", DEGREES_PER_RADIAN};
 inline constexpr C_ValueField FIELD_SERIAL_MODULES{ValueRanges::MODULES_COUNT, "FieldsIhm.xml", "LABEL_NBSERIALMODULES",

@@ -8,6 +8,7 @@
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_PVSite.h"
 #include "model/solar/EsraClearSky.h"
+#include "model/solar/LoadedPosition.h"
 
 #include <cmath>
 #include <limits>
@@ -236,13 +237,10 @@ void C_MeteoStation::checkSeriesSizes() const
 void C_MeteoStation::checkLoadedValues()
 {
     using namespace LoadedValues;
-    checkLatitude("the station's latitude m_Lat", m_GeoPoint.get_Lat());
-    checkLongitude("the station's longitude m_Lon", m_GeoPoint.get_Lon());
-    checkAltitude("the station's altitude m_Alt", m_GeoPoint.get_Alt());
-    checkTimeOffset("the station's time offset m_GMT_Offset", m_GMT_Offset);
-    // The monthly series, each month taken at its nearest limit.
     using namespace ValueFields;
     C_Bounds bounds("MeteoStationsIhm.xml", m_Name);
+    LoadedPosition::bound(bounds, m_GeoPoint, m_GMT_Offset);
+    // The monthly series, each month taken at its nearest limit.
     bounds.eachMonth(STATION_AIR_TEMPERATURE, m_AirTemperatureData);
     bounds.eachMonth(STATION_WATER_TEMPERATURE, m_WaterTemperatureData);
     bounds.eachMonth(STATION_WIND_SPEED, m_WindSpeedData);

@@ -202,10 +202,10 @@ private:
     void checkSeriesSizes() const;
 
 public:
-    // Throws C_ImplausibleValue unless the place, the time offset and the
-    // model's parameters have physical sense (a load checks what it read);
-    // bounds each month of the measured series to its range
-    // (catalogue/ValueFields.h, LoadedValues::C_Bounds).
+    // Holds the place, the time offset and each month of the measured series
+    // that a load read to their ranges (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds); throws C_ImplausibleValue unless the model's
+    // parameters are numbers.
     void checkLoadedValues();
 
 private:

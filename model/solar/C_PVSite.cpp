@@ -1,6 +1,7 @@
 #include "model/solar/C_PVSite.h"
 
 #include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/MathsConstants.h"
@@ -8,6 +9,7 @@
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/EsraClearSky.h"
+#include "model/solar/LoadedPosition.h"
 #include "platform/astro/CAADate.h"
 
 #include <algorithm>
@@ -248,19 +250,25 @@ void C_PVSite::checkAlbedoCount(const std::vector<double>& albedo)
         throw C_ZarkelException("Damaged site: the monthly albedo does not hold 12 values");
 }
 
-void C_PVSite::checkLoadedValues() const
+void C_PVSite::checkLoadedValues()
 {
-    LoadedValues::checkLatitude("the site's latitude m_Lat", m_GeoPoint.get_Lat());
-    LoadedValues::checkLongitude("the site's longitude m_Lon", m_GeoPoint.get_Lon());
-    LoadedValues::checkAltitude("the site's altitude m_Alt", m_GeoPoint.get_Alt());
-    LoadedValues::checkTimeOffset("the site's time offset m_GMT_Offset", m_GMT_Offset);
-    LoadedValues::checkMonthly("the site's albedo m_AlbedoValues", m_AlbedoValues, 0.0, 1.0);
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds("SitesIhm.xml", m_Name);
+    LoadedPosition::bound(bounds, m_GeoPoint, m_GMT_Offset);
+    bounds.eachMonth(SITE_ALBEDO, m_AlbedoValues);
+    // The far horizon, point by point; an azimuth taken at its limit keeps
+    // the first point that lies there.
+    std::map<double, double> mask;
     for (const auto& point : m_MaskData)
     {
-        const std::string where = " of the mask point at azimuth " + LoadedValues::format(point.first);
-        LoadedValues::checkRange("the azimuth" + where, point.first, -MASK_AZIMUTH_LIMIT, MASK_AZIMUTH_LIMIT);
-        LoadedValues::checkRange("the elevation" + where, point.second, -MASK_ELEVATION_LIMIT, MASK_ELEVATION_LIMIT);
+        double azimuth = point.first;
+        double elevation = point.second;
+        bounds.in(SITE_MASK_AZIMUTH, azimuth);
+        bounds.in(SITE_MASK_ELEVATION, elevation);
+        mask.emplace(azimuth, elevation);
     }
+    m_MaskData.swap(mask);
+    updatePositionCaches();
 }
 
 void C_PVSite::updatePositionCaches()

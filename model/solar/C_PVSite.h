@@ -57,13 +57,9 @@ public:
     std::map<double, double>& getMaskData() { return m_MaskData; }
     const std::map<double, double>& getMaskData() const { return m_MaskData; }
     void setMaskData(const std::map<double, double>& mask);
-    // The far-horizon mask points a site can hold: azimuths within one turn
-    // either way of south, elevations from the nadir to the zenith (degrees).
-    static constexpr double MASK_AZIMUTH_LIMIT = 360.0;
-    static constexpr double MASK_ELEVATION_LIMIT = 90.0;
-    // Throws C_ImplausibleValue unless the place, the time offset, the
-    // albedos and the mask points have physical sense (a load checks what it read).
-    void checkLoadedValues() const;
+    // Holds the place, the time offset, the albedos and the mask points that a
+    // load read to their ranges (LoadedValues::C_Bounds).
+    void checkLoadedValues();
     double getOrientation() const { return m_Orientation; }
     void setOrientation(const double& azimuth);
     double getInclinaison() const { return m_Inclinaison; }

@@ -1,8 +1,7 @@
-// Values read from files that have no physical sense: a site's or a station's
-// is refused with the file's name and the value, and the object being loaded
-// stays as it was; a value of the project, its fields, its equipment or its
-// economics outside its range is taken at its nearest limit and told in its
-// editor's words; in the XML and in the binary form, and in bundles.
+// Values read from files that have no physical sense: a value of the project,
+// its site and station, its fields, its equipment or its economics outside its
+// range is taken at its nearest limit and told in its editor's words; in the
+// XML and in the binary form, and in bundles.
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/LoadedValues.h"
@@ -16,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -89,38 +90,67 @@ protected:
     std::unique_ptr<C_PVProject> m_Project;
 };
 
-TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreRefused)
+// A site's position, time offset, albedo and far horizon outside their range
+// are taken at their nearest limit and told in the site editor's units.
+TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreTakenAtTheirLimit)
 {
     const C_PVSite& site = m_Project->getPVSite();
-    struct Case { const char* element; const char* value; const char* reported; };
+    ASSERT_FALSE(site.getMaskData().empty());
+    using Get = std::function<double(const C_PVSite&)>;
+    const Get lat = [](const C_PVSite& s) { return s.getGeoPoint().get_Lat(); };
+    const Get lon = [](const C_PVSite& s) { return s.getGeoPoint().get_Lon(); };
+    const Get alt = [](const C_PVSite& s) { return s.getGeoPoint().get_Alt(); };
+    const Get offset = [](const C_PVSite& s) { return s.getGMT_Offset(); };
+    const Get january = [](const C_PVSite& s) { return s.getAlbedoValues()[0]; };
+    const Get lastAzimuth = [](const C_PVSite& s) { return s.getMaskData().rbegin()->first; };
+    const double firstAzimuth = site.getMaskData().begin()->first;
+    const Get firstElevation = [firstAzimuth](const C_PVSite& s) { return s.getMaskData().at(firstAzimuth); };
+    struct Case { const char* element; const char* value; Get kept; double expected; const char* told; };
     const Case cases[] = {
-        {"m_Lat", "1.6", "latitude m_Lat = 1.6"},
-        {"m_Lat", "-1e+308", "latitude m_Lat = -1e+308"},
-        {"m_Lon", "3.2", "longitude m_Lon = 3.2"},
-        {"m_Alt", "1e+300", "altitude m_Alt = 1e+300"},
-        {"m_GMT_Offset", "15", "time offset m_GMT_Offset = 15"},
-        {"m_GMT_Offset", "-12.5", "time offset m_GMT_Offset = -12.5"},
-        {"item", "1.5", "albedo m_AlbedoValues of month 1 = 1.5"},
-        {"item", "-0.01", "albedo m_AlbedoValues of month 1 = -0.01"},
-        {"first", "1e+308", "azimuth of the mask point at azimuth 1e+308"},
-        {"second", "90.5", "elevation of the mask point"},
+        {"m_Lat", "1.6", lat, Maths::DEMI_PI, "Latitude (\xB0): 91.67324722 lies outside -90 to 90; 90 is taken."},
+        {"m_Lat", "-1e+308", lat, -Maths::DEMI_PI, "lies outside -90 to 90; -90 is taken."},
+        {"m_Lon", "3.2", lon, Maths::PI, "Longitude (\xB0): 183.3464944 lies outside -180 to 180; 180 is taken."},
+        {"m_Alt", "1e+300", alt, 10000.0, "Altitude (m): 1e+300 lies outside -1000 to 10000; 10000 is taken."},
+        {"m_GMT_Offset", "15", offset, 14.0, "Time offset (h): 15 lies outside -12 to 14; 14 is taken."},
+        {"m_GMT_Offset", "-12.5", offset, -12.0, "Time offset (h): -12.5 lies outside -12 to 14; -12 is taken."},
+        {"item", "1.5", january, 1.0, "January, Albedo: 1.5 lies outside 0 to 1; 1 is taken."},
+        {"item", "-0.01", january, 0.0, "January, Albedo: -0.01 lies outside 0 to 1; 0 is taken."},
+        {"first", "1e+308", lastAzimuth, 360.0,
+         "Far horizon azimuth (\xB0): 1e+308 lies outside -360 to 360; 360 is taken."},
+        {"second", "90.5", firstElevation, 90.0,
+         "Far horizon elevation (\xB0): 90.5 lies outside -90 to 90; 90 is taken."},
     };
     for (const Case& c : cases)
-        expectRefused<C_PVSite>(std::string(c.element) + " " + c.value, site, xmlWith(site, c.element, c.value),
-                                &C_PVSite::loadFromFile, c.reported);
+    {
+        SCOPED_TRACE(std::string(c.element) + " " + c.value);
+        const std::string path = xmlWith(site, c.element, c.value);
+        C_PVSite read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        EXPECT_NEAR(c.kept(read), c.expected, 1e-12);
+        EXPECT_EQ(read.getName(), site.getName()) << "the rest of the site as it was";
+        expectTold(path, c.told);
+    }
 }
 
-TEST_F(ImplausibleFileValues, StationValuesOutOfTheirRangeAreRefused)
+TEST_F(ImplausibleFileValues, StationValuesOutOfTheirRangeAreTakenAtTheirLimit)
 {
     const C_MeteoStation& station = m_Project->getMeteoStation();
-    struct Case { const char* element; const char* value; const char* reported; };
+    struct Case { const char* element; const char* value; double kept; const char* told; };
     const Case cases[] = {
-        {"m_Lat", "-2", "latitude m_Lat = -2"},
-        {"m_GMT_Offset", "1e+300", "m_GMT_Offset = 1e+300"},
+        {"m_Lat", "-2", -Maths::DEMI_PI, "Latitude (\xB0): -114.591559 lies outside -90 to 90; -90 is taken."},
+        {"m_GMT_Offset", "1e+300", 14.0, "Time offset (h): 1e+300 lies outside -12 to 14; 14 is taken."},
     };
     for (const Case& c : cases)
-        expectRefused<C_MeteoStation>(std::string(c.element) + " " + c.value, station,
-                                      xmlWith(station, c.element, c.value), &C_MeteoStation::loadFromFile, c.reported);
+    {
+        SCOPED_TRACE(std::string(c.element) + " " + c.value);
+        const std::string path = xmlWith(station, c.element, c.value);
+        C_MeteoStation read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        const double kept = std::string(c.element) == "m_Lat" ? read.getGeoPoint().get_Lat() : read.getGMT_Offset();
+        EXPECT_NEAR(kept, c.kept, 1e-12);
+        EXPECT_TRUE(read.getGlobalInsolationData() == station.getGlobalInsolationData());
+        expectTold(path, c.told);
+    }
 
     // Each monthly series in turn, one month out of its range, in the binary
     // form: the month is taken at its nearest limit and told with the
@@ -382,7 +412,7 @@ TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreTakenAt
     expectLoads(PvSamples::inverter(), "m_MaximumEfficiency", {"0", "100", "-1"});
 }
 
-TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsRefusedWithTheProject)
+TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsHeldToATurnWithTheProject)
 {
     // A mask from -1e308 to 1e308 once gave the mask a mean of inf / inf and
     // the project a yearly production of NaN.
@@ -391,17 +421,12 @@ TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsRefusedWithThe
     const std::string path = m_Folder.file("project.orventa");
     damaged.saveToBinaryFile(path);
     C_PVProject target = *m_Project;
-    try
-    {
-        target.loadFromBinaryFile(path);
-        ADD_FAILURE() << "accepted";
-    }
-    catch (const C_ZarkelException& e)
-    {
-        EXPECT_NE(std::string(e.what()).find("the azimuth of the mask point at azimuth -1e+308"), std::string::npos)
-            << e.what();
-    }
-    EXPECT_TRUE(target.getPVSite() == m_Project->getPVSite());
+    ASSERT_NO_THROW(target.loadFromBinaryFile(path));
+    const std::map<double, double> held{{-360.0, 10.0}, {360.0, 10.0}};
+    EXPECT_TRUE(target.getPVSite().getMaskData() == held);
+    expectTold(path, "Far horizon azimuth (\xB0): -1e+308 lies outside -360 to 360; -360 is taken.");
+    TestSupport::recomputeProject(target);
+    EXPECT_TRUE(std::isfinite(target.getPVFields().getYearACProduction()));
 }
 
 TEST_F(ImplausibleFileValues, ABundleSetsAsideTheStationOutOfRangeAndListsTheOthers)

@@ -137,6 +137,106 @@ TEST_F(OutOfRangeFileValues, AProjectOpensWithTheValueAtItsNearestLimitToldInThe
     }
 }
 
+// The site and the meteo station of a project are held to their ranges as the
+// rest of it: the project opens, the value is told in degrees, metres or
+// hours, and the station's months still reach the site.
+TEST_F(OutOfRangeFileValues, ASiteOrStationOutOfRangeOpensWithItsProject)
+{
+    using Set = std::function<void(C_PVProject&, double)>;
+    using Get = std::function<double(const C_PVProject&)>;
+    const auto movedSite = [](C_PVProject& p, double lat, double lon, double alt) {
+        Geo::C_GeoPoint point = p.getPVSite().getGeoPoint();
+        point.set_LatLonAlt(lat, lon, alt);
+        p.getPVSite().setGeoPoint(point);
+    };
+    const auto site = [](const C_PVProject& p) -> const Geo::C_GeoPoint& { return p.getPVSite().getGeoPoint(); };
+    struct Case
+    {
+        const char* name;
+        Set set;
+        double marker;
+        double read;
+        Get kept;
+        double expected;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a site latitude of 95 degrees",
+         [movedSite, site](C_PVProject& p, double v) { movedSite(p, v, site(p).get_Lon(), site(p).get_Alt()); },
+         0.7123456789, 95.0 * PI / 180.0, [site](const C_PVProject& p) { return site(p).get_Lat(); }, PI / 2.0,
+         "Latitude (\xB0): 95 lies outside -90 to 90; 90 is taken."},
+        {"a site longitude of -200 degrees",
+         [movedSite, site](C_PVProject& p, double v) { movedSite(p, site(p).get_Lat(), v, site(p).get_Alt()); },
+         0.1357924681, -200.0 * PI / 180.0, [site](const C_PVProject& p) { return site(p).get_Lon(); }, -PI,
+         "Longitude (\xB0): -200 lies outside -180 to 180; -180 is taken."},
+        {"a site altitude of 20,000 m",
+         [movedSite, site](C_PVProject& p, double v) { movedSite(p, site(p).get_Lat(), site(p).get_Lon(), v); },
+         123.456789, 20000.0, [site](const C_PVProject& p) { return site(p).get_Alt(); }, 10000.0,
+         "Altitude (m): 20000 lies outside -1000 to 10000; 10000 is taken."},
+        {"a site time offset of 20 h", [](C_PVProject& p, double v) { p.getPVSite().setGMT_Offset(v); }, 1.23456789,
+         20.0, [](const C_PVProject& p) { return p.getPVSite().getGMT_Offset(); }, 14.0,
+         "Time offset (h): 20 lies outside -12 to 14; 14 is taken."},
+        {"an albedo of 1.5 in March",
+         [](C_PVProject& p, double v) {
+             std::vector<double> albedo = p.getPVSite().getAlbedoValues();
+             albedo[2] = v;
+             p.getPVSite().setAlbedoValues(albedo);
+         },
+         0.2345678912, 1.5, [](const C_PVProject& p) { return p.getPVSite().getAlbedoValues()[2]; }, 1.0,
+         "March, Albedo: 1.5 lies outside 0 to 1; 1 is taken."},
+        {"a far horizon of 120 degrees",
+         [](C_PVProject& p, double v) { p.getPVSite().setMaskData({{-90.0, 5.0}, {0.0, v}, {90.0, 5.0}}); },
+         12.3456789, 120.0, [](const C_PVProject& p) { return p.getPVSite().getMaskData().at(0.0); }, 90.0,
+         "Far horizon elevation (\xB0): 120 lies outside -90 to 90; 90 is taken."},
+        {"a station latitude of -95 degrees",
+         [](C_PVProject& p, double v) {
+             Geo::C_GeoPoint point = p.getMeteoStation().getGeoPoint();
+             point.set_Lat(v);
+             p.getMeteoStation().setGeoPoint(point);
+         },
+         0.7654321987, -95.0 * PI / 180.0,
+         [](const C_PVProject& p) { return p.getMeteoStation().getGeoPoint().get_Lat(); }, -PI / 2.0,
+         "Latitude (\xB0): -95 lies outside -90 to 90; -90 is taken."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = savedWith(c.set, c.marker, c.read);
+        const std::string before = TestSupport::readFile(path);
+        C_PVProject read;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        EXPECT_NEAR(c.kept(read), c.expected, 1e-12);
+        EXPECT_EQ(read.getPVFields().getFieldsCount(), m_Project->getPVFields().getFieldsCount());
+        EXPECT_TRUE(read.getEconomicParameters() == m_Project->getEconomicParameters());
+
+        const std::string note = LoadedValues::takeNotes();
+        EXPECT_NE(note.find(c.told), std::string::npos) << note;
+        EXPECT_EQ(note.find("m_"), std::string::npos) << "no member name: " << note;
+        EXPECT_EQ(note.find("radian"), std::string::npos) << note;
+        EXPECT_EQ(TestSupport::readFile(path), before) << "the file stays as it was";
+
+        TestSupport::recomputeProject(read);
+        EXPECT_TRUE(std::isfinite(read.getPVFields().getYearACProduction()));
+    }
+}
+
+// A position written a hair past the pole or the antimeridian by a degree to
+// radian conversion is the pole or the antimeridian, and is not told.
+TEST_F(OutOfRangeFileValues, APositionRoundedAHairPastItsLimitIsTakenUntold)
+{
+    const std::string path = savedWith(
+        [](C_PVProject& p, double v) {
+            Geo::C_GeoPoint point = p.getPVSite().getGeoPoint();
+            point.set_Lat(v);
+            p.getPVSite().setGeoPoint(point);
+        },
+        0.7123456789, PI / 2.0 + 1e-12);
+    C_PVProject read;
+    ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+    EXPECT_NEAR(read.getPVSite().getGeoPoint().get_Lat(), PI / 2.0, 1e-11);
+    EXPECT_EQ(LoadedValues::takeNotes(), "");
+}
+
 // The module's current temperature coefficient is read by no computation and
 // its editor cannot show it: a datasheet's 3.5 (mA/K) loads as it is, untold.
 TEST_F(OutOfRangeFileValues, AValueNoComputationReadsIsKeptAsReadAndRefusesNothing)

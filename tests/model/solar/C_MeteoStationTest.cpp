@@ -198,8 +198,8 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
     // A record whose values have no physical sense is refused, naming the value.
     struct Case { int column; const char* cell; const char* reported; };
     const Case cases[] = {
-        {4, "95", "latitude m_Lat = 1.65806"},
-        {7, "20", "time offset m_GMT_Offset = 20"},
+        {4, "95", "Albi, Latitude (\xB0): 95 lies outside -90 to 90"},
+        {7, "20", "Albi, Time offset (h): 20 lies outside -12 to 14"},
         // A month outside its range, named as the station editor names it.
         {9 + 12, "1.5", "Albi, January, Sunshine fraction: 1.5 lies outside 0 to 1"},
         {9 + 5 * 12 + 3, "-150", "Albi, April, Air temperature (\xB0""C): -150 lies outside -100 to 100"},
