@@ -487,24 +487,24 @@ TEST_F(EconomicParametersIhm, RefusedValueIsNamedAndTheObjectKept)
 TEST_F(EconomicParametersIhm, RatesOutsideWhatAnEconomySeesAreRefusedWithTheirRange)
 {
     differentRates();
-    setValue(m_Editor->m_TauxActualisationInput, 4.0);
-    setValue(m_Editor->m_TauxInflationInput, 2.0);
-    setValue(m_Editor->m_TauxInteretsInput, 3.0);
+    typeValue(m_Editor->m_TauxActualisationInput, "4");
+    typeValue(m_Editor->m_TauxInflationInput, "2");
+    typeValue(m_Editor->m_TauxInteretsInput, "3");
     struct Case
     {
         Fl_Value_Input* input;
-        double refused;
+        std::string typed;
         double shownAfter;
         const char* told;
     };
     const std::vector<Case> cases = {
-        {m_Editor->m_TauxActualisationInput, 1500.0, 4.0,
+        {m_Editor->m_TauxActualisationInput, "1500", 4.0,
          "Discount rate (%): 1500 is refused, the value must lie between -20 and 50."},
-        {m_Editor->m_TauxActualisationInput, -100.0, 4.0,
+        {m_Editor->m_TauxActualisationInput, "-100", 4.0,
          "Discount rate (%): -100 is refused, the value must lie between -20 and 50."},
-        {m_Editor->m_TauxInteretsInput, 1e308, 3.0,
+        {m_Editor->m_TauxInteretsInput, "1" + std::string(308, '0'), 3.0,
          "Loan interest rate (%): 1e+308 is refused, the value must lie between 0 and 50."},
-        {m_Editor->m_TauxInflationInput, 1e6, 2.0,
+        {m_Editor->m_TauxInflationInput, "1000000", 2.0,
          "Inflation rate (%): 1000000 is refused, the value must lie between -20 and 50."},
     };
     for (const Case& c : cases)
@@ -512,7 +512,7 @@ TEST_F(EconomicParametersIhm, RatesOutsideWhatAnEconomySeesAreRefusedWithTheirRa
         SCOPED_TRACE(c.told);
         const C_EconomicParameters before(m_Object);
         m_Dialogs.m_Alerts.clear();
-        setValue(c.input, c.refused);
+        typeValue(c.input, c.typed);
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
         EXPECT_TRUE(before == m_Object);
