@@ -1,8 +1,10 @@
 // Writing a bundle of 20,000 PV modules, and reading and checking bundles of
 // 1,000, 20,000 and 100,000 (budget: loading 20,000 < 1 s; goal: 100,000 <= 0.5 s, the cost
 // growing linearly with the count). Every value of each module is given, so
-// that every range check of the load runs: a read stays within 1.4 times the
-// bzip2 decompression of the same file (BM_DecompressBundleOfModules).
+// that every range check of the load runs: a value within its range costs no
+// text and nothing measurable, and what a read costs beyond the bzip2
+// decompression of the same file (BM_DecompressBundleOfModules) is the making
+// of the objects themselves.
 
 #include "catalogue/BundleStreams.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
