@@ -65,13 +65,17 @@ std::string label(const char* labelFile, const std::string& key)
     return text;
 }
 
-// The messages' own texts, from the ranges' label file; the English text when
-// it cannot be read.
+} // namespace
+
 std::string rangesText(const std::string& key)
 {
     const std::string text = label(RANGES_LABEL_FILE, key);
     if (text != key)
         return text;
+    if (key == "LABEL_VALUE_BETWEEN")
+        return "%1%: %2% is refused, the value must lie between %3% and %4%. The previous value is kept.";
+    if (key == "LABEL_VALUE_ABOVE")
+        return "%1%: %2% is refused, the value must be greater than %3% and at most %4%. The previous value is kept.";
     if (key == "LABEL_LOADED_BETWEEN")
         return "%1%: %2% lies outside %3% to %4%";
     if (key == "LABEL_LOADED_ABOVE")
@@ -85,9 +89,6 @@ std::string rangesText(const std::string& key)
         return "%1%: these objects hold values outside their range and are set aside; the other objects are listed:";
     return key;
 }
-
-
-} // namespace
 
 std::string shownNumber(double value)
 {

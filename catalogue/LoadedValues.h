@@ -126,6 +126,11 @@ std::string describe(const C_Finding& finding, bool withKept = true);
 // file, then each value taken at its limit and each object set aside.
 std::string fileNote(const std::string& fileName, const C_Findings& findings);
 
+// The text of a key of the ranges' label file (ValueRanges.xml) in the
+// current language: the messages of values typed or loaded outside their
+// range. The English text when the file cannot be read, so that such a
+// message is never silent.
+std::string rangesText(const std::string& key);
 // A number as an editor shows it, without trailing zeros ("0.25", "95",
 // "1e+06").
 std::string shownNumber(double value);

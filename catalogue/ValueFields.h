@@ -31,18 +31,20 @@ inline constexpr C_ValueField MODULE_I_PMAX{ValueRanges::MODULE_CURRENT, nullptr
 inline constexpr C_ValueField MODULE_I_P_NOCT{ValueRanges::MODULE_CURRENT, nullptr, "LABEL_IPNOCT", 1.0};
 inline constexpr C_ValueField MODULE_T_UC{ValueRanges::NOCT_TEMPERATURE, nullptr, "LABEL_TUCNOCT", 1.0};
 inline constexpr C_ValueField MODULE_TEMPERATURE_COEFFICIENT{ValueRanges::TEMPERATURE_COEFFICIENT, nullptr,
-                                                       "LABEL_COEFFTEMP", 1.0};
+                                                             "LABEL_COEFFTEMP", 1.0};
 inline constexpr C_ValueField MODULE_CELLS_COUNT{ValueRanges::CELLS_COUNT, nullptr, "LABEL_NBCELLS", 1.0};
 inline constexpr C_ValueField MODULE_CELL_SURFACE{ValueRanges::CELL_SURFACE, nullptr, "LABEL_SURFCELL",
-                                           SQUARE_CENTIMETRES_PER_SQUARE_METRE};
-inline constexpr C_ValueField MODULE_GUARANTEE{ValueRanges::FRACTION, nullptr, "LABEL_PERFORMANCEGUARANTEE", PERCENT_SCALE};
-inline constexpr C_ValueField MODULE_GUARANTEE_TIME{ValueRanges::LIFETIME_YEARS, nullptr, "LABEL_PERFORMANCEGUARANTEETIME",
-                                             1.0};
-inline constexpr C_ValueField MODULE_SURFACIC_INSTALLATION_COST{ValueRanges::MONEY, nullptr, "LABEL_INSTALLSURFACICCOST",
-                                                         1.0};
+                                                  SQUARE_CENTIMETRES_PER_SQUARE_METRE};
+inline constexpr C_ValueField MODULE_GUARANTEE{ValueRanges::FRACTION, nullptr, "LABEL_PERFORMANCEGUARANTEE",
+                                               PERCENT_SCALE};
+inline constexpr C_ValueField MODULE_GUARANTEE_TIME{ValueRanges::LIFETIME_YEARS, nullptr,
+                                                    "LABEL_PERFORMANCEGUARANTEETIME", 1.0};
+inline constexpr C_ValueField MODULE_SURFACIC_INSTALLATION_COST{ValueRanges::MONEY, nullptr,
+                                                                "LABEL_INSTALLSURFACICCOST", 1.0};
 inline constexpr C_ValueField MODULE_WIDTH{ValueRanges::DIMENSION, nullptr, "LABEL_WIDTH", MILLIMETRES_PER_METRE};
 inline constexpr C_ValueField MODULE_HEIGHT{ValueRanges::DIMENSION, nullptr, "LABEL_HEIGHT", MILLIMETRES_PER_METRE};
-inline constexpr C_ValueField MODULE_THICKNESS{ValueRanges::DIMENSION, nullptr, "LABEL_THICKNESS", MILLIMETRES_PER_METRE};
+inline constexpr C_ValueField MODULE_THICKNESS{ValueRanges::DIMENSION, nullptr, "LABEL_THICKNESS",
+                                               MILLIMETRES_PER_METRE};
 // The module's area, square metres, as its width and height give it.
 inline constexpr C_ValueField MODULE_SURFACE{C_ValueRange{0.0, 10000.0, false}, nullptr, "LABEL_SURFMODULE", 1.0};
 inline constexpr C_ValueField MODULE_UNIT_COST{ValueRanges::MONEY, nullptr, "LABEL_MODULEUNITCOST", 1.0};
@@ -50,16 +52,18 @@ inline constexpr C_ValueField MODULE_UNIT_COST{ValueRanges::MONEY, nullptr, "LAB
 // Values of a piece of equipment that its editor does not show, named in the
 // ranges' own label file.
 inline constexpr C_ValueField EQUIPMENT_WIDTH{ValueRanges::DIMENSION, "ValueRanges.xml", "LABEL_EQUIPMENT_WIDTH", 1.0};
-inline constexpr C_ValueField EQUIPMENT_HEIGHT{ValueRanges::DIMENSION, "ValueRanges.xml", "LABEL_EQUIPMENT_HEIGHT", 1.0};
-inline constexpr C_ValueField EQUIPMENT_THICKNESS{ValueRanges::DIMENSION, "ValueRanges.xml", "LABEL_EQUIPMENT_THICKNESS",
-                                           1.0};
+inline constexpr C_ValueField EQUIPMENT_HEIGHT{ValueRanges::DIMENSION, "ValueRanges.xml", "LABEL_EQUIPMENT_HEIGHT",
+                                               1.0};
+inline constexpr C_ValueField EQUIPMENT_THICKNESS{ValueRanges::DIMENSION, "ValueRanges.xml",
+                                                  "LABEL_EQUIPMENT_THICKNESS", 1.0};
 inline constexpr C_ValueField EQUIPMENT_VOLUME{ValueRanges::VOLUME, "ValueRanges.xml", "LABEL_EQUIPMENT_VOLUME", 1.0};
 inline constexpr C_ValueField EQUIPMENT_MASS{ValueRanges::MASS, "ValueRanges.xml", "LABEL_EQUIPMENT_MASS", 1.0};
-inline constexpr C_ValueField EQUIPMENT_LIFETIME{ValueRanges::LIFETIME_YEARS, "ValueRanges.xml", "LABEL_EQUIPMENT_LIFETIME",
-                                          1.0};
-inline constexpr C_ValueField EQUIPMENT_UNIT_COST{ValueRanges::MONEY, "ValueRanges.xml", "LABEL_EQUIPMENT_UNITCOST", 1.0};
+inline constexpr C_ValueField EQUIPMENT_LIFETIME{ValueRanges::LIFETIME_YEARS, "ValueRanges.xml",
+                                                 "LABEL_EQUIPMENT_LIFETIME", 1.0};
+inline constexpr C_ValueField EQUIPMENT_UNIT_COST{ValueRanges::MONEY, "ValueRanges.xml", "LABEL_EQUIPMENT_UNITCOST",
+                                                  1.0};
 inline constexpr C_ValueField EQUIPMENT_INSTALLATION_COST{ValueRanges::MONEY, "ValueRanges.xml",
-                                                   "LABEL_EQUIPMENT_INSTALLATIONCOST", 1.0};
+                                                          "LABEL_EQUIPMENT_INSTALLATIONCOST", 1.0};
 // Shown by the editors of the kinds that have them (the kind's label file).
 inline constexpr C_ValueField SHOWN_MASS{ValueRanges::MASS, nullptr, "LABEL_MASS", 1.0};
 inline constexpr C_ValueField SHOWN_LIFETIME{ValueRanges::LIFETIME_YEARS, nullptr, "LABEL_LIFETIME", 1.0};
@@ -79,63 +83,71 @@ struct C_PhysicalFields
     const C_ValueField& m_InstallationCost;
 };
 
-inline constexpr C_PhysicalFields MODULE_PHYSICAL{MODULE_WIDTH,     MODULE_HEIGHT,      MODULE_THICKNESS,
-                                          EQUIPMENT_VOLUME, SHOWN_MASS,         SHOWN_LIFETIME,
-                                          MODULE_UNIT_COST, EQUIPMENT_INSTALLATION_COST};
+inline constexpr C_PhysicalFields MODULE_PHYSICAL{
+    MODULE_WIDTH, MODULE_HEIGHT,  MODULE_THICKNESS, EQUIPMENT_VOLUME,
+    SHOWN_MASS,   SHOWN_LIFETIME, MODULE_UNIT_COST, EQUIPMENT_INSTALLATION_COST};
 
 // An inverter (InvertersIhm.xml).
-inline constexpr C_ValueField INVERTER_NOMINAL_POWER{ValueRanges::INVERTER_POWER, nullptr, "LABEL_NOMINALPOWERINPUT", 1.0};
-inline constexpr C_ValueField INVERTER_MAXIMAL_POWER{ValueRanges::INVERTER_POWER, nullptr, "LABEL_MAXIMALPOWERINPUT", 1.0};
+inline constexpr C_ValueField INVERTER_NOMINAL_POWER{ValueRanges::INVERTER_POWER, nullptr, "LABEL_NOMINALPOWERINPUT",
+                                                     1.0};
+inline constexpr C_ValueField INVERTER_MAXIMAL_POWER{ValueRanges::INVERTER_POWER, nullptr, "LABEL_MAXIMALPOWERINPUT",
+                                                     1.0};
 inline constexpr C_ValueField INVERTER_MINIMUM_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_MINIMALVOLTAGEINPUT", 1.0};
 inline constexpr C_ValueField INVERTER_MAXIMUM_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_MAXIMALVOLTAGEINPUT", 1.0};
 inline constexpr C_ValueField INVERTER_NOMINAL_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_NOMINALVOLTAGEINPUT", 1.0};
 inline constexpr C_ValueField INVERTER_MAXIMUM_CURRENT{ValueRanges::CURRENT, nullptr, "LABEL_MAXIMALINPUTCURRENT", 1.0};
-inline constexpr C_ValueField INVERTER_CONNECTORS{ValueRanges::CONNECTORS, nullptr, "LABEL_NUMBEROFENTRYCONNECTORS", 1.0};
-inline constexpr C_ValueField INVERTER_MAXIMUM_EFFICIENCY{ValueRanges::PERCENT, nullptr, "LABEL_MAXIMALEFFICIENCY", 1.0};
-inline constexpr C_ValueField INVERTER_EUROPEAN_EFFICIENCY{ValueRanges::PERCENT, nullptr, "LABEL_EUROPEANEFFICIENCY", 1.0};
+inline constexpr C_ValueField INVERTER_CONNECTORS{ValueRanges::CONNECTORS, nullptr, "LABEL_NUMBEROFENTRYCONNECTORS",
+                                                  1.0};
+inline constexpr C_ValueField INVERTER_MAXIMUM_EFFICIENCY{ValueRanges::PERCENT, nullptr, "LABEL_MAXIMALEFFICIENCY",
+                                                          1.0};
+inline constexpr C_ValueField INVERTER_EUROPEAN_EFFICIENCY{ValueRanges::PERCENT, nullptr, "LABEL_EUROPEANEFFICIENCY",
+                                                           1.0};
 inline constexpr C_ValueField INVERTER_UNIT_COST{ValueRanges::MONEY, nullptr, "LABEL_UPSUNITCOST", 1.0};
 
-inline constexpr C_PhysicalFields INVERTER_PHYSICAL{EQUIPMENT_WIDTH,    EQUIPMENT_HEIGHT, EQUIPMENT_THICKNESS,
-                                            EQUIPMENT_VOLUME,   SHOWN_MASS,       SHOWN_LIFETIME,
-                                            INVERTER_UNIT_COST, SHOWN_INSTALLATION_COST};
+inline constexpr C_PhysicalFields INVERTER_PHYSICAL{
+    EQUIPMENT_WIDTH, EQUIPMENT_HEIGHT, EQUIPMENT_THICKNESS, EQUIPMENT_VOLUME,
+    SHOWN_MASS,      SHOWN_LIFETIME,   INVERTER_UNIT_COST,  SHOWN_INSTALLATION_COST};
 
 // A battery (BatteriesIhm.xml).
 inline constexpr C_ValueField BATTERY_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_TENSIONPERELEMENT", 1.0};
 inline constexpr C_ValueField BATTERY_CAPACITY{ValueRanges::CAPACITY_AH, nullptr, "LABEL_CAPACITYPERELEMENT", 1.0};
-inline constexpr C_ValueField BATTERY_FARADIC_EFFICIENCY{ValueRanges::FRACTION, nullptr, "LABEL_FARADICEFFICIENCY", 1.0};
+inline constexpr C_ValueField BATTERY_FARADIC_EFFICIENCY{ValueRanges::FRACTION, nullptr, "LABEL_FARADICEFFICIENCY",
+                                                         1.0};
 inline constexpr C_ValueField BATTERY_UNLOAD_DEEPNESS{ValueRanges::FRACTION, nullptr, "LABEL_UNLOADDEEPNESS", 1.0};
-inline constexpr C_ValueField BATTERY_MONTHLY_SELF_LOSSES{ValueRanges::FRACTION, nullptr, "LABEL_MONTHLYSELFLOSSES", 1.0};
+inline constexpr C_ValueField BATTERY_MONTHLY_SELF_LOSSES{ValueRanges::FRACTION, nullptr, "LABEL_MONTHLYSELFLOSSES",
+                                                          1.0};
 inline constexpr C_ValueField BATTERY_CYCLES{ValueRanges::CYCLES, nullptr, "LABEL_NUMBEROFCYCLES", 1.0};
 inline constexpr C_ValueField BATTERY_VOLUME{ValueRanges::VOLUME, nullptr, "LABEL_VOLUME", LITRES_PER_CUBIC_METRE};
 inline constexpr C_ValueField BATTERY_UNIT_COST{ValueRanges::MONEY, nullptr, "LABEL_BATTERYUNITCOST", 1.0};
-inline constexpr C_ValueField BATTERY_VOLUMIC_INSTALLATION_COST{ValueRanges::MONEY, nullptr, "LABEL_VOLUMICINSTALLATIONCOST",
-                                                         1.0 / LITRES_PER_CUBIC_METRE};
+inline constexpr C_ValueField BATTERY_VOLUMIC_INSTALLATION_COST{
+    ValueRanges::MONEY, nullptr, "LABEL_VOLUMICINSTALLATIONCOST", 1.0 / LITRES_PER_CUBIC_METRE};
 
-inline constexpr C_PhysicalFields BATTERY_PHYSICAL{EQUIPMENT_WIDTH,   EQUIPMENT_HEIGHT, EQUIPMENT_THICKNESS,
-                                           BATTERY_VOLUME,    SHOWN_MASS,       SHOWN_LIFETIME,
-                                           BATTERY_UNIT_COST, EQUIPMENT_INSTALLATION_COST};
+inline constexpr C_PhysicalFields BATTERY_PHYSICAL{
+    EQUIPMENT_WIDTH, EQUIPMENT_HEIGHT, EQUIPMENT_THICKNESS, BATTERY_VOLUME,
+    SHOWN_MASS,      SHOWN_LIFETIME,   BATTERY_UNIT_COST,   EQUIPMENT_INSTALLATION_COST};
 
 // A regulator (RegulatorsIhm.xml).
 inline constexpr C_ValueField REGULATOR_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_NOMINALVOLTAGEINPUT", 1.0};
 inline constexpr C_ValueField REGULATOR_CURRENT{ValueRanges::CURRENT, nullptr, "LABEL_NOMINALCURRENTINPUT", 1.0};
 
-inline constexpr C_PhysicalFields REGULATOR_PHYSICAL{EQUIPMENT_WIDTH,  EQUIPMENT_HEIGHT, EQUIPMENT_THICKNESS,
-                                             EQUIPMENT_VOLUME, EQUIPMENT_MASS,   SHOWN_LIFETIME,
-                                             SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST};
+inline constexpr C_PhysicalFields REGULATOR_PHYSICAL{EQUIPMENT_WIDTH,  EQUIPMENT_HEIGHT,       EQUIPMENT_THICKNESS,
+                                                     EQUIPMENT_VOLUME, EQUIPMENT_MASS,         SHOWN_LIFETIME,
+                                                     SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST};
 
 // An HV converter (HVConvertersIhm.xml).
 inline constexpr C_ValueField HV_NOMINAL_POWER{ValueRanges::POWER, nullptr, "LABEL_NOMINALPOWER", 1.0};
 inline constexpr C_ValueField HV_PRIMARY_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_PRIMARYVOLTAGE", 1.0};
 inline constexpr C_ValueField HV_SECONDARY_VOLTAGE{ValueRanges::GRID_VOLTAGE, nullptr, "LABEL_SECONDARYVOLTAGE", 1.0};
-inline constexpr C_ValueField HV_VOLTAGE_VARIATION{ValueRanges::PERCENT, nullptr, "LABEL_MAXPRIMARYVOLTAGEVARIATION", 1.0};
+inline constexpr C_ValueField HV_VOLTAGE_VARIATION{ValueRanges::PERCENT, nullptr, "LABEL_MAXPRIMARYVOLTAGEVARIATION",
+                                                   1.0};
 inline constexpr C_ValueField HV_EFFICIENCY{ValueRanges::PERCENT, nullptr, "LABEL_EFFICIENCY", 1.0};
 inline constexpr C_ValueField HV_OPEN_LOOP_LOSSES{ValueRanges::POWER, nullptr, "LABEL_OPENLOOPLOSSES", 1.0};
 inline constexpr C_ValueField HV_CLOSE_LOOP_LOSSES{ValueRanges::POWER, nullptr, "LABEL_CLOSELOOPLOSSES", 1.0};
 inline constexpr C_ValueField HV_IMPEDANCE{ValueRanges::PERCENT, nullptr, "LABEL_IMPEDANCE", 1.0};
 
-inline constexpr C_PhysicalFields HV_PHYSICAL{EQUIPMENT_WIDTH,  EQUIPMENT_HEIGHT,   EQUIPMENT_THICKNESS,
-                                      EQUIPMENT_VOLUME, EQUIPMENT_MASS,     EQUIPMENT_LIFETIME,
-                                      SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST};
+inline constexpr C_PhysicalFields HV_PHYSICAL{EQUIPMENT_WIDTH,  EQUIPMENT_HEIGHT,       EQUIPMENT_THICKNESS,
+                                              EQUIPMENT_VOLUME, EQUIPMENT_MASS,         EQUIPMENT_LIFETIME,
+                                              SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST};
 
 // An electrical device (DevicesIhm.xml).
 inline constexpr C_ValueField DEVICE_MAX_POWER{ValueRanges::DEVICE_POWER, "DevicesIhm.xml", "LABEL_MAXPOWER", 1.0};
@@ -154,14 +166,14 @@ inline constexpr C_ValueField STATION_WATER_TEMPERATURE{ValueRanges::AIR_TEMPERA
                                                         "LABEL_STATION_WATERTEMPERATURE", 1.0};
 inline constexpr C_ValueField STATION_SUNSHINE_HOURS{ValueRanges::SUNSHINE_HOURS, "ValueRanges.xml",
                                                      "LABEL_STATION_SUNSHINEHOURS", 1.0};
-inline constexpr C_ValueField STATION_RAIN{C_ValueRange{0.0, 100000.0, false}, "ValueRanges.xml",
-                                           "LABEL_STATION_RAIN", 1.0};
+inline constexpr C_ValueField STATION_RAIN{C_ValueRange{0.0, 100000.0, false}, "ValueRanges.xml", "LABEL_STATION_RAIN",
+                                           1.0};
 
 // The position of a site or a meteo station, as their geographic points hold
 // it (radians, metres) and their editors show it (degrees, metres, hours).
 inline constexpr double HALF_TURN = 3.14159265358979323846;
-inline constexpr C_ValueField POSITION_LATITUDE{C_ValueRange{-HALF_TURN / 2.0, HALF_TURN / 2.0, false}, "ValueRanges.xml",
-                                                "LABEL_POSITION_LATITUDE", DEGREES_PER_RADIAN};
+inline constexpr C_ValueField POSITION_LATITUDE{C_ValueRange{-HALF_TURN / 2.0, HALF_TURN / 2.0, false},
+                                                "ValueRanges.xml", "LABEL_POSITION_LATITUDE", DEGREES_PER_RADIAN};
 inline constexpr C_ValueField POSITION_LONGITUDE{C_ValueRange{-HALF_TURN, HALF_TURN, false}, "ValueRanges.xml",
                                                  "LABEL_POSITION_LONGITUDE", DEGREES_PER_RADIAN};
 // From below the deepest dry land to above the highest summit.
@@ -182,63 +194,69 @@ inline constexpr C_ValueField SITE_MASK_ELEVATION{C_ValueRange{-90.0, 90.0, fals
 // A PV field (FieldsIhm.xml, PVField2Ihm.xml).
 inline constexpr C_ValueField FIELD_TILT{FIXED_PLANE_TILT, "FieldsIhm.xml", "LABEL_INCLINAISON", DEGREES_PER_RADIAN};
 inline constexpr C_ValueField FIELD_SERIAL_MODULES{ValueRanges::MODULES_COUNT, "FieldsIhm.xml", "LABEL_NBSERIALMODULES",
-                                            1.0};
-inline constexpr C_ValueField FIELD_PARALLEL_MODULES{ValueRanges::MODULES_COUNT, "FieldsIhm.xml", "LABEL_NBPARALLELMODULES",
-                                              1.0};
+                                                   1.0};
+inline constexpr C_ValueField FIELD_PARALLEL_MODULES{ValueRanges::MODULES_COUNT, "FieldsIhm.xml",
+                                                     "LABEL_NBPARALLELMODULES", 1.0};
 inline constexpr C_ValueField FIELD_INVERTERS{EQUIPMENT_COUNT, "FieldsIhm.xml", "LABEL_UPSCOUNT", 1.0};
 inline constexpr C_ValueField FIELD_REGULATORS{EQUIPMENT_COUNT, "FieldsIhm.xml", "LABEL_REGULATORSCOUNT", 1.0};
 inline constexpr C_ValueField FIELD_BATTERIES{EQUIPMENT_COUNT, "FieldsIhm.xml", "LABEL_BATTERIESCOUNT", 1.0};
-inline constexpr C_ValueField FIELD_SERIAL_BATTERIES{EQUIPMENT_COUNT, "PVField2Ihm.xml", "LABEL_SERIALBATTERIESCOUNT", 1.0};
-inline constexpr C_ValueField FIELD_PARALLEL_BATTERIES{EQUIPMENT_COUNT, "PVField2Ihm.xml", "LABEL_PARALLELBATTERIESCOUNT",
-                                                1.0};
+inline constexpr C_ValueField FIELD_SERIAL_BATTERIES{EQUIPMENT_COUNT, "PVField2Ihm.xml", "LABEL_SERIALBATTERIESCOUNT",
+                                                     1.0};
+inline constexpr C_ValueField FIELD_PARALLEL_BATTERIES{EQUIPMENT_COUNT, "PVField2Ihm.xml",
+                                                       "LABEL_PARALLELBATTERIESCOUNT", 1.0};
 // A file may hold up to FRACTION (see YEARLY_AGEING).
 inline constexpr C_ValueField FIELD_YEARLY_AGEING{ValueRanges::FRACTION, "PVField2Ihm.xml", "LABEL_AGINGCOEF",
-                                           PERCENT_SCALE};
+                                                  PERCENT_SCALE};
 
 // A project (ProjectsIhm.xml).
-inline constexpr C_ValueField PROJECT_OUTPUT_VOLTAGE{ValueRanges::OUTPUT_VOLTAGE, "ProjectsIhm.xml", "LABEL_OUTPUTVOLTAGE",
-                                              1.0};
+inline constexpr C_ValueField PROJECT_OUTPUT_VOLTAGE{ValueRanges::OUTPUT_VOLTAGE, "ProjectsIhm.xml",
+                                                     "LABEL_OUTPUTVOLTAGE", 1.0};
 inline constexpr C_ValueField PROJECT_INPUT_VOLTAGE{ValueRanges::VOLTAGE, "ProjectsIhm.xml", "LABEL_INPUTVOLTAGE", 1.0};
-inline constexpr C_ValueField PROJECT_AUTONOMY{ValueRanges::AUTONOMY_DAYS, "ProjectsIhm.xml", "LABEL_NOSUNAUTONOMY", 1.0};
-inline constexpr C_ValueField PROJECT_METEO_UNCERTAINTY{ValueRanges::PERCENT, "ProjectsIhm.xml", "LABEL_METEOUNCERTAINTY",
-                                                 1.0};
+inline constexpr C_ValueField PROJECT_AUTONOMY{ValueRanges::AUTONOMY_DAYS, "ProjectsIhm.xml", "LABEL_NOSUNAUTONOMY",
+                                               1.0};
+inline constexpr C_ValueField PROJECT_METEO_UNCERTAINTY{ValueRanges::PERCENT, "ProjectsIhm.xml",
+                                                        "LABEL_METEOUNCERTAINTY", 1.0};
 inline constexpr C_ValueField PROJECT_MODULES_DIRT{ValueRanges::PERCENT, "ProjectsIhm.xml", "LABEL_MODULESDIRT", 1.0};
-inline constexpr C_ValueField PROJECT_MODULES_AGEING{ValueRanges::PERCENT, "ProjectsIhm.xml", "LABEL_MODULESOLDING", 1.0};
-inline constexpr C_ValueField PROJECT_SPREADING{ValueRanges::PERCENT, "ProjectsIhm.xml", "LABEL_CHARACTERISTICSUNCERTAINTY",
-                                         1.0};
+inline constexpr C_ValueField PROJECT_MODULES_AGEING{ValueRanges::PERCENT, "ProjectsIhm.xml", "LABEL_MODULESOLDING",
+                                                     1.0};
+inline constexpr C_ValueField PROJECT_SPREADING{ValueRanges::PERCENT, "ProjectsIhm.xml",
+                                                "LABEL_CHARACTERISTICSUNCERTAINTY", 1.0};
 
 // The economics of a project (EconomicsIhm.xml).
-inline constexpr C_ValueField ECONOMICS_INFLATION{ValueRanges::INFLATION_RATE, "EconomicsIhm.xml", "LABEL_TAUXINFLATION",
-                                           PERCENT_SCALE};
-inline constexpr C_ValueField ECONOMICS_DISCOUNT{ValueRanges::DISCOUNT_RATE, "EconomicsIhm.xml", "LABEL_TAUXACTUALISATION",
-                                          PERCENT_SCALE};
+inline constexpr C_ValueField ECONOMICS_INFLATION{ValueRanges::INFLATION_RATE, "EconomicsIhm.xml",
+                                                  "LABEL_TAUXINFLATION", PERCENT_SCALE};
+inline constexpr C_ValueField ECONOMICS_DISCOUNT{ValueRanges::DISCOUNT_RATE, "EconomicsIhm.xml",
+                                                 "LABEL_TAUXACTUALISATION", PERCENT_SCALE};
 inline constexpr C_ValueField ECONOMICS_LOAN_RATE{ValueRanges::LOAN_RATE, "EconomicsIhm.xml", "LABEL_TAUXINTERET", 1.0};
 inline constexpr C_ValueField ECONOMICS_REPAYMENT{ValueRanges::REPAYMENT_YEARS, "EconomicsIhm.xml",
-                                           "LABEL_DUREEREMBOURSEMENT", 1.0};
+                                                  "LABEL_DUREEREMBOURSEMENT", 1.0};
 inline constexpr C_ValueField ECONOMICS_LOAN{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_MONTANTEMPRUNT", 1.0};
-inline constexpr C_ValueField ECONOMICS_STUDY{ValueRanges::STUDY_YEARS, "EconomicsIhm.xml", "LABEL_DUREEAMORTISSEMENT", 1.0};
+inline constexpr C_ValueField ECONOMICS_STUDY{ValueRanges::STUDY_YEARS, "EconomicsIhm.xml", "LABEL_DUREEAMORTISSEMENT",
+                                              1.0};
 inline constexpr C_ValueField ECONOMICS_VAT{ValueRanges::PERCENT, "EconomicsIhm.xml", "LABEL_TAUXTVA", 1.0};
 inline constexpr C_ValueField ECONOMICS_MCO{ValueRanges::PERCENT, "EconomicsIhm.xml", "LABEL_COEFFMCO", 1.0};
 inline constexpr C_ValueField ECONOMICS_AIDE_REGION{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_AIDEREGION", 1.0};
-inline constexpr C_ValueField ECONOMICS_AIDE_DEPARTEMENT{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_AIDEDEPARTEMENT",
-                                                  1.0};
+inline constexpr C_ValueField ECONOMICS_AIDE_DEPARTEMENT{ValueRanges::MONEY, "EconomicsIhm.xml",
+                                                         "LABEL_AIDEDEPARTEMENT", 1.0};
 inline constexpr C_ValueField ECONOMICS_AIDE_ADEME{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_AIDEADEME", 1.0};
 inline constexpr C_ValueField ECONOMICS_AIDE_UE{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_AIDEUE", 1.0};
-inline constexpr C_ValueField ECONOMICS_PRIX_ACHAT_AC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml", "LABEL_PRIXACHATAC",
-                                               1.0};
-inline constexpr C_ValueField ECONOMICS_PRIX_ACHAT_ACHC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml", "LABEL_PRIXACHATACHC",
-                                                 1.0};
-inline constexpr C_ValueField ECONOMICS_PRIX_ACHAT_DC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml", "LABEL_PRIXACHATDC",
-                                               1.0};
-inline constexpr C_ValueField ECONOMICS_PRIX_VENTE_AC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml", "LABEL_PRIXVENTEAC",
-                                               1.0};
-inline constexpr C_ValueField ECONOMICS_PRIX_VENTE_DC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml", "LABEL_PRIXVENTEDC",
-                                               1.0};
+inline constexpr C_ValueField ECONOMICS_PRIX_ACHAT_AC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml",
+                                                      "LABEL_PRIXACHATAC", 1.0};
+inline constexpr C_ValueField ECONOMICS_PRIX_ACHAT_ACHC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml",
+                                                        "LABEL_PRIXACHATACHC", 1.0};
+inline constexpr C_ValueField ECONOMICS_PRIX_ACHAT_DC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml",
+                                                      "LABEL_PRIXACHATDC", 1.0};
+inline constexpr C_ValueField ECONOMICS_PRIX_VENTE_AC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml",
+                                                      "LABEL_PRIXVENTEAC", 1.0};
+inline constexpr C_ValueField ECONOMICS_PRIX_VENTE_DC{ValueRanges::ENERGY_PRICE, "EconomicsIhm.xml",
+                                                      "LABEL_PRIXVENTEDC", 1.0};
 inline constexpr C_ValueField ECONOMICS_CABLES{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_CABLESCOST", 1.0};
-inline constexpr C_ValueField ECONOMICS_ELECTRIC_BOX{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_ELECTRICBOXCOST", 1.0};
-inline constexpr C_ValueField ECONOMICS_PROTECTIONS{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_ELECTRICPROTECTIONSCOST",
-                                             1.0};
+inline constexpr C_ValueField ECONOMICS_ELECTRIC_BOX{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_ELECTRICBOXCOST",
+                                                     1.0};
+inline constexpr C_ValueField ECONOMICS_PROTECTIONS{ValueRanges::MONEY, "EconomicsIhm.xml",
+                                                    "LABEL_ELECTRICPROTECTIONSCOST", 1.0};
 inline constexpr C_ValueField ECONOMICS_STRUCTURE{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_STRUCTURECOST", 1.0};
-inline constexpr C_ValueField ECONOMICS_INSTALLATION{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_INSTALLATIONCOST", 1.0};
+inline constexpr C_ValueField ECONOMICS_INSTALLATION{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_INSTALLATIONCOST",
+                                                     1.0};
 inline constexpr C_ValueField ECONOMICS_OTHER{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_OTHERCOSTS", 1.0};
 } // namespace ValueFields

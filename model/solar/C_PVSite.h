@@ -58,7 +58,8 @@ public:
     const std::map<double, double>& getMaskData() const { return m_MaskData; }
     void setMaskData(const std::map<double, double>& mask);
     // Holds the place, the time offset, the albedos and the mask points that a
-    // load read to their ranges (LoadedValues::C_Bounds).
+    // load read to their ranges (LoadedValues::C_Bounds), then computes the
+    // position's sines and cosines from the place kept.
     void checkLoadedValues();
     double getOrientation() const { return m_Orientation; }
     void setOrientation(const double& azimuth);
@@ -284,7 +285,6 @@ private:
         ar >> boost::serialization::make_nvp("m_AlbedoValues", albedo);
         checkAlbedoCount(albedo);
         m_AlbedoValues = albedo;
-        updatePositionCaches();
         ar >> boost::serialization::make_nvp("m_MaskData", m_MaskData);
         checkLoadedValues();
         applyMask();

@@ -1,5 +1,6 @@
 #include "screens/editors/C_MeteoStationIhm.h"
 
+#include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/solar/C_Climate.h"
@@ -21,19 +22,20 @@ namespace
 struct SeriesLayout
 {
     const char* m_ButtonKey;
-    const char* m_TitleKey;
+    // The series as the loads know it: its title (label key) and the range
+    // of each monthly value.
+    const C_ValueField& m_Field;
     Fl_Color m_Colour;
-    C_ValueRange m_Range; // of each monthly value
 };
 
 const SeriesLayout SERIES[C_MeteoStationIhm::SERIES_COUNT] = {
-    {"LABEL_SOLARFRACTION", "LABEL_SOLARFRACTION", 216, ValueRanges::FRACTION},
-    {"LABEL_GLOBALINSOLATION_NOUNITS", "LABEL_GLOBALINSOLATION", 88, ValueRanges::MONTH_IRRADIATION},
-    {"LABEL_DIRECTRADIATION_NOUNITS", "LABEL_DIRECTRADIATION", 95, ValueRanges::MONTH_IRRADIATION},
-    {"LABEL_DIFFUSERADIATION_NOUNITS", "LABEL_DIFFUSERADIATION", 216, ValueRanges::MONTH_IRRADIATION},
-    {"LABEL_LINKTROUBLE", "LABEL_LINKTROUBLE", 216, ValueRanges::LINKE_TURBIDITY},
-    {"LABEL_AIRTEMPERATURE_NOUNITS", "LABEL_AIRTEMPERATURE", 216, ValueRanges::AIR_TEMPERATURE},
-    {"LABEL_WINDSPEED_NOUNITS", "LABEL_WINDSPEED", 216, ValueRanges::WIND_SPEED},
+    {"LABEL_SOLARFRACTION", ValueFields::STATION_SOLAR_FRACTION, 216},
+    {"LABEL_GLOBALINSOLATION_NOUNITS", ValueFields::STATION_GLOBAL, 88},
+    {"LABEL_DIRECTRADIATION_NOUNITS", ValueFields::STATION_DIRECT, 95},
+    {"LABEL_DIFFUSERADIATION_NOUNITS", ValueFields::STATION_DIFFUSE, 216},
+    {"LABEL_LINKTROUBLE", ValueFields::STATION_LINKE, 216},
+    {"LABEL_AIRTEMPERATURE_NOUNITS", ValueFields::STATION_AIR_TEMPERATURE, 216},
+    {"LABEL_WINDSPEED_NOUNITS", ValueFields::STATION_WIND_SPEED, 216},
 };
 
 const int COUNTRY_ITEM_AT_START = 66;
@@ -142,9 +144,10 @@ C_MeteoStationIhm::C_MeteoStationIhm()
         histogram->setBarColor(SERIES[i].m_Colour);
         histogram->setEditable(true);
         // A month refused is named by its series and its month.
+        const C_ValueField& series = SERIES[i].m_Field;
         for (unsigned month = 0; month < 12; ++month)
-            TypedRanges::give(histogram->inputOfMonth(month), SERIES[i].m_Range, 1.0, [this, histogram, i, month] {
-                return getString(SERIES[i].m_TitleKey) + ", " +
+            TypedRanges::give(histogram->inputOfMonth(month), series.m_Range, 1.0, [this, histogram, &series, month] {
+                return getString(series.m_LabelKey) + ", " +
                        C_CaracterSetConversions::LocalToLatin1(histogram->inputOfMonth(month).label());
             });
         if (i != 0)
@@ -211,7 +214,7 @@ void C_MeteoStationIhm::setLabels()
     for (int i = 0; i < SERIES_COUNT; ++i)
     {
         m_SeriesButtons[i]->setLabel(getString(SERIES[i].m_ButtonKey));
-        m_Histograms[i]->setTitle(getString(SERIES[i].m_TitleKey));
+        m_Histograms[i]->setTitle(getString(SERIES[i].m_Field.m_LabelKey));
     }
     m_GlobalTotal->setLabel(getString("LABEL_KWHYR"));
     m_DirectTotal->setLabel(getString("LABEL_KWHYR"));

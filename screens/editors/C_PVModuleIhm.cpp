@@ -160,9 +160,8 @@ void C_PVModuleIhm::checkPhysical(const M& module, const C_ValueField& typed) co
     const double limit = stc ? module.getMaximalP_STC() : module.getMaximalP_noct();
     if (power == -1.0 || !(power > limit))
         return;
-    const C_ValueField* fault = &typed;
-    const C_ValueRange allowed{fault->m_Range.m_Low, limit, fault->m_Range.m_LowExcluded};
-    throw C_ZarkelException(TypedRanges::refusal(getString(fault->m_LabelKey), power, allowed));
+    const C_ValueRange allowed{typed.m_Range.m_Low, limit, typed.m_Range.m_LowExcluded};
+    throw C_ZarkelException(TypedRanges::refusal(getString(typed.m_LabelKey), power, allowed));
 }
 
 void C_PVModuleIhm::showNOCTTemperatureState()

@@ -29,6 +29,15 @@ namespace
 {
 constexpr double PI = 3.14159265358979323846;
 
+// A load's note tells the value in the editor's words: what the editor shows,
+// never a member name nor radians.
+void expectToldInTheEditorsWords(const std::string& note, const std::string& told)
+{
+    EXPECT_NE(note.find(told), std::string::npos) << note;
+    EXPECT_EQ(note.find("m_"), std::string::npos) << "no member name: " << note;
+    EXPECT_EQ(note.find("radian"), std::string::npos) << note;
+}
+
 class OutOfRangeFileValues : public ::testing::Test
 {
 protected:
@@ -123,10 +132,8 @@ TEST_F(OutOfRangeFileValues, AProjectOpensWithTheValueAtItsNearestLimitToldInThe
 
         const std::string note = LoadedValues::takeNotes();
         EXPECT_NE(note.find(path), std::string::npos) << note;
-        EXPECT_NE(note.find(c.told), std::string::npos) << note;
-        EXPECT_EQ(note.find("m_"), std::string::npos) << "no member name: " << note;
+        expectToldInTheEditorsWords(note, c.told);
         EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
-        EXPECT_EQ(note.find("radian"), std::string::npos) << note;
         EXPECT_EQ(TestSupport::readFile(path), before) << "the file stays as it was";
 
         // No figure is computed from the value as read.
@@ -210,9 +217,7 @@ TEST_F(OutOfRangeFileValues, ASiteOrStationOutOfRangeOpensWithItsProject)
         EXPECT_TRUE(read.getEconomicParameters() == m_Project->getEconomicParameters());
 
         const std::string note = LoadedValues::takeNotes();
-        EXPECT_NE(note.find(c.told), std::string::npos) << note;
-        EXPECT_EQ(note.find("m_"), std::string::npos) << "no member name: " << note;
-        EXPECT_EQ(note.find("radian"), std::string::npos) << note;
+        expectToldInTheEditorsWords(note, c.told);
         EXPECT_EQ(TestSupport::readFile(path), before) << "the file stays as it was";
 
         TestSupport::recomputeProject(read);
