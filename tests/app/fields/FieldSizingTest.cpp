@@ -8,7 +8,11 @@
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
+#include "geodesy/GeoStandards.h"
+#include "model/solar/C_MeteoStation.h"
+#include "model/solar/C_PVSite.h"
 #include "support/ProjectSamples.h"
+#include "support/SolarSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -343,6 +347,51 @@ TEST_F(FieldSizingOnProject, WinterTiltOnlyForFixedOrAzimuthalFields)
         field().computeProduction();
         EXPECT_GE(atBest, field().getWinterStorageProduction()) << other << " degrees";
     }
+}
+
+// A site's winter is its own: the six months around its winter solstice.
+// The same stand-alone field at 25.75 degrees south and at 25.75 degrees
+// north, each with a station at its place filled from the subtropical
+// climate's defaults (shifted by six months in the south, as the station
+// editor fills it), faces the equator under mirrored skies: the best winter
+// tilt is the same within the sun's yearly asymmetry (a few degrees), and
+// steeper than the latitude, the winter sun being low. Summed over the
+// northern winter's months, the southern field once took the tilt of its
+// summer (8 degrees).
+TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
+{
+    int angles[2] = {0, 0};
+    const double latitudes[2] = {25.75, -25.75};
+    for (int k = 0; k < 2; ++k)
+    {
+        SCOPED_TRACE("latitude " + std::to_string(latitudes[k]));
+        const bool south = latitudes[k] < 0.0;
+        const Geo::C_GeoPoint place(latitudes[k] * Units::DEG_TO_RAD, 28.2 * Units::DEG_TO_RAD, 1300.0, 0,
+                                    Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+        C_MeteoStation& station = m_Project->getMeteoStation();
+        TestSupport::fillStationFromClimate(station, 1, south);
+        station.setGMT_Offset(2.0);
+        station.setGeoPoint(place);
+        C_PVSite& site = m_Project->getPVSite();
+        site.setGMT_Offset(2.0);
+        site.setGeoPoint(place);
+        TestSupport::recomputeProject(*m_Project);
+        field().setTrackingType(0);
+        field().setOrientation(0.0); // facing the equator
+
+        const std::optional<int> angle = FieldSizing::optimizeWinterTilt(field());
+        ASSERT_TRUE(angle.has_value());
+        angles[k] = *angle;
+        EXPECT_GT(*angle, 30);
+        // The winter storage is that of the site's winter months.
+        const MonthTable& months = field().getMonthStorageProductions();
+        double winter = 0.0;
+        for (int m = 0; m < 12; ++m)
+            if ((m >= 3 && m <= 8) == south)
+                winter += months[m];
+        EXPECT_DOUBLE_EQ(field().getWinterStorageProduction(), winter);
+    }
+    EXPECT_NEAR(angles[1], angles[0], 3);
 }
 
 // Before a battery is chosen the winter storage is not computed: the search
