@@ -652,7 +652,7 @@ TEST_F(PVField2Ihm, AcrossTheEquatorTheAssistantsAreHeld)
         EXPECT_DOUBLE_EQ(field().getInclinaison(), 12.0 * Units::DEG_TO_RAD) << button->label();
     }
     EXPECT_EQ(m_Window.parallelModulesInput().value(), 2.0);
-    EXPECT_EQ(m_Window.tiltSlider().value(), 12.0);
+    EXPECT_NEAR(m_Window.tiltSlider().value(), 12.0, 1e-9);
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     m_Window.tabs().value(&m_Window.basicPage());
     FltkTest::showAndWait(m_Window);

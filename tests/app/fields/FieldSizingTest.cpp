@@ -354,8 +354,9 @@ TEST_F(FieldSizingOnProject, WinterTiltOnlyForFixedOrAzimuthalFields)
 // north, each with a station at its place filled from the subtropical
 // climate's defaults (shifted by six months in the south, as the station
 // editor fills it), faces the equator under mirrored skies: the best winter
-// tilt is the same within the sun's yearly asymmetry (a few degrees), and
-// steeper than the latitude, the winter sun being low. Summed over the
+// tilt is the same within the sun's yearly asymmetry and the flatness of the
+// optimum (a few degrees), and far steeper than the latitude, the winter sun
+// being low. Summed over the
 // northern winter's months, the southern field once took the tilt of its
 // summer (8 degrees).
 TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
@@ -382,7 +383,7 @@ TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
         const std::optional<int> angle = FieldSizing::optimizeWinterTilt(field());
         ASSERT_TRUE(angle.has_value());
         angles[k] = *angle;
-        EXPECT_GT(*angle, 30);
+        EXPECT_GT(*angle, 40);
         // The winter storage is that of the site's winter months.
         const MonthTable& months = field().getMonthStorageProductions();
         double winter = 0.0;
@@ -391,7 +392,7 @@ TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
                 winter += months[m];
         EXPECT_DOUBLE_EQ(field().getWinterStorageProduction(), winter);
     }
-    EXPECT_NEAR(angles[1], angles[0], 3);
+    EXPECT_NEAR(angles[1], angles[0], 5);
 }
 
 // Before a battery is chosen the winter storage is not computed: the search

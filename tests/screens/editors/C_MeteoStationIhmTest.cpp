@@ -562,12 +562,20 @@ TEST_F(MeteoStationIhm, MonthsAboveTheCloudlessSkyAreNamed)
         Geo::C_GeoPoint point = station.getGeoPoint();
         point = std::valarray<double>{latitude * M_PI / 180.0, 0.0, 0.0};
         station.setGeoPoint(point);
+        // Geneva's months, six months on in the south.
+        station.setGlobalInsolationData(GENEVA_GLOBAL, latitude < 0.0);
+        const std::vector<double> geneva = station.getGlobalInsolationData();
         HostedStation hosted(station);
         C_MeteoStationIhm& editor = *hosted.m_Editor;
         EXPECT_FALSE(editor.m_AboveClearSkyNotice->visible()); // Geneva's own months
 
+        const std::vector<std::string>& climates = C_Climate::getClimateNamesList();
+        int item = 0;
+        while (item < static_cast<int>(climates.size()) &&
+               C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(climates[item])) != mountain)
+            ++item;
         m_Dialogs.answerChoice(0);
-        editor.m_ClimateChoice->value(static_cast<int>(mountain));
+        editor.m_ClimateChoice->value(item);
         editor.m_ClimateChoice->do_callback();
         ASSERT_EQ(hosted.m_Station.getClimate().getCode(), mountain);
         std::string months;
@@ -594,7 +602,7 @@ TEST_F(MeteoStationIhm, MonthsAboveTheCloudlessSkyAreNamed)
         }
 
         // Geneva's months typed back: none is above.
-        editor.m_Histograms[1]->setValues(GENEVA_GLOBAL);
+        editor.m_Histograms[1]->setValues(geneva);
         editor.m_Histograms[1]->do_callback();
         EXPECT_FALSE(editor.m_AboveClearSkyNotice->visible());
     }
