@@ -16,6 +16,7 @@
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
 #include <FL/Fl.H>
@@ -103,7 +104,7 @@ C_PVField2Ihm::C_PVField2Ihm()
       m_AgingInput(nullptr), m_AgingAutoButton(nullptr), m_AgingInfoBox(nullptr), m_VentilationSlider(nullptr),
       m_VentilationHelpButton(nullptr), m_SerialBatteriesSlider(nullptr), m_SerialBatteriesAutoButton(nullptr),
       m_ComputeBatteriesButton(nullptr), m_ParallelBatteriesSlider(nullptr), m_StringsFromNeedsButton(nullptr),
-      m_WinterButton(nullptr), m_MinimizeCostButton(nullptr), m_SaveButton(nullptr), m_LoadButton(nullptr),
+      m_WinterButton(nullptr), m_MinimizeCostButton(nullptr), m_StationSeasonsNotice(nullptr), m_SaveButton(nullptr), m_LoadButton(nullptr),
       m_OkButton(nullptr), m_DiskImage(new Fl_PNG_Image("../Data/Images/disk.png")),
       m_DriveImage(new Fl_PNG_Image("../Data/Images/drive_go.png")),
       m_EditImage(new Fl_PNG_Image("../Data/Images/shape_square_edit.png")),
@@ -296,6 +297,18 @@ void C_PVField2Ihm::buildBasicPage()
         button->box(FL_PLASTIC_UP_BOX);
         button->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     }
+    m_StationSeasonsNotice = new C_StationSeasonsNotice(40, assistantsY + 45, 720, 50);
+}
+
+bool C_PVField2Ihm::holdAssistants()
+{
+    C_PVProject* p = project();
+    const bool held = p != nullptr && !m_StationSeasonsNotice->showFor(p->getPVSite(), p->getMeteoStation());
+    for (Fl_Widget* button : {static_cast<Fl_Widget*>(m_ComputeBatteriesButton),
+                              static_cast<Fl_Widget*>(m_StringsFromNeedsButton), static_cast<Fl_Widget*>(m_WinterButton),
+                              static_cast<Fl_Widget*>(m_MinimizeCostButton)})
+        activateIf(button, !held);
+    return held;
 }
 
 void C_PVField2Ihm::bindCallbacks()
@@ -529,6 +542,7 @@ void C_PVField2Ihm::updateWidgetsFromObject()
         showAlternatingCurrentWidgets();
     else
         showDirectCurrentWidgets();
+    holdAssistants();
 
     // The selectors show the field's own equipment, listed even when the
     // catalogue lacks it, so that the next write-back keeps it.
@@ -897,7 +911,7 @@ void C_PVField2Ihm::showVentilationHelp()
 void C_PVField2Ihm::computeBatteriesCount()
 {
     UserDialogs::runCommand([this] {
-        if (project() == nullptr)
+        if (project() == nullptr || holdAssistants())
             return;
         if (!FieldSizing::sizeBatteries(*m_Object))
         {
@@ -912,7 +926,7 @@ void C_PVField2Ihm::computeBatteriesCount()
 void C_PVField2Ihm::computeParallelStringsFromNeeds()
 {
     UserDialogs::runCommand([this] {
-        if (project() == nullptr)
+        if (project() == nullptr || holdAssistants())
             return;
         m_ParallelModulesInput->value(FieldSizing::sizeStringsFromNeeds(*m_Object));
         m_Designer->computeFieldDimensions();
@@ -923,7 +937,7 @@ void C_PVField2Ihm::computeParallelStringsFromNeeds()
 void C_PVField2Ihm::optimizeWinterDeficit()
 {
     UserDialogs::runCommand([this] {
-        if (project() == nullptr)
+        if (project() == nullptr || holdAssistants())
             return;
         const std::optional<int> angle = FieldSizing::optimizeWinterTilt(*m_Object);
         if (!angle)
@@ -936,7 +950,7 @@ void C_PVField2Ihm::optimizeWinterDeficit()
 void C_PVField2Ihm::minimizeCost()
 {
     UserDialogs::runCommand([this] {
-        if (project() == nullptr)
+        if (project() == nullptr || holdAssistants())
             return;
         m_ParallelModulesInput->value(FieldSizing::minimizeCostStrings(*m_Object));
         m_Designer->computeFieldDimensions();

@@ -29,6 +29,7 @@ class C_PVFieldDesignerWidget;
 class C_PVModuleSelectorIhm;
 class C_PVOrientationWidget;
 class C_RegulatorSelectorIhm;
+class C_StationSeasonsNotice;
 class C_ValueOutputWidget;
 
 class C_PVField2Ihm : public C_GenericObjectIhmBase<C_PVField, Widget<Fl_Window>>
@@ -125,6 +126,7 @@ public:
     Widget<Fl_Button>& stringsFromNeedsButton() { return *m_StringsFromNeedsButton; }
     Widget<Fl_Button>& winterButton() { return *m_WinterButton; }
     Widget<Fl_Button>& minimizeCostButton() { return *m_MinimizeCostButton; }
+    C_StationSeasonsNotice& stationSeasonsNotice() { return *m_StationSeasonsNotice; }
     Widget<Fl_Button>& saveButton() { return *m_SaveButton; }
     Widget<Fl_Button>& loadButton() { return *m_LoadButton; }
     Widget<Fl_Button>& okButton() { return *m_OkButton; }
@@ -133,6 +135,10 @@ private:
     // The tracking choice's items in the current language.
     void showTrackingTexts();
     void buildBasicPage();
+    // The assistants read the station's months through the field's
+    // production: while those are not the site's seasons they are held, as
+    // the figures are, and the notice says why. True when held.
+    bool holdAssistants();
     Widget<Fl_Group>* makePage(Fl_PNG_Image* icon);
     Widget<Fl_Value_Slider>* makeSlider(int row, double minimum, double maximum, double step, Fl_When when);
     Widget<Fl_Check_Button>* makeCheckButton(int row);
@@ -204,6 +210,9 @@ private:
     Widget<Fl_Button>* m_StringsFromNeedsButton;
     Widget<Fl_Button>* m_WinterButton;
     Widget<Fl_Button>* m_MinimizeCostButton;
+    // Why the sizing assistants are held, when the station's months are not
+    // the site's seasons.
+    C_StationSeasonsNotice* m_StationSeasonsNotice;
     Widget<Fl_Button>* m_SaveButton;
     Widget<Fl_Button>* m_LoadButton;
     Widget<Fl_Button>* m_OkButton;

@@ -66,7 +66,8 @@ bool sizeBatteries(C_PVField& field);
 // answers the count.
 int sizeStringsFromNeeds(C_PVField& field);
 // For a field without tracking or with azimuthal tracking, sets the tilt of
-// bestWinterAngle over the field's winter storage production and answers it
+// bestWinterAngle over the field's winter storage production (the six months
+// around its site's winter solstice) and answers it
 // (degrees); other tracking types, and a winter storage not computed (a
 // battery not chosen yet), leave the field's tilt as it was (empty answer).
 std::optional<int> optimizeWinterTilt(C_PVField& field);

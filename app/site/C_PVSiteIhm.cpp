@@ -339,7 +339,14 @@ void C_PVSiteIhm::showSolarResource()
     const C_PVSite& site = *m_Object;
     // A station whose months are not the site's seasons gives no figure: the
     // notice says why.
-    if (!m_StationSeasonsNotice->showFor(site))
+    // The plane searches read the station's months too: held with the figures.
+    const bool figures = m_StationSeasonsNotice->showFor(site);
+    for (Widget<Fl_Button>* button : {m_OptimizeOrientationButton, m_OptimizeInclinaisonButton, m_OptimizeBothButton})
+        if (figures)
+            button->activate();
+        else
+            button->deactivate();
+    if (!figures)
     {
         m_DirectDiffuseChart->setValues({}, {});
         for (C_ValueOutputWidget* output : m_Outputs)
@@ -477,7 +484,7 @@ void C_PVSiteIhm::onInclinaisonChanged()
 void C_PVSiteIhm::onOptimizeOrientation()
 {
     UserDialogs::runCommand([this] {
-        if (!hasObject())
+        if (!hasObject() || !m_StationSeasonsNotice->showFor(*m_Object))
             return;
         m_Object->computeOptimalOrientation();
         updateWidgetsFromObject();
@@ -487,7 +494,7 @@ void C_PVSiteIhm::onOptimizeOrientation()
 void C_PVSiteIhm::onOptimizeInclinaison()
 {
     UserDialogs::runCommand([this] {
-        if (!hasObject())
+        if (!hasObject() || !m_StationSeasonsNotice->showFor(*m_Object))
             return;
         m_Object->computeOptimalInclinaison();
         updateWidgetsFromObject();
@@ -497,7 +504,7 @@ void C_PVSiteIhm::onOptimizeInclinaison()
 void C_PVSiteIhm::onOptimizeBoth()
 {
     UserDialogs::runCommand([this] {
-        if (!hasObject())
+        if (!hasObject() || !m_StationSeasonsNotice->showFor(*m_Object))
             return;
         {
             BusyWindow busy(top_window());

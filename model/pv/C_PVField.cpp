@@ -250,7 +250,8 @@ void C_PVField::computeProduction()
 
 void C_PVField::computeProductionOn(SitePlaneKeeper& keeper)
 {
-    const PVFieldProjectValues values = readPVFieldProjectValues(boundProject());
+    PVFieldProjectValues values = readPVFieldProjectValues(boundProject());
+    values.siteLatitude = keeper.site().getGeoPoint().get_Lat();
     // The site keeps one plane's tables: the field's plane is put on it.
     keeper.setPlane(m_Orientation, m_Inclinaison);
     runProduction(SitePlaneTables(keeper.site()), values);

@@ -19,6 +19,7 @@
 // value not given.
 
 #include "model/pv/C_PVField.h"
+#include "model/solar/SeasonPairing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,9 +162,11 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
         m_YearACProduction += m_MonthACProduction[m];
     }
 
-    m_WinterStorageProduction = m_MonthStorageProduction[0] + m_MonthStorageProduction[1] +
-                                m_MonthStorageProduction[2] + m_MonthStorageProduction[9] +
-                                m_MonthStorageProduction[10] + m_MonthStorageProduction[11];
+    // The six months around the site's own winter solstice.
+    m_WinterStorageProduction = 0.0;
+    for (int m = 0; m < 12; ++m)
+        if (SeasonPairing::isWinterMonth(project.siteLatitude, m))
+            m_WinterStorageProduction += m_MonthStorageProduction[m];
 
     const double peak = getPeakPower();
     if (peak == 0.0 || m_YearPlaneIrradiation == 0.0)

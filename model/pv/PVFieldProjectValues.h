@@ -20,6 +20,9 @@ struct PVFieldProjectValues
     double dureeAmortissment = 0.0;
     // Monthly mean wind speeds, January first.
     std::array<double, 12> windSpeeds{};
+    // Latitude of the site the field stands on, radians: the storage's winter
+    // is that site's own (SeasonPairing::isWinterMonth).
+    double siteLatitude = 0.0;
 };
 
 // The field's loss factor: modules at their mid-life degradation

@@ -315,7 +315,13 @@ void C_MeteoStation::computeClearSkyBeamIrradiation()
 
 double C_MeteoStation::getClearSkyDailyGlobalIrradiation(int month) const
 {
-    return EsraClearSky::daylightSum(m_ClearSkyGlobal[month], m_SinClampedSunElevation[month]);
+    return EsraClearSky::cloudlessDay(MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month], m_ClearSkyGlobal[month],
+                                      m_SinClampedSunElevation[month]);
+}
+
+bool C_MeteoStation::isMonthAboveClearSky(int month) const
+{
+    return m_GlobalInsolationData[month] * 1000.0 > getClearSkyDailyGlobalIrradiation(month) * MONTH_LENGTHS[month];
 }
 
 // ------------------------------------------------------------------ older database

@@ -91,9 +91,15 @@ public:
     double getClearSkyGlobalIrradiation(int month, int hour) const { return m_ClearSkyGlobal[month][hour]; }
     double getClearSkyDailyBeamIrradiation(int month) const { return m_ClearSkyBeamDaySum[month]; }
     // The clear-sky global on the horizontal of the month's characteristic
-    // day, summed over the hours when the sun is up (Wh/m2): the cloudless
-    // day that the station's measured months are a share of.
+    // day, summed over the hours when the sun is up, at most the day's
+    // extraterrestrial irradiation (EsraClearSky::cloudlessDay), Wh/m2: the
+    // cloudless day that the station's measured months are a share of.
     double getClearSkyDailyGlobalIrradiation(int month) const;
+    // Whether the month's global irradiation is above what its cloudless day
+    // gives over the month: a value no sky gives at the station's place (a
+    // typed one, or a climate's defaults put where the sun is lower). The
+    // site counts such a month as cloudless.
+    bool isMonthAboveClearSky(int month) const;
     double getSunElevation(int month, int hour) const { return m_SunElevation[month][hour]; }
     double getHourAngle(int month, int hour) const { return m_HourAngle[month][hour]; }
     double getAirMass(int month, int hour) const { return m_AirMass[month][hour]; }

@@ -617,9 +617,13 @@ void C_PVSite::computeClearSkyDiffuseIrradiation()
 // its own clear sky gives, and the site's clearness index is that day over
 // its extraterrestrial irradiation. At the station's own place and clock this is the station's
 // global over the extraterrestrial. A month without daylight at the site, or
-// at the station (nothing tells its share of a cloudless sky), gives 0. The
-// index is kept in [0, 1], the range of the hourly and monthly models (Erbs,
-// Klein and Duffie 1982).
+// at the station (nothing tells its share of a cloudless sky), gives 0.
+// A month's mean day is no brighter than its cloudless day: a station's month
+// above it (typed, or a climate's defaults put where the sun is lower) counts
+// as cloudless, its clear-sky index 1; and the cloudless day is at most the
+// extraterrestrial day (EsraClearSky::cloudlessDay). The index so stays in
+// [0, 1], the range of the hourly and monthly models (Erbs, Klein and Duffie
+// 1982).
 double C_PVSite::carriedClearnessIndex(int month) const
 {
     const double extraterrestrial = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month] * m_SinSunElevationSum[month];
@@ -627,8 +631,10 @@ double C_PVSite::carriedClearnessIndex(int month) const
     if (!(extraterrestrial > 0.0 && stationClearDay > 0.0))
         return 0.0;
     const double stationDay = m_MeteoStation->getGlobalInsolationData()[month] * 1000.0 / MONTH_LENGTHS[month];
-    const double siteClearDay = EsraClearSky::daylightSum(m_ClearSkyGlobalHorizontal[month], m_SinSunElevation[month]);
-    return clampToUnit(stationDay / stationClearDay * siteClearDay / extraterrestrial);
+    const double clearSkyIndex = clampToUnit(stationDay / stationClearDay);
+    const double siteClearDay = EsraClearSky::cloudlessDay(MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month],
+                                                           m_ClearSkyGlobalHorizontal[month], m_SinSunElevation[month]);
+    return clampToUnit(clearSkyIndex * siteClearDay / extraterrestrial);
 }
 
 void C_PVSite::computeClearSkyBeamIrradiation()
@@ -719,7 +725,9 @@ double C_PVSite::computePerezHorizonDiffuse(int month, int hour) const
 void C_PVSite::computeMonthBeamRatio(int m)
 {
     const double s = m_MeteoStation->getSolarFractionData()[m];
-    const double g = m_MeteoStation->getGlobalInsolationData()[m];
+    // A month above the station's cloudless sky counts as cloudless here too.
+    const double g = std::min(m_MeteoStation->getGlobalInsolationData()[m],
+                              m_MeteoStation->getClearSkyDailyGlobalIrradiation(m) * MONTH_LENGTHS[m] * 0.001);
     double bm;
     if (m_MeteoStation->getTypeName() == "SGDI")
         bm = m_MeteoStation->getDirectRadiationData()[m];

@@ -2,6 +2,7 @@
 
 #include "foundation/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace EsraClearSky
@@ -97,5 +98,13 @@ double daylightSum(const HourRow& irradiance, const HourRow& sinElevation)
         if (sinElevation[h] > 0.0)
             sum += irradiance[h];
     return sum;
+}
+
+double cloudlessDay(double extraterrestrial, const HourRow& clearGlobal, const HourRow& sinElevation)
+{
+    double sines = 0.0;
+    for (double s : sinElevation)
+        sines += s;
+    return std::min(daylightSum(clearGlobal, sinElevation), extraterrestrial * sines);
 }
 } // namespace EsraClearSky

@@ -69,4 +69,12 @@ double irradianceRow(double extraterrestrial, double linkeTurbidity, double diff
 // is up (sine of the clamped elevation above 0): the angular function leaves
 // a floor of diffuse light at night, which is no light of the day.
 double daylightSum(const HourRow& irradiance, const HourRow& sinElevation);
+
+// The cloudless day of a place (Wh/m2): the daylight sum of its clear-sky
+// global, at most the extraterrestrial irradiation of the same hours on the
+// horizontal (extraterrestrial irradiance x the sines of the sun's height).
+// With the sun grazing the horizon all day, near the polar night, the
+// model's floor of diffuse light (A0 Trd >= 0.002) would sum to more than
+// reaches the top of the atmosphere.
+double cloudlessDay(double extraterrestrial, const HourRow& clearGlobal, const HourRow& sinElevation);
 } // namespace EsraClearSky

@@ -46,4 +46,10 @@ bool stationMonthsFitSite(const C_PVSite& site, const C_MeteoStation& station)
 {
     return seasonsMatch(site.getGeoPoint().get_Lat(), station.getGeoPoint().get_Lat());
 }
+
+bool isWinterMonth(double latitude, int month)
+{
+    const bool northernWinter = month <= 2 || month >= 9;
+    return latitude >= 0.0 ? northernWinter : !northernWinter;
+}
 } // namespace SeasonPairing

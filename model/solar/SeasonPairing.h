@@ -25,4 +25,9 @@ bool seasonsMatch(double siteLatitude, double stationLatitude);
 
 // The rule for a site and a station.
 bool stationMonthsFitSite(const C_PVSite& site, const C_MeteoStation& station);
+
+// Whether month m (0 = January) is one of the six months around the winter
+// solstice of a place at a latitude (radians): October to March north of the
+// equator and on it, April to September south of it.
+bool isWinterMonth(double latitude, int month);
 } // namespace SeasonPairing

@@ -14,6 +14,8 @@
 #include <FL/Fl.H>
 #include <FL/Fl_PNG_Image.H>
 
+#include <boost/format.hpp>
+
 #include <algorithm>
 #include <numeric>
 
@@ -37,6 +39,10 @@ const SeriesLayout SERIES[C_MeteoStationIhm::SERIES_COUNT] = {
     {"LABEL_AIRTEMPERATURE_NOUNITS", ValueFields::STATION_AIR_TEMPERATURE, 216},
     {"LABEL_WINDSPEED_NOUNITS", ValueFields::STATION_WIND_SPEED, 216},
 };
+
+const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
+                                    "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
+                                    "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
 
 const int COUNTRY_ITEM_AT_START = 66;
 const int CLIMATE_ITEM_AT_START = 4;
@@ -73,7 +79,7 @@ Widget<Fl_Choice>* makeChoice(int y)
 C_MeteoStationIhm::C_MeteoStationIhm()
     : m_Tabs(nullptr), m_LocationPage(nullptr), m_DataPage(nullptr), m_NameInput(nullptr), m_CountryChoice(nullptr),
       m_TimeOffsetChoice(nullptr), m_ClimateChoice(nullptr), m_CommentInput(nullptr), m_CoordinatesInput(nullptr), m_WorldMap(nullptr), m_GlobalTotal(nullptr),
-      m_DirectTotal(nullptr), m_DiffuseTotal(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr),
+      m_DirectTotal(nullptr), m_DiffuseTotal(nullptr), m_AboveClearSkyNotice(nullptr), m_LoadButton(nullptr), m_SaveButton(nullptr),
       m_WorldImage(new Fl_PNG_Image("../Data/Images/world.png")),
       m_ChartImage(new Fl_PNG_Image("../Data/Images/chart_bar.png")),
       m_DiskImage(new Fl_PNG_Image("../Data/Images/disk.png")),
@@ -166,6 +172,15 @@ C_MeteoStationIhm::C_MeteoStationIhm()
     m_Tabs->end();
     m_Tabs->value(m_LocationPage);
 
+    // Below the location page's inputs and the data page's series, on both.
+    m_AboveClearSkyNotice = new Widget<Fl_Box>(20, 270, 250, 85);
+    m_AboveClearSkyNotice->box(FL_DOWN_BOX);
+    m_AboveClearSkyNotice->color(FL_RED);
+    m_AboveClearSkyNotice->labelcolor(FL_WHITE);
+    m_AboveClearSkyNotice->labelsize(12);
+    m_AboveClearSkyNotice->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    m_AboveClearSkyNotice->hide();
+
     m_LoadButton = new Widget<Fl_Button>(20, 365, 170, 40);
     m_LoadButton->box(FL_PLASTIC_UP_BOX);
     m_LoadButton->image(m_DriveImage);
@@ -189,6 +204,7 @@ C_MeteoStationIhm::C_MeteoStationIhm()
     setCallBack(m_LoadButton, &C_MeteoStationIhm::loadObjectFromFile);
     setCallBack(m_SaveButton, &C_MeteoStationIhm::saveObjectToFile);
 
+    addStringsFileName("MonthsNames.xml");
     setLabels();
 }
 
@@ -221,6 +237,25 @@ void C_MeteoStationIhm::setLabels()
     m_DiffuseTotal->setLabel(getString("LABEL_KWHYR"));
     m_LoadButton->setLabel(getString("LABEL_LOAD"));
     m_SaveButton->setLabel(getString("LABEL_SAVE"));
+    showAboveClearSky();
+}
+
+void C_MeteoStationIhm::showAboveClearSky()
+{
+    std::string months;
+    if (hasObject())
+        for (int m = 0; m < 12; ++m)
+            if (m_Object->isMonthAboveClearSky(m))
+                months += (months.empty() ? "" : ", ") + getString(MONTH_KEYS[m]);
+    if (months.empty())
+    {
+        m_AboveClearSkyNotice->hide();
+        return;
+    }
+    boost::format text(getString("LABEL_ABOVE_CLEAR_SKY"));
+    text.exceptions(boost::io::no_error_bits);
+    m_AboveClearSkyNotice->setLabel((text % months).str());
+    m_AboveClearSkyNotice->show();
 }
 
 void C_MeteoStationIhm::updateWidgetsFromObject()
@@ -253,6 +288,7 @@ void C_MeteoStationIhm::updateWidgetsFromObject()
     m_GlobalTotal->setValue(sum(station.getGlobalInsolationData()));
     m_DirectTotal->setValue(sum(station.getDirectRadiationData()));
     m_DiffuseTotal->setValue(sum(station.getDiffuseRadiationData()));
+    showAboveClearSky();
 }
 
 void C_MeteoStationIhm::updateObjectFromWidgets()

@@ -62,6 +62,10 @@ public:
     C_ValueOutputWidget* m_GlobalTotal;
     C_ValueOutputWidget* m_DirectTotal;
     C_ValueOutputWidget* m_DiffuseTotal;
+    // Names the months whose global irradiation is above the cloudless sky of
+    // the station's place (C_MeteoStation::isMonthAboveClearSky), on both
+    // pages; hidden when there is none.
+    Widget<Fl_Box>* m_AboveClearSkyNotice;
     Widget<Fl_Button>* m_LoadButton;
     Widget<Fl_Button>* m_SaveButton;
     Widget<Fl_Choice>* typeChoice() const { return m_TypeChoice; }
@@ -72,6 +76,9 @@ private:
     void applyEdit(bool withClimateSeries = false);
     void copyClimateSeries();
     std::vector<Fl_Widget*> lockableWidgets() const;
+    // Shows or hides the notice of the months above the cloudless sky, in
+    // the current language.
+    void showAboveClearSky();
 
     Fl_PNG_Image* m_WorldImage;
     Fl_PNG_Image* m_ChartImage;

@@ -27,6 +27,7 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
@@ -611,6 +612,59 @@ TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
     EXPECT_EQ(field().getParallelModulesCount(), m_Window.parallelModulesInput().value());
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     EXPECT_EQ(0, m_OwnerCalls);
+}
+
+// A stand-alone field near Cape Town (33 55' S) whose station stays at 45 N:
+// the station's months are not the site's seasons. Every assistant that reads
+// them through the field's production (the battery bank from the required
+// capacity, the strings from the needs, the winter tilt, the lowest cost) is
+// held as the figures are: its button inactive, its command changing nothing,
+// the notice saying why in the words of the other screens. On the station's
+// side again, the assistants work.
+TEST_F(PVField2Ihm, AcrossTheEquatorTheAssistantsAreHeld)
+{
+    field().setBattery(gelBattery());
+    m_Project->setOutputVoltage(48.0);
+    m_Project->getPowerNeedsScenario().getDevice(0).second = 25;
+    C_PVSite& site = m_Project->getPVSite();
+    const Geo::C_GeoPoint home = site.getGeoPoint();
+    site.setGeoPoint(Geo::C_GeoPoint(-(33.0 + 55.0 / 60.0) * Units::DEG_TO_RAD, 18.42 * Units::DEG_TO_RAD, 10.0, 0,
+                                     Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth));
+    field().setSerialBatteriesCount(3);
+    field().setParallelBatteriesCount(2);
+    field().setBatteriesCount(6);
+    field().setParallelModulesCount(2);
+    field().setInclinaison(12.0 * Units::DEG_TO_RAD);
+    bind(3, 0);
+
+    const C_StationSeasonsNotice& notice = m_Window.stationSeasonsNotice();
+    EXPECT_TRUE(notice.visible());
+    EXPECT_EQ(notice.getLabel(), notice.words(site.getName(), m_Project->getMeteoStation().getName()));
+    for (Fl_Button* button : {&m_Window.computeBatteriesButton(), &m_Window.stringsFromNeedsButton(),
+                              &m_Window.winterButton(), &m_Window.minimizeCostButton()})
+    {
+        EXPECT_FALSE(button->active()) << button->label();
+        button->do_callback();
+        EXPECT_EQ(field().getSerialBatteriesCount(), 3) << button->label();
+        EXPECT_EQ(field().getParallelBatteriesCount(), 2) << button->label();
+        EXPECT_EQ(field().getBatteriesCount(), 6) << button->label();
+        EXPECT_EQ(field().getParallelModulesCount(), 2) << button->label();
+        EXPECT_DOUBLE_EQ(field().getInclinaison(), 12.0 * Units::DEG_TO_RAD) << button->label();
+    }
+    EXPECT_EQ(m_Window.parallelModulesInput().value(), 2.0);
+    EXPECT_NEAR(m_Window.tiltSlider().value(), 12.0, 1e-9);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    m_Window.tabs().value(&m_Window.basicPage());
+    FltkTest::showAndWait(m_Window);
+    FltkTest::settle();
+    TestSupport::writeScreenshot(m_Window, "field-editor-across-the-equator");
+
+    site.setGeoPoint(home);
+    m_Window.setObject(&field());
+    EXPECT_FALSE(notice.visible());
+    EXPECT_TRUE(m_Window.winterButton().active());
+    m_Window.winterButton().do_callback();
+    EXPECT_GT(field().getInclinaison(), 45.0 * Units::DEG_TO_RAD);
 }
 
 TEST_F(PVField2Ihm, FieldEquipmentMissingFromTheCatalogueIsListedAndKept)

@@ -8,7 +8,11 @@
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
+#include "geodesy/GeoStandards.h"
+#include "model/solar/C_MeteoStation.h"
+#include "model/solar/C_PVSite.h"
 #include "support/ProjectSamples.h"
+#include "support/SolarSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +346,65 @@ TEST_F(FieldSizingOnProject, WinterTiltOnlyForFixedOrAzimuthalFields)
         field().setInclinaison(other * Units::DEG_TO_RAD);
         field().computeProduction();
         EXPECT_GE(atBest, field().getWinterStorageProduction()) << other << " degrees";
+    }
+}
+
+// A site's winter is its own: the six months around its winter solstice.
+// The same stand-alone field north and south of the equator, each with a
+// station at its place filled from a climate's defaults (shifted by six
+// months in the south, as the station editor fills them), faces the equator
+// under mirrored skies: the best winter tilt is the same within the sun's
+// yearly asymmetry and the flatness of the optimum (a few degrees). Near
+// Pretoria (25.75 S) it is far steeper than the latitude, the winter sun
+// being low; summed over the northern winter's months, the southern field
+// once took the tilt of its summer (8 degrees). So it did from 35 to 55
+// degrees south under the climates' defaults.
+TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
+{
+    struct Row
+    {
+        double latitude;
+        unsigned int climate;
+    };
+    std::vector<Row> rows = {{25.75, 1}};
+    for (unsigned int climate = 0; climate < 8; ++climate)
+        for (double latitude : {35.0, 45.0, 55.0})
+            rows.push_back({latitude, climate});
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("climate " + std::to_string(row.climate) + " at " + std::to_string(row.latitude) + " degrees");
+        int angles[2] = {0, 0};
+        for (int k = 0; k < 2; ++k)
+        {
+            const bool south = k == 1;
+            const double latitude = south ? -row.latitude : row.latitude;
+            const Geo::C_GeoPoint place(latitude * Units::DEG_TO_RAD, 28.2 * Units::DEG_TO_RAD, 1300.0, 0,
+                                        Geo::WGS84_System, *Geo::C_GeoPoint::m_pDefaultEarth);
+            C_MeteoStation& station = m_Project->getMeteoStation();
+            TestSupport::fillStationFromClimate(station, row.climate, south);
+            station.setGMT_Offset(2.0);
+            station.setGeoPoint(place);
+            C_PVSite& site = m_Project->getPVSite();
+            site.setGMT_Offset(2.0);
+            site.setGeoPoint(place);
+            TestSupport::recomputeProject(*m_Project);
+            field().setTrackingType(0);
+            field().setOrientation(0.0); // facing the equator
+
+            const std::optional<int> angle = FieldSizing::optimizeWinterTilt(field());
+            ASSERT_TRUE(angle.has_value());
+            angles[k] = *angle;
+            if (row.latitude < 30.0)
+                EXPECT_GT(*angle, 40) << (south ? "south" : "north");
+            // The winter storage is that of the site's winter months.
+            const MonthTable& months = field().getMonthStorageProductions();
+            double winter = 0.0;
+            for (int m = 0; m < 12; ++m)
+                if ((m >= 3 && m <= 8) == south)
+                    winter += months[m];
+            EXPECT_DOUBLE_EQ(field().getWinterStorageProduction(), winter) << (south ? "south" : "north");
+        }
+        EXPECT_NEAR(angles[1], angles[0], 5);
     }
 }
 

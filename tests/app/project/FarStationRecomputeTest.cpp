@@ -355,6 +355,43 @@ TEST_F(FarStationRecompute, EveryScreenHoldsTheStationsFiguresAcrossTheEquatorAn
         EXPECT_FALSE(notice->visible());
 }
 
+// Across the equator the site editor's plane searches read the station's
+// months as the solar resource does: held with its figures (a site near Cape
+// Town once took a "best tilt" of 31 degrees from the months of 45 N), the
+// buttons inactive and their commands changing nothing, under the notice.
+// Back on the station's side, they search again.
+TEST_F(FarStationRecompute, AcrossTheEquatorTheSitesPlaneSearchesAreHeld)
+{
+    const Place capeTown{"Cape Town", -(33.0 + 55.0 / 60.0), 18.42, 10.0, 2.0};
+    C_PVProjectIhm& screen = openProject();
+    C_PVSiteIhm& site = *screen.m_SiteSelector->m_ObjectIhm;
+    moveSite(screen, capeTown);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    screen.m_Tabs->value(screen.m_SitePage);
+    site.m_Tabs->value(site.m_SolarPage);
+    site.m_Tabs->do_callback();
+    C_PVSite& edited = *site.getObject();
+    edited.setPlane(10.0 * Units::DEG_TO_RAD, 5.0 * Units::DEG_TO_RAD);
+    site.updateWidgetsFromObject();
+    EXPECT_TRUE(site.m_StationSeasonsNotice->visible());
+    for (Fl_Button* button : {site.m_OptimizeOrientationButton, site.m_OptimizeInclinaisonButton, site.m_OptimizeBothButton})
+    {
+        EXPECT_FALSE(button->active()) << button->label();
+        button->do_callback();
+        EXPECT_DOUBLE_EQ(edited.getOrientation(), 10.0 * Units::DEG_TO_RAD) << button->label();
+        EXPECT_DOUBLE_EQ(edited.getInclinaison(), 5.0 * Units::DEG_TO_RAD) << button->label();
+        EXPECT_EQ(site.m_InclinaisonSlider->value(), 5.0);
+    }
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    screenshot("far-station-across-the-equator-plane-searches-held");
+
+    moveSite(screen, ASTI);
+    EXPECT_FALSE(site.m_StationSeasonsNotice->visible());
+    EXPECT_TRUE(site.m_OptimizeInclinaisonButton->active());
+    site.m_OptimizeInclinaisonButton->do_callback();
+    EXPECT_GT(site.getObject()->getInclinaison(), 20.0 * Units::DEG_TO_RAD); // at 45 N, facing 10 degrees off south
+}
+
 // While the site lies across the equator from its station, the designer types
 // names whole, key by key, in every name field of the screen: the pairing told
 // once does not come back at each key (it would take the keys that follow).

@@ -13,8 +13,10 @@ irradiation engine, written with numpy from the published models:
   - the far-horizon mask applied as the program applies it;
   - the station's clear-sky index carried to the site: the station's monthly
     global over its own clear-sky global of the month's mean day (the hours
-    of that day when the sun is up) gives the share of a cloudless sky its
-    month receives; the site's mean day receives that share of its own
+    of that day when the sun is up, at most the extraterrestrial irradiation
+    of those hours) gives the share of a cloudless sky its month receives, at
+    most 1 (a month above its cloudless day counts as cloudless, its monthly
+    beam taken from that cloudless day too); the site's mean day receives that share of its own
     clear-sky global, spread over its hours in proportion to the
     extraterrestrial irradiance on the horizontal;
   - the correlations kept in their valid range: clearness index and diffuse
@@ -78,10 +80,16 @@ def clear_sky_under(el, alt, linke):
     dh = I0[:, None] * trd[:, None] * fd
     return dh + bh, bh
 
+def cloudless_day(gh, el):
+    # The clear-sky global of the hours the sun is up, at most the
+    # extraterrestrial irradiation of those hours on the horizontal.
+    ext = (I0[:, None] * np.sin(np.maximum(el, 0.0))).sum(axis=1)
+    return np.minimum(np.where(el > 0, gh, 0.0).sum(axis=1), ext)
+
 def station_clear_sky(st):
     w, el, dec = geometry(st['lat'], st['lon'], st['gmt'])
     gh, bh = clear_sky_under(el, st['alt'], st['linke'])
-    return dict(gh=gh, s=bh.sum(axis=1), day=np.where(el > 0, gh, 0.0).sum(axis=1))
+    return dict(gh=gh, s=bh.sum(axis=1), day=cloudless_day(gh, el))
 
 PEREZ = np.array([[0, 0, 0, 0, 0, 0], [0, 0.588, -0.062, -0.06, 0.072, -0.022], [0.13, 0.683, -0.151, -0.019, 0.066, -0.029],
                   [0.33, 0.487, -0.221, 0.055, -0.064, -0.026], [0.568, 0.187, -0.295, 0.109, -0.152, -0.014],
@@ -130,13 +138,15 @@ def site(st, si):
     # the station's clear-sky index (its mean day's global over its clear-sky
     # day) applied to the site's clear-sky day: the site's clearness index, in [0, 1]
     ext_day = (I0[:, None] * sa).sum(axis=1)
-    clear_day = np.where(sa > 0, cgh, 0.0).sum(axis=1)
+    clear_day = np.minimum(np.where(sa > 0, cgh, 0.0).sum(axis=1), ext_day)
     global_day = np.array(st['global']) * 1000.0 / DAYS
     known = (ext_day > 0) & (cs['day'] > 0)
-    kt = np.where(known, np.clip(global_day / np.where(known, cs['day'], 1) * clear_day / np.where(known, ext_day, 1), 0.0, 1.0), 0.0)
+    # a month above its station's cloudless day counts as that cloudless day
+    index = np.clip(global_day / np.where(known, cs['day'], 1), 0.0, 1.0)
+    kt = np.where(known, np.clip(index * clear_day / np.where(known, ext_day, 1), 0.0, 1.0), 0.0)
     gh = kt[:, None] * I0[:, None] * sa
     # monthly beam on the horizontal
-    S = np.array(st['fraction']); G = np.array(st['global'])
+    S = np.array(st['fraction']); G = np.minimum(np.array(st['global']), cs['day'] * DAYS * 0.001)
     if st['sgdi']:
         Bm = np.array(st['beam'])
     else:

@@ -17,6 +17,8 @@
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/C_WorldMapWidget.h"
 #include "support/CoordinatesTyping.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "support/ReferenceTable.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 
@@ -539,4 +541,71 @@ TEST_F(MeteoStationIhm, TheMonthlyEditorKeepsEveryAcceptedMonthAndNamesEveryRefu
     EXPECT_FALSE(fractions.isEditing());
     TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-monthly-fractions-kept");
 }
+
+// A station filled from the "Mountain" climate's defaults at 45 N holds a
+// December day of 2,990 Wh/m2 against a cloudless day of 1,992: the editor
+// names the months above the cloudless sky of the station's place, on both
+// pages, in the screen's language; the months are those of the independent
+// computation (tests/reference/solar/cloudless_bounds_reference.py), for the
+// same defaults at 45 S. Months typed back below it take the notice away.
+TEST_F(MeteoStationIhm, MonthsAboveTheCloudlessSkyAreNamed)
+{
+    const TestSupport::ReferenceTable reference("solar/cloudless_bounds_reference.tsv");
+    const char* const monthKeys[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
+                                       "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
+                                       "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
+    const unsigned int mountain = 4;
+    for (const double latitude : {45.0, -45.0})
+    {
+        SCOPED_TRACE(latitude);
+        C_MeteoStation station = makeStation(0.0, latitude);
+        Geo::C_GeoPoint point = station.getGeoPoint();
+        point = std::valarray<double>{latitude * M_PI / 180.0, 0.0, 0.0};
+        station.setGeoPoint(point);
+        // Geneva's months, six months on in the south.
+        station.setGlobalInsolationData(GENEVA_GLOBAL, latitude < 0.0);
+        const std::vector<double> geneva = station.getGlobalInsolationData();
+        HostedStation hosted(station);
+        C_MeteoStationIhm& editor = *hosted.m_Editor;
+        EXPECT_FALSE(editor.m_AboveClearSkyNotice->visible()); // Geneva's own months
+
+        const std::vector<std::string>& climates = C_Climate::getClimateNamesList();
+        int item = 0;
+        while (item < static_cast<int>(climates.size()) &&
+               C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(climates[item])) != mountain)
+            ++item;
+        m_Dialogs.answerChoice(0);
+        editor.m_ClimateChoice->value(item);
+        editor.m_ClimateChoice->do_callback();
+        ASSERT_EQ(hosted.m_Station.getClimate().getCode(), mountain);
+        std::string months;
+        for (std::size_t row = 0; row < reference.size(); ++row)
+            if (reference(row, "climate") == mountain && reference(row, "latitude") == latitude &&
+                reference(row, "above") != 0.0)
+                months += (months.empty() ? "" : ", ") + editor.getString(monthKeys[static_cast<int>(reference(row, "month"))]);
+        ASSERT_FALSE(months.empty());
+        EXPECT_TRUE(editor.m_AboveClearSkyNotice->visible());
+        EXPECT_EQ(editor.m_AboveClearSkyNotice->getLabel().substr(0, months.size() + 1), months + ":");
+        if (latitude > 0.0)
+        {
+            FltkTest::showAndWait(*hosted.m_Window);
+            TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-above-the-cloudless-sky");
+            editor.m_Tabs->value(editor.m_DataPage);
+            TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-above-the-cloudless-sky-data");
+            I_StringsLocalizer::setLanguage("Francais");
+            const std::string first = editor.getString(monthKeys[0]) + ", ";
+            EXPECT_EQ(editor.m_AboveClearSkyNotice->getLabel().substr(0, first.size()), first);
+            EXPECT_NE(editor.m_AboveClearSkyNotice->getLabel().find("sans nuage"), std::string::npos);
+            editor.m_Tabs->value(editor.m_LocationPage);
+            TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-above-the-cloudless-sky-francais");
+            I_StringsLocalizer::setLanguage("English");
+        }
+
+        // Geneva's months typed back: none is above.
+        editor.m_Histograms[1]->setValues(geneva);
+        editor.m_Histograms[1]->do_callback();
+        EXPECT_FALSE(editor.m_AboveClearSkyNotice->visible());
+    }
+}
 } // namespace
+

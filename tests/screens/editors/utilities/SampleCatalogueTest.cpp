@@ -14,6 +14,7 @@
 #include "model/pv/C_PVModule.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_MeteoStation.h"
+#include "model/solar/C_PVSite.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -213,6 +214,22 @@ TEST_F(SampleCatalogueBuilt, StationsCarryTheMonthlyRecords)
         // The published yearly sums, given to 0.1 kWh/m2.
         EXPECT_NEAR(yearGlobal, num(record, "ghi_annual_kwh_m2"), 0.1) << name;
         EXPECT_NEAR(yearDiffuse, num(record, "dhi_annual_kwh_m2"), 0.1) << name;
+
+        // No measured month is above the cloudless sky of the station's place:
+        // a site standing there receives the published daily global.
+        C_PVSite site;
+        site.setGMT_Offset(station->getGMT_Offset());
+        site.setGeoPoint(station->getGeoPoint());
+        site.setMeteoStation(station);
+        for (int m = 0; m < 12; ++m)
+        {
+            EXPECT_FALSE(station->isMonthAboveClearSky(m)) << name << " " << months[m];
+            double received = 0.0;
+            for (int h = 0; h < 24; ++h)
+                received += site.getGlobalHorizontal(m, h);
+            const double published = num(record, "ghi_kwh_m2_day_" + std::string(months[m])) * 1000.0;
+            EXPECT_NEAR(received, published, 1e-9 * published) << name << " " << months[m];
+        }
 
         const auto climate = climates.find(name);
         if (climate != climates.end())
