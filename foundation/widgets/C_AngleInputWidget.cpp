@@ -3,7 +3,7 @@
 #include "foundation/Units.h"
 #include "foundation/widgets/GroupOrigin.h"
 
-#include <FL/Fl_Input_.H>
+#include <FL/Fl_Value_Input.H>
 
 #include <cmath>
 
