@@ -179,14 +179,30 @@ inline constexpr C_ValueField POSITION_LONGITUDE{C_ValueRange{-HALF_TURN, HALF_T
 // From below the deepest dry land to above the highest summit.
 inline constexpr C_ValueField POSITION_ALTITUDE{C_ValueRange{-1000.0, 10000.0, false}, "ValueRanges.xml",
                                                 "LABEL_POSITION_ALTITUDE", 1.0};
+// The minutes and seconds of arc of an angle typed in degrees, minutes and
+// seconds: below 60, the seconds as their four decimals show them.
+inline constexpr C_ValueField POSITION_ARC_MINUTES{C_ValueRange{0.0, 59.0, false}, "ValueRanges.xml",
+                                                   "LABEL_POSITION_ARCMINUTES", 1.0};
+inline constexpr C_ValueField POSITION_ARC_SECONDS{C_ValueRange{0.0, 59.9999, false}, "ValueRanges.xml",
+                                                   "LABEL_POSITION_ARCSECONDS", 1.0};
+// A position typed as UTM figures, metres: the easting of a zone's grid from
+// 0 to 2,000 km (its central meridian at 500 km), the northing from 0 to the
+// southern hemisphere's false northing of 10,000 km.
+inline constexpr C_ValueField POSITION_UTM_EASTING{C_ValueRange{0.0, 2000000.0, false}, "ValueRanges.xml",
+                                                   "LABEL_POSITION_UTM_EASTING", 1.0};
+inline constexpr C_ValueField POSITION_UTM_NORTHING{C_ValueRange{0.0, 9999999.0, false}, "ValueRanges.xml",
+                                                    "LABEL_POSITION_UTM_NORTHING", 1.0};
 // Offset from universal time, hours: the time zones in use.
 inline constexpr C_ValueField POSITION_TIME_OFFSET{C_ValueRange{-12.0, 14.0, false}, "ValueRanges.xml",
                                                    "LABEL_POSITION_TIMEOFFSET", 1.0};
 
 // A site (SitesIhm.xml): its monthly albedo and its far horizon, a line of
-// elevations (degrees) by azimuth (degrees from south, a turn either way).
+// elevations (degrees) by azimuth (degrees from south, east negative): one
+// turn of the horizon, from north (-180) through east, south and west back to
+// north (180), the turn the sun's azimuths and the sun-path diagram cover; the
+// skyline from the nadir to the zenith.
 inline constexpr C_ValueField SITE_ALBEDO{ValueRanges::FRACTION, "SitesIhm.xml", "LABEL_ALBEDO_PAGE", 1.0};
-inline constexpr C_ValueField SITE_MASK_AZIMUTH{C_ValueRange{-360.0, 360.0, false}, "ValueRanges.xml",
+inline constexpr C_ValueField SITE_MASK_AZIMUTH{C_ValueRange{-180.0, 180.0, false}, "ValueRanges.xml",
                                                 "LABEL_MASK_AZIMUTH", 1.0};
 inline constexpr C_ValueField SITE_MASK_ELEVATION{C_ValueRange{-90.0, 90.0, false}, "ValueRanges.xml",
                                                   "LABEL_MASK_ELEVATION", 1.0};

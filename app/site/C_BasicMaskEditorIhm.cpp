@@ -9,6 +9,7 @@
 #include "model/solar/C_MaskingObject.h"
 #include "model/solar/C_PVSite.h"
 #include "screens/generic/C_UserDialogs.h"
+#include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/C_ChartPainter.h"
 #include "screens/results/charts/SunPathLines.h"
 
@@ -191,7 +192,43 @@ void C_BasicMaskEditorIhm::createWidgets()
     m_AzimuthInput->align(FL_ALIGN_TOP_LEFT);
     m_ElevationInput = new Widget<Fl_Value_Input>(COLUMN_X, 245, COLUMN_WIDTH, BUTTON_HEIGHT);
     m_ElevationInput->align(FL_ALIGN_TOP_LEFT);
-    m_ElevationInput->bounds(-10.0, 90.0);
+    // A point's azimuth and elevation are judged against their ranges in the
+    // table of ranges when their field is left, as every value typed.
+    giveRange(*m_AzimuthInput, ValueFields::SITE_MASK_AZIMUTH);
+    giveRange(*m_ElevationInput, ValueFields::SITE_MASK_ELEVATION);
+}
+
+void C_BasicMaskEditorIhm::giveRange(Widget<Fl_Value_Input>& input, const C_ValueField& value)
+{
+    TypedRanges::give(input, value);
+    // The refusal is noted too: a point typed with a refused number is not
+    // added nor changed with the number the field kept instead.
+    const std::function<std::string(double)> rule = TypedRanges::rule(value);
+    input.setRule(
+        [this, rule](double typed)
+        {
+            std::string refusal = rule(typed);
+            if (!refusal.empty())
+                m_PointRefused = true;
+            return refusal;
+        },
+        value.m_Range.m_Low < 0.0);
+    input.callback(&C_BasicMaskEditorIhm::onPointTyped, this);
+    input.when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
+}
+
+void C_BasicMaskEditorIhm::onPointTyped(Fl_Widget*, void* self)
+{
+    static_cast<C_BasicMaskEditorIhm*>(self)->m_PointRefused = false;
+}
+
+bool C_BasicMaskEditorIhm::pointTyped()
+{
+    // Text still being typed is judged first, as leaving its field does.
+    I_ValueField::commitFocused();
+    const bool refused = m_PointRefused;
+    m_PointRefused = false;
+    return !refused;
 }
 
 template <void (C_BasicMaskEditorIhm::*Action)()>
@@ -311,10 +348,13 @@ void C_BasicMaskEditorIhm::onPointSelected()
         return;
     m_AzimuthInput->value(azimuth);
     m_ElevationInput->value(elevation);
+    m_PointRefused = false;
 }
 
 void C_BasicMaskEditorIhm::onAddPoint()
 {
+    if (!pointTyped())
+        return;
     FarMaskDiagram::addPoint(m_MaskData, m_AzimuthInput->value(), m_ElevationInput->value());
     FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();
@@ -324,6 +364,8 @@ void C_BasicMaskEditorIhm::onAddPoint()
 
 void C_BasicMaskEditorIhm::onModifyPoint()
 {
+    if (!pointTyped())
+        return;
     double azimuth = 0.0;
     if (!selectedAzimuth(azimuth))
         return;

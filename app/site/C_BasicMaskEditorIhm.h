@@ -4,7 +4,9 @@
 // set of points. It shows the mask on the site's sun-path diagram (monthly sun
 // paths, hour loops, the mask filled below its skyline and the outlines of the
 // near obstacles), lists the points and lets the user add, change and remove
-// them, compute the whole mask from the terrain model, or merge a mask file
+// them (a point's azimuth and elevation typed are judged against their ranges
+// in the table of ranges, and a refused one told and not added), compute the
+// whole mask from the terrain model, or merge a mask file
 // exported by Quintarn. It owns the near-mask scene window, whose obstacles are
 // drawn on the diagram and change nothing in the mask.
 //
@@ -14,6 +16,7 @@
 
 #include "app/site/C_TerrainHorizon.h"
 #include "foundation/I_StringsLocalizer.h"
+#include "catalogue/ValueRanges.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <map>
@@ -98,6 +101,15 @@ private:
     void onOpenNearMaskEditor();
     void onNearSceneChanged();
 
+    // The input judges what is typed against the value's range in the table
+    // of ranges, and the editor notes a refusal.
+    void giveRange(Widget<Fl_Value_Input>& input, const C_ValueField& value);
+    static void onPointTyped(Fl_Widget*, void* self);
+    // Judges the text being typed in the point's inputs; false when a number
+    // typed for the point was refused since the inputs last took one (the
+    // designer was told), and the point is then neither added nor changed.
+    bool pointTyped();
+
     void updatePointList();
     void selectLine(int line);
     // The azimuth of the selected line as printed; false when no line is selected.
@@ -132,4 +144,6 @@ private:
     Widget<Fl_Button>* m_NearMaskEditorButton;
     Widget<Fl_Value_Input>* m_AzimuthInput;
     Widget<Fl_Value_Input>* m_ElevationInput;
+    // A number typed for the point was refused since the inputs last took one.
+    bool m_PointRefused = false;
 };

@@ -1,5 +1,7 @@
 #include "app/site/FarMaskDiagram.h"
 
+#include "catalogue/ValueFields.h"
+
 #include <boost/format.hpp>
 
 #include <cmath>
@@ -21,7 +23,12 @@ void ensureBoundaryPoints(std::map<double, double>& mask)
 
 bool isElevation(double elevation)
 {
-    return elevation >= -90.0 && elevation <= 90.0;
+    return ValueFields::SITE_MASK_ELEVATION.m_Range.contains(elevation);
+}
+
+bool isAzimuth(double azimuth)
+{
+    return ValueFields::SITE_MASK_AZIMUTH.m_Range.contains(azimuth);
 }
 
 bool holdsOwnPoints(const std::map<double, double>& mask)
@@ -34,7 +41,7 @@ bool holdsOwnPoints(const std::map<double, double>& mask)
 
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
-    if (!(azimuth >= NORTH_AZIMUTH && azimuth <= LAST_AZIMUTH) || !isElevation(elevation))
+    if (!isAzimuth(azimuth) || !isElevation(elevation))
         return false;
     mask[azimuth] = elevation;
     return true;

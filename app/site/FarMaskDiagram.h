@@ -33,8 +33,13 @@ using SunPathLines::Polyline;
 // an existing entry keeps its elevation.
 void ensureBoundaryPoints(std::map<double, double>& mask);
 
-// True for an elevation of the skyline: from -90 (nadir) to 90 (zenith) degrees.
+// True for an elevation of the skyline: within the mask's range in the table
+// of ranges (ValueFields::SITE_MASK_ELEVATION, the nadir to the zenith).
 bool isElevation(double elevation);
+
+// True for an azimuth of the mask: within its range in the table of ranges
+// (ValueFields::SITE_MASK_AZIMUTH, one turn from north to north).
+bool isAzimuth(double azimuth);
 
 // Whether the mask holds points of its own: any entry other than the two
 // boundary points at elevation 0 (a flat horizon). Replacing such a mask
@@ -42,7 +47,7 @@ bool isElevation(double elevation);
 bool holdsOwnPoints(const std::map<double, double>& mask);
 
 // Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
-// lies in [-180, 179] and the elevation is one (isElevation); otherwise changes
+// is one (isAzimuth) and the elevation is one (isElevation); otherwise changes
 // nothing and returns false.
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);
 

@@ -1,6 +1,7 @@
 #include "app/site/FarMaskFile.h"
 
 #include "catalogue/FileErrors.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <sys/stat.h>
@@ -76,11 +77,21 @@ std::string pointLineFault(const std::string& line, double& azimuth, double& ele
     // written so that neither could pass them.
     if (!(azimuth >= MIN_AZIMUTH && azimuth <= MAX_AZIMUTH))
         return "the azimuth " + formatNumber(azimuth) + " lies outside -180 to 360 degrees";
-    if (!(elevation >= MIN_ELEVATION && elevation <= MAX_ELEVATION))
-        return "the elevation " + formatNumber(elevation) + " lies outside -90 to 90 degrees";
+    const C_ValueRange& elevations = ValueFields::SITE_MASK_ELEVATION.m_Range;
+    if (!elevations.contains(elevation))
+        return "the elevation " + formatNumber(elevation) + " lies outside " + formatNumber(elevations.m_Low) + " to " +
+               formatNumber(elevations.m_High) + " degrees";
     return std::string();
 }
 } // namespace
+
+double maskAzimuth(double fileAzimuth)
+{
+    // A turn written from -180 gives azimuths below the mask's turn: the same
+    // directions one turn on.
+    const double azimuth = fileAzimuth - 180.0;
+    return azimuth < ValueFields::SITE_MASK_AZIMUTH.m_Range.m_Low ? azimuth + 360.0 : azimuth;
+}
 
 std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double, double>& maskData)
 {
@@ -122,7 +133,7 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
         throw C_ZarkelException(describe(path) + ": " + std::to_string(lineCount) +
                                 " lines read; a mask file has a header of 19 lines and at least two points");
     for (const auto& point : points)
-        maskData[point.first - 180.0] = point.second;
+        maskData[maskAzimuth(point.first)] = point.second;
     return skipped;
 }
 

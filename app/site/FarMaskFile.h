@@ -4,7 +4,9 @@
 // The file is Latin-1 text: line 1 is the tool's header, lines 2 to 19 are
 // skipped, and every line from line 20 on holds an azimuth (degrees from north,
 // clockwise) and a skyline elevation (degrees). The mask uses azimuths from the
-// south (0 = south, -90 = east), so the file's azimuth A becomes A - 180.
+// south (0 = south, -90 = east) over one turn (the table of ranges,
+// ValueFields::SITE_MASK_AZIMUTH), so the file's azimuth A becomes A - 180,
+// brought into that turn.
 
 #include <cstddef>
 #include <map>
@@ -16,13 +18,15 @@ namespace FarMaskFile
 // Exact first line of an accepted file (0xE9 is the Latin-1 e acute).
 extern const char* const HEADER;
 
-// The azimuths (degrees from north) and elevations (degrees) a point line may
-// hold: one turn of the horizon written from -180 or from 0, and the sky from
-// the nadir to the zenith.
+// The azimuths (degrees from north) a point line may hold: one turn of the
+// horizon written from -180 or from 0. Its elevation (degrees) lies within
+// the mask's range in the table of ranges (ValueFields::SITE_MASK_ELEVATION).
 constexpr double MIN_AZIMUTH = -180.0;
 constexpr double MAX_AZIMUTH = 360.0;
-constexpr double MIN_ELEVATION = -90.0;
-constexpr double MAX_ELEVATION = 90.0;
+
+// The mask azimuth (degrees from south, within the mask's turn) of a file's
+// azimuth (degrees from north, MIN_AZIMUTH to MAX_AZIMUTH).
+double maskAzimuth(double fileAzimuth);
 
 // A point line that added nothing: its number in the file (from 1) and why.
 struct SkippedLine
@@ -32,7 +36,7 @@ struct SkippedLine
 };
 
 // Reads the file at path and merges its points into maskData: the entry at
-// A - 180 gets E for every well-formed point line, later lines winning; blank
+// maskAzimuth(A) gets E for every well-formed point line, later lines winning; blank
 // lines are skipped. A point line that does not begin with two numbers, or
 // whose azimuth or elevation lies outside the ranges above, adds nothing and
 // is returned with its number. A file that cannot be opened, holds 20 lines or

@@ -3,7 +3,7 @@
 #include "foundation/Units.h"
 #include "foundation/widgets/GroupOrigin.h"
 
-#include <FL/Fl_Input_.H>
+#include <FL/Fl_Value_Input.H>
 
 #include <cmath>
 
@@ -19,7 +19,13 @@ constexpr Fl_Fontsize FIELD_TEXT_SIZE = 12;
 
 void fitText(Fl_Group* numericField)
 {
-    static_cast<Fl_Input_*>(numericField->child(0))->textsize(FIELD_TEXT_SIZE);
+    static_cast<Fl_Value_Input*>(numericField->child(0))->textsize(FIELD_TEXT_SIZE);
+}
+
+// Seconds shown with four decimals.
+double shownSeconds(double seconds)
+{
+    return std::round(seconds * 1e4) / 1e4;
 }
 } // namespace
 
@@ -35,7 +41,6 @@ C_AngleInputWidget::C_AngleInputWidget(int x, int y, const Description& d)
     , m_pHemisphereChoice(nullptr)
     , m_DecimalMode(false)
     , m_MaxDegrees(d.maxDegrees)
-    , m_RefusedEditsAtLastEdit(0)
 {
     align(FL_ALIGN_LEFT);
     position(x + GroupOrigin::x(parent()), y + GroupOrigin::y(parent()));
@@ -109,14 +114,25 @@ void C_AngleInputWidget::setLabels(const std::string& label, const std::string& 
 
 bool C_AngleInputWidget::changed() const
 {
-    // A refused keystroke reaches no callback, yet it is the last edit.
-    return m_Value != m_PreviousValue && refusedEdits() == m_RefusedEditsAtLastEdit;
+    return m_Value != m_PreviousValue;
 }
 
-unsigned int C_AngleInputWidget::refusedEdits() const
+double C_AngleInputWidget::signedDegrees(double magnitude) const
 {
-    return m_pDecimalInput->refusedEdits() + m_pDegreesInput->refusedEdits() + m_pMinutesInput->refusedEdits()
-        + m_pSecondsInput->refusedEdits();
+    return m_pHemisphereChoice->value() == 1 ? -magnitude : magnitude;
+}
+
+void C_AngleInputWidget::setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule)
+{
+    // Whole degrees within the range and minutes and seconds below 60 always
+    // make an angle within it: the whole degrees of the limit grey out the
+    // minutes and seconds. The degrees are judged as typed, with their sign.
+    const Rule degreesRule = [this, angleRule](double magnitude)
+    { return angleRule ? angleRule(signedDegrees(magnitude)) : std::string(); };
+    m_pDecimalInput->setRule(degreesRule, false);
+    m_pDegreesInput->setRule(degreesRule);
+    m_pMinutesInput->setRule(minutesRule);
+    m_pSecondsInput->setRule(secondsRule, false);
 }
 
 void C_AngleInputWidget::storeValue(double radians)
@@ -128,7 +144,6 @@ void C_AngleInputWidget::storeValue(double radians)
 void C_AngleInputWidget::onValueChanged()
 {
     m_PreviousValue = m_Value;
-    m_RefusedEditsAtLastEdit = refusedEdits();
     double degrees = 0.0;
     if (m_DecimalMode)
     {
@@ -196,7 +211,7 @@ void C_AngleInputWidget::FillDMS()
     m_pMinutesInput->setValue(static_cast<unsigned int>(rest / 60));
     m_pSecondsInput->setValue(fraction + rest % 60);
     // Seconds shown with four decimals may round up to a whole minute.
-    if (m_pSecondsInput->getValue() == 60.0)
+    if (shownSeconds(m_pSecondsInput->getValue()) >= 60.0)
     {
         m_pMinutesInput->setValue(static_cast<unsigned int>(rest / 60 + 1));
         m_pSecondsInput->setValue(0.0);

@@ -4,6 +4,11 @@
 // the hemisphere chosen apart, and kept in signed radians (negative south or
 // west). The two fields differ only by the texts, widths and limits of their
 // C_AngleInputWidget::Description.
+//
+// Each numeric field is a value field (ValueInputWidget): what is typed in it
+// is judged when the field is left or at Return, never while the designer
+// types, and the value moves once, to the angle the fields then show. The
+// owner gives the fields their rules (setRules), in the designer's words.
 
 #include "foundation/widgets/C_FloatInputWidget.h"
 #include "foundation/widgets/C_UnsignedIntInputWidget.h"
@@ -40,9 +45,17 @@ public:
                    const std::string& minutesTooltip, const std::string& secondsTooltip,
                    const std::string& formatTooltip);
 
-    // True when the last edit changed the value; false after a keystroke that
-    // a field refused.
+    // True when the last edit changed the value.
     bool changed() const;
+
+    // The rule of a number typed: the words refusing it, or an empty text.
+    using Rule = C_FormattedValueInput::Rule;
+    // Gives the numeric fields their rules: angleRule judges the degrees
+    // typed (decimal or whole), signed by the hemisphere chosen; minutesRule
+    // and secondsRule judge the minutes and the seconds typed.
+    void setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule);
+    // magnitude (degrees) signed by the hemisphere chosen.
+    double signedDegrees(double magnitude) const;
 
     // Callback of every numeric field and of the hemisphere choice.
     void onValueChanged();
@@ -68,9 +81,6 @@ protected:
     const double& value() const { return m_Value; }
 
 private:
-    // Keystrokes refused by the numeric fields, all together.
-    unsigned int refusedEdits() const;
-
     double m_Value;
     double m_PreviousValue;
     C_FloatInputWidget* m_pDecimalInput;
@@ -81,5 +91,4 @@ private:
     Widget<Fl_Choice>* m_pHemisphereChoice;
     bool m_DecimalMode;
     unsigned int m_MaxDegrees;
-    unsigned int m_RefusedEditsAtLastEdit;
 };

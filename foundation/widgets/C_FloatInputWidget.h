@@ -1,51 +1,48 @@
 #pragma once
-// A field for a non-negative decimal number with a fixed count of decimals. The
-// text is checked after every keystroke and a keystroke that would make it
-// invalid is refused: the field shows its last accepted text again, with the
-// caret and the selection as they were, so the field always holds an
-// acceptable number. A new number typed over the whole text is kept as typed,
-// its point and decimals optional. The owner's callback runs only when an
-// accepted keystroke changed the text. On focus loss the text is rewritten in
-// the display format (a boost format string with one argument, zero padded so
-// that the integer part has a known width).
+// A labelled field for a decimal number shown in a fixed layout: a value field
+// like every other (ValueInputWidget): the text typed is judged when the field
+// is left or at Return, never while the designer types; a number its rule
+// (setRule) refuses is told and the field keeps the value it held before; a
+// number it keeps becomes its value and the owner's callback runs once. The
+// value is shown through a display format (a boost format string with one
+// argument, zero padded so that the integer part has a known width).
+//
+// The owner gives the field its rule, which tells the designer why a number
+// is refused; until then a minus sign is refused as it is typed, and the
+// field's largest value bounds only a drag of the mouse over it.
 
-#include "foundation/widgets/GuardedTextInput.h"
+#include "foundation/widgets/C_FormattedValueInput.h"
 #include "foundation/widgets/I_CallBackHandler.h"
 #include "foundation/widgets/Widget.h"
-
-#include <boost/format.hpp>
 
 #include <string>
 
 class C_FloatInputWidget : public Widget<Fl_Group>, public I_CallBackHandler<Fl_Widget*, void, void, false>
 {
 public:
-    // x and y are relative to the origin of the group being built.
+    // x and y are relative to the origin of the group being built. maxValue
+    // is the largest value the field holds; nbChars, maxIntegerDigits and
+    // nbIntegerDigits describe the layout of the format's text.
     C_FloatInputWidget(int x, int y, int w, int h, const char* label, double maxValue, unsigned int nbChars,
                        unsigned int maxIntegerDigits, const std::string& format, unsigned int nbIntegerDigits);
     ~C_FloatInputWidget() override;
 
+    // Shows value in the display format, dropping any text being typed; fires no callback.
     void setValue(double value);
-    // The number the field holds as it stands; 0 when it does not begin with one.
+    // The value held: the last number kept, not the text being typed.
     double getValue() const;
+    // Shows the value held again in the display format.
     void applyFormat();
-    // How many keystrokes the field refused since it was built.
-    unsigned int refusedEdits() const { return m_RefusedEdits; }
 
-    int handle(int event) override;
-    // Callback of the inner input, run after every change of its text.
-    void validate();
+    // The rule every number typed must meet (ValueInputWidget::setRule).
+    void setRule(C_FormattedValueInput::Rule rule, bool negativeAllowed);
+
+    // The value field and its text input, for the owner and for tests.
+    C_FormattedValueInput& field() { return *m_pInput; }
+    Fl_Input& textInput() { return m_pInput->input; }
 
 private:
-    bool isAcceptable(const std::string& text, int cursor, std::string::size_type& pointIndex) const;
-    void refuse();
+    void onFieldCommitted();
 
-    GuardedTextInput<Fl_Float_Input>* m_pInput;
-    unsigned int m_NbChars;
-    unsigned int m_MaxIntegerDigits;
-    unsigned int m_NbIntegerDigits;
-    double m_MaxValue;
-    std::string m_Text;
-    boost::format m_Format;
-    unsigned int m_RefusedEdits;
+    C_FormattedValueInput* m_pInput;
 };

@@ -1,48 +1,50 @@
 #pragma once
-// A field for a non-negative whole number, at most m_MaxDigits characters and
-// m_MaxValue. A keystroke that would make the text invalid is refused: the
-// field shows its last accepted text again, with the caret and the selection
-// as they were. The owner's callback runs only when an accepted keystroke
-// changed the text. On focus loss the text is rewritten in the display format
-// (a boost format string).
+// A labelled field for a whole number not below 0, shown in a fixed layout: a
+// value field like every other (ValueInputWidget): the text typed is judged
+// when the field is left or at Return, never while the designer types; a
+// number its rule (setRule) refuses is told and the field keeps the value it
+// held before; a number it keeps becomes its value and the owner's callback
+// runs once. Only digits can be typed. The value is shown through a display
+// format (a boost format string with one argument, "%|1$06d|").
+//
+// The owner gives the field its rule, which tells the designer why a number
+// is refused; the field's largest value bounds only a drag of the mouse over it.
 
-#include "foundation/widgets/GuardedTextInput.h"
+#include "foundation/widgets/C_FormattedValueInput.h"
 #include "foundation/widgets/I_CallBackHandler.h"
 #include "foundation/widgets/Widget.h"
-
-#include <boost/format.hpp>
 
 #include <string>
 
 class C_UnsignedIntInputWidget : public Widget<Fl_Group>, public I_CallBackHandler<Fl_Widget*, void, void, false>
 {
 public:
-    // x and y are relative to the origin of the group being built.
+    // x and y are relative to the origin of the group being built. maxDigits
+    // is the width of the format's text.
     C_UnsignedIntInputWidget(int x, int y, int w, int h, const char* label, unsigned int maxValue,
                              unsigned int maxDigits, const std::string& format);
     ~C_UnsignedIntInputWidget() override;
 
+    // Shows value in the display format, dropping any text being typed; fires no callback.
     void setValue(unsigned int value);
     // Shows no figure, until a value is set or typed (a figure its owner
     // cannot give); getValue() then reads 0.
     void setEmpty();
-    bool isEmpty() const { return m_Empty; }
-    // The number the field holds as it stands; 0 when it does not begin with one.
-    unsigned int getValue();
+    bool isEmpty() const;
+    // The value held: the last number kept, not the text being typed.
+    unsigned int getValue() const;
+    // Shows the value held again in the display format.
     void applyFormat();
-    // How many keystrokes the field refused since it was built.
-    unsigned int refusedEdits() const { return m_RefusedEdits; }
 
-    int handle(int event) override;
-    // Callback of the inner input, run after every change of its text.
-    void validate();
+    // The rule every number typed must meet (ValueInputWidget::setRule).
+    void setRule(C_FormattedValueInput::Rule rule);
+
+    // The value field and its text input, for the owner and for tests.
+    C_FormattedValueInput& field() { return *m_pInput; }
+    Fl_Input& textInput() { return m_pInput->input; }
 
 private:
-    GuardedTextInput<Fl_Int_Input>* m_pInput;
-    unsigned int m_MaxDigits;
-    unsigned int m_MaxValue;
-    std::string m_Text;
-    boost::format m_Format;
-    unsigned int m_RefusedEdits;
-    bool m_Empty = false;
+    void onFieldCommitted();
+
+    C_FormattedValueInput* m_pInput;
 };

@@ -203,7 +203,7 @@ private:
         else
         {
             char text[128];
-            FL::format(text);
+            this->format(text); // a field may show its value in a format of its own
             const std::string shown = text;
             FL::input.value(shown.find_first_of("eE") == std::string::npos ? text
                                                                              : NumericText::plain(value).c_str());

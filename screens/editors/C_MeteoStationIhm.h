@@ -7,8 +7,10 @@
 // the station back into its catalogue entry.
 //
 // The position is typed in a coordinates widget and marked on a world map;
-// a typed position is applied at once, like the other fields, so that it is
-// not lost when the owner shows another station before the next apply.
+// each coordinate typed is judged when its field is left (or at Return), and a
+// kept one is applied at once, like the other fields, so that it is not lost
+// when the owner shows another station before the next apply: the station
+// moves once, to the value typed.
 //
 // The time offset choice offers whole hours only; the station's stored offset
 // is rewritten only when the user picks another hour, so that a half- or

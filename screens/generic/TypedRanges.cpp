@@ -47,4 +47,36 @@ void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shown
         range.m_Low < 0.0);
     tellThroughMessageWindow();
 }
+
+namespace
+{
+bool namedByRangesFile(const C_ValueField& value)
+{
+    return value.m_LabelFile != nullptr && std::string(value.m_LabelFile) == "ValueRanges.xml";
+}
+} // namespace
+
+std::string tableName(const C_ValueField& value)
+{
+    return LoadedValues::rangesText(value.m_LabelKey);
+}
+
+std::function<std::string(double)> rule(const C_ValueField& value)
+{
+    tellThroughMessageWindow();
+    const C_ValueField* const field = &value;
+    return [field](double shown)
+    {
+        if (field->m_Range.contains(shown / field->m_ShownScale))
+            return std::string();
+        return refusal(tableName(*field), shown, field->m_Range, field->m_ShownScale);
+    };
+}
+
+void give(Widget<Fl_Value_Input>& field, const C_ValueField& value)
+{
+    const C_ValueField* const named = &value;
+    give(field, value.m_Range, value.m_ShownScale,
+         namedByRangesFile(value) ? FieldName([named] { return tableName(*named); }) : FieldName());
+}
 } // namespace TypedRanges

@@ -10,6 +10,7 @@
 // (a fraction shown in percent, a volume in litres); the range and the
 // message are given in the field's units.
 
+#include "catalogue/ValueFields.h"
 #include "catalogue/ValueRanges.h"
 #include "screens/generic/ProgramWidgets.h"
 
@@ -33,4 +34,17 @@ using FieldName = std::function<std::string()>;
 // held. A refusal is told through the program's message window.
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale = 1.0,
           FieldName name = FieldName());
+
+// The name of a value of the table (catalogue/ValueFields.h) in the
+// messages, read in the ranges' own label file (Windows-1252): for the values
+// that file names; any other is named by the label of its field.
+std::string tableName(const C_ValueField& value);
+
+// The rule of a value of the table typed in its editor's unit: refusal() of a
+// number outside the value's range, the value named by tableName. A refusal
+// is told through the program's message window.
+std::function<std::string(double)> rule(const C_ValueField& value);
+
+// give() with the value's range, shown scale and name, all read from the table.
+void give(Widget<Fl_Value_Input>& field, const C_ValueField& value);
 } // namespace TypedRanges

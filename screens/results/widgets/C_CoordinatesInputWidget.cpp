@@ -1,11 +1,13 @@
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 
+#include "catalogue/ValueFields.h"
 #include "foundation/widgets/GroupOrigin.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeodesicSystem.h"
 #include "geodesy/C_UTM_Map.h"
 #include "geodesy/GeoStandards.h"
 #include "screens/generic/C_UserDialogs.h"
+#include "screens/generic/TypedRanges.h"
 
 #include <FL/fl_draw.H>
 
@@ -16,10 +18,17 @@
 
 namespace
 {
-const unsigned int EASTING_MAX = 2000000;
-// With the southern hemisphere's false northing of 10 000 km, northings reach
-// 9 999 999 m: the whole seven characters are needed.
-const unsigned int NORTHING_MAX = 9999999;
+// The largest figures of a UTM grid, as the table of ranges gives them.
+const unsigned int EASTING_MAX = static_cast<unsigned int>(ValueFields::POSITION_UTM_EASTING.m_Range.m_High);
+const unsigned int NORTHING_MAX = static_cast<unsigned int>(ValueFields::POSITION_UTM_NORTHING.m_Range.m_High);
+
+// The latitude or longitude fields judge what is typed against the table's
+// range of the coordinate, and the minutes and seconds against theirs.
+void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
+{
+    angle.setRules(TypedRanges::rule(coordinate), TypedRanges::rule(ValueFields::POSITION_ARC_MINUTES),
+                   TypedRanges::rule(ValueFields::POSITION_ARC_SECONDS));
+}
 const int DEFAULT_ZONE = 31;
 } // namespace
 
@@ -100,7 +109,8 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     m_pAltitudeOutput = new Widget<Fl_Output>(X + 100, Y + 60, 80, 25);
     m_pAltitudeOutput->align(FL_ALIGN_LEFT);
     m_pAltitudeOutput->color(fieldColour);
-    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 80, 25, nullptr, 10000.0, 6, 6, "%|1$05.1f|", 4);
+    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 80, 25, nullptr,
+                                              ValueFields::POSITION_ALTITUDE.m_Range.m_High, 6, 6, "%|1$05.1f|", 4);
     m_pAltitudeInput->align(FL_ALIGN_LEFT);
     m_pAltitudeInput->color(fieldColour);
     m_pAltitudeInput->setValue(0.0);
@@ -117,6 +127,14 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     m_pHelpButton = new Widget<Fl_Button>(X + 265, Y + 90, 170, 25);
     m_pHelpButton->box(FL_PLASTIC_UP_BOX);
     end();
+
+    // Every value typed is judged against the table of ranges when its field
+    // is left, and a refused one told in the designer's words.
+    giveRules(*m_pLatitudeInput, ValueFields::POSITION_LATITUDE);
+    giveRules(*m_pLongitudeInput, ValueFields::POSITION_LONGITUDE);
+    m_pEastingInput->setRule(TypedRanges::rule(ValueFields::POSITION_UTM_EASTING));
+    m_pNorthingInput->setRule(TypedRanges::rule(ValueFields::POSITION_UTM_NORTHING));
+    TypedRanges::give(m_pAltitudeInput->field(), ValueFields::POSITION_ALTITUDE);
 
     setCallBack(m_pLatitudeInput, &C_CoordinatesInputWidget::onCoordinatesChanged);
     setCallBack(m_pLongitudeInput, &C_CoordinatesInputWidget::onCoordinatesChanged);

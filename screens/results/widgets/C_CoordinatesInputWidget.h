@@ -7,6 +7,13 @@
 // The inputs show the point in the selected system; only what the user
 // actually changed is converted back, so showing a point and applying it
 // without an edit leaves it exactly as it was.
+//
+// Every input is a value field: what the designer types is judged when the
+// field is left or at Return, never while typing, against the range of its
+// value in the table of ranges (catalogue/ValueFields.h: latitude, longitude,
+// minutes and seconds of arc, UTM figures, altitude above sea level). A
+// refused value is told and the point stays where it was; a kept one moves
+// the point once, and the owner hears of it once.
 
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/C_FloatInputWidget.h"

@@ -22,6 +22,7 @@
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/charts/C_StackedYearHistogramWidget.h"
+#include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/QuantityFormat.h"
 #include "support/ProductionChecks.h"
@@ -481,3 +482,68 @@ TEST_F(FarStationRecompute, AProjectReadWithASiteAcrossTheEquatorIsToldAndShowsN
     EXPECT_FALSE(screen.m_ResultsIhm->comparisonButton().active());
 }
 } // namespace
+
+// The station's latitude typed through the window, in degrees, minutes and
+// seconds, while the site lies half a degree north of the equator and the
+// station half a degree south (a pair that serves): nothing is judged while
+// the designer types, so the across-the-equator notice never comes in the
+// middle of the typing nor takes the keys that follow. The station moves once,
+// when the field is left, to the latitude typed; the notice comes when that
+// move makes the pair one across the equator, and only then.
+TEST_F(FarStationRecompute, AStationLatitudeTypedIsJudgedWhenLeftAndTheNoticeComesOnlyWhenThePairingChanges)
+{
+    C_PVProjectIhm& screen = openProject();
+    moveSite(screen, Place{"north of the equator", 0.5, 8.207, 123.0, 1.0});
+    moveStation(screen, Place{"south of the equator", -0.5, 8.207, 123.0, 1.0});
+    ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    screen.m_Tabs->value(screen.m_MeteoPage);
+    screen.m_Tabs->do_callback();
+    screen.m_MeteoSelector->toggleEditionLock();
+    showWindow();
+    C_CoordinatesInputWidget& coordinates = *screen.m_MeteoSelector->m_ObjectIhm->m_CoordinatesInput;
+    C_LatitudeInputWidget& latitude = coordinates.latitudeInput();
+    const auto stationLatitude = [&screen] {
+        return screen.project().getMeteoStation().getGeoPoint().get_Lat() * Units::RAD_TO_DEG;
+    };
+    // Selects the whole text of a field of the latitude and presses keys
+    // through the window: the typed text, then what the keys after it leave.
+    const auto typeInto = [this](Fl_Group& field, const std::string& keys) {
+        Fl_Input_* input = FltkTest::innerInput(&field);
+        Fl::focus(input);
+        input->position(0, input->size());
+        FltkTest::pressKeysInWindow(*m_Window, keys);
+        FltkTest::settle();
+    };
+
+    typeInto(latitude.degreesInput(), "4");
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    FltkTest::pressKeysInWindow(*m_Window, "5");
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+    EXPECT_NEAR(stationLatitude(), -0.5, 1e-9);
+    // Keys typed on go into the field.
+    FltkTest::pressKeysInWindow(*m_Window, "\b6");
+    EXPECT_STREQ(FltkTest::innerInput(&latitude.degreesInput())->value(), "46");
+    FltkTest::pressKeysInWindow(*m_Window, "\t");
+    FltkTest::settle();
+    EXPECT_NEAR(stationLatitude(), -46.5, 1e-9);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("either side of the equator"), std::string::npos) << m_Dialogs.m_Alerts[0];
+
+    // Across the equator, another latitude across it is no news.
+    typeInto(latitude.degreesInput(), "45\t");
+    EXPECT_NEAR(stationLatitude(), -45.5, 1e-9);
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+
+    // Retyped back near the equator, degrees then minutes: a pair that
+    // serves, nothing told, the station at the latitude typed.
+    typeInto(latitude.degreesInput(), "00\t");
+    typeInto(latitude.minutesInput(), "30\t");
+    EXPECT_NEAR(stationLatitude(), -0.5, 1e-9);
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+
+    // Across it again: told again, once.
+    typeInto(latitude.degreesInput(), "45\r");
+    EXPECT_NEAR(stationLatitude(), -45.5, 1e-9);
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+    screenshot("station-latitude-typed-across-the-equator");
+}

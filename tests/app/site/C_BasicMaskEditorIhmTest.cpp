@@ -10,6 +10,7 @@
 #include "app/site/C_MaskSceneEditorWidget.h"
 
 #include "foundation/I_StringsLocalizer.h"
+#include "foundation/widgets/FltkTestSupport.h"
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_PVSite.h"
@@ -132,7 +133,10 @@ TEST_F(BasicMaskEditorTest, StartsWithTheTwoBoundaryPointsAndNothingSelected)
     EXPECT_EQ(editor().getDiagramBox()->y(), 35);
     EXPECT_EQ(editor().getDiagramBox()->w(), 724);
     EXPECT_EQ(editor().getDiagramBox()->h(), 364);
-    EXPECT_EQ(editor().getElevationInput()->minimum(), -10.0);
+    // The ranges of the table of ranges: one turn, the nadir to the zenith.
+    EXPECT_EQ(editor().getAzimuthInput()->minimum(), -180.0);
+    EXPECT_EQ(editor().getAzimuthInput()->maximum(), 180.0);
+    EXPECT_EQ(editor().getElevationInput()->minimum(), -90.0);
     EXPECT_EQ(editor().getElevationInput()->maximum(), 90.0);
     // Every control fits the site editor's tab page (460 pixels high).
     for (int i = 0; i < editor().children(); ++i)
@@ -145,8 +149,9 @@ TEST_F(BasicMaskEditorTest, AddingAPointSelectsLineOneAndFiresTheCallback)
     struct Case { const char* what; double azimuth; double elevation; Mask after; };
     const Case cases[] = {
         {"inside", -90.0, 5.0, {{-180.0, 0.0}, {-90.0, 5.0}, {179.0, 0.0}}},
-        {"beyond 179", 179.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}}},
+        {"between 179 and north", 179.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}, {179.5, 5.0}}},
         {"before -180", -180.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}}},
+        {"beyond 180", 180.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}}},
         {"on the boundary", 179.0, 2.0, {{-180.0, 0.0}, {179.0, 2.0}}},
     };
     for (const Case& c : cases)
@@ -167,6 +172,72 @@ TEST_F(BasicMaskEditorTest, AddingAPointSelectsLineOneAndFiresTheCallback)
     setInputs(179.0, 7.5);
     press(editor().getAddPointButton());
     EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {179.0, 7.5}}));
+}
+
+// A point typed through the window as a designer types it: each number is
+// judged when its field is left, against its range in the table of ranges; a
+// refused one is told, the field keeps the number it held, and a point
+// typed with it is neither added nor changed.
+TEST_F(BasicMaskEditorTest, APointTypedOutsideItsRangesIsToldAndNotAdded)
+{
+    FltkTest::showAndWait(*m_Window);
+    editor().setMaskData({{-180.0, 0.0}, {-30.0, 4.0}, {179.0, 0.0}});
+    selectLine(2);
+    const Mask before = editor().getMaskData();
+    const auto typeInto = [this](Widget<Fl_Value_Input>* field, const std::string& keys) {
+        Fl::focus(&field->input);
+        field->input.position(0, field->input.size());
+        FltkTest::pressKeysInWindow(*m_Window, keys);
+    };
+    const auto clickOn = [](Fl_Widget* button) {
+        FltkTest::click(*button, button->x() + button->w() / 2, button->y() + button->h() / 2);
+    };
+    const std::string azimuthRefused = "Far horizon azimuth (\xB0): 200 is refused, the value must lie between -180 "
+                                       "and 180. The previous value is kept.";
+    const std::string elevationRefused = "Far horizon elevation (\xB0): -95 is refused, the value must lie between -90 "
+                                         "and 90. The previous value is kept.";
+    struct Case
+    {
+        const char* what;
+        Widget<Fl_Value_Input>* field;
+        const char* keys; // typed over the field's number, then the button clicked
+        Fl_Widget* button;
+        const std::string& told;
+    };
+    const Case cases[] = {
+        {"azimuth 200, left, then Add", editor().getAzimuthInput(), "200\t", editor().getAddPointButton(),
+         azimuthRefused},
+        {"azimuth 200, Add clicked at once", editor().getAzimuthInput(), "200", editor().getAddPointButton(),
+         azimuthRefused},
+        {"elevation -95, Return, then Modify", editor().getElevationInput(), "-95\r",
+         editor().getModifyPointButton(), elevationRefused},
+        {"elevation -95, Modify clicked at once", editor().getElevationInput(), "-95",
+         editor().getModifyPointButton(), elevationRefused},
+    };
+    for (const Case& c : cases)
+    {
+        m_Dialogs.m_Alerts.clear();
+        m_Callbacks = 0;
+        typeInto(c.field, c.keys);
+        clickOn(c.button);
+        FltkTest::settle();
+        EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{c.told}) << c.what;
+        EXPECT_EQ(editor().getMaskData(), before) << c.what;
+        EXPECT_EQ(m_Callbacks, 0) << c.what;
+        // The fields keep the selected point's numbers.
+        EXPECT_EQ(editor().getAzimuthInput()->value(), -30.0) << c.what;
+        EXPECT_EQ(editor().getElevationInput()->value(), 4.0) << c.what;
+    }
+
+    // Numbers within their ranges make the point, up to the limits.
+    m_Dialogs.m_Alerts.clear();
+    typeInto(editor().getAzimuthInput(), "180\t");
+    typeInto(editor().getElevationInput(), "-90");
+    clickOn(editor().getAddPointButton());
+    FltkTest::settle();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-30.0, 4.0}, {179.0, 0.0}, {180.0, -90.0}}));
+    EXPECT_EQ(m_Callbacks, 1);
 }
 
 TEST_F(BasicMaskEditorTest, SelectingALineShowsItsNumbers)

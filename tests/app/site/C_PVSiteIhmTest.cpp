@@ -462,19 +462,20 @@ TEST_F(SiteIhm, ACoordinatesEditMovesTheSiteAndNotifies)
     EXPECT_EQ(m_NotifiedOffsets.size(), 1u);
 }
 
-TEST_F(SiteIhm, APositionTypedKeyByKeyMovesTheSiteAndKeepsTheText)
+// A position typed key by key through the window moves the site once, when
+// the field is left, to the value typed; a value outside its range is told
+// and the site stays where it was.
+TEST_F(SiteIhm, APositionTypedIsJudgedWhenItsFieldIsLeft)
 {
     attachStation();
     open();
-    const std::size_t before = m_NotifiedOffsets.size();
     CoordinatesTyping::typeEveryCase(
         *m_Editor->m_CoordinatesInput,
         [this](double lat, double lon, double altitude) {
             m_Site.setGeoPoint(pointAt(lat, lon, altitude));
             m_Editor->updateWidgetsFromObject();
         },
-        [this] { return m_Site.getGeoPoint(); });
-    EXPECT_GT(m_NotifiedOffsets.size(), before); // the owner hears of every move
+        [this] { return m_Site.getGeoPoint(); }, [this] { return m_NotifiedOffsets.size(); }, m_Dialogs.m_Alerts);
 }
 
 // A site in the Pacific (13.5 N, 170.9 E) shown in UTM: its own zone 59 and

@@ -48,11 +48,12 @@ TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAndExistingOnesKeepTheirElevat
     }
 }
 
-TEST(FarMaskDiagramTest, PointsAreAddedInsideMinus180To179Only)
+// One turn of the horizon, from north to north (the table of ranges).
+TEST(FarMaskDiagramTest, PointsAreAddedWithinOneTurnOnly)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case { double azimuth; bool added; };
-    const Case cases[] = {{179.5, false}, {-180.5, false}, {180.0, false}, {nan, false},
+    const Case cases[] = {{180.5, false}, {-180.5, false}, {nan, false}, {179.5, true}, {180.0, true},
                           {179.0, true},  {-180.0, true},  {12.345, true}, {0.0, true}};
     for (const Case& c : cases)
     {

@@ -168,10 +168,13 @@ TEST_F(FarMaskFileTest, BadPointLinesAreSkippedWithTheirNumbersAndTheOthersMerge
     }
 }
 
-TEST_F(FarMaskFileTest, EndsOfTheRangesAreAccepted)
+// A turn written from -180 (south) names the same directions as one written
+// from 0: -180 is south (mask 0), -90 west (mask 90); every point lands within
+// the mask's one turn, where the diagram draws it and the sun meets it.
+TEST_F(FarMaskFileTest, EndsOfTheRangesAreAcceptedWithinTheMasksTurn)
 {
-    const auto mask = import(maskFile(HEADER_LINE, {"-180 -90", "360 90", "0 0"}));
-    const std::map<double, double> expected{{-360.0, -90.0}, {-180.0, 0.0}, {180.0, 90.0}};
+    const auto mask = import(maskFile(HEADER_LINE, {"-180 -90", "-90 5", "360 90", "0 0"}));
+    const std::map<double, double> expected{{-180.0, 0.0}, {0.0, -90.0}, {90.0, 5.0}, {180.0, 90.0}};
     EXPECT_EQ(mask, expected);
 }
 

@@ -1,6 +1,7 @@
 // Latitude and longitude fields: value in signed radians, shown in decimal
-// degrees or in degrees/minutes/seconds, driven through the fields' keystrokes
-// and the choices' callbacks.
+// degrees or in degrees/minutes/seconds, driven by keys through the window and
+// the choices' callbacks. Each numeric field is judged when left, by the rules
+// its owner gives.
 #include "foundation/widgets/C_LatitudeInputWidget.h"
 #include "foundation/widgets/C_LongitudeInputWidget.h"
 
@@ -53,8 +54,21 @@ protected:
         m_Window->end();
         m_LatCalls.attach(m_Lat);
         m_LonCalls.attach(m_Lon);
+        I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
+        m_Lat->setRules(within(90.0), within(59.0), within(59.9999));
+        m_Lon->setRules(within(180.0), within(59.0), within(59.9999));
     }
-    void TearDown() override { m_Window.reset(); }
+    void TearDown() override
+    {
+        m_Window.reset();
+        I_ValueField::setTeller(nullptr);
+    }
+
+    // A rule refusing a number beyond limit either way.
+    static C_AngleInputWidget::Rule within(double limit)
+    {
+        return [limit](double v) { return std::fabs(v) <= limit ? std::string() : "refused " + std::to_string(v); };
+    }
 
     static Fl_Group* field(C_AngleInputWidget* w, Child c) { return static_cast<Fl_Group*>(w->child(c)); }
     static Fl_Choice* choice(C_AngleInputWidget* w, Child c) { return static_cast<Fl_Choice*>(w->child(c)); }
@@ -70,15 +84,19 @@ protected:
         choice(w, c)->value(item);
         choice(w, c)->do_callback();
     }
-    // Selects characters from..to of a field and types text over them.
-    static void typeOver(C_AngleInputWidget* w, Child c, int from, int to, const std::string& text)
+    // Selects characters from..to of a field, types text over them through
+    // the window, and leaves the field.
+    void typeOver(C_AngleInputWidget* w, Child c, int from, int to, const std::string& text)
     {
         Fl_Input_* input = innerInput(field(w, c));
+        Fl::focus(input);
         input->position(from, to);
-        type(input, text);
+        pressKeysInWindow(*m_Window, text);
+        Fl::focus(nullptr);
+        settle();
     }
-    // Replaces the whole text of a whole-number field by typing.
-    static void retype(C_AngleInputWidget* w, Child c, const std::string& text)
+    // Replaces the whole text of a field by typing, and leaves it.
+    void retype(C_AngleInputWidget* w, Child c, const std::string& text)
     {
         typeOver(w, c, 0, innerInput(field(w, c))->size(), text);
     }
@@ -89,6 +107,7 @@ protected:
     C_LongitudeInputWidget* m_Lon = nullptr;
     CallbackCounter m_LatCalls;
     CallbackCounter m_LonCalls;
+    std::vector<std::string> m_Told;
 };
 
 TEST_F(AngleFields, LayoutTextsAndStartingState)
@@ -198,43 +217,44 @@ TEST_F(AngleFields, TypedDegreesMinutesSecondsGiveTheValue)
 {
     retype(m_Lat, DEGREES, "45");
     retype(m_Lat, MINUTES, "30");
-    typeOver(m_Lat, SECONDS, 0, 2, "15"); // the cursor steps over the point
-    type(innerInput(field(m_Lat, SECONDS)), "5");
+    retype(m_Lat, SECONDS, "15.5");
     EXPECT_EQ("15.5000", shown(m_Lat, SECONDS));
     EXPECT_DOUBLE_EQ(radians(45.0 + (30.0 + 15.5 / 60.0) / 60.0), m_Lat->getLat());
     EXPECT_TRUE(m_Lat->changed());
-    const int calls = m_LatCalls.calls;
-    EXPECT_GE(calls, 3);
+    EXPECT_EQ(3, m_LatCalls.calls); // once for each field left with a new value
 
     pick(m_Lat, HEMISPHERE, 1); // south negates the value and fires
     EXPECT_DOUBLE_EQ(-radians(45.0 + (30.0 + 15.5 / 60.0) / 60.0), m_Lat->getLat());
     EXPECT_TRUE(m_Lat->changed());
-    EXPECT_EQ(calls + 1, m_LatCalls.calls);
+    EXPECT_EQ(4, m_LatCalls.calls);
 
-    // A keystroke the field undoes leaves the value as it was: nothing fires.
-    Fl_Input_* minutes = innerInput(field(m_Lat, MINUTES));
-    minutes->position(0, 0);
-    type(minutes, "9"); // 930 minutes: undone
+    // Minutes beyond their rule are told when the field is left, and leave the value as it was.
+    typeOver(m_Lat, MINUTES, 0, 0, "9"); // 930 minutes
     EXPECT_EQ("30", shown(m_Lat, MINUTES));
-    EXPECT_FALSE(m_Lat->changed());
-    EXPECT_EQ(calls + 1, m_LatCalls.calls);
+    EXPECT_EQ(std::vector<std::string>{"refused 930.000000"}, m_Told);
+    EXPECT_DOUBLE_EQ(-radians(45.0 + (30.0 + 15.5 / 60.0) / 60.0), m_Lat->getLat());
+    EXPECT_EQ(4, m_LatCalls.calls);
 
     pick(m_Lat, FORMAT, 0); // switching format fires nothing
-    EXPECT_EQ(calls + 1, m_LatCalls.calls);
+    EXPECT_EQ(4, m_LatCalls.calls);
     EXPECT_EQ("45.50430556", shown(m_Lat, DECIMAL)); // 45 + 30/60 + 15.5/3600
     typeOver(m_Lat, DECIMAL, 0, 1, "1");
     EXPECT_EQ("15.50430556", shown(m_Lat, DECIMAL));
     EXPECT_DOUBLE_EQ(-radians(15.50430556), m_Lat->getLat());
-    EXPECT_EQ(calls + 2, m_LatCalls.calls);
+    EXPECT_EQ(5, m_LatCalls.calls);
     typeOver(m_Lat, DECIMAL, 0, 11, "1"); // a new value typed over the whole text is taken as typed
-    EXPECT_EQ("1", shown(m_Lat, DECIMAL));
+    EXPECT_EQ("01.00000000", shown(m_Lat, DECIMAL));
     EXPECT_DOUBLE_EQ(-radians(1.0), m_Lat->getLat());
-    EXPECT_TRUE(m_Lat->changed());
-    EXPECT_EQ(calls + 3, m_LatCalls.calls);
-    type(innerInput(field(m_Lat, DECIMAL)), "-"); // the hemisphere gives the sign: a minus is refused
-    EXPECT_EQ("1", shown(m_Lat, DECIMAL));
-    EXPECT_FALSE(m_Lat->changed());
-    EXPECT_EQ(calls + 3, m_LatCalls.calls);
+    EXPECT_EQ(6, m_LatCalls.calls);
+    // The hemisphere gives the sign: a minus is refused as it is typed, and a
+    // number beyond the limit is judged with the hemisphere's sign.
+    typeOver(m_Lat, DECIMAL, 0, 11, "-");
+    EXPECT_EQ("01.00000000", shown(m_Lat, DECIMAL));
+    typeOver(m_Lat, DECIMAL, 0, 11, "91");
+    EXPECT_EQ("01.00000000", shown(m_Lat, DECIMAL));
+    EXPECT_EQ((std::vector<std::string>{"refused 930.000000", "refused -91.000000"}), m_Told);
+    EXPECT_DOUBLE_EQ(-radians(1.0), m_Lat->getLat());
+    EXPECT_EQ(6, m_LatCalls.calls);
 }
 
 TEST_F(AngleFields, WholeDegreeLimitGreysOutMinutesAndSeconds)
@@ -245,11 +265,10 @@ TEST_F(AngleFields, WholeDegreeLimitGreysOutMinutesAndSeconds)
     EXPECT_FALSE(m_Lat->child(MINUTES)->active());
     EXPECT_FALSE(m_Lat->child(SECONDS)->active());
     EXPECT_DOUBLE_EQ(radians(90.0), m_Lat->getLat());
-    typeOver(m_Lat, DEGREES, 1, 2, "9"); // 99: undone, still at the limit
+    typeOver(m_Lat, DEGREES, 1, 2, "9"); // 99: refused, still at the limit
     EXPECT_EQ("90", shown(m_Lat, DEGREES));
     EXPECT_DOUBLE_EQ(radians(90.0), m_Lat->getLat());
     EXPECT_FALSE(m_Lat->child(MINUTES)->active());
-    typeOver(m_Lat, DEGREES, 1, 2, "9");
     retype(m_Lat, DEGREES, "89");
     EXPECT_TRUE(m_Lat->child(MINUTES)->active());
     EXPECT_TRUE(m_Lat->child(SECONDS)->active());
@@ -275,13 +294,14 @@ double shownDegrees(C_AngleInputWidget* w)
     return static_cast<Fl_Choice*>(w->child(HEMISPHERE))->value() == 1 ? -magnitude : magnitude;
 }
 
-// Whatever keys a user presses, in whichever field and format, the widget holds
-// a latitude within 90 deg (a longitude within 180 deg), minutes and seconds
-// stay below 60, and the value held is the angle the fields show. The keys are
-// drawn at random from a fixed seed: every run presses the same ones.
+// Whatever keys a user presses, in whichever field and format, and whenever a
+// field is left, the widget holds a latitude within 90 deg (a longitude within
+// 180 deg), minutes and seconds stay below 60, and the value held is the angle
+// the fields hold. The keys are drawn at random from a fixed seed: every run
+// presses the same ones.
 TEST_F(AngleFields, AnyKeysKeepAnAngleThatTheFieldsShow)
 {
-    const std::string keys = "0123456789.-+e\b\x7f<>\t\x01";
+    const std::string keys = "0123456789.-+e\b\x7f<>\t\r\x01";
     std::mt19937 random(1122);
     struct Kind
     {

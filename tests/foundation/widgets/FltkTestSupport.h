@@ -5,6 +5,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input_.H>
+#include <FL/Fl_Value_Input.H>
 #include <FL/Fl_Window.H>
 
 #include <string>
@@ -106,9 +107,12 @@ inline void deleteKey(Fl_Input_* input)
     pressKey(input, FL_Delete, "");
 }
 
-// The inner text input of a composite field (its one child, or the given one).
+// The inner text input of a composite field (its one child, or the given one;
+// the text input of a value field child).
 inline Fl_Input_* innerInput(Fl_Group* group, int index = 0)
 {
+    if (auto* field = dynamic_cast<Fl_Value_Input*>(group->child(index)))
+        return &field->input;
     return static_cast<Fl_Input_*>(group->child(index));
 }
 

@@ -115,8 +115,8 @@ TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreTakenAtTheirLimit)
         {"m_GMT_Offset", "-12.5", offset, -12.0, "Time offset (h): -12.5 lies outside -12 to 14; -12 is taken."},
         {"item", "1.5", january, 1.0, "January, Albedo: 1.5 lies outside 0 to 1; 1 is taken."},
         {"item", "-0.01", january, 0.0, "January, Albedo: -0.01 lies outside 0 to 1; 0 is taken."},
-        {"first", "1e+308", lastAzimuth, 360.0,
-         "Far horizon azimuth (\xB0): 1e+308 lies outside -360 to 360; 360 is taken."},
+        {"first", "1e+308", lastAzimuth, 180.0,
+         "Far horizon azimuth (\xB0): 1e+308 lies outside -180 to 180; 180 is taken."},
         {"second", "90.5", firstElevation, 90.0,
          "Far horizon elevation (\xB0): 90.5 lies outside -90 to 90; 90 is taken."},
     };
@@ -422,9 +422,9 @@ TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsHeldToATurnWit
     damaged.saveToBinaryFile(path);
     C_PVProject target = *m_Project;
     ASSERT_NO_THROW(target.loadFromBinaryFile(path));
-    const std::map<double, double> held{{-360.0, 10.0}, {360.0, 10.0}};
+    const std::map<double, double> held{{-180.0, 10.0}, {180.0, 10.0}};
     EXPECT_TRUE(target.getPVSite().getMaskData() == held);
-    expectTold(path, "Far horizon azimuth (\xB0): -1e+308 lies outside -360 to 360; -360 is taken.");
+    expectTold(path, "Far horizon azimuth (\xB0): -1e+308 lies outside -180 to 180; -180 is taken.");
     TestSupport::recomputeProject(target);
     EXPECT_TRUE(std::isfinite(target.getPVFields().getYearACProduction()));
 }
@@ -451,7 +451,7 @@ TEST_F(ImplausibleFileValues, SoundFilesStillLoadWithTheEndsOfTheRanges)
 {
     C_PVProject edge = *m_Project;
     edge.getPVSite().setAlbedoValues({0.0, 1.0, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2});
-    edge.getPVSite().setMaskData({{-360.0, -90.0}, {0.0, 90.0}, {360.0, 0.0}});
+    edge.getPVSite().setMaskData({{-180.0, -90.0}, {0.0, 90.0}, {180.0, 0.0}});
     const std::string path = m_Folder.file("edge.orventa");
     edge.saveToBinaryFile(path);
     C_PVProject read;

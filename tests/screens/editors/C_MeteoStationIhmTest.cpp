@@ -418,7 +418,10 @@ TEST_F(MeteoStationIhm, ATypedAltitudeIsApplied)
     EXPECT_EQ(hosted.m_Notified.size(), 1u);
 }
 
-TEST_F(MeteoStationIhm, APositionTypedKeyByKeyMovesTheStationAndKeepsTheText)
+// A position typed key by key through the window moves the station once, when
+// the field is left, to the value typed; a value outside its range is told
+// and the station stays where it was.
+TEST_F(MeteoStationIhm, APositionTypedIsJudgedWhenItsFieldIsLeft)
 {
     Geo::C_Earth earth; // the default Earth model, made as start-up makes it: no geoid
     HostedStation hosted(makeStation(1.0));
@@ -430,8 +433,8 @@ TEST_F(MeteoStationIhm, APositionTypedKeyByKeyMovesTheStationAndKeepsTheText)
             hosted.m_Station.setGeoPoint(point);
             hosted.m_Editor->updateWidgetsFromObject();
         },
-        [&hosted] { return hosted.m_Station.getGeoPoint(); });
-    EXPECT_FALSE(hosted.m_Notified.empty()); // the owner hears of every move
+        [&hosted] { return hosted.m_Station.getGeoPoint(); }, [&hosted] { return hosted.m_Notified.size(); },
+        m_Dialogs.m_Alerts);
 }
 
 TEST_F(MeteoStationIhm, TheLockActsOnTheInputsAndTheFileButtons)

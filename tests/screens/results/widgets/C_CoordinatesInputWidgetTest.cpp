@@ -328,38 +328,59 @@ TEST_F(CoordinatesInputWidget, TerrainButtonWithoutTerrainModel)
     EXPECT_DOUBLE_EQ(500.0, m_Input->getGeoPoint().get_Alt());
 }
 
-// Each keystroke moves the point, and the field keeps the text being typed
-// until the designer leaves it.
-TEST_F(CoordinatesInputWidget, APositionTypedKeyByKeyIsTakenAsTyped)
+// Nothing is judged while the designer types: the point moves once, when the
+// field is left, to the value typed, and a value outside its range is told
+// and leaves the point where it was.
+TEST_F(CoordinatesInputWidget, APositionTypedIsJudgedWhenItsFieldIsLeft)
 {
+    TestSupport::ScriptedUserDialogs dialogs;
     m_Input->setAltitudeEditable(true);
     CoordinatesTyping::typeEveryCase(
         *m_Input,
         [this](double lat, double lon, double altitude) {
             m_Input->setGeoPoint(point(lat, lon, altitude + 48.5)); // the geoid is 48.5 m above the ellipsoid
         },
-        [this] { return m_Input->getGeoPoint(); });
+        [this] { return m_Input->getGeoPoint(); }, [this] { return static_cast<std::size_t>(m_Notified); },
+        dialogs.m_Alerts);
 }
 
-// 500000 m is the false easting of the zone's central meridian, 3 deg E in zone 31.
-TEST_F(CoordinatesInputWidget, AnEastingTypedKeyByKeyKeepsItsText)
+// 500000 m is the false easting of the zone's central meridian, 3 deg E in zone
+// 31. The easting typed key by key moves nothing until the field is left; a
+// figure beyond the grid's is told and the point stays.
+TEST_F(CoordinatesInputWidget, AnEastingTypedIsJudgedWhenItsFieldIsLeft)
 {
+    TestSupport::ScriptedUserDialogs dialogs;
+    FltkTest::showAndWait(m_Window);
     selectSystem(2);
     chooseZone(31);
     m_Input->setGeoPoint(point(42.0, 0.0, 0.0));
+    m_Notified = 0;
     Fl_Input_* easting = FltkTest::innerInput(&m_Input->eastingInput());
     Fl::focus(easting);
     easting->position(0, easting->size());
-    const char* shownAfterEachKey[] = {"5", "50", "500", "5000", "50000", "500000"};
-    for (const char* shown : shownAfterEachKey)
-    {
-        FltkTest::type(easting, std::string(1, shown[std::strlen(shown) - 1]));
-        EXPECT_STREQ(shown, easting->value());
-    }
+    FltkTest::pressKeysInWindow(m_Window, "500000");
+    EXPECT_STREQ("500000", easting->value());
+    EXPECT_NEAR(0.0, m_Input->getGeoPoint().get_Lon() / DEG, 1e-9);
+    EXPECT_EQ(0, m_Notified);
+    FltkTest::pressKeysInWindow(m_Window, "\t");
+    FltkTest::settle();
     EXPECT_NEAR(3.0, m_Input->getGeoPoint().get_Lon() / DEG, 1e-9);
     EXPECT_EQ(500000u, m_Input->eastingInput().getValue());
-    Fl::focus(nullptr);
+    EXPECT_EQ(1, m_Notified);
     EXPECT_STREQ("500000", easting->value());
+
+    const Geo::C_GeoPoint before = m_Input->getGeoPoint();
+    Fl::focus(easting);
+    easting->position(0, easting->size());
+    FltkTest::pressKeysInWindow(m_Window, "2500000\r");
+    FltkTest::settle();
+    EXPECT_EQ(dialogs.m_Alerts,
+              std::vector<std::string>{"UTM easting X (m): 2500000 is refused, the value must lie between 0 and "
+                                       "2000000. The previous value is kept."});
+    EXPECT_STREQ("500000", easting->value());
+    EXPECT_TRUE(identical(before, m_Input->getGeoPoint()));
+    EXPECT_EQ(1, m_Notified);
+    m_Window.hide();
 }
 
 TEST_F(CoordinatesInputWidget, HelpGoesThroughTheDialogs)
@@ -376,7 +397,8 @@ TEST_F(CoordinatesInputWidget, Screenshots)
     m_Input->setGeoPoint(point(43.6043, 1.4437, 198.4));
     FltkTest::showAndWait(m_Window);
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_LatLon");
-    // Halfway through typing 43 deg 36' 15.5" N over the shown latitude.
+    // Halfway through typing 43 deg 36' 15.5" N over the shown latitude: the
+    // degrees left, the seconds being typed.
     Fl_Input_* degrees = FltkTest::innerInput(&m_Input->latitudeInput().degreesInput());
     Fl::focus(degrees);
     degrees->position(0, degrees->size());

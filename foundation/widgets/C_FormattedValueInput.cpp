@@ -1,0 +1,21 @@
+#include "foundation/widgets/C_FormattedValueInput.h"
+
+#include <cmath>
+#include <cstdio>
+
+C_FormattedValueInput::C_FormattedValueInput(int x, int y, int w, int h, const std::string& format, bool whole)
+    : Widget<Fl_Value_Input>(x, y, w, h), m_Format(format), m_Whole(whole)
+{
+    step(whole ? 1.0 : 0.0);
+    when(FL_WHEN_CHANGED);
+}
+
+int C_FormattedValueInput::format(char* buffer)
+{
+    // The buffer Fl_Valuator::format is given holds 128 characters.
+    m_Format.clear();
+    const double shown = value();
+    const std::string text = m_Whole ? (m_Format % static_cast<long long>(std::llround(shown))).str()
+                                     : (m_Format % shown).str();
+    return std::snprintf(buffer, 128, "%s", text.c_str());
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A value field (the one mechanism of every value field, ValueInputWidget)
+// that shows its value through a display format of its own: a boost format
+// string with one argument, zero padded so that the integer part of a number
+// has a known width ("%|1$05.1f|" shows 12.34 as 012.3, "%|1$02d|" shows 7 as
+// 07). A whole field (step 1) gives the format the value as a whole number.
+
+#include "foundation/widgets/Widget.h"
+
+#include <boost/format.hpp>
+
+#include <string>
+
+class C_FormattedValueInput : public Widget<Fl_Value_Input>
+{
+public:
+    C_FormattedValueInput(int x, int y, int w, int h, const std::string& format, bool whole);
+
+    // The text shown for the value held.
+    int format(char* buffer) override;
+
+private:
+    boost::format m_Format;
+    bool m_Whole;
+};
