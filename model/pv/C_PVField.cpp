@@ -111,7 +111,7 @@ void C_PVField::clearSums()
 
 void C_PVField::computeModulesSurface()
 {
-    m_ModulesSurface = m_PVModule.getSurface() * m_ParallelModulesCount * m_SerialModulesCount;
+    m_ModulesSurface = m_PVModule.getSurface() * static_cast<double>(getModulesCount());
 }
 
 void C_PVField::setInclinaison(const double& inclinaison)
@@ -145,12 +145,22 @@ void C_PVField::setPVModule(const C_PVModule& module)
 
 double C_PVField::getPeakPower() const
 {
-    return m_PVModule.getP_STC() * (m_ParallelModulesCount * m_SerialModulesCount);
+    // The count product is exact in a double (it stays below 2^53).
+    return m_PVModule.getP_STC() * static_cast<double>(getModulesCount());
 }
 
 double C_PVField::getMaxPowerVoltage() const
 {
     return m_PVModule.getV_pmax() * m_SerialModulesCount;
+}
+
+double C_PVField::getOpenCircuitVoltage() const
+{
+    const double voc = m_PVModule.getV_oc();
+    // A module gives its open-circuit voltage as a positive value; -1 is "not given".
+    if (!(voc > 0.0))
+        return getMaxPowerVoltage();
+    return voc * m_SerialModulesCount;
 }
 
 double C_PVField::getMaxPowerCurrent() const
@@ -214,7 +224,7 @@ bool C_PVField::checkInverterVoltage() const
 {
     if (boundProject().getOutputCurrentType() == 1)
         return true;
-    return m_Inverter.getMaximumInputVoltage() >= m_SerialModulesCount * m_PVModule.getV_pmax();
+    return m_Inverter.getMaximumInputVoltage() >= getOpenCircuitVoltage();
 }
 
 bool C_PVField::checkInverterCurrent() const
@@ -233,7 +243,12 @@ int C_PVField::computeRegulatorsCount()
     if (!m_BoundProject || m_BoundProject->getTypeId() <= 1 || !(rating > 0.0))
         m_RegulatorsCount = 0;
     else
-        m_RegulatorsCount = static_cast<int>(std::ceil(m_PVModule.getI_pmax() / rating * m_ParallelModulesCount));
+    {
+        const double count = std::ceil(m_PVModule.getI_pmax() / rating * m_ParallelModulesCount);
+        const double largest = static_cast<double>(std::numeric_limits<int>::max());
+        const double lowest = static_cast<double>(std::numeric_limits<int>::min());
+        m_RegulatorsCount = std::isnan(count) ? 0 : static_cast<int>(std::max(lowest, std::min(count, largest)));
+    }
     return m_RegulatorsCount;
 }
 

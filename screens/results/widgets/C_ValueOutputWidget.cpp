@@ -2,14 +2,15 @@
 
 #include "foundation/C_CaracterSetConversions.h"
 
-#include <boost/format.hpp>
+#include <string>
 
 #include <cmath>
 
 namespace
 {
-// Magnitudes at or beyond this do not fit the 32-bit integers the digits are made from.
-const double INT32_LIMIT = 2147483648.0;
+// Magnitudes at or beyond 2^53 are not whole numbers a double holds one by
+// one: their last digits would be the binary rounding's, not the value's.
+const double LARGEST_FIGURE = 9007199254740992.0;
 
 // "1234567" -> "1 234 567"
 std::string groupByThrees(const std::string& digits)
@@ -74,11 +75,13 @@ std::string C_ValueOutputWidget::formatValue(double value, int decimals)
         integerPart = std::floor(value);
         fraction = std::pow(10, decimals) * (value - integerPart);
     }
-    if (!(integerPart < INT32_LIMIT) || !(fraction < INT32_LIMIT))
+    if (!(integerPart < LARGEST_FIGURE) || !(fraction < LARGEST_FIGURE))
         return std::string();
 
-    const std::string integerDigits = (boost::format("%d") % static_cast<int>(integerPart)).str();
-    std::string fractionDigits = (boost::format("%d") % static_cast<int>(fraction)).str();
+    // 64-bit integers: the totals of a project (module counts, peak powers,
+    // productions, costs) pass what 32 bits hold.
+    const std::string integerDigits = std::to_string(static_cast<long long>(integerPart));
+    std::string fractionDigits = std::to_string(static_cast<long long>(fraction));
     while (static_cast<int>(fractionDigits.size()) < decimals)
         fractionDigits.insert(0, "0");
 
