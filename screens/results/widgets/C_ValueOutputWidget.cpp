@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -58,8 +59,11 @@ std::string C_ValueOutputWidget::formatValue(double value, int decimals)
     // Raised by one part in 10^12: a decimal value that binary doubles hold
     // just below itself (30 degrees back from radians is 29.999999999999996,
     // 0.29 x 100 is 28.999999999999996) keeps its digits instead of losing one
-    // unit to the cut; no shown digit moves otherwise.
-    value *= 1.0 + 1e-12;
+    // unit to the cut; no shown digit moves otherwise. On a large value the
+    // raise stays a thousandth of the last shown digit, so that it never
+    // reaches that digit.
+    const double raise = std::min(std::fabs(value) * 1e-12, 1e-3 * std::pow(10.0, -decimals));
+    value += value < 0.0 ? -raise : raise;
 
     // Both parts are magnitudes; the sign is written on its own.
     const bool negative = value < 0.0;

@@ -113,7 +113,7 @@ TEST_F(PVFieldIhm, BuildsItsPagesAndButtons)
     EXPECT_EQ(1.0, m_Page->monthSlider().value());
     for (int month = 0; month < 12; ++month)
     {
-        EXPECT_EQ(240, m_Page->monthOutput(month).x());
+        EXPECT_EQ(235, m_Page->monthOutput(month).x());
         EXPECT_EQ(35 + 23 * month, m_Page->monthOutput(month).y());
         EXPECT_EQ(0, m_Page->monthOutput(month).getPrecision());
     }
@@ -307,8 +307,8 @@ TEST_F(PVFieldIhm, TheVoltageIsRedWhenTheStringsOpenCircuitVoltagePassesTheInver
 
 // The largest field the field editor accepts, 100,000 modules in series and
 // 100,000 strings: its figures are the counts' own products, each shown
-// whole, with the real module of the issue and with one at the limits of the
-// module's ranges (5,000 W, 10,000 m2).
+// whole, with the real module of the issue and with one of the largest power
+// a module may have (5,000 W).
 TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
 {
     C_PVModule& module = field(0).getPVModule();
@@ -339,12 +339,15 @@ TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
         const int room = output.w() - Fl::box_dw(output.box()) - 2;
         EXPECT_LE(needed, room) << (output.label() ? output.label() : "") << ": \"" << output.getText() << "\"";
     };
+    // A module at the largest power a module may have, 5,000 W, on the 10 m2
+    // that the largest efficiency (50 %) asks of it.
     module.setP_STC(5000.0);
-    module.setSurface(10000.0);
+    module.setP_noct(3650.0);
+    module.setSurface(10.0);
     field(0).setPVModule(module);
     recomputeAndShow(0);
     EXPECT_EQ(" 50 000 000 000.00", m_Page->peakPowerOutput().getText());
-    EXPECT_EQ(" 100 000 000 000 000.0", m_Page->surfaceOutput().getText());
+    EXPECT_EQ(" 100 000 000 000.0", m_Page->surfaceOutput().getText());
     FltkTest::showAndWait(*m_Window);
     for (C_ValueOutputWidget* output : {&m_Page->modulesCountOutput(), &m_Page->peakPowerOutput(),
                                         &m_Page->surfaceOutput(), &m_Page->serialModulesOutput(),

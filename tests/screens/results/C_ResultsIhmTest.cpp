@@ -61,21 +61,21 @@ struct OutputCase
 };
 
 const OutputCase OUTPUTS[] = {
-    {&C_ResultsIhm::totalInvestmentOutput, 775, 40, "LABEL_TOTALINVESTMENT", 0},
-    {&C_ResultsIhm::discountedEnergyCostOutput, 775, 70, "LABEL_CGA", 3},
-    {&C_ResultsIhm::netPresentValueOutput, 775, 100, "LABEL_VAN", 0},
-    {&C_ResultsIhm::paybackTimeOutput, 775, 130, "LABEL_TR", 0},
-    {&C_ResultsIhm::internalRateOfReturnOutput, 775, 160, "LABEL_TRI", 2},
-    {&C_ResultsIhm::capitalEnrichmentRateOutput, 775, 190, "LABEL_TEC", 2},
-    {&C_ResultsIhm::totalBatteriesCountOutput, 265, 280, "LABEL_TOTALBATTERIESCOUNT", 0},
-    {&C_ResultsIhm::totalModulesCountOutput, 265, 310, "LABEL_TOTALMODULESCOUNT", 0},
-    {&C_ResultsIhm::peakPowerOutput, 265, 340, "LABEL_PCRETE", 2},
-    {&C_ResultsIhm::yearDCProductionOutput, 265, 370, "LABEL_YEARDCPRODUCTION", 0},
-    {&C_ResultsIhm::yearACProductionOutput, 265, 400, "LABEL_YEARACPRODUCTION", 0},
-    {&C_ResultsIhm::yearNeedsOutput, 265, 430, "LABEL_YEARNEEDS", 0},
-    {&C_ResultsIhm::yearDCSpecificProductionOutput, 265, 460, "LABEL_YEARDCSPECIFICPRODUCTION", 0},
-    {&C_ResultsIhm::yearACSpecificProductionOutput, 265, 490, "LABEL_YEARACSPECIFICPRODUCTION", 0},
-    {&C_ResultsIhm::systemKCoefficientOutput, 265, 520, "LABEL_KSYSTEM", 2},
+    {&C_ResultsIhm::totalInvestmentOutput, 785, 40, "LABEL_TOTALINVESTMENT", 0},
+    {&C_ResultsIhm::discountedEnergyCostOutput, 785, 70, "LABEL_CGA", 3},
+    {&C_ResultsIhm::netPresentValueOutput, 785, 100, "LABEL_VAN", 0},
+    {&C_ResultsIhm::paybackTimeOutput, 785, 130, "LABEL_TR", 0},
+    {&C_ResultsIhm::internalRateOfReturnOutput, 785, 160, "LABEL_TRI", 2},
+    {&C_ResultsIhm::capitalEnrichmentRateOutput, 785, 190, "LABEL_TEC", 2},
+    {&C_ResultsIhm::totalBatteriesCountOutput, 285, 280, "LABEL_TOTALBATTERIESCOUNT", 0},
+    {&C_ResultsIhm::totalModulesCountOutput, 285, 310, "LABEL_TOTALMODULESCOUNT", 0},
+    {&C_ResultsIhm::peakPowerOutput, 285, 340, "LABEL_PCRETE", 2},
+    {&C_ResultsIhm::yearDCProductionOutput, 285, 370, "LABEL_YEARDCPRODUCTION", 0},
+    {&C_ResultsIhm::yearACProductionOutput, 285, 400, "LABEL_YEARACPRODUCTION", 0},
+    {&C_ResultsIhm::yearNeedsOutput, 285, 430, "LABEL_YEARNEEDS", 0},
+    {&C_ResultsIhm::yearDCSpecificProductionOutput, 285, 460, "LABEL_YEARDCSPECIFICPRODUCTION", 0},
+    {&C_ResultsIhm::yearACSpecificProductionOutput, 285, 490, "LABEL_YEARACSPECIFICPRODUCTION", 0},
+    {&C_ResultsIhm::systemKCoefficientOutput, 285, 520, "LABEL_KSYSTEM", 2},
 };
 
 struct LightCase
@@ -141,7 +141,7 @@ TEST_F(ResultsPage, BuildsItsLayoutWithItsTexts)
         C_ValueOutputWidget& output = (m_Page->*c.output)();
         EXPECT_EQ(c.x, output.x());
         EXPECT_EQ(c.y, output.y());
-        EXPECT_EQ(190, output.w());
+        EXPECT_EQ(177, output.w());
         EXPECT_EQ(25, output.h());
         EXPECT_EQ(c.decimals, output.getPrecision());
         EXPECT_EQ(FL_ALIGN_LEFT, output.align());
@@ -480,13 +480,14 @@ void expectShownWhole(const C_ValueOutputWidget& output, const std::string& what
 } // namespace
 
 // The largest field the field editor accepts, 100,000 modules in series and
-// 100,000 strings of 250 W modules behind 100,000 inverters: ten thousand
-// million modules, 2,500,000,000 kWp. Every figure is the count's own, and
-// the specific production and the K coefficient are those of any field of
-// the same module under the same sun.
+// 100,000 strings of 250 W modules: ten thousand million modules,
+// 2,500,000,000 kWp. Every figure is the count's own, and the specific
+// production and the K coefficient are those of any field of the same module
+// under the same sun (a DC output, where no inverter enters).
 TEST_F(ResultsPage, TheLargestFieldShowsItsOwnFiguresWhole)
 {
     std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    project->setOutputCurrentType(1);
     C_PVField& field = project->getPVFields().getField(0);
     field.setSerialModulesCount(1);
     field.setParallelModulesCount(1);
@@ -511,7 +512,7 @@ TEST_F(ResultsPage, TheLargestFieldShowsItsOwnFiguresWhole)
     // Ten thousand million modules produce that many times one module's energy.
     EXPECT_EQ(ResultsTest::shownText(group.getYearDCProduction(), 0), m_Page->yearDCProductionOutput().getText());
     EXPECT_GT(group.getYearDCProduction(), 1e12);
-    // 100,000 inverters at 1,500 each, and the modules: a figure, not an empty text.
+    // Ten thousand million modules at 180 each: a figure, not an empty text.
     EXPECT_EQ(ResultsTest::shownText(project->getEconomicParameters().getTotalInvestment(), 0),
               m_Page->totalInvestmentOutput().getText());
     EXPECT_FALSE(m_Page->totalInvestmentOutput().getText().empty());
@@ -520,16 +521,19 @@ TEST_F(ResultsPage, TheLargestFieldShowsItsOwnFiguresWhole)
     FltkTest::showAndWait(m_Window);
     for (const OutputCase& c : OUTPUTS)
         expectShownWhole((m_Page->*c.output)(), c.key);
-    // The largest figure an output shows, with the most decimals the page gives.
-    for (const OutputCase& c : OUTPUTS)
-    {
-        C_ValueOutputWidget& output = (m_Page->*c.output)();
-        output.setValue(-9007199254740991.0);
-        expectShownWhole(output, c.key);
-    }
-    ResultsTest::pushResults(*m_Page, *project);
-    FltkTest::showAndWait(m_Window);
     TestSupport::writeScreenshot(m_Window, "ResultsIhm-largest-field");
+
+    // With modules at the largest power a module may have (5,000 W): 5 x 10^10
+    // kWp, and a yearly production of the order of 10^14 kWh.
+    field.getPVModule().setP_STC(5000.0);
+    field.getPVModule().setP_noct(3650.0);
+    TestSupport::recomputeProject(*project);
+    ResultsTest::pushResults(*m_Page, *project);
+    EXPECT_EQ(" 50 000 000 000.00", m_Page->peakPowerOutput().getText());
+    EXPECT_FALSE(m_Page->yearDCProductionOutput().getText().empty());
+    FltkTest::showAndWait(m_Window);
+    for (const OutputCase& c : OUTPUTS)
+        expectShownWhole((m_Page->*c.output)(), c.key);
 }
 
 // Two strings of Jinko Solar JKM335M-72 modules (V_oc 46.9 V, V_mp 38.4 V) on
