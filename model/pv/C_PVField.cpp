@@ -41,14 +41,6 @@ bool isFixedPlaneTilt(double inclinaison)
 }
 } // namespace
 
-void C_PVField::checkBatteryStrings(int serialCount, int parallelCount)
-{
-    const long long batteries = static_cast<long long>(serialCount) * parallelCount;
-    if (batteries > std::numeric_limits<int>::max() || batteries < std::numeric_limits<int>::min())
-        throw C_ZarkelException("The field's battery strings hold too many batteries : " + std::to_string(serialCount) +
-                                " x " + std::to_string(parallelCount));
-}
-
 void C_PVField::boundLoadedValues()
 {
     using namespace ValueFields;
@@ -60,6 +52,15 @@ void C_PVField::boundLoadedValues()
     bounds.in(FIELD_REGULATORS, m_RegulatorsCount);
     bounds.in(FIELD_SERIAL_BATTERIES, m_SerialBatteriesCount);
     bounds.in(FIELD_PARALLEL_BATTERIES, m_ParallelBatteriesCount);
+    // The batteries of the strings, serial x parallel, within a count: the
+    // strings in parallel at most what the batteries in series leave.
+    if (m_SerialBatteriesCount > 0)
+    {
+        double parallel = m_ParallelBatteriesCount;
+        bounds.atMost(FIELD_PARALLEL_BATTERIES, parallel,
+                      std::floor(static_cast<double>(std::numeric_limits<int>::max()) / m_SerialBatteriesCount));
+        m_ParallelBatteriesCount = static_cast<int>(parallel);
+    }
     bounds.in(FIELD_YEARLY_AGEING, m_PerYearModulePerformanceDecreaseCoefficient);
     // A tilt that a degree-to-radian conversion rounded a hair past 90 degrees
     // is the vertical plane's.

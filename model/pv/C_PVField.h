@@ -228,8 +228,9 @@ public:
 
     // Bounds what a load read to its range (catalogue/ValueFields.h,
     // LoadedValues::C_Bounds): the counts of the field, the yearly ageing and
-    // the tilt (0 to 90 degrees); throws C_ImplausibleValue for a tracking
-    // type that is none of the types.
+    // the tilt (0 to 90 degrees); the strings in parallel of batteries at most
+    // what keeps the battery strings (serial x parallel) within a count.
+    // Throws C_ImplausibleValue for a tracking type that is none of the types.
     void boundLoadedValues();
 
 private:
@@ -239,9 +240,6 @@ private:
     C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();
-    // Throws C_ZarkelException when a file's battery strings (serial x
-    // parallel) hold more batteries than a count can.
-    static void checkBatteryStrings(int serialCount, int parallelCount);
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -392,7 +390,6 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     {
         ar >> make_nvp("m_SerialBatteriesCount", m_SerialBatteriesCount);
         ar >> make_nvp("m_ParallelBatteriesCount", m_ParallelBatteriesCount);
-        checkBatteryStrings(m_SerialBatteriesCount, m_ParallelBatteriesCount);
     }
     else if (m_BatteriesCount > 0)
     {
