@@ -213,7 +213,7 @@ inline constexpr C_ValueField FIELD_SERIAL_MODULES{ValueRanges::MODULES_COUNT, "
                                                    1.0};
 inline constexpr C_ValueField FIELD_PARALLEL_MODULES{ValueRanges::MODULES_COUNT, "FieldsIhm.xml",
                                                      "LABEL_NBPARALLELMODULES", 1.0};
-inline constexpr C_ValueField FIELD_INVERTERS{EQUIPMENT_COUNT, "FieldsIhm.xml", "LABEL_UPSCOUNT", 1.0};
+inline constexpr C_ValueField FIELD_INVERTERS{ValueRanges::INVERTERS_COUNT, "FieldsIhm.xml", "LABEL_UPSCOUNT", 1.0};
 inline constexpr C_ValueField FIELD_REGULATORS{EQUIPMENT_COUNT, "FieldsIhm.xml", "LABEL_REGULATORSCOUNT", 1.0};
 inline constexpr C_ValueField FIELD_BATTERIES{EQUIPMENT_COUNT, "FieldsIhm.xml", "LABEL_BATTERIESCOUNT", 1.0};
 inline constexpr C_ValueField FIELD_SERIAL_BATTERIES{EQUIPMENT_COUNT, "PVField2Ihm.xml", "LABEL_SERIALBATTERIESCOUNT",

@@ -62,6 +62,10 @@ constexpr C_ValueRange YEARLY_AGEING{0.0, 0.35, false};
 // Modules in series in a string, and strings in parallel, of one PV field:
 // at most 100,000 (a field of several hundred MW).
 constexpr C_ValueRange MODULES_COUNT{0.0, 1.0e5, false};
+// Inverters of one PV field: at most 100,000, one for each string of the
+// largest field (MODULES_COUNT strings). Their cost, 100,000 at the largest
+// unit cost of MONEY, stays a figure the results show whole.
+constexpr C_ValueRange INVERTERS_COUNT{0.0, 1.0e5, false};
 // Power of an electrical device the installation feeds, watts: at most
 // 10 MW, beyond any single consumer.
 constexpr C_ValueRange DEVICE_POWER{0.0, 1.0e7, false};

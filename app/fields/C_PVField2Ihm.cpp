@@ -2,6 +2,7 @@
 
 #include "app/fields/FieldSizing.h"
 #include "app/fields/ProjectTypeRules.h"
+#include "catalogue/ValueRanges.h"
 
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -22,6 +23,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_PNG_Image.H>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -868,7 +870,10 @@ void C_PVField2Ihm::onComputeInvertersCount()
     UserDialogs::runCommand([this] {
         if (!hasObject())
             return;
-        m_Object->setInvertersCount(static_cast<int>(m_Object->computeOptimalInvertersCount()));
+        // No more than a field's load accepts (an inverter of next to no power).
+        const double optimal = std::min(static_cast<double>(m_Object->computeOptimalInvertersCount()),
+                                        ValueRanges::INVERTERS_COUNT.m_High);
+        m_Object->setInvertersCount(static_cast<int>(optimal));
         m_InvertersSlider->value(m_Object->getInvertersCount());
         notifyOwner();
     });

@@ -22,8 +22,17 @@ const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MA
 
 // Left column: values 160 px from the page's left edge; right column at 330.
 const int VALUE_X = 160;
-const int RIGHT_X = 330;
+const int RIGHT_X = 338;
 const int FIRST_ROW_Y = 35;
+// Widths of the figures that grow with the field's counts, wide enough for
+// the largest field the editor accepts (100,000 x 100,000 modules of up to
+// 5,000 W): its peak power and area, its module count and its monthly and
+// yearly production.
+const int PEAK_POWER_WIDTH = 220;
+const int SURFACE_WIDTH = 150;
+const int MODULES_COUNT_WIDTH = 125;
+const int PRODUCTION_X = 235;
+const int PRODUCTION_WIDTH = 160;
 
 enum ImageIndex
 {
@@ -138,12 +147,13 @@ void C_PVFieldIhm::buildBasicPage()
     m_InverterNameOutput = makeTextOutput(FIRST_ROW_Y + 105);
 
     int y = FIRST_ROW_Y + 135;
-    m_PeakPowerOutput = makeOutput(VALUE_X, y, 80, Quantity::PeakPower.decimals());
+    m_PeakPowerOutput = makeOutput(VALUE_X, y, PEAK_POWER_WIDTH, Quantity::PeakPower.decimals());
     y += 30;
-    m_SurfaceOutput = makeOutput(VALUE_X, y, 80, Quantity::Area.decimals());
-    m_SurfaceCaption = new Widget<Fl_Box>(VALUE_X + 85, y, 150, 25);
+    m_SurfaceOutput = makeOutput(VALUE_X, y, SURFACE_WIDTH, Quantity::Area.decimals());
+    m_SurfaceCaption = new Widget<Fl_Box>(VALUE_X + SURFACE_WIDTH + 5, y, 400 - (VALUE_X + SURFACE_WIDTH + 5), 25);
     m_SurfaceCaption->box(FL_NO_BOX);
     m_SurfaceCaption->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
+    m_SurfaceCaption->labelsize(12);
     y += 30;
     m_OrientationOutput = makeOutput(VALUE_X, y, 80, Quantity::Angle.decimals());
     y += 30;
@@ -159,7 +169,7 @@ void C_PVFieldIhm::buildBasicPage()
     m_InvertersCountOutput = makeOutput(VALUE_X, y, 80, 0);
     m_RegulatorsCountOutput = makeOutput(RIGHT_X, y, 60, 0);
     y += 30;
-    m_ModulesCountOutput = makeOutput(VALUE_X, y, 80, 0);
+    m_ModulesCountOutput = makeOutput(VALUE_X, y, MODULES_COUNT_WIDTH, 0);
     m_BatteriesCountOutput = makeOutput(RIGHT_X, y, 60, 0);
 
     for (C_ValueOutputWidget* right : {m_VoltageOutput, m_CurrentOutput, m_PowerRatioOutput, m_RegulatorsCountOutput,
@@ -173,14 +183,14 @@ void C_PVFieldIhm::buildProductionPage()
     m_ProductionPage = makePage(m_Images[DATE_IMAGE].get());
     for (int month = 0; month < 12; ++month)
     {
-        auto* output = new C_ValueOutputWidget(240, FIRST_ROW_Y + 23 * month, 90, 18);
+        auto* output = new C_ValueOutputWidget(PRODUCTION_X, FIRST_ROW_Y + 23 * month, PRODUCTION_WIDTH, 18);
         output->setPrecision(0);
         output->align(FL_ALIGN_LEFT);
         output->textsize(12);
         output->labelsize(12);
         m_MonthOutputs.push_back(output);
     }
-    m_YearOutput = new C_ValueOutputWidget(240, FIRST_ROW_Y + 23 * 12 + 10, 90, 25);
+    m_YearOutput = new C_ValueOutputWidget(PRODUCTION_X, FIRST_ROW_Y + 23 * 12 + 10, PRODUCTION_WIDTH, 25);
     m_YearOutput->setPrecision(0);
     m_YearOutput->align(FL_ALIGN_LEFT);
     m_ProductionPage->end();
@@ -310,10 +320,13 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
     C_PVProject& project = *field.getPVProject();
     const C_Inverter& inverter = field.getInverter();
 
+    // The figure is the string's voltage at maximum power, which the project's
+    // input voltage is compared with; the inverter's maximum input voltage
+    // must hold the string's open-circuit voltage.
     const double voltage = field.getMaxPowerVoltage();
     m_VoltageOutput->setValue(voltage);
-    colourCheck(*m_VoltageOutput,
-                voltage < project.getInputVoltage() && voltage < inverter.getMaximumInputVoltage());
+    colourCheck(*m_VoltageOutput, voltage < project.getInputVoltage() &&
+                                      field.getOpenCircuitVoltage() < inverter.getMaximumInputVoltage());
 
     const int inverters = field.getInvertersCount();
     const double current = inverters > 0 ? field.getMaxPowerCurrent() / inverters : 0.0;

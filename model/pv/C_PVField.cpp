@@ -41,14 +41,6 @@ bool isFixedPlaneTilt(double inclinaison)
 }
 } // namespace
 
-void C_PVField::checkBatteryStrings(int serialCount, int parallelCount)
-{
-    const long long batteries = static_cast<long long>(serialCount) * parallelCount;
-    if (batteries > std::numeric_limits<int>::max() || batteries < std::numeric_limits<int>::min())
-        throw C_ZarkelException("The field's battery strings hold too many batteries : " + std::to_string(serialCount) +
-                                " x " + std::to_string(parallelCount));
-}
-
 void C_PVField::boundLoadedValues()
 {
     using namespace ValueFields;
@@ -60,6 +52,15 @@ void C_PVField::boundLoadedValues()
     bounds.in(FIELD_REGULATORS, m_RegulatorsCount);
     bounds.in(FIELD_SERIAL_BATTERIES, m_SerialBatteriesCount);
     bounds.in(FIELD_PARALLEL_BATTERIES, m_ParallelBatteriesCount);
+    // The batteries of the strings, serial x parallel, within a count: the
+    // strings in parallel at most what the batteries in series leave.
+    if (m_SerialBatteriesCount > 0)
+    {
+        double parallel = m_ParallelBatteriesCount;
+        bounds.atMost(FIELD_PARALLEL_BATTERIES, parallel,
+                      std::floor(static_cast<double>(std::numeric_limits<int>::max()) / m_SerialBatteriesCount));
+        m_ParallelBatteriesCount = static_cast<int>(parallel);
+    }
     bounds.in(FIELD_YEARLY_AGEING, m_PerYearModulePerformanceDecreaseCoefficient);
     // A tilt that a degree-to-radian conversion rounded a hair past 90 degrees
     // is the vertical plane's.
@@ -111,7 +112,7 @@ void C_PVField::clearSums()
 
 void C_PVField::computeModulesSurface()
 {
-    m_ModulesSurface = m_PVModule.getSurface() * m_ParallelModulesCount * m_SerialModulesCount;
+    m_ModulesSurface = m_PVModule.getSurface() * static_cast<double>(getModulesCount());
 }
 
 void C_PVField::setInclinaison(const double& inclinaison)
@@ -145,12 +146,22 @@ void C_PVField::setPVModule(const C_PVModule& module)
 
 double C_PVField::getPeakPower() const
 {
-    return m_PVModule.getP_STC() * (m_ParallelModulesCount * m_SerialModulesCount);
+    // The count product is exact in a double (it stays below 2^53).
+    return m_PVModule.getP_STC() * static_cast<double>(getModulesCount());
 }
 
 double C_PVField::getMaxPowerVoltage() const
 {
     return m_PVModule.getV_pmax() * m_SerialModulesCount;
+}
+
+double C_PVField::getOpenCircuitVoltage() const
+{
+    const double voc = m_PVModule.getV_oc();
+    // A module gives its open-circuit voltage as a positive value; -1 is "not given".
+    if (!(voc > 0.0))
+        return getMaxPowerVoltage();
+    return voc * m_SerialModulesCount;
 }
 
 double C_PVField::getMaxPowerCurrent() const
@@ -214,7 +225,7 @@ bool C_PVField::checkInverterVoltage() const
 {
     if (boundProject().getOutputCurrentType() == 1)
         return true;
-    return m_Inverter.getMaximumInputVoltage() >= m_SerialModulesCount * m_PVModule.getV_pmax();
+    return m_Inverter.getMaximumInputVoltage() >= getOpenCircuitVoltage();
 }
 
 bool C_PVField::checkInverterCurrent() const
@@ -233,7 +244,12 @@ int C_PVField::computeRegulatorsCount()
     if (!m_BoundProject || m_BoundProject->getTypeId() <= 1 || !(rating > 0.0))
         m_RegulatorsCount = 0;
     else
-        m_RegulatorsCount = static_cast<int>(std::ceil(m_PVModule.getI_pmax() / rating * m_ParallelModulesCount));
+    {
+        const double count = std::ceil(m_PVModule.getI_pmax() / rating * m_ParallelModulesCount);
+        const double largest = static_cast<double>(std::numeric_limits<int>::max());
+        const double lowest = static_cast<double>(std::numeric_limits<int>::min());
+        m_RegulatorsCount = std::isnan(count) ? 0 : static_cast<int>(std::max(lowest, std::min(count, largest)));
+    }
     return m_RegulatorsCount;
 }
 

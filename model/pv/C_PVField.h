@@ -139,7 +139,12 @@ public:
 
     // Total module area, m2: module area x strings x modules per string.
     const double& getModulesSurface() const { return m_ModulesSurface; }
-    int getModulesCount() const { return m_SerialModulesCount * m_ParallelModulesCount; }
+    // Strings x modules per string, formed in 64 bits: the counts a field
+    // holds (up to 100,000 each) multiply beyond what an int holds.
+    long long getModulesCount() const
+    {
+        return static_cast<long long>(m_SerialModulesCount) * static_cast<long long>(m_ParallelModulesCount);
+    }
 
     // ------------------------------------------------------------ sizing
     // Peak power, W: module STC power x (strings x modules per string).
@@ -147,6 +152,11 @@ public:
     // Voltage of one string and current of all strings at maximum power.
     double getMaxPowerVoltage() const;
     double getMaxPowerCurrent() const;
+    // Open-circuit voltage of one string, V: module open-circuit voltage x
+    // modules per string, the highest voltage the string presents (whenever
+    // the inverter draws nothing). Where the module does not give it (-1),
+    // the voltage at maximum power stands for it.
+    double getOpenCircuitVoltage() const;
     // Inverter nominal power x inverter count / peak power; 0 without peak power.
     double getPowerRatio() const;
     // The inverter count whose power ratio is nearest 0.9 (the lower count on
@@ -156,13 +166,17 @@ public:
     // Relative loss of the field-to-inverter cable; 0 without peak power.
     double getCableLosses() const;
     // Checks against the project (the field must be bound to one). With DC
-    // output the two inverter checks pass.
+    // output the two inverter checks pass. The project's input voltage is
+    // compared with the string's voltage at maximum power, the inverter's
+    // maximum input voltage with its open-circuit voltage.
     bool checkInputVoltage() const;
     bool checkInverterVoltage() const;
     bool checkInverterCurrent() const;
     // Charge regulators of the field, stored and returned: 0 without a
     // project, for a project without batteries (type id 0 or 1) or without a
-    // regulator rating; else ceil(module current / regulator current x strings).
+    // regulator rating; else ceil(module current / regulator current x strings),
+    // at most the largest count an int holds (a regulator of next to no
+    // current).
     int computeRegulatorsCount();
 
     // ------------------------------------------------------------ production
@@ -214,8 +228,9 @@ public:
 
     // Bounds what a load read to its range (catalogue/ValueFields.h,
     // LoadedValues::C_Bounds): the counts of the field, the yearly ageing and
-    // the tilt (0 to 90 degrees); throws C_ImplausibleValue for a tracking
-    // type that is none of the types.
+    // the tilt (0 to 90 degrees); the strings in parallel of batteries at most
+    // what keeps the battery strings (serial x parallel) within a count.
+    // Throws C_ImplausibleValue for a tracking type that is none of the types.
     void boundLoadedValues();
 
 private:
@@ -225,9 +240,6 @@ private:
     C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();
-    // Throws C_ZarkelException when a file's battery strings (serial x
-    // parallel) hold more batteries than a count can.
-    static void checkBatteryStrings(int serialCount, int parallelCount);
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -378,7 +390,6 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     {
         ar >> make_nvp("m_SerialBatteriesCount", m_SerialBatteriesCount);
         ar >> make_nvp("m_ParallelBatteriesCount", m_ParallelBatteriesCount);
-        checkBatteryStrings(m_SerialBatteriesCount, m_ParallelBatteriesCount);
     }
     else if (m_BatteriesCount > 0)
     {

@@ -120,11 +120,11 @@ double C_PVFieldsGroup::getPeakPower() const
     return sum;
 }
 
-unsigned int C_PVFieldsGroup::getModulesCount() const
+long long C_PVFieldsGroup::getModulesCount() const
 {
-    unsigned int sum = 0;
+    long long sum = 0;
     for (const C_PVField& field : m_FieldsList)
-        sum += field.getSerialModulesCount() * field.getParallelModulesCount();
+        sum += field.getModulesCount();
     return sum;
 }
 
@@ -136,9 +136,9 @@ double C_PVFieldsGroup::getModulesSurface() const
     return sum;
 }
 
-unsigned int C_PVFieldsGroup::getBatteriesCount() const
+long long C_PVFieldsGroup::getBatteriesCount() const
 {
-    unsigned int sum = 0;
+    long long sum = 0;
     for (const C_PVField& field : m_FieldsList)
         sum += field.getBatteriesCount();
     return sum;

@@ -56,9 +56,11 @@ public:
 
     // ------------------------------------------------------------ totals
     double getPeakPower() const;                     // W
-    unsigned int getModulesCount() const;
+    // The counts are added in 64 bits: one field alone may hold more modules
+    // (or batteries, over several fields) than an int holds.
+    long long getModulesCount() const;
     double getModulesSurface() const;                // m2
-    unsigned int getBatteriesCount() const;
+    long long getBatteriesCount() const;
     double getYearACProduction() const;              // kWh
     double getYearDCProduction() const;              // kWh
     double getMonthACProduction(int month) const;    // kWh

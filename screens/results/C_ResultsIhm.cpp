@@ -18,7 +18,9 @@
 
 namespace
 {
-const int OUTPUT_WIDTH = 90;
+// Wide enough for the totals of the largest fields the editor accepts (up to
+// fifteen integer digits: a thousand million million kWh).
+const int OUTPUT_WIDTH = 177;
 const int OUTPUT_HEIGHT = 25;
 const int ROW_STEP = 30; // from one output of a column to the next
 
@@ -42,7 +44,7 @@ C_ResultsIhm::C_ResultsIhm()
     m_ValidityBox->end();
 
     m_EconomicBox = frame(485, 20, 490, 210);
-    outputColumn(770, 40,
+    outputColumn(785, 40,
                  {{&m_TotalInvestment, Quantity::Currency.decimals()},
                   {&m_DiscountedEnergyCost, Quantity::EnergyCost.decimals()},
                   {&m_NetPresentValue, Quantity::Currency.decimals()},
@@ -52,7 +54,7 @@ C_ResultsIhm::C_ResultsIhm()
     m_EconomicBox->end();
 
     m_ProductionBox = frame(15, 250, 450, 360);
-    outputColumn(330, 280,
+    outputColumn(285, 280,
                  {{&m_TotalBatteriesCount, 0},
                   {&m_TotalModulesCount, 0},
                   {&m_PeakPower, Quantity::PeakPower.decimals()},
@@ -193,7 +195,7 @@ void C_ResultsIhm::setSystemKCoefficient(const double& value) { m_SystemKCoeffic
 
 void C_ResultsIhm::setPeakPower(const double& value) { m_PeakPower->setValue(value); }
 
-void C_ResultsIhm::setTotalModulesCount(const unsigned int& count)
+void C_ResultsIhm::setTotalModulesCount(const long long& count)
 {
     m_TotalModulesCount->setValue(static_cast<double>(count));
 }

@@ -50,7 +50,7 @@ public:
     void setYearACSpecificProduction(const double& value);
     void setSystemKCoefficient(const double& value);
     void setPeakPower(const double& value);
-    void setTotalModulesCount(const unsigned int& count);
+    void setTotalModulesCount(const long long& count);
 
     // Validity lights: "count / fields count", green when every field passes.
     void setFieldsCount(int count);

@@ -1,5 +1,6 @@
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
+#include "catalogue/ValueRanges.h"
 #include "screens/generic/ChoiceTexts.h"
 
 #include "model/pv/C_PVField.h"
@@ -7,6 +8,7 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -235,7 +237,10 @@ void C_PVFieldDesignerWidget::onComputeInvertersCount()
         return;
     const double power = m_PVField->getInverter().getNominalPower();
     const double count = power > 0.0 ? std::ceil(m_PVField->getPeakPower() * 0.9 / power) : 0.0;
-    m_PVField->setInvertersCount(std::isfinite(count) && count >= 0.0 && count < 1e9 ? static_cast<int>(count) : 0);
+    // At most what a field's load accepts (an inverter of next to no power).
+    m_PVField->setInvertersCount(std::isfinite(count) && count >= 0.0
+                                     ? static_cast<int>(std::min(count, ValueRanges::INVERTERS_COUNT.m_High))
+                                     : 0);
     m_pInvertersCountOutput->setValue(m_PVField->getInvertersCount());
     fireCallback();
 }

@@ -2,14 +2,16 @@
 
 #include "foundation/C_CaracterSetConversions.h"
 
-#include <boost/format.hpp>
+#include <string>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
-// Magnitudes at or beyond this do not fit the 32-bit integers the digits are made from.
-const double INT32_LIMIT = 2147483648.0;
+// Magnitudes at or beyond 2^53 are not whole numbers a double holds one by
+// one: their last digits would be the binary rounding's, not the value's.
+const double LARGEST_FIGURE = 9007199254740992.0;
 
 // "1234567" -> "1 234 567"
 std::string groupByThrees(const std::string& digits)
@@ -57,8 +59,11 @@ std::string C_ValueOutputWidget::formatValue(double value, int decimals)
     // Raised by one part in 10^12: a decimal value that binary doubles hold
     // just below itself (30 degrees back from radians is 29.999999999999996,
     // 0.29 x 100 is 28.999999999999996) keeps its digits instead of losing one
-    // unit to the cut; no shown digit moves otherwise.
-    value *= 1.0 + 1e-12;
+    // unit to the cut; no shown digit moves otherwise. On a large value the
+    // raise stays a thousandth of the last shown digit, so that it never
+    // reaches that digit.
+    const double raise = std::min(std::fabs(value) * 1e-12, 1e-3 * std::pow(10.0, -decimals));
+    value += value < 0.0 ? -raise : raise;
 
     // Both parts are magnitudes; the sign is written on its own.
     const bool negative = value < 0.0;
@@ -74,11 +79,13 @@ std::string C_ValueOutputWidget::formatValue(double value, int decimals)
         integerPart = std::floor(value);
         fraction = std::pow(10, decimals) * (value - integerPart);
     }
-    if (!(integerPart < INT32_LIMIT) || !(fraction < INT32_LIMIT))
+    if (!(integerPart < LARGEST_FIGURE) || !(fraction < LARGEST_FIGURE))
         return std::string();
 
-    const std::string integerDigits = (boost::format("%d") % static_cast<int>(integerPart)).str();
-    std::string fractionDigits = (boost::format("%d") % static_cast<int>(fraction)).str();
+    // 64-bit integers: the totals of a project (module counts, peak powers,
+    // productions, costs) pass what 32 bits hold.
+    const std::string integerDigits = std::to_string(static_cast<long long>(integerPart));
+    std::string fractionDigits = std::to_string(static_cast<long long>(fraction));
     while (static_cast<int>(fractionDigits.size()) < decimals)
         fractionDigits.insert(0, "0");
 

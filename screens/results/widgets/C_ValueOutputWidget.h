@@ -24,8 +24,8 @@ public:
     const std::string& getText() const { return m_Text; }
 
     // The text of a value with that many decimals. A value that is not finite,
-    // or whose integer part or decimals do not fit a 32-bit signed integer,
-    // gives an empty text.
+    // or whose integer part is 2^53 or more (beyond the whole numbers a double
+    // holds exactly), gives an empty text.
     static std::string formatValue(double value, int decimals);
 
 private:

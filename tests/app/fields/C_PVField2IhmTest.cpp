@@ -468,6 +468,22 @@ TEST_F(PVField2Ihm, OptimalInverterCount)
     EXPECT_EQ(1, m_OwnerCalls);
 }
 
+// An inverter of next to no power asks for more inverters than a field holds:
+// the proposal stops at the 100,000 a field's load accepts, never a count
+// that wraps (22.5 kWp x 0.9 / 1e-9 W is about 2e13 inverters).
+TEST_F(PVField2Ihm, TheOptimalInverterCountStaysWithinTheFieldsRange)
+{
+    field().setParallelModulesCount(10);
+    bind(0, 0);
+    for (double nominal : {1e-3, 1e-9})
+    {
+        SCOPED_TRACE(nominal);
+        field().getInverter().setNominalPower(nominal);
+        m_Window.computeInvertersButton().do_callback();
+        EXPECT_EQ(100000, field().getInvertersCount());
+    }
+}
+
 TEST_F(PVField2Ihm, DirectCurrentProposesTheAutomaticCounts)
 {
     // NOCT voltage 175 W / 5 A = 35 V.

@@ -14,7 +14,9 @@
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/Screenshot.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
 
 #include <fstream>
 #include <memory>
@@ -111,7 +113,7 @@ TEST_F(PVFieldIhm, BuildsItsPagesAndButtons)
     EXPECT_EQ(1.0, m_Page->monthSlider().value());
     for (int month = 0; month < 12; ++month)
     {
-        EXPECT_EQ(240, m_Page->monthOutput(month).x());
+        EXPECT_EQ(235, m_Page->monthOutput(month).x());
         EXPECT_EQ(35 + 23 * month, m_Page->monthOutput(month).y());
         EXPECT_EQ(0, m_Page->monthOutput(month).getPrecision());
     }
@@ -241,8 +243,10 @@ TEST_F(PVFieldIhm, ThePowerRatioIsGreenFromSeventyToHundredTenPercent)
 
 TEST_F(PVFieldIhm, TheVoltageMustStayBelowBothLimits)
 {
-    // 9 modules of 30 V in a string: 270 V.
+    // 9 modules of 30 V in a string: 270 V. Without an open-circuit voltage
+    // given, the inverter's maximum is compared with the same 270 V.
     field(0).getPVModule().setV_pmax(30.0);
+    field(0).getPVModule().setV_oc(-1.0);
     const struct
     {
         double projectInput;
@@ -260,6 +264,100 @@ TEST_F(PVFieldIhm, TheVoltageMustStayBelowBothLimits)
         EXPECT_EQ(c.valid ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
                   m_Page->voltageOutput().color());
     }
+}
+
+// Jinko Solar JKM335M-72 (V_oc 46.9 V, V_mp 38.4 V) on a Fronius Primo 6.0-1
+// (at most 800 V at its input), as the public tables give them: 17 in series
+// stay open at 797.3 V; 18 are at 691.2 V at maximum power but open at
+// 844.2 V, above the inverter's maximum. The page shows the voltage at
+// maximum power, red when the open-circuit voltage passes the inverter's.
+TEST_F(PVFieldIhm, TheVoltageIsRedWhenTheStringsOpenCircuitVoltagePassesTheInverters)
+{
+    C_PVModule& module = field(0).getPVModule();
+    module.setName("Jinko Solar JKM335M-72");
+    module.setP_STC(334.85);
+    module.setV_oc(46.9);
+    module.setV_pmax(38.4);
+    module.setI_pmax(8.72);
+    C_Inverter& inverter = field(0).getInverter();
+    inverter.setName("Fronius International GmbH: Fronius Primo 6.0-1 208-240 [240V]");
+    inverter.setNominalPower(6000.0);
+    inverter.setMaximumInputVoltage(800.0);
+    inverter.setMaximumInputCurrent(9.340762);
+    field(0).setParallelModulesCount(1);
+    field(0).setInvertersCount(1);
+    m_Project->setInputVoltage(700.0);
+    const struct
+    {
+        int serial;
+        const char* shown; // V at maximum power
+        bool valid;
+    } cases[] = {{17, " 652.8", true}, {18, " 691.2", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.serial);
+        field(0).setSerialModulesCount(c.serial);
+        recomputeAndShow(0);
+        EXPECT_EQ(c.shown, m_Page->voltageOutput().getText());
+        EXPECT_EQ(c.valid ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
+                  m_Page->voltageOutput().color());
+    }
+    screenshot("field-view-page-open-circuit-voltage");
+}
+
+// The largest field the field editor accepts, 100,000 modules in series and
+// 100,000 strings: its figures are the counts' own products, each shown
+// whole, with the real module of the issue and with one of the largest power
+// a module may have (5,000 W).
+TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
+{
+    C_PVModule& module = field(0).getPVModule();
+    module.setName("Jinko Solar JKM335M-72");
+    module.setP_STC(334.85);
+    module.setV_oc(46.9);
+    module.setV_pmax(38.4);
+    module.setI_pmax(8.72);
+    module.setSurface(1.835);
+    field(0).setPVModule(module); // the module area follows
+    field(0).setSerialModulesCount(100000);
+    field(0).setParallelModulesCount(100000);
+    field(0).setInvertersCount(100000);
+    recomputeAndShow(0);
+    // 10^10 modules of 334.85 W and 1.835 m2.
+    EXPECT_EQ(" 10 000 000 000", m_Page->modulesCountOutput().getText());
+    EXPECT_EQ(" 3 348 500 000.00", m_Page->peakPowerOutput().getText());
+    EXPECT_EQ(" 18 350 000 000.0", m_Page->surfaceOutput().getText());
+    EXPECT_EQ(" 100 000", m_Page->serialModulesOutput().getText());
+    EXPECT_EQ(" 100 000", m_Page->parallelModulesOutput().getText());
+    EXPECT_EQ(" 100 000", m_Page->invertersCountOutput().getText());
+    EXPECT_EQ(shownText(field(0).getYearDCProduction(), 0), m_Page->yearOutput().getText());
+    screenshot("field-view-page-largest-field");
+
+    auto expectWhole = [](C_ValueOutputWidget& output) {
+        fl_font(output.textfont(), output.textsize());
+        const int needed = static_cast<int>(fl_width(output.value()));
+        const int room = output.w() - Fl::box_dw(output.box()) - 2;
+        EXPECT_LE(needed, room) << (output.label() ? output.label() : "") << ": \"" << output.getText() << "\"";
+    };
+    // A module at the largest power a module may have, 5,000 W, on the 10 m2
+    // that the largest efficiency (50 %) asks of it.
+    module.setP_STC(5000.0);
+    module.setP_noct(3650.0);
+    module.setSurface(10.0);
+    field(0).setPVModule(module);
+    recomputeAndShow(0);
+    EXPECT_EQ(" 50 000 000 000.00", m_Page->peakPowerOutput().getText());
+    EXPECT_EQ(" 100 000 000 000.0", m_Page->surfaceOutput().getText());
+    FltkTest::showAndWait(*m_Window);
+    for (C_ValueOutputWidget* output : {&m_Page->modulesCountOutput(), &m_Page->peakPowerOutput(),
+                                        &m_Page->surfaceOutput(), &m_Page->serialModulesOutput(),
+                                        &m_Page->parallelModulesOutput(), &m_Page->invertersCountOutput(),
+                                        &m_Page->yearOutput()})
+        expectWhole(*output);
+    for (int month = 0; month < 12; ++month)
+        expectWhole(m_Page->monthOutput(month));
+    m_Page->tabs().value(&m_Page->productionPage());
+    screenshot("field-view-page-largest-field-production");
 }
 
 TEST_F(PVFieldIhm, TheCurrentIsPerInverterAndRedWithoutInverter)

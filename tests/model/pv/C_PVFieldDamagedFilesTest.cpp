@@ -1,8 +1,8 @@
 // Field files whose battery strings hold more batteries than a count can:
-// refused with a clear error, the field left as it was.
+// the field opens, that count taken at its limit and told, as any value out
+// of its range.
 
 #include "catalogue/LoadedValues.h"
-#include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVField.h"
 #include "support/TestSupport.h"
 
@@ -22,46 +22,49 @@ C_PVField fieldWithStrings(int serial, int parallel)
 }
 } // namespace
 
-TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountAreRefused)
+TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountCostOnlyThatCount)
 {
+    // Strings whose batteries (serial x parallel) pass what a count holds
+    // (2,147,483,647): the field opens, its strings in parallel taken at what
+    // the batteries in series leave, floor(2,147,483,647 / serial), and told.
     const struct
     {
         int serial;
         int parallel;
-        bool fits;
+        int keptSerial;
+        int keptParallel;
+        const char* told; // "" when the strings fit
     } cases[] = {
-        {65536, 65536, false},  {INT_MAX, 2, false},      {-65536, 65536, false}, {INT_MIN, -1, false},
-        {46341, 46341, false},  {46340, 46340, true},     {1, INT_MAX, true},     {2, 4, true},
+        {65536, 65536, 65536, 32767, "Batteries in parallel: 65536 lies outside 0 to 32767; 32767 is taken."},
+        {INT_MAX, 2, INT_MAX, 1, "Batteries in parallel: 2 lies outside 0 to 1; 1 is taken."},
+        {46341, 46341, 46341, 46340, "Batteries in parallel: 46341 lies outside 0 to 46340; 46340 is taken."},
+        // A count below zero is taken at 0, and then its strings fit.
+        {-65536, 65536, 0, 65536, "Batteries in series: -65536 lies outside 0 to 2147483647; 0 is taken."},
+        {46340, 46340, 46340, 46340, ""},
+        {1, INT_MAX, 1, INT_MAX, ""},
+        {2, 4, 2, 4, ""},
     };
     TestSupport::TemporaryDirectory folder;
+    LoadedValues::takeNotes();
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(std::to_string(c.serial) + " x " + std::to_string(c.parallel));
         const std::string path = folder.file("f.field");
         fieldWithStrings(c.serial, c.parallel).saveToBinaryFile(path);
         C_PVField field;
-        field.setName("before");
-        if (c.fits)
+        ASSERT_NO_THROW(field.loadFromBinaryFile(path));
+        EXPECT_EQ("strings", field.getName());
+        EXPECT_EQ(c.keptSerial, field.getSerialBatteriesCount());
+        EXPECT_EQ(c.keptParallel, field.getParallelBatteriesCount());
+        const std::string note = LoadedValues::takeNotes();
+        if (std::string(c.told).empty())
         {
-            field.loadFromBinaryFile(path);
-            EXPECT_EQ(c.serial, field.getSerialBatteriesCount());
-            EXPECT_EQ(c.parallel, field.getParallelBatteriesCount());
+            EXPECT_EQ("", note);
             continue;
         }
-        try
-        {
-            field.loadFromBinaryFile(path);
-            ADD_FAILURE() << c.serial << " x " << c.parallel << " read";
-        }
-        catch (const C_ZarkelException& e)
-        {
-            // The file, then the reader's own finding.
-            EXPECT_EQ("The file " + path + " could not be read: not an Orventa PV field file, or damaged (The "
-                      "field's battery strings hold too many batteries : " +
-                          std::to_string(c.serial) + " x " + std::to_string(c.parallel) + ").",
-                      std::string(e.what()));
-        }
-        EXPECT_EQ("before", field.getName());
-        EXPECT_EQ(0, field.getSerialBatteriesCount());
+        EXPECT_NE(note.find(c.told), std::string::npos) << note;
+        EXPECT_NE(note.find(path), std::string::npos) << note;
+        EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
     }
 
     // A product that fits but a count below zero: no field holds -1 batteries;

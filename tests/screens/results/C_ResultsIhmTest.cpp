@@ -17,7 +17,9 @@
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 
 #include <functional>
 #include <limits>
@@ -59,21 +61,21 @@ struct OutputCase
 };
 
 const OutputCase OUTPUTS[] = {
-    {&C_ResultsIhm::totalInvestmentOutput, 770, 40, "LABEL_TOTALINVESTMENT", 0},
-    {&C_ResultsIhm::discountedEnergyCostOutput, 770, 70, "LABEL_CGA", 3},
-    {&C_ResultsIhm::netPresentValueOutput, 770, 100, "LABEL_VAN", 0},
-    {&C_ResultsIhm::paybackTimeOutput, 770, 130, "LABEL_TR", 0},
-    {&C_ResultsIhm::internalRateOfReturnOutput, 770, 160, "LABEL_TRI", 2},
-    {&C_ResultsIhm::capitalEnrichmentRateOutput, 770, 190, "LABEL_TEC", 2},
-    {&C_ResultsIhm::totalBatteriesCountOutput, 330, 280, "LABEL_TOTALBATTERIESCOUNT", 0},
-    {&C_ResultsIhm::totalModulesCountOutput, 330, 310, "LABEL_TOTALMODULESCOUNT", 0},
-    {&C_ResultsIhm::peakPowerOutput, 330, 340, "LABEL_PCRETE", 2},
-    {&C_ResultsIhm::yearDCProductionOutput, 330, 370, "LABEL_YEARDCPRODUCTION", 0},
-    {&C_ResultsIhm::yearACProductionOutput, 330, 400, "LABEL_YEARACPRODUCTION", 0},
-    {&C_ResultsIhm::yearNeedsOutput, 330, 430, "LABEL_YEARNEEDS", 0},
-    {&C_ResultsIhm::yearDCSpecificProductionOutput, 330, 460, "LABEL_YEARDCSPECIFICPRODUCTION", 0},
-    {&C_ResultsIhm::yearACSpecificProductionOutput, 330, 490, "LABEL_YEARACSPECIFICPRODUCTION", 0},
-    {&C_ResultsIhm::systemKCoefficientOutput, 330, 520, "LABEL_KSYSTEM", 2},
+    {&C_ResultsIhm::totalInvestmentOutput, 785, 40, "LABEL_TOTALINVESTMENT", 0},
+    {&C_ResultsIhm::discountedEnergyCostOutput, 785, 70, "LABEL_CGA", 3},
+    {&C_ResultsIhm::netPresentValueOutput, 785, 100, "LABEL_VAN", 0},
+    {&C_ResultsIhm::paybackTimeOutput, 785, 130, "LABEL_TR", 0},
+    {&C_ResultsIhm::internalRateOfReturnOutput, 785, 160, "LABEL_TRI", 2},
+    {&C_ResultsIhm::capitalEnrichmentRateOutput, 785, 190, "LABEL_TEC", 2},
+    {&C_ResultsIhm::totalBatteriesCountOutput, 285, 280, "LABEL_TOTALBATTERIESCOUNT", 0},
+    {&C_ResultsIhm::totalModulesCountOutput, 285, 310, "LABEL_TOTALMODULESCOUNT", 0},
+    {&C_ResultsIhm::peakPowerOutput, 285, 340, "LABEL_PCRETE", 2},
+    {&C_ResultsIhm::yearDCProductionOutput, 285, 370, "LABEL_YEARDCPRODUCTION", 0},
+    {&C_ResultsIhm::yearACProductionOutput, 285, 400, "LABEL_YEARACPRODUCTION", 0},
+    {&C_ResultsIhm::yearNeedsOutput, 285, 430, "LABEL_YEARNEEDS", 0},
+    {&C_ResultsIhm::yearDCSpecificProductionOutput, 285, 460, "LABEL_YEARDCSPECIFICPRODUCTION", 0},
+    {&C_ResultsIhm::yearACSpecificProductionOutput, 285, 490, "LABEL_YEARACSPECIFICPRODUCTION", 0},
+    {&C_ResultsIhm::systemKCoefficientOutput, 285, 520, "LABEL_KSYSTEM", 2},
 };
 
 struct LightCase
@@ -139,7 +141,7 @@ TEST_F(ResultsPage, BuildsItsLayoutWithItsTexts)
         C_ValueOutputWidget& output = (m_Page->*c.output)();
         EXPECT_EQ(c.x, output.x());
         EXPECT_EQ(c.y, output.y());
-        EXPECT_EQ(90, output.w());
+        EXPECT_EQ(177, output.w());
         EXPECT_EQ(25, output.h());
         EXPECT_EQ(c.decimals, output.getPrecision());
         EXPECT_EQ(FL_ALIGN_LEFT, output.align());
@@ -267,7 +269,7 @@ TEST_F(ResultsPage, IndicatorsTheModelCannotGiveShowAnEmptyText)
         c.setter(*m_Page, c.value);
         EXPECT_EQ(c.shown, (m_Page->*c.output)().getText());
     }
-    m_Page->setTotalModulesCount(54u);
+    m_Page->setTotalModulesCount(54);
     EXPECT_EQ(" 54", m_Page->totalModulesCountOutput().getText());
 }
 
@@ -463,4 +465,114 @@ TEST_F(ResultsPage, FollowsTheLanguage)
     ResultsTest::pushResults(*m_Page, *project);
     FltkTest::showAndWait(m_Window);
     TestSupport::writeScreenshot(m_Window, "ResultsIhm_Francais");
+}
+
+namespace
+{
+// Whether a figure's text shows whole in its output, measured as FLTK draws it.
+void expectShownWhole(const C_ValueOutputWidget& output, const std::string& what)
+{
+    fl_font(output.textfont(), output.textsize());
+    const int needed = static_cast<int>(fl_width(output.value()));
+    const int room = output.w() - Fl::box_dw(output.box()) - 2;
+    EXPECT_LE(needed, room) << what << ": \"" << output.getText() << "\"";
+}
+} // namespace
+
+// The largest field the field editor accepts, 100,000 modules in series and
+// 100,000 strings of 250 W modules: ten thousand million modules,
+// 2,500,000,000 kWp. Every figure is the count's own, and the specific
+// production and the K coefficient are those of any field of the same module
+// under the same sun (a DC output, where no inverter enters).
+TEST_F(ResultsPage, TheLargestFieldShowsItsOwnFiguresWhole)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    project->setOutputCurrentType(1);
+    C_PVField& field = project->getPVFields().getField(0);
+    field.setSerialModulesCount(1);
+    field.setParallelModulesCount(1);
+    field.setInvertersCount(1);
+    TestSupport::recomputeProject(*project);
+    const C_PVFieldsGroup& group = project->getPVFields();
+    const double oneModuleSpecific = group.getYearDCProduction() * 1000.0 / group.getPeakPower();
+    const double oneModuleK = group.getSystemKCoefficient();
+
+    field.setSerialModulesCount(100000);
+    field.setParallelModulesCount(100000);
+    field.setInvertersCount(100000);
+    TestSupport::recomputeProject(*project);
+    ResultsTest::pushResults(*m_Page, *project);
+
+    EXPECT_EQ(" 10 000 000 000", m_Page->totalModulesCountOutput().getText());
+    EXPECT_EQ(" 2 500 000 000.00", m_Page->peakPowerOutput().getText());
+    EXPECT_EQ(ResultsTest::shownText(oneModuleSpecific, 0), m_Page->yearDCSpecificProductionOutput().getText());
+    EXPECT_NEAR(group.getSystemKCoefficient(), oneModuleK, oneModuleK * 1e-9);
+    EXPECT_EQ(ResultsTest::shownText(100.0 * group.getSystemKCoefficient(), 2),
+              m_Page->systemKCoefficientOutput().getText());
+    // Ten thousand million modules produce that many times one module's energy.
+    EXPECT_EQ(ResultsTest::shownText(group.getYearDCProduction(), 0), m_Page->yearDCProductionOutput().getText());
+    EXPECT_GT(group.getYearDCProduction(), 1e12);
+    // Ten thousand million modules at 180 each: a figure, not an empty text.
+    EXPECT_EQ(ResultsTest::shownText(project->getEconomicParameters().getTotalInvestment(), 0),
+              m_Page->totalInvestmentOutput().getText());
+    EXPECT_FALSE(m_Page->totalInvestmentOutput().getText().empty());
+    EXPECT_FALSE(m_Page->netPresentValueOutput().getText().empty());
+
+    FltkTest::showAndWait(m_Window);
+    for (const OutputCase& c : OUTPUTS)
+        expectShownWhole((m_Page->*c.output)(), c.key);
+    TestSupport::writeScreenshot(m_Window, "ResultsIhm-largest-field");
+
+    // With modules at the largest power a module may have (5,000 W): 5 x 10^10
+    // kWp, and a yearly production of the order of 10^14 kWh.
+    field.getPVModule().setP_STC(5000.0);
+    field.getPVModule().setP_noct(3650.0);
+    TestSupport::recomputeProject(*project);
+    ResultsTest::pushResults(*m_Page, *project);
+    EXPECT_EQ(" 50 000 000 000.00", m_Page->peakPowerOutput().getText());
+    EXPECT_FALSE(m_Page->yearDCProductionOutput().getText().empty());
+    FltkTest::showAndWait(m_Window);
+    for (const OutputCase& c : OUTPUTS)
+        expectShownWhole((m_Page->*c.output)(), c.key);
+}
+
+// Two strings of Jinko Solar JKM335M-72 modules (V_oc 46.9 V, V_mp 38.4 V) on
+// a Fronius Primo 6.0-1 (at most 800 V at its input), as the public tables
+// give them: 17 in series stay open at 797.3 V, 18 reach 844.2 V although
+// their 691.2 V at maximum power is well within. The light counts one of the
+// two fields.
+TEST_F(ResultsPage, TheInverterVoltageLightCountsTheStringsOpenCircuitVoltage)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(2);
+    for (int i = 0; i < 2; ++i)
+    {
+        C_PVField& field = project->getPVFields().getField(i);
+        C_PVModule& module = field.getPVModule();
+        module.setName("Jinko Solar JKM335M-72");
+        module.setP_STC(334.85);
+        module.setV_oc(46.9);
+        module.setI_sc(9.18);
+        module.setV_pmax(38.4);
+        module.setI_pmax(8.72);
+        C_Inverter& inverter = field.getInverter();
+        inverter.setName("Fronius International GmbH: Fronius Primo 6.0-1 208-240 [240V]");
+        inverter.setNominalPower(6000.0);
+        inverter.setMaximumInputVoltage(800.0);
+        inverter.setMaximumInputCurrent(9.340762);
+        field.setSerialModulesCount(i == 0 ? 17 : 18);
+        field.setParallelModulesCount(1);
+        field.setInvertersCount(1);
+    }
+    project->setInputVoltage(700.0);
+    TestSupport::recomputeProject(*project);
+    ResultsTest::pushResults(*m_Page, *project);
+
+    EXPECT_EQ("1 / 2", m_Page->inverterInputVoltageLight().getText());
+    EXPECT_EQ(FL_RED, m_Page->inverterInputVoltageLight().indicator().color());
+    // The project's input voltage is compared at maximum power: 652.8 and 691.2 V.
+    EXPECT_EQ("2 / 2", m_Page->inputVoltageLight().getText());
+    EXPECT_EQ(FL_GREEN, m_Page->inputVoltageLight().indicator().color());
+
+    FltkTest::showAndWait(m_Window);
+    TestSupport::writeScreenshot(m_Window, "ResultsIhm-open-circuit-voltage");
 }

@@ -102,7 +102,7 @@ TEST(ReportNumberText, CutsGroupsAndSigns)
         {-0.25, 2, " -0.25"},       {-0.001, 2, " -0.00"},    {0.999, 2, " 0.99"},
         {99999.0, 0, " 99 999"},    {0.0078125, 3, " 0.007"}, {20.0, 0, " 20"},
         {7.5, 1, " 7.5"},           {123.0, 0, " 123"},       {1000.0, 0, " 1 000"},
-        {-1234.567, 1, " -1 234.5"}, {12345678901.0, 0, ""}, // beyond the 32-bit digits
+        {-1234.567, 1, " -1 234.5"}, {12345678901.0, 0, " 12 345 678 901"}, // beyond 32 bits
         // Decimal values that binary doubles hold just below themselves keep their digits.
         {30.0 * Units::DEG_TO_RAD * Units::RAD_TO_DEG, 0, " 30"}, {0.29, 2, " 0.29"}, {1.1, 1, " 1.1"},
         {4.35, 2, " 4.35"}, {-0.29, 2, " -0.29"}, {1000000.29, 2, " 1 000 000.29"},
@@ -1203,4 +1203,34 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"),
               shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
     EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"), "344.9");
+}
+
+// The shipped sample with its field at the largest counts the field editor
+// accepts, 100,000 modules in series and 100,000 strings of its 344.95 W
+// module: ten thousand million modules, each count and product written whole
+// (no wrap at 2^31), and the specific production the sample's own.
+TEST_F(ReportTest, TheLargestFieldIsReportedWithItsOwnCounts)
+{
+    std::unique_ptr<C_PVProject> project = shippedSample();
+    const C_PVFieldsGroup& group = project->getPVFields();
+    const double sampleSpecific = group.getYearDCProduction() * 1000.0 / group.getPeakPower();
+    C_PVField& field = project->getPVFields().getField(0);
+    field.setSerialModulesCount(100000);
+    field.setParallelModulesCount(100000);
+    TestSupport::recomputeProject(*project);
+    const std::string pdf = write(*project, "largest.pdf");
+    expectEveryTextInItsCell(generator);
+
+    const std::string fieldPage = pageText(pdf, 3);
+    EXPECT_EQ(valueAfter(fieldPage, "Number of modules"), "10000000000");
+    EXPECT_EQ(valueAfter(fieldPage, "Modules in series"), "100000");
+    EXPECT_EQ(valueAfter(fieldPage, "Parallel strings"), "100000");
+    // 10^10 x 344.95 W, cut to two decimals of a kWp.
+    EXPECT_EQ(valueAfter(fieldPage, "Installed power (kWp)"), "3449500000.00");
+    const std::string results = pageText(pdf, 5);
+    EXPECT_EQ(valueAfter(results, "Total number of modules"), "10000000000");
+    EXPECT_EQ(valueAfter(results, "Peak power (kWp)"), "3449500000.00");
+    EXPECT_EQ(valueAfter(results, "DC specific production (kWh/kWp)"), shown(Quantity::SpecificEnergy, sampleSpecific));
+    EXPECT_FALSE(shown(Quantity::Energy, group.getYearDCProduction()).empty());
+    EXPECT_EQ(valueAfter(results, "Yearly DC production (kWh)"), shown(Quantity::Energy, group.getYearDCProduction()));
 }

@@ -53,6 +53,14 @@ const Case CASES[] = {
     {99999.0, 1, " 99 999.0"},   // a payback of 'never'
     {2147483647.0, 0, " 2 147 483 647"},
     {-2147483647.5, 1, " -2 147 483 647.5"},
+    // Totals beyond 32 bits: the modules of the largest field (100,000 x
+    // 100,000), its peak power in kWp with 335 W modules, and the largest
+    // whole number a double holds one by one (2^53 - 1).
+    {2147483648.0, 0, " 2 147 483 648"},
+    {10000000000.0, 0, " 10 000 000 000"},
+    {3348500000.0, 2, " 3 348 500 000.00"},
+    {-9007199254740991.0, 0, " -9 007 199 254 740 991"},
+    {4503599627370495.5, 1, " 4 503 599 627 370 495.5"},
 };
 
 TEST(ValueOutputText, FollowsTheGroupingAndTruncationRule)
@@ -70,8 +78,8 @@ TEST(ValueOutputText, IsEmptyForWhatNoTextCanShow)
         {nan, 2, ""},
         {inf, 2, ""},
         {-inf, 0, ""},
-        {2147483648.0, 0, ""},  // 2^31: beyond the 32-bit integer of the digits
-        {-2147483648.0, 2, ""},
+        {9007199254740992.0, 0, ""},  // 2^53: beyond the whole numbers a double holds one by one
+        {-9007199254740992.0, 2, ""},
         {1e300, 1, ""},
         {-1e20, 3, ""},
     };
