@@ -5,6 +5,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include <string>
+#include <utility>
 
 namespace TypedRanges
 {
@@ -46,5 +47,10 @@ void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shown
         },
         range.m_Low < 0.0);
     tellThroughMessageWindow();
+}
+
+void give(Widget<Fl_Value_Input>& field, const C_ValueField& entry, FieldName name)
+{
+    give(field, entry.m_Range, entry.m_ShownScale, std::move(name));
 }
 } // namespace TypedRanges

@@ -33,4 +33,9 @@ using FieldName = std::function<std::string()>;
 // held. A refusal is told through the program's message window.
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale = 1.0,
           FieldName name = FieldName());
+
+// Gives the field the range and the shown scale of its entry in the one
+// table of values (catalogue/ValueFields.h), the same the loads bound the
+// value to: what the field takes loads back unchanged.
+void give(Widget<Fl_Value_Input>& field, const C_ValueField& entry, FieldName name = FieldName());
 } // namespace TypedRanges

@@ -170,7 +170,13 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
           [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "2000", BEFORE, 1,
           "must lie between 0 and 1000", "comprise entre 0 et 1000"},
          {"a minus is no key of a price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
-          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.2, 0, "", ""}},
+          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.2, 0, "", ""},
+         // An amount of money, as a load of the economics bounds it.
+         {"a loan of 5,000,000,000", member(&C_EconomicParametersIhm::m_MontantEmpruntInput),
+          [](const C_EconomicParameters& e) { return e.getMontantEmprunt(); }, "5000000000", BEFORE, 1,
+          "must lie between 0 and 1000000000", "comprise entre 0 et 1000000000"},
+         {"a loan of 1,000,000,000", member(&C_EconomicParametersIhm::m_MontantEmpruntInput),
+          [](const C_EconomicParameters& e) { return e.getMontantEmprunt(); }, "1000000000", 1e9, 0, "", ""}},
         450, 565);
 
     C_ElectricalDeviceIhm* device = nullptr;
