@@ -53,6 +53,9 @@ void readDimensions(const std::string& cell, double& width, double& height, doub
 namespace
 {
 const char* const LABEL_FILE = "ModulesIhm.xml";
+
+// The volume the three dimensions give, as the load bounds it.
+double largestVolume() { return ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_High; }
 } // namespace
 
 void C_PVModule::boundLoadedValues()
@@ -125,6 +128,13 @@ C_ValueRange C_PVModule::physicalRange(const C_ValueField& field) const
         if (stcGiven && other > 0.0)
             range.m_Low = std::max(range.m_Low,
                                    m_P_STC / (ValueRanges::MODULE_EFFICIENCY_MAX * STC_IRRADIANCE * other));
+        if (other > 0.0 && m_Thickness > 0.0)
+            range.m_High = std::min(range.m_High, largestVolume() / (other * m_Thickness));
+    }
+    else if (&field == &ValueFields::MODULE_THICKNESS)
+    {
+        if (m_Width > 0.0 && m_Height > 0.0)
+            range.m_High = std::min(range.m_High, largestVolume() / (m_Width * m_Height));
     }
     return range;
 }

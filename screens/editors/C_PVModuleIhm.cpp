@@ -141,8 +141,6 @@ C_PVModuleIhm::~C_PVModuleIhm() = default;
 
 void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
 {
-    if (written.physicalFault() == nullptr)
-        return;
     // The value typed that the module's physics refuses, named in the
     // editor's words with the range physics leaves it, the module's other
     // values held; the module stays as it was. A module made unphysical
@@ -155,9 +153,13 @@ void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
     using namespace ValueFields;
     const Tied tied[] = {{MODULE_WIDTH, &M::getWidth},
                          {MODULE_HEIGHT, &M::getHeight},
+                         {MODULE_THICKNESS, &M::getThickness},
                          {MODULE_P_STC, &M::getP_STC},
                          {MODULE_P_NOCT, &M::getP_noct}};
     for (const bool typedOnly : {true, false})
+    {
+        if (!typedOnly && written.physicalFault() == nullptr)
+            return;
         for (const Tied& value : tied)
         {
             const double typed = (written.*value.m_Get)();
@@ -169,6 +171,7 @@ void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
                                                              typed * value.m_Field.m_ShownScale, allowed,
                                                              value.m_Field.m_ShownScale));
         }
+    }
 }
 
 void C_PVModuleIhm::showNOCTTemperatureState()

@@ -162,6 +162,27 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
     }
 }
 
+// The three dimensions give the module's volume, which its load holds within
+// 1000 m3: 100 m x 100 m leave a thickness of at most 1000 / (100 x 100) m =
+// 100 mm, and a thicker module is refused as typed, never changed at its next
+// load.
+TEST_F(PVModuleEditorTest, AModuleKeepsTheVolumeItsLoadHolds)
+{
+    EditorTest::enter(input("LABEL_WIDTH"), 100000.0);
+    EditorTest::enter(input("LABEL_HEIGHT"), 100000.0);
+    m_Dialogs.m_Alerts.clear();
+    EditorTest::enter(input("LABEL_THICKNESS"), 100000.0);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Thickness (mm): 100000 is refused, the value must lie between 0 and 100."),
+              std::string::npos)
+        << m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(m_Object.getThickness(), 0.0);
+    m_Dialogs.m_Alerts.clear();
+    EditorTest::enter(input("LABEL_THICKNESS"), 100.0);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_NEAR(m_Object.getVolume(), 1000.0, 1e-9);
+}
+
 // The shipped SunPower SPR-X21-345 (344.95 W at STC on 1.631 m2, 21.15 % in
 // the public module table), its width typed down to 300 mm and left with Tab
 // in both languages: refused with the width it needs at least, P / (0.5 x
