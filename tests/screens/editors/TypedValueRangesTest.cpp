@@ -259,6 +259,25 @@ TEST(TypedValueRanges, ModulesTakeAsTypedWhatTheirLoadKeeps)
         400, 425);
 }
 
+TEST(TypedValueRanges, InvertersRegulatorsAndConvertersTakeAsTypedWhatTheirLoadKeeps)
+{
+    using namespace ValueFields;
+    expectTypedAsLoaded<C_InverterIhm, C_Inverter>(
+        {&INVERTER_NOMINAL_POWER, &INVERTER_MAXIMAL_POWER, &INVERTER_MINIMUM_VOLTAGE, &INVERTER_MAXIMUM_VOLTAGE,
+         &INVERTER_NOMINAL_VOLTAGE, &INVERTER_MAXIMUM_CURRENT, &INVERTER_CONNECTORS, &INVERTER_MAXIMUM_EFFICIENCY,
+         &INVERTER_EUROPEAN_EFFICIENCY, &INVERTER_PHYSICAL.m_Mass, &INVERTER_UNIT_COST, &INVERTER_PHYSICAL.m_LifeTime},
+        400, 425);
+    expectTypedAsLoaded<C_RegulatorIhm, C_Regulator>(
+        {&REGULATOR_VOLTAGE, &REGULATOR_CURRENT, &REGULATOR_PHYSICAL.m_UnitCost, &REGULATOR_PHYSICAL.m_LifeTime,
+         &REGULATOR_PHYSICAL.m_InstallationCost},
+        400, 425);
+    expectTypedAsLoaded<C_HVConverterIhm, C_HVConverter>(
+        {&HV_NOMINAL_POWER, &HV_PRIMARY_VOLTAGE, &HV_SECONDARY_VOLTAGE, &HV_VOLTAGE_VARIATION, &HV_EFFICIENCY,
+         &HV_OPEN_LOOP_LOSSES, &HV_CLOSE_LOOP_LOSSES, &HV_IMPEDANCE, &HV_PHYSICAL.m_UnitCost,
+         &HV_PHYSICAL.m_InstallationCost},
+        400, 425);
+}
+
 // The sample battery's 1,500 cycles and a capacity of 1,500 Ah, typed: every
 // figure shows whole, as does the largest value each field takes. A count of
 // cycles shows no decimals, also once a value typed over it was refused.
