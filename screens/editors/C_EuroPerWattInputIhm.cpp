@@ -18,8 +18,10 @@ C_EuroPerWattInputIhm::C_EuroPerWattInputIhm()
     m_ValueInput->align(FL_ALIGN_LEFT);
     TypedRanges::give(*m_ValueInput, ValueFields::ECONOMICS_COST_PER_PEAK_WATT);
     m_OkButton = new Widget<Fl_Button>(180, 10, 150, 25, "Ok");
-    // A click on "Ok" leaves the keyboard in the value, which "Ok" judges first.
+    // A click on "Ok" leaves the keyboard in the value, which "Ok" judges
+    // first; Return in the value reaches "Ok" once the value is taken.
     m_OkButton->clear_visible_focus();
+    m_OkButton->shortcut(FL_Enter);
     setCallBack(m_OkButton, &C_EuroPerWattInputIhm::onOk);
     end();
     setLabels();

@@ -450,6 +450,19 @@ TEST_F(EconomicParametersIhm, CostPerWattBoxTellsItsOwnRangeInItsOwnUnit)
         TestSupport::writeScreenshot(box, "EuroPerWattInputIhm-refused");
         box.hide();
     }
+    // From the keyboard: Return judges the value, then confirms it.
+    userChange(e.m_EuroPerWattButtons[0]);
+    FltkTest::showAndWait(box);
+    Fl::focus(&box.m_ValueInput->input);
+    box.m_ValueInput->input.position(0, box.m_ValueInput->input.size());
+    m_Dialogs.m_Alerts.clear();
+    FltkTest::pressKeysInWindow(box, "2000\r");
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_TRUE(box.visible());
+    FltkTest::pressKeysInWindow(box, "0.2\r");
+    FltkTest::settle();
+    EXPECT_FALSE(box.visible());
+    EXPECT_NEAR(m_Object.getCablesCost(), 2000.0, 1e-9);
 }
 
 TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZero)
@@ -675,7 +688,7 @@ TEST(ACPriceRateProfileIhm, HoursInTwoColumns)
     EXPECT_EQ(profile, dialog.getHourACPriceRate());
 }
 
-TEST(EuroPerWattInputIhm, UnitOfTheLanguageAndNoBounds)
+TEST(EuroPerWattInputIhm, UnitOfTheLanguageAndTheValueItIsGiven)
 {
     struct LanguageBack
     {
