@@ -275,4 +275,8 @@ inline constexpr C_ValueField ECONOMICS_STRUCTURE{ValueRanges::MONEY, "Economics
 inline constexpr C_ValueField ECONOMICS_INSTALLATION{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_INSTALLATIONCOST",
                                                      1.0};
 inline constexpr C_ValueField ECONOMICS_OTHER{ValueRanges::MONEY, "EconomicsIhm.xml", "LABEL_OTHERCOSTS", 1.0};
+// A cost item of the economics typed per peak watt (the editor's per-watt
+// box, StandartLabels.xml); the item itself stays within MONEY.
+inline constexpr C_ValueField ECONOMICS_COST_PER_PEAK_WATT{ValueRanges::COST_PER_PEAK_WATT, "StandartLabels.xml",
+                                                           "LABEL_EUROPERWATT", 1.0};
 } // namespace ValueFields

@@ -138,6 +138,10 @@ constexpr C_ValueRange VOLUME{0.0, 1000.0, false};
 // Costs, prices and subsidies in money: not below 0, at most a thousand
 // million, beyond the cost of the largest PV plants.
 constexpr C_ValueRange MONEY{0.0, 1.0e9, false};
+// A cost item typed per peak watt of the installation, money per Wp: not
+// below 0, at most 1,000, far above what a whole installation costs (a few
+// per Wp).
+constexpr C_ValueRange COST_PER_PEAK_WATT{0.0, 1000.0, false};
 // Prices of energy, money per kWh: not below 0, at most 1,000, far above
 // any tariff.
 constexpr C_ValueRange ENERGY_PRICE{0.0, 1000.0, false};

@@ -10,6 +10,7 @@
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_ApplicationPreferences.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -289,26 +290,34 @@ Widget<Fl_Value_Input>* C_PVProjectIhm::makeValueInput(int x, int y)
     return input;
 }
 
-void C_PVProjectIhm::giveRanges()
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_PVProjectIhm::valueFields() const
 {
-    using namespace ValueRanges;
-    m_RangedFields = {
-        {m_InputVoltageInput, VOLTAGE, [](C_PVProject& p) { return p.getInputVoltage(); }},
-        {m_OutputVoltageInput, OUTPUT_VOLTAGE, [](C_PVProject& p) { return p.getOutputVoltage(); }},
-        {m_AutonomyInput, AUTONOMY_DAYS, [](C_PVProject& p) { return p.getNoSunAutonomy(); }},
-        {m_MeteoUncertaintyInput, PERCENT, [](C_PVProject& p) { return p.getMeteoUncertainty(); }},
-        {m_ModulesDirtInput, PERCENT, [](C_PVProject& p) { return p.getModulesDirt(); }},
-        {m_ModulesOldingInput, PERCENT, [](C_PVProject& p) { return p.getModulesOlding(); }},
-        {m_CharacteristicsSpreadingInput, PERCENT, [](C_PVProject& p) { return p.getCaracteristicsSpreading(); }},
-    };
-    for (const C_RangedField& field : m_RangedFields)
-        TypedRanges::give(*field.m_Input, field.m_Range);
+    using namespace ValueFields;
+    return {{m_InputVoltageInput, &PROJECT_INPUT_VOLTAGE},
+            {m_OutputVoltageInput, &PROJECT_OUTPUT_VOLTAGE},
+            {m_AutonomyInput, &PROJECT_AUTONOMY},
+            {m_MeteoUncertaintyInput, &PROJECT_METEO_UNCERTAINTY},
+            {m_ModulesDirtInput, &PROJECT_MODULES_DIRT},
+            {m_ModulesOldingInput, &PROJECT_MODULES_AGEING},
+            {m_CharacteristicsSpreadingInput, &PROJECT_SPREADING}};
 }
 
-void C_PVProjectIhm::showValueFieldsAsHeld()
+void C_PVProjectIhm::giveRanges()
 {
-    for (const C_RangedField& field : m_RangedFields)
-        field.m_Input->value(field.m_Held(*m_Object));
+    for (const auto& field : valueFields())
+        TypedRanges::give(*field.first, *field.second);
+}
+
+void C_PVProjectIhm::showProjectPageValues()
+{
+    C_PVProject& project = *m_Object;
+    m_OutputVoltageInput->value(project.getOutputVoltage());
+    m_InputVoltageInput->value(project.getInputVoltage());
+    m_AutonomyInput->value(project.getNoSunAutonomy());
+    m_MeteoUncertaintyInput->value(project.getMeteoUncertainty());
+    m_ModulesDirtInput->value(project.getModulesDirt());
+    m_ModulesOldingInput->value(project.getModulesOlding());
+    m_CharacteristicsSpreadingInput->value(project.getCaracteristicsSpreading());
 }
 
 void C_PVProjectIhm::buildProjectPage()
@@ -381,16 +390,15 @@ void C_PVProjectIhm::setLabels()
     m_TypeChoice->setLabel(getString("LABEL_PROJECTTYPE"));
     m_CurrentTypeChoice->setLabel(getString("LABEL_CURRENTTYPE"));
     showCurrentTypeTexts();
+    m_InputVoltageAutoButton->setLabel(getString("LABEL_INPUTVOLTAGEAUTO"));
+    // The value fields under the labels the one table of values names them
+    // by; the input voltage and the autonomy then under their project type's.
+    for (const auto& field : valueFields())
+        field.first->setLabel(getString(field.second->m_LabelKey));
     m_InputVoltageInput->setLabel(
         getString(ProjectTypeRules::usesInverters(project) ? "LABEL_INPUTVOLTAGE" : "LABEL_DCBRANCHNOCT"));
-    m_InputVoltageAutoButton->setLabel(getString("LABEL_INPUTVOLTAGEAUTO"));
-    m_OutputVoltageInput->setLabel(getString("LABEL_OUTPUTVOLTAGE"));
     m_AutonomyInput->setLabel(
         getString(ProjectTypeRules::autonomyIsWithoutSun(project) ? "LABEL_NOSUNAUTONOMY" : "LABEL_NONETWORKAUTONOMY"));
-    m_MeteoUncertaintyInput->setLabel(getString("LABEL_METEOUNCERTAINTY"));
-    m_ModulesDirtInput->setLabel(getString("LABEL_MODULESDIRT"));
-    m_ModulesOldingInput->setLabel(getString("LABEL_MODULESOLDING"));
-    m_CharacteristicsSpreadingInput->setLabel(getString("LABEL_CHARACTERISTICSUNCERTAINTY"));
     m_ClientNameInput->setLabel(getString("LABEL_CLIENTNAME"));
     m_ClientAdressInput->setLabel(getString("LABEL_CLIENTADRESS"));
     m_ClientPhoneInput->setLabel(getString("LABEL_CLIENTPHONE"));
@@ -458,7 +466,7 @@ void C_PVProjectIhm::applyProjectPage()
     });
     // A value the project refused is shown as the project holds it.
     if (!written)
-        showValueFieldsAsHeld();
+        showProjectPageValues();
     if (!m_UpdatingWidgets)
         tellProjectChanged();
 }
@@ -771,14 +779,8 @@ void C_PVProjectIhm::updateWidgetsFromObject()
     m_ProjectNameInput->setValue(project.getName());
     showTypeId(project.getTypeId());
     m_CurrentTypeChoice->value(static_cast<int>(project.getOutputCurrentType()));
-    m_OutputVoltageInput->value(project.getOutputVoltage());
-    m_InputVoltageInput->value(project.getInputVoltage());
+    showProjectPageValues();
     m_InputVoltageAutoButton->value(project.getInputVoltageAuto() ? 1 : 0);
-    m_AutonomyInput->value(project.getNoSunAutonomy());
-    m_MeteoUncertaintyInput->value(project.getMeteoUncertainty());
-    m_ModulesDirtInput->value(project.getModulesDirt());
-    m_ModulesOldingInput->value(project.getModulesOlding());
-    m_CharacteristicsSpreadingInput->value(project.getCaracteristicsSpreading());
     m_ClientNameInput->setValue(project.getClientName());
     m_ClientAdressInput->setValue(project.getClientAdress());
     m_ClientPhoneInput->setValue(project.getClientPhoneNumber());

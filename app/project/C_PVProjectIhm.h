@@ -251,18 +251,16 @@ private:
     // preferences) and shows the command buttons and the tab set again.
     void closeOverlay(Fl_Widget* overlay);
 
-    // The project page's value fields with the range of their quantity, which
-    // every value typed into them meets, and the project's value they show.
-    struct C_RangedField
-    {
-        Widget<Fl_Value_Input>* m_Input;
-        C_ValueRange m_Range;
-        double (*m_Held)(C_PVProject&);
-    };
-    std::vector<C_RangedField> m_RangedFields;
+    // The project page's value fields and their entries in the one table of
+    // values (catalogue/ValueFields.h): the range, label and shown scale
+    // each field takes, the same the load of a project bounds the value to.
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
+    // Each value field gets the range of its entry, which every value typed
+    // into it meets.
     void giveRanges();
-    // After a write-back the project refused, the value fields show what the project holds.
-    void showValueFieldsAsHeld();
+    // The project page's value fields show what the project holds: at each
+    // refresh, and after a write-back the project refused.
+    void showProjectPageValues();
 
     C_PDF_Generator* m_PDFGenerator;
     std::vector<Fl_PNG_Image*> m_Images;

@@ -4,6 +4,7 @@
 
 #include "catalogue/LoadedValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -52,6 +53,9 @@ void readDimensions(const std::string& cell, double& width, double& height, doub
 namespace
 {
 const char* const LABEL_FILE = "ModulesIhm.xml";
+
+// The volume the three dimensions give, as the load bounds it.
+double largestVolume() { return ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_High; }
 } // namespace
 
 void C_PVModule::boundLoadedValues()
@@ -101,6 +105,38 @@ const C_ValueField* C_PVModule::physicalFault() const
     if (m_P_noct != NOT_GIVEN_POWER && m_P_noct > getMaximalP_noct())
         return &ValueFields::MODULE_P_NOCT;
     return nullptr;
+}
+
+C_ValueRange C_PVModule::physicalRange(const C_ValueField& field) const
+{
+    C_ValueRange range = field.m_Range;
+    const bool stcGiven = m_P_STC != NOT_GIVEN_POWER;
+    if (&field == &ValueFields::MODULE_P_STC)
+    {
+        range.m_High = std::min(range.m_High, getMaximalP_STC());
+        if (m_P_noct != NOT_GIVEN_POWER)
+            range.m_Low = std::max(range.m_Low, m_P_noct);
+    }
+    else if (&field == &ValueFields::MODULE_P_NOCT)
+    {
+        range.m_High = std::min(range.m_High, getMaximalP_noct());
+    }
+    else if (&field == &ValueFields::MODULE_WIDTH || &field == &ValueFields::MODULE_HEIGHT)
+    {
+        // The STC power needs an area of at least P / (MODULE_EFFICIENCY_MAX x 1000 W/m2).
+        const double other = &field == &ValueFields::MODULE_WIDTH ? m_Height : m_Width;
+        if (stcGiven && other > 0.0)
+            range.m_Low = std::max(range.m_Low,
+                                   m_P_STC / (ValueRanges::MODULE_EFFICIENCY_MAX * STC_IRRADIANCE * other));
+        if (other > 0.0 && m_Thickness > 0.0)
+            range.m_High = std::min(range.m_High, largestVolume() / (other * m_Thickness));
+    }
+    else if (&field == &ValueFields::MODULE_THICKNESS)
+    {
+        if (m_Width > 0.0 && m_Height > 0.0)
+            range.m_High = std::min(range.m_High, largestVolume() / (m_Width * m_Height));
+    }
+    return range;
 }
 
 C_PVModule::C_PVModule()

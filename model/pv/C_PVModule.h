@@ -84,6 +84,15 @@ public:
     // the first power beyond its limit (ValueFields::MODULE_P_STC or
     // MODULE_P_NOCT; the limit is getMaximalP_STC() or getMaximalP_noct()).
     const C_ValueField* physicalFault() const;
+    // The range physics leaves one of the values the module's consistency
+    // depends on (ValueFields::MODULE_WIDTH, MODULE_HEIGHT, MODULE_THICKNESS,
+    // MODULE_P_STC or MODULE_P_NOCT), its other values held: the value's own
+    // range, narrowed so that the STC efficiency stays within
+    // MODULE_EFFICIENCY_MAX, the NOCT power within the STC power (the limits
+    // physicalFault() and the load judge by) and the volume the dimensions
+    // give within the range its load holds it to. A value not given (-1)
+    // narrows nothing.
+    C_ValueRange physicalRange(const C_ValueField& field) const;
     // Power decrease after t years implied by the guarantee.
     double getGuaranteedPerformanceDecrease(const double& years) const;
 

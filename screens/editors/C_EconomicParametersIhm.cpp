@@ -43,7 +43,8 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_TauxInflationInput = makeInput(340, y0 + 150, 80);
     m_TauxActualisationInput = makeInput(340, y0 + 180, 80);
     m_TauxInteretsInput = makeInput(340, y0 + 210, 80);
-    m_MontantEmpruntInput = makeInput(340, y0 + 240, 80);
+    // Wide enough for the largest amount of money, with its two decimals.
+    m_MontantEmpruntInput = makeInput(300, y0 + 240, 120);
     m_MontantEmpruntInput->step(0.01);
     // The shown text takes the two decimals at its next change of value.
     m_MontantEmpruntInput->value(1.0);
@@ -196,30 +197,38 @@ C_EconomicParametersIhm::~C_EconomicParametersIhm()
     delete m_CostsImage;
 }
 
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_EconomicParametersIhm::valueFields() const
+{
+    using namespace ValueFields;
+    return {{m_TauxTVAInput, &ECONOMICS_VAT},
+            {m_TauxInflationInput, &ECONOMICS_INFLATION},
+            {m_TauxActualisationInput, &ECONOMICS_DISCOUNT},
+            {m_TauxInteretsInput, &ECONOMICS_LOAN_RATE},
+            {m_MontantEmpruntInput, &ECONOMICS_LOAN},
+            {m_DureeAmortissmentInput, &ECONOMICS_STUDY},
+            {m_DureeRemoursementInput, &ECONOMICS_REPAYMENT},
+            {m_CoefficientMCOInput, &ECONOMICS_MCO},
+            {m_PrixAchatACInput, &ECONOMICS_PRIX_ACHAT_AC},
+            {m_PrixAchatACHCInput, &ECONOMICS_PRIX_ACHAT_ACHC},
+            {m_PrixAchatDCInput, &ECONOMICS_PRIX_ACHAT_DC},
+            {m_PrixVenteACInput, &ECONOMICS_PRIX_VENTE_AC},
+            {m_PrixVenteDCInput, &ECONOMICS_PRIX_VENTE_DC},
+            {m_AideUEInput, &ECONOMICS_AIDE_UE},
+            {m_AideRegionInput, &ECONOMICS_AIDE_REGION},
+            {m_AideDepartementInput, &ECONOMICS_AIDE_DEPARTEMENT},
+            {m_AideADEMEInput, &ECONOMICS_AIDE_ADEME},
+            {m_CablesCostInput, &ECONOMICS_CABLES},
+            {m_ElectricBoxCostInput, &ECONOMICS_ELECTRIC_BOX},
+            {m_ElectricProtectionsCostInput, &ECONOMICS_PROTECTIONS},
+            {m_StructureCostInput, &ECONOMICS_STRUCTURE},
+            {m_InstallationCostInput, &ECONOMICS_INSTALLATION},
+            {m_OtherCostsInput, &ECONOMICS_OTHER}};
+}
+
 void C_EconomicParametersIhm::giveRanges()
 {
-    using namespace ValueRanges;
-    // The rates and the loan's period as the loads bound them, in the
-    // editor's units.
-    const std::pair<Widget<Fl_Value_Input>*, C_ValueField> rates[] = {
-        {m_TauxInflationInput, ValueFields::ECONOMICS_INFLATION},
-        {m_TauxActualisationInput, ValueFields::ECONOMICS_DISCOUNT},
-        {m_TauxInteretsInput, ValueFields::ECONOMICS_LOAN_RATE},
-        {m_DureeRemoursementInput, ValueFields::ECONOMICS_REPAYMENT}};
-    for (const auto& field : rates)
-        TypedRanges::give(*field.first, field.second.m_Range, field.second.m_ShownScale);
-    const std::pair<Widget<Fl_Value_Input>*, C_ValueRange> ranged[] = {
-        {m_TauxTVAInput, PERCENT},          {m_DureeAmortissmentInput, STUDY_YEARS},
-        {m_CoefficientMCOInput, PERCENT},   {m_AideADEMEInput, MONEY},
-        {m_AideDepartementInput, MONEY},    {m_AideRegionInput, MONEY},
-        {m_AideUEInput, MONEY},             {m_PrixAchatACInput, ENERGY_PRICE},
-        {m_PrixAchatACHCInput, ENERGY_PRICE}, {m_PrixAchatDCInput, ENERGY_PRICE},
-        {m_PrixVenteACInput, ENERGY_PRICE}, {m_PrixVenteDCInput, ENERGY_PRICE},
-        {m_CablesCostInput, MONEY},         {m_ElectricBoxCostInput, MONEY},
-        {m_ElectricProtectionsCostInput, MONEY}, {m_StructureCostInput, MONEY},
-        {m_InstallationCostInput, MONEY},   {m_OtherCostsInput, MONEY}};
-    for (const auto& field : ranged)
-        TypedRanges::give(*field.first, field.second);
+    for (const auto& field : valueFields())
+        TypedRanges::give(*field.first, *field.second);
 }
 
 Widget<Fl_Value_Input>* C_EconomicParametersIhm::makeInput(int x, int y, int w)
@@ -254,16 +263,11 @@ void C_EconomicParametersIhm::setLabels()
     m_FinancialHelpPage->setLabel(getString("LABEL_FINANCIALHELP_PAGE"));
     m_EuroPerWattHeader->setLabel(getString("LABEL_EUROPERWATT"));
 
+    // The value fields under the labels the one table of values names them by.
+    for (const auto& field : valueFields())
+        field.first->setLabel(getString(field.second->m_LabelKey));
     m_NameInput->setLabel(getString("LABEL_NAME"));
     m_CommentInput->setLabel(getString("LABEL_COMMENT"));
-    m_TauxTVAInput->setLabel(getString("LABEL_TAUXTVA"));
-    m_TauxInflationInput->setLabel(getString("LABEL_TAUXINFLATION"));
-    m_TauxActualisationInput->setLabel(getString("LABEL_TAUXACTUALISATION"));
-    m_TauxInteretsInput->setLabel(getString("LABEL_TAUXINTERET"));
-    m_MontantEmpruntInput->setLabel(getString("LABEL_MONTANTEMPRUNT"));
-    m_DureeAmortissmentInput->setLabel(getString("LABEL_DUREEAMORTISSEMENT"));
-    m_DureeRemoursementInput->setLabel(getString("LABEL_DUREEREMBOURSEMENT"));
-    m_CoefficientMCOInput->setLabel(getString("LABEL_COEFFMCO"));
     m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
     m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
     m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
@@ -271,31 +275,16 @@ void C_EconomicParametersIhm::setLabels()
 
     m_ModulesCostOutput->setLabel(getString("LABEL_MODULESCOST"));
     m_InvertersCostOutput->setLabel(getString("LABEL_UPSCOST"));
-    m_CablesCostInput->setLabel(getString("LABEL_CABLESCOST"));
-    m_ElectricBoxCostInput->setLabel(getString("LABEL_ELECTRICBOXCOST"));
-    m_ElectricProtectionsCostInput->setLabel(getString("LABEL_ELECTRICPROTECTIONSCOST"));
-    m_StructureCostInput->setLabel(getString("LABEL_STRUCTURECOST"));
     m_HVConverterCostOutput->setLabel(getString("LABEL_TENSIONCONVERTERCOST"));
     m_RegulatorsCostOutput->setLabel(getString("LABEL_REGULATORCOST"));
     m_BatteriesCostOutput->setLabel(getString("LABEL_BATTERIESCOST"));
-    m_InstallationCostInput->setLabel(getString("LABEL_INSTALLATIONCOST"));
-    m_OtherCostsInput->setLabel(getString("LABEL_OTHERCOSTS"));
     m_BOSCostOutput->setLabel(getString("LABEL_BOSCOST"));
     m_TotalCostOutput->setLabel(getString("LABEL_TOTALCOST"));
     m_TotalTTCOutput->setLabel(getString("LABEL_TOTALTTC"));
     m_InvestmentOutput->setLabel(getString("LABEL_INVESTISSEMENT"));
 
-    m_PrixAchatACInput->setLabel(getString("LABEL_PRIXACHATAC"));
-    m_PrixAchatACHCInput->setLabel(getString("LABEL_PRIXACHATACHC"));
-    m_PrixAchatDCInput->setLabel(getString("LABEL_PRIXACHATDC"));
-    m_PrixVenteACInput->setLabel(getString("LABEL_PRIXVENTEAC"));
-    m_PrixVenteDCInput->setLabel(getString("LABEL_PRIXVENTEDC"));
     m_PriceRateButton->setLabel(getString("LABEL_ACPRICERATEBUTTON"));
 
-    m_AideUEInput->setLabel(getString("LABEL_AIDEUE"));
-    m_AideRegionInput->setLabel(getString("LABEL_AIDEREGION"));
-    m_AideDepartementInput->setLabel(getString("LABEL_AIDEDEPARTEMENT"));
-    m_AideADEMEInput->setLabel(getString("LABEL_AIDEADEME"));
 
     m_SaveButton->setLabel(getString("LABEL_SAVE"));
     m_LoadButton->setLabel(getString("LABEL_LOAD"));
@@ -310,9 +299,9 @@ void C_EconomicParametersIhm::updateWidgetsFromObject()
     m_CommentInput->setValue(object.getComment());
 
     m_TauxTVAInput->value(object.getTauxTVA());
-    m_TauxActualisationInput->value(object.getTauxActualisation() * 100.0);
+    m_TauxActualisationInput->value(object.getTauxActualisation() * ValueFields::ECONOMICS_DISCOUNT.m_ShownScale);
     m_OverProductionSellingButton->value(object.getOverProductionSelling() ? 1 : 0);
-    m_TauxInflationInput->value(object.getTauxInflation() * 100.0);
+    m_TauxInflationInput->value(object.getTauxInflation() * ValueFields::ECONOMICS_INFLATION.m_ShownScale);
     m_TauxInteretsInput->value(object.getTauxInterets());
     m_DureeAmortissmentInput->value(object.getDureeAmortissment());
     m_DureeRemoursementInput->value(object.getDureeRemoursement());
@@ -512,6 +501,12 @@ void C_EconomicParametersIhm::openEuroPerWattInput(Widget<Fl_Value_Input>* costI
     setCallBack(m_EuroPerWattInputIhm, &C_EconomicParametersIhm::onEuroPerWattEntered);
     const double peakPower = m_Object->getPeakPower();
     m_EuroPerWattInputIhm->setValue(peakPower == 0.0 ? 0.0 : costInput->value() / peakPower);
+    // What the box takes gives a cost the cost field takes.
+    double highest = ValueFields::ECONOMICS_COST_PER_PEAK_WATT.m_Range.m_High;
+    for (const auto& field : valueFields())
+        if (field.first == costInput && peakPower > 0.0)
+            highest = field.second->m_Range.m_High / peakPower;
+    m_EuroPerWattInputIhm->setHighest(highest);
     ResultWindows::centreOnScreen(*m_EuroPerWattInputIhm);
     m_EuroPerWattInputIhm->show();
 }

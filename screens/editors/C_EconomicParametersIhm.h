@@ -21,6 +21,7 @@
 
 #include <FL/Fl_PNG_Image.H>
 
+#include <utility>
 #include <vector>
 
 class C_EconomicParametersIhm : public C_GenericObjectIhmBase<C_EconomicParameters, Widget<Fl_Group>>
@@ -138,8 +139,12 @@ public:
     Widget<Fl_Value_Input>* m_EuroPerWattTarget;
 
 private:
-    // Each value field that has one gets the range of its quantity
-    // (catalogue/ValueRanges.h), which every value typed into it meets.
+    // The value fields and their entries in the one table of values
+    // (catalogue/ValueFields.h): the range, label and shown scale each field
+    // takes, the same the load of the economics bounds the value to.
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
+    // Each value field gets the range of its entry, which every value typed
+    // into it meets.
     void giveRanges();
     Widget<Fl_Value_Input>* makeInput(int x, int y, int w);
     C_ValueOutputWidget* makeOutput(int x, int y, int w);

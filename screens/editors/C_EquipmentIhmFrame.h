@@ -22,6 +22,7 @@
 // changes nothing of the object.
 
 #include "screens/editors/NotGivenValues.h"
+#include "catalogue/ValueFields.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 #include "screens/generic/TypedRanges.h"
@@ -49,9 +50,9 @@ public:
     // setter, for addValueRows.
     struct MemberRow
     {
-        const char* m_Key;
+        // Its entry in the one table of values (catalogue/ValueFields.h).
+        const C_ValueField* m_Field;
         int m_Decimals;
-        C_ValueRange m_Range;
         double (T::*m_Get)() const;
         void (T::*m_Set)(const double&);
     };
@@ -115,6 +116,15 @@ protected:
     Widget<Fl_Value_Input>* addValueRow(Widget<Fl_Group>* page, const char* key, int x, int y, int width,
                                         int decimals, const C_ValueRange& range, ValueGetter get, ValueSetter set,
                                         double shownScale = 1.0);
+    // A value row of an entry of the one table of values (catalogue/
+    // ValueFields.h): its label, range and shown scale are the entry's, the
+    // same the load of the kind bounds the value to.
+    Widget<Fl_Value_Input>* addValueRow(Widget<Fl_Group>* page, const C_ValueField& entry, int x, int y, int width,
+                                        int decimals, ValueGetter get, ValueSetter set)
+    {
+        return addValueRow(page, entry.m_LabelKey, x, y, width, decimals, entry.m_Range, std::move(get),
+                           std::move(set), entry.m_ShownScale);
+    }
     // Value rows one under the other from y, 30 pixels apart, in the order given.
     void addValueRows(Widget<Fl_Group>* page, int x, int y, int width, const std::vector<MemberRow>& rows);
     Widget<Fl_Input>* addTextRow(Widget<Fl_Group>* page, const char* key, int x, int y, int width, TextGetter get,
@@ -125,6 +135,11 @@ protected:
     void finishConstruction();
     // A further page, after the economic one; its text comes from the key.
     Widget<Fl_Group>* addExtraPage(const char* key);
+    // Judges the object as the widgets wrote it (written), against the
+    // object as it was (held), before it is kept: a kind whose values must
+    // agree with each other throws C_ZarkelException with the refusal, and
+    // the object stays as held. By default every written object is kept.
+    virtual void judgeWritten(const T& /*held*/, const T& /*written*/) const {}
 
 private:
     struct ValueRow
@@ -310,7 +325,7 @@ void C_EquipmentIhmFrame<T>::addValueRows(Widget<Fl_Group>* page, int x, int y, 
     {
         const auto get = row.m_Get;
         const auto set = row.m_Set;
-        addValueRow(page, row.m_Key, x, y, width, row.m_Decimals, row.m_Range,
+        addValueRow(page, *row.m_Field, x, y, width, row.m_Decimals,
                     [get](const T& object) { return (object.*get)(); },
                     [set](T& object, double value) { (object.*set)(value); });
         y += 30;
@@ -459,6 +474,7 @@ void C_EquipmentIhmFrame<T>::updateObjectFromWidgets()
         row.m_Set(object, NotGivenValues::written(*row.m_Input, row.m_ShownScale));
     for (const TextRow& row : m_TextRows)
         row.m_Set(object, row.m_Input->getValue());
+    judgeWritten(*this->getObject(), object);
     *this->getObject() = object;
 }
 

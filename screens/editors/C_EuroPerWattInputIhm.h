@@ -6,6 +6,11 @@
 //
 // The window manager's close box also runs the window's callback; the owner
 // tells the two apart with confirmed(), true only while "Ok" notifies it.
+//
+// The value is a cost per peak watt, with its own range (the one table of
+// values, ValueFields::ECONOMICS_COST_PER_PEAK_WATT), narrowed by the owner
+// to what its cost item can take: a value outside is refused and told in the
+// box's own unit, the box stays open and keeps the value it held.
 
 #include "screens/generic/ProgramWidgets.h"
 
@@ -24,6 +29,9 @@ public:
 
     double getValue() const;
     void setValue(double value);
+    // The largest cost per peak watt the owner takes, below the box's own
+    // upper limit (a cost item's limit divided by the peak power).
+    void setHighest(double highest);
 
     // True while "Ok" fires the window's callback, false for the close box.
     bool confirmed() const { return m_Confirmed; }

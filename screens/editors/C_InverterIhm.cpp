@@ -7,23 +7,23 @@ using I = C_Inverter;
 using ModelRow = C_EquipmentIhmFrame<I>::MemberRow;
 // Written in this order: the two efficiencies last, maximum before European,
 // as each recomputes the loss coefficients.
+using namespace ValueFields;
 const std::vector<ModelRow> ModelRows = {
-    {"LABEL_NOMINALPOWERINPUT", 0, ValueRanges::INVERTER_POWER, &I::getNominalPower, &I::setNominalPower},
-    {"LABEL_MAXIMALPOWERINPUT", 0, ValueRanges::INVERTER_POWER, &I::getMaximalPower, &I::setMaximalPower},
-    {"LABEL_MINIMALVOLTAGEINPUT", 1, ValueRanges::VOLTAGE, &I::getMinimumInputVoltage, &I::setMinimumInputVoltage},
-    {"LABEL_MAXIMALVOLTAGEINPUT", 1, ValueRanges::VOLTAGE, &I::getMaximumInputVoltage, &I::setMaximumInputVoltage},
-    {"LABEL_NOMINALVOLTAGEINPUT", 1, ValueRanges::VOLTAGE, &I::getNominalInputVoltage, &I::setNominalInputVoltage},
-    {"LABEL_MAXIMALINPUTCURRENT", 2, ValueRanges::CURRENT, &I::getMaximumInputCurrent, &I::setMaximumInputCurrent},
-    {"LABEL_NUMBEROFENTRYCONNECTORS", 0, ValueRanges::CONNECTORS, &I::getNumberOfEntryConnectors,
-     &I::setNumberOfEntryConnectors},
-    {"LABEL_MAXIMALEFFICIENCY", 1, ValueRanges::PERCENT, &I::getMaximumEfficiency, &I::setMaximumEfficiency},
-    {"LABEL_EUROPEANEFFICIENCY", 1, ValueRanges::PERCENT, &I::getEuropeanEfficiency, &I::setEuropeanEfficiency},
+    {&INVERTER_NOMINAL_POWER, 0, &I::getNominalPower, &I::setNominalPower},
+    {&INVERTER_MAXIMAL_POWER, 0, &I::getMaximalPower, &I::setMaximalPower},
+    {&INVERTER_MINIMUM_VOLTAGE, 1, &I::getMinimumInputVoltage, &I::setMinimumInputVoltage},
+    {&INVERTER_MAXIMUM_VOLTAGE, 1, &I::getMaximumInputVoltage, &I::setMaximumInputVoltage},
+    {&INVERTER_NOMINAL_VOLTAGE, 1, &I::getNominalInputVoltage, &I::setNominalInputVoltage},
+    {&INVERTER_MAXIMUM_CURRENT, 2, &I::getMaximumInputCurrent, &I::setMaximumInputCurrent},
+    {&INVERTER_CONNECTORS, 0, &I::getNumberOfEntryConnectors, &I::setNumberOfEntryConnectors},
+    {&INVERTER_MAXIMUM_EFFICIENCY, 1, &I::getMaximumEfficiency, &I::setMaximumEfficiency},
+    {&INVERTER_EUROPEAN_EFFICIENCY, 1, &I::getEuropeanEfficiency, &I::setEuropeanEfficiency},
 };
 } // namespace
 
 C_InverterIhm::C_InverterIhm() : C_EquipmentIhmFrame<C_Inverter>(Options())
 {
-    addValueRow(m_PhysicalPage, "LABEL_MASS", 250, 220, 100, 0, ValueRanges::MASS,
+    addValueRow(m_PhysicalPage, INVERTER_PHYSICAL.m_Mass, 250, 220, 100, 0,
                 [](const I& i) { return i.getMass(); },
                 [](I& i, double v) { i.setMass(v); });
 
@@ -34,10 +34,10 @@ C_InverterIhm::C_InverterIhm() : C_EquipmentIhmFrame<C_Inverter>(Options())
     addTextRow(m_ModelPage, "LABEL_PROTECTIONTYPE", 280, 340, 110, [](const I& i) { return i.getProtectionType(); },
                [](I& i, const std::string& text) { i.setProtectionType(text); });
 
-    addValueRow(m_EconomicPage, "LABEL_UPSUNITCOST", 250, 40, 100, 0, ValueRanges::MONEY,
+    addValueRow(m_EconomicPage, INVERTER_UNIT_COST, 250, 40, 100, 0,
                 [](const I& i) { return i.getUnitCost(); },
                 [](I& i, double v) { i.setUnitCost(v); });
-    addValueRow(m_EconomicPage, "LABEL_LIFETIME", 250, 70, 100, 0, ValueRanges::LIFETIME_YEARS,
+    addValueRow(m_EconomicPage, INVERTER_PHYSICAL.m_LifeTime, 250, 70, 100, 0,
                 [](const I& i) { return i.getLifeTime(); },
                 [](I& i, double v) { i.setLifeTime(v); });
     addOutputRow(m_EconomicPage, "LABEL_COSTPERWATT", 250, 100, 100, 2, [](const I& i) { return i.getCostPerWatt(); });

@@ -20,9 +20,6 @@ C_EquipmentIhmFrame<M>::Options moduleOptions()
     return options;
 }
 
-constexpr double MillimetresPerMetre = 1000.0;
-constexpr double SquareCentimetresPerSquareMetre = 10000.0;
-constexpr double Percent = 100.0;
 constexpr Fl_Color UnknownColour = 88; // FL_RED
 constexpr Fl_Color KnownColour = 255;  // FL_WHITE
 
@@ -42,36 +39,37 @@ C_PVModuleIhm::C_PVModuleIhm()
 {
     m_IndicatorsPage = addExtraPage("LABEL_INDIC_PAGE");
 
+    using namespace ValueFields;
     // Physical page.
-    addValueRow(m_PhysicalPage, "LABEL_WIDTH", 250, 40, 100, 0, ValueRanges::DIMENSION,
+    addValueRow(m_PhysicalPage, MODULE_WIDTH, 250, 40, 100, 0,
                 [](const M& m) { return m.getWidth(); },
-                [](M& m, double v) { m.setWidth(v); }, MillimetresPerMetre);
-    addValueRow(m_PhysicalPage, "LABEL_HEIGHT", 250, 70, 100, 0, ValueRanges::DIMENSION,
+                [](M& m, double v) { m.setWidth(v); });
+    addValueRow(m_PhysicalPage, MODULE_HEIGHT, 250, 70, 100, 0,
                 [](const M& m) { return m.getHeight(); },
-                [](M& m, double v) { m.setHeight(v); }, MillimetresPerMetre);
-    addValueRow(m_PhysicalPage, "LABEL_THICKNESS", 250, 100, 100, 0, ValueRanges::DIMENSION,
+                [](M& m, double v) { m.setHeight(v); });
+    addValueRow(m_PhysicalPage, MODULE_THICKNESS, 250, 100, 100, 0,
                 [](const M& m) { return m.getThickness(); },
-                [](M& m, double v) { m.setThickness(v); }, MillimetresPerMetre);
-    addOutputRow(m_PhysicalPage, "LABEL_SURFMODULE", 250, 130, 65, 3, [](const M& m) { return m.getSurface(); });
-    addValueRow(m_PhysicalPage, "LABEL_MASS", 250, 160, 100, 0, ValueRanges::MASS,
+                [](M& m, double v) { m.setThickness(v); });
+    addOutputRow(m_PhysicalPage, MODULE_SURFACE.m_LabelKey, 250, 130, 65, 3, [](const M& m) { return m.getSurface(); });
+    addValueRow(m_PhysicalPage, MODULE_PHYSICAL.m_Mass, 250, 160, 100, 0,
                 [](const M& m) { return m.getMass(); },
                 [](M& m, double v) { m.setMass(v); });
-    addValueRow(m_PhysicalPage, "LABEL_SURFCELL", 250, 220, 100, 1, ValueRanges::CELL_SURFACE,
+    addValueRow(m_PhysicalPage, MODULE_CELL_SURFACE, 250, 220, 100, 1,
                 [](const M& m) { return m.getCellSurface(); },
-                [](M& m, double v) { m.setCellSurface(v); }, SquareCentimetresPerSquareMetre);
-    addValueRow(m_PhysicalPage, "LABEL_NBCELLS", 250, 250, 100, 0, ValueRanges::CELLS_COUNT,
+                [](M& m, double v) { m.setCellSurface(v); });
+    addValueRow(m_PhysicalPage, MODULE_CELLS_COUNT, 250, 250, 100, 0,
                 [](const M& m) { return static_cast<double>(m.getCellsCount()); }, writeCellsCount);
     addOutputRow(m_PhysicalPage, "LABEL_COEFFFOISONEMENT", 250, 310, 65, 2,
                  [](const M& m) { return m.getCellsSurfaceRatio(); });
 
     // Economic page.
-    addValueRow(m_EconomicPage, "LABEL_MODULEUNITCOST", 250, 40, 100, 0, ValueRanges::MONEY,
+    addValueRow(m_EconomicPage, MODULE_UNIT_COST, 250, 40, 100, 0,
                 [](const M& m) { return m.getUnitCost(); },
                 [](M& m, double v) { m.setUnitCost(v); });
-    addValueRow(m_EconomicPage, "LABEL_LIFETIME", 250, 70, 100, 0, ValueRanges::LIFETIME_YEARS,
+    addValueRow(m_EconomicPage, MODULE_PHYSICAL.m_LifeTime, 250, 70, 100, 0,
                 [](const M& m) { return m.getLifeTime(); },
                 [](M& m, double v) { m.setLifeTime(v); });
-    addValueRow(m_EconomicPage, "LABEL_INSTALLSURFACICCOST", 250, 100, 100, 0, ValueRanges::MONEY,
+    addValueRow(m_EconomicPage, MODULE_SURFACIC_INSTALLATION_COST, 250, 100, 100, 0,
                 [](const M& m) { return m.getSurfacicInstallationCost(); },
                 [](M& m, double v) { m.setSurfacicInstallationCost(v); });
     addOutputRow(m_EconomicPage, "LABEL_MODULECOSTEUROWC", 250, 130, 100, 2,
@@ -79,71 +77,59 @@ C_PVModuleIhm::C_PVModuleIhm()
     addOutputRow(m_EconomicPage, "LABEL_INSTALLEDUNITCOST", 250, 160, 100, 2,
                  [](const M& m) { return m.getInstalledCostPerWatt(); });
 
-    // Model page.
-    // Written after the dimensions: a power typed is held to what the area
-    // (STC power) or the STC power (NOCT power) allows. Only the power typed
-    // is judged, so that typing a dimension or the STC power digit by digit
-    // never refuses the other power on the way.
-    addValueRow(m_ModelPage, "LABEL_PSTC", 125, 70, 65, 0, ValueRanges::MODULE_POWER,
+    // Model page. The powers and the dimensions are judged together once
+    // written (judgeWritten).
+    addValueRow(m_ModelPage, MODULE_P_STC, 125, 70, 65, 0,
                 [](const M& m) { return m.getP_STC(); },
-                [this](M& m, double v) {
-                    const bool typed = m.getP_STC() != v;
-                    m.setP_STC(v);
-                    if (typed)
-                        checkPhysical(m, ValueFields::MODULE_P_STC);
-                });
-    addValueRow(m_ModelPage, "LABEL_PNOCT", 325, 70, 65, 1, ValueRanges::MODULE_POWER,
+                [](M& m, double v) { m.setP_STC(v); });
+    addValueRow(m_ModelPage, MODULE_P_NOCT, 325, 70, 65, 1,
                 [](const M& m) { return m.getP_noct(); },
-                [this](M& m, double v) {
-                    const bool typed = m.getP_noct() != v;
-                    m.setP_noct(v);
-                    if (typed)
-                        checkPhysical(m, ValueFields::MODULE_P_NOCT);
-                });
-    addValueRow(m_ModelPage, "LABEL_V0C", 125, 100, 65, 1, ValueRanges::MODULE_VOLTAGE,
+                [](M& m, double v) { m.setP_noct(v); });
+    addValueRow(m_ModelPage, MODULE_V_OC, 125, 100, 65, 1,
                 [](const M& m) { return m.getV_oc(); },
                 [](M& m, double v) { m.setV_oc(v); });
     // Written by its own callback only.
-    m_NOCTTemperatureInput = addValueRow(m_ModelPage, "LABEL_TUCNOCT", 325, 100, 65, 0, ValueRanges::NOCT_TEMPERATURE,
+    m_NOCTTemperatureInput = addValueRow(m_ModelPage, MODULE_T_UC, 325, 100, 65, 0,
                                          [](const M& m) { return m.getT_uc(); }, [](M&, double) {});
-    addValueRow(m_ModelPage, "LABEL_ICC", 125, 130, 65, 2, ValueRanges::MODULE_CURRENT,
+    addValueRow(m_ModelPage, MODULE_I_SC, 125, 130, 65, 2,
                 [](const M& m) { return m.getI_sc(); },
                 [](M& m, double v) { m.setI_sc(v); });
-    addValueRow(m_ModelPage, "LABEL_COEFFTEMP", 325, 130, 65, 2, ValueRanges::TEMPERATURE_COEFFICIENT,
+    addValueRow(m_ModelPage, MODULE_TEMPERATURE_COEFFICIENT, 325, 130, 65, 2,
                 [](const M& m) { return m.getTemperatureCoefficient(); },
                 [](M& m, double v) { m.setTemperatureCoefficient(v); });
-    addValueRow(m_ModelPage, "LABEL_VPMAX", 125, 160, 65, 1, ValueRanges::MODULE_VOLTAGE,
+    addValueRow(m_ModelPage, MODULE_V_PMAX, 125, 160, 65, 1,
                 [](const M& m) { return m.getV_pmax(); },
                 [](M& m, double v) { m.setV_pmax(v); });
     addOutputRow(m_ModelPage, "LABEL_VPNOCT", 325, 160, 65, 1, [](const M& m) { return m.getNOCTMaxPowerVoltage(); });
-    addValueRow(m_ModelPage, "LABEL_IPMAX", 125, 190, 65, 2, ValueRanges::MODULE_CURRENT,
+    addValueRow(m_ModelPage, MODULE_I_PMAX, 125, 190, 65, 2,
                 [](const M& m) { return m.getI_pmax(); },
                 [](M& m, double v) { m.setI_pmax(v); });
-    addValueRow(m_ModelPage, "LABEL_IPNOCT", 325, 190, 65, 2, ValueRanges::MODULE_CURRENT,
+    addValueRow(m_ModelPage, MODULE_I_P_NOCT, 325, 190, 65, 2,
                 [](const M& m) { return m.getI_P_noct(); },
                 [](M& m, double v) { m.setI_P_noct(v); });
     addOutputRow(m_ModelPage, "LABEL_STCEFFICIENCY", 125, 220, 65, 2,
-                 [](const M& m) { return m.getSTCEfficiency() * Percent; });
+                 [](const M& m) { return m.getSTCEfficiency() * PERCENT_SCALE; });
     addOutputRow(m_ModelPage, "LABEL_NOCTEFFICIENCY", 325, 220, 65, 2,
-                 [](const M& m) { return m.getNOCTEfficiency() * Percent; });
+                 [](const M& m) { return m.getNOCTEfficiency() * PERCENT_SCALE; });
 
     // Indicators page.
     addOutputRow(m_IndicatorsPage, "LABEL_FORMFACTOR", 125, 100, 65, 2, [](const M& m) { return m.getFillFactor(); });
     addOutputRow(m_IndicatorsPage, "LABEL_N", 325, 100, 65, 2,
                  [](const M& m) { return m.getReferenceFillFactorRatio(); });
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYSTC", 125, 130, 65, 2,
-                 [](const M& m) { return m.getCellsSTCEfficiency() * Percent; });
+                 [](const M& m) { return m.getCellsSTCEfficiency() * PERCENT_SCALE; });
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYNOCT", 325, 130, 65, 2,
-                 [](const M& m) { return m.getCellsNOCTEfficiency() * Percent; });
+                 [](const M& m) { return m.getCellsNOCTEfficiency() * PERCENT_SCALE; });
+    // Not in the table of values: no computation reads it and no load bounds it.
     m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, "LABEL_COEFFCOURANT", 325, 190, 65, 2,
                                             ValueRanges::TEMPERATURE_COEFFICIENT,
                                             [](const M& m) { return m.getCurrentCoefficient(); },
                                             [](M& m, double v) { m.setCurrentCoefficient(v); });
     m_CurrentCoefficientInput->hide();
-    addValueRow(m_IndicatorsPage, "LABEL_PERFORMANCEGUARANTEE", 325, 220, 65, 2, ValueRanges::FRACTION,
+    addValueRow(m_IndicatorsPage, MODULE_GUARANTEE, 325, 220, 65, 2,
                 [](const M& m) { return m.getConstructorPerformanceGuarantee(); },
-                [](M& m, double v) { m.setConstructorPerformanceGuarantee(v); }, Percent);
-    addValueRow(m_IndicatorsPage, "LABEL_PERFORMANCEGUARANTEETIME", 325, 250, 65, 0, ValueRanges::LIFETIME_YEARS,
+                [](M& m, double v) { m.setConstructorPerformanceGuarantee(v); });
+    addValueRow(m_IndicatorsPage, MODULE_GUARANTEE_TIME, 325, 250, 65, 0,
                 [](const M& m) { return m.getConstructorPerformanceGuaranteeTime(); },
                 [](M& m, double v) { m.setConstructorPerformanceGuaranteeTime(v); });
 
@@ -153,15 +139,39 @@ C_PVModuleIhm::C_PVModuleIhm()
 
 C_PVModuleIhm::~C_PVModuleIhm() = default;
 
-void C_PVModuleIhm::checkPhysical(const M& module, const C_ValueField& typed) const
+void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
 {
-    const bool stc = &typed == &ValueFields::MODULE_P_STC;
-    const double power = stc ? module.getP_STC() : module.getP_noct();
-    const double limit = stc ? module.getMaximalP_STC() : module.getMaximalP_noct();
-    if (power == -1.0 || !(power > limit))
-        return;
-    const C_ValueRange allowed{typed.m_Range.m_Low, limit, typed.m_Range.m_LowExcluded};
-    throw C_ZarkelException(TypedRanges::refusal(getString(typed.m_LabelKey), power, allowed));
+    // The value typed that the module's physics refuses, named in the
+    // editor's words with the range physics leaves it, the module's other
+    // values held; the module stays as it was. A module made unphysical
+    // otherwise names the first such value the editor shows.
+    struct Tied
+    {
+        const C_ValueField& m_Field;
+        double (M::*m_Get)() const;
+    };
+    using namespace ValueFields;
+    const Tied tied[] = {{MODULE_WIDTH, &M::getWidth},
+                         {MODULE_HEIGHT, &M::getHeight},
+                         {MODULE_THICKNESS, &M::getThickness},
+                         {MODULE_P_STC, &M::getP_STC},
+                         {MODULE_P_NOCT, &M::getP_noct}};
+    for (const bool typedOnly : {true, false})
+    {
+        if (!typedOnly && written.physicalFault() == nullptr)
+            return;
+        for (const Tied& value : tied)
+        {
+            const double typed = (written.*value.m_Get)();
+            if (typed == NotGivenValues::NOT_GIVEN || (typedOnly && typed == (held.*value.m_Get)()))
+                continue;
+            const C_ValueRange allowed = written.physicalRange(value.m_Field);
+            if (!allowed.contains(typed))
+                throw C_ZarkelException(TypedRanges::refusal(getString(value.m_Field.m_LabelKey),
+                                                             typed * value.m_Field.m_ShownScale, allowed,
+                                                             value.m_Field.m_ShownScale));
+        }
+    }
 }
 
 void C_PVModuleIhm::showNOCTTemperatureState()

@@ -28,9 +28,10 @@ public:
 
 private:
     void showNOCTTemperatureState();
-    // Throws C_ZarkelException, as for a value outside its range, when the
-    // power just typed (typed: ValueFields::MODULE_P_STC or MODULE_P_NOCT)
-    // lies beyond what physics allows the module (C_PVModule::
-    // getMaximalP_STC, getMaximalP_noct), with the limit.
-    void checkPhysical(const C_PVModule& module, const C_ValueField& typed) const;
+    // Refuses a module whose values written break its physics (C_PVModule::
+    // physicalFault): throws C_ZarkelException naming the value typed, as
+    // for a value outside its range, with the range physics leaves it
+    // (C_PVModule::physicalRange). Whichever of the dimensions and powers
+    // was typed, the module is judged once that field is left.
+    void judgeWritten(const C_PVModule& held, const C_PVModule& written) const override;
 };

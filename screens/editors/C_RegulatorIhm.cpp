@@ -19,19 +19,20 @@ C_EquipmentIhmFrame<R>::Options regulatorOptions()
 
 C_RegulatorIhm::C_RegulatorIhm() : C_EquipmentIhmFrame<R>(regulatorOptions())
 {
-    addValueRow(m_ModelPage, "LABEL_NOMINALVOLTAGEINPUT", 280, 40, 100, 1, ValueRanges::VOLTAGE,
+    using namespace ValueFields;
+    addValueRow(m_ModelPage, REGULATOR_VOLTAGE, 280, 40, 100, 1,
                 [](const R& r) { return r.getNominalVoltage(); },
                 [](R& r, double v) { r.setNominalVoltage(v); });
-    addValueRow(m_ModelPage, "LABEL_NOMINALCURRENTINPUT", 280, 70, 100, 1, ValueRanges::CURRENT,
+    addValueRow(m_ModelPage, REGULATOR_CURRENT, 280, 70, 100, 1,
                 [](const R& r) { return r.getNominalCurrent(); },
                 [](R& r, double v) { r.setNominalCurrent(v); });
-    addValueRow(m_EconomicPage, "LABEL_UNITCOST", 250, 40, 100, 0, ValueRanges::MONEY,
+    addValueRow(m_EconomicPage, REGULATOR_PHYSICAL.m_UnitCost, 250, 40, 100, 0,
                 [](const R& r) { return r.getUnitCost(); },
                 [](R& r, double v) { r.setUnitCost(v); });
-    addValueRow(m_EconomicPage, "LABEL_LIFETIME", 250, 70, 100, 0, ValueRanges::LIFETIME_YEARS,
+    addValueRow(m_EconomicPage, REGULATOR_PHYSICAL.m_LifeTime, 250, 70, 100, 0,
                 [](const R& r) { return r.getLifeTime(); },
                 [](R& r, double v) { r.setLifeTime(v); });
-    addValueRow(m_EconomicPage, "LABEL_INSTALLATIONCOST", 250, 130, 100, 0, ValueRanges::MONEY,
+    addValueRow(m_EconomicPage, REGULATOR_PHYSICAL.m_InstallationCost, 250, 130, 100, 0,
                 [](const R& r) { return r.getInstallationCost(); }, [](R& r, double v) { r.setInstallationCost(v); });
     finishConstruction();
 }

@@ -5,6 +5,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include <string>
+#include <utility>
 
 namespace TypedRanges
 {
@@ -73,10 +74,11 @@ std::function<std::string(double)> rule(const C_ValueField& value)
     };
 }
 
-void give(Widget<Fl_Value_Input>& field, const C_ValueField& value)
+void give(Widget<Fl_Value_Input>& field, const C_ValueField& value, FieldName name)
 {
     const C_ValueField* const named = &value;
-    give(field, value.m_Range, value.m_ShownScale,
-         namedByRangesFile(value) ? FieldName([named] { return tableName(*named); }) : FieldName());
+    if (!name && namedByRangesFile(value))
+        name = [named] { return tableName(*named); };
+    give(field, value.m_Range, value.m_ShownScale, std::move(name));
 }
 } // namespace TypedRanges

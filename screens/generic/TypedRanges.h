@@ -45,6 +45,9 @@ std::string tableName(const C_ValueField& value);
 // is told through the program's message window.
 std::function<std::string(double)> rule(const C_ValueField& value);
 
-// give() with the value's range, shown scale and name, all read from the table.
-void give(Widget<Fl_Value_Input>& field, const C_ValueField& value);
+// give() with the range and the shown scale of the value's entry in the one
+// table of values (catalogue/ValueFields.h), the same the loads bound the
+// value to: what the field takes loads back unchanged. The field is named by
+// `name` when given, else as tableName() names it.
+void give(Widget<Fl_Value_Input>& field, const C_ValueField& value, FieldName name = FieldName());
 } // namespace TypedRanges

@@ -31,6 +31,9 @@
 #include "screens/editors/C_MeteoStationIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
+#include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "support/ProjectSamples.h"
 
 #include <FL/Fl_Tabs.H>
@@ -424,6 +427,96 @@ TEST_F(ValueFieldsTyping, KeysThatCannotMakeANumberAreRefusedAndTheProjectKeepsW
     EXPECT_DOUBLE_EQ(reread.getCaracteristicsSpreading(), 3.0);
     EXPECT_DOUBLE_EQ(reread.getEconomicParameters().getTauxTVA(), 20.6);
     EXPECT_DOUBLE_EQ(reread.getEconomicParameters().getMontantEmprunt(), 110.0055);
+}
+
+// The loan amount is an amount of money, typed and loaded alike: at most a
+// thousand million. Beyond, the amount typed is told as every value field
+// tells a refusal, and the loan held is kept; a minus never gives a loan
+// below 0, nor a message of the economics' own. The largest loan typed is
+// saved and comes back whole at the next open, without a word.
+TEST_F(ValueFieldsTyping, TheLoanAmountTakesWhatItsFileLoadsBack)
+{
+    C_PVProjectIhm& screen = open();
+    C_EconomicParametersIhm& economics = economicsEditor(screen);
+    Fl_Value_Input& loan = *economics.m_MontantEmpruntInput;
+    const std::string label = C_CaracterSetConversions::LocalToLatin1(loan.label());
+    const double held = economics.getObject()->getMontantEmprunt();
+
+    pressKeys(loan, "\x01" "5000000000\t");
+    FltkTest::settle();
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0],
+              label + ": 5000000000 is refused, the value must lie between 0 and 1000000000. The previous value is kept.");
+    EXPECT_EQ(economics.getObject()->getMontantEmprunt(), held);
+    EXPECT_EQ(loan.value(), held);
+    m_Dialogs.m_Alerts.clear();
+
+    pressKeys(loan, "\x01" "-5000\t");
+    FltkTest::settle();
+    EXPECT_GE(economics.getObject()->getMontantEmprunt(), 0.0);
+    EXPECT_GE(loan.value(), 0.0);
+    for (const std::string& alert : m_Dialogs.m_Alerts)
+        EXPECT_EQ(alert.rfind(label + ": -5000 is refused", 0), 0u) << alert;
+    m_Dialogs.m_Alerts.clear();
+
+    pressKeys(loan, "\x01" "1000000000\t");
+    FltkTest::settle();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_EQ(economics.getObject()->getMontantEmprunt(), 1e9);
+    TestSupport::writeScreenshot(window(), "economics-page-largest-loan");
+
+    const std::string saved = m_DataBase.file("largest-loan.orventa");
+    m_Dialogs.answerFile(saved);
+    ASSERT_TRUE(screen.saveObjectToChosenFile());
+    ASSERT_TRUE(m_MainWindow->loadProject(saved));
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_EQ(m_MainWindow->screen().project().getEconomicParameters().getMontantEmprunt(), 1e9);
+}
+
+// The project page's allowances and autonomy take, typed, the greatest value
+// the load of a project keeps (the one table of values), and refuse just
+// beyond it; saved, the project opens again with them, without a word.
+TEST_F(ValueFieldsTyping, TheProjectPageTakesAsTypedWhatItsLoadKeeps)
+{
+    C_PVProjectIhm& screen = open();
+    const struct
+    {
+        Widget<Fl_Value_Input>* C_PVProjectIhm::*field;
+        const C_ValueField& entry;
+        double (C_PVProject::*held)() const;
+    } cases[] = {
+        {&C_PVProjectIhm::m_AutonomyInput, ValueFields::PROJECT_AUTONOMY, &C_PVProject::getNoSunAutonomy},
+        {&C_PVProjectIhm::m_MeteoUncertaintyInput, ValueFields::PROJECT_METEO_UNCERTAINTY,
+         &C_PVProject::getMeteoUncertainty},
+        {&C_PVProjectIhm::m_ModulesDirtInput, ValueFields::PROJECT_MODULES_DIRT, &C_PVProject::getModulesDirt},
+        {&C_PVProjectIhm::m_CharacteristicsSpreadingInput, ValueFields::PROJECT_SPREADING,
+         &C_PVProject::getCaracteristicsSpreading},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.entry.m_LabelKey);
+        Fl_Value_Input& field = *(screen.*c.field);
+        const double greatest = c.entry.m_Range.m_High * c.entry.m_ShownScale;
+        const double before = (screen.project().*c.held)();
+        m_Dialogs.m_Alerts.clear();
+        pressKeys(field, "\x01" + LoadedValues::shownNumber(greatest + 1.0) + "\t");
+        FltkTest::settle();
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_EQ((screen.project().*c.held)(), before);
+        m_Dialogs.m_Alerts.clear();
+        pressKeys(field, "\x01" + LoadedValues::shownNumber(greatest) + "\t");
+        FltkTest::settle();
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_EQ((screen.project().*c.held)(), c.entry.m_Range.m_High);
+    }
+    const std::string saved = m_DataBase.file("greatest.orventa");
+    m_Dialogs.answerFile(saved);
+    ASSERT_TRUE(screen.saveObjectToChosenFile());
+    m_Dialogs.m_Alerts.clear();
+    ASSERT_TRUE(m_MainWindow->loadProject(saved));
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    for (const auto& c : cases)
+        EXPECT_EQ((m_MainWindow->screen().project().*c.held)(), c.entry.m_Range.m_High) << c.entry.m_LabelKey;
 }
 
 // A save reached while a field still holds the text typed (a save from a menu

@@ -10,6 +10,7 @@
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVModule.h"
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
@@ -391,6 +392,79 @@ TEST_F(EconomicParametersIhm, CostPerWattWindowConfirmsAndCancels)
     EXPECT_EQ(1500.0, e.m_CablesCostInput->value());
 }
 
+// The per-watt box has its own range, told in its own unit: a cost per peak
+// watt above 1,000 is refused in the box, which stays open and keeps the value
+// it held, the cost item unchanged; a value the box takes never makes the
+// cost item refuse a figure the designer did not type. Keys typed through
+// the box's window, then a click on "Ok".
+TEST_F(EconomicParametersIhm, CostPerWattBoxTellsItsOwnRangeInItsOwnUnit)
+{
+    linkTenKilowatts();
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    e.m_CablesCostAutoButton->value(0);
+    userChange(e.m_CablesCostAutoButton);
+    setValue(e.m_CablesCostInput, 1500.0);
+    FltkTest::showAndWait(*m_Window);
+    C_EuroPerWattInputIhm& box = *e.m_EuroPerWattInputIhm;
+    const std::string cables = C_CaracterSetConversions::LocalToLatin1(e.m_CablesCostInput->label());
+    struct Case
+    {
+        const char* keys;
+        double cables;    // the cost item after "Ok"
+        bool refused;     // told in the box's unit, the box left open
+    };
+    // 10 kW peak: 0.5 per W is 5,000; "-3" never becomes a cost of -30,000.
+    const Case cases[] = {{"2000", 1500.0, true}, {"1000.5", 1500.0, true}, {"0.5", 5000.0, false},
+                          {"-3", -1.0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.keys);
+        m_Dialogs.m_Alerts.clear();
+        userChange(e.m_EuroPerWattButtons[0]);
+        FltkTest::showAndWait(box);
+        Fl::focus(&box.m_ValueInput->input);
+        box.m_ValueInput->input.position(0, box.m_ValueInput->input.size());
+        FltkTest::pressKeysInWindow(box, c.keys);
+        FltkTest::click(*box.m_OkButton, box.m_OkButton->x() + 5, box.m_OkButton->y() + 5);
+        FltkTest::settle();
+        for (const std::string& alert : m_Dialogs.m_Alerts)
+            EXPECT_NE(alert.rfind(cables, 0), 0u) << "a cost item the designer did not type: " << alert;
+        EXPECT_GE(m_Object.getCablesCost(), 0.0);
+        if (c.cables >= 0.0)
+        {
+            EXPECT_NEAR(m_Object.getCablesCost(), c.cables, 1e-9);
+        }
+        if (!c.refused)
+        {
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            EXPECT_FALSE(box.visible());
+            continue;
+        }
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_EQ(m_Dialogs.m_Alerts[0].rfind("\x80 / Wp: ", 0), 0u) << m_Dialogs.m_Alerts[0];
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find("must lie between 0 and 1000."), std::string::npos)
+            << m_Dialogs.m_Alerts[0];
+        EXPECT_TRUE(box.visible()) << "the box stays open";
+        EXPECT_NEAR(box.getValue(), 0.15, 1e-12) << "the box keeps the value it held";
+        TestSupport::writeScreenshot(box, "EuroPerWattInputIhm-refused");
+        box.hide();
+    }
+    // From the keyboard: Return judges the value, then confirms it.
+    userChange(e.m_EuroPerWattButtons[0]);
+    FltkTest::showAndWait(box);
+    Fl::focus(&box.m_ValueInput->input);
+    box.m_ValueInput->input.position(0, box.m_ValueInput->input.size());
+    m_Dialogs.m_Alerts.clear();
+    FltkTest::pressKeysInWindow(box, "2000\r");
+    EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_TRUE(box.visible());
+    FltkTest::pressKeysInWindow(box, "0.2\r");
+    FltkTest::settle();
+    EXPECT_FALSE(box.visible());
+    EXPECT_NEAR(m_Object.getCablesCost(), 2000.0, 1e-9);
+}
+
 TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZero)
 {
     differentRates();
@@ -614,7 +688,7 @@ TEST(ACPriceRateProfileIhm, HoursInTwoColumns)
     EXPECT_EQ(profile, dialog.getHourACPriceRate());
 }
 
-TEST(EuroPerWattInputIhm, UnitOfTheLanguageAndNoBounds)
+TEST(EuroPerWattInputIhm, UnitOfTheLanguageAndTheValueItIsGiven)
 {
     struct LanguageBack
     {

@@ -9,6 +9,7 @@
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace
 {
@@ -88,11 +89,15 @@ TEST_F(PVModuleEditorTest, CellsCountNoIntegerHoldsLeavesTheCount)
     EXPECT_EQ(m_Object.getCellsCount(), 60);
 }
 
-// A module's powers stay within physics as they are typed: at most 50 % of
-// the 1000 W/m2 its area receives at STC (992 mm x 1640 mm: 813.44 W), and an
-// NOCT power at most the STC power. A power beyond is refused with its limit
-// and the module keeps the power it had.
-TEST_F(PVModuleEditorTest, APowerPhysicsRefusesIsRefusedWithItsLimit)
+// A module stays within physics whichever of its values is typed: an STC
+// power of at most 50 % of the 1000 W/m2 its area receives, and an NOCT
+// power at most the STC power. A width, a height or a power that breaks
+// either is refused, named with the range physics leaves it, the module's
+// other values held, and the module keeps what it had. 992 mm x 1640 mm:
+// 0.5 x 1000 x 1.62688 = 813.44 W at most; 813 W at STC need a width of at
+// least 813 / (500 x 1.64) m = 991.4634146 mm and a height of at least
+// 813 / (500 x 0.992) m = 1639.112903 mm.
+TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRange)
 {
     EditorTest::enter(input("LABEL_WIDTH"), 992.0);
     EditorTest::enter(input("LABEL_HEIGHT"), 1640.0);
@@ -102,19 +107,33 @@ TEST_F(PVModuleEditorTest, APowerPhysicsRefusesIsRefusedWithItsLimit)
     {
         const char* key;
         double typed;
-        double stc;  // kept
-        double noct; // kept
+        double stc;    // kept
+        double noct;   // kept
+        double width;  // kept, mm
+        double height; // kept, mm
         const char* told; // empty: taken
     };
     const Case cases[] = {
-        {"LABEL_PSTC", 5000.0, 300.0, 220.0, "Pmax STC (W): 5000 is refused, the value must lie between 0 and 813.44."},
-        {"LABEL_PSTC", 813.0, 813.0, 220.0, ""},
-        {"LABEL_PNOCT", 5000.0, 813.0, 220.0, "Pmax NOCT (W): 5000 is refused, the value must lie between 0 and 813."},
-        {"LABEL_PNOCT", 600.0, 813.0, 600.0, ""},
-        // Typing the STC power judges the STC power only: the NOCT power
-        // is judged when it is typed.
-        {"LABEL_PSTC", 500.0, 500.0, 600.0, ""},
-        {"LABEL_PNOCT", 650.0, 500.0, 600.0, "Pmax NOCT (W): 650 is refused, the value must lie between 0 and 500."},
+        {"LABEL_PSTC", 5000.0, 300.0, 220.0, 992.0, 1640.0,
+         "Pmax STC (W): 5000 is refused, the value must lie between 220 and 813.44."},
+        {"LABEL_PSTC", 813.0, 813.0, 220.0, 992.0, 1640.0, ""},
+        {"LABEL_PNOCT", 5000.0, 813.0, 220.0, 992.0, 1640.0,
+         "Pmax NOCT (W): 5000 is refused, the value must lie between 0 and 813."},
+        {"LABEL_PNOCT", 600.0, 813.0, 600.0, 992.0, 1640.0, ""},
+        // An STC power lowered under the NOCT power.
+        {"LABEL_PSTC", 500.0, 813.0, 600.0, 992.0, 1640.0,
+         "Pmax STC (W): 500 is refused, the value must lie between 600 and 813.44."},
+        {"LABEL_PNOCT", 650.0, 813.0, 650.0, 992.0, 1640.0, ""},
+        // A module narrowed or shortened past what its STC power needs.
+        {"LABEL_WIDTH", 300.0, 813.0, 650.0, 992.0, 1640.0,
+         "Width (mm): 300 is refused, the value must lie between 991.4634146 and 100000."},
+        {"LABEL_HEIGHT", 1000.0, 813.0, 650.0, 992.0, 1640.0,
+         "Height (mm): 1000 is refused, the value must lie between 1639.112903 and 100000."},
+        // Lowered in their order, the NOCT power first, both are taken.
+        {"LABEL_PNOCT", 200.0, 813.0, 200.0, 992.0, 1640.0, ""},
+        {"LABEL_PSTC", 250.0, 250.0, 200.0, 992.0, 1640.0, ""},
+        // 700 mm x 1640 mm: 574 W at most.
+        {"LABEL_WIDTH", 700.0, 250.0, 200.0, 700.0, 1640.0, ""},
     };
     for (const Case& c : cases)
     {
@@ -123,6 +142,15 @@ TEST_F(PVModuleEditorTest, APowerPhysicsRefusesIsRefusedWithItsLimit)
         EditorTest::enter(input(c.key), c.typed);
         EXPECT_DOUBLE_EQ(m_Object.getP_STC(), c.stc);
         EXPECT_DOUBLE_EQ(m_Object.getP_noct(), c.noct);
+        EXPECT_NEAR(m_Object.getWidth() * 1000.0, c.width, 1e-9);
+        EXPECT_NEAR(m_Object.getHeight() * 1000.0, c.height, 1e-9);
+        EXPECT_NEAR(input(c.key)->value(),
+                    std::string(c.key) == "LABEL_WIDTH"    ? c.width
+                    : std::string(c.key) == "LABEL_HEIGHT" ? c.height
+                    : std::string(c.key) == "LABEL_PSTC"   ? c.stc
+                                                           : c.noct,
+                    1e-9)
+            << "the field shows what the module holds";
         if (std::string(c.told).empty())
         {
             EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
@@ -130,7 +158,81 @@ TEST_F(PVModuleEditorTest, APowerPhysicsRefusesIsRefusedWithItsLimit)
         }
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
+        EXPECT_EQ(m_Object.physicalFault(), nullptr);
     }
+}
+
+// The three dimensions give the module's volume, which its load holds within
+// 1000 m3: 100 m x 100 m leave a thickness of at most 1000 / (100 x 100) m =
+// 100 mm, and a thicker module is refused as typed, never changed at its next
+// load.
+TEST_F(PVModuleEditorTest, AModuleKeepsTheVolumeItsLoadHolds)
+{
+    EditorTest::enter(input("LABEL_WIDTH"), 100000.0);
+    EditorTest::enter(input("LABEL_HEIGHT"), 100000.0);
+    m_Dialogs.m_Alerts.clear();
+    EditorTest::enter(input("LABEL_THICKNESS"), 100000.0);
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Thickness (mm): 100000 is refused, the value must lie between 0 and 100."),
+              std::string::npos)
+        << m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(m_Object.getThickness(), 0.0);
+    m_Dialogs.m_Alerts.clear();
+    EditorTest::enter(input("LABEL_THICKNESS"), 100.0);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_NEAR(m_Object.getVolume(), 1000.0, 1e-9);
+}
+
+// The shipped SunPower SPR-X21-345 (344.95 W at STC on 1.631 m2, 21.15 % in
+// the public module table), its width typed down to 300 mm and left with Tab
+// in both languages: refused with the width it needs at least, P / (0.5 x
+// 1000 W/m2 x height), and the Model tab still shows its efficiency, not 73.51 %.
+TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
+{
+    C_CommercialDatabaseBundle<C_PVModule> bundle;
+    bundle.loadFromFile("../Data/Samples/Modules/OrventaSamples.modules.bundle");
+    const auto found = std::find_if(bundle.m_Objects.begin(), bundle.m_Objects.end(), [](const C_PVModule& m) {
+        return m.getName().find("SPR-X21-345") != std::string::npos;
+    });
+    ASSERT_NE(found, bundle.m_Objects.end());
+    const C_PVModule sunPower = *found;
+    ASSERT_NEAR(sunPower.getP_STC(), 344.95, 1e-9);
+    ASSERT_NEAR(sunPower.getSurface(), 1.631, 0.001);
+    const double leastWidth = sunPower.getP_STC() / (0.5 * 1000.0 * sunPower.getHeight()) * 1000.0;
+    FltkTest::showAndWait(*m_Window);
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        m_Editor->setLabels();
+        m_Object = sunPower;
+        m_Editor->updateWidgetsFromObject();
+        const std::string efficiency = output("LABEL_STCEFFICIENCY")->getText();
+        EXPECT_NEAR(output("LABEL_STCEFFICIENCY")->getValue(), 21.15, 0.02);
+        m_Dialogs.m_Alerts.clear();
+        Fl_Value_Input* width = input("LABEL_WIDTH");
+        m_Editor->m_Tabs->value(m_Editor->m_PhysicalPage);
+        Fl::focus(&width->input);
+        width->input.position(0, width->input.size());
+        FltkTest::pressKeysInWindow(*m_Window, "300\t");
+        FltkTest::settle();
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        const std::string& told = m_Dialogs.m_Alerts[0];
+        const std::string label = C_CaracterSetConversions::LocalToLatin1(width->label());
+        EXPECT_EQ(told.rfind(label, 0), 0u) << told;
+        EXPECT_NE(told.find("300"), std::string::npos) << told;
+        std::ostringstream least;
+        least.precision(10);
+        least << leastWidth;
+        EXPECT_NE(told.find(least.str()), std::string::npos) << least.str() << ": " << told;
+        EXPECT_TRUE(m_Object == sunPower);
+        EXPECT_EQ(Fl::focus(), &width->input) << "the keyboard back in the width";
+        m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
+        FltkTest::settle();
+        EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), efficiency);
+        TestSupport::writeScreenshot(*m_Window, std::string("module-editor-narrowed-sunpower-") + language);
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)

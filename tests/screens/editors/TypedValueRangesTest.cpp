@@ -7,6 +7,8 @@
 // Large values in range, and counts, show whole in their fields.
 #include "EditorTestSupport.h"
 
+#include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "model/pv/C_ElectricalDevice.h"
 #include "screens/editors/C_BatteryIhm.h"
@@ -170,7 +172,13 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
           [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "2000", BEFORE, 1,
           "must lie between 0 and 1000", "comprise entre 0 et 1000"},
          {"a minus is no key of a price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
-          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.2, 0, "", ""}},
+          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.2, 0, "", ""},
+         // An amount of money, as a load of the economics bounds it.
+         {"a loan of 5,000,000,000", member(&C_EconomicParametersIhm::m_MontantEmpruntInput),
+          [](const C_EconomicParameters& e) { return e.getMontantEmprunt(); }, "5000000000", BEFORE, 1,
+          "must lie between 0 and 1000000000", "comprise entre 0 et 1000000000"},
+         {"a loan of 1,000,000,000", member(&C_EconomicParametersIhm::m_MontantEmpruntInput),
+          [](const C_EconomicParameters& e) { return e.getMontantEmprunt(); }, "1000000000", 1e9, 0, "", ""}},
         450, 565);
 
     C_ElectricalDeviceIhm* device = nullptr;
@@ -182,6 +190,92 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
          {"a minus is no key of a power", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
           [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "-60", 60.0, 0, "", ""}},
         400, 400);
+}
+
+// Each entry of the table of values that an editor shows: the greatest value
+// its load keeps, typed into the field under the entry's label, is taken,
+// and just beyond it is refused; saved, the object reads back unchanged,
+// without a value taken at a limit. So that a range written once holds both
+// what is typed and what is loaded.
+template <class Editor, class T>
+void expectTypedAsLoaded(const std::vector<const C_ValueField*>& entries, int width, int height)
+{
+    EditorTest::Environment environment;
+    TestSupport::ScriptedUserDialogs dialogs;
+    TestSupport::TemporaryDirectory folder;
+    auto window = EditorTest::openWindow(width, height, "Editor");
+    auto* editor = new Editor();
+    window->end();
+    T edited;
+    editor->setObject(&edited);
+    editor->unlockEdition();
+    for (const C_ValueField* entry : entries)
+    {
+        SCOPED_TRACE(entry->m_LabelKey);
+        Fl_Value_Input* field = EditorTest::widgetOf<Fl_Value_Input>(*editor, entry->m_LabelKey);
+        ASSERT_NE(field, nullptr);
+        const double greatest = entry->m_Range.m_High * entry->m_ShownScale;
+        dialogs.m_Alerts.clear();
+        EditorTest::enter(field, greatest * 1.01);
+        EXPECT_EQ(dialogs.m_Alerts.size(), 1u) << "beyond what a load keeps";
+        dialogs.m_Alerts.clear();
+        EditorTest::enter(field, greatest);
+        EXPECT_TRUE(dialogs.m_Alerts.empty()) << dialogs.m_Alerts.front();
+        EXPECT_NEAR(field->value(), greatest, 1e-12 * greatest);
+    }
+    const std::string path = folder.file("greatest.xml");
+    edited.saveToFile(path);
+    LoadedValues::takeNotes();
+    T read;
+    read.loadFromFile(path);
+    EXPECT_EQ(LoadedValues::takeNotes(), "") << "no value taken at a limit";
+    EXPECT_TRUE(read == edited);
+}
+
+TEST(TypedValueRanges, EconomicsTakeAsTypedWhatTheirLoadKeeps)
+{
+    using namespace ValueFields;
+    // The loan's repayment period is not shown.
+    expectTypedAsLoaded<C_EconomicParametersIhm, C_EconomicParameters>(
+        {&ECONOMICS_INFLATION, &ECONOMICS_DISCOUNT, &ECONOMICS_LOAN_RATE, &ECONOMICS_LOAN, &ECONOMICS_STUDY,
+         &ECONOMICS_VAT, &ECONOMICS_MCO, &ECONOMICS_AIDE_REGION, &ECONOMICS_AIDE_DEPARTEMENT, &ECONOMICS_AIDE_ADEME,
+         &ECONOMICS_AIDE_UE, &ECONOMICS_PRIX_ACHAT_AC, &ECONOMICS_PRIX_ACHAT_ACHC, &ECONOMICS_PRIX_ACHAT_DC,
+         &ECONOMICS_PRIX_VENTE_AC, &ECONOMICS_PRIX_VENTE_DC, &ECONOMICS_CABLES, &ECONOMICS_ELECTRIC_BOX,
+         &ECONOMICS_PROTECTIONS, &ECONOMICS_STRUCTURE, &ECONOMICS_INSTALLATION, &ECONOMICS_OTHER},
+        450, 565);
+}
+
+TEST(TypedValueRanges, ModulesTakeAsTypedWhatTheirLoadKeeps)
+{
+    using namespace ValueFields;
+    // The dimensions first: the powers then stay within what the area gives.
+    // The thickness is held to the volume the width and height leave it (the
+    // module editor's tests).
+    expectTypedAsLoaded<C_PVModuleIhm, C_PVModule>(
+        {&MODULE_WIDTH, &MODULE_HEIGHT, &MODULE_PHYSICAL.m_Mass, &MODULE_P_STC, &MODULE_P_NOCT,
+         &MODULE_V_OC, &MODULE_I_SC, &MODULE_V_PMAX, &MODULE_I_PMAX, &MODULE_I_P_NOCT, &MODULE_T_UC,
+         &MODULE_TEMPERATURE_COEFFICIENT, &MODULE_CELLS_COUNT, &MODULE_CELL_SURFACE, &MODULE_GUARANTEE,
+         &MODULE_GUARANTEE_TIME, &MODULE_SURFACIC_INSTALLATION_COST, &MODULE_UNIT_COST, &MODULE_PHYSICAL.m_LifeTime},
+        400, 425);
+}
+
+TEST(TypedValueRanges, InvertersRegulatorsAndConvertersTakeAsTypedWhatTheirLoadKeeps)
+{
+    using namespace ValueFields;
+    expectTypedAsLoaded<C_InverterIhm, C_Inverter>(
+        {&INVERTER_NOMINAL_POWER, &INVERTER_MAXIMAL_POWER, &INVERTER_MINIMUM_VOLTAGE, &INVERTER_MAXIMUM_VOLTAGE,
+         &INVERTER_NOMINAL_VOLTAGE, &INVERTER_MAXIMUM_CURRENT, &INVERTER_CONNECTORS, &INVERTER_MAXIMUM_EFFICIENCY,
+         &INVERTER_EUROPEAN_EFFICIENCY, &INVERTER_PHYSICAL.m_Mass, &INVERTER_UNIT_COST, &INVERTER_PHYSICAL.m_LifeTime},
+        400, 425);
+    expectTypedAsLoaded<C_RegulatorIhm, C_Regulator>(
+        {&REGULATOR_VOLTAGE, &REGULATOR_CURRENT, &REGULATOR_PHYSICAL.m_UnitCost, &REGULATOR_PHYSICAL.m_LifeTime,
+         &REGULATOR_PHYSICAL.m_InstallationCost},
+        400, 425);
+    expectTypedAsLoaded<C_HVConverterIhm, C_HVConverter>(
+        {&HV_NOMINAL_POWER, &HV_PRIMARY_VOLTAGE, &HV_SECONDARY_VOLTAGE, &HV_VOLTAGE_VARIATION, &HV_EFFICIENCY,
+         &HV_OPEN_LOOP_LOSSES, &HV_CLOSE_LOOP_LOSSES, &HV_IMPEDANCE, &HV_PHYSICAL.m_UnitCost,
+         &HV_PHYSICAL.m_InstallationCost},
+        400, 425);
 }
 
 // The sample battery's 1,500 cycles and a capacity of 1,500 Ah, typed: every
@@ -206,7 +300,7 @@ TEST(TypedValueRanges, LargeBatteryFiguresShowWhole)
         EditorTest::retype(EditorTest::widgetOf<Fl_Value_Input>(*editor, "LABEL_CAPACITYPERELEMENT"), "1500");
         EXPECT_EQ(battery.getNumberOfCycles(), 1500.0);
         EXPECT_EQ(battery.getCapacityPerElement(), 1500.0);
-        EXPECT_TRUE(dialogs.m_Alerts.empty());
+        EXPECT_TRUE(dialogs.m_Alerts.empty()) << dialogs.m_Alerts.front();
         EXPECT_EQ(EditorTest::shownText(cycles), "1500");
         EditorTest::retype(cycles, "150090");
         EXPECT_EQ(dialogs.m_Alerts.size(), 1u);
