@@ -108,6 +108,8 @@ std::string rangesText(const std::string& key)
         return "Type";
     if (key == "LABEL_MANUFACTURER")
         return "Manufacturer";
+    if (key == "LABEL_LOADED_ONE_FIELD")
+        return "%1%: a project of the type %2% holds one PV field only, and the file holds %3%";
     if (key == "LABEL_HOUR")
         return "Hour %1%";
     if (key == "LABEL_TARIFF")
@@ -256,18 +258,20 @@ void C_Bounds::unknownCode(const char* labelFile, const char* labelKey, long lon
                            const std::vector<std::string>& choices)
 {
     const char* const file = labelFile != nullptr ? labelFile : m_KindLabelFile;
-    std::string name = file == nullptr                               ? std::string(labelKey)
-                       : std::strcmp(file, RANGES_LABEL_FILE) == 0 ? rangesText(labelKey)
-                                                                   : label(file, labelKey);
-    if (!m_Owner.empty())
-        name = m_Owner + ", " + name;
+    const std::string name = file == nullptr                               ? std::string(labelKey)
+                             : std::strcmp(file, RANGES_LABEL_FILE) == 0 ? rangesText(labelKey)
+                                                                         : label(file, labelKey);
     std::string names;
     for (const std::string& choice : choices)
         names += (names.empty() ? "" : ", ") + choice;
-    C_Finding finding{nullptr, labelFile, m_Owner, static_cast<double>(code), static_cast<double>(code),
-                      C_ValueRange{0.0, 0.0, false}};
-    finding.m_Told = choices.empty() ? fill(rangesText("LABEL_LOADED_UNKNOWN_CODE_LIST"), {name, std::to_string(code)})
-                                     : fill(rangesText("LABEL_LOADED_UNKNOWN_CODE"), {name, std::to_string(code), names});
+    ruledOut(choices.empty() ? fill(rangesText("LABEL_LOADED_UNKNOWN_CODE_LIST"), {name, std::to_string(code)})
+                             : fill(rangesText("LABEL_LOADED_UNKNOWN_CODE"), {name, std::to_string(code), names}));
+}
+
+void C_Bounds::ruledOut(const std::string& told)
+{
+    C_Finding finding{nullptr, m_KindLabelFile, m_Owner, 0.0, 0.0, C_ValueRange{0.0, 0.0, false}};
+    finding.m_Told = m_Owner.empty() ? told : m_Owner + ", " + told;
     finding.m_Refuses = true;
     C_Findings* findings = C_Findings::current();
     if (findings == nullptr)

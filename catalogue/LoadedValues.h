@@ -126,6 +126,9 @@ public:
     // C_Finding::m_Refuses).
     void unknownCode(const char* labelFile, const char* labelKey, long long code,
                      const std::vector<std::string>& choices);
+    // A value of the object that its other values rule out, told (in the
+    // editor's words) as it is: the object cannot be kept either.
+    void ruledOut(const std::string& told);
 
 private:
     void outside(const C_ValueField& field, double& value, const C_ValueRange& range, bool orNotGiven);

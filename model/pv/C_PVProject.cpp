@@ -122,9 +122,9 @@ void C_PVProject::boundLoadedValues()
         typeListed = typeListed || entry.second == getTypeId();
     const unsigned int fieldsCount = m_PVFields.getFieldsCount();
     if (typeListed && !allowsFieldsCount(getTypeId(), fieldsCount))
-        throw C_ImplausibleValue("the project type m_TypeId = " + std::to_string(getTypeId()) + " with " +
-                                 std::to_string(fieldsCount) +
-                                 " PV fields (a project of this type holds one PV field only)");
+        bounds.ruledOut(LoadedValues::fill(LoadedValues::rangesText("LABEL_LOADED_ONE_FIELD"),
+                                           {LoadedValues::labelOf("ProjectsIhm.xml", "LABEL_PROJECTTYPE"),
+                                            getTypeName(), std::to_string(fieldsCount)}));
 }
 
 bool C_PVProject::allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)
