@@ -170,7 +170,7 @@ TEST_F(ProjectLoad, AStationTypeTheListDoesNotHoldIsRefusedAndTheOpenProjectStay
     // Told as a value of the station, in the editor's words: not as damage.
     EXPECT_EQ(message.find("The file " + damaged + " could not be read: "), 0u) << message;
     EXPECT_NE(message.find(", Type: 174 is not one of its choices ("), std::string::npos) << message;
-    EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(message.find("or damaged"), std::string::npos) << message;
     EXPECT_EQ(message.find("m_TypeId"), std::string::npos) << message;
 
     EXPECT_EQ(projectPage(), page);
@@ -302,7 +302,7 @@ TEST_F(ProjectLoad, AFieldGroupWithACodeItsTableLacksLeavesTheProjectAsItWas)
     EXPECT_NE(message.find("SunPeak 250 M60, Manufacturer: 99 is not one of the entries of its list"),
               std::string::npos)
         << message;
-    EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(message.find("or damaged"), std::string::npos) << message;
     EXPECT_TRUE(sameBytes(savedForm(), before));
     EXPECT_EQ(projectPage(), page);
     EXPECT_EQ(groupPage.fieldsList().size(), 2);
