@@ -320,7 +320,8 @@ std::string fileNote(const std::string& fileName, const C_Findings& findings)
         for (const C_SetAside& object : findings.m_SetAside)
             for (const C_Finding& finding : object.m_Findings)
             {
-                const bool named = object.m_Name.empty() || finding.m_Owner.compare(0, object.m_Name.size(), object.m_Name) == 0;
+                const bool named = object.m_Name.empty() ||
+                                   finding.m_Owner.compare(0, object.m_Name.size(), object.m_Name) == 0;
                 note += "\n" + (named ? "" : object.m_Name + ", ") + describe(finding, false);
             }
     }

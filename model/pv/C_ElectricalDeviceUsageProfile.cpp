@@ -101,7 +101,8 @@ void C_ElectricalDeviceUsageProfile::checkTables(std::vector<unsigned int>& week
             const char* const labels = "DevicePowerProfilesIhm.xml";
             LoadedValues::C_Bounds(labels, LoadedValues::monthName(month))
                 .unknownCode(labels, "LABEL_WEEKINTERMITENCE", weekProfile[month],
-                             {LoadedValues::labelOf(labels, "LABEL_ALLWEEK"), LoadedValues::labelOf(labels, "LABEL_WEEKEND"),
+                             {LoadedValues::labelOf(labels, "LABEL_ALLWEEK"),
+                              LoadedValues::labelOf(labels, "LABEL_WEEKEND"),
                               LoadedValues::labelOf(labels, "LABEL_BUSINESSDAYS")});
             weekProfile[month] = ALL_WEEK;
         }
