@@ -62,6 +62,14 @@ public:
     {
         return failureLine(path, C_CaracterSetConversions::LocalToLatin1(error.message()));
     }
+    // The line of a file that could not be read: the reader's message, which
+    // names the file itself, or the file then the cause when it does not.
+    static std::string readFailureLine(const std::string& path, const std::string& message)
+    {
+        if (message.find(C_CaracterSetConversions::LocalToLatin1(path)) != std::string::npos)
+            return message;
+        return failureLine(path, message);
+    }
 
     // The two steps of read, for callers that read bundles on their own
     // account. Each appends to objects (owned by the caller) the objects that
@@ -82,7 +90,7 @@ public:
             }
             catch (const std::exception& e)
             {
-                failures.push_back(failureLine(entry.string(), e.what()));
+                failures.push_back(readFailureLine(entry.string(), e.what()));
                 continue;
             }
             if (!index.contains(*object))
@@ -109,7 +117,7 @@ public:
             }
             catch (const std::exception& e)
             {
-                failures.push_back(failureLine(entry.string(), e.what()));
+                failures.push_back(readFailureLine(entry.string(), e.what()));
                 continue;
             }
             for (std::unique_ptr<T>& object : read)

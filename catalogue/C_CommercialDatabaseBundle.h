@@ -32,11 +32,12 @@ public:
 
     // Reads the bundle file at fileName into a new bundle, which replaces the
     // identifier and the objects once the whole file was read. A file that
-    // cannot be opened, a damaged bzip2 stream, a truncated archive, counts
-    // the data cannot back or an object holding a code its table lacks (named
-    // with the file) raise an exception; the bundle then holds what it held
-    // before. An object holding a value outside its range is set aside, the
-    // others kept: the file's note (CatalogueFiles::readFile) names it. A bundle beyond the limits of
+    // cannot be opened, a damaged bzip2 stream, a truncated archive or counts
+    // the data cannot back (named with the file) raise an exception; the
+    // bundle then holds what it held before. An object holding a value
+    // outside its range, a value that is not a number or a code its table
+    // lacks is set aside, the others kept: the file's note
+    // (CatalogueFiles::readFile) names it. A bundle beyond the limits of
     // BundleStreams::getBundleLimits (its decompressed content, its object
     // count, checked on the count the file gives before any object is made)
     // raises CatalogueFiles::C_FileBeyondLimits, naming the file and the limit.

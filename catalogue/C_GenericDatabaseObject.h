@@ -209,10 +209,14 @@ private:
     }
 
     // The ids read from a file must be entries of the kind's lists, where the
-    // screens, the report and the site look them up: throws C_ImplausibleValue
-    // naming the object, the id and the list. A list that is not installed
-    // (its file missing) judges nothing.
+    // screens, the report and the site look them up: an id that is not is an
+    // unknown code (LoadedValues::C_Bounds::unknownCode), told with the
+    // object's name, the field and the list's names. A list that is not
+    // installed (its file missing) judges nothing.
     void checkLoadedIds() const;
+    // The names of a list's entries, in the order of the list; none for a list
+    // too long to name in a message.
+    static std::vector<std::string> choiceNames(const NameIdList& list);
     // Whether list holds id; a list that is not installed (empty) takes any.
     static bool takesId(const NameIdList& list, unsigned int id);
 
@@ -345,12 +349,26 @@ bool C_GenericDatabaseObject<T>::takesId(const NameIdList& list, unsigned int id
 template <class T>
 void C_GenericDatabaseObject<T>::checkLoadedIds() const
 {
+    if (takesId(ms_TypesList, m_TypeId) && takesId(ms_ManufacturersList, m_ManufacturerId))
+        return;
+    LoadedValues::C_Bounds bounds(LoadedValues::RANGES_LABELS, m_Name);
     if (!takesId(ms_TypesList, m_TypeId))
-        LoadedValues::refuseCode("the type id m_TypeId of \"" + m_Name + "\"", m_TypeId,
-                                 "an entry of " + ms_CollectionName + "TypesList.xml");
+        bounds.unknownCode(LoadedValues::RANGES_LABELS, "LABEL_TYPE", m_TypeId, choiceNames(ms_TypesList));
     if (!takesId(ms_ManufacturersList, m_ManufacturerId))
-        LoadedValues::refuseCode("the manufacturer id m_ManufacturerId of \"" + m_Name + "\"", m_ManufacturerId,
-                                 "an entry of " + ms_CollectionName + "ManufacturersList.xml");
+        bounds.unknownCode(LoadedValues::RANGES_LABELS, "LABEL_MANUFACTURER", m_ManufacturerId,
+                           choiceNames(ms_ManufacturersList));
+}
+
+template <class T>
+std::vector<std::string> C_GenericDatabaseObject<T>::choiceNames(const NameIdList& list)
+{
+    // A list too long to name in a message is named as a list.
+    const std::size_t MOST_NAMED = 12;
+    std::vector<std::string> names;
+    if (list.size() <= MOST_NAMED)
+        for (const auto& entry : list)
+            names.push_back(entry.first);
+    return names;
 }
 
 template <class T>

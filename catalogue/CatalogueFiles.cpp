@@ -4,6 +4,8 @@
 #include "catalogue/FileErrors.h"
 #include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_ImplausibleValue.h"
+#include "foundation/NonFiniteNumbers.h"
 #include "foundation/C_ZarkelException.h"
 #include "platform/FileReplacement.h"
 
@@ -317,12 +319,23 @@ void readFile(const std::string& fileName, bool binary, const std::function<void
     // Values outside their range are taken at their nearest limit (or their
     // object set aside, in a bundle) as the file is read; once it is read
     // whole, they are told.
+    // A number that is not a number is passed on to the check of its field,
+    // which takes it as it takes a value outside its range.
     LoadedValues::C_Findings findings;
-    checkedRead(fileName, kind, [&fileName, binary, &read] {
+    checkedRead(fileName, kind, [&fileName, binary, &read, &findings] {
+        const NonFiniteNumbers::C_Tolerance notNumbers;
         std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
         if (!in.is_open())
             throw C_SystemFailure{errno != 0 ? errno : ENOENT};
         read(in);
+        // One that no check took in hand is refused, as the archives refuse it.
+        if (notNumbers.unclaimed() != 0)
+            throw C_ImplausibleValue("a number read is not finite");
+        // A coded value its table lacks: the file is not opened, and told why
+        // in the editor's words.
+        const std::string refusals = findings.refusals();
+        if (!refusals.empty())
+            throw C_KnownCause{refusals};
     });
     if (!findings.empty())
         LoadedValues::addNote(LoadedValues::fileNote(C_CaracterSetConversions::LocalToLatin1(fileName), findings));

@@ -85,9 +85,13 @@ bool isSaveTemporaryName(const std::string& name);
 // (FileErrors), a C_FileBeyondLimits when read threw one; kind is the
 // collection name of the catalogue kind the file should hold ("Projects",
 // ...), for "not an Orventa project file, or damaged". A value outside its
-// range does not fail the read: the object that holds it takes it at its
-// nearest limit (a bundle sets the object aside) and, once the file is read,
-// its note (LoadedValues::fileNote) waits in LoadedValues::takeNotes().
+// range or that is not a number does not fail the read: the object that
+// holds it takes it as its field's check says (a bundle sets the object
+// aside) and, once the file is read, its note (LoadedValues::fileNote) waits
+// in LoadedValues::takeNotes(). A code its table lacks refuses the file (a
+// bundle sets the object aside), the cause told in the editor's words; a
+// number that is not one and that no field's check took in hand refuses it
+// as damaged.
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
               const std::string& kind = std::string());
 

@@ -30,6 +30,13 @@ struct C_Finding
     double m_Kept;
     // The range it was held to (the field's, or a limit of the object itself).
     C_ValueRange m_Range;
+    // A coded value its table lacks (C_Bounds::unknownCode): told as it is,
+    // and the object cannot be kept: a bundle sets it aside, the read of any
+    // other file refuses the file, naming the value.
+    std::string m_Told = std::string();
+    bool m_Refuses = false;
+    // A value that is not a number, taken as not given.
+    bool m_KeptNotGiven = false;
 };
 
 // An object of a bundle set aside for a value outside its range.
@@ -54,6 +61,9 @@ public:
     static C_Findings* current();
 
     bool empty() const { return m_Bounded.empty() && m_SetAside.empty(); }
+    // The texts of the findings that refuse the file (an unknown code), one
+    // a line ("" when none).
+    std::string refusals() const;
     // For a reader of many objects (a bundle): the mark before an object is
     // read, then whether it was set aside, its findings since the mark
     // becoming those of the object named name.
@@ -72,8 +82,12 @@ private:
 // range passes untouched and costs one comparison; one outside it is taken at
 // its nearest limit and recorded in the current C_Findings, so that the file
 // opens with everything else it holds and no figure is computed from the
-// value as read. Without a current C_Findings a value outside its range is
-// refused (C_ImplausibleValue, in the editor's words).
+// value as read. A value that is not a number (NaN, an infinity) is taken as
+// not given where the field has "not given", else as the value of its range
+// nearest to 0 (nearestWithin), and told as not a number. A value told once
+// is told as the file holds it, with the narrowest range it was held to.
+// Without a current C_Findings a value outside its range is refused
+// (C_ImplausibleValue, in the editor's words).
 class C_Bounds
 {
 public:
@@ -85,14 +99,14 @@ public:
     void in(const C_ValueField& field, double& value)
     {
         if (!field.m_Range.contains(value))
-            outside(field, value, field.m_Range);
+            outside(field, value, field.m_Range, false);
     }
     void in(const C_ValueField& field, int& value);
     // The same for a catalogue value that may be NOT_GIVEN (-1).
     void orNotGiven(const C_ValueField& field, double& value)
     {
         if (value != -1.0 && !field.m_Range.contains(value))
-            outside(field, value, field.m_Range);
+            outside(field, value, field.m_Range, true);
     }
     void orNotGiven(const C_ValueField& field, int& value);
     // in() for each month of a monthly series; a month outside the range is
@@ -103,20 +117,33 @@ public:
     void atMost(const C_ValueField& field, double& value, double high)
     {
         if (value > high)
-            outside(field, value, C_ValueRange{field.m_Range.m_Low, high, field.m_Range.m_LowExcluded});
+            outside(field, value, C_ValueRange{field.m_Range.m_Low, high, field.m_Range.m_LowExcluded}, false);
     }
+    // A coded value (a type id, a tracking type) that its table lacks: the
+    // field labelled labelKey in labelFile (nullptr: the kind's) holds code,
+    // which may be one of choices (their names in the current language; none
+    // given for a list too long to name). The object cannot be kept (see
+    // C_Finding::m_Refuses).
+    void unknownCode(const char* labelFile, const char* labelKey, long long code,
+                     const std::vector<std::string>& choices);
+    // A value of the object that its other values rule out, told (in the
+    // editor's words) as it is: the object cannot be kept either.
+    void ruledOut(const std::string& told);
 
 private:
-    void outside(const C_ValueField& field, double& value, const C_ValueRange& range);
+    void outside(const C_ValueField& field, double& value, const C_ValueRange& range, bool orNotGiven);
 
     const char* m_KindLabelFile;
     const std::string& m_Owner;
 };
 
 // The nearest value of range to value (the value itself when range holds it):
-// its upper limit for a value above it or +infinity, its lower limit for one
-// below, or NaN; just above the lower limit when that limit is excluded.
-double nearestWithin(const C_ValueRange& range, double value);
+// its upper limit for a value above it, its lower limit for one below. A
+// lower limit that the range excludes gives the limit plus one unit of the
+// editor (stored x shownScale), which every editor takes and shows as itself
+// whatever its decimals. A value that is not a number (NaN, an infinity) has
+// no nearest limit: it gives the value of the range nearest to 0.
+double nearestWithin(const C_ValueRange& range, double value, double shownScale = 1.0);
 
 // One finding in the editor's words, its label in the current language, the
 // values in the editor's unit: "Tilt (deg): 95 lies outside 0 to 90; 90 is
@@ -131,6 +158,15 @@ std::string fileNote(const std::string& fileName, const C_Findings& findings);
 // range. The English text when the file cannot be read, so that such a
 // message is never silent.
 std::string rangesText(const std::string& key);
+// The text of key in labelFile in the current language (the key itself when
+// the label file cannot be read): the names of the choices of a coded value.
+std::string labelOf(const char* labelFile, const std::string& key);
+// The name of a month (from 0) in the current language, as the monthly
+// series are told.
+std::string monthName(std::size_t month);
+// The label file of the loads' own texts (ValueRanges.xml), which also names
+// the fields every kind shares ("LABEL_TYPE", "LABEL_MANUFACTURER").
+extern const char* const RANGES_LABELS;
 // A number as an editor shows it, without trailing zeros ("0.25", "95",
 // "1e+06").
 std::string shownNumber(double value);
@@ -143,6 +179,12 @@ std::string fill(const std::string& pattern, const std::vector<std::string>& arg
 void addNote(const std::string& note);
 // The notes added since the last call, one paragraph each ("" when none).
 std::string takeNotes();
+// For a command or a reader that may run inside another one: the mark of the
+// notes waiting before it runs, then the notes added since that mark, taken
+// (the notes before it wait for their own command), or dropped.
+std::size_t notesMark();
+std::string takeNotesSince(std::size_t mark);
+void dropNotesSince(std::size_t mark);
 
 // The value as the messages show it ("nan", "inf", "-1e+308", "0.25").
 std::string format(double value);

@@ -5,6 +5,14 @@
 #include <boost/archive/xml_archive_exception.hpp>
 #include <boost/serialization/void_cast.hpp>
 
+#include "foundation/NonFiniteNumbers.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <sstream>
+
 // The library's templates, instantiated for this archive.
 #include <boost/archive/impl/archive_serializer_map.ipp>
 #include <boost/archive/impl/basic_xml_iarchive.ipp>
@@ -90,6 +98,59 @@ void C_CheckedXmlIArchive::load_end(const char* name)
 void C_CheckedXmlIArchive::load(std::string& s)
 {
     withoutSystemText([this, &s] { Base::load(s); });
+}
+
+namespace
+{
+// The number written as text, up to the next tag: a finite number in the C
+// locale, or the library's text of a number that is not finite. Anything
+// else, or a number that is not finite and that no reader passes on, is a
+// stream error, as the library's own reading makes it.
+double numberOfText(std::istream& is)
+{
+    std::string text;
+    is >> std::ws;
+    for (int c = is.peek(); c != std::char_traits<char>::eof() && c != '<'; c = is.peek())
+        text += static_cast<char>(is.get());
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    double value = 0.0;
+    std::string sign;
+    std::string word = text;
+    if (!word.empty() && (word[0] == '-' || word[0] == '+'))
+    {
+        sign = word.substr(0, 1);
+        word.erase(0, 1);
+    }
+    if (word == "nan" || word == "inf")
+    {
+        value = word == "nan" ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+        if (sign == "-")
+            value = -value;
+        if (!NonFiniteNumbers::admit(value))
+            streamError();
+        return value;
+    }
+    std::istringstream number(text);
+    number.imbue(std::locale::classic());
+    if (text.empty() || !(number >> value) || number.peek() != std::char_traits<char>::eof())
+        streamError();
+    return value;
+}
+} // namespace
+
+void C_CheckedXmlIArchive::load(double& t)
+{
+    t = withoutSystemText([this] { return numberOfText(is); });
+}
+
+void C_CheckedXmlIArchive::load(float& t)
+{
+    const double value = withoutSystemText([this] { return numberOfText(is); });
+    // A finite number beyond a float's reach, as the library refuses it.
+    if (std::isfinite(value) && !std::isfinite(static_cast<float>(value)))
+        streamError();
+    t = static_cast<float>(value);
 }
 
 void C_CheckedXmlIArchive::load_override(boost::archive::class_id_type& t)

@@ -11,6 +11,8 @@
 //    library's comparison reads past the end of the expected name when the
 //    tag is longer;
 //  - a stream error carries no system error text: errno is stale there;
+//  - a number that is not finite is read from the library's own text of it,
+//    and refused unless the reader passes it on to the check of its field;
 //  - the class and object identities of pointers are checked before the
 //    library uses them: the library indexes its tables with them unchecked,
 //    and takes a class of another hierarchy for the pointer's own. A pointer
@@ -87,6 +89,13 @@ public:
 protected:
     using Base::load;
     void load(std::string& s);
+    // A number as the library reads it; the library's own texts of a number
+    // that is not finite ("nan", "-nan", "inf", "-inf"), which it writes but
+    // cannot read back, are read as such and then refused, unless a reader of
+    // files passes them on to the check of their field
+    // (NonFiniteNumbers::C_Tolerance).
+    void load(double& t);
+    void load(float& t);
 
 private:
     // Sets the type of the pointer being read for its lifetime.

@@ -1,6 +1,7 @@
 #include "foundation/portable_binary_iarchive.h"
 
 #include "foundation/C_ImplausibleValue.h"
+#include "foundation/NonFiniteNumbers.h"
 
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/throw_exception.hpp>
@@ -141,7 +142,7 @@ void portable_binary_iarchive::load(bool& t)
 
 void portable_binary_iarchive::checkFinite(double value)
 {
-    if (!std::isfinite(value))
+    if (!NonFiniteNumbers::admit(value))
     {
         std::ostringstream text;
         text << "a number read is not finite (" << value << ")";

@@ -60,7 +60,9 @@ public:
     // Fails with an "input stream error" when the stream is known to hold
     // fewer than count items of itemSize bytes.
     void checkAvailable(std::uint64_t count, std::size_t itemSize);
-    // Refuses (C_ImplausibleValue) a number read that is not finite.
+    // Refuses (C_ImplausibleValue) a number read that is not finite, unless
+    // a reader of files passes it on to the check of its field
+    // (NonFiniteNumbers::C_Tolerance).
     static void checkFinite(double value);
 
     // Per-type decodings called by the serialization library.
@@ -82,8 +84,9 @@ public:
     void load(char& t) { load_binary(&t, 1); }
     void load(signed char& t) { load_binary(&t, 1); }
     void load(unsigned char& t) { load_binary(&t, 1); }
-    // A number that is not finite (NaN, infinity) is refused: no value of the
-    // system's files is one, and the model cannot compute with it.
+    // A number that is not finite (NaN, infinity) is refused (checkFinite):
+    // no value of the system's files is one, and the model cannot compute
+    // with it.
     void load(double& t);
     void load(float& t);
     void load(std::string& t);

@@ -267,13 +267,22 @@ void C_EconomicParameters::resetToDefaults()
     m_FieldsGroup = fieldsGroup;
 }
 
-void C_EconomicParameters::checkHourRates(const std::vector<unsigned int>& hourRates)
+void C_EconomicParameters::checkHourRates(std::vector<unsigned int>& hourRates)
 {
     if (hourRates.size() != HOURS_COUNT)
         throw C_ZarkelException("Invalid economic parameters : 24 hourly price rates expected");
     for (std::size_t hour = 0; hour < hourRates.size(); ++hour)
-        LoadedValues::checkCode("the tariff class m_HourACPriceRate of hour " + std::to_string(hour), hourRates[hour],
-                                OFF_PEAK_RATE + 1, "tariff classes");
+        if (hourRates[hour] > OFF_PEAK_RATE)
+        {
+            // Told as the hour's tariff, with the choices of the tariffs editor.
+            const std::string owner =
+                LoadedValues::fill(LoadedValues::rangesText("LABEL_HOUR"), {std::to_string(hour)});
+            LoadedValues::C_Bounds(LoadedValues::RANGES_LABELS, owner)
+                .unknownCode(LoadedValues::RANGES_LABELS, "LABEL_TARIFF", hourRates[hour],
+                             {LoadedValues::labelOf("ACPriceRateProfileIhm.xml", "LABEL_HPRATE"),
+                              LoadedValues::labelOf("ACPriceRateProfileIhm.xml", "LABEL_HCRATE")});
+            hourRates[hour] = FULL_RATE;
+        }
 }
 
 void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)

@@ -209,7 +209,7 @@ private:
     void refreshAutomaticCostItems();
     // Throws C_ZarkelException unless the tariff classes cover the 24 hours,
     // and C_ImplausibleValue for a class that is neither full rate nor off-peak.
-    static void checkHourRates(const std::vector<unsigned int>& hourRates);
+    static void checkHourRates(std::vector<unsigned int>& hourRates);
     // Bounds what a load read to its range (catalogue/ValueFields.h,
     // LoadedValues::C_Bounds): the rates, the periods, the loan, the prices,
     // the subsidies and the costs.

@@ -85,7 +85,7 @@ double C_ElectricalDeviceUsageProfile::getMonthFactor(int month) const
     return monthScaled(sum, month);
 }
 
-void C_ElectricalDeviceUsageProfile::checkTables(const std::vector<unsigned int>& weekProfile,
+void C_ElectricalDeviceUsageProfile::checkTables(std::vector<unsigned int>& weekProfile,
                                                  const std::vector<std::vector<double>>& hourlyUsage)
 {
     bool valid = weekProfile.size() == MONTHS_COUNT && hourlyUsage.size() == MONTHS_COUNT;
@@ -95,6 +95,15 @@ void C_ElectricalDeviceUsageProfile::checkTables(const std::vector<unsigned int>
         throw C_ZarkelException("Invalid device usage profile : 12 day types and 12 months of 24 hourly "
                                 "percentages expected");
     for (std::size_t month = 0; month < weekProfile.size(); ++month)
-        LoadedValues::checkCode("the day type m_WeekProfile of month " + std::to_string(month + 1), weekProfile[month],
-                                BUSINESS_DAYS + 1, "day types");
+        if (weekProfile[month] > BUSINESS_DAYS)
+        {
+            // Told as the month's days of use, with the choices of the profile editor.
+            const char* const labels = "DevicePowerProfilesIhm.xml";
+            LoadedValues::C_Bounds(labels, LoadedValues::monthName(month))
+                .unknownCode(labels, "LABEL_WEEKINTERMITENCE", weekProfile[month],
+                             {LoadedValues::labelOf(labels, "LABEL_ALLWEEK"),
+                              LoadedValues::labelOf(labels, "LABEL_WEEKEND"),
+                              LoadedValues::labelOf(labels, "LABEL_BUSINESSDAYS")});
+            weekProfile[month] = ALL_WEEK;
+        }
 }

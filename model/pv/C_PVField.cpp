@@ -41,6 +41,12 @@ bool isFixedPlaneTilt(double inclinaison)
 }
 } // namespace
 
+namespace
+{
+// The field editor's labels, among them its tracking list.
+const char* const TRACKING_LABELS = "PVField2Ihm.xml";
+} // namespace
+
 void C_PVField::boundLoadedValues()
 {
     using namespace ValueFields;
@@ -67,9 +73,18 @@ void C_PVField::boundLoadedValues()
     if (isFixedPlaneTilt(m_Inclinaison))
         m_Inclinaison = std::min(m_Inclinaison, Maths::DEMI_PI);
     bounds.in(FIELD_TILT, m_Inclinaison);
-    if (m_TrackingType != NO_TRACKING_CHOSEN)
-        LoadedValues::checkCode("the field's tracking type m_TrackingType", m_TrackingType, TRACKING_TYPES_COUNT,
-                                "tracking types");
+    if (m_TrackingType != NO_TRACKING_CHOSEN && m_TrackingType >= TRACKING_TYPES_COUNT)
+    {
+        // The choices of the field editor's tracking list, in its order.
+        static const char* const TRACKING_KEYS[TRACKING_TYPES_COUNT] = {
+            "LABEL_NOTRACKING", "LABEL_AZIMUTALTRACKING", "LABEL_EQUATORIALTRACKING", "LABEL_BOTHAXISTRACKING",
+            "LABEL_NORTHSOUTHAXISTRACKING"};
+        std::vector<std::string> choices;
+        for (const char* key : TRACKING_KEYS)
+            choices.push_back(LoadedValues::labelOf(TRACKING_LABELS, key));
+        bounds.unknownCode(TRACKING_LABELS, "LABEL_TYPESUIVI", m_TrackingType, choices);
+        m_TrackingType = NO_TRACKING_CHOSEN;
+    }
 }
 
 C_PVField::C_PVField()

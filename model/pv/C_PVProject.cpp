@@ -107,14 +107,24 @@ void C_PVProject::boundLoadedValues()
     bounds.in(PROJECT_MODULES_DIRT, m_ModulesDirt);
     bounds.in(PROJECT_MODULES_AGEING, m_ModulesOlding);
     bounds.in(PROJECT_SPREADING, m_CaracteristicsSpreading);
-    // 0 AC, 1 DC.
-    LoadedValues::checkCode("the output current type m_OutputCurrentType", m_OutputCurrentType, 2,
-                            "output current types");
+    // 0 AC, 1 DC, as the project screen lists them.
+    if (m_OutputCurrentType > 1)
+    {
+        bounds.unknownCode(nullptr, "LABEL_CURRENTTYPE", m_OutputCurrentType,
+                           {LoadedValues::labelOf("ProjectsIhm.xml", "LABEL_ACCURRENT"),
+                            LoadedValues::labelOf("ProjectsIhm.xml", "LABEL_DCCURRENT")});
+        m_OutputCurrentType = 0;
+    }
+    // A type the list lacks is told as such (checkLoadedIds), not by the
+    // fields it cannot hold.
+    bool typeListed = ms_TypesList.empty();
+    for (const auto& entry : ms_TypesList)
+        typeListed = typeListed || entry.second == getTypeId();
     const unsigned int fieldsCount = m_PVFields.getFieldsCount();
-    if (!allowsFieldsCount(getTypeId(), fieldsCount))
-        throw C_ImplausibleValue("the project type m_TypeId = " + std::to_string(getTypeId()) + " with " +
-                                 std::to_string(fieldsCount) +
-                                 " PV fields (a project of this type holds one PV field only)");
+    if (typeListed && !allowsFieldsCount(getTypeId(), fieldsCount))
+        bounds.ruledOut(LoadedValues::fill(LoadedValues::rangesText("LABEL_LOADED_ONE_FIELD"),
+                                           {LoadedValues::labelOf("ProjectsIhm.xml", "LABEL_PROJECTTYPE"),
+                                            getTypeName(), std::to_string(fieldsCount)}));
 }
 
 bool C_PVProject::allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)

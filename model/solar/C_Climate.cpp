@@ -186,12 +186,30 @@ void C_Climate::updateDefaultData()
         rows[r]->assign(table[r], table[r] + 12);
 }
 
-void C_Climate::checkLoadedCode(unsigned int code)
+void C_Climate::checkLoadedCode(unsigned int& code)
 {
     C_CodeNamesTable& table = namesTable();
     table.ensureLoaded();
-    if (!table.holds(code))
-        LoadedValues::refuseCode("the climate code m_Code", code, "an entry of " + table.fileName());
+    if (table.holds(code))
+        return;
+    // The station editor's field; a list too long to name is named as a list.
+    const std::size_t MOST_NAMED = 12;
+    std::vector<std::string> choices;
+    unsigned int first = 0;
+    bool found = false;
+    for (const auto& entry : table.names())
+        if (table.holds(entry.first))
+        {
+            if (!found)
+                first = entry.first;
+            found = true;
+            choices.push_back(entry.second);
+        }
+    if (choices.size() > MOST_NAMED)
+        choices.clear();
+    static const std::string noOwner;
+    LoadedValues::C_Bounds(nullptr, noOwner).unknownCode("MeteoStationsIhm.xml", "LABEL_CLIMATETYPE", code, choices);
+    code = first;
 }
 
 void C_Climate::loadClimateNames() { namesTable().ensureLoaded(); }

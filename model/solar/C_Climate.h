@@ -90,7 +90,10 @@ private:
         takeNameFromTable();
         updateDefaultData();
     }
-    static void checkLoadedCode(unsigned int code);
+    // A code the names file lacks is an unknown code
+    // (LoadedValues::C_Bounds::unknownCode): told with the field's label
+    // and the file's names, then read as the first code of the file.
+    static void checkLoadedCode(unsigned int& code);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 

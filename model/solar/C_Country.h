@@ -59,7 +59,10 @@ private:
         m_Code = code;
         takeNameFromTable();
     }
-    static void checkLoadedCode(unsigned int code);
+    // A code the names file lacks is an unknown code
+    // (LoadedValues::C_Bounds::unknownCode): told with the field's label
+    // and the file's names, then read as the first code of the file.
+    static void checkLoadedCode(unsigned int& code);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 

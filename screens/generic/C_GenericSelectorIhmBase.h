@@ -253,6 +253,9 @@ void C_GenericSelectorIhmBase<TIhm, T>::deleteObjects()
 template <class TIhm, class T>
 void C_GenericSelectorIhmBase<TIhm, T>::reloadObjects(const std::string& folder)
 {
+    // The notes of the files this reload reads; those of a command that runs
+    // it wait for that command.
+    const std::size_t notesBefore = LoadedValues::notesMark();
     deleteObjects();
     m_UnreadableFiles.clear();
     boost::system::error_code error;
@@ -265,7 +268,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::reloadObjects(const std::string& folder)
     sortObjects();
     // The values the files read hold outside their range, told with the files
     // that could not be read.
-    m_LoadNotes = LoadedValues::takeNotes();
+    m_LoadNotes = LoadedValues::takeNotesSince(notesBefore);
 }
 
 template <class TIhm, class T>

@@ -134,9 +134,18 @@ void alert(const std::string& message, const std::string& button)
     current().alert(message, button);
 }
 
+namespace
+{
+// Commands running, the outermost first: a command may run another one (a
+// load that updates a screen whose own command reads files).
+int g_RunningCommands = 0;
+} // namespace
+
 bool runCommand(const std::function<void()>& command)
 {
+    const std::size_t notesBefore = LoadedValues::notesMark();
     bool done = false;
+    ++g_RunningCommands;
     try
     {
         command();
@@ -150,11 +159,19 @@ bool runCommand(const std::function<void()>& command)
     {
         alert("Unknown exception");
     }
-    // The values outside their range in the files the command read, told once
-    // it is done; a command that failed kept nothing it read.
-    const std::string notes = LoadedValues::takeNotes();
-    if (done && !notes.empty())
-        alert(notes);
+    --g_RunningCommands;
+    // A command that failed kept nothing it read: its notes go.
+    if (!done)
+        LoadedValues::dropNotesSince(notesBefore);
+    // The values outside their range in the files read, told once the whole
+    // command is done: a command run by another one leaves its notes to it,
+    // so that no note is told of a load that then fails.
+    if (g_RunningCommands == 0)
+    {
+        const std::string notes = LoadedValues::takeNotes();
+        if (done && !notes.empty())
+            alert(notes);
+    }
     return done;
 }
 

@@ -84,7 +84,9 @@ void alert(const std::string& message, const std::string& button = "Ok");
 // ended normally, false when it failed. The program keeps running. The notes
 // of the files the command read (values outside their range,
 // LoadedValues::takeNotes) are then told with alert() when it succeeded, and
-// dropped when it failed.
+// dropped when it failed. A command run inside another one tells no note: the
+// outermost command tells them all once it is done, and drops them all when
+// it failed.
 bool runCommand(const std::function<void()>& command);
 
 // Opens a document with the desktop's default application (the platform

@@ -40,6 +40,15 @@ C_TestGadget named(const std::string& name, double power = 0.0)
 }
 } // namespace
 
+// A failure line: the reader's message, which names the file once ("The file
+// <path> could not be read: <cause>."), not the path and then the message
+// naming it again.
+static void expectNamedOnce(const std::string& failure, const std::string& path)
+{
+    EXPECT_EQ(0u, failure.find("The file " + path + " could not be read: ")) << failure;
+    EXPECT_EQ(failure.find(path), failure.rfind(path)) << failure;
+}
+
 TEST(CatalogueFolderReader, MissingFolderIsEmpty)
 {
     TestSupport::TemporaryDirectory root;
@@ -70,8 +79,8 @@ TEST(CatalogueFolderReader, ObjectFilesThenBundlesSortedAndWithoutDuplicates)
     EXPECT_EQ((std::vector<std::string>{"Alpha", "Beta", "alpha", "beta"}), listing.names());
     ASSERT_EQ(2u, listing.failures.size());
     std::sort(listing.failures.begin(), listing.failures.end());
-    EXPECT_EQ(0u, listing.failures[0].find(folder + "/broken.gadget.xml : "));
-    EXPECT_EQ(0u, listing.failures[1].find(folder + "/damaged.gadgets.bundle : "));
+    expectNamedOnce(listing.failures[0], folder + "/broken.gadget.xml");
+    expectNamedOnce(listing.failures[1], folder + "/damaged.gadgets.bundle");
 
     Listing withoutBundles;
     C_CatalogueFolderReader<C_TestGadget>::read(folder, false, withoutBundles.objects, withoutBundles.failures);
@@ -101,7 +110,7 @@ TEST(CatalogueFolderReader, ABundleThatFailsPartWayListsNoneOfItsObjects)
     C_CatalogueFolderReader<C_TestGadget>::read(folder, true, listing.objects, listing.failures);
     EXPECT_EQ(std::vector<std::string>{"alone"}, listing.names());
     ASSERT_EQ(1u, listing.failures.size());
-    EXPECT_EQ(0u, listing.failures[0].find(folder + "/cut.gadgets.bundle : "));
+    expectNamedOnce(listing.failures[0], folder + "/cut.gadgets.bundle");
 }
 
 // The failures are texts of the system, in Windows-1252 as every message is: a
@@ -118,8 +127,8 @@ TEST(CatalogueFolderReader, AFailureNamesAFileWithAnAccentAsItIsSpelt)
     C_CatalogueFolderReader<C_TestGadget>::read(folder, true, listing.objects, listing.failures);
     ASSERT_EQ(2u, listing.failures.size());
     std::sort(listing.failures.begin(), listing.failures.end());
-    EXPECT_EQ(0u, listing.failures[0].find(folder + "/ab\xEEm\xE9.gadgets.bundle : ")) << listing.failures[0];
-    EXPECT_EQ(0u, listing.failures[1].find(folder + "/coup\xE9.gadget.xml : ")) << listing.failures[1];
+    expectNamedOnce(listing.failures[0], folder + "/ab\xEEm\xE9.gadgets.bundle");
+    expectNamedOnce(listing.failures[1], folder + "/coup\xE9.gadget.xml");
     for (const std::string& failure : listing.failures)
         EXPECT_EQ(std::string::npos, failure.find('\xC3')) << failure;
 }

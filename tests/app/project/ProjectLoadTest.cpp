@@ -167,10 +167,11 @@ TEST_F(ProjectLoad, AStationTypeTheListDoesNotHoldIsRefusedAndTheOpenProjectStay
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& message = m_Dialogs.m_Alerts[0];
-    EXPECT_EQ(message.find("The file " + damaged + " could not be read: not an Orventa project file, or damaged"), 0u)
-        << message;
-    EXPECT_NE(message.find("m_TypeId"), std::string::npos) << message;
-    EXPECT_NE(message.find("= 174 (must be an entry of MeteoStationsTypesList.xml)"), std::string::npos) << message;
+    // Told as a value of the station, in the editor's words: not as damage.
+    EXPECT_EQ(message.find("The file " + damaged + " could not be read: "), 0u) << message;
+    EXPECT_NE(message.find(", Type: 174 is not one of its choices ("), std::string::npos) << message;
+    EXPECT_EQ(message.find("or damaged"), std::string::npos) << message;
+    EXPECT_EQ(message.find("m_TypeId"), std::string::npos) << message;
 
     EXPECT_EQ(projectPage(), page);
     EXPECT_EQ(m_Screen->m_MeteoSelector->stations().size(), stations) << "no station was listed";
@@ -196,11 +197,9 @@ TEST_F(ProjectLoad, AProjectOfAKindWithMoreFieldsThanItHoldsIsRefused)
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& message = m_Dialogs.m_Alerts[0];
-    EXPECT_EQ(message.find("The file " + file + " could not be read: not an Orventa project file, or damaged"), 0u)
-        << message;
-    EXPECT_NE(message.find("the project type m_TypeId = 3 with 2 PV fields (a project of this type holds one PV "
-                           "field only)"),
-              std::string::npos)
+    EXPECT_EQ(message.find("The file " + file + " could not be read: Project type: a project of the type Stand-alone "
+                           "with batteries holds one PV field only, and the file holds 2."),
+              0u)
         << message;
     EXPECT_EQ(projectPage(), page);
     EXPECT_FALSE(m_Screen->project().hasChanged());
@@ -300,10 +299,10 @@ TEST_F(ProjectLoad, AFieldGroupWithACodeItsTableLacksLeavesTheProjectAsItWas)
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& message = m_Dialogs.m_Alerts[0];
     EXPECT_EQ(message.find("The file " + path + " could not be read: "), 0u) << message;
-    EXPECT_NE(message.find("m_ManufacturerId of \"SunPeak 250 M60\" = 99 (must be an entry of "
-                           "ModulesManufacturersList.xml)"),
+    EXPECT_NE(message.find("SunPeak 250 M60, Manufacturer: 99 is not one of the entries of its list"),
               std::string::npos)
         << message;
+    EXPECT_EQ(message.find("or damaged"), std::string::npos) << message;
     EXPECT_TRUE(sameBytes(savedForm(), before));
     EXPECT_EQ(projectPage(), page);
     EXPECT_EQ(groupPage.fieldsList().size(), 2);

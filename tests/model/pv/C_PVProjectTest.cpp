@@ -503,10 +503,14 @@ TEST(C_PVProject, AFileOfAKindWithMoreFieldsThanItHoldsIsRefused)
         }
         catch (const C_ZarkelException& e)
         {
-            EXPECT_EQ(std::string(e.what()),
-                      "The file " + path + " could not be read: not an Orventa project file, or damaged (the project "
-                      "type m_TypeId = " + std::to_string(c.typeId) + " with " + std::to_string(c.fields) +
-                          " PV fields (a project of this type holds one PV field only)).");
+            // Told as the value of the project's type, not as damage.
+            const std::string told = std::string(e.what());
+            EXPECT_EQ(told.find("The file " + path + " could not be read: Project type: a project of the type "),
+                      0u)
+                << told;
+            EXPECT_NE(told.find(" holds one PV field only, and the file holds " + std::to_string(c.fields) + "."),
+                      std::string::npos)
+                << told;
         }
         EXPECT_EQ(current.getName(), "Current");
         EXPECT_EQ(current.getTypeId(), 0u);

@@ -1,11 +1,15 @@
 // Coded values read from files: a type id, a manufacturer id, a country, a
 // climate, a tracking type, an output current type, a tariff class or a day
-// type that its table does not hold is refused, in the XML and in the binary
-// form of every kind that has it and in the bundles, with the file's name and
-// the value; the object the file was read into stays as it was. Sound values,
-// the last entries of each table among them, still load.
+// type that its table does not hold refuses the file, in the XML and in the
+// binary form of every kind that has it, told as a value in the editor's
+// words (the object, the field's label, the value and its choices), never as
+// damage; the object the file was read into stays as it was. A bundle sets
+// aside the object that holds it alone. Sound values, the last entries of
+// each table among them, still load.
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
+#include "catalogue/LoadedValues.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/portable_binary_oarchive.h"
 #include "geodesy/C_Earth.h"
@@ -70,6 +74,7 @@ protected:
             EXPECT_NE(message.find("The file " + path + " could not be read"), std::string::npos)
                 << context << ": " << message;
             EXPECT_NE(message.find(reported), std::string::npos) << context << ": " << message;
+            expectToldAsAValue(message);
         }
         EXPECT_EQ(binaryForm(target), before) << context << ": the target changed";
     }
@@ -90,50 +95,52 @@ protected:
                       reported);
     }
 
-    // A bundle holding original then bad: refused with reported; the bundle
-    // it was read into keeps what it held.
-    template <class T> void expectBundleRefused(const T& original, const T& bad, const std::string& reported)
+    // A message that tells a value: no member's name, no damage.
+    static void expectToldAsAValue(const std::string& message)
+    {
+        EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+        EXPECT_EQ(message.find("endommag"), std::string::npos) << message;
+        EXPECT_EQ(message.find(" m_"), std::string::npos) << message;
+        EXPECT_EQ(message.find("must be"), std::string::npos) << message;
+    }
+
+    // A bundle holding original, bad, then original again: bad alone is set
+    // aside and told with reported, the others are read; the check of the
+    // data-server installer takes the bundle.
+    template <class T> void expectBundleSetsAside(const T& original, const T& bad, const std::string& reported)
     {
         C_CommercialDatabaseBundle<T> bundle;
         bundle.m_Identifier = "Catalogue";
-        bundle.m_Objects = {original, bad};
+        bundle.m_Objects = {original, bad, original};
         const std::string path = m_Folder.file("objects" + C_GenericDatabaseObject<T>::ms_BundleFileExtension);
         bundle.saveToFile(path);
+        EXPECT_NO_THROW(C_CommercialDatabaseBundle<T>::checkFile(path)) << reported;
+        LoadedValues::takeNotes();
         C_CommercialDatabaseBundle<T> target;
-        target.m_Identifier = "Before";
-        target.m_Objects = {original};
-        try
-        {
-            target.loadFromFile(path);
-            ADD_FAILURE() << reported << " (bundle): accepted";
-        }
-        catch (const C_ZarkelException& e)
-        {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("The file " + path + " could not be read"), std::string::npos) << message;
-            EXPECT_NE(message.find(reported), std::string::npos) << message;
-        }
-        EXPECT_EQ(target.m_Identifier, "Before") << reported;
-        ASSERT_EQ(target.m_Objects.size(), 1u) << reported;
+        ASSERT_NO_THROW(target.loadFromFile(path)) << reported;
+        EXPECT_EQ(target.m_Identifier, "Catalogue") << reported;
+        ASSERT_EQ(target.m_Objects.size(), 2u) << reported;
         EXPECT_EQ(binaryForm(target.m_Objects[0]), binaryForm(original)) << reported;
+        EXPECT_EQ(binaryForm(target.m_Objects[1]), binaryForm(original)) << reported;
+        const std::string note = LoadedValues::takeNotes();
+        EXPECT_NE(note.find(path), std::string::npos) << note;
+        EXPECT_NE(note.find(reported), std::string::npos) << note;
+        expectToldAsAValue(note);
     }
 
     // The base ids of every kind: one type id and one manufacturer id that the
     // kind's lists do not hold.
     template <class T> void expectIdsRefused(const T& original, unsigned int badType, unsigned int badManufacturer)
     {
-        const std::string collection = C_GenericDatabaseObject<T>::ms_CollectionName;
-        const std::string of = " of \"" + original.getName() + "\" = ";
+        const std::string owner = original.getName().empty() ? "" : original.getName() + ", ";
         T badTypeObject = original;
         badTypeObject.setTypeId(badType);
         expectRefusedInBothForms(original, badTypeObject,
-                                 "the type id m_TypeId" + of + std::to_string(badType) + " (must be an entry of " +
-                                     collection + "TypesList.xml)");
+                                 owner + "Type: " + std::to_string(badType) + " is not one of ");
         T badManufacturerObject = original;
         badManufacturerObject.setManufacturerId(badManufacturer);
         expectRefusedInBothForms(original, badManufacturerObject,
-                                 "the manufacturer id m_ManufacturerId" + of + std::to_string(badManufacturer) +
-                                     " (must be an entry of " + collection + "ManufacturersList.xml)");
+                                 owner + "Manufacturer: " + std::to_string(badManufacturer) + " is not one of ");
     }
 
     TestSupport::TemporaryDirectory m_Folder;
@@ -174,18 +181,16 @@ TEST_F(CodedFileValues, CodesOfTheKindsOwnTablesMustBeTheirs)
     const C_MeteoStation& station = project.getMeteoStation();
     C_MeteoStation unknownCountry = station;
     unknownCountry.setCountry(500);
-    expectRefusedInBothForms(station, unknownCountry,
-                             "the country code m_Code = 500 (must be an entry of CountryNames.xml)");
+    expectRefusedInBothForms(station, unknownCountry, "Country: 500 is not one of the entries of its list");
     C_MeteoStation unknownClimate = station;
     unknownClimate.setClimate(8);
-    expectRefusedInBothForms(station, unknownClimate,
-                             "the climate code m_Code = 8 (must be an entry of ClimateNames.xml)");
+    expectRefusedInBothForms(station, unknownClimate, "Climate: 8 is not one of its choices (");
 
     C_PVProject direct = project;
     direct.setOutputCurrentType(2);
     expectRefusedInBothForms(project, direct,
-                             "the output current type m_OutputCurrentType = 2 (must be one of the output current "
-                             "types, 0 to 1)");
+                             "Output current: 2 is not one of its choices (Alternating current (AC), Direct current "
+                             "(DC))");
 
     const C_PVField& field = project.getPVFields().getField(0);
     for (const unsigned int tracking : {5u, 4294967294u})
@@ -193,22 +198,50 @@ TEST_F(CodedFileValues, CodesOfTheKindsOwnTablesMustBeTheirs)
         C_PVField tracked = field;
         tracked.setTrackingType(tracking);
         expectRefusedInBothForms(field, tracked,
-                                 "the field's tracking type m_TrackingType = " + std::to_string(tracking) +
-                                     " (must be one of the tracking types, 0 to 4)");
+                                 field.getName() + ", Tracking: " + std::to_string(tracking) +
+                                     " is not one of its choices (Fixed plane, Azimuthal tracking, Equatorial "
+                                     "tracking, Two-axis tracking, North-south axis tracking)");
+    }
+    {
+        // In the designer's language, the whole message.
+        I_StringsLocalizer::setLanguage(std::string("Francais"));
+        C_PVField tracked = field;
+        tracked.setTrackingType(7);
+        const std::string path = m_Folder.file("field.bin");
+        tracked.saveToBinaryFile(path);
+        C_PVField target = field;
+        std::string message;
+        try
+        {
+            target.loadFromBinaryFile(path);
+        }
+        catch (const C_ZarkelException& e)
+        {
+            message = e.what();
+        }
+        I_StringsLocalizer::setLanguage(std::string("English"));
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(field.getName() + ", Suivi : 7 n'est pas l'un de ses choix (Plan fixe, Suivi "
+                                                 "azimutal, Suivi \xE9quatorial, Suivi deux axes, Suivi sur axe "
+                                                 "nord-sud)"),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("The file"), std::string::npos) << message;
+        expectToldAsAValue(message);
     }
 
     const C_EconomicParameters& economics = project.getEconomicParameters();
     C_EconomicParameters tariff = economics;
     tariff.setHourPriceRate(7, 2);
     expectRefusedInBothForms(economics, tariff,
-                             "the tariff class m_HourACPriceRate of hour 7 = 2 (must be one of the tariff classes, 0 "
-                             "to 1)");
+                             "Hour 7, Tariff: 2 is not one of its choices (Full rate, Off-peak rate)");
 
     const C_ElectricalDevice& device = project.getPowerNeedsScenario().getDevice(0).first;
     C_ElectricalDeviceUsageProfile days = device.getUsageProfile();
     days.setWeekProfile(11, 3);
     expectRefusedInBothForms(device.getUsageProfile(), days,
-                             "the day type m_WeekProfile of month 12 = 3 (must be one of the day types, 0 to 2)");
+                             "December, Days of use: 3 is not one of its choices (Every day, Weekend only, Business "
+                             "days only)");
 }
 
 TEST_F(CodedFileValues, ACodeDeepInsideAProjectRefusesTheProject)
@@ -220,15 +253,14 @@ TEST_F(CodedFileValues, ACodeDeepInsideAProjectRefusesTheProject)
         std::function<void(C_PVProject&)> damage;
     };
     const Case cases[] = {
-        {"m_TypeId of \"Grenoble - Saint-Geoirs\" = 174 (must be an entry of MeteoStationsTypesList.xml)",
-         [](C_PVProject& p) { p.getMeteoStation().setTypeId(174); }},
-        {"the climate code m_Code = 12", [](C_PVProject& p) { p.getMeteoStation().setClimate(12); }},
-        {"m_ManufacturerId of \"SunPeak 250 M60\" = 99 (must be an entry of ModulesManufacturersList.xml)",
+        {"Grenoble - Saint-Geoirs, Type: 174 is not one of", [](C_PVProject& p) { p.getMeteoStation().setTypeId(174); }},
+        {"Climate: 12 is not one of its choices", [](C_PVProject& p) { p.getMeteoStation().setClimate(12); }},
+        {"SunPeak 250 M60, Manufacturer: 99 is not one of",
          [](C_PVProject& p) { p.getPVFields().getField(1).getPVModule().setManufacturerId(99); }},
-        {"the field's tracking type m_TrackingType = 9", [](C_PVProject& p) { p.getPVFields().getField(1).setTrackingType(9); }},
-        {"the day type m_WeekProfile of month 1 = 5",
+        {", Tracking: 9 is not one of its choices", [](C_PVProject& p) { p.getPVFields().getField(1).setTrackingType(9); }},
+        {"January, Days of use: 5 is not one of its choices",
          [](C_PVProject& p) { p.getPowerNeedsScenario().getDevice(1).first.getUsageProfile().setWeekProfile(0, 5); }},
-        {"the tariff class m_HourACPriceRate of hour 23 = 7",
+        {"Hour 23, Tariff: 7 is not one of its choices",
          [](C_PVProject& p) { p.getEconomicParameters().setHourPriceRate(23, 7); }},
     };
     for (const Case& c : cases)
@@ -242,35 +274,34 @@ TEST_F(CodedFileValues, ACodeDeepInsideAProjectRefusesTheProject)
     }
 }
 
-TEST_F(CodedFileValues, ABundleHoldingOneObjectWithABadCodeIsRefused)
+TEST_F(CodedFileValues, ABundleSetsAsideTheOneObjectWithABadCodeAndListsTheOthers)
 {
     const C_PVProject& project = *m_Project;
     const C_MeteoStation& station = project.getMeteoStation();
     C_MeteoStation badStation = station;
     badStation.setName("Station " + std::to_string(2));
     badStation.setTypeId(174);
-    expectBundleRefused(station, badStation,
-                        "m_TypeId of \"Station 2\" = 174 (must be an entry of MeteoStationsTypesList.xml)");
+    expectBundleSetsAside(station, badStation, "Station 2, Type: 174 is not one of");
 
     const C_PVModule& module = project.getPVFields().getField(0).getPVModule();
     C_PVModule badModule = module;
     badModule.setManufacturerId(25);
-    expectBundleRefused(module, badModule, "= 25 (must be an entry of ModulesManufacturersList.xml)");
+    expectBundleSetsAside(module, badModule, module.getName() + ", Manufacturer: 25 is not one of");
 
     const C_Inverter& inverter = project.getPVFields().getField(0).getInverter();
     C_Inverter badInverter = inverter;
     badInverter.setTypeId(3);
-    expectBundleRefused(inverter, badInverter, "= 3 (must be an entry of InvertersTypesList.xml)");
+    expectBundleSetsAside(inverter, badInverter, inverter.getName() + ", Type: 3 is not one of its choices (");
 
     const C_EconomicParameters& economics = project.getEconomicParameters();
     C_EconomicParameters badEconomics = economics;
     badEconomics.setHourPriceRate(0, 3);
-    expectBundleRefused(economics, badEconomics, "the tariff class m_HourACPriceRate of hour 0 = 3");
+    expectBundleSetsAside(economics, badEconomics, "Hour 0, Tariff: 3 is not one of its choices");
 
     const C_PVSite& site = project.getPVSite();
     C_PVSite badSite = site;
     badSite.setTypeId(7);
-    expectBundleRefused(site, badSite, "= 7 (must be an entry of SitesTypesList.xml)");
+    expectBundleSetsAside(site, badSite, site.getName() + ", Type: 7 is not one of");
 }
 
 TEST_F(CodedFileValues, TheLastEntryOfEachTableAndTheUnchosenTrackingStillLoad)

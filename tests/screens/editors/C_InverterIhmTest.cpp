@@ -42,6 +42,38 @@ TEST_F(InverterEditorTest, NotGivenValuesStayNotGivenAndTypedValuesSave)
     TestSupport::writeScreenshot(*m_Window, "inverter-editor-not-given");
 }
 
+// A maximum input voltage below 0 in a file is taken as 1 V, a value the
+// editor shows as itself ("1.0") and takes again when it is typed. It was the
+// smallest number above 0, shown "0.0" beside a minimum of 100.0 and refused
+// when typed.
+TEST_F(InverterEditorTest, AVoltageBelowItsExcludedLimitInAFileShowsAsAValueTheEditorTakes)
+{
+    C_Inverter saved;
+    saved.setName("Below zero");
+    saved.setMinimumInputVoltage(100.0);
+    saved.setMaximumInputVoltage(500.0);
+    const TestSupport::TemporaryDirectory folder;
+    const std::string path = folder.file("below.inverter.xml");
+    saved.saveToFile(path);
+    std::string text = TestSupport::readFile(path);
+    const std::string element = "<m_MaximumInputVoltage>";
+    const std::size_t value = text.find(element) + element.size();
+    text.replace(value, text.find('<', value) - value, "-5");
+    TestSupport::writeFile(path, text);
+    m_Object.loadFromFile(path);
+    m_Editor->setObject(&m_Object);
+
+    Fl_Value_Input* maximum = input("LABEL_MAXIMALVOLTAGEINPUT");
+    EXPECT_EQ(EditorTest::shownText(maximum), "1.0");
+    EXPECT_EQ(EditorTest::shownText(input("LABEL_MINIMALVOLTAGEINPUT")), "100.0");
+    m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "inverter-editor-loaded-below-excluded-limit");
+    EditorTest::retype(maximum, "1.0");
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_EQ(m_Object.getMaximumInputVoltage(), 1.0);
+}
+
 TEST_F(InverterEditorTest, CostPerWattHasTwoDecimals)
 {
     struct Case

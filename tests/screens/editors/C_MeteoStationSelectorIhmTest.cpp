@@ -162,9 +162,10 @@ TEST_F(MeteoStationSelector, AStationOfAnUnknownTypeIsNamedAndNotListed)
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& message = m_Dialogs.m_Alerts[0];
     EXPECT_NE(message.find("The file " + path + " could not be read"), std::string::npos) << message;
-    EXPECT_NE(message.find("m_TypeId of \"Chamonix\" = 174 (must be an entry of MeteoStationsTypesList.xml)"),
-              std::string::npos)
-        << message;
+    // Named once, and its value told in the editor's words.
+    EXPECT_EQ(message.find(path), message.rfind(path)) << message;
+    EXPECT_NE(message.find("Chamonix, Type: 174 is not one of its choices ("), std::string::npos) << message;
+    EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
 }
 
 TEST_F(MeteoStationSelector, TheCountryAndTypeFiltersCombine)

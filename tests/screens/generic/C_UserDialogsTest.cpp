@@ -1,5 +1,6 @@
 #include "screens/generic/C_UserDialogs.h"
 
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_ZarkelException.h"
 #include "support/MessageWindowAnswerer.h"
 #include "support/ScriptedUserDialogs.h"
@@ -28,6 +29,35 @@ TEST(UserDialogsTest, CommandErrorsAreShownAndReportedAsFailures)
     EXPECT_EQ(dialogs.m_Alerts[0], "Error while opening file : /x");
     EXPECT_EQ(dialogs.m_Alerts[1], "disk full");
     EXPECT_EQ(dialogs.m_Alerts[2], "Unknown exception");
+}
+
+// The notes of a load are told once the whole command is done: a command run
+// inside it (a screen refreshed by the load) tells none, so that nothing is
+// told of a load that then fails, and the notes of a failed command go.
+TEST(UserDialogsTest, ALoadsNotesAreToldWhenTheOutermostCommandIsDone)
+{
+    TestSupport::ScriptedUserDialogs dialogs;
+    LoadedValues::takeNotes();
+
+    EXPECT_FALSE(UserDialogs::runCommand([] {
+        LoadedValues::addNote("project.orventa: soiling taken at 100");
+        EXPECT_TRUE(UserDialogs::runCommand([] {}));
+        throw C_ZarkelException("The file station.bin could not be read");
+    }));
+    EXPECT_EQ(dialogs.m_Alerts, (std::vector<std::string>{"The file station.bin could not be read"}));
+    EXPECT_EQ(LoadedValues::takeNotes(), "");
+
+    dialogs.m_Alerts.clear();
+    EXPECT_TRUE(UserDialogs::runCommand([] {
+        LoadedValues::addNote("project.orventa: soiling taken at 100");
+        EXPECT_TRUE(UserDialogs::runCommand([] { LoadedValues::addNote("module.xml: power not given"); }));
+        EXPECT_FALSE(UserDialogs::runCommand([] {
+            LoadedValues::addNote("inverter.xml: voltage taken at 1");
+            throw C_ZarkelException("refused");
+        }));
+    }));
+    EXPECT_EQ(dialogs.m_Alerts, (std::vector<std::string>{
+                                    "refused", "project.orventa: soiling taken at 100\n\nmodule.xml: power not given"}));
 }
 
 TEST(UserDialogsTest, ScriptedAnswersComeInOrderAndUnscriptedRequestsCancel)

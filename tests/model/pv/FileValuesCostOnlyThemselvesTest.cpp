@@ -1,0 +1,309 @@
+// A value read from a file costs only that value: a value below a limit that
+// its range excludes is taken as a value its editor takes and shows as
+// itself; a value that is not a number (NaN, an infinity) is taken as "not
+// given" or as the value of its range nearest to 0, and told as not a number;
+// a value told once is told as the file holds it. The files are written by
+// the program's own saves and bundle writer, then altered to hold the value.
+
+#include "catalogue/C_CatalogueFolderReader.h"
+#include "catalogue/C_CommercialDatabaseBundle.h"
+#include "catalogue/LoadedValues.h"
+#include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "geodesy/C_Earth.h"
+#include "model/pv/C_PVProject.h"
+#include "PvSamples.h"
+#include "support/ProjectSamples.h"
+#include "support/TestSupport.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The current language for the lifetime of the object, then English again.
+class InLanguage
+{
+public:
+    explicit InLanguage(const std::string& language) { I_StringsLocalizer::setLanguage(language); }
+    ~InLanguage() { I_StringsLocalizer::setLanguage(std::string("English")); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+class FileValuesCostOnlyThemselves : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
+        (void)earth;
+    }
+
+    void SetUp() override
+    {
+        m_Project = TestSupport::makeSampleProject(2);
+        LoadedValues::takeNotes();
+    }
+
+    // The note of path's load: it names the file, tells each of told once,
+    // calls the file neither damaged nor gives a member's name.
+    static void expectTold(const std::string& path, const std::vector<std::string>& told)
+    {
+        const std::string note = LoadedValues::takeNotes();
+        EXPECT_EQ(occurrences(note, path), 1u) << note;
+        for (const std::string& text : told)
+            EXPECT_EQ(occurrences(note, text), 1u) << text << "\n" << note;
+        EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
+        EXPECT_EQ(note.find("endommag"), std::string::npos) << note;
+        EXPECT_EQ(note.find(" m_"), std::string::npos) << note;
+    }
+
+    // The XML file of object with every element <name>...</name> given value.
+    template <class T> std::string xmlWith(const T& object, const std::string& name, const std::string& value)
+    {
+        const std::string path = m_Folder.file("object.xml");
+        object.saveToFile(path);
+        const std::string text = TestSupport::readFile(path);
+        const std::regex element("<" + name + ">[^<]*</" + name + ">");
+        EXPECT_TRUE(std::regex_search(text, element)) << name;
+        TestSupport::writeFile(path, std::regex_replace(text, element, "<" + name + ">" + value + "</" + name + ">"));
+        return path;
+    }
+
+    // The file at path with every 8 bytes of the number marker (as the binary
+    // form stores a number) replaced by those of bad; the count replaced.
+    static std::size_t replaceNumber(const std::string& path, double marker, double bad)
+    {
+        std::vector<std::uint8_t> bytes = PvSamples::readBytes(path);
+        std::uint8_t from[sizeof(double)];
+        std::uint8_t to[sizeof(double)];
+        std::memcpy(from, &marker, sizeof from);
+        std::memcpy(to, &bad, sizeof to);
+        std::size_t count = 0;
+        for (std::size_t at = 0; at + sizeof from <= bytes.size(); ++at)
+            if (std::memcmp(&bytes[at], from, sizeof from) == 0)
+            {
+                std::memcpy(&bytes[at], to, sizeof to);
+                ++count;
+            }
+        PvSamples::writeBytes(path, bytes);
+        return count;
+    }
+
+    TestSupport::TemporaryDirectory m_Folder;
+    std::unique_ptr<C_PVProject> m_Project;
+};
+
+const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+const double INFINITE = std::numeric_limits<double>::infinity();
+
+// A lower limit that the range excludes (a voltage, a capacity above 0): the
+// value taken is one unit of the editor above it, which the editor takes and
+// shows as itself at its decimals (3 for the battery's capacity, 1 for the
+// inverter's voltages), and which the message names as shown. It was the
+// smallest double above 0 (4.940656458e-324), shown 0.0 and refused when typed.
+TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitAboveIt)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    const auto shownAsItself = [](double value, int decimals) {
+        const double scaled = value * std::pow(10.0, decimals);
+        return scaled == std::round(scaled);
+    };
+    {
+        const std::string path = xmlWith(PvSamples::battery(), "m_CapacityPerElement", "0");
+        C_Battery read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        EXPECT_EQ(read.getCapacityPerElement(), 1.0);
+        EXPECT_TRUE(ValueRanges::CAPACITY_AH.contains(read.getCapacityPerElement()));
+        EXPECT_TRUE(shownAsItself(read.getCapacityPerElement(), 3));
+        expectTold(path, {"Element capacity (Ah): 0 lies outside the range above 0 up to 100000; 1 is taken."});
+    }
+    {
+        const std::string path = xmlWith(PvSamples::inverter(), "m_MaximumInputVoltage", "-5");
+        C_Inverter read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        EXPECT_EQ(read.getMaximumInputVoltage(), 1.0);
+        EXPECT_TRUE(ValueRanges::VOLTAGE.contains(read.getMaximumInputVoltage()));
+        EXPECT_TRUE(shownAsItself(read.getMaximumInputVoltage(), 1));
+        expectTold(path, {"Maximum input voltage (V): -5 lies outside the range above 0 up to 10000; 1 is taken."});
+    }
+    {
+        const InLanguage french("Francais");
+        const std::string path = xmlWith(PvSamples::battery(), "m_CapacityPerElement", "-2");
+        C_Battery read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        EXPECT_EQ(read.getCapacityPerElement(), 1.0);
+        expectTold(path, {"Capacit\xE9 par \xE9l\xE9ment (Ah) : -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
+                          "100000 ; 1 est retenu."});
+    }
+}
+
+// A number that is not a number in a project's binary file (a soiling, a loan
+// interest, a module's STC power) costs only that value: the project opens
+// with every other value it holds, and each is told in its editor's words.
+// It refused the whole project as "damaged (a number read is not finite)".
+TEST_F(FileValuesCostOnlyThemselves, NotANumberInAProjectCostsOnlyThatValue)
+{
+    C_PVProject marked = *m_Project;
+    const double soiling = 3.0517578125;
+    const double loanRate = 4.0517578125;
+    const double power = 251.0517578125;
+    marked.setModulesDirt(soiling);
+    marked.getEconomicParameters().setTauxInterets(loanRate);
+    marked.getPVFields().getField(1).getPVModule().setP_STC(power);
+    const std::string path = m_Folder.file("project.orventa");
+    marked.saveToBinaryFile(path);
+    ASSERT_EQ(replaceNumber(path, soiling, NOT_A_NUMBER), 1u);
+    ASSERT_EQ(replaceNumber(path, loanRate, INFINITE), 1u);
+    ASSERT_EQ(replaceNumber(path, power, -NOT_A_NUMBER), 1u);
+
+    C_PVProject read = *m_Project;
+    ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+    EXPECT_EQ(read.getModulesDirt(), 0.0);
+    EXPECT_EQ(read.getEconomicParameters().getTauxInterets(), 0.0);
+    EXPECT_EQ(read.getPVFields().getField(1).getPVModule().getP_STC(), -1.0);
+    // Everything else as saved.
+    EXPECT_EQ(read.getPVFields().getFieldsCount(), marked.getPVFields().getFieldsCount());
+    EXPECT_EQ(read.getPVFields().getField(0).getPVModule().getP_STC(),
+              marked.getPVFields().getField(0).getPVModule().getP_STC());
+    EXPECT_TRUE(read.getMeteoStation() == marked.getMeteoStation());
+    const std::string module = marked.getPVFields().getField(1).getPVModule().getName();
+    expectTold(path, {"Module soiling (%): not a number; 0 is taken.",
+                      "Loan interest rate (%): not a number; 0 is taken.",
+                      module + ", Pmax STC (W): not a number; it is taken as not given."});
+
+    const InLanguage french("Francais");
+    C_PVProject readInFrench = *m_Project;
+    ASSERT_NO_THROW(readInFrench.loadFromBinaryFile(path));
+    expectTold(path, {"Salissure des modules (%) : n'est pas un nombre ; 0 est retenu.",
+                      module + ", Pmax STC (W) : n'est pas un nombre ; la valeur est prise comme non renseign\xE9" "e."});
+}
+
+// The same in a station's binary file, a module's XML file (where the
+// library writes "nan" and "inf" but could not read them back) and a bundle:
+// the bundle sets aside that module alone, and its check (the data-server
+// installer's) takes the bundle.
+TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCostsOnlyThatValue)
+{
+    {
+        C_MeteoStation station = m_Project->getMeteoStation();
+        std::vector<double> air = station.getAirTemperatureData();
+        const double marker = 13.0517578125;
+        air[0] = marker;
+        station.setAirTemperatureData(air, false);
+        const std::string path = m_Folder.file("station.bin");
+        station.saveToBinaryFile(path);
+        ASSERT_EQ(replaceNumber(path, marker, NOT_A_NUMBER), 1u);
+        C_MeteoStation read;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        EXPECT_EQ(read.getAirTemperatureData()[0], 0.0);
+        EXPECT_EQ(read.getAirTemperatureData()[1], air[1]);
+        expectTold(path, {"January, Air temperature (\xB0" "C): not a number; 0 is taken."});
+    }
+    const PvSamples::SampleIdsListed sampleIds;
+    for (const char* text : {"nan", "-nan", "inf", "-inf"})
+    {
+        SCOPED_TRACE(text);
+        const std::string path = xmlWith(PvSamples::module(), "m_P_STC", text);
+        C_PVModule read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        EXPECT_EQ(read.getP_STC(), -1.0);
+        EXPECT_EQ(read.getV_oc(), PvSamples::module().getV_oc());
+        expectTold(path, {"Pmax STC (W): not a number; it is taken as not given."});
+    }
+
+    C_CommercialDatabaseBundle<C_PVModule> bundle;
+    bundle.m_Identifier = "Modules";
+    bundle.m_Objects.push_back(PvSamples::module());
+    C_PVModule broken = PvSamples::module();
+    broken.setName("Broken module");
+    broken.setP_STC(NOT_A_NUMBER);
+    bundle.m_Objects.push_back(broken);
+    C_PVModule other = PvSamples::module();
+    other.setName("Other module");
+    bundle.m_Objects.push_back(other);
+    const std::string path = m_Folder.file("modules" + C_PVModule::ms_BundleFileExtension);
+    bundle.saveToFile(path);
+    ASSERT_NO_THROW(C_CommercialDatabaseBundle<C_PVModule>::checkFile(path));
+    LoadedValues::takeNotes();
+    C_CommercialDatabaseBundle<C_PVModule> read;
+    ASSERT_NO_THROW(read.loadFromFile(path));
+    ASSERT_EQ(read.m_Objects.size(), 2u);
+    EXPECT_EQ(read.m_Objects[0].getName(), PvSamples::module().getName());
+    EXPECT_EQ(read.m_Objects[1].getName(), "Other module");
+    expectTold(path, {"Broken module, Pmax STC (W): not a number"});
+}
+
+// A number that is not a number where no check of a field takes it in hand
+// is still refused with its file: no unchecked value reaches the model.
+TEST_F(FileValuesCostOnlyThemselves, NotANumberThatNoFieldTakesStillRefusesTheFile)
+{
+    C_PVField field = m_Project->getPVFields().getField(0);
+    const double marker = 17.0517578125;
+    field.setFieldWidth(marker);
+    const std::string path = m_Folder.file("field.bin");
+    field.saveToBinaryFile(path);
+    ASSERT_EQ(replaceNumber(path, marker, NOT_A_NUMBER), 1u);
+    C_PVField read;
+    EXPECT_THROW(read.loadFromBinaryFile(path), C_ZarkelException);
+    EXPECT_EQ(LoadedValues::takeNotes(), "");
+}
+
+// A value held first to its field's range and then to a limit the object's
+// other values set (a module's STC power, to 5000 W and then to what its area
+// gives) is told once, as the file holds it, with the range it is held to.
+// It was told twice, the second time with 5000, which the file does not hold.
+TEST_F(FileValuesCostOnlyThemselves, AValueHeldTwiceIsToldOnceAsTheFileHoldsIt)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    C_PVModule module = PvSamples::module();
+    module.setSurface(1.621);
+    // At most 50 % of 1000 W/m2 on 1.621 m2.
+    const std::string path = xmlWith(module, "m_P_STC", "9000");
+    C_PVModule read;
+    ASSERT_NO_THROW(read.loadFromFile(path));
+    EXPECT_DOUBLE_EQ(read.getP_STC(), 810.5);
+    const std::string note = LoadedValues::takeNotes();
+    EXPECT_EQ(occurrences(note, "Pmax STC (W)"), 1u) << note;
+    EXPECT_NE(note.find("Pmax STC (W): 9000 lies outside 0 to 810.5; 810.5 is taken."), std::string::npos) << note;
+    EXPECT_EQ(note.find("5000"), std::string::npos) << note;
+}
+
+// A folder's files that could not be read are each named once: the reader's
+// message names the file. It was named twice ("<path> : The file <path> ...").
+TEST_F(FileValuesCostOnlyThemselves, AnUnreadableFileOfAFolderIsNamedOnce)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    const std::string folder = m_Folder.file("modules");
+    boost::filesystem::create_directories(folder);
+    PvSamples::module().saveToFile(folder + "/sound" + C_PVModule::ms_FileExtension);
+    const std::string damaged = folder + "/damaged" + C_PVModule::ms_FileExtension;
+    TestSupport::writeFile(damaged, "<?xml version=\"1.0\"?>\nnot a module");
+    std::vector<C_PVModule*> objects;
+    std::vector<std::string> failures;
+    C_CatalogueFolderReader<C_PVModule>::read(folder, false, objects, failures);
+    EXPECT_EQ(objects.size(), 1u);
+    for (C_PVModule* object : objects)
+        delete object;
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(occurrences(failures[0], damaged), 1u) << failures[0];
+    EXPECT_EQ(failures[0].find("The file " + damaged + " could not be read"), 0u) << failures[0];
+}
+} // namespace
