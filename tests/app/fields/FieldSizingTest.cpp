@@ -395,7 +395,9 @@ TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
             ASSERT_TRUE(angle.has_value());
             angles[k] = *angle;
             if (row.latitude < 30.0)
+            {
                 EXPECT_GT(*angle, 40) << (south ? "south" : "north");
+            }
             // The winter storage is that of the site's winter months.
             const MonthTable& months = field().getMonthStorageProductions();
             double winter = 0.0;
