@@ -90,6 +90,8 @@ std::string rangesText(const std::string& key)
     return key;
 }
 
+std::string labelText(const char* labelFile, const std::string& key) { return label(labelFile, key); }
+
 std::string shownNumber(double value)
 {
     std::ostringstream out;

@@ -131,6 +131,9 @@ std::string fileNote(const std::string& fileName, const C_Findings& findings);
 // range. The English text when the file cannot be read, so that such a
 // message is never silent.
 std::string rangesText(const std::string& key);
+// The text of key in labelFile (an editor's label file) in the current
+// language, read once per language; the key itself when it cannot be read.
+std::string labelText(const char* labelFile, const std::string& key);
 // A number as an editor shows it, without trailing zeros ("0.25", "95",
 // "1e+06").
 std::string shownNumber(double value);
