@@ -4,6 +4,7 @@
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "screens/editors/utilities/C_DataBaseConverterUtilityIhm.h"
+#include "screens/generic/C_MessageWindow.h"
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/I_StringsLocalizer.h"
@@ -219,13 +220,13 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         {"Sharp ND-123UJF", {{8, ""}}, nullptr, nullptr},
         {"Canadian Solar CS6K-280M", {{1, "Perovskite"}},
          "Row 4 - Canadian Solar CS6K-280M, Type: \"Perovskite\" is not in the list",
-         "Ligne 4 - Canadian Solar CS6K-280M, Type : \xAB Perovskite \xBB ne figure pas dans la liste"},
+         "Ligne 4 - Canadian Solar CS6K-280M, Type : \xAB\xA0" "Perovskite\xA0\xBB ne figure pas dans la liste"},
         {"Jinko Solar JKM285M-60", {{3, "abc"}},
          "Row 5 - Jinko Solar JKM285M-60, Pmax STC (W): \"abc\" is not a number",
-         "Ligne 5 - Jinko Solar JKM285M-60, Pmax STC (W) : \xAB abc \xBB n'est pas un nombre"},
+         "Ligne 5 - Jinko Solar JKM285M-60, Pmax STC (W) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre"},
         {"Trina Solar TSM-285DD05A(II)", {{3, "nan"}},
          "Row 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W): \"nan\" is not a number",
-         "Ligne 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W) : \xAB nan \xBB n'est pas un nombre"},
+         "Ligne 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W) : \xAB\xA0" "nan\xA0\xBB n'est pas un nombre"},
         {"SolarWorld SW 300 Mono", {{3, "1e400"}},
          "Row 7 - SolarWorld SW 300 Mono, Pmax STC (W): 1e400 lies outside 0 to 5000",
          "Ligne 7 - SolarWorld SW 300 Mono, Pmax STC (W) : 1e400 est hors de la plage 0 \xE0 5000"},
@@ -235,7 +236,7 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         // The sample's own maker name, which the manufacturer list lacks.
         {"Kyocera Solar KD140GX-LFBS", {},
          "Row 9 - Kyocera Solar KD140GX-LFBS, Manufacturer: \"Kyocera Solar\" is not in the list",
-         "Ligne 9 - Kyocera Solar KD140GX-LFBS, Fabricant : \xAB Kyocera Solar \xBB ne figure pas dans la liste"},
+         "Ligne 9 - Kyocera Solar KD140GX-LFBS, Fabricant : \xAB\xA0" "Kyocera Solar\xA0\xBB ne figure pas dans la liste"},
         {"LG Electronics LG300N1C-G4", {}, nullptr, nullptr},
     };
     struct LanguageBack
@@ -280,6 +281,15 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         // Each refusal names its own column, never one its value spilled into.
         EXPECT_EQ(answer.find("Pmax NOCT"), std::string::npos) << answer;
         EXPECT_EQ(answer.find("Record #"), std::string::npos) << answer;
+        // The answer as the program's message window shows it.
+        FltkTest::showAndWait(window);
+        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
+        shown.placeOver(&window);
+        FltkTest::showAndWait(shown.window());
+        TestSupport::writeScreenshot(shown.window(),
+                                     english ? "DataBaseConverterUtilityIhm-answer" : "DataBaseConverterUtilityIhm-answer-fr");
+        shown.window().hide();
+        window.hide();
 
         // The files written load back as the sample gives them, untold.
         C_PVModule sharp;
@@ -353,8 +363,12 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
              moduleLine("M5", "72", "-0.38", "0.04") + moduleLine("M6", "60", "-0.41", "0.06"),
          "Modules", ".module.xml", 5, {"Row 4 - M2, Coeff. T (%/\xB0""C): -1.5 lies outside -1 to 1"}},
         {"inverters", 3,
-         "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "120", "2") + inverterLine("I3", "96", ""),
-         "Inverters", ".inverter.xml", 2, {"Row 3 - I2, Maximum efficiency (%): 120 lies outside 0 to 100"}},
+         "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "120", "2") + inverterLine("I3", "96", "") +
+             inverterLine("I4", "abc", "2") + inverterLine("I5", "96", "2.5"),
+         "Inverters", ".inverter.xml", 2,
+         {"Row 3 - I2, Maximum efficiency (%): 120 lies outside 0 to 100",
+          "Row 5 - I4, Maximum efficiency (%): \"abc\" is not a number",
+          "Row 6 - I5, Number of inputs: 2.5 is not a whole number"}},
     };
     for (const Case& c : cases)
     {
