@@ -19,6 +19,7 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
+#include "catalogue/FileErrors.h"
 #include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
@@ -27,6 +28,7 @@
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>
+#include <boost/system/system_error.hpp>
 
 #include <exception>
 #include <istream>
@@ -111,6 +113,8 @@ struct C_CSVConversion
     // not be saved ("" when it went to the end). The records before it stay
     // written.
     std::string m_Stop;
+    // The record it ended at (0 when it went to the end).
+    int m_StopRecord = 0;
 };
 
 template <class T>
@@ -644,22 +648,34 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
             conversion.m_Refused.push_back({shown, columns, why});
             continue;
         }
-        const std::string uniqueName = object->getUniqueFileName();
-        const std::string::size_type slash = uniqueName.find_last_of('/');
-        const std::string leaf = slash == std::string::npos ? uniqueName : uniqueName.substr(slash + 1);
-        if (leaf == ms_FileExtension)
-        {
-            // A record without a name, while no file of the bare extension exists.
-            conversion.m_Refused.push_back({shown, columns, "", true});
-            continue;
-        }
+        std::string uniqueName;
         try
         {
+            uniqueName = object->getUniqueFileName();
+            const std::string::size_type slash = uniqueName.find_last_of('/');
+            const std::string leaf = slash == std::string::npos ? uniqueName : uniqueName.substr(slash + 1);
+            if (leaf == ms_FileExtension)
+            {
+                // A record without a name, while no file of the bare extension exists.
+                conversion.m_Refused.push_back({shown, columns, "", true});
+                continue;
+            }
             saveObjectFile(*object, uniqueName);
+        }
+        catch (const boost::system::system_error& e)
+        {
+            // The file system refused the name itself (longer than a file name
+            // may be): told in the user's words, not the library's.
+            conversion.m_Stop = FileErrors::notSaved(
+                uniqueName.empty() ? getDefaultDirectory() + "/" + object->getName() + ms_FileExtension : uniqueName,
+                FileErrors::systemCause(e.code().value()));
+            conversion.m_StopRecord = shown;
+            break;
         }
         catch (const std::exception& e)
         {
             conversion.m_Stop = std::string(e.what()) + "\nError saving object to file : " + uniqueName;
+            conversion.m_StopRecord = shown;
             break;
         }
         ++conversion.m_Written;

@@ -105,9 +105,13 @@ std::string runsOf(const std::vector<int>& records)
 std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conversion, const std::string& fileName) const
 {
     const std::string file = C_CaracterSetConversions::LocalToLatin1(fileName);
+    const auto record = [&](int number, bool column) {
+        return LoadedValues::fill(getString(column ? "LABEL_COLUMN" : "LABEL_ROW"), {std::to_string(number)});
+    };
     std::string message;
     if (!conversion.m_Stop.empty())
-        message = getString("LABEL_CONVERSION_STOPPED") + "\n" + file + "\n" + conversion.m_Stop + "\n";
+        message = getString("LABEL_CONVERSION_STOPPED") + "\n" + file + "\n" +
+                  record(conversion.m_StopRecord, conversion.m_Columns) + " - " + conversion.m_Stop + "\n";
     else if (conversion.m_Written > 0)
         message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n";
     if (conversion.m_Written > 0)
@@ -123,10 +127,8 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
     {
         message += "\n\n" + getString("LABEL_RECORDS_REFUSED");
         for (const C_CSVConversion::C_Refused& refused : conversion.m_Refused)
-            message += "\n" +
-                       LoadedValues::fill(getString(refused.m_Column ? "LABEL_COLUMN" : "LABEL_ROW"),
-                                          {std::to_string(refused.m_Record)}) +
-                       " - " + (refused.m_NoName ? getString("LABEL_NO_NAME") : refused.m_Why);
+            message += "\n" + record(refused.m_Record, refused.m_Column) + " - " +
+                       (refused.m_NoName ? getString("LABEL_NO_NAME") : refused.m_Why);
     }
     return message;
 }

@@ -419,6 +419,35 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
     EXPECT_FALSE(fs::exists(path("Inverters/I2.inverter.xml")));
 }
 
+// A record without a name is told, not written. An object that cannot be
+// saved (a name longer than a file name may be) ends the conversion: the
+// answer says where and why, and what was written before it.
+TEST_F(DataBaseConverter, TheAnswerTellsARecordWithoutNameAndWhereASaveStoppedIt)
+{
+    const std::string csv = path("inverters.csv");
+    TestSupport::writeFile(csv, "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("", "96", "2") +
+                                    inverterLine("I3", "96", "2") + inverterLine(std::string(300, 'L'), "96", "2") +
+                                    inverterLine("I5", "96", "2"));
+    C_DataBaseConverterUtilityIhm window;
+    window.m_CategoryChoice->value(3);
+    m_Dialogs.answerFile(csv);
+    window.onChooseCsvFile();
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& answer = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
+    EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_STOPPED") + "\n" + csv + "\nRow 5 - "), 0u) << answer;
+    EXPECT_NE(answer.find("Row 5 - The file " + path("Inverters/" + std::string(300, 'L')) + ".inverter.xml could not be saved"),
+              std::string::npos)
+        << answer;
+    EXPECT_EQ(answer.find("boost"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("2 objects written in " + path("Inverters") + ".\nRows written: 2, 4"), std::string::npos)
+        << answer;
+    EXPECT_NE(answer.find("Row 3 - the record has no name"), std::string::npos) << answer;
+    EXPECT_TRUE(fs::exists(path("Inverters/I1.inverter.xml")));
+    EXPECT_TRUE(fs::exists(path("Inverters/I3.inverter.xml")));
+    EXPECT_FALSE(fs::exists(path("Inverters/I5.inverter.xml")));
+}
+
 // A database whose every record is refused is not said converted.
 TEST_F(DataBaseConverter, ADatabaseOfRefusedRecordsIsNotSaidConverted)
 {
