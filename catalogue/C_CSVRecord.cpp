@@ -36,9 +36,8 @@ bool C_CSVRecord::cell(int field, std::string& text) const
         // numbered as the spreadsheet shows it.
         if (!m_ShortNoted)
         {
-            const std::string where = LoadedValues::fill(
-                LoadedValues::rangesText(m_RecordsAreColumns ? "LABEL_CSV_NO_CELL_IN_ROW" : "LABEL_CSV_NO_CELL_IN_COLUMN"),
-                {std::to_string(field + 1)});
+            const char* const key = m_RecordsAreColumns ? "LABEL_CSV_NO_CELL_IN_ROW" : "LABEL_CSV_NO_CELL_IN_COLUMN";
+            const std::string where = LoadedValues::fill(LoadedValues::rangesText(key), {std::to_string(field + 1)});
             m_Notes.push_back(m_Owner.empty() ? where : m_Owner + ", " + where);
             m_ShortNoted = true;
         }
@@ -65,10 +64,14 @@ std::string C_CSVRecord::named(const C_ValueField& field) const
     return named(field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, field.m_LabelKey);
 }
 
+void C_CSVRecord::note(const char* key, const std::vector<std::string>& arguments) const
+{
+    m_Notes.push_back(LoadedValues::fill(LoadedValues::rangesText(key), arguments));
+}
+
 void C_CSVRecord::noteNotListed(const char* labelKey, const std::string& name) const
 {
-    m_Notes.push_back(
-        LoadedValues::fill(LoadedValues::rangesText("LABEL_CSV_NOT_LISTED"), {named(m_KindLabelFile, labelKey), name}));
+    note("LABEL_CSV_NOT_LISTED", {named(m_KindLabelFile, labelKey), name});
 }
 
 void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cellText) const
@@ -78,17 +81,16 @@ void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cell
     const C_ValueRange& range = field.m_Range;
     if (!std::isfinite(range.m_Low) || !std::isfinite(range.m_High))
     {
-        m_Notes.push_back(LoadedValues::fill(LoadedValues::rangesText("LABEL_CSV_NOT_A_NUMBER"), {named(field), cellText}));
+        note("LABEL_CSV_NOT_A_NUMBER", {named(field), cellText});
         return;
     }
     const double scale = field.m_ShownScale;
-    m_Notes.push_back(LoadedValues::fill(
-        LoadedValues::rangesText(range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN"),
-        {named(field), cellText, LoadedValues::shownNumber(range.m_Low * scale),
-         LoadedValues::shownNumber(range.m_High * scale)}));
+    note(range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN",
+         {named(field), cellText, LoadedValues::shownNumber(range.m_Low * scale),
+          LoadedValues::shownNumber(range.m_High * scale)});
 }
 
-double C_CSVRecord::read(int field, const C_ValueField& named, double emptyValue, double scale) const
+double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue, double scale) const
 {
     std::string text;
     if (!cell(field, text))
@@ -97,19 +99,24 @@ double C_CSVRecord::read(int field, const C_ValueField& named, double emptyValue
     boost::algorithm::trim(text);
     switch (value.m_Kind)
     {
-    case CSVNumericCell::C_Cell::NUMBER: return value.m_Value * scale;
+    case CSVNumericCell::C_Cell::NUMBER:
+        if (std::isfinite(value.m_Value * scale))
+            return value.m_Value * scale;
+        // A number that the file's unit takes beyond the range of a double.
+        noteOutside(what, text);
+        return emptyValue;
     case CSVNumericCell::C_Cell::EMPTY: return emptyValue;
-    case CSVNumericCell::C_Cell::TOO_LARGE: noteOutside(named, text); return emptyValue;
+    case CSVNumericCell::C_Cell::TOO_LARGE: noteOutside(what, text); return emptyValue;
     case CSVNumericCell::C_Cell::NOT_A_NUMBER: break;
     }
-    m_Notes.push_back(LoadedValues::fill(LoadedValues::rangesText("LABEL_CSV_NOT_A_NUMBER"), {this->named(named), text}));
+    note("LABEL_CSV_NOT_A_NUMBER", {named(what), text});
     return emptyValue;
 }
 
-int C_CSVRecord::readCount(int field, const C_ValueField& named, int emptyValue) const
+int C_CSVRecord::readCount(int field, const C_ValueField& what, int emptyValue) const
 {
     const std::size_t notes = m_Notes.size();
-    const double value = read(field, named, emptyValue, 1.0);
+    const double value = read(field, what, emptyValue, 1.0);
     if (m_Notes.size() != notes)
         return emptyValue;
     std::string text;
@@ -117,32 +124,32 @@ int C_CSVRecord::readCount(int field, const C_ValueField& named, int emptyValue)
     boost::algorithm::trim(text);
     if (value != std::floor(value))
     {
-        m_Notes.push_back(LoadedValues::fill(LoadedValues::rangesText("LABEL_CSV_NOT_WHOLE"), {this->named(named), text}));
+        note("LABEL_CSV_NOT_WHOLE", {named(what), text});
         return emptyValue;
     }
     if (value < INT_MIN || value > INT_MAX)
     {
-        noteOutside(named, text);
+        noteOutside(what, text);
         return emptyValue;
     }
     return static_cast<int>(value);
 }
 
-double C_CSVRecord::number(int field, const C_ValueField& named, double scale) const
+double C_CSVRecord::number(int field, const C_ValueField& what, double scale) const
 {
-    return read(field, named, 0.0, scale);
+    return read(field, what, 0.0, scale);
 }
 
-double C_CSVRecord::numberOrNotGiven(int field, const C_ValueField& named, double scale) const
+double C_CSVRecord::numberOrNotGiven(int field, const C_ValueField& what, double scale) const
 {
-    return read(field, named, LoadedValues::NOT_GIVEN, scale);
+    return read(field, what, LoadedValues::NOT_GIVEN, scale);
 }
 
-int C_CSVRecord::count(int field, const C_ValueField& named) const { return readCount(field, named, 0); }
+int C_CSVRecord::count(int field, const C_ValueField& what) const { return readCount(field, what, 0); }
 
-int C_CSVRecord::countOrNotGiven(int field, const C_ValueField& named) const
+int C_CSVRecord::countOrNotGiven(int field, const C_ValueField& what) const
 {
-    return readCount(field, named, static_cast<int>(LoadedValues::NOT_GIVEN));
+    return readCount(field, what, static_cast<int>(LoadedValues::NOT_GIVEN));
 }
 
 void C_CSVRecord::finish() const

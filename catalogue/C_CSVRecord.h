@@ -14,6 +14,7 @@
 
 #include "catalogue/ValueRanges.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,14 @@ public:
     // The cell's text as it stands ("" for a cell the record lacks, noted).
     std::string text(int field) const;
     // The cell read as a number (spaces removed, longest numeric prefix)
-    // times scale, in the units the model stores; named gives its label.
+    // times scale, in the units the model stores; what gives its label.
     // An empty cell gives 0.
-    double number(int field, const C_ValueField& named, double scale = 1.0) const;
+    double number(int field, const C_ValueField& what, double scale = 1.0) const;
     // The same, an empty cell giving the catalogue's "not given" (-1).
-    double numberOrNotGiven(int field, const C_ValueField& named, double scale = 1.0) const;
+    double numberOrNotGiven(int field, const C_ValueField& what, double scale = 1.0) const;
     // A count: a whole number that fits; an empty cell gives 0, or "not given".
-    int count(int field, const C_ValueField& named) const;
-    int countOrNotGiven(int field, const C_ValueField& named) const;
+    int count(int field, const C_ValueField& what) const;
+    int countOrNotGiven(int field, const C_ValueField& what) const;
     // The code of the cell's name in a list: lookup(name), which throws for a
     // name its list does not hold; such a name is noted under the label of
     // labelKey (in the kind's label file), and gives 0, as a cell the record
@@ -69,11 +70,13 @@ private:
     int column(int field) const;
     // The cell's text, or false when the record has no such cell (noted).
     bool cell(int field, std::string& text) const;
-    double read(int field, const C_ValueField& named, double emptyValue, double scale) const;
-    int readCount(int field, const C_ValueField& named, int emptyValue) const;
+    double read(int field, const C_ValueField& what, double emptyValue, double scale) const;
+    int readCount(int field, const C_ValueField& what, int emptyValue) const;
     // "<object>, <label>" of a cell.
     std::string named(const char* labelFile, const char* labelKey) const;
     std::string named(const C_ValueField& field) const;
+    // A note: the text of key in the ranges' label file, filled.
+    void note(const char* key, const std::vector<std::string>& arguments) const;
     void noteNotListed(const char* labelKey, const std::string& name) const;
     void noteOutside(const C_ValueField& field, const std::string& cellText) const;
 

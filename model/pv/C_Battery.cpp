@@ -118,7 +118,8 @@ void C_Battery::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_VolumicInstallationCost =
         cells.numberOrNotGiven(10, BATTERY_VOLUMIC_INSTALLATION_COST, LITRES_PER_CUBIC_METRE);
     // Without a cost per volume, no installation cost.
-    m_InstallationCost = m_VolumicInstallationCost == LoadedValues::NOT_GIVEN ? 0.0 : m_VolumicInstallationCost * m_Volume;
+    m_InstallationCost =
+        m_VolumicInstallationCost == LoadedValues::NOT_GIVEN ? 0.0 : m_VolumicInstallationCost * m_Volume;
     m_NumberOfCycles = cells.countOrNotGiven(11, BATTERY_CYCLES);
     m_MonthlySelfLosses = cells.numberOrNotGiven(12, BATTERY_MONTHLY_SELF_LOSSES, 0.01);
     m_Mass = cells.number(14, BATTERY_PHYSICAL.m_Mass);

@@ -375,6 +375,27 @@ TEST_F(CSVRecords, BatteryWithUnknownManufacturerIsRefused)
     EXPECT_EQ(0.0, battery.getInstallationCost());
 }
 
+// A number that the file's unit (litres) takes beyond what a double holds is
+// told with the range of the editor, in the editor's unit.
+TEST_F(CSVRecords, BatteryCellBeyondADoubleInTheModelsUnitIsRefused)
+{
+    ScopedListEntry<C_Battery> type(true, "Test battery type", 1);
+    ScopedListEntry<C_Battery> maker(false, "Test battery maker", 6);
+    const std::map<int, std::string> record = {{0, "B"}, {1, "Test battery type"}, {10, "1e306"},
+                                               {15, "Test battery maker"}};
+    const C_CSVFileParser parser = parse(columnsFile({record}, 16));
+    C_Battery battery;
+    try
+    {
+        battery.loadFromCSVDatabase(parser, 1);
+        ADD_FAILURE() << "accepted";
+    }
+    catch (const C_ImplausibleValue& refused)
+    {
+        EXPECT_EQ(std::string("B, Installation cost (\x80/l): 1e306 lies outside 0 to 1000000"), refused.what());
+    }
+}
+
 TEST_F(CSVRecords, HVConverterColumn)
 {
     ScopedListEntry<C_HVConverter> type(true, "Test converter type", 4);

@@ -236,7 +236,8 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         // The sample's own maker name, which the manufacturer list lacks.
         {"Kyocera Solar KD140GX-LFBS", {},
          "Row 9 - Kyocera Solar KD140GX-LFBS, Manufacturer: \"Kyocera Solar\" is not in the list",
-         "Ligne 9 - Kyocera Solar KD140GX-LFBS, Fabricant : \xAB\xA0" "Kyocera Solar\xA0\xBB ne figure pas dans la liste"},
+         "Ligne 9 - Kyocera Solar KD140GX-LFBS, Fabricant : \xAB\xA0"
+         "Kyocera Solar\xA0\xBB ne figure pas dans la liste"},
         {"LG Electronics LG300N1C-G4", {}, nullptr, nullptr},
     };
     struct LanguageBack
@@ -286,8 +287,8 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
         shown.placeOver(&window);
         FltkTest::showAndWait(shown.window());
-        TestSupport::writeScreenshot(shown.window(),
-                                     english ? "DataBaseConverterUtilityIhm-answer" : "DataBaseConverterUtilityIhm-answer-fr");
+        TestSupport::writeScreenshot(shown.window(), english ? "DataBaseConverterUtilityIhm-answer"
+                                                             : "DataBaseConverterUtilityIhm-answer-fr");
         shown.window().hide();
         window.hide();
 
@@ -298,7 +299,8 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         EXPECT_EQ(sharp.getP_STC(), 123.05);
         EXPECT_EQ(sharp.getCellsCount(), 36);
         C_PVModule lg;
-        C_GenericDatabaseObject<C_PVModule>::loadObjectFile(lg, database.file("Modules/LG Electronics LG300N1C-G4.module.xml"));
+        C_GenericDatabaseObject<C_PVModule>::loadObjectFile(
+            lg, database.file("Modules/LG Electronics LG300N1C-G4.module.xml"));
         EXPECT_EQ(lg.getP_STC(), 300.75);
         EXPECT_EQ(lg.getT_uc(), 43.2);
         int files = 0;
@@ -436,8 +438,8 @@ TEST_F(DataBaseConverter, TheAnswerTellsARecordWithoutNameAndWhereASaveStoppedIt
     const std::string& answer = m_Dialogs.m_Alerts[0];
     EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
     EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_STOPPED") + "\n" + csv + "\nRow 5 - "), 0u) << answer;
-    EXPECT_NE(answer.find("Row 5 - The file " + path("Inverters/" + std::string(300, 'L')) + ".inverter.xml could not be saved"),
-              std::string::npos)
+    const std::string tooLong = path("Inverters/" + std::string(300, 'L')) + ".inverter.xml";
+    EXPECT_NE(answer.find("Row 5 - The file " + tooLong + " could not be saved"), std::string::npos)
         << answer;
     EXPECT_EQ(answer.find("boost"), std::string::npos) << answer;
     EXPECT_NE(answer.find("2 objects written in " + path("Inverters") + ".\nRows written: 2, 4"), std::string::npos)
