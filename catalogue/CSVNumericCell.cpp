@@ -13,7 +13,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isWhiteSpace(char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 } // namespace
 
-double parse(const std::string& cellText)
+C_Cell read(const std::string& cellText)
 {
     std::string text;
     text.reserve(cellText.size());
@@ -24,7 +24,7 @@ double parse(const std::string& cellText)
     while (start < text.size() && isWhiteSpace(text[start]))
         ++start;
     if (start == text.size())
-        return 0.0;
+        return {C_Cell::EMPTY, 0.0};
 
     // Longest prefix of the form [sign] digits [. digits] [(e|E) [sign] digits].
     std::size_t i = start;
@@ -45,15 +45,18 @@ double parse(const std::string& cellText)
             ++i, ++digits;
     }
     if (digits == 0)
-        return 0.0;
+        return {C_Cell::NOT_A_NUMBER, 0.0};
     std::size_t end = i;
+    bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
     {
         std::size_t j = i + 1;
+        const bool minus = j < text.size() && text[j] == '-';
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
             ++j;
         if (j < text.size() && isDigit(text[j]))
         {
+            negativeExponent = minus;
             while (j < text.size() && isDigit(text[j]))
                 ++j;
             end = j;
@@ -65,8 +68,20 @@ double parse(const std::string& cellText)
     const char* last = text.data() + end;
     const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != last)
-        return 0.0; // outside the range of a double
-    return negative ? -value : value;
+    {
+        // Outside the range of a double: too small reads as 0 (a digit string
+        // of zeros with a large exponent is 0 and never out of range).
+        if (negativeExponent)
+            return {C_Cell::NUMBER, 0.0};
+        return {C_Cell::TOO_LARGE, 0.0};
+    }
+    return {C_Cell::NUMBER, negative ? -value : value};
+}
+
+double parse(const std::string& cellText)
+{
+    const C_Cell cell = read(cellText);
+    return cell.m_Kind == C_Cell::NUMBER ? cell.m_Value : 0.0;
 }
 } // namespace CSVNumericCell
 

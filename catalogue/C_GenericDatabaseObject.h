@@ -19,6 +19,7 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
+#include "catalogue/FileErrors.h"
 #include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
@@ -27,6 +28,7 @@
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/tracking.hpp>
+#include <boost/system/system_error.hpp>
 
 #include <exception>
 #include <istream>
@@ -84,20 +86,35 @@ struct C_ModelLinks
     static void carry(const T& /*from*/, T& /*to*/) {}
 };
 
-// What a conversion of a CSV database wrote and what it refused.
+// What a conversion of a CSV database wrote and what it refused. Records are
+// numbered as the spreadsheet shows them (from 1).
 struct C_CSVConversion
 {
     struct C_Refused
     {
-        // The record's number as the spreadsheet shows it (from 1), and
-        // whether records run along columns.
+        // The record's number, and whether records run along columns.
         int m_Record;
         bool m_Column;
-        // Its values outside their range, in the editor's words.
+        // Why, in the editor's words: its cells that are not numbers or not
+        // in their list, its values outside their range (or what its reader
+        // threw).
         std::string m_Why;
+        // A record without a name: no file is written for it.
+        bool m_NoName = false;
     };
     int m_Written = 0;
+    // The records written, in the order of the file.
+    std::vector<int> m_WrittenRecords;
+    // Whether records run along columns, and the folder written to.
+    bool m_Columns = false;
+    std::string m_Folder;
     std::vector<C_Refused> m_Refused;
+    // What ended the conversion before its last record: an object that could
+    // not be saved ("" when it went to the end). The records before it stay
+    // written.
+    std::string m_Stop;
+    // The record it ended at (0 when it went to the end).
+    int m_StopRecord = 0;
 };
 
 template <class T>
@@ -166,9 +183,12 @@ public:
     // The user database directory joined with the collection name.
     static std::string getDefaultDirectory();
     // Converts every record from first on into object files of the kind's
-    // fixed form in the kind's default folder. Each record is checked as the
-    // load of its file will read it: one holding a value outside its range is
+    // fixed form in the kind's default folder. Each record is judged alone, as
+    // the load of its file will read it: one holding a cell that is not a
+    // number, a name missing from its list or a value outside its range is
     // not written, and the answer names it; only what loads back is written.
+    // Only a file that cannot be opened throws; an object that cannot be
+    // saved ends the conversion, and the answer tells it.
     static C_CSVConversion convertCSVDatabase(const std::string& fileName, bool columns, int first);
     // Why object, written to its file, would not load back as it is: its
     // values outside their range in the editor's words ("" when it loads
@@ -621,8 +641,12 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
     const C_CSVFileParser parser(fileName);
     const int count = columns ? parser.getNbCols() : parser.getNbLines();
     C_CSVConversion conversion;
+    conversion.m_Columns = columns;
+    conversion.m_Folder = getDefaultDirectory();
     for (int record = first; record < count; ++record)
     {
+        // As the spreadsheet numbers it, and as the answer tells it.
+        const int shown = record + 1;
         std::unique_ptr<T> object(new T());
         std::string why;
         try
@@ -630,35 +654,50 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
             object->loadFromCSVDatabase(parser, record);
             why = refusalOnLoad(*object);
         }
-        catch (const C_ImplausibleValue& refused)
+        catch (const std::exception& refused)
         {
-            // A record whose own reading checks its values.
+            // A cell the record reader refused (a text that is not a number, a
+            // name missing from its list, a cell the record lacks), a value its
+            // own reading checks: the record alone is set aside.
             why = refused.what();
-        }
-        catch (const std::exception& e)
-        {
-            throw C_ZarkelException(std::string(e.what()) + "\nError reading from CSV database file : " + fileName +
-                                    "\nRecord # " + std::to_string(record));
         }
         if (!why.empty())
         {
-            conversion.m_Refused.push_back({record + 1, columns, why});
+            conversion.m_Refused.push_back({shown, columns, why});
             continue;
         }
-        const std::string uniqueName = object->getUniqueFileName();
-        const std::string::size_type slash = uniqueName.find_last_of('/');
-        const std::string leaf = slash == std::string::npos ? uniqueName : uniqueName.substr(slash + 1);
-        if (leaf == ms_FileExtension)
-            continue; // a record without a name, while no file of the bare extension exists
+        std::string uniqueName;
         try
         {
+            uniqueName = object->getUniqueFileName();
+            const std::string::size_type slash = uniqueName.find_last_of('/');
+            const std::string leaf = slash == std::string::npos ? uniqueName : uniqueName.substr(slash + 1);
+            if (leaf == ms_FileExtension)
+            {
+                // A record without a name, while no file of the bare extension exists.
+                conversion.m_Refused.push_back({shown, columns, "", true});
+                continue;
+            }
             saveObjectFile(*object, uniqueName);
+        }
+        catch (const boost::system::system_error& e)
+        {
+            // The file system refused the name itself (longer than a file name
+            // may be): told in the user's words, not the library's.
+            conversion.m_Stop = FileErrors::notSaved(
+                uniqueName.empty() ? getDefaultDirectory() + "/" + object->getName() + ms_FileExtension : uniqueName,
+                FileErrors::systemCause(e.code().value()));
+            conversion.m_StopRecord = shown;
+            break;
         }
         catch (const std::exception& e)
         {
-            throw C_ZarkelException(std::string(e.what()) + "\nError saving object to file : " + uniqueName);
+            conversion.m_Stop = std::string(e.what()) + "\nError saving object to file : " + uniqueName;
+            conversion.m_StopRecord = shown;
+            break;
         }
         ++conversion.m_Written;
+        conversion.m_WrittenRecords.push_back(shown);
     }
     return conversion;
 }

@@ -1,6 +1,6 @@
 #include "model/pv/C_Battery.h"
 
-#include "model/pv/C_CSVRecord.h"
+#include "catalogue/C_CSVRecord.h"
 
 #include "catalogue/LoadedValues.h"
 #include "foundation/C_ZarkelException.h"
@@ -102,21 +102,26 @@ void C_Battery::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
     // Fractions are given in percent, the volume in litres and the installation
     // cost per litre. Line 13 is not read.
-    const C_CSVRecord cells(parser, record, true);
+    using namespace ValueFields;
+    const C_CSVRecord cells(parser, record, true, "BatteriesIhm.xml", 0);
     m_Name = cells.text(0);
-    m_TypeId = getTypeIdFromName(cells.text(1));
-    m_ManufacturerId = getManufacturerIdFromName(cells.text(15));
+    m_TypeId = cells.listed(1, "LABEL_TYPE", &getTypeIdFromName);
+    m_ManufacturerId = cells.listed(15, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
     m_Comment = cells.text(2);
-    m_TensionPerElement = cells.number(3);
-    m_CapacityPerElement = cells.number(4);
-    m_FaradicEfficiency = cells.number(5) * 0.01;
-    m_UnloadDeepness = cells.number(6) * 0.01;
-    m_UnitCost = cells.number(7);
-    m_LifeTime = cells.number(8);
-    m_Volume = cells.number(9) * 0.001;
-    m_VolumicInstallationCost = cells.number(10) * 1000.0;
-    m_InstallationCost = m_VolumicInstallationCost * m_Volume;
-    m_NumberOfCycles = cells.number(11);
-    m_MonthlySelfLosses = cells.number(12) * 0.01;
-    m_Mass = cells.number(14);
+    m_TensionPerElement = cells.numberOrNotGiven(3, BATTERY_VOLTAGE);
+    m_CapacityPerElement = cells.numberOrNotGiven(4, BATTERY_CAPACITY);
+    m_FaradicEfficiency = cells.numberOrNotGiven(5, BATTERY_FARADIC_EFFICIENCY, 0.01);
+    m_UnloadDeepness = cells.numberOrNotGiven(6, BATTERY_UNLOAD_DEEPNESS, 0.01);
+    m_UnitCost = cells.number(7, BATTERY_PHYSICAL.m_UnitCost);
+    m_LifeTime = cells.number(8, BATTERY_PHYSICAL.m_LifeTime);
+    m_Volume = cells.number(9, BATTERY_PHYSICAL.m_Volume, 1.0 / LITRES_PER_CUBIC_METRE);
+    m_VolumicInstallationCost =
+        cells.numberOrNotGiven(10, BATTERY_VOLUMIC_INSTALLATION_COST, LITRES_PER_CUBIC_METRE);
+    // Without a cost per volume, no installation cost.
+    m_InstallationCost =
+        m_VolumicInstallationCost == LoadedValues::NOT_GIVEN ? 0.0 : m_VolumicInstallationCost * m_Volume;
+    m_NumberOfCycles = cells.countOrNotGiven(11, BATTERY_CYCLES);
+    m_MonthlySelfLosses = cells.numberOrNotGiven(12, BATTERY_MONTHLY_SELF_LOSSES, 0.01);
+    m_Mass = cells.number(14, BATTERY_PHYSICAL.m_Mass);
+    cells.finish();
 }

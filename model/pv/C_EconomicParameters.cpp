@@ -3,7 +3,7 @@
 #include "catalogue/LoadedValues.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
-#include "model/pv/C_CSVRecord.h"
+#include "catalogue/C_CSVRecord.h"
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/EconomicFormulas.h"
@@ -288,24 +288,26 @@ void C_EconomicParameters::checkHourRates(std::vector<unsigned int>& hourRates)
 void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
     // The two rates are given in percent; every other member keeps its value.
-    const C_CSVRecord cells(parser, record, true);
+    using namespace ValueFields;
+    const C_CSVRecord cells(parser, record, true, "EconomicsIhm.xml", 0);
     m_Name = cells.text(0);
     m_Comment = cells.text(1);
-    m_TauxInflation = cells.number(2) * 0.01;
-    m_TauxActualisation = cells.number(3) * 0.01;
-    m_DureeAmortissment = cells.number(4);
-    m_CoefficientMCO = cells.number(5);
-    m_PrixVenteAC = cells.number(6);
-    m_PrixVenteDC = cells.number(7);
-    m_TauxInterets = cells.number(8);
-    m_DureeRemoursement = cells.number(9);
-    m_AideRegion = cells.number(10);
-    m_AideADEME = cells.number(11);
-    m_AideUE = cells.number(12);
-    m_TauxTVA = cells.number(13);
-    m_AideDepartement = cells.number(14);
-    m_PrixAchatAC = cells.number(15);
-    m_PrixAchatDC = cells.number(16);
+    m_TauxInflation = cells.number(2, ECONOMICS_INFLATION, 0.01);
+    m_TauxActualisation = cells.number(3, ECONOMICS_DISCOUNT, 0.01);
+    m_DureeAmortissment = cells.number(4, ECONOMICS_STUDY);
+    m_CoefficientMCO = cells.number(5, ECONOMICS_MCO);
+    m_PrixVenteAC = cells.number(6, ECONOMICS_PRIX_VENTE_AC);
+    m_PrixVenteDC = cells.number(7, ECONOMICS_PRIX_VENTE_DC);
+    m_TauxInterets = cells.number(8, ECONOMICS_LOAN_RATE);
+    m_DureeRemoursement = cells.number(9, ECONOMICS_REPAYMENT);
+    m_AideRegion = cells.number(10, ECONOMICS_AIDE_REGION);
+    m_AideADEME = cells.number(11, ECONOMICS_AIDE_ADEME);
+    m_AideUE = cells.number(12, ECONOMICS_AIDE_UE);
+    m_TauxTVA = cells.number(13, ECONOMICS_VAT);
+    m_AideDepartement = cells.number(14, ECONOMICS_AIDE_DEPARTEMENT);
+    m_PrixAchatAC = cells.number(15, ECONOMICS_PRIX_ACHAT_AC);
+    m_PrixAchatDC = cells.number(16, ECONOMICS_PRIX_ACHAT_DC);
+    cells.finish();
     boundLoadedValues();
 }
 

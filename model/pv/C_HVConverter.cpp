@@ -1,6 +1,6 @@
 #include "model/pv/C_HVConverter.h"
 
-#include "model/pv/C_CSVRecord.h"
+#include "catalogue/C_CSVRecord.h"
 
 #include "catalogue/LoadedValues.h"
 
@@ -52,22 +52,24 @@ double C_HVConverter::getCostPerWatt() const { return m_NominalPower == 0.0 ? 0.
 void C_HVConverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
     // Lines 12 and 15 are not read.
-    const C_CSVRecord cells(parser, record, true);
+    using namespace ValueFields;
+    const C_CSVRecord cells(parser, record, true, "HVConvertersIhm.xml", 0);
     m_Name = cells.text(0);
-    m_TypeId = getTypeIdFromName(cells.text(1));
+    m_TypeId = cells.listed(1, "LABEL_TYPE", &getTypeIdFromName);
     m_Comment = cells.text(2);
-    m_NominalPower = cells.number(3);
-    m_PrimaryVoltage = cells.number(4);
-    m_SecondaryVoltage = cells.number(5);
-    m_MaxPrimaryVoltageVariation = cells.number(6);
-    m_Efficiency = cells.number(7);
-    m_OpenLoopLosses = cells.number(8);
-    m_CloseLoopLosses = cells.number(9);
-    m_Impedance = cells.number(10);
-    m_UnitCost = cells.number(11);
-    m_InstallationCost = cells.number(13);
+    m_NominalPower = cells.numberOrNotGiven(3, HV_NOMINAL_POWER);
+    m_PrimaryVoltage = cells.numberOrNotGiven(4, HV_PRIMARY_VOLTAGE);
+    m_SecondaryVoltage = cells.numberOrNotGiven(5, HV_SECONDARY_VOLTAGE);
+    m_MaxPrimaryVoltageVariation = cells.numberOrNotGiven(6, HV_VOLTAGE_VARIATION);
+    m_Efficiency = cells.numberOrNotGiven(7, HV_EFFICIENCY);
+    m_OpenLoopLosses = cells.numberOrNotGiven(8, HV_OPEN_LOOP_LOSSES);
+    m_CloseLoopLosses = cells.numberOrNotGiven(9, HV_CLOSE_LOOP_LOSSES);
+    m_Impedance = cells.numberOrNotGiven(10, HV_IMPEDANCE);
+    m_UnitCost = cells.number(11, HV_PHYSICAL.m_UnitCost);
+    m_InstallationCost = cells.number(13, HV_PHYSICAL.m_InstallationCost);
     m_WebSite = cells.text(14);
-    m_ManufacturerId = getManufacturerIdFromName(cells.text(16));
+    m_ManufacturerId = cells.listed(16, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
+    cells.finish();
 }
 
 void C_HVConverter::boundLoadedValues()

@@ -1,6 +1,6 @@
 #include "model/pv/C_Inverter.h"
 
-#include "model/pv/C_CSVRecord.h"
+#include "catalogue/C_CSVRecord.h"
 
 #include "catalogue/LoadedValues.h"
 
@@ -147,26 +147,28 @@ double C_Inverter::getConversionEfficiency(double inputPower) const
 
 void C_Inverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
-    const C_CSVRecord cells(parser, record, false);
+    using namespace ValueFields;
+    const C_CSVRecord cells(parser, record, false, "InvertersIhm.xml", 0);
     m_Name = cells.text(0);
-    m_TypeId = getTypeIdFromName(cells.text(1));
+    m_TypeId = cells.listed(1, "LABEL_TYPE", &getTypeIdFromName);
     m_Comment = cells.text(2);
-    m_NominalPower = cells.number(3);
-    m_MaximalPower = cells.number(4);
-    m_MinimumInputVoltage = cells.number(5);
-    m_MaximumInputVoltage = cells.number(6);
-    m_MaximumInputCurrent = cells.number(7);
-    m_MaximumEfficiency = cells.number(8);
-    m_UnitCost = cells.number(9);
-    m_LifeTime = cells.number(10);
+    m_NominalPower = cells.numberOrNotGiven(3, INVERTER_NOMINAL_POWER);
+    m_MaximalPower = cells.numberOrNotGiven(4, INVERTER_MAXIMAL_POWER);
+    m_MinimumInputVoltage = cells.numberOrNotGiven(5, INVERTER_MINIMUM_VOLTAGE);
+    m_MaximumInputVoltage = cells.numberOrNotGiven(6, INVERTER_MAXIMUM_VOLTAGE);
+    m_MaximumInputCurrent = cells.numberOrNotGiven(7, INVERTER_MAXIMUM_CURRENT);
+    m_MaximumEfficiency = cells.numberOrNotGiven(8, INVERTER_MAXIMUM_EFFICIENCY);
+    m_UnitCost = cells.number(9, INVERTER_PHYSICAL.m_UnitCost);
+    m_LifeTime = cells.number(10, INVERTER_PHYSICAL.m_LifeTime);
     m_HaveTensionConverter = cells.text(11);
     m_ProtectionType = cells.text(13);
-    m_EuropeanEfficiency = cells.number(14);
-    m_Mass = cells.number(16);
-    m_NumberOfEntryConnectors = cells.number(17);
-    m_NominalInputVoltage = cells.number(18);
+    m_EuropeanEfficiency = cells.numberOrNotGiven(14, INVERTER_EUROPEAN_EFFICIENCY);
+    m_Mass = cells.number(16, INVERTER_PHYSICAL.m_Mass);
+    m_NumberOfEntryConnectors = cells.countOrNotGiven(17, INVERTER_CONNECTORS);
+    m_NominalInputVoltage = cells.numberOrNotGiven(18, INVERTER_NOMINAL_VOLTAGE);
     m_WebSite = cells.text(19);
-    m_ManufacturerId = getManufacturerIdFromName(cells.text(21));
+    m_ManufacturerId = cells.listed(21, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
+    cells.finish();
 }
 
 void C_Inverter::boundLoadedValues()

@@ -1,6 +1,6 @@
 #include "model/pv/C_PVModule.h"
 
-#include "model/pv/C_CSVRecord.h"
+#include "catalogue/C_CSVRecord.h"
 
 #include "catalogue/LoadedValues.h"
 
@@ -271,24 +271,30 @@ double C_PVModule::getGuaranteedPerformanceDecrease(const double& years) const
 
 void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
-    const C_CSVRecord cells(parser, record, false);
+    using namespace ValueFields;
+    // The current coefficient: read by no computation, so held to no range.
+    constexpr C_ValueField CURRENT_COEFFICIENT{
+        C_ValueRange{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), false},
+        nullptr, "LABEL_COEFFCOURANT", 1.0};
+    const C_CSVRecord cells(parser, record, false, "ModulesIhm.xml", 0);
     m_Name = cells.text(0);
-    m_TypeId = getTypeIdFromName(cells.text(1));
+    m_TypeId = cells.listed(1, "LABEL_TYPE", &getTypeIdFromName);
     m_Comment = cells.text(2);
-    m_P_STC = cells.number(3);
-    m_V_oc = cells.number(4);
-    m_I_sc = cells.number(5);
-    m_V_pmax = cells.number(6);
-    m_I_pmax = cells.number(7);
-    m_T_uc = cells.number(8);
-    m_P_noct = cells.number(9);
-    m_I_P_noct = cells.number(10);
-    m_CellsCount = cells.integer(12);
-    m_CellSurface = cells.number(13) / 10000.0; // the file gives square centimetres
-    m_TemperatureCoefficient = cells.number(14);
-    m_UnitCost = cells.number(15);
-    m_LifeTime = cells.number(16);
-    m_InstallationCost = cells.number(17);
+    m_P_STC = cells.numberOrNotGiven(3, MODULE_P_STC);
+    m_V_oc = cells.numberOrNotGiven(4, MODULE_V_OC);
+    m_I_sc = cells.numberOrNotGiven(5, MODULE_I_SC);
+    m_V_pmax = cells.numberOrNotGiven(6, MODULE_V_PMAX);
+    m_I_pmax = cells.numberOrNotGiven(7, MODULE_I_PMAX);
+    m_T_uc = cells.numberOrNotGiven(8, MODULE_T_UC);
+    m_P_noct = cells.numberOrNotGiven(9, MODULE_P_NOCT);
+    m_I_P_noct = cells.numberOrNotGiven(10, MODULE_I_P_NOCT);
+    m_CellsCount = cells.countOrNotGiven(12, MODULE_CELLS_COUNT);
+    // The file gives square centimetres.
+    m_CellSurface = cells.numberOrNotGiven(13, MODULE_CELL_SURFACE, 1.0 / SQUARE_CENTIMETRES_PER_SQUARE_METRE);
+    m_TemperatureCoefficient = cells.numberOrNotGiven(14, MODULE_TEMPERATURE_COEFFICIENT);
+    m_UnitCost = cells.number(15, MODULE_PHYSICAL.m_UnitCost);
+    m_LifeTime = cells.number(16, MODULE_PHYSICAL.m_LifeTime);
+    m_InstallationCost = cells.number(17, MODULE_PHYSICAL.m_InstallationCost);
     double width = 0.0, height = 0.0, thickness = 0.0;
     readDimensions(cells.text(18), width, height, thickness); // millimetres
     m_Width = width / 1000.0;
@@ -296,10 +302,11 @@ void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_Thickness = thickness / 1000.0;
     m_Surface = m_Width * m_Height;
     m_Volume = m_Surface * m_Thickness;
-    m_Mass = cells.number(19);
-    m_ManufacturerId = getManufacturerIdFromName(cells.text(23));
+    m_Mass = cells.number(19, MODULE_PHYSICAL.m_Mass);
+    m_ManufacturerId = cells.listed(23, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
     m_Reference = cells.text(24);
     m_WebSite = cells.text(25);
-    m_CurrentCoefficient = cells.number(27);
+    m_CurrentCoefficient = cells.numberOrNotGiven(27, CURRENT_COEFFICIENT);
     m_T_ucUnknown = (m_T_uc == T_UC_NOT_GIVEN);
+    cells.finish();
 }

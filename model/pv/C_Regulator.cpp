@@ -1,6 +1,6 @@
 #include "model/pv/C_Regulator.h"
 
-#include "model/pv/C_CSVRecord.h"
+#include "catalogue/C_CSVRecord.h"
 
 #include "catalogue/LoadedValues.h"
 
@@ -37,15 +37,17 @@ bool C_Regulator::operator==(const C_Regulator& other) const
 void C_Regulator::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
     // The record names no manufacturer: the manufacturer id stays as it is.
-    const C_CSVRecord cells(parser, record, true);
+    using namespace ValueFields;
+    const C_CSVRecord cells(parser, record, true, "RegulatorsIhm.xml", 0);
     m_Name = cells.text(0);
-    m_TypeId = getTypeIdFromName(cells.text(1));
+    m_TypeId = cells.listed(1, "LABEL_TYPE", &getTypeIdFromName);
     m_Comment = cells.text(2);
-    m_NominalVoltage = cells.number(3);
-    m_NominalCurrent = cells.number(4);
-    m_UnitCost = cells.number(5);
-    m_InstallationCost = cells.number(6);
-    m_LifeTime = cells.number(7);
+    m_NominalVoltage = cells.numberOrNotGiven(3, REGULATOR_VOLTAGE);
+    m_NominalCurrent = cells.numberOrNotGiven(4, REGULATOR_CURRENT);
+    m_UnitCost = cells.number(5, REGULATOR_PHYSICAL.m_UnitCost);
+    m_InstallationCost = cells.number(6, REGULATOR_PHYSICAL.m_InstallationCost);
+    m_LifeTime = cells.number(7, REGULATOR_PHYSICAL.m_LifeTime);
+    cells.finish();
 }
 
 void C_Regulator::boundLoadedValues()

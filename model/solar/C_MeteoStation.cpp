@@ -1,5 +1,6 @@
 #include "model/solar/C_MeteoStation.h"
 
+#include "catalogue/C_CSVRecord.h"
 #include "catalogue/LoadedValues.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
@@ -328,31 +329,43 @@ bool C_MeteoStation::isMonthAboveClearSky(int month) const
 
 void C_MeteoStation::loadFromCSVDatabase(const C_CSVFileParser& parser, int line)
 {
-    const auto number = [&](int column) { return parser.getElement<double>(line, column); };
+    using namespace ValueFields;
+    // Series that neither the editor nor the loads name: held to no range.
+    constexpr C_ValueRange ANY{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                               false};
+    constexpr C_ValueField PARAMETER_C{ANY, "ValueRanges.xml", "LABEL_STATION_PARAMETER_C", 1.0};
+    constexpr C_ValueField PARAMETER_A{ANY, "ValueRanges.xml", "LABEL_STATION_PARAMETER_A", 1.0};
+    constexpr C_ValueField PARAMETER_D10{ANY, "ValueRanges.xml", "LABEL_STATION_PARAMETER_D10", 1.0};
+    const C_CSVRecord cells(parser, line, false, "MeteoStationsIhm.xml", 1);
 
-    m_Country.setCode(C_Country::getCodeFromName(parser.getElement(line, 0)));
-    setName(parser.getElement(line, 1));
-    m_Comment = parser.getElement(line, 2);
-    const double lon = number(3) * Units::DEG_TO_RAD;
-    const double lat = number(4) * Units::DEG_TO_RAD;
-    const double alt = number(5);
+    m_Country.setCode(cells.listed(0, "LABEL_COUNTRY", &C_Country::getCodeFromName));
+    setName(cells.text(1));
+    m_Comment = cells.text(2);
+    const double lon = cells.number(3, POSITION_LONGITUDE, Units::DEG_TO_RAD);
+    const double lat = cells.number(4, POSITION_LATITUDE, Units::DEG_TO_RAD);
+    const double alt = cells.number(5, POSITION_ALTITUDE);
     m_GeoPoint.set_Lat(lat);
     m_GeoPoint.set_Lon(lon);
     m_GeoPoint.set_Alt(alt);
-    m_Zone = parser.getElement(line, 6);
-    m_GMT_Offset = number(7);
-    setTypeId(getTypeIdFromName(parser.getElement(line, 8)));
+    m_Zone = cells.text(6);
+    m_GMT_Offset = cells.number(7, POSITION_TIME_OFFSET);
+    setTypeId(cells.listed(8, "LABEL_TYPE", &getTypeIdFromName));
 
     std::vector<double>* const series[12] = {&m_MonthInsolationData, &m_SolarFractionData, &m_DirectRadiationData,
                                              &m_DiffuseRadiationData, &m_GlobalInsolationData, &m_AirTemperatureData,
                                              &m_WaterTemperatureData, &m_WindSpeedData, &m_Parameter_cData,
                                              &m_Parameter_aData, &m_LinkTroubleData, &m_Parameter_D10Data};
+    const C_ValueField* const fields[12] = {&STATION_SUNSHINE_HOURS, &STATION_SOLAR_FRACTION, &STATION_DIRECT,
+                                            &STATION_DIFFUSE,        &STATION_GLOBAL,         &STATION_AIR_TEMPERATURE,
+                                            &STATION_WATER_TEMPERATURE, &STATION_WIND_SPEED,   &PARAMETER_C,
+                                            &PARAMETER_A,            &STATION_LINKE,          &PARAMETER_D10};
     for (int s = 0; s < 12; ++s)
         for (int m = 0; m < 12; ++m)
-            (*series[s])[m] = number(9 + 12 * s + m);
+            (*series[s])[m] = cells.number(9 + 12 * s + m, *fields[s]);
     // Column 153 is not part of any series: rain starts at column 154.
     for (int m = 0; m < 12; ++m)
-        m_RainData[m] = number(154 + m);
-    m_Climate.setCode(C_Climate::getCodeFromName(parser.getElement(line, 166)));
+        m_RainData[m] = cells.number(154 + m, STATION_RAIN);
+    m_Climate.setCode(cells.listed(166, "LABEL_CLIMATETYPE", &C_Climate::getCodeFromName));
+    cells.finish();
     checkLoadedValues();
 }

@@ -1,5 +1,6 @@
 #include "model/solar/C_PVSite.h"
 
+#include "catalogue/C_CSVRecord.h"
 #include "catalogue/LoadedValues.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
@@ -1108,18 +1109,20 @@ std::pair<double, double> C_PVSite::computeOptimalPlane()
 
 void C_PVSite::loadFromCSVDatabase(const C_CSVFileParser& parser, int column)
 {
-    const auto number = [&](int line) { return parser.getElement<double>(line, column); };
-    setName(parser.getElement(0, column));
-    const double lon = number(1) * Units::DEG_TO_RAD;
-    const double lat = number(2) * Units::DEG_TO_RAD;
-    const double alt = number(3);
+    using namespace ValueFields;
+    const C_CSVRecord cells(parser, column, true, "SitesIhm.xml", 0);
+    setName(cells.text(0));
+    const double lon = cells.number(1, POSITION_LONGITUDE, Units::DEG_TO_RAD);
+    const double lat = cells.number(2, POSITION_LATITUDE, Units::DEG_TO_RAD);
+    const double alt = cells.number(3, POSITION_ALTITUDE);
     m_GeoPoint.set_Lat(lat);
     m_GeoPoint.set_Lon(lon);
     m_GeoPoint.set_Alt(alt);
-    m_Zone = parser.getElement(4, column);
-    m_GMT_Offset = number(5);
+    m_Zone = cells.text(4);
+    m_GMT_Offset = cells.number(5, POSITION_TIME_OFFSET);
     for (int m = 0; m < 12; ++m)
-        m_AlbedoValues[m] = number(8 + m);
-    m_Comment = parser.getElement(20, column);
+        m_AlbedoValues[m] = cells.number(8 + m, SITE_ALBEDO);
+    m_Comment = cells.text(20);
+    cells.finish();
     checkLoadedValues();
 }

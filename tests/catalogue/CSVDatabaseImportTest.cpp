@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace fs = boost::filesystem;
 
@@ -86,42 +87,62 @@ TEST_F(CSVDatabaseImport, RecordsAlongLinesFromTheFirstRecord)
 
 TEST_F(CSVDatabaseImport, RecordWithoutNameIsSkippedUnlessTheBareNameIsTaken)
 {
-    C_TestGadget::convertCSVDatabase(csv("h\n;Beta;Bolt;1\n"), false, 1);
+    const C_CSVConversion skipped = C_TestGadget::convertCSVDatabase(csv("h\n;Beta;Bolt;1\n"), false, 1);
     EXPECT_TRUE(files().empty());
+    // The answer tells it.
+    ASSERT_EQ(1u, skipped.m_Refused.size());
+    EXPECT_EQ(2, skipped.m_Refused[0].m_Record);
+    EXPECT_TRUE(skipped.m_Refused[0].m_NoName);
     TestSupport::writeFile(gadgets() + "/.gadget.xml", "x");
     C_TestGadget::convertCSVDatabase(csv("h\n;Beta;Bolt;1\n"), false, 1);
     EXPECT_EQ(1u, files().count("-v2.gadget.xml"));
 }
 
-TEST_F(CSVDatabaseImport, FailuresNameTheFileAndTheRecord)
+// A record that cannot be read costs only itself: it is set aside with what
+// its reader said, numbered as the spreadsheet numbers it (from 1), and the
+// records after it are written.
+TEST_F(CSVDatabaseImport, ARecordThatCannotBeReadIsSetAsideAlone)
 {
-    const std::string path = csv("Name;Type;Maker;Power\nA;Beta;Bolt;1\nB;Nope;Bolt;1\nC;Beta;Bolt;1\n");
-    EXPECT_EQ("Nope is not a valid type\nError reading from CSV database file : " + path + "\nRecord # 2",
-              messageOf([&] { C_TestGadget::convertCSVDatabase(path, false, 1); }));
-    EXPECT_EQ((std::set<std::string>{"A.gadget.xml"}), files()); // earlier records stay
+    const std::string path =
+        csv("Name;Type;Maker;Power\nA;Beta;Bolt;1\nB;Nope;Bolt;1\nD;Beta\nC;Beta;Bolt;1\n");
+    const C_CSVConversion conversion = C_TestGadget::convertCSVDatabase(path, false, 1);
+    EXPECT_EQ((std::set<std::string>{"A.gadget.xml", "C.gadget.xml"}), files());
+    EXPECT_EQ(2, conversion.m_Written);
+    EXPECT_EQ((std::vector<int>{2, 5}), conversion.m_WrittenRecords);
+    EXPECT_FALSE(conversion.m_Columns);
+    EXPECT_EQ(gadgets(), conversion.m_Folder);
+    EXPECT_EQ("", conversion.m_Stop);
+    ASSERT_EQ(2u, conversion.m_Refused.size());
+    EXPECT_EQ(3, conversion.m_Refused[0].m_Record);
+    EXPECT_EQ("Nope is not a valid type", conversion.m_Refused[0].m_Why);
+    EXPECT_EQ(4, conversion.m_Refused[1].m_Record);
+    EXPECT_EQ("No element at line : 3, column 2", conversion.m_Refused[1].m_Why);
 
-    const std::string shortLine = csv("Name;Type;Maker;Power\nD;Beta\n");
-    EXPECT_EQ("No element at line : 1, column 2\nError reading from CSV database file : " + shortLine + "\nRecord # 1",
-              messageOf([&] { C_TestGadget::convertCSVDatabase(shortLine, false, 1); }));
-
-    EXPECT_EQ("loadFromCSVDatabase method not implemented for class 9C_TestLog\n"
-              "Error reading from CSV database file : " +
-                  shortLine + "\nRecord # 0",
-              messageOf([&] { C_TestLog::convertCSVDatabase(shortLine, true, 0); }));
+    // A kind without a record reader writes nothing and says so of each record.
+    const C_CSVConversion logs = C_TestLog::convertCSVDatabase(path, true, 0);
+    EXPECT_EQ(0, logs.m_Written);
+    ASSERT_EQ(4u, logs.m_Refused.size());
+    EXPECT_EQ(1, logs.m_Refused[0].m_Record);
+    EXPECT_TRUE(logs.m_Refused[0].m_Column);
+    EXPECT_EQ("loadFromCSVDatabase method not implemented for class 9C_TestLog", logs.m_Refused[0].m_Why);
 
     const std::string missing = m_Root.file("missing.csv");
     EXPECT_EQ("Error while opening file : " + missing,
               messageOf([&] { C_TestGadget::convertCSVDatabase(missing, false, 1); }));
 }
 
-TEST_F(CSVDatabaseImport, SaveFailureNamesTheFile)
+// An object that cannot be saved ends the conversion: what was written before
+// it stays, and the answer tells both.
+TEST_F(CSVDatabaseImport, SaveFailureEndsTheConversionAndNamesTheFile)
 {
     fs::remove_all(gadgets());
     TestSupport::writeFile(gadgets(), "a file where the folder should be");
-    const std::string path = csv("h\nE;Beta;Bolt;1\n");
-    const std::string message = messageOf([&] { C_TestGadget::convertCSVDatabase(path, false, 1); });
-    EXPECT_NE(message.find("\nError saving object to file : " + gadgets() + "/E.gadget.xml"), std::string::npos)
-        << message;
+    const std::string path = csv("h\nE;Beta;Bolt;1\nF;Beta;Bolt;1\n");
+    const C_CSVConversion conversion = C_TestGadget::convertCSVDatabase(path, false, 1);
+    EXPECT_NE(conversion.m_Stop.find("\nError saving object to file : " + gadgets() + "/E.gadget.xml"),
+              std::string::npos)
+        << conversion.m_Stop;
+    EXPECT_EQ(0, conversion.m_Written);
 }
 
 TEST_F(CSVDatabaseImport, LoadFromCSVFileReadsOneRecord)

@@ -34,6 +34,34 @@ TEST(CSVNumericCell, LongestNumericPrefix)
     }
 }
 
+// The record readers tell apart what parse() reads as 0: an empty cell, a
+// text that starts with no number, a number beyond the range of a double.
+TEST(CSVNumericCell, ReadTellsEmptyNotANumberAndTooLarge)
+{
+    using Cell = CSVNumericCell::C_Cell;
+    struct Case
+    {
+        const char* text;
+        Cell::Kind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"", Cell::EMPTY, 0.0},           {"   ", Cell::EMPTY, 0.0},          {"\t", Cell::EMPTY, 0.0},
+        {"abc", Cell::NOT_A_NUMBER, 0.0}, {"nan", Cell::NOT_A_NUMBER, 0.0},  {"inf", Cell::NOT_A_NUMBER, 0.0},
+        {"-", Cell::NOT_A_NUMBER, 0.0},   {"e5", Cell::NOT_A_NUMBER, 0.0},   {"1e400", Cell::TOO_LARGE, 0.0},
+        {"-1e999", Cell::TOO_LARGE, 0.0}, {"1e-400", Cell::NUMBER, 0.0},     {"0", Cell::NUMBER, 0.0},
+        {"1 5.25", Cell::NUMBER, 15.25},  {"3.5V", Cell::NUMBER, 3.5},       {"1e9", Cell::NUMBER, 1e9},
+        {"1e-", Cell::NUMBER, 1.0},       {"-2.5e-3", Cell::NUMBER, -0.0025},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const Cell cell = CSVNumericCell::read(c.text);
+        EXPECT_EQ(c.kind, cell.m_Kind);
+        EXPECT_EQ(c.value, cell.m_Value);
+    }
+}
+
 namespace
 {
 // A user locale with a decimal comma and a thousands point.

@@ -82,23 +82,53 @@ std::optional<C_CSVConversion> C_DataBaseConverterUtilityIhm::convert(int catego
     }
 }
 
+namespace
+{
+// Record numbers in order as runs: "3-5, 7, 9-10".
+std::string runsOf(const std::vector<int>& records)
+{
+    std::string text;
+    for (std::size_t i = 0; i < records.size();)
+    {
+        std::size_t last = i;
+        while (last + 1 < records.size() && records[last + 1] == records[last] + 1)
+            ++last;
+        text += (text.empty() ? "" : ", ") + std::to_string(records[i]);
+        if (last > i)
+            text += "-" + std::to_string(records[last]);
+        i = last + 1;
+    }
+    return text;
+}
+} // namespace
+
 std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conversion, const std::string& fileName) const
 {
     const std::string file = C_CaracterSetConversions::LocalToLatin1(fileName);
+    const auto record = [&](int number, bool column) {
+        return LoadedValues::fill(getString(column ? "LABEL_COLUMN" : "LABEL_ROW"), {std::to_string(number)});
+    };
     std::string message;
+    if (!conversion.m_Stop.empty())
+        message = getString("LABEL_CONVERSION_STOPPED") + "\n" + file + "\n" +
+                  record(conversion.m_StopRecord, conversion.m_Columns) + " - " + conversion.m_Stop + "\n";
+    else if (conversion.m_Written > 0)
+        message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n";
     if (conversion.m_Written > 0)
-        message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n" +
-                  LoadedValues::fill(getString("LABEL_OBJECTS_WRITTEN"), {std::to_string(conversion.m_Written)});
+        message += LoadedValues::fill(getString("LABEL_OBJECTS_WRITTEN"),
+                                      {std::to_string(conversion.m_Written),
+                                       C_CaracterSetConversions::LocalToLatin1(conversion.m_Folder)}) +
+                   "\n" +
+                   LoadedValues::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
+                                      {runsOf(conversion.m_WrittenRecords)});
     else
-        message = getString("LABEL_NOTHING_WRITTEN") + "\n" + file;
+        message += getString("LABEL_NOTHING_WRITTEN") + (conversion.m_Stop.empty() ? "\n" + file : "");
     if (!conversion.m_Refused.empty())
     {
         message += "\n\n" + getString("LABEL_RECORDS_REFUSED");
         for (const C_CSVConversion::C_Refused& refused : conversion.m_Refused)
-            message += "\n" +
-                       LoadedValues::fill(getString(refused.m_Column ? "LABEL_COLUMN" : "LABEL_ROW"),
-                                       {std::to_string(refused.m_Record)}) +
-                       " - " + refused.m_Why;
+            message += "\n" + record(refused.m_Record, refused.m_Column) + " - " +
+                       (refused.m_NoName ? getString("LABEL_NO_NAME") : refused.m_Why);
     }
     return message;
 }

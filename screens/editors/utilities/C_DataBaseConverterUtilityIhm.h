@@ -3,8 +3,9 @@
 // database, one ';'-separated CSV file per kind, into object files of the
 // user database. The user picks the kind and the file; the kind's own CSV
 // conversion writes every object that loads back into the kind's folder. The
-// outcome is shown to the user, naming each record refused for a value outside
-// its range; on a failure the objects of the earlier records stay saved.
+// outcome is shown to the user: the objects written, the folder and the records
+// they come from, then each record set aside with why; on a save failure the
+// conversion stops, and the objects of the earlier records stay saved.
 
 #include "screens/generic/ProgramWidgets.h"
 
@@ -36,9 +37,10 @@ public:
     // Converts fileName as a database of the category item (0 to 6): what was
     // written and the records refused; nothing for any other item.
     static std::optional<C_CSVConversion> convert(int category, const std::string& fileName);
-    // The answer to the user: "converted" with the count of objects written
-    // (only when some were), then each record refused with its values outside
-    // their range.
+    // The answer to the user: "converted" (or where it stopped, and why), the
+    // count of objects written with their folder and the records they come
+    // from (only when some were), then each record set aside with why, every
+    // record numbered as the spreadsheet shows it.
     std::string outcome(const C_CSVConversion& conversion, const std::string& fileName) const;
 
     Widget<Fl_Choice>* m_CategoryChoice;

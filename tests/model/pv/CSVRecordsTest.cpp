@@ -10,6 +10,7 @@
 #include "model/pv/C_Regulator.h"
 
 #include "foundation/C_CSVFileParser.h"
+#include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"
 #include "support/TestSupport.h"
 
@@ -149,8 +150,8 @@ TEST_F(CSVRecords, ModuleDimensionsAndCellsCountCells)
     };
     const Case cases[] = {
         {"1580x808x35", "60", 1.58, 0.808, 0.035, 0.0446824, 60},
-        {" 1580 * 808 * 35 ", "", 1.58, 0.808, 0.035, 0.0446824, 0},
-        {"1580 x 808", "abc", 1.58, 0.808, 0.0, 0.0, 0},
+        {" 1580 * 808 * 35 ", "", 1.58, 0.808, 0.035, 0.0446824, -1}, // not given
+        {"1580 x 808", "60.0", 1.58, 0.808, 0.0, 0.0, 60},
         {"", "72cells", 0.0, 0.0, 0.0, 0.0, 72},
         {"1580 x abc x 35", " 3 6 ", 1.58, 0.0, 0.0, 0.0, 36},
     };
@@ -171,24 +172,90 @@ TEST_F(CSVRecords, ModuleDimensionsAndCellsCountCells)
     }
 }
 
-TEST_F(CSVRecords, ModuleWithUnknownTypeStopsAfterTheName)
+// A cell that is not a number, a count that is not whole or does not fit, a
+// name missing from its list: the record is refused, in the editor's words,
+// naming the module, the cell's own label and the cell as the file holds it.
+// Every such cell of the record is told.
+TEST_F(CSVRecords, ModuleCellsThatCannotBeReadRefuseTheRecord)
 {
+    ScopedListEntry<C_PVModule> type(true, "Test module type", 7);
+    ScopedListEntry<C_PVModule> maker(false, "Test module maker", 9);
+    struct Case
+    {
+        std::map<int, std::string> cells;
+        const char* told;
+    };
+    const Case cases[] = {
+        {{{1, "Perovskite"}}, "SW 250, Type: \"Perovskite\" is not in the list"},
+        {{{23, "Nobody Solar"}}, "SW 250, Manufacturer: \"Nobody Solar\" is not in the list"},
+        {{{3, "abc"}}, "SW 250, Pmax STC (W): \"abc\" is not a number"},
+        {{{3, " nan "}}, "SW 250, Pmax STC (W): \"nan\" is not a number"},
+        {{{4, "inf"}}, "SW 250, Voc (V): \"inf\" is not a number"},
+        {{{9, "1e400"}}, "SW 250, Pmax NOCT (W): 1e400 lies outside 0 to 5000"},
+        {{{4, "1e400"}}, "SW 250, Voc (V): 1e400 lies outside the range above 0 up to 1500"},
+        {{{13, "-1e999"}}, "SW 250, Cell surface (cm\xB2): -1e999 lies outside 0 to 10000"},
+        {{{12, "abc"}}, "SW 250, Number of cells: \"abc\" is not a number"},
+        {{{12, "60.5"}}, "SW 250, Number of cells: 60.5 is not a whole number"},
+        {{{12, "1e12"}}, "SW 250, Number of cells: 1e12 lies outside 0 to 10000"},
+        {{{27, "x"}}, "SW 250, Current coefficient: \"x\" is not a number"},
+        {{{3, "abc"}, {8, "-"}},
+         "SW 250, Pmax STC (W): \"abc\" is not a number; SW 250, NOCT (\xB0""C): \"-\" is not a number"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.told);
+        std::map<int, std::string> record = moduleRecord();
+        for (const auto& cell : c.cells)
+            record[cell.first] = cell.second;
+        const C_CSVFileParser parser = parse(linesFile({record}, 28));
+        C_PVModule module;
+        try
+        {
+            module.loadFromCSVDatabase(parser, 0);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (const C_ImplausibleValue& refused)
+        {
+            EXPECT_EQ(std::string(c.told), refused.what());
+        }
+    }
+}
+
+// An empty cell is "not given" wherever the module has one, 0 elsewhere; a
+// record that ends early is refused, told once at its first missing cell.
+TEST_F(CSVRecords, EmptyModuleCellsAreNotGivenAndAShortRecordIsRefused)
+{
+    ScopedListEntry<C_PVModule> type(true, "Test module type", 7);
+    ScopedListEntry<C_PVModule> maker(false, "Test module maker", 9);
     std::map<int, std::string> record = moduleRecord();
-    record[1] = "No such module type";
+    for (int column : {3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 19, 27})
+        record[column] = "";
     const C_CSVFileParser parser = parse(linesFile({record}, 28));
     C_PVModule module;
+    module.loadFromCSVDatabase(parser, 0);
+    const double notGiven[] = {module.getP_STC(),    module.getV_oc(),        module.getI_sc(),
+                               module.getV_pmax(),   module.getI_pmax(),      module.getP_noct(),
+                               module.getI_P_noct(), module.getCellSurface(), module.getTemperatureCoefficient(),
+                               module.getCurrentCoefficient()};
+    for (double value : notGiven)
+        EXPECT_EQ(-1.0, value);
+    EXPECT_EQ(-1, module.getCellsCount());
+    EXPECT_TRUE(module.isT_ucUnknown());
+    EXPECT_EQ(0.0, module.getUnitCost());
+    EXPECT_EQ(0.0, module.getLifeTime());
+    EXPECT_EQ(0.0, module.getMass());
+
+    const C_CSVFileParser shortLine = parse(linesFile({moduleRecord()}, 18));
+    C_PVModule cut;
     try
     {
-        module.loadFromCSVDatabase(parser, 0);
-        ADD_FAILURE() << "an unknown type was accepted";
+        cut.loadFromCSVDatabase(shortLine, 0);
+        ADD_FAILURE() << "a record without its last cells was accepted";
     }
-    catch (const C_ZarkelException& error)
+    catch (const C_ImplausibleValue& refused)
     {
-        EXPECT_EQ(std::string("No such module type is not a valid type"), error.what());
+        EXPECT_EQ(std::string("SW 250, the record has no cell in column 19"), refused.what());
     }
-    EXPECT_EQ("SW 250", module.getName());
-    EXPECT_EQ("", module.getComment());
-    EXPECT_EQ(-1.0, module.getP_STC());
 }
 
 TEST_F(CSVRecords, InverterLineWithUnknownManufacturerFailsLast)
@@ -282,18 +349,51 @@ TEST_F(CSVRecords, BatteryColumnConvertsUnits)
     EXPECT_EQ(0.0, battery.getWidth());
 }
 
-TEST_F(CSVRecords, BatteryWithUnknownManufacturerStopsBeforeTheComment)
+TEST_F(CSVRecords, BatteryWithUnknownManufacturerIsRefused)
 {
     ScopedListEntry<C_Battery> type(true, "Test battery type", 1);
     const std::map<int, std::string> record = {{0, "B"}, {1, "Test battery type"}, {2, "gel"}, {3, "2"},
                                                {15, "No such maker"}};
     const C_CSVFileParser parser = parse(columnsFile({record}, 16));
     C_Battery battery;
-    EXPECT_THROW(battery.loadFromCSVDatabase(parser, 1), C_ZarkelException);
-    EXPECT_EQ("B", battery.getName());
-    EXPECT_EQ(1u, battery.getTypeId());
-    EXPECT_EQ("", battery.getComment());
-    EXPECT_EQ(-1.0, battery.getTensionPerElement());
+    try
+    {
+        battery.loadFromCSVDatabase(parser, 1);
+        ADD_FAILURE() << "an unknown manufacturer was accepted";
+    }
+    catch (const C_ImplausibleValue& refused)
+    {
+        EXPECT_EQ(std::string("B, Manufacturer: \"No such maker\" is not in the list"), refused.what());
+    }
+    // Empty cells of the battery's own values are not given, and an empty
+    // cost per volume gives no installation cost.
+    EXPECT_EQ(2.0, battery.getTensionPerElement());
+    EXPECT_EQ(-1.0, battery.getCapacityPerElement());
+    EXPECT_EQ(-1.0, battery.getFaradicEfficiency());
+    EXPECT_EQ(-1.0, battery.getNumberOfCycles());
+    EXPECT_EQ(-1.0, battery.getVolumicInstallationCost());
+    EXPECT_EQ(0.0, battery.getInstallationCost());
+}
+
+// A number that the file's unit (litres) takes beyond what a double holds is
+// told with the range of the editor, in the editor's unit.
+TEST_F(CSVRecords, BatteryCellBeyondADoubleInTheModelsUnitIsRefused)
+{
+    ScopedListEntry<C_Battery> type(true, "Test battery type", 1);
+    ScopedListEntry<C_Battery> maker(false, "Test battery maker", 6);
+    const std::map<int, std::string> record = {{0, "B"}, {1, "Test battery type"}, {10, "1e306"},
+                                               {15, "Test battery maker"}};
+    const C_CSVFileParser parser = parse(columnsFile({record}, 16));
+    C_Battery battery;
+    try
+    {
+        battery.loadFromCSVDatabase(parser, 1);
+        ADD_FAILURE() << "accepted";
+    }
+    catch (const C_ImplausibleValue& refused)
+    {
+        EXPECT_EQ(std::string("B, Installation cost (\x80/l): 1e306 lies outside 0 to 1000000"), refused.what());
+    }
 }
 
 TEST_F(CSVRecords, HVConverterColumn)
@@ -357,7 +457,7 @@ TEST_F(CSVRecords, EconomicParametersColumn)
     EXPECT_EQ(24u, parameters.getHourACPriceRate().size());
 }
 
-TEST_F(CSVRecords, ShortEconomicParametersColumnKeepsWhatWasRead)
+TEST_F(CSVRecords, ShortEconomicParametersColumnIsRefusedOnce)
 {
     std::map<int, std::string> record = {{0, "Short"}, {1, "c"}, {2, "5"}, {8, "4.5"}};
     const C_CSVFileParser parser = parse(columnsFile({record}, 16)); // no line 16
@@ -367,13 +467,12 @@ TEST_F(CSVRecords, ShortEconomicParametersColumnKeepsWhatWasRead)
         parameters.loadFromCSVDatabase(parser, 1);
         ADD_FAILURE() << "a column without line 16 was accepted";
     }
-    catch (const C_ZarkelException& error)
+    catch (const C_ImplausibleValue& refused)
     {
-        EXPECT_EQ(std::string("No element at line : 16, column 1"), error.what());
+        EXPECT_EQ(std::string("Short, the record has no cell in row 17"), refused.what());
     }
     EXPECT_DOUBLE_EQ(0.05, parameters.getTauxInflation());
     EXPECT_EQ(4.5, parameters.getTauxInterets());
-    EXPECT_EQ(0.0, parameters.getAideDepartement());
 }
 
 TEST_F(CSVRecords, NeedsKindsHaveNoRecordReader)

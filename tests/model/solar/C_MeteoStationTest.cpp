@@ -1,5 +1,6 @@
 #include "SolarFixture.h"
 #include "foundation/C_CSVFileParser.h"
+#include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "model/solar/C_PVSite.h"
@@ -178,7 +179,8 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
     EXPECT_EQ(s.getClimate().getCode(), C_Climate::getCodeFromName("Subtropical"));
     EXPECT_EQ(s.getCountry().getCode(), C_Country::getCodeFromName("France"));
 
-    // An unknown type stops the record after the name, position, zone and offset.
+    // An unknown type and a line that ends early refuse the record, each told
+    // once in the editor's words, its column numbered from 1.
     TestSupport::writeFile(dir.file("bad.csv"), "France;Albi;c;2.1;43.9;170;Z;1;NoSuchType;1\n");
     C_CSVFileParser bad(dir.file("bad.csv"));
     C_MeteoStation t;
@@ -187,9 +189,10 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
         t.loadFromCSVDatabase(bad, 0);
         FAIL();
     }
-    catch (const C_ZarkelException& e)
+    catch (const C_ImplausibleValue& e)
     {
-        EXPECT_STREQ(e.what(), "NoSuchType is not a valid type");
+        EXPECT_STREQ(e.what(),
+                     "Albi, Type: \"NoSuchType\" is not in the list; Albi, the record has no cell in column 11");
     }
     EXPECT_EQ(t.getName(), "Albi");
     EXPECT_EQ(t.getGMT_Offset(), 1.0);

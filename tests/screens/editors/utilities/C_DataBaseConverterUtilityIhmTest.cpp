@@ -4,8 +4,10 @@
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "screens/editors/utilities/C_DataBaseConverterUtilityIhm.h"
+#include "screens/generic/C_MessageWindow.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
@@ -20,6 +22,8 @@
 #include <boost/filesystem.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 namespace
@@ -107,20 +111,205 @@ TEST_F(DataBaseConverter, AMeteoStationDatabaseIsReadByLinesFromTheFourth)
     EXPECT_FALSE(fs::exists(path("MeteoStations/header 3.meteostation")));
 }
 
-TEST_F(DataBaseConverter, AFailingRecordIsReportedAndKeepsTheEarlierObjects)
+// A station of an unknown country is set aside alone: the stations before and
+// after it are written, and the answer names it with its row.
+TEST_F(DataBaseConverter, AStationOfAnUnknownCountryIsSetAsideAlone)
 {
     const std::string country = asciiName(C_Country::getCountryNamesList());
     const std::string csv = path("stations.csv");
     TestSupport::writeFile(csv, "1\n2\n3\n" + stationLine(country, "Paris", 1) +
-                                    stationLine("No such country", "Nowhere", 0));
+                                    stationLine("No such country", "Nowhere", 0) + stationLine(country, "Lyon", 1));
     C_DataBaseConverterUtilityIhm window;
     window.m_CategoryChoice->value(1);
     m_Dialogs.answerFile(csv);
     window.onChooseCsvFile();
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Alerts[0].find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos);
+    const std::string& answer = m_Dialogs.m_Alerts[0];
+    EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Rows written: 4, 6"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Row 5 - Nowhere, Country: \"No such country\" is not in the list"), std::string::npos)
+        << answer;
     EXPECT_TRUE(fs::exists(path("MeteoStations/Paris.meteostation")));
+    EXPECT_TRUE(fs::exists(path("MeteoStations/Lyon.meteostation")));
     EXPECT_FALSE(fs::exists(path("MeteoStations/Nowhere.meteostation")));
+}
+
+// Rows of the public sample of PV modules (pv-modules.csv: the CEC library as
+// shipped with pvlib-python), by name: its columns by their heading.
+std::map<std::string, std::map<std::string, std::string>> publicSampleModules()
+{
+    const auto split = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream in(line);
+        while (std::getline(in, cell, ','))
+            cells.push_back(cell);
+        return cells;
+    };
+    std::ifstream file(std::string(ORVENTA_SAMPLE_SOURCES) + "/pv-modules.csv");
+    std::string line;
+    std::getline(file, line);
+    const std::vector<std::string> headings = split(line);
+    std::map<std::string, std::map<std::string, std::string>> modules;
+    while (std::getline(file, line))
+    {
+        const std::vector<std::string> cells = split(line);
+        std::map<std::string, std::string>& row = modules[cells.at(0)];
+        for (std::size_t c = 0; c < headings.size() && c < cells.size(); ++c)
+            row[headings[c]] = cells[c];
+    }
+    return modules;
+}
+
+// The name the module type list of the current language gives a technology
+// of the sample.
+std::string moduleTypeName(const std::string& technology)
+{
+    const std::map<std::string, unsigned int> ids = {{"Mono-c-Si", 0}, {"HIT-Si", 0}, {"Multi-c-Si", 1},
+                                                     {"a-Si/nc", 2},   {"CdTe", 3},   {"CIS", 4},
+                                                     {"CIGS", 4}};
+    C_PVModule loadsTheLists;
+    for (const auto& entry : C_PVModule::ms_TypesList)
+        if (entry.second == ids.at(technology))
+            return entry.first;
+    return "";
+}
+
+// A sample module as a line of the older PV modules database (see
+// moduleLine), the cells given in cells replacing the sample's.
+std::string publicModuleLine(const std::map<std::string, std::string>& sample, const std::map<int, std::string>& cells)
+{
+    std::vector<std::string> line(28);
+    line[0] = sample.at("Name");
+    line[1] = moduleTypeName(sample.at("Technology"));
+    line[3] = sample.at("STC");
+    line[4] = sample.at("V_oc_ref");
+    line[5] = sample.at("I_sc_ref");
+    line[6] = sample.at("V_mp_ref");
+    line[7] = sample.at("I_mp_ref");
+    line[8] = sample.at("T_NOCT");
+    line[12] = sample.at("N_s");
+    line[14] = sample.at("gamma_r");
+    line[23] = sample.at("Manufacturer");
+    for (const auto& cell : cells)
+        line[static_cast<std::size_t>(cell.first)] = cell.second;
+    std::string text;
+    for (std::size_t c = 0; c < line.size(); ++c)
+        text += (c ? ";" : "") + line[c];
+    return text + "\n";
+}
+
+// Public modules as a designer's older database holds them, with the faults
+// such a database carries: each row is judged alone and told with its own
+// row number (from 1, the two heading lines counted) and its own column, and
+// the rows after a refused one are written. An empty NOCT is "not given".
+// The answer names the rows written, in English and in French.
+TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
+{
+    const auto samples = publicSampleModules();
+    ASSERT_EQ(samples.size(), 40u);
+    struct Row
+    {
+        const char* sample;
+        std::map<int, std::string> cells;
+        // How the answer tells the row (nullptr: written).
+        const char* english;
+        const char* french;
+    };
+    const Row rows[] = {
+        {"Sharp ND-123UJF", {{8, ""}}, nullptr, nullptr},
+        {"Canadian Solar CS6K-280M", {{1, "Perovskite"}},
+         "Row 4 - Canadian Solar CS6K-280M, Type: \"Perovskite\" is not in the list",
+         "Ligne 4 - Canadian Solar CS6K-280M, Type : \xAB\xA0" "Perovskite\xA0\xBB ne figure pas dans la liste"},
+        {"Jinko Solar JKM285M-60", {{3, "abc"}},
+         "Row 5 - Jinko Solar JKM285M-60, Pmax STC (W): \"abc\" is not a number",
+         "Ligne 5 - Jinko Solar JKM285M-60, Pmax STC (W) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre"},
+        {"Trina Solar TSM-285DD05A(II)", {{3, "nan"}},
+         "Row 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W): \"nan\" is not a number",
+         "Ligne 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W) : \xAB\xA0" "nan\xA0\xBB n'est pas un nombre"},
+        {"SolarWorld SW 300 Mono", {{3, "1e400"}},
+         "Row 7 - SolarWorld SW 300 Mono, Pmax STC (W): 1e400 lies outside 0 to 5000",
+         "Ligne 7 - SolarWorld SW 300 Mono, Pmax STC (W) : 1e400 est hors de la plage 0 \xE0 5000"},
+        {"Canadian Solar CS6P-260P", {{12, "1e9"}},
+         "Row 8 - Canadian Solar CS6P-260P, Number of cells: 1000000000 lies outside 0 to 10000",
+         "Ligne 8 - Canadian Solar CS6P-260P, Nombre de cellules : 1000000000 est hors de la plage 0 \xE0 10000"},
+        // The sample's own maker name, which the manufacturer list lacks.
+        {"Kyocera Solar KD140GX-LFBS", {},
+         "Row 9 - Kyocera Solar KD140GX-LFBS, Manufacturer: \"Kyocera Solar\" is not in the list",
+         "Ligne 9 - Kyocera Solar KD140GX-LFBS, Fabricant : \xAB\xA0"
+         "Kyocera Solar\xA0\xBB ne figure pas dans la liste"},
+        {"LG Electronics LG300N1C-G4", {}, nullptr, nullptr},
+    };
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
+    } back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        const bool english = std::string(language) == "English";
+        TestSupport::TemporaryDirectory database;
+        C_OrventaPreferences::setUserDataBasePath(database.path());
+        std::string content = "Name;Type\nheading\n";
+        for (const Row& row : rows)
+            content += publicModuleLine(samples.at(row.sample), row.cells);
+        const std::string csv = database.file("modules.csv");
+        TestSupport::writeFile(csv, content);
+
+        C_DataBaseConverterUtilityIhm window;
+        window.m_CategoryChoice->value(2);
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.answerFile(csv);
+        window.onChooseCsvFile();
+
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        const std::string& answer = m_Dialogs.m_Alerts[0];
+        EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
+        EXPECT_NE(answer.find(english ? "2 objects written in " + database.path() + "/Modules."
+                                      : "2 objets \xE9""crits dans " + database.path() + "/Modules."),
+                  std::string::npos)
+            << answer;
+        EXPECT_NE(answer.find(english ? "Rows written: 3, 10" : "Lignes \xE9""crites : 3, 10"), std::string::npos)
+            << answer;
+        for (const Row& row : rows)
+        {
+            if (row.english != nullptr)
+            {
+                EXPECT_NE(answer.find(english ? row.english : row.french), std::string::npos) << answer;
+            }
+        }
+        // Each refusal names its own column, never one its value spilled into.
+        EXPECT_EQ(answer.find("Pmax NOCT"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("Record #"), std::string::npos) << answer;
+        // The answer as the program's message window shows it.
+        FltkTest::showAndWait(window);
+        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
+        shown.placeOver(&window);
+        FltkTest::showAndWait(shown.window());
+        TestSupport::writeScreenshot(shown.window(), english ? "DataBaseConverterUtilityIhm-answer"
+                                                             : "DataBaseConverterUtilityIhm-answer-fr");
+        shown.window().hide();
+        window.hide();
+
+        // The files written load back as the sample gives them, untold.
+        C_PVModule sharp;
+        C_GenericDatabaseObject<C_PVModule>::loadObjectFile(sharp, database.file("Modules/Sharp ND-123UJF.module.xml"));
+        EXPECT_TRUE(sharp.isT_ucUnknown()) << "an empty NOCT is not given";
+        EXPECT_EQ(sharp.getP_STC(), 123.05);
+        EXPECT_EQ(sharp.getCellsCount(), 36);
+        C_PVModule lg;
+        C_GenericDatabaseObject<C_PVModule>::loadObjectFile(
+            lg, database.file("Modules/LG Electronics LG300N1C-G4.module.xml"));
+        EXPECT_EQ(lg.getP_STC(), 300.75);
+        EXPECT_EQ(lg.getT_uc(), 43.2);
+        int files = 0;
+        for (fs::directory_iterator entry(database.file("Modules")), end; entry != end; ++entry)
+            ++files;
+        EXPECT_EQ(files, 2);
+        EXPECT_EQ(LoadedValues::takeNotes(), "");
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
 }
 
 TEST_F(DataBaseConverter, CancellingTheChooserChangesNothing)
@@ -176,8 +365,12 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
              moduleLine("M5", "72", "-0.38", "0.04") + moduleLine("M6", "60", "-0.41", "0.06"),
          "Modules", ".module.xml", 5, {"Row 4 - M2, Coeff. T (%/\xB0""C): -1.5 lies outside -1 to 1"}},
         {"inverters", 3,
-         "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "120", "2") + inverterLine("I3", "96", ""),
-         "Inverters", ".inverter.xml", 2, {"Row 3 - I2, Maximum efficiency (%): 120 lies outside 0 to 100"}},
+         "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "120", "2") + inverterLine("I3", "96", "") +
+             inverterLine("I4", "abc", "2") + inverterLine("I5", "96", "2.5"),
+         "Inverters", ".inverter.xml", 2,
+         {"Row 3 - I2, Maximum efficiency (%): 120 lies outside 0 to 100",
+          "Row 5 - I4, Maximum efficiency (%): \"abc\" is not a number",
+          "Row 6 - I5, Number of inputs: 2.5 is not a whole number"}},
     };
     for (const Case& c : cases)
     {
@@ -220,12 +413,41 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
     }
     C_PVModule thinFilm;
     C_GenericDatabaseObject<C_PVModule>::loadObjectFile(thinFilm, path("Modules/M3.module.xml"));
-    EXPECT_EQ(thinFilm.getCellsCount(), 0) << "not given";
+    EXPECT_EQ(thinFilm.getCellsCount(), -1) << "not given";
     C_PVModule inMilliamperes;
     C_GenericDatabaseObject<C_PVModule>::loadObjectFile(inMilliamperes, path("Modules/M4.module.xml"));
     EXPECT_EQ(inMilliamperes.getCurrentCoefficient(), 4.5);
     EXPECT_FALSE(fs::exists(path("Modules/M2.module.xml")));
     EXPECT_FALSE(fs::exists(path("Inverters/I2.inverter.xml")));
+}
+
+// A record without a name is told, not written. An object that cannot be
+// saved (a name longer than a file name may be) ends the conversion: the
+// answer says where and why, and what was written before it.
+TEST_F(DataBaseConverter, TheAnswerTellsARecordWithoutNameAndWhereASaveStoppedIt)
+{
+    const std::string csv = path("inverters.csv");
+    TestSupport::writeFile(csv, "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("", "96", "2") +
+                                    inverterLine("I3", "96", "2") + inverterLine(std::string(300, 'L'), "96", "2") +
+                                    inverterLine("I5", "96", "2"));
+    C_DataBaseConverterUtilityIhm window;
+    window.m_CategoryChoice->value(3);
+    m_Dialogs.answerFile(csv);
+    window.onChooseCsvFile();
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    const std::string& answer = m_Dialogs.m_Alerts[0];
+    EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
+    EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_STOPPED") + "\n" + csv + "\nRow 5 - "), 0u) << answer;
+    const std::string tooLong = path("Inverters/" + std::string(300, 'L')) + ".inverter.xml";
+    EXPECT_NE(answer.find("Row 5 - The file " + tooLong + " could not be saved"), std::string::npos)
+        << answer;
+    EXPECT_EQ(answer.find("boost"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("2 objects written in " + path("Inverters") + ".\nRows written: 2, 4"), std::string::npos)
+        << answer;
+    EXPECT_NE(answer.find("Row 3 - the record has no name"), std::string::npos) << answer;
+    EXPECT_TRUE(fs::exists(path("Inverters/I1.inverter.xml")));
+    EXPECT_TRUE(fs::exists(path("Inverters/I3.inverter.xml")));
+    EXPECT_FALSE(fs::exists(path("Inverters/I5.inverter.xml")));
 }
 
 // A database whose every record is refused is not said converted.

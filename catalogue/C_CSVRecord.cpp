@@ -1,0 +1,163 @@
+#include "catalogue/C_CSVRecord.h"
+
+#include "catalogue/CSVNumericCell.h"
+#include "catalogue/LoadedValues.h"
+#include "foundation/C_CSVFileParser.h"
+#include "foundation/C_ImplausibleValue.h"
+
+#include <boost/algorithm/string/trim.hpp>
+
+#include <climits>
+#include <cmath>
+
+C_CSVRecord::C_CSVRecord(const C_CSVFileParser& parser, int record, bool recordsAreColumns,
+                         const char* kindLabelFile, int nameField)
+    : m_Parser(parser), m_Record(record), m_RecordsAreColumns(recordsAreColumns), m_KindLabelFile(kindLabelFile)
+{
+    std::string name;
+    if (cell(nameField, name))
+        m_Owner = name;
+}
+
+int C_CSVRecord::line(int field) const { return m_RecordsAreColumns ? field : m_Record; }
+
+int C_CSVRecord::column(int field) const { return m_RecordsAreColumns ? m_Record : field; }
+
+bool C_CSVRecord::cell(int field, std::string& text) const
+{
+    try
+    {
+        text = m_Parser.getElement(line(field), column(field));
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        // A record that ends early: told once, at its first missing cell,
+        // numbered as the spreadsheet shows it.
+        if (!m_ShortNoted)
+        {
+            const char* const key = m_RecordsAreColumns ? "LABEL_CSV_NO_CELL_IN_ROW" : "LABEL_CSV_NO_CELL_IN_COLUMN";
+            const std::string where = LoadedValues::fill(LoadedValues::rangesText(key), {std::to_string(field + 1)});
+            m_Notes.push_back(m_Owner.empty() ? where : m_Owner + ", " + where);
+            m_ShortNoted = true;
+        }
+        text.clear();
+        return false;
+    }
+}
+
+std::string C_CSVRecord::text(int field) const
+{
+    std::string text;
+    cell(field, text);
+    return text;
+}
+
+std::string C_CSVRecord::named(const char* labelFile, const char* labelKey) const
+{
+    const std::string label = LoadedValues::labelOf(labelFile, labelKey);
+    return m_Owner.empty() ? label : m_Owner + ", " + label;
+}
+
+std::string C_CSVRecord::named(const C_ValueField& field) const
+{
+    return named(field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, field.m_LabelKey);
+}
+
+void C_CSVRecord::note(const char* key, const std::vector<std::string>& arguments) const
+{
+    m_Notes.push_back(LoadedValues::fill(LoadedValues::rangesText(key), arguments));
+}
+
+void C_CSVRecord::noteNotListed(const char* labelKey, const std::string& name) const
+{
+    note("LABEL_CSV_NOT_LISTED", {named(m_KindLabelFile, labelKey), name});
+}
+
+void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cellText) const
+{
+    // A number beyond what the model holds: told with the field's range where
+    // it has one, as the load tells a value outside it.
+    const C_ValueRange& range = field.m_Range;
+    if (!std::isfinite(range.m_Low) || !std::isfinite(range.m_High))
+    {
+        note("LABEL_CSV_NOT_A_NUMBER", {named(field), cellText});
+        return;
+    }
+    const double scale = field.m_ShownScale;
+    note(range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN",
+         {named(field), cellText, LoadedValues::shownNumber(range.m_Low * scale),
+          LoadedValues::shownNumber(range.m_High * scale)});
+}
+
+double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue, double scale) const
+{
+    std::string text;
+    if (!cell(field, text))
+        return emptyValue;
+    const CSVNumericCell::C_Cell value = CSVNumericCell::read(text);
+    boost::algorithm::trim(text);
+    switch (value.m_Kind)
+    {
+    case CSVNumericCell::C_Cell::NUMBER:
+        if (std::isfinite(value.m_Value * scale))
+            return value.m_Value * scale;
+        // A number that the file's unit takes beyond the range of a double.
+        noteOutside(what, text);
+        return emptyValue;
+    case CSVNumericCell::C_Cell::EMPTY: return emptyValue;
+    case CSVNumericCell::C_Cell::TOO_LARGE: noteOutside(what, text); return emptyValue;
+    case CSVNumericCell::C_Cell::NOT_A_NUMBER: break;
+    }
+    note("LABEL_CSV_NOT_A_NUMBER", {named(what), text});
+    return emptyValue;
+}
+
+int C_CSVRecord::readCount(int field, const C_ValueField& what, int emptyValue) const
+{
+    const std::size_t notes = m_Notes.size();
+    const double value = read(field, what, emptyValue, 1.0);
+    if (m_Notes.size() != notes)
+        return emptyValue;
+    std::string text;
+    cell(field, text);
+    boost::algorithm::trim(text);
+    if (value != std::floor(value))
+    {
+        note("LABEL_CSV_NOT_WHOLE", {named(what), text});
+        return emptyValue;
+    }
+    if (value < INT_MIN || value > INT_MAX)
+    {
+        noteOutside(what, text);
+        return emptyValue;
+    }
+    return static_cast<int>(value);
+}
+
+double C_CSVRecord::number(int field, const C_ValueField& what, double scale) const
+{
+    return read(field, what, 0.0, scale);
+}
+
+double C_CSVRecord::numberOrNotGiven(int field, const C_ValueField& what, double scale) const
+{
+    return read(field, what, LoadedValues::NOT_GIVEN, scale);
+}
+
+int C_CSVRecord::count(int field, const C_ValueField& what) const { return readCount(field, what, 0); }
+
+int C_CSVRecord::countOrNotGiven(int field, const C_ValueField& what) const
+{
+    return readCount(field, what, static_cast<int>(LoadedValues::NOT_GIVEN));
+}
+
+void C_CSVRecord::finish() const
+{
+    if (m_Notes.empty())
+        return;
+    std::string why;
+    for (const std::string& note : m_Notes)
+        why += (why.empty() ? "" : "; ") + note;
+    throw C_ImplausibleValue(why);
+}

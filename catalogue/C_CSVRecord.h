@@ -1,0 +1,90 @@
+#pragma once
+// One record of the older ';'-separated product database, read field by field.
+// A record is either a line of the file (its fields are the columns) or a
+// column (its fields are the lines); the record readers of the kinds name
+// fields only and let this class find the cell.
+//
+// Each cell is judged as it is read. A cell that is not a number, a count that
+// is not a whole number or does not fit, a name missing from its list, or a
+// cell the record lacks is noted in the editor's words (the object's name, the
+// cell's label, the cell as the file holds it), and the reader goes on; finish()
+// then refuses the record with every note, so that the record is set aside
+// alone. An empty numeric cell is "not given" where the kind has one
+// (the ...OrNotGiven readers), 0 elsewhere.
+
+#include "catalogue/ValueRanges.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+class C_CSVFileParser;
+
+class C_CSVRecord
+{
+public:
+    // kindLabelFile: the label file of the editor of the record's kind, where
+    // the cells' labels are found; nameField: the field that holds the
+    // object's name, which the notes name.
+    C_CSVRecord(const C_CSVFileParser& parser, int record, bool recordsAreColumns, const char* kindLabelFile,
+                int nameField);
+
+    // The cell's text as it stands ("" for a cell the record lacks, noted).
+    std::string text(int field) const;
+    // The cell read as a number (spaces removed, longest numeric prefix)
+    // times scale, in the units the model stores; what gives its label.
+    // An empty cell gives 0.
+    double number(int field, const C_ValueField& what, double scale = 1.0) const;
+    // The same, an empty cell giving the catalogue's "not given" (-1).
+    double numberOrNotGiven(int field, const C_ValueField& what, double scale = 1.0) const;
+    // A count: a whole number that fits; an empty cell gives 0, or "not given".
+    int count(int field, const C_ValueField& what) const;
+    int countOrNotGiven(int field, const C_ValueField& what) const;
+    // The code of the cell's name in a list: lookup(name), which throws for a
+    // name its list does not hold; such a name is noted under the label of
+    // labelKey (in the kind's label file), and gives 0, as a cell the record
+    // lacks does.
+    template <class Lookup>
+    unsigned int listed(int field, const char* labelKey, Lookup lookup) const
+    {
+        std::string name;
+        if (!cell(field, name))
+            return 0;
+        try
+        {
+            return lookup(name);
+        }
+        catch (const std::exception&)
+        {
+            noteNotListed(labelKey, name);
+            return 0;
+        }
+    }
+
+    // Refuses the record (C_ImplausibleValue) with every note, "; " between
+    // them; nothing when no cell was noted.
+    void finish() const;
+
+private:
+    int line(int field) const;
+    int column(int field) const;
+    // The cell's text, or false when the record has no such cell (noted).
+    bool cell(int field, std::string& text) const;
+    double read(int field, const C_ValueField& what, double emptyValue, double scale) const;
+    int readCount(int field, const C_ValueField& what, int emptyValue) const;
+    // "<object>, <label>" of a cell.
+    std::string named(const char* labelFile, const char* labelKey) const;
+    std::string named(const C_ValueField& field) const;
+    // A note: the text of key in the ranges' label file, filled.
+    void note(const char* key, const std::vector<std::string>& arguments) const;
+    void noteNotListed(const char* labelKey, const std::string& name) const;
+    void noteOutside(const C_ValueField& field, const std::string& cellText) const;
+
+    const C_CSVFileParser& m_Parser;
+    int m_Record;
+    bool m_RecordsAreColumns;
+    const char* m_KindLabelFile;
+    std::string m_Owner;
+    mutable std::vector<std::string> m_Notes;
+    mutable bool m_ShortNoted = false;
+};
