@@ -46,6 +46,16 @@ void middleClick(Fl_Window& window, int x, int y)
     Fl::handle(FL_RELEASE, &window);
 }
 
+void leftClick(Fl_Window& window, int x, int y)
+{
+    pointAt(window, x, y);
+    mouseEvent(window, FL_PUSH, FL_LEFT_MOUSE, FL_BUTTON1);
+    Fl::e_is_click = 1;
+    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, &window);
+}
+
 void dragTo(Fl_Window& window, int fromX, int toX, int y)
 {
     pointAt(window, fromX, y);
