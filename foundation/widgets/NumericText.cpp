@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -66,6 +67,9 @@ double decimalNumber(const std::string& digits)
     in.imbue(std::locale::classic());
     double number = 0.0;
     in >> number;
+    // Beyond the doubles: a number no range holds, never the largest double.
+    if (in.fail())
+        return digits.find_first_of("123456789") < digits.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
     return number;
 }
 

@@ -567,8 +567,10 @@ TEST_F(ValueFieldsTyping, APointOrACommaNeverMakesAnotherNumber)
             EXPECT_NE(told.find(C_CaracterSetConversions::LocalToLatin1(field.label())), std::string::npos) << told;
             EXPECT_NE(told.find(c.keys), std::string::npos) << "named as typed: " << told;
             EXPECT_EQ(Fl::focus(), &field.input) << "the keyboard back in the field";
-            TestSupport::writeScreenshot(window(), std::string("typed-separator-refused-") + c.language);
         }
+        FltkTest::showAndWait(*field.window());
+        TestSupport::writeScreenshot(*field.window(), "typed-separator-" + std::to_string(&c - cases) + "-" +
+                                                          (c.told ? "refused-" : "kept-") + c.language);
         m_Dialogs.m_Alerts.clear();
         Fl::focus(nullptr);
     }

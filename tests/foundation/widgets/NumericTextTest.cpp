@@ -38,7 +38,7 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
 {
     const struct
     {
-        const char* text;
+        std::string text;
         C_Kind kind;
         Reading reading;
         double number;
@@ -70,6 +70,7 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"1,000", WHOLE_EN, Reading::NUMBER, 1000},
         {"2,5", WHOLE_EN, Reading::NOT_A_NUMBER, 0},
         {"100000000000000000000", WHOLE_EN, Reading::NUMBER, 1e20},
+        {std::string(400, '9'), DECIMAL_EN, Reading::NUMBER, HUGE_VAL}, // beyond the doubles: no range holds it
         // A comma marks the decimals, as a point does.
         {"2,5", DECIMAL_FR, Reading::NUMBER, 2.5},
         {"2.5", DECIMAL_FR, Reading::NUMBER, 2.5},
@@ -90,7 +91,7 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string("\"") + c.text + "\" " + (c.kind.m_Whole ? "whole, " : "") +
+        SCOPED_TRACE("\"" + c.text + "\" " + (c.kind.m_Whole ? "whole, " : "") +
                      (c.kind.m_Comma == Comma::DECIMAL ? "decimal comma" : "thousands comma"));
         const NumericText::C_Read read = NumericText::read(c.text, c.kind);
         EXPECT_STREQ(nameOf(read.m_Reading), nameOf(c.reading));
