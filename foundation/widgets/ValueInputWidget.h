@@ -199,12 +199,12 @@ protected:
         if (Fl::has_timeout(&ValueInputWidget::commitLater, this))
         {
             Fl::remove_timeout(&ValueInputWidget::commitLater, this);
-            commitLater(this);
+            commitWaiting();
         }
         if (Fl::has_timeout(&ValueInputWidget::tellLater, this))
         {
             Fl::remove_timeout(&ValueInputWidget::tellLater, this);
-            tellLater(this);
+            tellWaiting();
         }
     }
 
@@ -441,22 +441,45 @@ private:
         waitForEndOfEvent();
     }
 
+    // While a mouse button is held down (a click on a command button that
+    // took the keyboard from the field), the refusal waits for its release:
+    // told within the press, its message would be up when the release runs
+    // the command, whose own dialog would come over it. The command's
+    // dialog has the refusal told first (finishWaiting).
+    static bool waitForRelease(Fl_Timeout_Handler handler, void* self)
+    {
+        if (Fl::pushed() == nullptr)
+            return false;
+        Fl::add_timeout(RELEASE_POLL_SECONDS, handler, self);
+        return true;
+    }
+
     static void commitLater(void* self)
     {
-        ValueInputWidget& field = *static_cast<ValueInputWidget*>(self);
-        if (!Fl::has_timeout(&ValueInputWidget::tellLater, self))
-            field.stopWaiting();
-        field.commit(Telling::NOW);
+        if (!waitForRelease(&ValueInputWidget::commitLater, self))
+            static_cast<ValueInputWidget*>(self)->commitWaiting();
     }
 
     static void tellLater(void* self)
     {
-        ValueInputWidget& field = *static_cast<ValueInputWidget*>(self);
-        if (!Fl::has_timeout(&ValueInputWidget::commitLater, self))
-            field.stopWaiting();
-        const std::string refusal = field.m_RefusalToTell;
-        field.m_RefusalToTell.clear();
-        field.tellAndTakeFocusBack(refusal);
+        if (!waitForRelease(&ValueInputWidget::tellLater, self))
+            static_cast<ValueInputWidget*>(self)->tellWaiting();
+    }
+
+    void commitWaiting()
+    {
+        if (!Fl::has_timeout(&ValueInputWidget::tellLater, this))
+            stopWaiting();
+        commit(Telling::NOW);
+    }
+
+    void tellWaiting()
+    {
+        if (!Fl::has_timeout(&ValueInputWidget::commitLater, this))
+            stopWaiting();
+        const std::string refusal = m_RefusalToTell;
+        m_RefusalToTell.clear();
+        tellAndTakeFocusBack(refusal);
     }
 
     void tellAndTakeFocusBack(const std::string& refusal)
@@ -484,6 +507,8 @@ private:
             FL::input.take_focus();
         selectWhole();
     }
+
+    static constexpr double RELEASE_POLL_SECONDS = 0.02;
 
     Rule m_Rule;
     std::function<std::string()> m_Name;

@@ -580,7 +580,8 @@ TEST_F(ValueFieldsTyping, APointOrACommaNeverMakesAnotherNumber)
 // A command clicked while a field still holds a value typed (the click takes
 // the keyboard from the field): the value is judged and its refusal told
 // before the command's file chooser or question comes, never after the file
-// is written. The file saved holds the value kept.
+// is written, and never while the button is held (the command would then run
+// under the message). The file saved holds the value kept.
 TEST_F(ValueFieldsTyping, ACommandClickedWhileAValueIsTypedTellsTheRefusalBeforeItsChooser)
 {
     const struct
@@ -609,7 +610,11 @@ TEST_F(ValueFieldsTyping, ACommandClickedWhileAValueIsTypedTellsTheRefusalBefore
 
         pressKeys(field, "\x01" "150");
         Fl_Button& button = *(screen.*c.button);
-        TestSupport::leftClick(window(), button.x() + button.w() / 2, button.y() + button.h() / 2);
+        TestSupport::leftPress(window(), button.x() + button.w() / 2, button.y() + button.h() / 2);
+        // A message up while the button is held would take its release into
+        // its own event loop, and the command's chooser would open over it.
+        EXPECT_TRUE(m_Dialogs.m_Asked.empty()) << "nothing told while the button is held: " << m_Dialogs.m_Asked[0];
+        TestSupport::leftRelease(window());
         FltkTest::settle();
 
         ASSERT_GE(m_Dialogs.m_Asked.size(), 2u);
