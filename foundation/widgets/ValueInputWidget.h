@@ -33,10 +33,12 @@
 //   leaves the keyboard where it went.
 // Once judged, the field shows its value in its own format. A refusal found
 // when the field is left is told, and the keyboard brought back, once the
-// event that moved the focus away is done, so that a click completes first
-// and the focus stays where the refusal puts it; a dialog that comes before
-// (a command's file chooser or question) has it told first
-// (I_ValueField::judgeBeforeBlocking).
+// event that moved the focus away is done and its mouse button released, so
+// that a click completes first (a command button runs its command) and the
+// focus stays where the refusal puts it; a dialog that comes before (the
+// command's file chooser or question) has it told first
+// (I_ValueField::judgeBeforeBlocking). The field's text and its value are
+// shown with a point in every language, as every figure of the program is.
 //
 // A field that is part of a form judged as a whole (setJudgedWhenLeft(false))
 // keeps its typed text when left; its owner takes the texts with takeTyped.
@@ -53,7 +55,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
