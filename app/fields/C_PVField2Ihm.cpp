@@ -249,7 +249,11 @@ void C_PVField2Ihm::buildBasicPage()
     m_ParallelModulesInput->align(FL_ALIGN_LEFT);
     m_ParallelModulesInput->when(FL_WHEN_CHANGED);
     for (Widget<Fl_Value_Input>* count : {m_SerialModulesInput, m_ParallelModulesInput})
+    {
+        // Whole counts: a fraction typed is refused, never cut to a count.
+        count->precision(0);
         TypedRanges::give(*count, ValueRanges::MODULES_COUNT);
+    }
 
     m_InvertersSlider = makeSlider(ROW_INVERTERS, 1.0, 200.0, 1.0, FL_WHEN_RELEASE);
     m_ComputeInvertersButton = makeSideButton(ROW_INVERTERS);

@@ -6,6 +6,9 @@
 #include <FL/Fl_Group.H>
 #include <FL/fl_ask.H>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 I_ValueField::Teller& installedTeller()
@@ -14,10 +17,31 @@ I_ValueField::Teller& installedTeller()
     return teller;
 }
 
+I_ValueField::TextWords& installedTextWords()
+{
+    static I_ValueField::TextWords words;
+    return words;
+}
+
+// The fields whose judgement or refusal waits for the end of an event, in
+// the order they began to wait.
+std::vector<I_ValueField*>& waitingFields()
+{
+    static std::vector<I_ValueField*> fields;
+    return fields;
+}
+
+bool judgingBeforeBlocking = false;
+
 Fl_Event_Dispatch previousDispatch = nullptr;
 unsigned long messageCount = 0;
 bool keysWatched = false;
 } // namespace
+
+I_ValueField::~I_ValueField()
+{
+    stopWaiting();
+}
 
 I_ValueField* I_ValueField::of(Fl_Widget* widget)
 {
@@ -40,6 +64,59 @@ bool I_ValueField::commitFocused()
 {
     I_ValueField* field = focused();
     return field == nullptr || field->commitEdit();
+}
+
+void I_ValueField::judgeBeforeBlocking(bool focusedFieldToo)
+{
+    if (judgingBeforeBlocking)
+        return;
+    judgingBeforeBlocking = true;
+    struct C_Done
+    {
+        ~C_Done() { judgingBeforeBlocking = false; }
+    } done;
+    // Each field finishing leaves the list, and may tell a refusal, during
+    // which no other field is added: a message only closes.
+    while (!waitingFields().empty())
+    {
+        I_ValueField* field = waitingFields().front();
+        field->finishWaiting();
+        // Taken off by its pointer alone: a field its message closed is gone.
+        std::vector<I_ValueField*>& fields = waitingFields();
+        fields.erase(std::remove(fields.begin(), fields.end(), field), fields.end());
+    }
+    if (I_ValueField* field = focusedFieldToo ? focused() : nullptr)
+        if (field->holdsTypedText())
+            field->commitEdit();
+}
+
+void I_ValueField::waitForEndOfEvent()
+{
+    std::vector<I_ValueField*>& fields = waitingFields();
+    if (std::find(fields.begin(), fields.end(), this) == fields.end())
+        fields.push_back(this);
+}
+
+void I_ValueField::stopWaiting()
+{
+    std::vector<I_ValueField*>& fields = waitingFields();
+    fields.erase(std::remove(fields.begin(), fields.end(), this), fields.end());
+}
+
+void I_ValueField::setTextWords(TextWords words)
+{
+    installedTextWords() = std::move(words);
+}
+
+std::string I_ValueField::textWords(const std::string& fieldName, const std::string& typed,
+                                    NumericText::Reading reading)
+{
+    if (installedTextWords())
+        return installedTextWords()(fieldName, typed, reading);
+    // The library's own words, until the program installs its own.
+    return fieldName + ": " + typed +
+           (reading == NumericText::Reading::FRACTION ? " is refused, the value must be a whole number."
+                                                      : " is refused, it is not a number.");
 }
 
 void I_ValueField::setTeller(Teller teller)
@@ -79,6 +156,16 @@ int I_ValueField::dispatch(int event, Fl_Window* window)
 {
     if (event == FL_KEYBOARD || event == FL_SHORTCUT)
         if (I_ValueField* field = focused())
+        {
             field->noteStateBeforeKey();
+            // A separator goes to the field, never dropped by FLTK's number
+            // input: the digits around it would make another number.
+            const char* text = Fl::event_text();
+            const bool separator = event == FL_KEYBOARD && text != nullptr && Fl::event_length() == 1 &&
+                                   (text[0] == ',' || text[0] == '.') &&
+                                   (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == 0;
+            if (separator && field->typeSeparator(text[0]))
+                return 1;
+        }
     return previousDispatch != nullptr ? previousDispatch(event, window) : Fl::handle_(event, window);
 }

@@ -4,6 +4,8 @@
 // the screen (a save, a load, closing), and a field's refusal is told to the
 // designer through one teller, the program's message window.
 
+#include "foundation/widgets/NumericText.h"
+
 #include <functional>
 #include <string>
 
@@ -13,13 +15,24 @@ class Fl_Window;
 class I_ValueField
 {
 public:
-    virtual ~I_ValueField() = default;
+    virtual ~I_ValueField();
 
     // Judges the text typed since the field last showed its value, as leaving
     // the field does: a number its rule and its owner keep becomes its value,
     // a refused one is told and the field shows the value it held before the
     // designer began typing. True unless the typed text was refused.
     virtual bool commitEdit() = 0;
+
+    // Judges what waits to be judged before the program blocks on the
+    // designer (a file chooser, a question, a message): the text still typed
+    // in the focused field, and the texts of fields left or hidden whose
+    // judgement or refusal waits for the end of the event that took the
+    // keyboard away (a click on a command button). Each refusal is told
+    // before the chooser or the question comes. The seam of the dialogs
+    // calls it; a call made while it runs does nothing. A message alone
+    // (no answer asked) leaves the focused field's text typed: the message
+    // may come from elsewhere than the designer's command.
+    static void judgeBeforeBlocking(bool focusedFieldToo = true);
 
     // The value field of a widget (the field itself or its text input), or null.
     static I_ValueField* of(Fl_Widget* widget);
@@ -41,6 +54,14 @@ public:
     static void countMessage();
     static unsigned long messagesShown();
 
+    // The words refusing a text typed that is no number of its field's kind
+    // (Windows-1252): the field's name, the text as typed and what it reads
+    // as. The program installs its own, in its language.
+    using TextWords =
+        std::function<std::string(const std::string& fieldName, const std::string& typed, NumericText::Reading)>;
+    static void setTextWords(TextWords words);
+    static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading);
+
 protected:
     // Keys go straight to the focused text input, past the field: FLTK's
     // event dispatch lets the focused field note its text, caret and
@@ -48,6 +69,22 @@ protected:
     // were. Installed once, the first time a field is built.
     static void watchKeys();
     virtual void noteStateBeforeKey() = 0;
+
+    // A point or a comma typed in the field, which FLTK's number input would
+    // drop: the field types it itself and answers true, or answers false to
+    // leave the key to FLTK. Called before FLTK sees the key.
+    virtual bool typeSeparator(char /*separator*/) { return false; }
+
+    // Whether the field holds text typed since it last showed its value: a
+    // field that holds none has nothing to judge before a dialog.
+    virtual bool holdsTypedText() const { return true; }
+
+    // A field whose judgement or refusal waits for the end of an event says
+    // so (waitForEndOfEvent), and says when it is done (stopWaiting);
+    // judgeBeforeBlocking then asks it to finish at once (finishWaiting).
+    void waitForEndOfEvent();
+    void stopWaiting();
+    virtual void finishWaiting() {}
 
 private:
     static int dispatch(int event, Fl_Window* window);

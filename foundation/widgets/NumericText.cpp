@@ -3,29 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <locale>
+#include <sstream>
 
 namespace NumericText
 {
-bool takes(const std::string& text, const C_Kind& kind)
-{
-    std::string::size_type i = 0;
-    if (kind.m_Negative && !text.empty() && text[0] == '-')
-        ++i;
-    bool point = false;
-    for (; i < text.size(); ++i)
-    {
-        const char c = text[i];
-        if (c >= '0' && c <= '9')
-            continue;
-        if (c != '.' || kind.m_Whole || point)
-            return false;
-        point = true;
-    }
-    return true;
-}
-
 namespace
 {
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isSeparator(char c)
+{
+    return c == '.' || c == ',';
+}
+
 // Whether after is before with characters taken away, none added.
 bool onlyTakesAway(const std::string& before, const std::string& after)
 {
@@ -37,11 +32,116 @@ bool onlyTakesAway(const std::string& before, const std::string& after)
             ++i;
     return i == after.size();
 }
+
+// Whether the digits before the decimal point are grouped by thousands:
+// "1,500", "12,345,678"; a first group of one to three digits, then groups of
+// exactly three, each after one comma.
+bool groupedByThousands(const std::string& integer)
+{
+    std::string::size_type groupStart = 0;
+    bool first = true;
+    for (std::string::size_type i = 0; i <= integer.size(); ++i)
+    {
+        if (i < integer.size() && integer[i] != ',')
+            continue;
+        const std::string::size_type length = i - groupStart;
+        if (first ? (length < 1 || length > 3) : length != 3)
+            return false;
+        first = false;
+        groupStart = i + 1;
+    }
+    return true;
+}
+
+std::string withoutCommas(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return text;
+}
+
+// The number of a text of digits with an optional point, read in the C
+// locale, whatever the process's own.
+double decimalNumber(const std::string& digits)
+{
+    std::istringstream in(digits.empty() || digits == "." ? std::string("0") : digits);
+    in.imbue(std::locale::classic());
+    double number = 0.0;
+    in >> number;
+    // Beyond the doubles: a number no range holds, never the largest double.
+    if (in.fail())
+        return digits.find_first_of("123456789") < digits.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
+    return number;
+}
+
+CommaOfLanguage& installedComma()
+{
+    static CommaOfLanguage comma;
+    return comma;
+}
 } // namespace
+
+bool takes(const std::string& text, const C_Kind& kind)
+{
+    std::string::size_type i = 0;
+    if (kind.m_Negative && !text.empty() && text[0] == '-')
+        ++i;
+    for (; i < text.size(); ++i)
+        if (!isDigit(text[i]) && !isSeparator(text[i]))
+            return false;
+    return true;
+}
 
 bool takesEdit(const std::string& before, const std::string& after, const C_Kind& kind)
 {
     return takes(after, kind) || onlyTakesAway(before, after);
+}
+
+C_Read read(const std::string& text, const C_Kind& kind)
+{
+    if (!holdsNumber(text))
+        return {Reading::NO_NUMBER, 0.0};
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string body = text.substr(negative ? 1 : 0);
+    if (body.find('-') != std::string::npos || !takes(body, {kind.m_Whole, false, kind.m_Comma}))
+        return {Reading::NOT_A_NUMBER, 0.0};
+
+    const char* const decimalSeparators = kind.m_Comma == Comma::DECIMAL ? ".," : ".";
+    const std::string::size_type point = body.find_first_of(decimalSeparators);
+    std::string integer = body.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : body.substr(point + 1);
+    if (fraction.find_first_of(".,") != std::string::npos)
+        return {Reading::NOT_A_NUMBER, 0.0};
+    if (integer.find(',') != std::string::npos)
+    {
+        if (!groupedByThousands(integer))
+            return {Reading::NOT_A_NUMBER, 0.0};
+        integer = withoutCommas(integer);
+    }
+
+    double number = 0.0;
+    if (kind.m_Whole)
+    {
+        if (fraction.find_first_not_of('0') != std::string::npos)
+            return {Reading::FRACTION, 0.0};
+        number = decimalNumber(integer);
+    }
+    else
+    {
+        number = decimalNumber(integer + "." + fraction);
+    }
+    if (negative)
+        number = -number;
+    return {Reading::NUMBER, number == 0.0 ? 0.0 : number};
+}
+
+void setCommaOfLanguage(CommaOfLanguage comma)
+{
+    installedComma() = std::move(comma);
+}
+
+Comma commaOfLanguage()
+{
+    return installedComma() ? installedComma()() : Comma::THOUSANDS;
 }
 
 bool holdsNumber(const std::string& text)

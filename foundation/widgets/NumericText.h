@@ -1,23 +1,36 @@
 #pragma once
 // The texts a value field takes and shows. A field takes only text that can
-// become a number of its kind: digits, one decimal point where the number is
-// not whole, a minus sign at the start where the number may be negative. No
-// exponent, no plus sign, no space, no hexadecimal: each would let the field
-// show a text other than the number it keeps.
+// become a number of its kind: digits, decimal points and commas, a minus
+// sign at the start where the number may be negative. No exponent, no plus
+// sign, no space, no hexadecimal: each would let the field show a text other
+// than the number it keeps. A point or a comma is never dropped as it is
+// typed, since the digits around it would then make another number: the text
+// is read when the field is left, as the program's language writes numbers,
+// and a text that is no number of the field's kind is refused and told.
 
+#include <functional>
 #include <string>
 
 namespace NumericText
 {
+// What a comma means in a number, as the program's language writes numbers.
+enum class Comma
+{
+    THOUSANDS, // "1,500" is 1500, "2,5" is no number; the decimal separator is the point
+    DECIMAL    // "2,5" is 2.5; a point is taken as the decimal separator too
+};
+
 // What a field's number may be.
 struct C_Kind
 {
-    bool m_Whole;    // no decimal point
+    bool m_Whole;    // a whole count: a fraction typed is refused
     bool m_Negative; // a minus sign at the start
+    Comma m_Comma = Comma::THOUSANDS;
 };
 
-// Whether text can become a number of the kind: the empty text, a lone minus
-// or point are numbers not typed yet, and are taken.
+// Whether text can become a number of the kind as the designer goes on
+// typing: the empty text, a lone minus, separators not yet in place are
+// taken; read() judges the text once typed.
 bool takes(const std::string& text, const C_Kind& kind);
 
 // Whether an edit that turned before into after is taken: its result can
@@ -25,6 +38,33 @@ bool takes(const std::string& text, const C_Kind& kind);
 // showing a text of another kind, such as a value its owner set, can always
 // be cleared).
 bool takesEdit(const std::string& before, const std::string& after, const C_Kind& kind);
+
+// What a text typed reads as.
+enum class Reading
+{
+    NO_NUMBER,    // no digit in it: empty, a lone sign or separator
+    NUMBER,       // a number of the kind
+    NOT_A_NUMBER, // separators out of place: "2,5" where a comma separates thousands, "1.2.3"
+    FRACTION      // a number with a fraction, typed in a whole count
+};
+
+struct C_Read
+{
+    Reading m_Reading;
+    double m_Number; // the number read, for NUMBER; 0 otherwise
+};
+
+// Reads a typed text as a number of the kind: digits, at most one decimal
+// separator, and, where a comma separates thousands, commas between groups of
+// three digits before the decimal point ("1,500.25").
+C_Read read(const std::string& text, const C_Kind& kind);
+
+// What a comma means in the program's language. The library knows no
+// language: the program tells it how its current language writes numbers;
+// until then a comma separates thousands.
+using CommaOfLanguage = std::function<Comma()>;
+void setCommaOfLanguage(CommaOfLanguage comma);
+Comma commaOfLanguage();
 
 // Whether the text holds at least one digit: a number typed.
 bool holdsNumber(const std::string& text);

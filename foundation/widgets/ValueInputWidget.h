@@ -3,11 +3,13 @@
 // behaves as a designer expects of a number field, whatever the screen.
 //
 // Keys. The field takes only text that can become a number of its kind
-// (NumericText): digits, one point where its step is not whole, a minus at
-// the start where its rule allows negative values. A key, a paste (Ctrl+V,
-// the middle button) or a drop that would make anything else is refused: the
-// text, caret and selection stay as they were. A drop inside the field,
-// which FLTK makes of two edits, is judged as one.
+// (NumericText): digits, decimal points and commas, a minus at the start
+// where its rule allows negative values. A key, a paste (Ctrl+V, the middle
+// button) or a drop that would make anything else is refused: the text,
+// caret and selection stay as they were. A drop inside the field, which FLTK
+// makes of two edits, is judged as one. A point or a comma is never refused
+// as it is typed: the text is read once typed, as the program's language
+// writes numbers (NumericText::commaOfLanguage).
 //
 // Timing. While the designer types, nothing is judged: the field's value
 // stays the one it held before the designer began typing, no message comes
@@ -17,6 +19,9 @@
 // - a text with no number in it (empty, a lone sign or point) shows the value
 //   held again, unless the field has a blank value (setBlankValue): a field
 //   left empty then takes it, as a number its owner judges;
+// - a text that is no number of the field's kind (separators out of place in
+//   the language, a fraction in a whole count: a field whose step is whole)
+//   is refused as a number the rule refuses is, in I_ValueField's words;
 // - a number the field's rule (setRule) refuses is told once, with the rule's
 //   words, through I_ValueField's teller; the field shows the value it held
 //   before, whole and selected, with the keyboard focus, so that the next
@@ -28,14 +33,19 @@
 //   leaves the keyboard where it went.
 // Once judged, the field shows its value in its own format. A refusal found
 // when the field is left is told, and the keyboard brought back, once the
-// event that moved the focus away is done, so that a click completes first
-// and the focus stays where the refusal puts it.
+// event that moved the focus away is done and its mouse button released, so
+// that a click completes first (a command button runs its command) and the
+// focus stays where the refusal puts it; a dialog that comes before (the
+// command's file chooser or question) has it told first
+// (I_ValueField::judgeBeforeBlocking). The field's text and its value are
+// shown with a point in every language, as every figure of the program is.
 //
 // A field that is part of a form judged as a whole (setJudgedWhenLeft(false))
 // keeps its typed text when left; its owner takes the texts with takeTyped.
 //
 // A value that is not finite, like the blank value, shows as an empty text.
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/BaseWidget.h"
 #include "foundation/widgets/NumericText.h"
 #include "foundation/widgets/I_ValueField.h"
@@ -45,7 +55,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -70,6 +79,10 @@ public:
         Fl::remove_timeout(&ValueInputWidget::tellLater, this);
         Fl::remove_timeout(&ValueInputWidget::commitLater, this);
     }
+
+    // The field's name in the messages (Windows-1252), read when a text is
+    // refused; by default its own label.
+    void setName(std::function<std::string()> name) { m_Name = std::move(name); }
 
     void setBlankValue(double value)
     {
@@ -146,7 +159,10 @@ public:
             // Judged once the event is done: a field hidden as its window is
             // destroyed is gone by then, and its owner's object may be too.
             if (m_JudgedWhenLeft && m_Edited)
+            {
                 Fl::add_timeout(0.0, &ValueInputWidget::commitLater, this);
+                waitForEndOfEvent();
+            }
             return handleByInput(event);
         case FL_KEYBOARD:
             // Keys the text input left unused come here: Return judges the text.
@@ -164,6 +180,34 @@ public:
 
 protected:
     void noteStateBeforeKey() override { noteState(); }
+
+    bool holdsTypedText() const override { return m_Edited; }
+
+    // FLTK's number input drops a comma, and a point in a whole number, as
+    // it is typed: the field types it itself, as an edit NumericText judges.
+    bool typeSeparator(char separator) override
+    {
+        if (FL::input.readonly())
+            return false;
+        FL::input.replace(FL::input.position(), FL::input.mark(), &separator, 1);
+        return true;
+    }
+
+    // A judgement or a refusal waiting for the end of an event is done now.
+    void finishWaiting() override
+    {
+        stopWaiting();
+        if (Fl::has_timeout(&ValueInputWidget::commitLater, this))
+        {
+            Fl::remove_timeout(&ValueInputWidget::commitLater, this);
+            commitWaiting();
+        }
+        if (Fl::has_timeout(&ValueInputWidget::tellLater, this))
+        {
+            Fl::remove_timeout(&ValueInputWidget::tellLater, this);
+            tellWaiting();
+        }
+    }
 
 private:
     enum class Telling
@@ -216,15 +260,15 @@ private:
     {
         const double step = FL::step();
         const bool whole = step != 0.0 && step - std::floor(step) == 0.0;
-        return {whole, m_NegativeAllowed};
+        return {whole, m_NegativeAllowed, NumericText::commaOfLanguage()};
     }
 
-    // The number of the text, read as Fl_Value_Input reads it: whole for a whole step.
-    double numberOf(const std::string& text) const
+    std::string name() const
     {
-        if (!kind().m_Whole)
-            return std::strtod(text.c_str(), nullptr);
-        return static_cast<double>(std::strtol(text.c_str(), nullptr, 10));
+        if (m_Name)
+            return m_Name();
+        const char* label = FL::label();
+        return C_CaracterSetConversions::LocalToLatin1(label != nullptr ? label : "");
     }
 
     // Whether the owner kept the number offered; a value it shows again
@@ -308,14 +352,22 @@ private:
             return Typed::NOTHING;
         m_Edited = false;
         const std::string typed = FL::input.value();
-        if (!NumericText::holdsNumber(typed))
+        const NumericText::C_Read read = NumericText::read(typed, kind());
+        switch (read.m_Reading)
         {
+        case NumericText::Reading::NO_NUMBER:
             if (!(m_HasBlankValue && NumericText::isBlank(typed)))
                 return Typed::NOTHING;
             number = m_BlankValue; // "not given": no rule applies
             return Typed::NUMBER;
+        case NumericText::Reading::NOT_A_NUMBER:
+        case NumericText::Reading::FRACTION:
+            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), read.m_Reading);
+            return Typed::REFUSED;
+        case NumericText::Reading::NUMBER:
+            break;
         }
-        number = numberOf(typed);
+        number = read.m_Number;
         if (m_Rule)
             refusal = m_Rule(number);
         return refusal.empty() ? Typed::NUMBER : Typed::REFUSED;
@@ -387,16 +439,48 @@ private:
         }
         m_RefusalToTell = refusal;
         Fl::add_timeout(0.0, &ValueInputWidget::tellLater, this);
+        waitForEndOfEvent();
     }
 
-    static void commitLater(void* self) { static_cast<ValueInputWidget*>(self)->commit(Telling::NOW); }
+    // While a mouse button is held down (a click on a command button that
+    // took the keyboard from the field), the refusal waits for its release:
+    // told within the press, its message would be up when the release runs
+    // the command, whose own dialog would come over it. The command's
+    // dialog has the refusal told first (finishWaiting).
+    static bool waitForRelease(Fl_Timeout_Handler handler, void* self)
+    {
+        if (Fl::pushed() == nullptr)
+            return false;
+        Fl::add_timeout(RELEASE_POLL_SECONDS, handler, self);
+        return true;
+    }
+
+    static void commitLater(void* self)
+    {
+        if (!waitForRelease(&ValueInputWidget::commitLater, self))
+            static_cast<ValueInputWidget*>(self)->commitWaiting();
+    }
 
     static void tellLater(void* self)
     {
-        ValueInputWidget& field = *static_cast<ValueInputWidget*>(self);
-        const std::string refusal = field.m_RefusalToTell;
-        field.m_RefusalToTell.clear();
-        field.tellAndTakeFocusBack(refusal);
+        if (!waitForRelease(&ValueInputWidget::tellLater, self))
+            static_cast<ValueInputWidget*>(self)->tellWaiting();
+    }
+
+    void commitWaiting()
+    {
+        if (!Fl::has_timeout(&ValueInputWidget::tellLater, this))
+            stopWaiting();
+        commit(Telling::NOW);
+    }
+
+    void tellWaiting()
+    {
+        if (!Fl::has_timeout(&ValueInputWidget::commitLater, this))
+            stopWaiting();
+        const std::string refusal = m_RefusalToTell;
+        m_RefusalToTell.clear();
+        tellAndTakeFocusBack(refusal);
     }
 
     void tellAndTakeFocusBack(const std::string& refusal)
@@ -425,7 +509,10 @@ private:
         selectWhole();
     }
 
+    static constexpr double RELEASE_POLL_SECONDS = 0.02;
+
     Rule m_Rule;
+    std::function<std::string()> m_Name;
     bool m_NegativeAllowed = true;
     bool m_HasBlankValue = false;
     double m_BlankValue = 0.0;

@@ -112,24 +112,30 @@ Fl_Window* mainWindow() { return messageOwner; }
 
 std::string chooseFile(const C_FileChooserRequest& request)
 {
-    const std::vector<std::string> paths = current().chooseFiles(request);
+    const std::vector<std::string> paths = chooseFiles(request);
     return paths.empty() ? std::string() : paths.front();
 }
 
+// A chooser or a question comes after the value typed is judged and its
+// refusal told, whichever way the command came (a click that took the
+// keyboard from the field, a menu or a shortcut that left it there).
 std::vector<std::string> chooseFiles(const C_FileChooserRequest& request)
 {
+    I_ValueField::judgeBeforeBlocking();
     return current().chooseFiles(request);
 }
 
 int choice(const std::string& message, const std::string& button0, const std::string& button1,
            const std::string& button2)
 {
+    I_ValueField::judgeBeforeBlocking();
     I_ValueField::countMessage();
     return current().choice(message, button0, button1, button2);
 }
 
 void alert(const std::string& message, const std::string& button)
 {
+    I_ValueField::judgeBeforeBlocking(false);
     I_ValueField::countMessage();
     current().alert(message, button);
 }

@@ -69,7 +69,10 @@ void install(I_UserDialogs* dialogs);
 void setMainWindow(Fl_Window* window);
 Fl_Window* mainWindow();
 
-// Shorthands over current().
+// Shorthands over current(). Before a chooser or a question, the value field
+// the designer typed in is judged and a refusal told
+// (I_ValueField::judgeBeforeBlocking); before a message, the refusals of
+// fields already left.
 std::string chooseFile(const C_FileChooserRequest& request); // first path or empty
 std::vector<std::string> chooseFiles(const C_FileChooserRequest& request);
 int choice(const std::string& message,

@@ -9,15 +9,32 @@
 
 namespace TypedRanges
 {
+std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading)
+{
+    return LoadedValues::fill(LoadedValues::rangesText(reading == NumericText::Reading::FRACTION
+                                                           ? "LABEL_VALUE_NOT_WHOLE"
+                                                           : "LABEL_VALUE_NOT_NUMBER"),
+                              {fieldLabel, typed});
+}
+
+NumericText::Comma commaOfLanguage()
+{
+    return LoadedValues::rangesText("LABEL_DECIMAL_SEPARATOR") == "," ? NumericText::Comma::DECIMAL
+                                                                       : NumericText::Comma::THOUSANDS;
+}
+
 namespace
 {
-// The fields tell their refusals through the program's message window:
-// installed once, with the first range given.
+// The fields tell their refusals through the program's message window, in
+// the words of the program's language, and read a comma as that language
+// writes numbers: installed once, with the first range given.
 void tellThroughMessageWindow()
 {
     static const bool installed = []
     {
         I_ValueField::setTeller([](const std::string& message) { UserDialogs::alert(message); });
+        I_ValueField::setTextWords(&notANumber);
+        NumericText::setCommaOfLanguage(&commaOfLanguage);
         return true;
     }();
     (void)installed;
@@ -35,6 +52,8 @@ std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRa
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale, FieldName name)
 {
     field.range(range.m_Low * shownScale, range.m_High * shownScale);
+    if (name)
+        field.setName(name);
     Widget<Fl_Value_Input>* const named = &field;
     field.setRule(
         [named, range, shownScale, name](double shown)

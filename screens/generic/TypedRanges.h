@@ -12,6 +12,7 @@
 
 #include "catalogue/ValueFields.h"
 #include "catalogue/ValueRanges.h"
+#include "foundation/widgets/NumericText.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <functional>
@@ -23,6 +24,16 @@ namespace TypedRanges
 // (Windows-1252), with the range in the field's units; Windows-1252.
 std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRange& range, double shownScale = 1.0);
 
+// The message refusing a text typed that is no number of its field's kind
+// (separators out of place, a fraction in a whole count), as typed;
+// Windows-1252.
+std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading);
+
+// What a comma means in a number in the current language: the decimal
+// separator where its label file writes decimals with a comma
+// ("LABEL_DECIMAL_SEPARATOR"), else the thousands separator.
+NumericText::Comma commaOfLanguage();
+
 // The name of a field in the messages, Windows-1252, read when a value is refused.
 using FieldName = std::function<std::string()>;
 
@@ -31,7 +42,9 @@ using FieldName = std::function<std::string()>;
 // name when given), a minus sign only where the range holds negative values,
 // and FLTK's own minimum and maximum in the field's units, which the
 // text-fit checks read and to which a drag of the mouse over the field is
-// held. A refusal is told through the program's message window.
+// held. A refusal is told through the program's message window, and a text
+// that is no number is refused in the same words as on every field
+// (notANumber), the comma read as the language writes numbers.
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale = 1.0,
           FieldName name = FieldName());
 

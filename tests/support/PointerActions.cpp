@@ -46,6 +46,31 @@ void middleClick(Fl_Window& window, int x, int y)
     Fl::handle(FL_RELEASE, &window);
 }
 
+void leftPress(Fl_Window& window, int x, int y)
+{
+    pointAt(window, x, y);
+    mouseEvent(window, FL_PUSH, FL_LEFT_MOUSE, FL_BUTTON1);
+    // The event loop turns while the button is held, as it does for a
+    // designer's click: what waits for the end of the press runs.
+    Fl::e_state = FL_BUTTON1;
+    for (int i = 0; i < 5; ++i)
+        Fl::check();
+}
+
+void leftRelease(Fl_Window& window)
+{
+    Fl::e_is_click = 1;
+    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, &window);
+}
+
+void leftClick(Fl_Window& window, int x, int y)
+{
+    leftPress(window, x, y);
+    leftRelease(window);
+}
+
 void dragTo(Fl_Window& window, int fromX, int toX, int y)
 {
     pointAt(window, fromX, y);

@@ -16,6 +16,17 @@ void copyText(const char* text, bool primary);
 // through the window, which pastes the primary selection where it is released.
 void middleClick(Fl_Window& window, int x, int y);
 
+// A click of the left button at (x, y) of the window, pressed and released
+// through the window as X delivers them, the event loop turning between the
+// two: the widget under the pointer takes the keyboard focus as it is
+// pressed (the field that had it is left), and a button runs its command as
+// it is released.
+void leftClick(Fl_Window& window, int x, int y);
+// The two halves of that click: the press at (x, y), the event loop turning
+// while the button is held, and the release where it was pressed.
+void leftPress(Fl_Window& window, int x, int y);
+void leftRelease(Fl_Window& window);
+
 // Presses the left button at (fromX, y) of the window, over a selected text,
 // drags it to (toX, y) and releases it there: FLTK's drag and drop of the
 // text, run to its end.

@@ -27,6 +27,7 @@ void ScriptedUserDialogs::answerChoice(int button)
 std::vector<std::string> ScriptedUserDialogs::chooseFiles(const C_FileChooserRequest& request)
 {
     m_FileRequests.push_back(request);
+    m_Asked.push_back("file: " + request.m_Title);
     if (m_FileAnswers.empty())
         return {};
     std::vector<std::string> answer = m_FileAnswers.front();
@@ -39,6 +40,7 @@ int ScriptedUserDialogs::choice(const std::string& message, const std::string& b
 {
     showWindow();
     m_Choices.push_back(message);
+    m_Asked.push_back("choice: " + message);
     m_ChoiceButtons.push_back({button0, button1, button2});
     if (m_ChoiceAnswers.empty())
         return m_DefaultChoice;
@@ -51,6 +53,7 @@ void ScriptedUserDialogs::alert(const std::string& message, const std::string&)
 {
     showWindow();
     m_Alerts.push_back(message);
+    m_Asked.push_back("alert: " + message);
 }
 
 void ScriptedUserDialogs::showWindow() const

@@ -40,6 +40,9 @@ public:
     // no such button).
     std::vector<std::vector<std::string>> m_ChoiceButtons;
     std::vector<std::string> m_Alerts;  // messages of alert() calls
+    // Every file request, question and message in the order they came:
+    // "file: " and the request's title, "choice: " or "alert: " and the message.
+    std::vector<std::string> m_Asked;
 
     // When no answer was scripted: file requests are cancelled and choices
     // answer this button (0, Escape's button, by default).

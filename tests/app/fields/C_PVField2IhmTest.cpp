@@ -374,11 +374,12 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     EXPECT_EQ(3, field().getInvertersCount());
     EXPECT_EQ(1, m_OwnerCalls);
 
-    // Typed counts are truncated toward zero; a count beyond the range of a
-    // count of modules is refused and leaves the count, unnotified; a minus
-    // sign is no key of a count.
+    // A fraction typed in a count is refused, never cut to another count; a
+    // count beyond the range of a count of modules is refused too; both leave
+    // the count, unnotified. A minus sign is no key of a count.
     struct Row { const char* keys; int strings; };
-    const Row rows[] = {{"3.9", 3}, {"200000", 3}, {"-5", 5}, {"4", 4}};
+    const int before = field().getParallelModulesCount();
+    const Row rows[] = {{"3.9", before}, {"3", 3}, {"200000", 3}, {"-5", 5}, {"4", 4}};
     for (const Row& row : rows)
     {
         Fl_Value_Input& input = m_Window.parallelModulesInput();

@@ -34,6 +34,7 @@
 #include "catalogue/LoadedValues.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "support/PointerActions.h"
 #include "support/ProjectSamples.h"
 
 #include <FL/Fl_Tabs.H>
@@ -44,6 +45,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -241,8 +243,10 @@ const Page PAGES[] = {
 };
 
 // Every value field of every page: keys that cannot make a number (an
-// exponent, a plus sign, a space, a second point) typed after its text are
-// refused and leave it as it was; then its value cleared and typed again
+// exponent, a plus sign, a space) typed after its text are refused and leave
+// it as it was, while a point stays as typed, to be judged when the field is
+// left (dropped, the digits around it would make another number); then its
+// value cleared and typed again
 // digit by digit, then left: no message, the text as typed, and the object
 // holds it.
 TEST_F(ValueFieldsTyping, EveryValueFieldClearedTypedAndLeftHoldsTheValueTyped)
@@ -268,7 +272,7 @@ TEST_F(ValueFieldsTyping, EveryValueFieldClearedTypedAndLeftHoldsTheValueTyped)
             if (text.find('.') != std::string::npos)
             {
                 FltkTest::pressKeysInWindow(*field->window(), ".");
-                EXPECT_EQ(shownText(*field), text) << "a second point refused";
+                EXPECT_EQ(shownText(*field), text + ".") << "a second point stays as typed";
             }
             pressKeys(*field, "\x01\b" + text + "\t");
             FltkTest::settle();
@@ -403,16 +407,16 @@ TEST_F(ValueFieldsTyping, KeysThatCannotMakeANumberAreRefusedAndTheProjectKeepsW
     EXPECT_EQ(shownText(inputVoltage), voltage);
     EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), std::stod(voltage));
 
-    pressKeys(*screen.m_CharacteristicsSpreadingInput, "\x01" "3...\t");
+    pressKeys(*screen.m_CharacteristicsSpreadingInput, "\x01" "3e+\t");
     FltkTest::settle();
     EXPECT_EQ(shownText(*screen.m_CharacteristicsSpreadingInput), "3");
     EXPECT_DOUBLE_EQ(screen.project().getCaracteristicsSpreading(), 3.0);
 
     C_EconomicParametersIhm& economics = economicsEditor(screen);
-    pressKeys(*economics.m_TauxTVAInput, "\x01" "2-0..6\t");
+    pressKeys(*economics.m_TauxTVAInput, "\x01" "2-0.6\t");
     FltkTest::settle();
     EXPECT_EQ(shownText(*economics.m_TauxTVAInput), "20.6");
-    pressKeys(*economics.m_MontantEmpruntInput, "\x01" "110.00.5.5\t");
+    pressKeys(*economics.m_MontantEmpruntInput, "\x01" "110.0-05+5\t");
     FltkTest::settle();
     EXPECT_DOUBLE_EQ(economics.m_MontantEmpruntInput->value(), 110.0055);
     EXPECT_EQ(shownText(*economics.m_MontantEmpruntInput), "110.01");
@@ -568,6 +572,161 @@ TEST_F(ValueFieldsTyping, ClosingWhileAFieldHoldsTypedTextJudgesItFirst)
         EXPECT_EQ(screen.hasUnsavedChanges(), c.changed);
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), c.changed ? 0u : 1u);
         m_Dialogs.m_Alerts.clear();
+    }
+}
+// The field of a case, on its page opened as the designer opens it.
+using FieldOf = std::function<Fl_Value_Input&(C_PVProjectIhm&)>;
+
+Fl_Value_Input& soiling(C_PVProjectIhm& s)
+{
+    s.m_Tabs->value(s.m_ProjectPage);
+    return *s.m_ModulesDirtInput;
+}
+
+Fl_Value_Input& batteryCycles(C_PVProjectIhm& s)
+{
+    Fl_Group& battery = equipmentEditor(fieldEditor(s).batterySelector());
+    std::vector<Fl_Value_Input*> fields;
+    collectFields(battery, fields);
+    for (Fl_Value_Input* field : fields)
+        for (const char* label : {"Number of cycles", "Nombre de cycles"})
+            if (field->label() != nullptr && std::string(field->label()) == label)
+            {
+                showPageOf(*field);
+                return *field;
+            }
+    throw std::runtime_error("no field of the battery's cycles");
+}
+
+Fl_Value_Input& stringsInParallel(C_PVProjectIhm& s)
+{
+    return fieldEditor(s).parallelModulesInput();
+}
+
+double soilingHeld(C_PVProject& p) { return p.getModulesDirt(); }
+double cyclesHeld(C_PVProject& p) { return p.getPVFields().getField(0).getBattery().getNumberOfCycles(); }
+
+// A point or a comma typed is never dropped into another number. The comma
+// is read as the program's language writes numbers: in English it separates
+// thousands ("1,500" is 1500) and "2,5" is no number, refused and told when
+// the field is left; in French it marks the decimals ("2,5" is 2.5). A
+// fraction typed in a whole count (the battery's cycles, the strings in
+// parallel) is refused and told, never cut or joined into another count.
+// A refused text is named as typed, and the value held before is kept.
+TEST_F(ValueFieldsTyping, APointOrACommaNeverMakesAnotherNumber)
+{
+    constexpr double KEPT = -1.0; // the value held before typing
+    const struct
+    {
+        const char* name;
+        const char* language;
+        FieldOf field;
+        const char* keys; // typed over the field's value, then Tab
+        double held;
+        std::function<double(C_PVProject&)> heldByProject; // null: the field's value alone
+        bool told;
+    } cases[] = {
+        {"soiling 2,5 in English", "English", soiling, "2,5", KEPT, soilingHeld, true},
+        {"soiling 2.5 in English", "English", soiling, "2.5", 2.5, soilingHeld, false},
+        {"soiling 2,5 in French", "Francais", soiling, "2,5", 2.5, soilingHeld, false},
+        {"soiling 2.5 in French", "Francais", soiling, "2.5", 2.5, soilingHeld, false},
+        {"cycles 2.5 in English", "English", batteryCycles, "2.5", KEPT, cyclesHeld, true},
+        {"cycles 1,500 in English", "English", batteryCycles, "1,500", 1500, cyclesHeld, false},
+        {"cycles 2,5 in French", "Francais", batteryCycles, "2,5", KEPT, cyclesHeld, true},
+        {"strings in parallel 2.5 in English", "English", stringsInParallel, "2.5", KEPT, nullptr, true},
+        {"strings in parallel 2,5 in French", "Francais", stringsInParallel, "2,5", KEPT, nullptr, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        I_StringsLocalizer::setLanguage(c.language);
+        C_PVProjectIhm& screen = open();
+        Fl_Value_Input& field = c.field(screen);
+        const double before = field.value();
+        const double held = c.held == KEPT ? before : c.held;
+        pressKeys(field, std::string("\x01") + c.keys);
+        EXPECT_EQ(shownText(field), c.keys) << "every key stays as typed";
+        FltkTest::pressKeysInWindow(*field.window(), "\t");
+        FltkTest::settle();
+        EXPECT_DOUBLE_EQ(field.value(), held);
+        if (c.heldByProject)
+        {
+            EXPECT_DOUBLE_EQ(c.heldByProject(screen.project()), held);
+        }
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), c.told ? 1u : 0u);
+        if (c.told && !m_Dialogs.m_Alerts.empty())
+        {
+            const std::string& told = m_Dialogs.m_Alerts.front();
+            EXPECT_NE(told.find(C_CaracterSetConversions::LocalToLatin1(field.label())), std::string::npos) << told;
+            EXPECT_NE(told.find(c.keys), std::string::npos) << "named as typed: " << told;
+            EXPECT_EQ(Fl::focus(), &field.input) << "the keyboard back in the field";
+        }
+        FltkTest::showAndWait(*field.window());
+        TestSupport::writeScreenshot(*field.window(), "typed-separator-" + std::to_string(&c - cases) + "-" +
+                                                          (c.told ? "refused-" : "kept-") + c.language);
+        m_Dialogs.m_Alerts.clear();
+        Fl::focus(nullptr);
+    }
+    I_StringsLocalizer::setLanguage("English");
+}
+
+// A command clicked while a field still holds a value typed (the click takes
+// the keyboard from the field): the value is judged and its refusal told
+// before the command's file chooser or question comes, never after the file
+// is written, and never while the button is held (the command would then run
+// under the message). The file saved holds the value kept.
+TEST_F(ValueFieldsTyping, ACommandClickedWhileAValueIsTypedTellsTheRefusalBeforeItsChooser)
+{
+    const struct
+    {
+        const char* name;
+        Widget<Fl_Button>* C_PVProjectIhm::*button;
+        bool answerFile; // the chooser answers a file (else it is cancelled)
+    } cases[] = {
+        {"Save", &C_PVProjectIhm::m_SaveButton, true},
+        {"Load", &C_PVProjectIhm::m_LoadButton, false},
+        {"PDF report", &C_PVProjectIhm::m_GeneratePDFButton, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_PVProjectIhm& screen = open();
+        Fl_Value_Input& field = soiling(screen);
+        pressKeys(field, "\x01" "1\t");
+        FltkTest::settle();
+        ASSERT_DOUBLE_EQ(screen.project().getModulesDirt(), 1.0);
+        const std::string saved = m_DataBase.file(std::string("clicked ") + c.name + ".orventa");
+        if (c.answerFile)
+            m_Dialogs.answerFile(saved);
+        m_Dialogs.m_Asked.clear();
+        m_Dialogs.m_Alerts.clear();
+
+        pressKeys(field, "\x01" "150");
+        Fl_Button& button = *(screen.*c.button);
+        TestSupport::leftPress(window(), button.x() + button.w() / 2, button.y() + button.h() / 2);
+        // A message up while the button is held would take its release into
+        // its own event loop, and the command's chooser would open over it.
+        EXPECT_TRUE(m_Dialogs.m_Asked.empty()) << "nothing told while the button is held: " << m_Dialogs.m_Asked[0];
+        TestSupport::leftRelease(window());
+        FltkTest::settle();
+
+        ASSERT_GE(m_Dialogs.m_Asked.size(), 2u);
+        EXPECT_EQ(m_Dialogs.m_Asked[0].rfind("alert: ", 0), 0u) << "the refusal first: " << m_Dialogs.m_Asked[0];
+        EXPECT_NE(m_Dialogs.m_Asked[0].find("150"), std::string::npos) << m_Dialogs.m_Asked[0];
+        const std::string& next = m_Dialogs.m_Asked[1];
+        EXPECT_TRUE(next.rfind("file: ", 0) == 0 || next.rfind("choice: ", 0) == 0)
+            << "then the chooser, or the question to save the changes first: " << next;
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "told once";
+        EXPECT_DOUBLE_EQ(field.value(), 1.0);
+        EXPECT_DOUBLE_EQ(screen.project().getModulesDirt(), 1.0);
+        if (c.answerFile)
+        {
+            C_PVProject reread;
+            reread.loadFromBinaryFile(saved);
+            EXPECT_DOUBLE_EQ(reread.getModulesDirt(), 1.0);
+        }
+        m_Dialogs.m_Alerts.clear();
+        Fl::focus(nullptr);
     }
 }
 } // namespace

@@ -81,11 +81,17 @@ protected:
         m_Fraction->setBlankValue(NOT_GIVEN);
         m_Years->precision(0);
         showAndWait(*m_Window);
+        I_ValueField::setTeller([this](const std::string& message) {
+            m_Told.push_back(message);
+            m_FocusWhenTold = Fl::focus();
+        });
     }
     void TearDown() override
     {
         Fl::focus(nullptr);
         m_Window.reset();
+        I_ValueField::setTeller(nullptr);
+        NumericText::setCommaOfLanguage(nullptr);
     }
 
     // The owner of a field of that kind, the field showing its start value.
@@ -112,6 +118,9 @@ protected:
     Widget<Fl_Value_Input>* m_Fraction = nullptr;
     Widget<Fl_Value_Input>* m_Years = nullptr;
     Widget<Fl_Input>* m_Other = nullptr;
+    // The refusals the fields told, and where the keyboard was then.
+    std::vector<std::string> m_Told;
+    Fl_Widget* m_FocusWhenTold = nullptr;
 };
 
 // While the designer types, the field keeps the value it held and its owner
@@ -188,11 +197,8 @@ TEST_F(ValueInput, AKeyThatCannotMakeANumberLeavesTextCaretAndSelection)
         {"a minus inside the voltage", Field::VOLTAGE, 600, "<\x06-", "600", 1, 1},
         {"signs and exponents inside", Field::VOLTAGE, 600, "<\x06--e9e+555", "6955500", 5, 5},
         {"a letter over the whole text", Field::VOLTAGE, 600, "\x01" "e", "600", 0, 3},
-        {"a second point", Field::VOLTAGE, 3, "\x01" "3...", "3.", 2, 2},
-        {"points and minus signs inside a rate", Field::VOLTAGE, 20, "\x01" "2-990..5", "2990.5", 6, 6},
-        {"points inside an amount", Field::VOLTAGE, 20, "\x01" "110.00.5.5", "110.0055", 8, 8},
+        {"minus signs inside a rate; its points stay", Field::VOLTAGE, 20, "\x01" "2-990..5", "2990..5", 7, 7},
         {"a space", Field::VOLTAGE, 20, "\x01" "1 2", "12", 2, 2},
-        {"a point in a whole number", Field::YEARS, 20, "\x01" "2.5", "25", 2, 2},
         {"a minus in a whole number after its first digit", Field::YEARS, 20, "\x01" "2-5", "25", 2, 2},
     };
     for (const auto& c : cases)
@@ -209,6 +215,67 @@ TEST_F(ValueInput, AKeyThatCannotMakeANumberLeavesTextCaretAndSelection)
     }
 }
 
+// A point or a comma is never dropped as it is typed, in a whole count too:
+// the text stays as typed, and is read once the field is left, as the
+// program's language writes numbers. Where a comma separates thousands,
+// "1,500" is 1500 and "2,5" is no number; where it marks the decimals, "2,5"
+// is 2.5. A text that is no number, or a fraction in a whole count, is
+// refused and told once; the field keeps the value it held. The field shows
+// the value kept in its own format, with a point, in every language.
+TEST_F(ValueInput, PointsAndCommasAreReadAsTheLanguageWritesNumbersWhenTheFieldIsLeft)
+{
+    const struct
+    {
+        const char* name;
+        NumericText::Comma comma;
+        Field field;
+        const char* keys; // typed over the field's value, before Tab
+        const char* shown;
+        double held;
+        bool told;
+    } cases[] = {
+        {"2,5 where a comma separates thousands", NumericText::Comma::THOUSANDS, Field::VOLTAGE, "2,5", "220", 220,
+         true},
+        {"1,500", NumericText::Comma::THOUSANDS, Field::VOLTAGE, "1,500", "1500", 1500, false},
+        {"1,500.5", NumericText::Comma::THOUSANDS, Field::VOLTAGE, "1,500.5", "1500.5", 1500.5, false},
+        {"a second point", NumericText::Comma::THOUSANDS, Field::VOLTAGE, "3...", "220", 220, true},
+        {"points inside an amount", NumericText::Comma::THOUSANDS, Field::VOLTAGE, "110.00.5.5", "220", 220, true},
+        {"2.5 in a whole count", NumericText::Comma::THOUSANDS, Field::YEARS, "2.5", "20", 20, true},
+        {"2.0 in a whole count", NumericText::Comma::THOUSANDS, Field::YEARS, "2.0", "2", 2, false},
+        {"1,000 in a whole count", NumericText::Comma::THOUSANDS, Field::YEARS, "1,000", "1000", 1000, false},
+        {"2,5 where a comma marks the decimals", NumericText::Comma::DECIMAL, Field::VOLTAGE, "2,5", "2.5", 2.5,
+         false},
+        {"2.5 where a comma marks the decimals", NumericText::Comma::DECIMAL, Field::VOLTAGE, "2.5", "2.5", 2.5,
+         false},
+        {"a decimal comma in a fraction", NumericText::Comma::DECIMAL, Field::FRACTION, "0,95", "0.950", 0.95,
+         false},
+        {"2,5 in a whole count, decimal comma", NumericText::Comma::DECIMAL, Field::YEARS, "2,5", "20", 20, true},
+        {"two decimal separators", NumericText::Comma::DECIMAL, Field::VOLTAGE, "2,5.1", "220", 220, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NumericText::setCommaOfLanguage([&c] { return c.comma; });
+        m_Told.clear();
+        Owner owner;
+        attach(owner, c.field);
+        pressKeysInWindow(*m_Window, std::string("\x01") + c.keys);
+        EXPECT_EQ(c.keys, std::string(owner.input->input.value())) << "every key stays as typed";
+        pressKeysInWindow(*m_Window, "\t");
+        settle();
+        EXPECT_EQ(c.shown, std::string(owner.input->input.value()));
+        EXPECT_DOUBLE_EQ(c.held, owner.input->value());
+        EXPECT_EQ(m_Told.size(), c.told ? 1u : 0u);
+        if (c.told)
+        {
+            EXPECT_NE(m_Told.front().find(c.keys), std::string::npos) << "the text named as typed: " << m_Told.front();
+            EXPECT_EQ(owner.calls(), 0) << "a text refused never reaches the owner";
+            EXPECT_EQ(Fl::focus(), &owner.input->input) << "the keyboard back in the field";
+        }
+        Fl::focus(nullptr);
+    }
+}
+
 // Once left, the field shows the number it kept in its own format: no text
 // other than the value kept stays in it.
 TEST_F(ValueInput, ALeftFieldShowsTheValueKeptInItsOwnFormat)
@@ -221,7 +288,6 @@ TEST_F(ValueInput, ALeftFieldShowsTheValueKeptInItsOwnFormat)
         const char* shown;
         double held;
     } cases[] = {
-        {"a mismatch of 3...", Field::VOLTAGE, "\x01" "3...\t", "3", 3},
         {"a leading zero", Field::VOLTAGE, "\x01" "0230\t", "230", 230},
         {"a fraction typed short", Field::FRACTION, "\x01" ".5\t", "0.500", 0.5},
         {"an amount in millions shows every digit", Field::VOLTAGE, "\x01" "2500000\t", "2500000", 2500000},
@@ -311,20 +377,10 @@ protected:
     void SetUp() override
     {
         ValueInput::SetUp();
-        I_ValueField::setTeller([this](const std::string& message) {
-            m_Told.push_back(message);
-            m_FocusWhenTold = Fl::focus();
-        });
         m_Voltage->setRule([](double v) { return v <= 1500.0 ? std::string() : "at most 1500"; }, false);
         m_Owner.attach(m_Voltage, 220, [](double v) { return v > 0.0; });
         Fl::focus(&m_Voltage->input);
     }
-    void TearDown() override
-    {
-        I_ValueField::setTeller(nullptr);
-        ValueInput::TearDown();
-    }
-
     void expectRefusedAndBackInTheField()
     {
         EXPECT_EQ(m_Told, std::vector<std::string>{"at most 1500"});
@@ -337,8 +393,6 @@ protected:
     }
 
     Owner m_Owner;
-    std::vector<std::string> m_Told;
-    Fl_Widget* m_FocusWhenTold = nullptr;
 };
 
 TEST_F(ValueInputRule, ARefusedNumberIsToldOnceWhenTheFieldIsLeftByTab)
@@ -391,6 +445,39 @@ TEST_F(ValueInputRule, ACommandOrAHiddenPageJudgesTheTextTyped)
     EXPECT_EQ(m_Told.size(), 2u);
     EXPECT_DOUBLE_EQ(380, m_Voltage->value());
     EXPECT_EQ("380", std::string(m_Voltage->input.value()));
+}
+
+// Before a dialog blocks (a file chooser, a question), what waits to be
+// judged is judged and its refusal told: the text still typed in the field,
+// and the refusal of a field just left by a click on a command button, told
+// otherwise only once that click's event is done. A message alone leaves
+// the text typed as it is.
+TEST_F(ValueInputRule, ARefusalIsToldBeforeADialogBlocks)
+{
+    pressKeysInWindow(*m_Window, "\x01" "2000");
+    I_ValueField::judgeBeforeBlocking(false);
+    EXPECT_TRUE(m_Told.empty()) << "a message alone leaves the typing as it is";
+    EXPECT_EQ("2000", std::string(m_Voltage->input.value()));
+    I_ValueField::judgeBeforeBlocking();
+    expectRefusedAndBackInTheField();
+
+    m_Told.clear();
+    pressKeysInWindow(*m_Window, "\x01" "2000");
+    click(*m_Other, m_Other->x() + 5, m_Other->y() + 5);
+    EXPECT_TRUE(m_Told.empty()) << "told once the click is done";
+    I_ValueField::judgeBeforeBlocking(false);
+    expectRefusedAndBackInTheField();
+    settle();
+    EXPECT_EQ(m_Told.size(), 1u) << "told once";
+
+    m_Told.clear();
+    pressKeysInWindow(*m_Window, "\x01" "2000");
+    m_Voltage->hide();
+    I_ValueField::judgeBeforeBlocking();
+    EXPECT_EQ(m_Told, std::vector<std::string>{"at most 1500"}) << "a field hidden with its text typed";
+    settle();
+    EXPECT_EQ(m_Told.size(), 1u);
+    EXPECT_DOUBLE_EQ(220, m_Voltage->value());
 }
 
 TEST_F(ValueInputRule, AMinusIsRefusedWhereTheRuleTakesNoNegativeValue)

@@ -1,0 +1,154 @@
+// The rules of a value field's text, without a window: which texts a field
+// takes as the designer types, and what a typed text reads as once the field
+// is left, as the program's language writes numbers. A point or a comma is
+// never dropped into another number: "2,5" is 2.5 where a comma marks the
+// decimals, no number where it separates thousands, and never 25.
+#include "foundation/widgets/NumericText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <string>
+
+namespace
+{
+using NumericText::C_Kind;
+using NumericText::Comma;
+using NumericText::Reading;
+
+constexpr C_Kind DECIMAL_EN{false, true, Comma::THOUSANDS};
+constexpr C_Kind WHOLE_EN{true, false, Comma::THOUSANDS};
+constexpr C_Kind DECIMAL_FR{false, true, Comma::DECIMAL};
+constexpr C_Kind WHOLE_FR{true, false, Comma::DECIMAL};
+
+const char* nameOf(Reading reading)
+{
+    switch (reading)
+    {
+    case Reading::NO_NUMBER: return "no number";
+    case Reading::NUMBER: return "number";
+    case Reading::NOT_A_NUMBER: return "not a number";
+    case Reading::FRACTION: return "fraction";
+    }
+    return "?";
+}
+
+TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
+{
+    const struct
+    {
+        std::string text;
+        C_Kind kind;
+        Reading reading;
+        double number;
+    } cases[] = {
+        // A comma separates thousands, a point marks the decimals.
+        {"2.5", DECIMAL_EN, Reading::NUMBER, 2.5},
+        {"1,500", DECIMAL_EN, Reading::NUMBER, 1500},
+        {"1,500.25", DECIMAL_EN, Reading::NUMBER, 1500.25},
+        {"12,345,678", DECIMAL_EN, Reading::NUMBER, 12345678},
+        {"-1,000", DECIMAL_EN, Reading::NUMBER, -1000},
+        {".5", DECIMAL_EN, Reading::NUMBER, 0.5},
+        {"2.", DECIMAL_EN, Reading::NUMBER, 2},
+        {"0230", DECIMAL_EN, Reading::NUMBER, 230},
+        {"2,5", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1,5000", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1234,567", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {",500", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1,", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1,,500", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1.500,25", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"3...", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"110.00.5.5", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"5-", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        // A whole count: a fraction is refused, never cut or joined.
+        {"2.5", WHOLE_EN, Reading::FRACTION, 0},
+        {"0.5", WHOLE_EN, Reading::FRACTION, 0},
+        {"2.0", WHOLE_EN, Reading::NUMBER, 2},
+        {"2.", WHOLE_EN, Reading::NUMBER, 2},
+        {"1,000", WHOLE_EN, Reading::NUMBER, 1000},
+        {"2,5", WHOLE_EN, Reading::NOT_A_NUMBER, 0},
+        {"100000000000000000000", WHOLE_EN, Reading::NUMBER, 1e20},
+        {std::string(400, '9'), DECIMAL_EN, Reading::NUMBER, HUGE_VAL}, // beyond the doubles: no range holds it
+        // A comma marks the decimals, as a point does.
+        {"2,5", DECIMAL_FR, Reading::NUMBER, 2.5},
+        {"2.5", DECIMAL_FR, Reading::NUMBER, 2.5},
+        {"1,500", DECIMAL_FR, Reading::NUMBER, 1.5},
+        {",5", DECIMAL_FR, Reading::NUMBER, 0.5},
+        {"-0,25", DECIMAL_FR, Reading::NUMBER, -0.25},
+        {"2,5,1", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"2,5.1", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1.500,25", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"2,5", WHOLE_FR, Reading::FRACTION, 0},
+        {"3,0", WHOLE_FR, Reading::NUMBER, 3},
+        // No digit: nothing typed yet.
+        {"", DECIMAL_EN, Reading::NO_NUMBER, 0},
+        {"-", DECIMAL_EN, Reading::NO_NUMBER, 0},
+        {".", DECIMAL_EN, Reading::NO_NUMBER, 0},
+        {",", DECIMAL_FR, Reading::NO_NUMBER, 0},
+        {"-,.", DECIMAL_FR, Reading::NO_NUMBER, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("\"" + c.text + "\" " + (c.kind.m_Whole ? "whole, " : "") +
+                     (c.kind.m_Comma == Comma::DECIMAL ? "decimal comma" : "thousands comma"));
+        const NumericText::C_Read read = NumericText::read(c.text, c.kind);
+        EXPECT_STREQ(nameOf(read.m_Reading), nameOf(c.reading));
+        if (c.reading == Reading::NUMBER)
+        {
+            EXPECT_DOUBLE_EQ(read.m_Number, c.number);
+        }
+    }
+}
+
+// Zero read with a minus is shown as zero, never "-0".
+TEST(NumericText, MinusZeroReadsAsZero)
+{
+    for (const char* text : {"-0", "-0.0", "-,0"})
+    {
+        SCOPED_TRACE(text);
+        const NumericText::C_Read read = NumericText::read(text, DECIMAL_FR);
+        ASSERT_EQ(read.m_Reading, Reading::NUMBER);
+        EXPECT_FALSE(std::signbit(read.m_Number));
+    }
+}
+
+// As the designer types: digits, points and commas are taken in any order
+// (judged once typed), a minus only at the start of a number that may be
+// negative; nothing else.
+TEST(NumericText, TheKeysTakenAreDigitsSeparatorsAndALeadingMinus)
+{
+    const struct
+    {
+        const char* text;
+        C_Kind kind;
+        bool taken;
+    } cases[] = {
+        {"2,5", DECIMAL_EN, true},     {"2,5", WHOLE_EN, true},   {"2.5", WHOLE_EN, true},
+        {"1.2.3", DECIMAL_EN, true},   {",", DECIMAL_FR, true},   {"-2,5", DECIMAL_FR, true},
+        {"-2", WHOLE_EN, false},       {"2-", DECIMAL_EN, false}, {"2a", DECIMAL_EN, false},
+        {"+2", DECIMAL_EN, false},     {"1e3", DECIMAL_EN, false}, {"1 500", DECIMAL_EN, false},
+        {"0x1A", DECIMAL_EN, false},   {"", WHOLE_EN, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NumericText::takes(c.text, c.kind), c.taken);
+    }
+}
+
+// The library knows no language: a comma separates thousands until the
+// program says how its language writes numbers, and follows it from then on.
+TEST(NumericText, TheCommaIsTheOneTheProgramTells)
+{
+    EXPECT_EQ(NumericText::commaOfLanguage(), Comma::THOUSANDS);
+    Comma told = Comma::DECIMAL;
+    NumericText::setCommaOfLanguage([&told] { return told; });
+    EXPECT_EQ(NumericText::commaOfLanguage(), Comma::DECIMAL);
+    told = Comma::THOUSANDS;
+    EXPECT_EQ(NumericText::commaOfLanguage(), Comma::THOUSANDS);
+    NumericText::setCommaOfLanguage(nullptr);
+    EXPECT_EQ(NumericText::commaOfLanguage(), Comma::THOUSANDS);
+}
+} // namespace
