@@ -122,7 +122,8 @@ double C_AngleInputWidget::signedDegrees(double magnitude) const
     return m_pHemisphereChoice->value() == 1 ? -magnitude : magnitude;
 }
 
-void C_AngleInputWidget::setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule)
+void C_AngleInputWidget::setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
+                                  const std::function<std::string()>& angleName)
 {
     // Whole degrees within the range and minutes and seconds below 60 always
     // make an angle within it: the whole degrees of the limit grey out the
@@ -133,6 +134,11 @@ void C_AngleInputWidget::setRules(const Rule& angleRule, const Rule& minutesRule
     m_pDegreesInput->setRule(degreesRule);
     m_pMinutesInput->setRule(minutesRule);
     m_pSecondsInput->setRule(secondsRule, false);
+    if (angleName)
+    {
+        m_pDecimalInput->setName(angleName);
+        m_pDegreesInput->setName(angleName);
+    }
 }
 
 void C_AngleInputWidget::storeValue(double radians)

@@ -15,6 +15,7 @@
 #include "foundation/widgets/I_CallBackHandler.h"
 #include "foundation/widgets/Widget.h"
 
+#include <functional>
 #include <string>
 
 class C_AngleInputWidget : public Widget<Fl_Group>, public I_CallBackHandler<Fl_Widget*, void, void, false>
@@ -52,8 +53,11 @@ public:
     using Rule = C_FormattedValueInput::Rule;
     // Gives the numeric fields their rules: angleRule judges the degrees
     // typed (decimal or whole), signed by the hemisphere chosen; minutesRule
-    // and secondsRule judge the minutes and the seconds typed.
-    void setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule);
+    // and secondsRule judge the minutes and the seconds typed. angleName
+    // names the degrees in a refusal that no rule words (a minus typed where
+    // the hemisphere gives the sign).
+    void setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
+                  const std::function<std::string()>& angleName = {});
     // magnitude (degrees) signed by the hemisphere chosen.
     double signedDegrees(double magnitude) const;
 

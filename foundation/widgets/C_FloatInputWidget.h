@@ -36,6 +36,8 @@ public:
 
     // The rule every number typed must meet (ValueInputWidget::setRule).
     void setRule(C_FormattedValueInput::Rule rule, bool negativeAllowed);
+    // The field's name in a refusal that its rule does not word.
+    void setName(std::function<std::string()> name) { m_pInput->setName(std::move(name)); }
 
     // The value field and its text input, for the owner and for tests.
     C_FormattedValueInput& field() { return *m_pInput; }

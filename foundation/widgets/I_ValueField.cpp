@@ -114,9 +114,10 @@ std::string I_ValueField::textWords(const std::string& fieldName, const std::str
     if (installedTextWords())
         return installedTextWords()(fieldName, typed, reading);
     // The library's own words, until the program installs its own.
-    return fieldName + ": " + typed +
-           (reading == NumericText::Reading::FRACTION ? " is refused, the value must be a whole number."
-                                                      : " is refused, it is not a number.");
+    const char* const why = reading == NumericText::Reading::FRACTION   ? " is refused, the value must be a whole number."
+                            : reading == NumericText::Reading::NEGATIVE ? " is refused, the value cannot be negative."
+                                                                        : " is refused, it is not a number.";
+    return fieldName + ": " + typed + why;
 }
 
 void I_ValueField::setTeller(Teller teller)

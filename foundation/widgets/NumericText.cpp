@@ -80,10 +80,13 @@ CommaOfLanguage& installedComma()
 }
 } // namespace
 
-bool takes(const std::string& text, const C_Kind& kind)
+bool takes(const std::string& text, const C_Kind& /*kind: any kind takes the same keys*/)
 {
     std::string::size_type i = 0;
-    if (kind.m_Negative && !text.empty() && text[0] == '-')
+    // A minus at the start is taken whatever the kind: dropped, it would turn
+    // the number typed into its opposite. A value below a range that holds no
+    // negative values is refused and told once the field is left.
+    if (!text.empty() && text[0] == '-')
         ++i;
     for (; i < text.size(); ++i)
         if (!isDigit(text[i]) && !isSeparator(text[i]))

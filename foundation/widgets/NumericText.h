@@ -1,7 +1,8 @@
 #pragma once
 // The texts a value field takes and shows. A field takes only text that can
 // become a number of its kind: digits, decimal points and commas, a minus
-// sign at the start where the number may be negative. No exponent, no plus
+// sign at the start (a negative value where the number may not be one is read
+// as typed, for the field's range to refuse it). No exponent, no plus
 // sign, no space, no hexadecimal: each would let the field show a text other
 // than the number it keeps. A point or a comma is never dropped as it is
 // typed, since the digits around it would then make another number: the text
@@ -24,7 +25,7 @@ enum class Comma
 struct C_Kind
 {
     bool m_Whole;    // a whole count: a fraction typed is refused
-    bool m_Negative; // a minus sign at the start
+    bool m_Negative; // the number may be negative
     Comma m_Comma = Comma::THOUSANDS;
 };
 
@@ -45,7 +46,8 @@ enum class Reading
     NO_NUMBER,    // no digit in it: empty, a lone sign or separator
     NUMBER,       // a number of the kind
     NOT_A_NUMBER, // separators out of place: "2,5" where a comma separates thousands, "1.2.3"
-    FRACTION      // a number with a fraction, typed in a whole count
+    FRACTION,     // a number with a fraction, typed in a whole count
+    NEGATIVE      // a negative number, where the field holds none
 };
 
 struct C_Read

@@ -91,7 +91,7 @@ public:
         showValue();
     }
 
-    // The rule every number typed must meet, and whether a minus sign may be typed.
+    // The rule every number typed must meet, and whether the number may be negative.
     void setRule(Rule rule, bool negativeAllowed)
     {
         m_Rule = std::move(rule);
@@ -362,6 +362,7 @@ private:
             return Typed::NUMBER;
         case NumericText::Reading::NOT_A_NUMBER:
         case NumericText::Reading::FRACTION:
+        case NumericText::Reading::NEGATIVE:
             refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), read.m_Reading);
             return Typed::REFUSED;
         case NumericText::Reading::NUMBER:
@@ -370,6 +371,9 @@ private:
         number = read.m_Number;
         if (m_Rule)
             refusal = m_Rule(number);
+        // A negative number where the field holds none, which no rule told.
+        if (refusal.empty() && number < 0.0 && !m_NegativeAllowed)
+            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), NumericText::Reading::NEGATIVE);
         return refusal.empty() ? Typed::NUMBER : Typed::REFUSED;
     }
 

@@ -11,10 +11,10 @@ namespace TypedRanges
 {
 std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading)
 {
-    return LoadedValues::fill(LoadedValues::rangesText(reading == NumericText::Reading::FRACTION
-                                                           ? "LABEL_VALUE_NOT_WHOLE"
-                                                           : "LABEL_VALUE_NOT_NUMBER"),
-                              {fieldLabel, typed});
+    const char* const key = reading == NumericText::Reading::FRACTION   ? "LABEL_VALUE_NOT_WHOLE"
+                            : reading == NumericText::Reading::NEGATIVE ? "LABEL_VALUE_NOT_NEGATIVE"
+                                                                        : "LABEL_VALUE_NOT_NUMBER";
+    return LoadedValues::fill(LoadedValues::rangesText(key), {fieldLabel, typed});
 }
 
 NumericText::Comma commaOfLanguage()

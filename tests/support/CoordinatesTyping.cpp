@@ -87,6 +87,9 @@ double coordinate(Field f, const Geo::C_GeoPoint& p)
 #define LATITUDE_REFUSED(typed) REFUSED("Latitude (\xB0)", typed, "-90", "90")
 #define LONGITUDE_REFUSED(typed) REFUSED("Longitude (\xB0)", typed, "-180", "180")
 #define ALTITUDE_REFUSED(typed) REFUSED("Altitude (m)", typed, "-1000", "10000")
+// A minus in a field whose sign is the hemisphere's: refused as typed, never
+// dropped (it would make the opposite of what was meant).
+#define NEGATIVE_REFUSED(name, typed) name ": " typed " is refused, the value cannot be negative. The previous value is kept."
 
 const std::vector<Case>& cases()
 {
@@ -103,12 +106,14 @@ const std::vector<Case>& cases()
         {"Ctrl+A then one digit", Field::LATITUDE_DEGREES, 0, 0, "\x01" "4", "4", "04", 4.5, nullptr},
         {"backspace then a digit", Field::LATITUDE_DEGREES, AT_END, 0, "\b4", "44", "44", 44.5, nullptr},
         {"minutes emptied: nothing typed", Field::LATITUDE_MINUTES, WHOLE, 0, "\b", "", "30", 45.5, nullptr},
-        {"minus refused", Field::LATITUDE_DEGREES, 0, 0, "-", "45", "45", 45.5, nullptr},
+        {"minus refused", Field::LATITUDE_DEGREES, 0, 0, "-", "-45", "45", 45.5,
+         NEGATIVE_REFUSED("Latitude (\xB0)", "-45")},
         {"longitude degrees", Field::LONGITUDE_DEGREES, WHOLE, 0, "2", "2", "002", 2.0 + LON_MINUTES_SECONDS,
          nullptr},
         {"longitude degrees 123", Field::LONGITUDE_DEGREES, WHOLE, 0, "123", "123", "123",
          123.0 + LON_MINUTES_SECONDS, nullptr},
-        {"longitude minus refused", Field::LONGITUDE_DEGREES, WHOLE, 0, "-", "001", "001", START_LONGITUDE, nullptr},
+        {"longitude minus refused", Field::LONGITUDE_DEGREES, WHOLE, 0, "-1", "-1", "001", START_LONGITUDE,
+         NEGATIVE_REFUSED("Longitude (\xB0)", "-1")},
         {"latitude degrees 90, the limit", Field::LATITUDE_DEGREES, WHOLE, 0, "90", "90", "90", 90.0, nullptr},
         {"latitude degrees 91", Field::LATITUDE_DEGREES, WHOLE, 0, "91", "91", "45", 45.5, LATITUDE_REFUSED("91")},
         // Decimal degrees.
@@ -118,8 +123,8 @@ const std::vector<Case>& cases()
          nullptr},
         {"decimal typed, corrected", Field::LATITUDE_DECIMAL, WHOLE, 0, "43\b7", "47", "47.00000000", 47.0, nullptr},
         {"decimal from its point", Field::LATITUDE_DECIMAL, WHOLE, 0, ".5", ".5", "00.50000000", 0.5, nullptr},
-        {"decimal minus refused", Field::LATITUDE_DECIMAL, WHOLE, 0, "-", "45.50000000", "45.50000000", 45.5,
-         nullptr},
+        {"decimal minus refused", Field::LATITUDE_DECIMAL, WHOLE, 0, "-4", "-4", "45.50000000", 45.5,
+         NEGATIVE_REFUSED("Latitude (\xB0)", "-4")},
         {"decimal latitude 431", Field::LATITUDE_DECIMAL, WHOLE, 0, "431", "431", "45.50000000", 45.5,
          LATITUDE_REFUSED("431")},
         {"decimal longitude typed whole", Field::LONGITUDE_DECIMAL, WHOLE, 0, "2.35", "2.35", "002.35000000", 2.35,

@@ -26,8 +26,10 @@ const unsigned int NORTHING_MAX = static_cast<unsigned int>(ValueFields::POSITIO
 // range of the coordinate, and the minutes and seconds against theirs.
 void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
 {
+    const C_ValueField* const named = &coordinate;
     angle.setRules(TypedRanges::rule(coordinate), TypedRanges::rule(ValueFields::POSITION_ARC_MINUTES),
-                   TypedRanges::rule(ValueFields::POSITION_ARC_SECONDS));
+                   TypedRanges::rule(ValueFields::POSITION_ARC_SECONDS),
+                   [named] { return TypedRanges::tableName(*named); });
 }
 const int DEFAULT_ZONE = 31;
 } // namespace

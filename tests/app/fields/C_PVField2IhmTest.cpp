@@ -376,10 +376,10 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
 
     // A fraction typed in a count is refused, never cut to another count; a
     // count beyond the range of a count of modules is refused too; both leave
-    // the count, unnotified. A minus sign is no key of a count.
+    // the count, unnotified. So does a negative count, never made positive.
     struct Row { const char* keys; int strings; };
     const int before = field().getParallelModulesCount();
-    const Row rows[] = {{"3.9", before}, {"3", 3}, {"200000", 3}, {"-5", 5}, {"4", 4}};
+    const Row rows[] = {{"3.9", before}, {"3", 3}, {"200000", 3}, {"-5", 3}, {"4", 4}};
     for (const Row& row : rows)
     {
         Fl_Value_Input& input = m_Window.parallelModulesInput();
@@ -394,7 +394,7 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     m_Window.cableLengthSlider().do_callback();
     EXPECT_EQ(25.0, field().getFieldToInverterCableLength());
     EXPECT_DOUBLE_EQ(field().getCableLosses(), m_Window.cableLossesOutput().getValue());
-    EXPECT_EQ(4, m_OwnerCalls);
+    EXPECT_EQ(3, m_OwnerCalls) << "3 and 4 kept; 3.9, 200000 and -5 refused";
 }
 
 // The ageing and the module counts typed key by key, then Return: a yearly

@@ -48,8 +48,9 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedWhenLeftAndThe
         {"meteo uncertainty 120 %", &C_PVProjectIhm::m_MeteoUncertaintyInput, &C_PVProject::getMeteoUncertainty,
          "120", BEFORE, 1, "120 is refused, the value must lie between 0 and 100",
          "120 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 100"},
-        {"a minus is no key of a loss", &C_PVProjectIhm::m_CharacteristicsSpreadingInput,
-         &C_PVProject::getCaracteristicsSpreading, "-20", 20.0, 0, "", ""},
+        // A minus is kept as typed: a negative loss is refused, never made positive.
+        {"a negative loss", &C_PVProjectIhm::m_CharacteristicsSpreadingInput, &C_PVProject::getCaracteristicsSpreading,
+         "-20", BEFORE, 1, "-20 is refused, the value must lie between 0 and", "-20 est refus\xE9"},
         {"output voltage 2 kV", &C_PVProjectIhm::m_OutputVoltageInput, &C_PVProject::getOutputVoltage, "2000",
          BEFORE, 1, "must be greater than 0 and at most 1500",
          "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 1500"},

@@ -30,6 +30,7 @@ const char* nameOf(Reading reading)
     case Reading::NUMBER: return "number";
     case Reading::NOT_A_NUMBER: return "not a number";
     case Reading::FRACTION: return "fraction";
+    case Reading::NEGATIVE: return "negative";
     }
     return "?";
 }
@@ -115,8 +116,9 @@ TEST(NumericText, MinusZeroReadsAsZero)
 }
 
 // As the designer types: digits, points and commas are taken in any order
-// (judged once typed), a minus only at the start of a number that may be
-// negative; nothing else.
+// (judged once typed), a minus only at the start, even of a number that may
+// not be negative (its range refuses it once typed: a minus dropped would
+// make the opposite number); nothing else.
 TEST(NumericText, TheKeysTakenAreDigitsSeparatorsAndALeadingMinus)
 {
     const struct
@@ -127,7 +129,7 @@ TEST(NumericText, TheKeysTakenAreDigitsSeparatorsAndALeadingMinus)
     } cases[] = {
         {"2,5", DECIMAL_EN, true},     {"2,5", WHOLE_EN, true},   {"2.5", WHOLE_EN, true},
         {"1.2.3", DECIMAL_EN, true},   {",", DECIMAL_FR, true},   {"-2,5", DECIMAL_FR, true},
-        {"-2", WHOLE_EN, false},       {"2-", DECIMAL_EN, false}, {"2a", DECIMAL_EN, false},
+        {"-2", WHOLE_EN, true},        {"2-", DECIMAL_EN, false}, {"2a", DECIMAL_EN, false},
         {"+2", DECIMAL_EN, false},     {"1e3", DECIMAL_EN, false}, {"1 500", DECIMAL_EN, false},
         {"0x1A", DECIMAL_EN, false},   {"", WHOLE_EN, true},
     };

@@ -370,7 +370,8 @@ TEST_F(ValueInput, ADropInsideTheFieldIsOneEdit)
 // when the field is left (once the event that leaves it is done), and never
 // reaches the owner; the field shows the value held before the designer
 // began typing, whole and selected, with the keyboard back in it. A minus
-// sign is refused as a key where the rule takes no negative value.
+// sign is kept as typed where the rule takes no negative value: the number is
+// refused once typed, never made positive.
 class ValueInputRule : public ValueInput
 {
 protected:
@@ -480,11 +481,13 @@ TEST_F(ValueInputRule, ARefusalIsToldBeforeADialogBlocks)
     EXPECT_DOUBLE_EQ(220, m_Voltage->value());
 }
 
-TEST_F(ValueInputRule, AMinusIsRefusedWhereTheRuleTakesNoNegativeValue)
+TEST_F(ValueInputRule, ANegativeNumberWhereTheRuleTakesNoneIsRefusedNeverMadePositive)
 {
     pressKeysInWindow(*m_Window, "\x01-5\t");
     settle();
-    EXPECT_DOUBLE_EQ(5, m_Owner.held);
-    EXPECT_TRUE(m_Told.empty());
+    EXPECT_DOUBLE_EQ(220, m_Voltage->value());
+    EXPECT_EQ(m_Owner.calls(), 0);
+    ASSERT_EQ(m_Told.size(), 1u);
+    EXPECT_NE(m_Told[0].find("-5"), std::string::npos) << m_Told[0];
 }
 } // namespace

@@ -149,10 +149,11 @@ TEST_F(BatteryEditorTest, FractionsOutsideZeroToOneAreRefusedAndTheirRangeIsShow
         m_Dialogs.m_Alerts.clear();
         EditorTest::enter(field, 1.0);
         EXPECT_EQ((m_Object.*f.m_Get)(), 1.0);
-        // A minus sign is no key of a fraction: "-0.2" types 0.2.
+        // "-0.2" is refused with the fraction's range, never taken as 0.2.
         EditorTest::retype(field, "-0.2");
-        EXPECT_EQ((m_Object.*f.m_Get)(), 0.2);
-        EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+        EXPECT_EQ((m_Object.*f.m_Get)(), 1.0);
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find("between 0 and 1"), std::string::npos) << m_Dialogs.m_Alerts[0];
     }
 }
 

@@ -414,9 +414,10 @@ TEST_F(EconomicParametersIhm, CostPerWattBoxTellsItsOwnRangeInItsOwnUnit)
         double cables;    // the cost item after "Ok"
         bool refused;     // told in the box's unit, the box left open
     };
-    // 10 kW peak: 0.5 per W is 5,000; "-3" never becomes a cost of -30,000.
-    const Case cases[] = {{"2000", 1500.0, true}, {"1000.5", 1500.0, true}, {"0.5", 5000.0, false},
-                          {"-3", -1.0, false}};
+    // 10 kW peak: 0.5 per W is 5,000; "-3" is refused in the box's unit, never
+    // a cost of -30,000 nor 3 per W.
+    const Case cases[] = {{"2000", 1500.0, true}, {"1000.5", 1500.0, true}, {"-3", 1500.0, true},
+                          {"0.5", 5000.0, false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.keys);

@@ -105,8 +105,9 @@ TEST(TypedValueRanges, BatteryValuesOutsideTheirRangeAreRefused)
          {"no cycle", labelled(editor, "LABEL_NUMBEROFCYCLES"),
           [](const C_Battery& b) { return b.getNumberOfCycles(); }, "0", BEFORE, 1,
           "must lie between 1 and 100000", "comprise entre 1 et 100000"},
-         {"a minus is no key of a mass", labelled(editor, "LABEL_MASS"),
-          [](const C_Battery& b) { return b.getMass(); }, "-3", 3.0, 0, "", ""},
+         // A minus is kept as typed: the value is refused, never made positive.
+         {"a negative mass", labelled(editor, "LABEL_MASS"), [](const C_Battery& b) { return b.getMass(); }, "-3",
+          BEFORE, 1, "must lie between 0 and", "comprise entre 0 et"},
          // Shown in litres: the range too.
          {"a volume of 2000 m3", labelled(editor, "LABEL_VOLUME"), [](const C_Battery& b) { return b.getVolume(); },
           "2000000", BEFORE, 1, "must lie between 0 and 1000000", "comprise entre 0 et 1000000"},
@@ -171,8 +172,9 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
          {"a price of 2000 a kWh", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
           [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "2000", BEFORE, 1,
           "must lie between 0 and 1000", "comprise entre 0 et 1000"},
-         {"a minus is no key of a price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
-          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", 0.2, 0, "", ""},
+         {"a negative price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
+          [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", BEFORE, 1,
+          "must lie between 0 and 1000", "comprise entre 0 et 1000"},
          // An amount of money, as a load of the economics bounds it.
          {"a loan of 5,000,000,000", member(&C_EconomicParametersIhm::m_MontantEmpruntInput),
           [](const C_EconomicParameters& e) { return e.getMontantEmprunt(); }, "5000000000", BEFORE, 1,
@@ -187,8 +189,9 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
         {{"a power of 20 MW", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
           [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "20000000", BEFORE, 1,
           "must lie between 0 and 10000000", "comprise entre 0 et 10000000"},
-         {"a minus is no key of a power", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
-          [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "-60", 60.0, 0, "", ""}},
+         {"a negative power", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
+          [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "-60", BEFORE, 1,
+          "must lie between 0 and 10000000", "comprise entre 0 et 10000000"}},
         400, 400);
 }
 
