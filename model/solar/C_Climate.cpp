@@ -1,5 +1,4 @@
 #include "model/solar/C_Climate.h"
-#include "catalogue/LoadedValues.h"
 
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
@@ -186,31 +185,7 @@ void C_Climate::updateDefaultData()
         rows[r]->assign(table[r], table[r] + 12);
 }
 
-void C_Climate::checkLoadedCode(unsigned int& code)
-{
-    C_CodeNamesTable& table = namesTable();
-    table.ensureLoaded();
-    if (table.holds(code))
-        return;
-    // The station editor's field; a list too long to name is named as a list.
-    const std::size_t MOST_NAMED = 12;
-    std::vector<std::string> choices;
-    unsigned int first = 0;
-    bool found = false;
-    for (const auto& entry : table.names())
-        if (table.holds(entry.first))
-        {
-            if (!found)
-                first = entry.first;
-            found = true;
-            choices.push_back(entry.second);
-        }
-    if (choices.size() > MOST_NAMED)
-        choices.clear();
-    static const std::string noOwner;
-    LoadedValues::C_Bounds(nullptr, noOwner).unknownCode("MeteoStationsIhm.xml", "LABEL_CLIMATETYPE", code, choices);
-    code = first;
-}
+void C_Climate::checkLoadedCode(unsigned int& code) { namesTable().checkLoadedCode(code, "LABEL_CLIMATETYPE"); }
 
 void C_Climate::loadClimateNames() { namesTable().ensureLoaded(); }
 

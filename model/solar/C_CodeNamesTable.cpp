@@ -1,6 +1,7 @@
 #include "model/solar/C_CodeNamesTable.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/C_ZarkelException.h"
 
@@ -67,4 +68,29 @@ bool C_CodeNamesTable::findCode(const std::string& name, unsigned int& code) con
             return true;
         }
     return false;
+}
+
+void C_CodeNamesTable::checkLoadedCode(unsigned int& code, const char* labelKey)
+{
+    ensureLoaded();
+    if (holds(code))
+        return;
+    // The station editor's field; a list too long to name is named as a list.
+    const std::size_t MOST_NAMED = 12;
+    std::vector<std::string> choices;
+    unsigned int first = 0;
+    bool found = false;
+    for (const auto& entry : m_Names)
+        if (holds(entry.first))
+        {
+            if (!found)
+                first = entry.first;
+            found = true;
+            choices.push_back(entry.second);
+        }
+    if (choices.size() > MOST_NAMED)
+        choices.clear();
+    static const std::string noOwner;
+    LoadedValues::C_Bounds(nullptr, noOwner).unknownCode("MeteoStationsIhm.xml", labelKey, code, choices);
+    code = first;
 }

@@ -35,6 +35,12 @@ public:
     // the letters the global locale lowers; false when none does.
     bool findCode(const std::string& name, unsigned int& code) const;
 
+    // A code read from a file that the file of names does not hold is reported
+    // through the loaded-values error path, named by the station editor's field
+    // (labelKey in MeteoStationsIhm.xml) with the file's names as the choices,
+    // and replaced by the smallest code the file holds.
+    void checkLoadedCode(unsigned int& code, const char* labelKey);
+
     std::map<unsigned int, std::string>& names() { return m_Names; }
     const std::vector<std::string>& sortedNames() const { return m_SortedNames; }
 

@@ -1,6 +1,5 @@
 #include "model/solar/C_Country.h"
 
-#include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/C_CodeNamesTable.h"
@@ -50,31 +49,7 @@ void C_Country::setCode(unsigned int code)
     takeNameFromTable();
 }
 
-void C_Country::checkLoadedCode(unsigned int& code)
-{
-    C_CodeNamesTable& table = namesTable();
-    table.ensureLoaded();
-    if (table.holds(code))
-        return;
-    // The station editor's field; a list too long to name is named as a list.
-    const std::size_t MOST_NAMED = 12;
-    std::vector<std::string> choices;
-    unsigned int first = 0;
-    bool found = false;
-    for (const auto& entry : table.names())
-        if (table.holds(entry.first))
-        {
-            if (!found)
-                first = entry.first;
-            found = true;
-            choices.push_back(entry.second);
-        }
-    if (choices.size() > MOST_NAMED)
-        choices.clear();
-    static const std::string noOwner;
-    LoadedValues::C_Bounds(nullptr, noOwner).unknownCode("MeteoStationsIhm.xml", "LABEL_COUNTRY", code, choices);
-    code = first;
-}
+void C_Country::checkLoadedCode(unsigned int& code) { namesTable().checkLoadedCode(code, "LABEL_COUNTRY"); }
 
 void C_Country::loadCountryNames() { namesTable().ensureLoaded(); }
 

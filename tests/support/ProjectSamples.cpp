@@ -96,6 +96,41 @@ C_Battery gelBattery()
     return battery;
 }
 
+void setJinkoJKM335M72Ratings(C_PVModule& module)
+{
+    module.setName("Jinko Solar JKM335M-72");
+    module.setP_STC(334.85);
+    module.setV_oc(46.9);
+    module.setI_sc(9.18);
+    module.setV_pmax(38.4);
+    module.setI_pmax(8.72);
+}
+
+C_PVModule jinkoJKM335M72()
+{
+    C_PVModule module;
+    setJinkoJKM335M72Ratings(module);
+    module.setT_uc(44.9);
+    module.setTemperatureCoefficient(-0.41);
+    module.setSurface(1.835);
+    return module;
+}
+
+void setFroniusPrimo60Ratings(C_Inverter& inverter)
+{
+    inverter.setName("Fronius International GmbH: Fronius Primo 6.0-1 208-240 [240V]");
+    inverter.setNominalPower(6000.0);
+    inverter.setMaximumInputVoltage(800.0);
+    inverter.setMaximumInputCurrent(9.340762);
+}
+
+C_Inverter froniusPrimo60()
+{
+    C_Inverter inverter;
+    setFroniusPrimo60Ratings(inverter);
+    return inverter;
+}
+
 std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount)
 {
     std::unique_ptr<C_PVProject> project(new C_PVProject);

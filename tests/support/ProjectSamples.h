@@ -8,6 +8,8 @@
 #include <memory>
 
 class C_Battery;
+class C_Inverter;
+class C_PVModule;
 class C_PVProject;
 
 namespace TestSupport
@@ -23,4 +25,17 @@ void recomputeProject(C_PVProject& project);
 
 // A 12 V, 230 Ah gel battery as catalogues list them, for stand-alone fields.
 C_Battery gelBattery();
+
+// Real equipment, as the public tables give it (pv-modules.csv, inverters.csv).
+// Jinko Solar JKM335M-72: STC 334.85 W, V_oc 46.9 V, I_sc 9.18 A, V_mp 38.4 V,
+// I_mp 8.72 A; written over the module's name and ratings, its other values
+// left as they are.
+void setJinkoJKM335M72Ratings(C_PVModule& module);
+// The same module whole: its ratings, T_uc 44.9 °C, -0.41 %/K and A_c 1.835 m2.
+C_PVModule jinkoJKM335M72();
+// Fronius Primo 6.0-1: 6,000 W, at most 800 V (Vdcmax) and 9.340762 A (Idcmax)
+// at its input; written over the inverter's name and ratings, its other values
+// left as they are.
+void setFroniusPrimo60Ratings(C_Inverter& inverter);
+C_Inverter froniusPrimo60();
 } // namespace TestSupport

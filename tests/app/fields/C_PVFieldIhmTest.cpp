@@ -12,6 +12,7 @@
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 
 #include <FL/Fl.H>
@@ -273,17 +274,8 @@ TEST_F(PVFieldIhm, TheVoltageMustStayBelowBothLimits)
 // maximum power, red when the open-circuit voltage passes the inverter's.
 TEST_F(PVFieldIhm, TheVoltageIsRedWhenTheStringsOpenCircuitVoltagePassesTheInverters)
 {
-    C_PVModule& module = field(0).getPVModule();
-    module.setName("Jinko Solar JKM335M-72");
-    module.setP_STC(334.85);
-    module.setV_oc(46.9);
-    module.setV_pmax(38.4);
-    module.setI_pmax(8.72);
-    C_Inverter& inverter = field(0).getInverter();
-    inverter.setName("Fronius International GmbH: Fronius Primo 6.0-1 208-240 [240V]");
-    inverter.setNominalPower(6000.0);
-    inverter.setMaximumInputVoltage(800.0);
-    inverter.setMaximumInputCurrent(9.340762);
+    TestSupport::setJinkoJKM335M72Ratings(field(0).getPVModule());
+    TestSupport::setFroniusPrimo60Ratings(field(0).getInverter());
     field(0).setParallelModulesCount(1);
     field(0).setInvertersCount(1);
     m_Project->setInputVoltage(700.0);
@@ -307,16 +299,12 @@ TEST_F(PVFieldIhm, TheVoltageIsRedWhenTheStringsOpenCircuitVoltagePassesTheInver
 
 // The largest field the field editor accepts, 100,000 modules in series and
 // 100,000 strings: its figures are the counts' own products, each shown
-// whole, with the real module of the issue and with one of the largest power
+// whole, with a real module and with one of the largest power
 // a module may have (5,000 W).
 TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
 {
     C_PVModule& module = field(0).getPVModule();
-    module.setName("Jinko Solar JKM335M-72");
-    module.setP_STC(334.85);
-    module.setV_oc(46.9);
-    module.setV_pmax(38.4);
-    module.setI_pmax(8.72);
+    TestSupport::setJinkoJKM335M72Ratings(module);
     module.setSurface(1.835);
     field(0).setPVModule(module); // the module area follows
     field(0).setSerialModulesCount(100000);

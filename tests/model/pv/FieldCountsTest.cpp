@@ -22,27 +22,10 @@
 
 namespace
 {
-// Jinko Solar JKM335M-72, as the public module table gives it (STC 334.85 W,
-// V_oc 46.9 V, V_mp 38.4 V, I_mp 8.72 A, A_c 1.835 m2).
-C_PVModule jinkoJKM335M72()
-{
-    C_PVModule module;
-    module.setName("Jinko Solar JKM335M-72");
-    module.setP_STC(334.85);
-    module.setV_oc(46.9);
-    module.setI_sc(9.18);
-    module.setV_pmax(38.4);
-    module.setI_pmax(8.72);
-    module.setT_uc(44.9);
-    module.setTemperatureCoefficient(-0.41);
-    module.setSurface(1.835);
-    return module;
-}
-
 C_PVField fieldOf(int serial, int parallel)
 {
     C_PVField field;
-    field.setPVModule(jinkoJKM335M72());
+    field.setPVModule(TestSupport::jinkoJKM335M72());
     field.setSerialModulesCount(serial);
     field.setParallelModulesCount(parallel);
     return field;

@@ -13,6 +13,7 @@
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "PvSamples.h"
+#include "SampleProjectLoads.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -47,21 +48,9 @@ std::size_t occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-class FileValuesCostOnlyThemselves : public ::testing::Test
+class FileValuesCostOnlyThemselves : public SampleProjectLoads
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
-        (void)earth;
-    }
-
-    void SetUp() override
-    {
-        m_Project = TestSupport::makeSampleProject(2);
-        LoadedValues::takeNotes();
-    }
-
     // The note of path's load: it names the file, tells each of told once,
     // calls the file neither damaged nor gives a member's name.
     static void expectTold(const std::string& path, const std::vector<std::string>& told)
@@ -73,18 +62,6 @@ protected:
         EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
         EXPECT_EQ(note.find("endommag"), std::string::npos) << note;
         EXPECT_EQ(note.find(" m_"), std::string::npos) << note;
-    }
-
-    // The XML file of object with every element <name>...</name> given value.
-    template <class T> std::string xmlWith(const T& object, const std::string& name, const std::string& value)
-    {
-        const std::string path = m_Folder.file("object.xml");
-        object.saveToFile(path);
-        const std::string text = TestSupport::readFile(path);
-        const std::regex element("<" + name + ">[^<]*</" + name + ">");
-        EXPECT_TRUE(std::regex_search(text, element)) << name;
-        TestSupport::writeFile(path, std::regex_replace(text, element, "<" + name + ">" + value + "</" + name + ">"));
-        return path;
     }
 
     // The file at path with every 8 bytes of the number marker (as the binary
@@ -106,9 +83,6 @@ protected:
         PvSamples::writeBytes(path, bytes);
         return count;
     }
-
-    TestSupport::TemporaryDirectory m_Folder;
-    std::unique_ptr<C_PVProject> m_Project;
 };
 
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();

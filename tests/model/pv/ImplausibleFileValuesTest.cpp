@@ -10,6 +10,7 @@
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "PvSamples.h"
+#include "SampleProjectLoads.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -26,21 +27,9 @@
 
 namespace
 {
-class ImplausibleFileValues : public ::testing::Test
+class ImplausibleFileValues : public SampleProjectLoads
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
-        (void)earth;
-    }
-
-    void SetUp() override
-    {
-        m_Project = TestSupport::makeSampleProject(2);
-        LoadedValues::takeNotes();
-    }
-
     // Loads path with load into a copy of the sample project's member and
     // expects a refusal naming the file and reported, the copy unchanged.
     template <class T, class Load>
@@ -76,18 +65,8 @@ protected:
     // The XML file of object with the first element <name>...</name> given value.
     template <class T> std::string xmlWith(const T& object, const std::string& name, const std::string& value)
     {
-        const std::string path = m_Folder.file("object.xml");
-        object.saveToFile(path);
-        const std::string text = TestSupport::readFile(path);
-        const std::regex element("<" + name + ">[^<]*</" + name + ">");
-        EXPECT_TRUE(std::regex_search(text, element)) << name;
-        TestSupport::writeFile(path, std::regex_replace(text, element, "<" + name + ">" + value + "</" + name + ">",
-                                                        std::regex_constants::format_first_only));
-        return path;
+        return SampleProjectLoads::xmlWith(object, name, value, std::regex_constants::format_first_only);
     }
-
-    TestSupport::TemporaryDirectory m_Folder;
-    std::unique_ptr<C_PVProject> m_Project;
 };
 
 // A site's position, time offset, albedo and far horizon outside their range

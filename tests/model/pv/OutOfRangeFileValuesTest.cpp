@@ -15,6 +15,7 @@
 #include "model/pv/C_PVProject.h"
 #include "model/pv/PVFieldProductionRun.h"
 #include "PvSamples.h"
+#include "SampleProjectLoads.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -38,20 +39,10 @@ void expectToldInTheEditorsWords(const std::string& note, const std::string& tol
     EXPECT_EQ(note.find("radian"), std::string::npos) << note;
 }
 
-class OutOfRangeFileValues : public ::testing::Test
+class OutOfRangeFileValues : public SampleProjectLoads
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static Geo::C_Earth earth;
-        (void)earth;
-    }
-
-    void SetUp() override
-    {
-        m_Project = TestSupport::makeSampleProject(1);
-        LoadedValues::takeNotes();
-    }
+    OutOfRangeFileValues() : SampleProjectLoads(1) {}
 
     C_PVField& field(C_PVProject& project) { return project.getPVFields().getField(0); }
 
@@ -66,9 +57,6 @@ protected:
         EXPECT_TRUE(TestSupport::replaceDoubleInFile(path, marker, value)) << "the marker is held once";
         return path;
     }
-
-    TestSupport::TemporaryDirectory m_Folder;
-    std::unique_ptr<C_PVProject> m_Project;
 };
 
 TEST_F(OutOfRangeFileValues, AProjectOpensWithTheValueAtItsNearestLimitToldInTheEditorsWords)

@@ -10,35 +10,14 @@
 
 #include "model/pv/C_PVProject.h"
 
+#include "support/ProjectSamples.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace
 {
-C_PVModule jinkoJKM335M72()
-{
-    C_PVModule module;
-    module.setName("Jinko Solar JKM335M-72");
-    module.setP_STC(334.85);
-    module.setV_oc(46.9);
-    module.setI_sc(9.18);
-    module.setV_pmax(38.4);
-    module.setI_pmax(8.72);
-    module.setSurface(1.835);
-    return module;
-}
-
-C_Inverter froniusPrimo60()
-{
-    C_Inverter inverter;
-    inverter.setName("Fronius International GmbH: Fronius Primo 6.0-1 208-240 [240V]");
-    inverter.setNominalPower(6000.0);
-    inverter.setMaximumInputVoltage(800.0);
-    inverter.setMaximumInputCurrent(9.340762);
-    return inverter;
-}
-
 class StringVoltage : public ::testing::Test
 {
 protected:
@@ -54,10 +33,10 @@ protected:
     {
         group().addField();
         C_PVField& field = group().getField(static_cast<int>(group().getFieldsCount()) - 1);
-        C_PVModule module = jinkoJKM335M72();
+        C_PVModule module = TestSupport::jinkoJKM335M72();
         module.setV_oc(openCircuitVoltage);
         field.setPVModule(module);
-        field.setInverter(froniusPrimo60());
+        field.setInverter(TestSupport::froniusPrimo60());
         field.setSerialModulesCount(serial);
         field.setParallelModulesCount(1);
         field.setInvertersCount(1);

@@ -547,18 +547,8 @@ TEST_F(ResultsPage, TheInverterVoltageLightCountsTheStringsOpenCircuitVoltage)
     for (int i = 0; i < 2; ++i)
     {
         C_PVField& field = project->getPVFields().getField(i);
-        C_PVModule& module = field.getPVModule();
-        module.setName("Jinko Solar JKM335M-72");
-        module.setP_STC(334.85);
-        module.setV_oc(46.9);
-        module.setI_sc(9.18);
-        module.setV_pmax(38.4);
-        module.setI_pmax(8.72);
-        C_Inverter& inverter = field.getInverter();
-        inverter.setName("Fronius International GmbH: Fronius Primo 6.0-1 208-240 [240V]");
-        inverter.setNominalPower(6000.0);
-        inverter.setMaximumInputVoltage(800.0);
-        inverter.setMaximumInputCurrent(9.340762);
+        TestSupport::setJinkoJKM335M72Ratings(field.getPVModule());
+        TestSupport::setFroniusPrimo60Ratings(field.getInverter());
         field.setSerialModulesCount(i == 0 ? 17 : 18);
         field.setParallelModulesCount(1);
         field.setInvertersCount(1);

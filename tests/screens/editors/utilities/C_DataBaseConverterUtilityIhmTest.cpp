@@ -41,6 +41,18 @@ protected:
 
     std::string path(const std::string& name) const { return m_Database.path() + "/" + name; }
 
+    // Converts csv as the window's kind number category, the file chooser
+    // answering csv; answer: the one message the conversion showed.
+    void convert(C_DataBaseConverterUtilityIhm& window, int category, const std::string& csv, std::string& answer)
+    {
+        window.m_CategoryChoice->value(category);
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.answerFile(csv);
+        window.onChooseCsvFile();
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        answer = m_Dialogs.m_Alerts[0];
+    }
+
     TestSupport::TemporaryDirectory m_Database;
     std::string m_PreviousRoot;
     TestSupport::ScriptedUserDialogs m_Dialogs;
@@ -90,15 +102,13 @@ TEST_F(DataBaseConverter, AMeteoStationDatabaseIsReadByLinesFromTheFourth)
     TestSupport::writeFile(csv, "header 1\nheader 2\nheader 3\n" + stationLine(country, "Paris", 1) +
                                     stationLine(country, "Bombay", 5.5));
     C_DataBaseConverterUtilityIhm window;
-    window.m_CategoryChoice->value(1);
-    m_Dialogs.answerFile(csv);
-    window.onChooseCsvFile();
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(convert(window, 1, csv, answer));
 
     ASSERT_EQ(m_Dialogs.m_FileRequests.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, window.getString("LABEL_CSV_FILE_NAME") + "\t*.csv");
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Directory, m_Database.path());
-    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_NE(m_Dialogs.m_Alerts[0].find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos);
+    EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
 
     C_MeteoStation bombay;
     C_GenericDatabaseObject<C_MeteoStation>::loadObjectFile(bombay, path("MeteoStations/Bombay.meteostation"));
@@ -120,11 +130,8 @@ TEST_F(DataBaseConverter, AStationOfAnUnknownCountryIsSetAsideAlone)
     TestSupport::writeFile(csv, "1\n2\n3\n" + stationLine(country, "Paris", 1) +
                                     stationLine("No such country", "Nowhere", 0) + stationLine(country, "Lyon", 1));
     C_DataBaseConverterUtilityIhm window;
-    window.m_CategoryChoice->value(1);
-    m_Dialogs.answerFile(csv);
-    window.onChooseCsvFile();
-    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    const std::string& answer = m_Dialogs.m_Alerts[0];
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(convert(window, 1, csv, answer));
     EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
     EXPECT_NE(answer.find("Rows written: 4, 6"), std::string::npos) << answer;
     EXPECT_NE(answer.find("Row 5 - Nowhere, Country: \"No such country\" is not in the list"), std::string::npos)
@@ -258,13 +265,8 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         TestSupport::writeFile(csv, content);
 
         C_DataBaseConverterUtilityIhm window;
-        window.m_CategoryChoice->value(2);
-        m_Dialogs.m_Alerts.clear();
-        m_Dialogs.answerFile(csv);
-        window.onChooseCsvFile();
-
-        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-        const std::string& answer = m_Dialogs.m_Alerts[0];
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
         EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
         EXPECT_NE(answer.find(english ? "2 objects written in " + database.path() + "/Modules."
                                       : "2 objets \xE9""crits dans " + database.path() + "/Modules."),
@@ -378,13 +380,8 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
         const std::string csv = path(std::string(c.kind) + ".csv");
         TestSupport::writeFile(csv, c.content);
         C_DataBaseConverterUtilityIhm window;
-        window.m_CategoryChoice->value(c.category);
-        m_Dialogs.m_Alerts.clear();
-        m_Dialogs.answerFile(csv);
-        window.onChooseCsvFile();
-
-        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-        const std::string& answer = m_Dialogs.m_Alerts[0];
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, c.category, csv, answer));
         EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
         EXPECT_NE(answer.find(std::to_string(c.written) + " objects written"), std::string::npos) << answer;
         for (const std::string& told : c.told)
@@ -431,11 +428,8 @@ TEST_F(DataBaseConverter, TheAnswerTellsARecordWithoutNameAndWhereASaveStoppedIt
                                     inverterLine("I3", "96", "2") + inverterLine(std::string(300, 'L'), "96", "2") +
                                     inverterLine("I5", "96", "2"));
     C_DataBaseConverterUtilityIhm window;
-    window.m_CategoryChoice->value(3);
-    m_Dialogs.answerFile(csv);
-    window.onChooseCsvFile();
-    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    const std::string& answer = m_Dialogs.m_Alerts[0];
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
     EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
     EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_STOPPED") + "\n" + csv + "\nRow 5 - "), 0u) << answer;
     const std::string tooLong = path("Inverters/" + std::string(300, 'L')) + ".inverter.xml";
@@ -456,14 +450,10 @@ TEST_F(DataBaseConverter, ADatabaseOfRefusedRecordsIsNotSaidConverted)
     const std::string csv = path("refused.csv");
     TestSupport::writeFile(csv, "header\n" + inverterLine("I9", "150", "2"));
     C_DataBaseConverterUtilityIhm window;
-    window.m_CategoryChoice->value(3);
-    m_Dialogs.answerFile(csv);
-    window.onChooseCsvFile();
-    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Alerts[0].find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos)
-        << m_Dialogs.m_Alerts[0];
-    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Row 2 - I9, Maximum efficiency (%): 150 lies outside 0 to 100"),
-              std::string::npos)
-        << m_Dialogs.m_Alerts[0];
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
+    EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Row 2 - I9, Maximum efficiency (%): 150 lies outside 0 to 100"), std::string::npos)
+        << answer;
 }
 } // namespace
