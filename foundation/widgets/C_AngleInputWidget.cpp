@@ -171,9 +171,7 @@ void C_AngleInputWidget::onValueChanged()
         }
         degrees = m_pDegreesInput->getValue() + (m_pMinutesInput->getValue() + m_pSecondsInput->getValue() / 60.0) / 60.0;
     }
-    if (m_pHemisphereChoice->value() == 1)
-        degrees = -degrees;
-    m_Value = degrees * Units::DEG_TO_RAD;
+    m_Value = signedDegrees(degrees) * Units::DEG_TO_RAD;
     if (m_Value != m_PreviousValue)
         do_callback();
 }

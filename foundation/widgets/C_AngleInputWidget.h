@@ -58,8 +58,6 @@ public:
     // the hemisphere gives the sign).
     void setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
                   const std::function<std::string()>& angleName = {});
-    // magnitude (degrees) signed by the hemisphere chosen.
-    double signedDegrees(double magnitude) const;
 
     // Callback of every numeric field and of the hemisphere choice.
     void onValueChanged();
@@ -85,6 +83,9 @@ protected:
     const double& value() const { return m_Value; }
 
 private:
+    // magnitude (degrees) signed by the hemisphere chosen.
+    double signedDegrees(double magnitude) const;
+
     double m_Value;
     double m_PreviousValue;
     C_FloatInputWidget* m_pDecimalInput;

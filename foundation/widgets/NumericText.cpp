@@ -105,7 +105,7 @@ C_Read read(const std::string& text, const C_Kind& kind)
         return {Reading::NO_NUMBER, 0.0};
     const bool negative = !text.empty() && text[0] == '-';
     const std::string body = text.substr(negative ? 1 : 0);
-    if (body.find('-') != std::string::npos || !takes(body, {kind.m_Whole, false, kind.m_Comma}))
+    if (body.find('-') != std::string::npos || !takes(body, kind))
         return {Reading::NOT_A_NUMBER, 0.0};
 
     const char* const decimalSeparators = kind.m_Comma == Comma::DECIMAL ? ".," : ".";

@@ -49,22 +49,32 @@ std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRa
          LoadedValues::shownNumber(range.m_High * shownScale)});
 }
 
+namespace
+{
+// refusal() of a number shown outside the range, the field named by name.
+std::function<std::string(double)> rangeRule(const C_ValueRange& range, double shownScale, FieldName name)
+{
+    return [range, shownScale, name](double shown)
+    {
+        if (range.contains(shown / shownScale))
+            return std::string();
+        return refusal(name(), shown, range, shownScale);
+    };
+}
+} // namespace
+
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale, FieldName name)
 {
     field.range(range.m_Low * shownScale, range.m_High * shownScale);
     if (name)
         field.setName(name);
     Widget<Fl_Value_Input>* const named = &field;
-    field.setRule(
-        [named, range, shownScale, name](double shown)
-        {
-            if (range.contains(shown / shownScale))
-                return std::string();
-            const char* label = named->label();
-            return refusal(name ? name() : C_CaracterSetConversions::LocalToLatin1(label != nullptr ? label : ""),
-                           shown, range, shownScale);
-        },
-        range.m_Low < 0.0);
+    const FieldName label = [named]
+    {
+        const char* text = named->label();
+        return C_CaracterSetConversions::LocalToLatin1(text != nullptr ? text : "");
+    };
+    field.setRule(rangeRule(range, shownScale, name ? name : label), range.m_Low < 0.0);
     tellThroughMessageWindow();
 }
 
@@ -84,13 +94,8 @@ std::string tableName(const C_ValueField& value)
 std::function<std::string(double)> rule(const C_ValueField& value)
 {
     tellThroughMessageWindow();
-    const C_ValueField* const field = &value;
-    return [field](double shown)
-    {
-        if (field->m_Range.contains(shown / field->m_ShownScale))
-            return std::string();
-        return refusal(tableName(*field), shown, field->m_Range, field->m_ShownScale);
-    };
+    const C_ValueField* const named = &value;
+    return rangeRule(value.m_Range, value.m_ShownScale, [named] { return tableName(*named); });
 }
 
 void give(Widget<Fl_Value_Input>& field, const C_ValueField& value, FieldName name)
