@@ -49,8 +49,8 @@ void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shown
           FieldName name = FieldName());
 
 // The name of a value of the table (catalogue/ValueFields.h) in the
-// messages, read in the ranges' own label file (Windows-1252): for the values
-// that file names; any other is named by the label of its field.
+// messages, read in the ranges' own label file (Windows-1252). Only for the
+// values that file names: give() names any other by its field's label.
 std::string tableName(const C_ValueField& value);
 
 // The rule of a value of the table typed in its editor's unit: refusal() of a
