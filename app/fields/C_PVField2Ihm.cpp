@@ -304,17 +304,19 @@ void C_PVField2Ihm::buildBasicPage()
         button->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     }
     m_StationSeasonsNotice = new C_StationSeasonsNotice(40, assistantsY + 45, 720, 50);
+    m_StationSeasonsNotice->holds(
+        {m_ComputeBatteriesButton, m_StringsFromNeedsButton, m_WinterButton, m_MinimizeCostButton});
 }
 
 bool C_PVField2Ihm::holdAssistants()
 {
     C_PVProject* p = project();
-    const bool held = p != nullptr && !m_StationSeasonsNotice->showFor(p->getPVSite(), p->getMeteoStation());
-    for (Fl_Widget* button : {static_cast<Fl_Widget*>(m_ComputeBatteriesButton),
-                              static_cast<Fl_Widget*>(m_StringsFromNeedsButton), static_cast<Fl_Widget*>(m_WinterButton),
-                              static_cast<Fl_Widget*>(m_MinimizeCostButton)})
-        activateIf(button, !held);
-    return held;
+    if (p == nullptr)
+    {
+        m_StationSeasonsNotice->releaseHeld();
+        return false;
+    }
+    return !m_StationSeasonsNotice->showFor(p->getPVSite(), p->getMeteoStation());
 }
 
 void C_PVField2Ihm::bindCallbacks()

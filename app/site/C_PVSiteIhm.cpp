@@ -240,6 +240,8 @@ void C_PVSiteIhm::buildSolarPage()
     m_DirectDiffuseChart = new C_StackedYearHistogramWidget(10, 125);
     // Over the chart's plot, which is empty while the notice is shown.
     m_StationSeasonsNotice = new C_StationSeasonsNotice(50, 190, 310, 130);
+    // The plane searches read the station's months too: held with the figures.
+    m_StationSeasonsNotice->holds({m_OptimizeOrientationButton, m_OptimizeInclinaisonButton, m_OptimizeBothButton});
 
     for (const OutputLayout& layout : OUTPUTS)
     {
@@ -339,14 +341,7 @@ void C_PVSiteIhm::showSolarResource()
     const C_PVSite& site = *m_Object;
     // A station whose months are not the site's seasons gives no figure: the
     // notice says why.
-    // The plane searches read the station's months too: held with the figures.
-    const bool figures = m_StationSeasonsNotice->showFor(site);
-    for (Widget<Fl_Button>* button : {m_OptimizeOrientationButton, m_OptimizeInclinaisonButton, m_OptimizeBothButton})
-        if (figures)
-            button->activate();
-        else
-            button->deactivate();
-    if (!figures)
+    if (!m_StationSeasonsNotice->showFor(site))
     {
         m_DirectDiffuseChart->setValues({}, {});
         for (C_ValueOutputWidget* output : m_Outputs)

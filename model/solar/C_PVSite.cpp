@@ -633,8 +633,8 @@ double C_PVSite::carriedClearnessIndex(int month) const
         return 0.0;
     const double stationDay = m_MeteoStation->getGlobalInsolationData()[month] * 1000.0 / MONTH_LENGTHS[month];
     const double clearSkyIndex = clampToUnit(stationDay / stationClearDay);
-    const double siteClearDay = EsraClearSky::cloudlessDay(MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month],
-                                                           m_ClearSkyGlobalHorizontal[month], m_SinSunElevation[month]);
+    const double siteClearDay =
+        EsraClearSky::cloudlessDay(extraterrestrial, m_ClearSkyGlobalHorizontal[month], m_SinSunElevation[month]);
     return clampToUnit(clearSkyIndex * siteClearDay / extraterrestrial);
 }
 

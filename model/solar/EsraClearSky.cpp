@@ -100,11 +100,8 @@ double daylightSum(const HourRow& irradiance, const HourRow& sinElevation)
     return sum;
 }
 
-double cloudlessDay(double extraterrestrial, const HourRow& clearGlobal, const HourRow& sinElevation)
+double cloudlessDay(double extraterrestrialDay, const HourRow& clearGlobal, const HourRow& sinElevation)
 {
-    double sines = 0.0;
-    for (double s : sinElevation)
-        sines += s;
-    return std::min(daylightSum(clearGlobal, sinElevation), extraterrestrial * sines);
+    return std::min(daylightSum(clearGlobal, sinElevation), extraterrestrialDay);
 }
 } // namespace EsraClearSky

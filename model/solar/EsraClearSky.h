@@ -72,9 +72,10 @@ double daylightSum(const HourRow& irradiance, const HourRow& sinElevation);
 
 // The cloudless day of a place (Wh/m2): the daylight sum of its clear-sky
 // global, at most the extraterrestrial irradiation of the same hours on the
-// horizontal (extraterrestrial irradiance x the sines of the sun's height).
+// horizontal (extraterrestrialDay: extraterrestrial irradiance x the sum of
+// the sines of the sun's height, which the site already keeps per month).
 // With the sun grazing the horizon all day, near the polar night, the
 // model's floor of diffuse light (A0 Trd >= 0.002) would sum to more than
 // reaches the top of the atmosphere.
-double cloudlessDay(double extraterrestrial, const HourRow& clearGlobal, const HourRow& sinElevation);
+double cloudlessDay(double extraterrestrialDay, const HourRow& clearGlobal, const HourRow& sinElevation);
 } // namespace EsraClearSky

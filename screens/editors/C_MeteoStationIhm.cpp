@@ -7,6 +7,7 @@
 #include "model/solar/C_Country.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
+#include "screens/results/charts/ChartTexts.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/C_WorldMapWidget.h"
@@ -39,10 +40,6 @@ const SeriesLayout SERIES[C_MeteoStationIhm::SERIES_COUNT] = {
     {"LABEL_AIRTEMPERATURE_NOUNITS", ValueFields::STATION_AIR_TEMPERATURE, 216},
     {"LABEL_WINDSPEED_NOUNITS", ValueFields::STATION_WIND_SPEED, 216},
 };
-
-const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",     "LABEL_APRIL",
-                                    "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",      "LABEL_AUGUST",
-                                    "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
 
 const int COUNTRY_ITEM_AT_START = 66;
 const int CLIMATE_ITEM_AT_START = 4;
@@ -246,7 +243,7 @@ void C_MeteoStationIhm::showAboveClearSky()
     if (hasObject())
         for (int m = 0; m < 12; ++m)
             if (m_Object->isMonthAboveClearSky(m))
-                months += (months.empty() ? "" : ", ") + getString(MONTH_KEYS[m]);
+                months += (months.empty() ? "" : ", ") + getString(ChartTexts::MONTH_KEYS[m]);
     if (months.empty())
     {
         m_AboveClearSkyNotice->hide();

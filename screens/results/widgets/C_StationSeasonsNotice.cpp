@@ -28,7 +28,9 @@ std::string C_StationSeasonsNotice::words(const std::string& siteName, const std
 
 bool C_StationSeasonsNotice::showFor(const C_PVSite& site, const C_MeteoStation& station)
 {
-    if (SeasonPairing::stationMonthsFitSite(site, station))
+    const bool fits = SeasonPairing::stationMonthsFitSite(site, station);
+    activateHeld(fits);
+    if (fits)
     {
         hide();
         return true;
@@ -44,6 +46,16 @@ bool C_StationSeasonsNotice::showFor(const C_PVSite& site)
 {
     if (const C_MeteoStation* station = site.getMeteoStation())
         return showFor(site, *station);
+    activateHeld(true);
     hide();
     return true;
+}
+
+void C_StationSeasonsNotice::activateHeld(bool active)
+{
+    for (Fl_Widget* widget : m_Held)
+        if (active)
+            widget->activate();
+        else
+            widget->deactivate();
 }

@@ -4,12 +4,16 @@
 // While the station's months are not the site's seasons (SeasonPairing),
 // those screens hold their figures and the notice says why, naming the site
 // and the station; for a station that fits its site, or a site without a
-// station, it is hidden.
+// station, it is hidden. The widgets that act on the station's months (the
+// sizing assistants, the plane searches) are given to the notice, which
+// holds them (inactive) while it shows.
 
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/generic/ProgramWidgets.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class C_MeteoStation;
 class C_PVSite;
@@ -27,11 +31,19 @@ public:
     bool showFor(const C_PVSite& site, const C_MeteoStation& station);
     // The same for the site's own station; a site without one holds nothing.
     bool showFor(const C_PVSite& site);
+    // The widgets held while the notice shows, active again when it hides.
+    void holds(std::initializer_list<Fl_Widget*> widgets) { m_Held = widgets; }
+    // No station to judge (no project): the held widgets are active; the
+    // box is left as it is.
+    void releaseHeld() { activateHeld(true); }
 
     // The words that name the site and the station, in the current language.
     std::string words(const std::string& siteName, const std::string& stationName) const;
 
 private:
+    void activateHeld(bool active);
+
+    std::vector<Fl_Widget*> m_Held;
     std::string m_SiteName;
     std::string m_StationName;
 };
