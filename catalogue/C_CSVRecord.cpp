@@ -95,6 +95,11 @@ double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue,
     std::string text;
     if (!cell(field, text))
         return emptyValue;
+    return judge(text, what, emptyValue, scale);
+}
+
+double C_CSVRecord::judge(std::string& text, const C_ValueField& what, double emptyValue, double scale) const
+{
     const CSVNumericCell::C_Cell value = CSVNumericCell::read(text);
     boost::algorithm::trim(text);
     switch (value.m_Kind)
@@ -115,13 +120,13 @@ double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue,
 
 int C_CSVRecord::readCount(int field, const C_ValueField& what, int emptyValue) const
 {
+    std::string text;
+    if (!cell(field, text))
+        return emptyValue;
     const std::size_t notes = m_Notes.size();
-    const double value = read(field, what, emptyValue, 1.0);
+    const double value = judge(text, what, emptyValue, 1.0);
     if (m_Notes.size() != notes)
         return emptyValue;
-    std::string text;
-    cell(field, text);
-    boost::algorithm::trim(text);
     if (value != std::floor(value))
     {
         note("LABEL_CSV_NOT_WHOLE", {named(what), text});

@@ -71,6 +71,8 @@ private:
     // The cell's text, or false when the record has no such cell (noted).
     bool cell(int field, std::string& text) const;
     double read(int field, const C_ValueField& what, double emptyValue, double scale) const;
+    // The number of a cell's text, the text left trimmed as the notes show it.
+    double judge(std::string& text, const C_ValueField& what, double emptyValue, double scale) const;
     int readCount(int field, const C_ValueField& what, int emptyValue) const;
     // "<object>, <label>" of a cell.
     std::string named(const char* labelFile, const char* labelKey) const;

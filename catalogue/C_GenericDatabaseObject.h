@@ -234,8 +234,7 @@ private:
     // object's name, the field and the list's names. A list that is not
     // installed (its file missing) judges nothing.
     void checkLoadedIds() const;
-    // The names of a list's entries, in the order of the list; none for a list
-    // too long to name in a message.
+    // The names of a list's entries, in the order of the list.
     static std::vector<std::string> choiceNames(const NameIdList& list);
     // Whether list holds id; a list that is not installed (empty) takes any.
     static bool takesId(const NameIdList& list, unsigned int id);
@@ -382,12 +381,10 @@ void C_GenericDatabaseObject<T>::checkLoadedIds() const
 template <class T>
 std::vector<std::string> C_GenericDatabaseObject<T>::choiceNames(const NameIdList& list)
 {
-    // A list too long to name in a message is named as a list.
-    const std::size_t MOST_NAMED = 12;
     std::vector<std::string> names;
-    if (list.size() <= MOST_NAMED)
-        for (const auto& entry : list)
-            names.push_back(entry.first);
+    names.reserve(list.size());
+    for (const auto& entry : list)
+        names.push_back(entry.first);
     return names;
 }
 

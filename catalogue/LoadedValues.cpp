@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <locale>
@@ -41,8 +42,6 @@ std::vector<std::string>& pendingNotes()
     static std::vector<std::string> notes;
     return notes;
 }
-
-const char* const RANGES_LABEL_FILE = "ValueRanges.xml";
 
 // The text of key in labelFile in the current language; the key itself when
 // the label files cannot be read, so that a finding is never silent.
@@ -80,7 +79,7 @@ const char* const RANGES_LABELS = "ValueRanges.xml";
 
 std::string rangesText(const std::string& key)
 {
-    const std::string text = label(RANGES_LABEL_FILE, key);
+    const std::string text = label(RANGES_LABELS, key);
     if (text != key)
         return text;
     if (key == "LABEL_VALUE_BETWEEN")
@@ -162,7 +161,9 @@ bool C_Findings::setAsideSince(std::size_t mark, const std::string& name)
     if (findings == nullptr || findings->m_Bounded.size() <= mark)
         return false;
     const auto first = findings->m_Bounded.begin() + static_cast<std::ptrdiff_t>(mark);
-    findings->m_SetAside.push_back(C_SetAside{name, std::vector<C_Finding>(first, findings->m_Bounded.end())});
+    std::vector<C_Finding> objectFindings(std::make_move_iterator(first),
+                                          std::make_move_iterator(findings->m_Bounded.end()));
+    findings->m_SetAside.push_back(C_SetAside{name, std::move(objectFindings)});
     findings->m_Bounded.erase(first, findings->m_Bounded.end());
     return true;
 }
@@ -259,12 +260,16 @@ void C_Bounds::unknownCode(const char* labelFile, const char* labelKey, long lon
 {
     const char* const file = labelFile != nullptr ? labelFile : m_KindLabelFile;
     const std::string name = file == nullptr                               ? std::string(labelKey)
-                             : std::strcmp(file, RANGES_LABEL_FILE) == 0 ? rangesText(labelKey)
+                             : std::strcmp(file, RANGES_LABELS) == 0 ? rangesText(labelKey)
                                                                          : label(file, labelKey);
+    // A list too long to name in a message is named as a list.
+    const std::size_t MOST_NAMED = 12;
+    const bool named = !choices.empty() && choices.size() <= MOST_NAMED;
     std::string names;
-    for (const std::string& choice : choices)
-        names += (names.empty() ? "" : ", ") + choice;
-    ruledOut(choices.empty() ? fill(rangesText("LABEL_LOADED_UNKNOWN_CODE_LIST"), {name, std::to_string(code)})
+    if (named)
+        for (const std::string& choice : choices)
+            names += (names.empty() ? "" : ", ") + choice;
+    ruledOut(!named ? fill(rangesText("LABEL_LOADED_UNKNOWN_CODE_LIST"), {name, std::to_string(code)})
                              : fill(rangesText("LABEL_LOADED_UNKNOWN_CODE"), {name, std::to_string(code), names}));
 }
 
@@ -422,12 +427,6 @@ void checkMonthly(const std::string& what, const std::vector<double>& values, co
 void refuseCode(const std::string& what, long long code, const std::string& mustBe)
 {
     throw C_ImplausibleValue(what + " = " + std::to_string(code) + " (must be " + mustBe + ")");
-}
-
-void checkCode(const std::string& what, unsigned int code, unsigned int count, const std::string& codes)
-{
-    if (code >= count)
-        refuseCode(what, code, "one of the " + codes + ", 0 to " + std::to_string(count - 1));
 }
 
 } // namespace LoadedValues

@@ -121,8 +121,8 @@ public:
     }
     // A coded value (a type id, a tracking type) that its table lacks: the
     // field labelled labelKey in labelFile (nullptr: the kind's) holds code,
-    // which may be one of choices (their names in the current language; none
-    // given for a list too long to name). The object cannot be kept (see
+    // which may be one of choices (their names in the current language; a
+    // list too long to name is told as a list). The object cannot be kept (see
     // C_Finding::m_Refuses).
     void unknownCode(const char* labelFile, const char* labelKey, long long code,
                      const std::vector<std::string>& choices);
@@ -212,9 +212,6 @@ void checkMonthly(const std::string& what, const std::vector<double>& values, co
 // Refuses code (named what); mustBe says what it must be ("an entry of
 // MeteoStationsTypesList.xml").
 [[noreturn]] void refuseCode(const std::string& what, long long code, const std::string& mustBe);
-// Refuses code unless it lies in 0 .. count - 1, the codes of the table named
-// by codes ("tracking types").
-void checkCode(const std::string& what, unsigned int code, unsigned int count, const std::string& codes);
 
 // Every check throws C_ImplausibleValue naming the value.
 // The readers of files (CatalogueFiles::readFile) report it again with the

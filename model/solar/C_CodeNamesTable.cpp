@@ -75,21 +75,16 @@ void C_CodeNamesTable::checkLoadedCode(unsigned int& code, const char* labelKey)
     ensureLoaded();
     if (holds(code))
         return;
-    // The station editor's field; a list too long to name is named as a list.
-    const std::size_t MOST_NAMED = 12;
+    // The station editor's field.
     std::vector<std::string> choices;
     unsigned int first = 0;
-    bool found = false;
     for (const auto& entry : m_Names)
         if (holds(entry.first))
         {
-            if (!found)
+            if (choices.empty())
                 first = entry.first;
-            found = true;
             choices.push_back(entry.second);
         }
-    if (choices.size() > MOST_NAMED)
-        choices.clear();
     static const std::string noOwner;
     LoadedValues::C_Bounds(nullptr, noOwner).unknownCode("MeteoStationsIhm.xml", labelKey, code, choices);
     code = first;
