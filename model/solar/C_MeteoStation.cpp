@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 template <> std::string C_GenericDatabaseObject<C_MeteoStation>::ms_CollectionName = "MeteoStations";
 template <> std::string C_GenericDatabaseObject<C_MeteoStation>::ms_FileExtension = ".meteostation";
@@ -317,10 +316,7 @@ void C_MeteoStation::computeClearSkyBeamIrradiation()
 
 double C_MeteoStation::getClearSkyDailyGlobalIrradiation(int month) const
 {
-    const EsraClearSky::HourRow& sines = m_SinClampedSunElevation[month];
-    const double extraterrestrialDay =
-        MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month] * std::accumulate(sines.begin(), sines.end(), 0.0);
-    return EsraClearSky::cloudlessDay(extraterrestrialDay, m_ClearSkyGlobal[month], sines);
+    return EsraClearSky::cloudlessDay(m_ClearSkyGlobal[month], m_SinClampedSunElevation[month]);
 }
 
 bool C_MeteoStation::isMonthAboveClearSky(int month) const

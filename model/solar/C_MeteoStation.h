@@ -91,7 +91,7 @@ public:
     double getClearSkyGlobalIrradiation(int month, int hour) const { return m_ClearSkyGlobal[month][hour]; }
     double getClearSkyDailyBeamIrradiation(int month) const { return m_ClearSkyBeamDaySum[month]; }
     // The clear-sky global on the horizontal of the month's characteristic
-    // day, summed over the hours when the sun is up, at most the day's
+    // day, summed over the hours when the sun is up, below the day's
     // extraterrestrial irradiation (EsraClearSky::cloudlessDay), Wh/m2: the
     // cloudless day that the station's measured months are a share of.
     double getClearSkyDailyGlobalIrradiation(int month) const;

@@ -51,6 +51,17 @@ double declinationOfMonth(int m) { return EsraClearSky::declination(MONTH_MEAN_D
 
 double clampToUnit(double x) { return std::clamp(x, 0.0, 1.0); }
 
+// Circumsolar light reaches a plane as the beam does, cos(incidence) over the
+// sine of the sun's height, but from a region around the sun that reaches the
+// horizontal as from at least 5 degrees above it: b = max(cos 85, cos Z)
+// (Perez, Ineichen, Seals, Michalsky and Stewart, 1990). Both sky models take
+// it, so that a sun grazing the horizon does not send a plane many times the
+// sky's diffuse light.
+double circumsolarTilt(double cosIncidence, double sinElevation)
+{
+    return std::max(0.0, cosIncidence) / std::max(0.087, sinElevation);
+}
+
 std::string formatValue(double x)
 {
     std::ostringstream text;
@@ -621,10 +632,11 @@ void C_PVSite::computeClearSkyDiffuseIrradiation()
 // at the station (nothing tells its share of a cloudless sky), gives 0.
 // A month's mean day is no brighter than its cloudless day: a station's month
 // above it (typed, or a climate's defaults put where the sun is lower) counts
-// as cloudless, its clear-sky index 1; and the cloudless day is at most the
-// extraterrestrial day (EsraClearSky::cloudlessDay). The index so stays in
-// [0, 1], the range of the hourly and monthly models (Erbs, Klein and Duffie
-// 1982).
+// as cloudless, its clear-sky index 1; and wherever the sun is up the
+// cloudless day is below the extraterrestrial day, the air that a grazing
+// sun crosses taking its share (EsraClearSky::cloudlessDay). The index so
+// stays in [0, 1), the range of the hourly and monthly models (Erbs, Klein
+// and Duffie 1982).
 double C_PVSite::carriedClearnessIndex(int month) const
 {
     const double extraterrestrial = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[month] * m_SinSunElevationSum[month];
@@ -633,8 +645,7 @@ double C_PVSite::carriedClearnessIndex(int month) const
         return 0.0;
     const double stationDay = m_MeteoStation->getGlobalInsolationData()[month] * 1000.0 / MONTH_LENGTHS[month];
     const double clearSkyIndex = clampToUnit(stationDay / stationClearDay);
-    const double siteClearDay =
-        EsraClearSky::cloudlessDay(extraterrestrial, m_ClearSkyGlobalHorizontal[month], m_SinSunElevation[month]);
+    const double siteClearDay = EsraClearSky::cloudlessDay(m_ClearSkyGlobalHorizontal[month], m_SinSunElevation[month]);
     return clampToUnit(clearSkyIndex * siteClearDay / extraterrestrial);
 }
 
@@ -707,8 +718,8 @@ double C_PVSite::computePerezCircumsolarDiffuse(int month, int hour) const
 {
     if (m_PerezClearness[month][hour] <= 0.0)
         return 0.0;
-    return std::max(0.0, m_CosIncidenceAngle[month][hour]) * m_PerezF1[month][hour] * m_DiffuseHorizontal[month][hour] /
-           std::max(0.087, m_SinSunElevation[month][hour]);
+    return m_PerezF1[month][hour] * m_DiffuseHorizontal[month][hour] *
+           circumsolarTilt(m_CosIncidenceAngle[month][hour], m_SinSunElevation[month][hour]);
 }
 
 double C_PVSite::computePerezHorizonDiffuse(int month, int hour) const
@@ -722,7 +733,11 @@ double C_PVSite::computePerezHorizonDiffuse(int month, int hour) const
 // stage. For 0 < S < 1 the ratio is the month's beam over the station's
 // clear-sky beam; where the formula has no value (S of 0 or 1, no beam, no
 // clear-sky beam) that same ratio is used, and 0 when there is no clear-sky
-// beam at all, so that no undefined value reaches the tables.
+// beam at all, so that no undefined value reaches the tables. The month's
+// beam is at most its cloudless beam, the ratio at most 1: near the polar
+// night a grazing sun's cloudless beam is tiny, and neither the Erbs fraction
+// nor a measured series knows it. What the month holds beyond that beam is
+// light from the sky: its global stays as the station gives it.
 void C_PVSite::computeMonthBeamRatio(int m)
 {
     const double s = m_MeteoStation->getSolarFractionData()[m];
@@ -749,6 +764,7 @@ void C_PVSite::computeMonthBeamRatio(int m)
         bm = g - g * clampToUnit(kd);
     }
     const double clearSkyMonth = MONTH_LENGTHS[m] * m_MeteoStation->getClearSkyDailyBeamIrradiation(m);
+    bm = std::min(bm, clearSkyMonth * 0.001);
     double k = 0.0, r = 0.0;
     if (s > 0.0 && s < 1.0 && bm != 0.0)
     {
@@ -761,7 +777,8 @@ void C_PVSite::computeMonthBeamRatio(int m)
         r = clearSkyMonth > 0.0 ? bm * 1000.0 / clearSkyMonth : 0.0;
     }
     m_BeamCoefficient[m] = k;
-    m_BeamRatio[m] = r;
+    // Through k, a month at its cloudless beam may pass 1 by a rounding.
+    m_BeamRatio[m] = std::min(r, 1.0);
 }
 
 double C_PVSite::hourBeamRatio(int month, int hour) const
@@ -850,14 +867,14 @@ void C_PVSite::computeRealSkyIrradiation()
 
             // Hay and Davies (1980): anisotropy index Bh / E.
             const double e = i0 * sa;
-            const double e2 = sa * e;
-            const double hdCs = e2 != 0.0 ? bh / e2 * cosT * dh : 0.0;
+            const double tilt = circumsolarTilt(cosT, sa);
+            const double hdCs = e != 0.0 ? bh / e * dh * tilt : 0.0;
             const double hdIso = e != 0.0 ? dh * (1.0 - bh / e) * 0.5 * (1.0 + cosB) : 0.0;
             hd.m_FixedBeam[m][h] = pz.m_FixedBeam[m][h];
             hd.m_FixedDiffuse[m][h] = (1.0 - cosB) * 0.5 * gh * rho + hdCs + hdIso;
             hd.m_FixedGlobal[m][h] = hd.m_FixedBeam[m][h] + hd.m_FixedDiffuse[m][h];
             const double bmh = m_MaskedBeamHorizontal[m][h];
-            const double hdCsMasked = e2 != 0.0 ? bmh / e2 * cosT * dh : 0.0;
+            const double hdCsMasked = e != 0.0 ? bmh / e * dh * tilt : 0.0;
             const double hdIsoMasked = e != 0.0 ? (1.0 - bmh / e) * 0.5 * (1.0 + cosB) * m_MaskedDiffuseHorizontal[m][h] : 0.0;
             hd.m_MaskedFixedBeam[m][h] = pz.m_MaskedFixedBeam[m][h];
             hd.m_MaskedFixedDiffuse[m][h] = hdIsoMasked + (v ? hdCsMasked : 0.0) +
@@ -941,7 +958,7 @@ double C_PVSite::perezTracking(int m, int h, bool masked, bool withDirect, doubl
     if (m_PerezClearness[m][h] > 0.0)
     {
         diso = dh * (1.0 - m_PerezF1[m][h]) * (1.0 + cosTilt) / 2.0;
-        dcs = dh * m_PerezF1[m][h] * std::max(0.0, cosIncidence) / std::max(0.087, m_CosSunZenith[m][h]);
+        dcs = dh * m_PerezF1[m][h] * circumsolarTilt(cosIncidence, m_CosSunZenith[m][h]);
     }
     const double ratio = m_ClearSkyBeamDaySum[m] != 0.0 ? m_BeamDaySum[m] / m_ClearSkyBeamDaySum[m] : 0.0;
     double beam = cosIncidence * ratio * m_ClearSkyBeamNormal[m][h];
@@ -960,10 +977,9 @@ double C_PVSite::hayDaviesTracking(int m, int h, bool masked, bool withDirect, d
 {
     const double sa = m_SinSunElevation[m][h];
     const double e = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m] * sa;
-    const double e2 = sa * e;
     const double b = masked ? m_MaskedBeamHorizontal[m][h] : m_BeamHorizontal[m][h];
     const double di = masked ? m_MaskedDiffuseHorizontal[m][h] : m_DiffuseHorizontal[m][h];
-    const double dcs = e2 != 0.0 ? b / e2 * cosIncidence * m_DiffuseHorizontal[m][h] : 0.0;
+    const double dcs = e != 0.0 ? b / e * m_DiffuseHorizontal[m][h] * circumsolarTilt(cosIncidence, sa) : 0.0;
     const double diso = e != 0.0 ? (1.0 - b / e) * 0.5 * (1.0 + cosTilt) * di : 0.0;
     const double beam = cosIncidence * hourBeamRatio(m, h) * m_ClearSkyBeamNormal[m][h];
     const double rho = m_AlbedoValues[m];

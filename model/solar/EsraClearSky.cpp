@@ -10,6 +10,16 @@ namespace EsraClearSky
 namespace
 {
 const double kDayToRadians = 0.0172142063211; // 2 pi / 365
+// Share of the light scattered out of the beam that goes on forward, to the
+// ground: the aerosols' (Bird and Hulstrom, 1981); the air's molecules send half.
+const double kForwardScatteredShare = 0.84;
+
+// The clear-sky diffuse of an hour whose sun is up (W/m2): ESRA's, at most
+// the forward share of what the air took out of the beam.
+double diffuseOfSunUp(double esraDiffuse, double extraterrestrialHorizontal, double beamHorizontal)
+{
+    return std::min(esraDiffuse, kForwardScatteredShare * (extraterrestrialHorizontal - beamHorizontal));
+}
 } // namespace
 
 double dayAngle(int dayOfYear) { return (dayOfYear - 1) * kDayToRadians; }
@@ -81,7 +91,11 @@ double irradianceRow(double i0, double tl, double trd, const HourRow& elevation,
     {
         const double bn = elevation[h] > 0.0 ? beamNormal(i0, airMass[h], rayleigh[h], tl) : 0.0;
         const double bh = bn * sinElevation[h];
-        const double dh = i0 * trd * angularFunction[h];
+        // With the sun down the table keeps ESRA's floor of diffuse light,
+        // which no daylight sum takes.
+        double dh = i0 * trd * angularFunction[h];
+        if (sinElevation[h] > 0.0)
+            dh = diffuseOfSunUp(dh, i0 * sinElevation[h], bh);
         out.beamNormal[h] = bn;
         out.beamHorizontal[h] = bh;
         out.diffuseHorizontal[h] = dh;
@@ -100,8 +114,8 @@ double daylightSum(const HourRow& irradiance, const HourRow& sinElevation)
     return sum;
 }
 
-double cloudlessDay(double extraterrestrialDay, const HourRow& clearGlobal, const HourRow& sinElevation)
+double cloudlessDay(const HourRow& clearGlobal, const HourRow& sinElevation)
 {
-    return std::min(daylightSum(clearGlobal, sinElevation), extraterrestrialDay);
+    return daylightSum(clearGlobal, sinElevation);
 }
 } // namespace EsraClearSky

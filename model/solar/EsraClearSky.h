@@ -53,7 +53,12 @@ double diffuseAngularRow(double linkeTurbidity, const HourRow& sinElevation, Hou
 
 // Clear-sky irradiance of one characteristic day: beam normal and horizontal,
 // diffuse and global horizontal at each hour (W/m2). Returns the day's sum of
-// the beam on the horizontal (Wh/m2).
+// the beam on the horizontal (Wh/m2). With the sun up, the diffuse is ESRA's
+// at most the share of the light the air took out of the beam that it
+// scatters forward, towards the ground: ESRA's angular function keeps a floor
+// of diffuse light as the sun reaches the horizon, above what a grazing sun
+// can give. The hour's clear-sky global so stays below the extraterrestrial
+// irradiance on the horizontal.
 struct DayIrradiance
 {
     HourRow& beamNormal;
@@ -71,11 +76,7 @@ double irradianceRow(double extraterrestrial, double linkeTurbidity, double diff
 double daylightSum(const HourRow& irradiance, const HourRow& sinElevation);
 
 // The cloudless day of a place (Wh/m2): the daylight sum of its clear-sky
-// global, at most the extraterrestrial irradiation of the same hours on the
-// horizontal (extraterrestrialDay: extraterrestrial irradiance x the sum of
-// the sines of the sun's height, which the site already keeps per month).
-// With the sun grazing the horizon all day, near the polar night, the
-// model's floor of diffuse light (A0 Trd >= 0.002) would sum to more than
-// reaches the top of the atmosphere.
-double cloudlessDay(double extraterrestrialDay, const HourRow& clearGlobal, const HourRow& sinElevation);
+// global, below the extraterrestrial irradiation of the same hours on the
+// horizontal wherever the sun is up (irradianceRow bounds the diffuse).
+double cloudlessDay(const HourRow& clearGlobal, const HourRow& sinElevation);
 } // namespace EsraClearSky

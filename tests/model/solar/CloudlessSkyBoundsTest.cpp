@@ -1,11 +1,11 @@
 // Stations filled from the station editor's eight climates' defaults, placed
-// from 35 to 55 degrees north and south and at the polar circle, each feeding
-// a site at its own place, against the independent computation of
+// from 35 to 71 degrees north and south, each feeding a site at its own
+// place, against the independent computation of
 // tests/reference/solar/cloudless_bounds_reference.py:
 //  - no month at the site is above its cloudless day (the ESRA clear sky of
-//    the hours the sun is up, at most the extraterrestrial day); a station's
+//    the hours the sun is up, below the extraterrestrial day); a station's
 //    month above its own cloudless day counts as that cloudless day, never as
-//    the whole extraterrestrial day;
+//    the whole extraterrestrial day: the clearness index stays below 1;
 //  - the station tells which of its months lie above its cloudless day;
 //  - from 35 to 55 degrees, no hour on any plane of either sky model, fixed
 //    or tracking, is above what the sun gives outside the atmosphere.
@@ -61,11 +61,12 @@ const char* const REFERENCE = "solar/cloudless_bounds_reference.tsv";
 // A "Mountain" station at 45 N holds a December day of 2,990 Wh/m2 against a
 // cloudless day of 1,992: the site once received its whole extraterrestrial
 // day (clearness index 1). Near the polar circle in December the clear-sky
-// model's floor of diffuse light sums to more than the extraterrestrial day.
+// model's floor of diffuse light once summed to more than the extraterrestrial
+// day.
 TEST_F(CloudlessSky, NoMonthIsAboveItsCloudlessDay)
 {
     const TestSupport::ReferenceTable table(REFERENCE);
-    ASSERT_EQ(table.size(), 8u * 11u * 12u);
+    ASSERT_EQ(table.size(), 8u * 20u * 12u);
     for (std::size_t row = 0; row < table.size(); row += 12)
     {
         SCOPED_TRACE(where(table, row));
@@ -80,6 +81,7 @@ TEST_F(CloudlessSky, NoMonthIsAboveItsCloudlessDay)
             const double cloudless = table(r, "cloudless_day");
             EXPECT_LE(received, cloudless * (1.0 + 1e-9)) << "month " << m;
             EXPECT_LE(received, table(r, "extraterrestrial_day") * (1.0 + 1e-9)) << "month " << m;
+            EXPECT_LT(site->getClearnessIndex(m), 1.0) << "month " << m;
             EXPECT_NEAR(received, table(r, "site_day"), 1e-9 * cloudless + 1e-9) << "month " << m;
             EXPECT_NEAR(m_Station.getClearSkyDailyGlobalIrradiation(m), cloudless, 1e-9 * cloudless + 1e-9)
                 << "month " << m;

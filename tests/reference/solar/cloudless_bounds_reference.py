@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The physical bounds of a site's mean days when its meteo station is filled
 from the station editor's eight climates' defaults and placed anywhere from
-35 to 55 degrees, north and south (the southern series shifted by six
-months, as the editor fills them), and near the polar circle; computed with
+35 to 71 degrees, north and south (the southern series shifted by six
+months, as the editor fills them), through the polar circle; computed with
 numpy apart from the program.
 
 For each place (the site standing at its station, longitude 0, UTC, sea
@@ -14,9 +14,10 @@ level) and month:
     the sampled day is checked against here (within 3 % where the sun is up
     for more than a few hours);
   - the cloudless day: the ESRA clear sky (Rigollier, Bauer and Wald, 2000)
-    on the horizontal summed over the hours when the sun is up, at most the
-    sampled extraterrestrial day (near the polar night the model's floor of
-    diffuse light sums to more than the top of the atmosphere receives);
+    on the horizontal summed over the hours when the sun is up, its diffuse
+    at most the forward share of the light the air took from the beam
+    (site_irradiation_reference.clear_diffuse), so below the sampled
+    extraterrestrial day wherever the sun is up;
   - the station's mean day (its monthly global over the month's days), and
     whether it lies above its cloudless day;
   - the site's mean day: the station's share of its cloudless sky, at most 1,
@@ -51,7 +52,8 @@ CLIMATES = {
 }
 CLIMATES[7] = CLIMATES[0]
 
-LATITUDES = [35.0, 40.0, 45.0, 50.0, 55.0, -35.0, -40.0, -45.0, -50.0, -55.0, 66.5]
+NORTH = [35.0, 40.0, 45.0, 50.0, 55.0, 60.0, 64.0, 66.5, 68.0, 71.0]
+LATITUDES = NORTH + [-lat for lat in NORTH]
 
 
 def textbook_day(latitude):
@@ -84,7 +86,8 @@ def main():
             book = textbook_day(lat)
             long_days = up.sum(axis=1) >= 6
             assert np.all(np.abs(ext_day[long_days] / book[long_days] - 1.0) < 0.03), (lat, ext_day / book)
-            cloudless = np.minimum(np.where(up, gh, 0.0).sum(axis=1), ext_day)
+            cloudless = esra.cloudless_day(gh, el)
+            assert np.all(cloudless[ext_day > 0] < ext_day[ext_day > 0]), (lat, cloudless / ext_day)
             station_day = np.array(glob) * 1000.0 / esra.DAYS
             index = np.where(cloudless > 0, np.minimum(station_day / np.where(cloudless > 0, cloudless, 1), 1.0), 0.0)
             site_day = index * cloudless

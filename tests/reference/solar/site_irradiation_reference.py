@@ -3,12 +3,19 @@
 irradiation engine, written with numpy from the published models:
   - ESRA clear-sky model (Rigollier, Bauer and Wald, 2000): Kasten-Young air
     mass, Kasten's Rayleigh optical thickness, diffuse transmission and angular
-    function; Cooper's declination, Spencer's equation of time;
+    function; Cooper's declination, Spencer's equation of time; with the sun
+    up, the clear sky's diffuse at most the forward share (0.84, Bird and
+    Hulstrom, 1981) of the light the air took from the beam, so that a
+    cloudless hour stays below the extraterrestrial irradiance on the
+    horizontal (ESRA's floor of diffuse light does not vanish with the sun at
+    the horizon);
   - Erbs, Klein and Duffie (1982) monthly diffuse fraction;
   - Perez et al. (1990) sky model with the coefficient table used by the program
     (first coefficient of category 1 set to 0), the circumsolar brightening
     coefficient F1 at least 0 as the model defines it;
   - Hay and Davies (1980) anisotropic model; isotropic ground reflection;
+    the circumsolar light of both sky models reaches the horizontal as from
+    at least 5 degrees above it, b = max(cos 85, cos Z) (Perez et al., 1990);
   - one- and two-axis tracking geometry (Duffie and Beckman);
   - the far-horizon mask applied as the program applies it;
   - the station's clear-sky index carried to the site: the station's monthly
@@ -16,7 +23,9 @@ irradiation engine, written with numpy from the published models:
     of that day when the sun is up, at most the extraterrestrial irradiation
     of those hours) gives the share of a cloudless sky its month receives, at
     most 1 (a month above its cloudless day counts as cloudless, its monthly
-    beam taken from that cloudless day too); the site's mean day receives that share of its own
+    beam taken from that cloudless day too); the month's beam at most the
+    station's cloudless beam (beam ratio at most 1), what it holds beyond
+    that being diffuse light; the site's mean day receives that share of its own
     clear-sky global, spread over its hours in proportion to the
     extraterrestrial irradiance on the horizontal;
   - the correlations kept in their valid range: clearness index and diffuse
@@ -38,6 +47,10 @@ I0 = np.array([1411.662649359217, 1400.64155333445, 1382.513735762862, 1358.5300
                1352.506214950911, 1375.7591473246891, 1397.322226787956, 1410.217705447009])
 K = 0.0172142063211
 H = np.arange(24.0)
+# Forward share of the light scattered out of the beam (Bird and Hulstrom, 1981).
+FORWARD = 0.84
+# Lowest sine of the height from which circumsolar light reaches the horizontal (cos 85).
+CIRCUMSOLAR_FLOOR = 0.087
 
 def geometry(lat, lon, gmt):
     n = NDAY[:, None].astype(float)
@@ -67,6 +80,13 @@ def diffuse_funcs(tl, sinel):
     fd = a0[:, None] + a1[:, None] * sinel + a2[:, None] * sinel ** 2
     return trd, fd
 
+def clear_diffuse(trd, fd, el, bh):
+    # ESRA clear-sky diffuse on the horizontal; with the sun up, at most the
+    # forward share of what the air took from the beam.
+    sinel = np.sin(np.maximum(el, 0))
+    dh = I0[:, None] * trd[:, None] * fd
+    return np.where(el > 0, np.minimum(dh, FORWARD * (I0[:, None] * sinel - bh)), dh)
+
 def clear_sky_under(el, alt, linke):
     # ESRA clear-sky global on the horizontal and beam on the horizontal for
     # sun heights el (month x hour) at an altitude, under monthly turbidities.
@@ -77,14 +97,12 @@ def clear_sky_under(el, alt, linke):
     trd, fd = diffuse_funcs(tl, sinel)
     bn = np.where(el > 0, I0[:, None] * np.exp(-0.8662 * m * dr * tl[:, None]), 0.0)
     bh = bn * sinel
-    dh = I0[:, None] * trd[:, None] * fd
+    dh = clear_diffuse(trd, fd, el, bh)
     return dh + bh, bh
 
 def cloudless_day(gh, el):
-    # The clear-sky global of the hours the sun is up, at most the
-    # extraterrestrial irradiation of those hours on the horizontal.
-    ext = (I0[:, None] * np.sin(np.maximum(el, 0.0))).sum(axis=1)
-    return np.minimum(np.where(el > 0, gh, 0.0).sum(axis=1), ext)
+    # The clear-sky global of the hours the sun is up.
+    return np.where(el > 0, gh, 0.0).sum(axis=1)
 
 def station_clear_sky(st):
     w, el, dec = geometry(st['lat'], st['lon'], st['gmt'])
@@ -96,6 +114,11 @@ PEREZ = np.array([[0, 0, 0, 0, 0, 0], [0, 0.588, -0.062, -0.06, 0.072, -0.022], 
                   [0.873, -0.392, -0.362, 0.226, -0.462, 0.001], [1.132, -1.237, -0.412, 0.288, -0.823, 0.056],
                   [1.06, -1.6, -0.359, 0.264, -1.127, 0.131], [0.678, -0.327, -0.25, 0.156, -1.377, 0.251]])
 BOUNDS = np.array([1, 1.065, 1.23, 1.5, 1.95, 2.8, 4.5, 6.2])
+
+def circumsolar(cos_incidence, sin_elevation):
+    # The tilt factor of circumsolar light: as the beam's, from at least 5
+    # degrees above the horizon (Perez et al., 1990: a / b).
+    return np.maximum(0.0, cos_incidence) / np.maximum(CIRCUMSOLAR_FLOOR, sin_elevation)
 
 def mask_function(mask):
     xs = np.array(sorted(mask)); ys = np.array([mask[x] for x in xs])
@@ -134,11 +157,11 @@ def site(st, si):
     trd, fd = diffuse_funcs(tl, sa)
     bn = np.where(el > 0, I0[:, None] * np.exp(-0.8662 * m * dr * tl[:, None]), 0.0)
     cbh = bn * sa; cbsum = cbh.sum(axis=1)
-    cdh = I0[:, None] * trd[:, None] * fd; cgh = cdh + cbh
+    cdh = clear_diffuse(trd, fd, el, cbh); cgh = cdh + cbh
     # the station's clear-sky index (its mean day's global over its clear-sky
-    # day) applied to the site's clear-sky day: the site's clearness index, in [0, 1]
+    # day) applied to the site's clear-sky day: the site's clearness index, in [0, 1)
     ext_day = (I0[:, None] * sa).sum(axis=1)
-    clear_day = np.minimum(np.where(sa > 0, cgh, 0.0).sum(axis=1), ext_day)
+    clear_day = cloudless_day(cgh, el)
     global_day = np.array(st['global']) * 1000.0 / DAYS
     known = (ext_day > 0) & (cs['day'] > 0)
     # a month above its station's cloudless day counts as that cloudless day
@@ -156,6 +179,7 @@ def site(st, si):
         kd = np.where(inr & (ws < 81.4), 1.391 - 3.560 * kt + 4.189 * kt ** 2 - 2.137 * kt ** 3, 1.311 - 3.022 * kt + 3.427 * kt ** 2 - 1.821 * kt ** 3)
         Bm = G - G * np.clip(kd, 0.0, 1.0)
     csm = DAYS * cs['s']
+    Bm = np.minimum(Bm, csm * 0.001)  # at most the cloudless beam; the rest of the global is diffuse
     r = np.where(csm > 0, Bm * 1000 / np.where(csm > 0, csm, 1), 0.0)  # beam over the station's clear-sky beam
     # the month's ratio, lowered at the hours where the beam would exceed the global
     rh = np.where(r[:, None] * cbh > gh, gh / np.where(cbh > 0, cbh, 1), r[:, None])
@@ -170,7 +194,7 @@ def site(st, si):
     F2 = f[..., 3] + f[..., 4] * delta + f[..., 5] * zp
     on = eps > 0
     diso = np.where(on, dh * (1 - F1) * (1 + np.cos(beta)) / 2, 0)
-    dcs = np.where(on, np.maximum(0, cosinc) * F1 * dh / np.maximum(0.087, sa), 0)
+    dcs = np.where(on, F1 * dh * circumsolar(cosinc, sa), 0)
     dhz = np.where(on, dh * F2 * np.sin(beta), 0)
     dsky = diso + dcs + dhz
     fmask, mean = mask_function(si['mask'])
@@ -187,17 +211,17 @@ def site(st, si):
     pdif = np.maximum(0.0, (1 - mu) * diso + dhz) + refl
     mfb = np.where(v, fb, 0); mfd = (1 - mu) * dsky + refl
     # Hay-Davies
-    E = I0[:, None] * sa; E2 = sa * E
-    sE = np.where(E != 0, E, 1); sE2 = np.where(E2 != 0, E2, 1)
-    hcs = np.where(E2 != 0, bh / sE2 * cosinc * dh, 0); hiso = np.where(E != 0, dh * (1 - bh / sE) * 0.5 * (1 + np.cos(beta)), 0)
+    E = I0[:, None] * sa
+    sE = np.where(E != 0, E, 1)
+    hcs = np.where(E != 0, bh / sE * dh * circumsolar(cosinc, sa), 0); hiso = np.where(E != 0, dh * (1 - bh / sE) * 0.5 * (1 + np.cos(beta)), 0)
     hfd = (1 - np.cos(beta)) * 0.5 * gh * rho + hcs + hiso
-    hcs2 = np.where(E2 != 0, mbh / sE2 * cosinc * dh, 0); hiso2 = np.where(E != 0, (1 - mbh / sE) * 0.5 * (1 + np.cos(beta)) * mdh, 0)
+    hcs2 = np.where(E != 0, mbh / sE * dh * circumsolar(cosinc, sa), 0); hiso2 = np.where(E != 0, (1 - mbh / sE) * 0.5 * (1 + np.cos(beta)) * mdh, 0)
     hmfd = hiso2 + np.where(v, hcs2, 0) + rho * mgh * (1 - np.cos(beta)) / 2
     bday = bh.sum(axis=1)
     ratio = np.where(cbsum != 0, bday / np.where(cbsum != 0, cbsum, 1), 0)[:, None]
     def perez_track(cb, ci, absolute, masked, wd):
         di = np.where(on, dh * (1 - F1) * (1 + cb) / 2, 0)
-        dc = np.where(on, dh * F1 * np.maximum(0, ci) / np.maximum(0.087, cz), 0)
+        dc = np.where(on, dh * F1 * circumsolar(ci, cz), 0)
         pb = ci * ratio * bn
         if absolute: pb = np.abs(pb)
         p = pb + dc
@@ -205,7 +229,7 @@ def site(st, si):
         return (1 - mu) * di + np.where(wd, p, 0) + (1 - cb) / 2 * rho * mgh
     def hd_track(cb, ci, masked, wd):
         b = mbh if masked else bh; di = mdh if masked else dh
-        dc = np.where(E2 != 0, b / sE2 * ci * dh, 0)
+        dc = np.where(E != 0, b / sE * dh * circumsolar(ci, sa), 0)
         iso = np.where(E != 0, (1 - b / sE) * 0.5 * (1 + cb) * di, 0)
         pb = ci * rh * bn
         if not masked: return iso + dc + pb + rho * (1 - cb) / 2 * gh
@@ -222,7 +246,12 @@ def site(st, si):
     lapse = (alt - st['alt']) * -0.0065
     temp = np.array(st['temperature'])[:, None] + lapse + 0.5 * 0.69 * 10 * np.sin(2 * np.pi * (H[None, :] - 9 + 0.5) / 24)
     monthly = lambda t: t.sum(axis=1) * DAYS * 0.001
-    return dict(tracker_cos_tilt=[cb for cb, _, _ in planes], cos_i=cosinc, station_gh=cs['gh'], station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
+    # what other references read besides the tables written here: the sun's
+    # height, the air mass and the incidence on the fixed plane and on the
+    # azimuth-, elevation-, two-axis and north-south tracking planes
+    geometry_of_planes = dict(elevation=el, air_mass=m, turbidity=tl,
+                              incidence=[cosinc, az_cos, el_cos, np.ones_like(sa), ns_cos])
+    return dict(geometry_of_planes=geometry_of_planes, tracker_cos_tilt=[cb for cb, _, _ in planes], cos_i=cosinc, station_gh=cs['gh'], station_s=cs['s'], daylength=daylen, kt=kt, beamratio=r, global_h=gh, beam_h=bh, diffuse_h=dh,
                 plane_direct=pdir, plane_diffuse=pdif, plane_direct_month=monthly(pdir), plane_diffuse_month=monthly(pdif),
                 air_temperature=temp, **{'perez%d' % k: t for k, t in enumerate(pz)}, **{'haydavies%d' % k: t for k, t in enumerate(hd)},
                 **{'perez_month%d' % k: monthly(t) for k, t in enumerate(pz)}, **{'haydavies_month%d' % k: monthly(t) for k, t in enumerate(hd)})
@@ -248,8 +277,24 @@ def climate(code):
                  global_=[1.25, 8.5, 44.2, 112.1, 186.2, 198.75, 165.45, 98.95, 47.7, 14.45, 2.05, 0.35],
                  beam=[0.4, 4.45, 28.95, 80.65, 134.35, 129.3, 94.4, 47.7, 23.55, 6.45, 0.6, 0.15],
                  fraction=[0.11, 0.37, 0.66, 0.73, 0.7, 0.62, 0.49, 0.42, 0.4, 0.34, 0.13, 0.07],
-                 linke=[1.28, 1.84, 2.56, 2.77, 2.81, 2.98, 2.92, 2.74, 2.61, 2.23, 1.37, 1.2])}[code]
-    return T
+                 linke=[1.28, 1.84, 2.56, 2.77, 2.81, 2.98, 2.92, 2.74, 2.61, 2.23, 1.37, 1.2]),
+         2: dict(temperature=[-7.78, -5.81, -0.98, 6.32, 12.48, 17.66, 20.57, 19.46, 14.72, 7.98, 1.14, -4.94],
+                 global_=[38.46, 56.82, 99, 129.88, 165.37, 173.82, 169.93, 142.1, 100.64, 67.01, 38.27, 30.39],
+                 beam=[20.65, 31.57, 53.92, 66.7, 87.01, 89.94, 89.72, 72.73, 50.78, 33.16, 17.89, 14.87],
+                 fraction=[0.37, 0.44, 0.49, 0.5, 0.53, 0.53, 0.53, 0.51, 0.47, 0.43, 0.34, 0.33],
+                 linke=[2.75, 2.87, 3.28, 3.61, 3.55, 3.69, 3.76, 3.46, 3.14, 2.89, 2.74, 2.39]),
+         4: dict(temperature=[-0.9, 0.06, 2.61, 5.23, 8.56, 10.94, 12.04, 11.94, 9.49, 6.59, 2.48, -0.34],
+                 global_=[101.45, 115.1, 153.65, 172.1, 184.9, 173.05, 174.45, 159.25, 137.45, 125, 103.7, 92.7],
+                 beam=[67.3, 76.2, 100.45, 104.75, 110.25, 94.2, 96, 87.1, 76.15, 77.7, 67.25, 61.95],
+                 fraction=[0.6, 0.6, 0.56, 0.53, 0.5, 0.45, 0.48, 0.48, 0.51, 0.58, 0.61, 0.61],
+                 linke=[2.45, 2.73, 3.06, 3.26, 3.16, 3.14, 3.17, 3.16, 2.99, 2.77, 2.54, 2.35]),
+         5: dict(temperature=[2.82, 3.72, 6.9, 9.79, 14.06, 17.31, 19.07, 19.14, 15.71, 11.67, 6.7, 3.69],
+                 global_=[31.26, 48.86, 87.68, 122.23, 156.03, 165.42, 172.3, 148.79, 105.31, 66.6, 36.05, 25.3],
+                 beam=[12.65, 20.53, 39.29, 56.78, 74.91, 81.1, 89.52, 75.77, 52.23, 29.84, 14.41, 9.22],
+                 fraction=[0.26, 0.33, 0.38, 0.43, 0.45, 0.48, 0.53, 0.52, 0.47, 0.4, 0.3, 0.24],
+                 linke=[2.86, 3.11, 3.32, 3.39, 3.5, 3.57, 3.59, 3.62, 3.34, 3.14, 2.91, 2.82])}
+    T[7] = T[0]  # code 7 has the table of code 0
+    return T[code]
 
 def southern(v):
     return [v[(m + 6) % 12] for m in range(12)]
@@ -289,6 +334,8 @@ def main():
         out.append('albedo ' + ' '.join(repr(float(a)) for a in sit[6]))
         out.append('mask ' + ' '.join('%r:%r' % (float(k), float(v)) for k, v in sorted(sit[7].items())))
         for key, val in res.items():
+            if key == 'geometry_of_planes':
+                continue
             arr = np.asarray(val, dtype=float).ravel()
             out.append(key + ' ' + ' '.join(repr(float(x)) for x in arr))
         out.append('end')
