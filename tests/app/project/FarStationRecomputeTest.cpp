@@ -13,15 +13,19 @@
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
+#include "foundation/C_CaracterSetConversions.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "geodesy/GeoStandards.h"
+#include "model/solar/C_Climate.h"
 #include "model/solar/SolarTables.h"
 #include "screens/results/report/PdfReader.h"
 #include "screens/editors/C_MeteoStationIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/charts/C_StackedYearHistogramWidget.h"
+#include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -546,4 +550,70 @@ TEST_F(FarStationRecompute, AStationLatitudeTypedIsJudgedWhenLeftAndTheNoticeCom
     EXPECT_NEAR(stationLatitude(), -45.5, 1e-9);
     EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
     screenshot("station-latitude-typed-across-the-equator");
+}
+
+// A designer of the far north: the sample project's station and site moved to
+// Rovaniemi (66.5 N, UTC+2), the station filled from the Polar climate's
+// defaults and its monthly global typed (the sub-arctic station of
+// tests/reference/solar/polar_sky_reference.py), a flat horizon, the plane
+// tilted 40 degrees facing south. In December the site editor shows a plane beam within what a
+// very clean sky sends it (a December of 0.3 kWh/m2 on the horizontal once
+// gave the plane 25.8 kWh/m2 of beam and diffuse), and every page shows
+// physical figures, in both languages.
+TEST_F(FarStationRecompute, NearThePolarCircleAPlaneGetsWhatALowSunCanGive)
+{
+    const Place rovaniemi{"Rovaniemi", 66.5, 25.7, 0.0, 2.0};
+    const TestSupport::ReferenceTable reference("solar/polar_sky_reference.tsv");
+    std::size_t row = 0;
+    while (row < reference.size() && !(reference(row, "kind") == 0.0 && reference(row, "latitude") == rovaniemi.lat &&
+                                       reference(row, "longitude") == rovaniemi.lon))
+        row += 12;
+    ASSERT_LT(row, reference.size());
+    std::vector<double> global(12);
+    for (int m = 0; m < 12; ++m)
+        global[m] = reference(row + m, "station_global");
+    const unsigned int polar = static_cast<unsigned int>(reference(row, "climate"));
+
+    C_PVProjectIhm& screen = openProject();
+    moveStation(screen, rovaniemi);
+    moveSite(screen, rovaniemi);
+    C_MeteoStationIhm& station = *screen.m_MeteoSelector->m_ObjectIhm;
+    const std::vector<std::string>& climates = C_Climate::getClimateNamesList();
+    int item = 0;
+    while (item < static_cast<int>(climates.size()) &&
+           C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(climates[item])) != polar)
+        ++item;
+    m_Dialogs.answerChoice(0); // the climate's series replace the station's
+    station.m_ClimateChoice->value(item);
+    station.m_ClimateChoice->do_callback();
+    station.m_Histograms[1]->setValues(global);
+    station.m_Histograms[1]->do_callback();
+    screen.m_MeteoSelector->onObjectEdited();
+    ASSERT_EQ(screen.project().getMeteoStation().getGlobalInsolationData(), global);
+
+    C_PVSiteIhm& site = *screen.m_SiteSelector->m_ObjectIhm;
+    site.getObject()->setMaskData({{-180.0, 0.0}, {179.0, 0.0}});
+    site.getObject()->setPlane(0.0, 40.0 * Units::DEG_TO_RAD);
+    screen.m_SiteSelector->onObjectEdited();
+    site.updateWidgetsFromObject();
+    const double december = site.m_DirectDiffuseChart->getLowerValues()[11];
+    EXPECT_GT(december, 0.0);
+    EXPECT_LE(december, reference(row + 11, "clean_fixed_40") * (1.0 + 1e-9));
+    expectPhysicalResults(screen, "Rovaniemi");
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+
+    for (const char* language : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(language);
+        const std::string suffix = std::string(language) == "English" ? "" : "-fr";
+        screen.m_Tabs->value(screen.m_SitePage);
+        site.m_Tabs->value(site.m_SolarPage);
+        screenshot("polar-circle-solar-resource" + suffix);
+        screen.m_Tabs->value(screen.m_ResultsPage);
+        screenshot("polar-circle-results" + suffix);
+        screen.m_Tabs->value(screen.m_PVFieldsPage);
+        screen.m_FieldsGroupEditor->fieldPage().tabs().value(&screen.m_FieldsGroupEditor->fieldPage().productionPage());
+        screenshot("polar-circle-field-production" + suffix);
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
