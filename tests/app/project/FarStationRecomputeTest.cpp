@@ -556,10 +556,10 @@ TEST_F(FarStationRecompute, AStationLatitudeTypedIsJudgedWhenLeftAndTheNoticeCom
 // Rovaniemi (66.5 N, UTC+2), the station filled from the Polar climate's
 // defaults and its monthly global typed (the sub-arctic station of
 // tests/reference/solar/polar_sky_reference.py), a flat horizon, the plane
-// tilted 40 degrees facing south. In December the site editor shows a plane beam within what a
-// very clean sky sends it (a December of 0.3 kWh/m2 on the horizontal once
-// gave the plane 25.8 kWh/m2 of beam and diffuse), and every page shows
-// physical figures, in both languages.
+// tilted 40 degrees facing south. In December the site editor shows a plane
+// beam within what a very clean sky sends it (from a December of 0.3 kWh/m2
+// on the horizontal it once showed 12.9 kWh/m2 of beam, where such a sky
+// sends 11.0), and every page shows physical figures, in both languages.
 TEST_F(FarStationRecompute, NearThePolarCircleAPlaneGetsWhatALowSunCanGive)
 {
     const Place rovaniemi{"Rovaniemi", 66.5, 25.7, 0.0, 2.0};

@@ -216,7 +216,9 @@ TEST_F(SampleCatalogueBuilt, StationsCarryTheMonthlyRecords)
         EXPECT_NEAR(yearDiffuse, num(record, "dhi_annual_kwh_m2"), 0.1) << name;
 
         // No measured month is above the cloudless sky of the station's place:
-        // a site standing there receives the published daily global.
+        // a site standing there receives the published daily global. No
+        // month's beam is above its cloudless beam either: the bound of the
+        // beam ratio at 1 leaves the samples' figures as they were.
         C_PVSite site;
         site.setGMT_Offset(station->getGMT_Offset());
         site.setGeoPoint(station->getGeoPoint());
@@ -224,6 +226,7 @@ TEST_F(SampleCatalogueBuilt, StationsCarryTheMonthlyRecords)
         for (int m = 0; m < 12; ++m)
         {
             EXPECT_FALSE(station->isMonthAboveClearSky(m)) << name << " " << months[m];
+            EXPECT_LT(site.getBeamRatio(m), 1.0) << name << " " << months[m];
             double received = 0.0;
             for (int h = 0; h < 24; ++h)
                 received += site.getGlobalHorizontal(m, h);
