@@ -106,26 +106,11 @@ TEST_F(CloudlessSky, NoHourIsAboveTheSunOutsideTheAtmosphere)
             SCOPED_TRACE(where(table, row) + ", station type " + std::to_string(typeId));
             placeStation(table, row, typeId);
             const std::unique_ptr<C_PVSite> site = siteAtStation();
-            int faults = 0;
             for (double azimuth : azimuths)
                 for (double tilt : tilts)
                 {
                     site->setPlane(azimuth * Units::DEG_TO_RAD, tilt * Units::DEG_TO_RAD);
-                    for (const C_SunPowerModel* model : {&site->getPerezSunPowerModel(), &site->getHayDaviesSunPowerModel()})
-                        for (int k = 0; k < C_SunPowerModel::TABLE_COUNT; ++k)
-                            for (int m = 0; m < 12; ++m)
-                            {
-                                const double most = table(row + m, "extraterrestrial_normal");
-                                for (int h = 0; h < 24; ++h)
-                                {
-                                    const double value = model->table(k)[m][h];
-                                    if ((value >= 0.0 && value <= most) || ++faults > 3)
-                                        continue;
-                                    ADD_FAILURE() << "plane " << azimuth << " / " << tilt << ", table " << k
-                                                  << ", month " << m << ", hour " << h << ": " << value
-                                                  << " W/m2, at most " << most;
-                                }
-                            }
+                    EXPECT_TRUE(withinTheSunOutsideTheAtmosphere(*site)) << "plane " << azimuth << " / " << tilt;
                 }
         }
 }

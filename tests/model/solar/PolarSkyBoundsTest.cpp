@@ -223,23 +223,11 @@ TEST_F(PolarSky, NoHourOnAnyPlaneIsAboveTheSunOutsideTheAtmosphere)
     {
         SCOPED_TRACE(where(row));
         const std::unique_ptr<C_PVSite> site = placeCase(row);
-        int faults = 0;
         for (double azimuth : {0.0, 180.0})
             for (double tilt : TILTS)
             {
                 site->setPlane(azimuth * Units::DEG_TO_RAD, tilt * Units::DEG_TO_RAD);
-                for (const C_SunPowerModel* model : {&site->getPerezSunPowerModel(), &site->getHayDaviesSunPowerModel()})
-                    for (int k = 0; k < C_SunPowerModel::TABLE_COUNT; ++k)
-                        for (int m = 0; m < 12; ++m)
-                            for (int h = 0; h < 24; ++h)
-                            {
-                                const double value = model->table(k)[m][h];
-                                const double most = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m];
-                                if ((value >= 0.0 && value <= most) || ++faults > 3)
-                                    continue;
-                                ADD_FAILURE() << "plane " << azimuth << " / " << tilt << ", table " << k << ", month "
-                                              << m << ", hour " << h << ": " << value << " W/m2, at most " << most;
-                            }
+                EXPECT_TRUE(withinTheSunOutsideTheAtmosphere(*site)) << "plane " << azimuth << " / " << tilt;
             }
     }
 }

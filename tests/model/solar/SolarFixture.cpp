@@ -5,6 +5,8 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
+#include "model/solar/C_PVSite.h"
+#include "model/solar/SolarTables.h"
 
 #include <cmath>
 #include <sstream>
@@ -48,4 +50,26 @@ unsigned int SolarTest::otherTypeId() { return C_MeteoStation::getTypeIdFromName
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult withinTheSunOutsideTheAtmosphere(const C_PVSite& site)
+{
+    std::ostringstream failures;
+    int faults = 0;
+    for (const C_SunPowerModel* model : {&site.getPerezSunPowerModel(), &site.getHayDaviesSunPowerModel()})
+        for (int k = 0; k < C_SunPowerModel::TABLE_COUNT; ++k)
+            for (int m = 0; m < 12; ++m)
+                for (int h = 0; h < 24; ++h)
+                {
+                    const double value = model->table(k)[m][h];
+                    const double most = MONTHLY_EXTRATERRESTRIAL_IRRADIANCE[m];
+                    if ((value >= 0.0 && value <= most) || ++faults > 3)
+                        continue;
+                    failures << (model == &site.getPerezSunPowerModel() ? "Perez" : "Hay-Davies") << " table " << k
+                             << ", month " << m << ", hour " << h << ": " << value << " W/m2, at most " << most << "\n";
+                }
+    if (faults == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faults << " hours outside [0, the sun outside the atmosphere]\n"
+                                         << failures.str();
 }

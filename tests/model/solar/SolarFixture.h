@@ -34,6 +34,13 @@ protected:
     static unsigned int otherTypeId();
 };
 
+class C_PVSite;
+
+// Every hour of every table of both sky models (fixed and tracking planes,
+// with and without the mask) at least 0 and at most the month's
+// extraterrestrial irradiance at normal incidence: the first failures named.
+::testing::AssertionResult withinTheSunOutsideTheAtmosphere(const C_PVSite& site);
+
 // |actual - expected| <= 1e-9 |expected| + 1e-9
 ::testing::AssertionResult closeTables(const char* what, const std::vector<double>& actual,
                                        const std::vector<double>& expected);

@@ -32,25 +32,6 @@ import site_irradiation_reference as esra
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# The station editor's climate defaults: monthly global (kWh/m2) and Linke
-# turbidity, January first, by climate code; code 7 has the table of code 0.
-CLIMATES = {
-    0: ([154.15, 151.26, 173.54, 167.0, 164.29, 152.27, 156.31, 162.5, 165.95, 175.87, 163.79, 154.52],
-        [3.66, 3.69, 3.79, 3.65, 3.71, 3.81, 3.7, 3.76, 3.84, 3.75, 3.64, 3.59]),
-    1: ([79.9, 90.96, 118.11, 140.02, 159.8, 159.14, 169.99, 155.62, 131.56, 110.82, 86.01, 75.63],
-        [3.05, 3.24, 3.72, 3.92, 4.0, 4.08, 3.92, 3.89, 3.58, 3.41, 3.09, 2.99]),
-    2: ([38.46, 56.82, 99.0, 129.88, 165.37, 173.82, 169.93, 142.1, 100.64, 67.01, 38.27, 30.39],
-        [2.75, 2.87, 3.28, 3.61, 3.55, 3.69, 3.76, 3.46, 3.14, 2.89, 2.74, 2.39]),
-    3: ([67.36, 81.11, 128.94, 154.17, 191.24, 204.28, 214.54, 191.77, 147.0, 108.65, 70.01, 58.74],
-        [2.69, 2.92, 3.25, 3.34, 3.49, 3.6, 3.72, 3.67, 3.42, 3.16, 2.85, 2.7]),
-    4: ([101.45, 115.1, 153.65, 172.1, 184.9, 173.05, 174.45, 159.25, 137.45, 125.0, 103.7, 92.7],
-        [2.45, 2.73, 3.06, 3.26, 3.16, 3.14, 3.17, 3.16, 2.99, 2.77, 2.54, 2.35]),
-    5: ([31.26, 48.86, 87.68, 122.23, 156.03, 165.42, 172.3, 148.79, 105.31, 66.6, 36.05, 25.3],
-        [2.86, 3.11, 3.32, 3.39, 3.5, 3.57, 3.59, 3.62, 3.34, 3.14, 2.91, 2.82]),
-    6: ([1.25, 8.5, 44.2, 112.1, 186.2, 198.75, 165.45, 98.95, 47.7, 14.45, 2.05, 0.35],
-        [1.28, 1.84, 2.56, 2.77, 2.81, 2.98, 2.92, 2.74, 2.61, 2.23, 1.37, 1.2]),
-}
-CLIMATES[7] = CLIMATES[0]
 
 NORTH = [35.0, 40.0, 45.0, 50.0, 55.0, 60.0, 64.0, 66.5, 68.0, 71.0]
 LATITUDES = NORTH + [-lat for lat in NORTH]
@@ -66,18 +47,15 @@ def textbook_day(latitude):
     return 24.0 / np.pi * gon * (np.cos(phi) * np.cos(delta) * np.sin(ws) + ws * np.sin(phi) * np.sin(delta))
 
 
-def southern(v):
-    return [v[(m + 6) % 12] for m in range(12)]
-
-
 def main():
     lines = ['climate\tlatitude\tmonth\textraterrestrial_normal\textraterrestrial_day\ttextbook_day'
              '\tcloudless_day\tstation_day\tabove\tsite_day']
     for code in range(8):
         for lat in LATITUDES:
-            glob, linke = CLIMATES[code]
+            defaults = esra.climate(code)  # the station editor's climate defaults
+            glob, linke = defaults['global_'], defaults['linke']
             if lat < 0:
-                glob, linke = southern(glob), southern(linke)
+                glob, linke = esra.southern(glob), esra.southern(linke)
             _, el, _ = esra.geometry(np.radians(lat), 0.0, 0.0)
             gh, _ = esra.clear_sky_under(el, 0.0, linke)
             up = el > 0

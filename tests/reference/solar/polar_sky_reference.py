@@ -69,17 +69,13 @@ COLUMNS = ['kind', 'climate', 'latitude', 'longitude', 'gmt', 'altitude', 'sgdi'
            'perez_fixed_40', 'perez_fixed_90', 'hay_davies_fixed_40', 'hay_davies_fixed_90']
 
 
-def southern(v):
-    return [v[(m + 6) % 12] for m in range(12)]
-
-
 def month_sum(table):
     return table.sum(axis=1) * esra.DAYS * 0.001
 
 
 def station_of(code, global_, south, lat, lon, gmt, alt, sgdi):
     c = esra.climate(code)
-    shift = southern if south else (lambda v: list(v))
+    shift = esra.southern if south else (lambda v: list(v))
     return dict(lat=lat * esra.D2R, lon=lon * esra.D2R, alt=alt, gmt=gmt, temperature=shift(c['temperature']),
                 linke=shift(c['linke']), fraction=shift(c['fraction']), beam=shift(c['beam']), sgdi=sgdi,
                 **{'global': shift(global_)})
