@@ -98,13 +98,7 @@ C_PVField::C_PVField()
       m_ModulesSurface(0.0)
 {
     m_Name = "New Field";
-    zero(m_PlaneIrradiance);
-    zero(m_CellTemperature);
-    zero(m_ModuleDCPower);
-    zero(m_HourDCPower);
-    zero(m_HourACPower);
-    zero(m_HourStoragePower);
-    clearSums();
+    clearResults();
 }
 
 C_PVField::C_PVField(const C_PVField& other) = default;
@@ -123,6 +117,18 @@ void C_PVField::clearSums()
     m_YearDCProduction = 0.0;
     m_YearACProduction = 0.0;
     m_WinterStorageProduction = 0.0;
+}
+
+void C_PVField::clearResults()
+{
+    zero(m_PlaneIrradiance);
+    zero(m_CellTemperature);
+    zero(m_ModuleDCPower);
+    zero(m_HourDCPower);
+    zero(m_HourACPower);
+    zero(m_HourStoragePower);
+    clearSums();
+    m_SystemKCoefficient = 0.0;
 }
 
 void C_PVField::computeModulesSurface()
@@ -159,8 +165,17 @@ void C_PVField::setPVModule(const C_PVModule& module)
 
 // ---------------------------------------------------------------- sizing
 
+bool C_PVField::hasModulePower() const
+{
+    // Catalogues store -1 for a power not given.
+    const double power = m_PVModule.getP_STC();
+    return power > 0.0 && std::isfinite(power);
+}
+
 double C_PVField::getPeakPower() const
 {
+    if (!hasModulePower())
+        return 0.0;
     // The count product is exact in a double (it stays below 2^53).
     return m_PVModule.getP_STC() * static_cast<double>(getModulesCount());
 }

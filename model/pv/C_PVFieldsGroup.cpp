@@ -103,6 +103,14 @@ void C_PVFieldsGroup::computeProduction()
         keeper->restore();
 }
 
+const C_PVField* C_PVFieldsGroup::getFieldWithoutModulePower() const
+{
+    for (const C_PVField& field : m_FieldsList)
+        if (!field.hasModulePower())
+            return &field;
+    return nullptr;
+}
+
 C_PVProject& C_PVFieldsGroup::boundProject() const
 {
     if (!m_BoundProject)
