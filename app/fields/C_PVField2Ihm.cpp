@@ -316,7 +316,7 @@ bool C_PVField2Ihm::holdAssistants()
         m_StationSeasonsNotice->releaseHeld();
         return false;
     }
-    return !m_StationSeasonsNotice->showFor(p->getPVSite(), p->getMeteoStation());
+    return !m_StationSeasonsNotice->showFor(*p);
 }
 
 void C_PVField2Ihm::bindCallbacks()
