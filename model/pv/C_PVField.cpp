@@ -207,27 +207,32 @@ double C_PVField::getPowerRatio() const
     return m_Inverter.getNominalPower() * m_InvertersCount / peak;
 }
 
-unsigned int C_PVField::computeOptimalInvertersCount() const
+double C_PVField::getOptimalInvertersCount() const
 {
     const double nominal = m_Inverter.getNominalPower();
     if (!(nominal > 0.0))
-        return 0;
+        return 0.0;
     const double peak = getPeakPower();
-    // A negative peak power (a module whose power is not given) has no count.
     if (!(peak >= 0.0))
-        return 0;
+        return 0.0;
     const double x = 0.9 * peak / nominal;
-    // A count beyond what the result can hold (an inverter of next to no power).
-    if (!(x < std::numeric_limits<unsigned int>::max()))
-        return std::numeric_limits<unsigned int>::max();
+    if (!std::isfinite(x))
+        return std::numeric_limits<double>::max();
     const double lo = std::floor(x);
     const double hi = std::ceil(x);
     if (lo == 0.0)
-        return static_cast<unsigned int>(hi);
+        return hi;
     const double r = nominal / peak;
-    if (std::fabs(hi * r - 0.9) < std::fabs(lo * r - 0.9))
-        return static_cast<unsigned int>(hi);
-    return static_cast<unsigned int>(lo);
+    return std::fabs(hi * r - 0.9) < std::fabs(lo * r - 0.9) ? hi : lo;
+}
+
+unsigned int C_PVField::computeOptimalInvertersCount() const
+{
+    // A count beyond what the result can hold (an inverter of next to no power).
+    const double count = getOptimalInvertersCount();
+    if (!(count < std::numeric_limits<unsigned int>::max()))
+        return std::numeric_limits<unsigned int>::max();
+    return static_cast<unsigned int>(count);
 }
 
 double C_PVField::getCableLosses() const

@@ -168,6 +168,9 @@ public:
     // a tie); 0 when the inverter power is not given or the peak power is not
     // positive. Stores nothing.
     unsigned int computeOptimalInvertersCount() const;
+    // The same count whole in a double, however large (a field of thousands
+    // of millions of modules needs more inverters than an unsigned holds).
+    double getOptimalInvertersCount() const;
     // Relative loss of the field-to-inverter cable; 0 without peak power.
     double getCableLosses() const;
     // Checks against the project (the field must be bound to one). With DC

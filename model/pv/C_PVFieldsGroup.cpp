@@ -105,8 +105,9 @@ void C_PVFieldsGroup::computeProduction()
 
 const C_PVField* C_PVFieldsGroup::getFieldWithoutModulePower() const
 {
+    // A field without modules (a new one) counts for nothing whatever its module.
     for (const C_PVField& field : m_FieldsList)
-        if (!field.hasModulePower())
+        if (!field.hasModulePower() && field.getModulesCount() != 0)
             return &field;
     return nullptr;
 }

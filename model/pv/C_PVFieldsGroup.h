@@ -53,9 +53,9 @@ public:
 
     // Runs every field's production, first to last (the group must be bound).
     void computeProduction();
-    // The first field whose module gives no power (C_PVField::hasModulePower),
-    // which is not computed and counts for nothing in the totals; null when
-    // every field's module gives its power.
+    // The first field of modules whose module gives no power
+    // (C_PVField::hasModulePower), which is not computed and counts for
+    // nothing in the totals; null when there is none.
     const C_PVField* getFieldWithoutModulePower() const;
 
     // ------------------------------------------------------------ totals

@@ -33,7 +33,8 @@ std::string C_StationSeasonsNotice::words(const std::string& siteName, const std
 std::string C_StationSeasonsNotice::moduleWithoutPowerWords(const std::string& fieldName,
                                                             const std::string& moduleName) const
 {
-    boost::format text(getString("LABEL_MODULE_WITHOUT_POWER"));
+    // A field whose module is not chosen yet has a module without a name.
+    boost::format text(getString(moduleName.empty() ? "LABEL_FIELD_WITHOUT_MODULE" : "LABEL_MODULE_WITHOUT_POWER"));
     text.exceptions(boost::io::no_error_bits);
     return (text % fieldName % moduleName).str();
 }

@@ -13,6 +13,7 @@
 #include "catalogue/LoadedValues.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
+#include "support/EnglishAfterwards.h"
 
 #include <cmath>
 #include <cstring>
@@ -93,6 +94,7 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         "Le module \xAB SunPower SPR-X21-345 \xBB du champ \xAB Pan sud \xBB ne donne pas sa puissance STC : le champ "
         "n'est pas calcul\xE9, ni les chiffres de l'installation. Choisissez un module qui donne sa puissance."};
     const char* const languages[] = {"English", "Francais"};
+    const TestSupport::EnglishAfterwards back;
     for (int l = 0; l < 2; ++l)
     {
         SCOPED_TRACE(languages[l]);
@@ -136,5 +138,4 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         EXPECT_EQ(field.peakPowerOutput().getText(), " 4.13");
         m_Window.reset();
     }
-    I_StringsLocalizer::setLanguage("English");
 }

@@ -16,6 +16,7 @@
 #include "screens/results/widgets/QuantityFormat.h"
 
 #include "PdfReader.h"
+#include "support/EnglishAfterwards.h"
 #include "support/NorthCrossingSites.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
@@ -1237,6 +1238,7 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
     ASSERT_EQ(project.getPVFields().getField(0).getPVModule().getP_STC(), -1.0);
     TestSupport::recomputeProject(project);
 
+    const TestSupport::EnglishAfterwards back;
     for (const char* language : {"English", "Francais"})
     {
         I_StringsLocalizer::setLanguage(std::string(language));
