@@ -110,17 +110,11 @@ double C_CSVRecord::judge(std::string& text, const C_ValueField& what, double em
     switch (value.m_Kind)
     {
     case CSVNumericCell::C_Cell::NUMBER:
-    {
-        const double number = value.m_Value * scale;
-        // A number outside its range is told here, as the cell holds it ("1e9",
-        // not the 1000000000 the load would tell), as is one that the file's
-        // unit takes beyond the range of a double. "Not given" is the load's
-        // to judge.
-        if (std::isfinite(number) && (number == LoadedValues::NOT_GIVEN || what.m_Range.contains(number)))
-            return number;
+        if (std::isfinite(value.m_Value * scale))
+            return value.m_Value * scale;
+        // A number that the file's unit takes beyond the range of a double.
         noteOutside(what, text);
         return emptyValue;
-    }
     case CSVNumericCell::C_Cell::EMPTY: return emptyValue;
     case CSVNumericCell::C_Cell::TOO_LARGE: noteOutside(what, text); return emptyValue;
     case CSVNumericCell::C_Cell::NOT_A_NUMBER: break;
@@ -143,7 +137,10 @@ int C_CSVRecord::readCount(int field, const C_ValueField& what, int emptyValue) 
         note("LABEL_CSV_NOT_WHOLE", {named(what), text});
         return emptyValue;
     }
-    if (value < INT_MIN || value > INT_MAX)
+    // A count outside its range is told here, as the cell holds it ("1e9",
+    // not the 1000000000 the load would tell of the count); "not given" is
+    // the load's to judge.
+    if (value < INT_MIN || value > INT_MAX || (value != LoadedValues::NOT_GIVEN && !what.m_Range.contains(value)))
     {
         noteOutside(what, text);
         return emptyValue;

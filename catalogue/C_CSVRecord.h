@@ -4,9 +4,9 @@
 // column (its fields are the lines); the record readers of the kinds name
 // fields only and let this class find the cell.
 //
-// Each cell is judged as it is read. A cell that is not a number, a number
-// outside its range, a count that is not a whole number, a name missing from
-// its list, or a cell the record lacks is noted in the editor's words (the
+// Each cell is judged as it is read. A cell that is not a number, a count that
+// is not a whole number or lies outside its range, a name missing from its
+// list, or a cell the record lacks is noted in the editor's words (the
 // object's name before the first note, the cell's label, the cell as the file
 // holds it), and the reader goes on; finish()
 // then refuses the record with every note, so that the record is set aside
