@@ -38,7 +38,7 @@ bool C_CSVRecord::cell(int field, std::string& text) const
         {
             const char* const key = m_RecordsAreColumns ? "LABEL_CSV_NO_CELL_IN_ROW" : "LABEL_CSV_NO_CELL_IN_COLUMN";
             const std::string where = LoadedValues::fill(LoadedValues::rangesText(key), {std::to_string(field + 1)});
-            m_Notes.push_back(m_Owner.empty() ? where : m_Owner + ", " + where);
+            m_Notes.push_back(owned(where));
             m_ShortNoted = true;
         }
         text.clear();
@@ -53,10 +53,15 @@ std::string C_CSVRecord::text(int field) const
     return text;
 }
 
+std::string C_CSVRecord::owned(const std::string& what) const
+{
+    // The object is named once, before the record's first note.
+    return m_Owner.empty() || !m_Notes.empty() ? what : m_Owner + ", " + what;
+}
+
 std::string C_CSVRecord::named(const char* labelFile, const char* labelKey) const
 {
-    const std::string label = LoadedValues::labelOf(labelFile, labelKey);
-    return m_Owner.empty() ? label : m_Owner + ", " + label;
+    return owned(LoadedValues::labelOf(labelFile, labelKey));
 }
 
 std::string C_CSVRecord::named(const C_ValueField& field) const
@@ -132,7 +137,10 @@ int C_CSVRecord::readCount(int field, const C_ValueField& what, int emptyValue) 
         note("LABEL_CSV_NOT_WHOLE", {named(what), text});
         return emptyValue;
     }
-    if (value < INT_MIN || value > INT_MAX)
+    // A count outside its range is told here, as the cell holds it ("1e9",
+    // not the 1000000000 the load would tell of the count); "not given" is
+    // the load's to judge.
+    if (value < INT_MIN || value > INT_MAX || (value != LoadedValues::NOT_GIVEN && !what.m_Range.contains(value)))
     {
         noteOutside(what, text);
         return emptyValue;

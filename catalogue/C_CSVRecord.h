@@ -5,9 +5,10 @@
 // fields only and let this class find the cell.
 //
 // Each cell is judged as it is read. A cell that is not a number, a count that
-// is not a whole number or does not fit, a name missing from its list, or a
-// cell the record lacks is noted in the editor's words (the object's name, the
-// cell's label, the cell as the file holds it), and the reader goes on; finish()
+// is not a whole number or lies outside its range, a name missing from its
+// list, or a cell the record lacks is noted in the editor's words (the
+// object's name before the first note, the cell's label, the cell as the file
+// holds it), and the reader goes on; finish()
 // then refuses the record with every note, so that the record is set aside
 // alone. An empty numeric cell is "not given" where the kind has one
 // (the ...OrNotGiven readers), 0 elsewhere.
@@ -74,7 +75,9 @@ private:
     // The number of a cell's text, the text left trimmed as the notes show it.
     double judge(std::string& text, const C_ValueField& what, double emptyValue, double scale) const;
     int readCount(int field, const C_ValueField& what, int emptyValue) const;
-    // "<object>, <label>" of a cell.
+    // "<object>, <what>" for the record's first note, what alone after it.
+    std::string owned(const std::string& what) const;
+    // "<object>, <label>" of a cell (the object named once a record).
     std::string named(const char* labelFile, const char* labelKey) const;
     std::string named(const C_ValueField& field) const;
     // A note: the text of key in the ranges' label file, filled.

@@ -22,6 +22,7 @@
 #include "catalogue/FileErrors.h"
 #include "catalogue/LoadedValues.h"
 #include "foundation/C_CSVFileParser.h"
+#include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <boost/archive/xml_iarchive.hpp>
@@ -34,6 +35,7 @@
 #include <istream>
 #include <map>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -109,9 +111,20 @@ struct C_CSVConversion
     bool m_Columns = false;
     std::string m_Folder;
     std::vector<C_Refused> m_Refused;
-    // What ended the conversion before its last record: an object that could
-    // not be saved ("" when it went to the end). The records before it stay
-    // written.
+    // What ended the conversion before its last record (NONE when it went to
+    // the end): an object that could not be saved, the memory running out, or
+    // a fault of the program while a record was read. The records before it
+    // stay written.
+    enum class C_StopCause
+    {
+        NONE,
+        NOT_SAVED,
+        OUT_OF_MEMORY,
+        FAULT
+    };
+    C_StopCause m_StopCause = C_StopCause::NONE;
+    // Its words: the save's message, in the user's words, or the fault's
+    // message ("" for the memory running out).
     std::string m_Stop;
     // The record it ended at (0 when it went to the end).
     int m_StopRecord = 0;
@@ -174,6 +187,9 @@ public:
     virtual void loadFromCSVDatabase(const C_CSVFileParser& parser, int record);
     virtual void loadFromCSVFile(const std::string& fileName, int record);
 
+    // The id of a name of the current language's list, else of another
+    // language's (CatalogueLists::findInAnyLanguage): a file written in any
+    // language reads the same. Throws for a name no language lists.
     static unsigned int getTypeIdFromName(const std::string& name);
     static unsigned int getManufacturerIdFromName(const std::string& name);
     // Read the lists in the current language: again when the language
@@ -188,7 +204,8 @@ public:
     // number, a name missing from its list or a value outside its range is
     // not written, and the answer names it; only what loads back is written.
     // Only a file that cannot be opened throws; an object that cannot be
-    // saved ends the conversion, and the answer tells it.
+    // saved, the memory running out or a fault of the program ends the
+    // conversion, and the answer tells it.
     static C_CSVConversion convertCSVDatabase(const std::string& fileName, bool columns, int first);
     // Why object, written to its file, would not load back as it is: its
     // values outside their range in the editor's words ("" when it loads
@@ -440,19 +457,20 @@ int C_GenericDatabaseObject<T>::getManufacturerIndex() const
 template <class T>
 unsigned int C_GenericDatabaseObject<T>::getTypeIdFromName(const std::string& name)
 {
-    const auto found = ms_TypesList.find(name);
-    if (found == ms_TypesList.end())
+    unsigned int id = 0;
+    if (!CatalogueLists::findInAnyLanguage(ms_TypesList, ms_CollectionName + "TypesList.xml", "types_list", name, id))
         throw C_ZarkelException(name + " is not a valid type");
-    return found->second;
+    return id;
 }
 
 template <class T>
 unsigned int C_GenericDatabaseObject<T>::getManufacturerIdFromName(const std::string& name)
 {
-    const auto found = ms_ManufacturersList.find(name);
-    if (found == ms_ManufacturersList.end())
+    unsigned int id = 0;
+    if (!CatalogueLists::findInAnyLanguage(ms_ManufacturersList, ms_CollectionName + "ManufacturersList.xml",
+                                           "manufacturers_list", name, id))
         throw C_ZarkelException(name + " is not a valid manufacturer");
-    return found->second;
+    return id;
 }
 
 template <class T>
@@ -644,53 +662,73 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
     {
         // As the spreadsheet numbers it, and as the answer tells it.
         const int shown = record + 1;
-        std::unique_ptr<T> object(new T());
-        std::string why;
+        const auto stop = [&conversion, shown](C_CSVConversion::C_StopCause cause, const std::string& why) {
+            conversion.m_StopCause = cause;
+            conversion.m_Stop = why;
+            conversion.m_StopRecord = shown;
+        };
         try
         {
-            object->loadFromCSVDatabase(parser, record);
-            why = refusalOnLoad(*object);
-        }
-        catch (const std::exception& refused)
-        {
-            // A cell the record reader refused (a text that is not a number, a
-            // name missing from its list, a cell the record lacks), a value its
-            // own reading checks: the record alone is set aside.
-            why = refused.what();
-        }
-        if (!why.empty())
-        {
-            conversion.m_Refused.push_back({shown, columns, why});
-            continue;
-        }
-        std::string uniqueName;
-        try
-        {
-            uniqueName = object->getUniqueFileName();
-            const std::string::size_type slash = uniqueName.find_last_of('/');
-            const std::string leaf = slash == std::string::npos ? uniqueName : uniqueName.substr(slash + 1);
-            if (leaf == ms_FileExtension)
+            std::unique_ptr<T> object(new T());
+            std::string why;
+            try
             {
-                // A record without a name, while no file of the bare extension exists.
-                conversion.m_Refused.push_back({shown, columns, "", true});
+                object->loadFromCSVDatabase(parser, record);
+                why = refusalOnLoad(*object);
+            }
+            catch (const C_ImplausibleValue& refused)
+            {
+                // The record's judge refused a cell (a text that is not a
+                // number, a name missing from its list, a cell the record
+                // lacks, a value outside its range): the record alone is set aside.
+                why = refused.what();
+            }
+            if (!why.empty())
+            {
+                conversion.m_Refused.push_back({shown, columns, why});
                 continue;
             }
-            saveObjectFile(*object, uniqueName);
+            std::string uniqueName;
+            try
+            {
+                uniqueName = object->getUniqueFileName();
+                const std::string::size_type slash = uniqueName.find_last_of('/');
+                const std::string leaf = slash == std::string::npos ? uniqueName : uniqueName.substr(slash + 1);
+                if (leaf == ms_FileExtension)
+                {
+                    // A record without a name, while no file of the bare extension exists.
+                    conversion.m_Refused.push_back({shown, columns, "", true});
+                    continue;
+                }
+                saveObjectFile(*object, uniqueName);
+            }
+            catch (const boost::system::system_error& e)
+            {
+                // The file system refused the name itself (longer than a file
+                // name may be): told in the user's words, not the library's.
+                stop(C_CSVConversion::C_StopCause::NOT_SAVED,
+                     FileErrors::notSaved(uniqueName.empty() ? getDefaultDirectory() + "/" + object->getName() +
+                                                                   ms_FileExtension
+                                                             : uniqueName,
+                                          FileErrors::systemCause(e.code().value())));
+                break;
+            }
+            catch (const C_ZarkelException& e)
+            {
+                // The save's own message names the file and the cause in the user's words.
+                stop(C_CSVConversion::C_StopCause::NOT_SAVED, e.what());
+                break;
+            }
         }
-        catch (const boost::system::system_error& e)
+        catch (const std::bad_alloc&)
         {
-            // The file system refused the name itself (longer than a file name
-            // may be): told in the user's words, not the library's.
-            conversion.m_Stop = FileErrors::notSaved(
-                uniqueName.empty() ? getDefaultDirectory() + "/" + object->getName() + ms_FileExtension : uniqueName,
-                FileErrors::systemCause(e.code().value()));
-            conversion.m_StopRecord = shown;
+            stop(C_CSVConversion::C_StopCause::OUT_OF_MEMORY, std::string());
             break;
         }
-        catch (const std::exception& e)
+        catch (const std::exception& fault)
         {
-            conversion.m_Stop = std::string(e.what()) + "\nError saving object to file : " + uniqueName;
-            conversion.m_StopRecord = shown;
+            // No fault of the record: the conversion cannot go on.
+            stop(C_CSVConversion::C_StopCause::FAULT, fault.what());
             break;
         }
         ++conversion.m_Written;

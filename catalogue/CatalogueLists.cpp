@@ -11,6 +11,8 @@
 #include <boost/serialization/utility.hpp>
 
 #include <fstream>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace CatalogueLists
@@ -110,6 +112,48 @@ void loadList(NameIdList& list, const std::string& directory, const std::string&
 void loadLanguageList(NameIdList& list, const std::string& fileName, const char* elementName)
 {
     readIn(registered(list, fileName, elementName), languageDirectory());
+}
+
+bool findInAnyLanguage(const NameIdList& list, const std::string& fileName, const char* elementName,
+                       const std::string& name, unsigned int& id)
+{
+    const auto found = list.find(name);
+    if (found != list.end())
+    {
+        id = found->second;
+        return true;
+    }
+    // Every language's list, by path, read at its first need: the list in
+    // memory may hold another language's names than the current one (a list
+    // follows a language change only when the screens ask).
+    static std::map<std::string, NameIdList> others;
+    for (const std::string& language : I_StringsLocalizer::getLanguageList())
+    {
+        const std::string directory =
+            (boost::filesystem::path(I_StringsLocalizer::ms_PathToLanguageListFile) / language).generic_string();
+        const std::string path = joinPath(directory, fileName);
+        auto other = others.find(path);
+        if (other == others.end())
+        {
+            NameIdList names;
+            try
+            {
+                loadList(names, directory, fileName, elementName);
+            }
+            catch (const std::exception&)
+            {
+                names.clear();
+            }
+            other = others.emplace(path, std::move(names)).first;
+        }
+        const auto entry = other->second.find(name);
+        if (entry != other->second.end())
+        {
+            id = entry->second;
+            return true;
+        }
+    }
+    return false;
 }
 
 void followLanguage()

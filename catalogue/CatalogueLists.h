@@ -36,6 +36,14 @@ void loadList(NameIdList& list, const std::string& directory, const std::string&
 // list held. A list filled otherwise (by hand) is left alone.
 void loadLanguageList(NameIdList& list, const std::string& fileName, const char* elementName);
 
+// The id of name in list (the names it holds), else in the list of the same
+// file of every language, each read once and kept: the ids are the
+// same in every language, so that a name written in any language is found.
+// Names are compared exactly. False, id unchanged, when no language lists it;
+// a file of another language that cannot be read lists nothing.
+bool findInAnyLanguage(const NameIdList& list, const std::string& fileName, const char* elementName,
+                       const std::string& name, unsigned int& id);
+
 // Reads again, in the current language, every list loaded by loadLanguageList
 // from another language's directory. Never throws: a list whose new file
 // cannot be read keeps its names.

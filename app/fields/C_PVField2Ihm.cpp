@@ -2,6 +2,7 @@
 
 #include "app/fields/FieldSizing.h"
 #include "app/fields/ProjectTypeRules.h"
+#include "catalogue/LoadedValues.h"
 #include "catalogue/ValueRanges.h"
 
 #include "foundation/Units.h"
@@ -21,6 +22,7 @@
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
 #include <FL/Fl.H>
+#include <boost/algorithm/string/trim.hpp>
 #include <FL/Fl_PNG_Image.H>
 
 #include <algorithm>
@@ -316,7 +318,7 @@ bool C_PVField2Ihm::holdAssistants()
         m_StationSeasonsNotice->releaseHeld();
         return false;
     }
-    return !m_StationSeasonsNotice->showFor(p->getPVSite(), p->getMeteoStation());
+    return !m_StationSeasonsNotice->showFor(*p);
 }
 
 void C_PVField2Ihm::bindCallbacks()
@@ -876,9 +878,21 @@ void C_PVField2Ihm::onComputeInvertersCount()
     UserDialogs::runCommand([this] {
         if (!hasObject())
             return;
-        // No more than a field's load accepts (an inverter of next to no power).
-        const double optimal = std::min(static_cast<double>(m_Object->computeOptimalInvertersCount()),
-                                        ValueRanges::INVERTERS_COUNT.m_High);
+        // No more than a field's load accepts: beyond it (an inverter of next
+        // to no power, a field of thousands of millions of modules) the
+        // designer is told how many would be needed, and the count stays.
+        const double optimal = m_Object->getOptimalInvertersCount();
+        const double most = ValueRanges::INVERTERS_COUNT.m_High;
+        if (optimal > most)
+        {
+            const auto count = [](double value) {
+                return boost::algorithm::trim_copy(C_ValueOutputWidget::formatValue(value, 0));
+            };
+            UserDialogs::alert(
+                LoadedValues::fill(getString("LABEL_TOOMANYINVERTERS"), {count(optimal), count(most)}),
+                getString("LABEL_OK"));
+            return;
+        }
         m_Object->setInvertersCount(static_cast<int>(optimal));
         m_InvertersSlider->value(m_Object->getInvertersCount());
         notifyOwner();
@@ -939,7 +953,13 @@ void C_PVField2Ihm::computeParallelStringsFromNeeds()
     UserDialogs::runCommand([this] {
         if (project() == nullptr || holdAssistants())
             return;
-        m_ParallelModulesInput->value(FieldSizing::sizeStringsFromNeeds(*m_Object));
+        const std::optional<int> strings = FieldSizing::sizeStringsFromNeeds(*m_Object);
+        if (!strings)
+        {
+            UserDialogs::alert(getString("LABEL_FIELDPRODUCESNOTHING"), getString("LABEL_OK"));
+            return;
+        }
+        m_ParallelModulesInput->value(*strings);
         m_Designer->computeFieldDimensions();
         computeBatteriesCount();
     });
@@ -950,9 +970,18 @@ void C_PVField2Ihm::optimizeWinterDeficit()
     UserDialogs::runCommand([this] {
         if (project() == nullptr || holdAssistants())
             return;
+        const unsigned int tracking = m_Object->getTrackingType();
+        if (tracking != 0 && tracking != 1)
+            return; // a tracker sets its own tilt
+        const bool producesNothing =
+            FieldSizing::stringProducesNothing(*m_Object) || m_Object->getParallelModulesCount() <= 0;
         const std::optional<int> angle = FieldSizing::optimizeWinterTilt(*m_Object);
         if (!angle)
+        {
+            UserDialogs::alert(getString(producesNothing ? "LABEL_FIELDPRODUCESNOTHING" : "LABEL_CANNOTSIZEWINTER"),
+                               getString("LABEL_OK"));
             return;
+        }
         m_TiltSlider->value(*angle);
         computeBatteriesCount();
     });

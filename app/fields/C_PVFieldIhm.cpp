@@ -299,7 +299,9 @@ void C_PVFieldIhm::updateWidgetsFromObject()
         m_RegulatorsCountOutput->setValue(field.computeRegulatorsCount());
     }
 
-    m_PeakPowerOutput->setValue(field.getPeakPower() * 0.001);
+    // A module that gives no power gives the field no peak power to show.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    m_PeakPowerOutput->setValue(field.hasModulePower() ? field.getPeakPower() * 0.001 : none);
     m_OrientationOutput->setValue(field.getOrientation() * Units::RAD_TO_DEG);
     m_TiltOutput->setValue(field.getInclinaison() * Units::RAD_TO_DEG);
     m_SerialModulesOutput->setValue(field.getSerialModulesCount());
@@ -309,8 +311,10 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     m_SurfaceOutput->setValue(field.getModulesCount() * field.getPVModule().getSurface());
     showElectricalChecks(field);
     // Figures drawn from a station whose months are not the site's seasons
-    // are held; the group screen says why.
-    const bool figures = SeasonPairing::stationMonthsFitSite(project.getPVSite(), project.getMeteoStation());
+    // are held, and so are those of a field that is not computed (its module
+    // gives no power); the group screen says why.
+    const bool figures = SeasonPairing::stationMonthsFitSite(project.getPVSite(), project.getMeteoStation()) &&
+                         field.hasModulePower();
     showProduction(field, figures);
     showMonthGraph(field, figures);
 }
@@ -334,7 +338,7 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
     colourCheck(*m_CurrentOutput, inverters > 0 && current < inverter.getMaximumInputCurrent());
 
     const double ratio = field.getPowerRatio();
-    m_PowerRatioOutput->setValue(ratio * 100.0);
+    m_PowerRatioOutput->setValue(field.hasModulePower() ? ratio * 100.0 : std::numeric_limits<double>::quiet_NaN());
     colourCheck(*m_PowerRatioOutput, ratio >= 0.7 && ratio <= 1.1);
 }
 

@@ -128,8 +128,15 @@ bool sizeBatteries(C_PVField& field)
     return true;
 }
 
-int sizeStringsFromNeeds(C_PVField& field)
+bool stringProducesNothing(const C_PVField& field)
 {
+    return field.getSerialModulesCount() <= 0 || !field.hasModulePower();
+}
+
+std::optional<int> sizeStringsFromNeeds(C_PVField& field)
+{
+    if (stringProducesNothing(field))
+        return std::nullopt;
     field.setParallelModulesCount(1);
     field.computeProduction();
     const double oneString = field.getYearACProduction();
@@ -148,18 +155,27 @@ std::optional<int> optimizeWinterTilt(C_PVField& field)
     const unsigned int tracking = field.getTrackingType();
     if (tracking != 0 && tracking != 1)
         return std::nullopt;
+    if (stringProducesNothing(field) || field.getParallelModulesCount() <= 0)
+        return std::nullopt;
     // Until a battery gives its charge efficiency the winter storage is not
     // computed: there is nothing to compare, and the tilt stays.
     field.computeProduction();
     if (std::isnan(field.getWinterStorageProduction()))
         return std::nullopt;
-    const int best = bestWinterAngle([&field](int angle) {
+    const double tilt = field.getInclinaison();
+    bool produces = false;
+    const int best = bestWinterAngle([&field, &produces](int angle) {
         field.setInclinaison(angle * Units::DEG_TO_RAD);
         field.computeProduction();
-        return field.getWinterStorageProduction();
+        const double winter = field.getWinterStorageProduction();
+        produces = produces || winter > 0.0;
+        return winter;
     });
-    field.setInclinaison(best * Units::DEG_TO_RAD);
+    // No tilt gives a winter production: there is no best one.
+    field.setInclinaison(produces ? best * Units::DEG_TO_RAD : tilt);
     field.computeProduction();
+    if (!produces)
+        return std::nullopt;
     return best;
 }
 

@@ -62,14 +62,20 @@ int lowestCostCount(int start, double startCost, const std::function<double(int)
 // their product as the count. False ("cannot size") when the battery's
 // voltage or capacity per element is not given: the field is left as it was.
 bool sizeBatteries(C_PVField& field);
+// Whether one string of the field produces nothing: no module in series, or
+// a module that gives no power. No assistant can size from such a field.
+bool stringProducesNothing(const C_PVField& field);
 // Sets the strings that cover the project's yearly needs (at least 1);
-// answers the count.
-int sizeStringsFromNeeds(C_PVField& field);
+// answers the count. A field whose string produces nothing is left as it
+// was (empty answer).
+std::optional<int> sizeStringsFromNeeds(C_PVField& field);
 // For a field without tracking or with azimuthal tracking, sets the tilt of
 // bestWinterAngle over the field's winter storage production (the six months
 // around its site's winter solstice) and answers it
-// (degrees); other tracking types, and a winter storage not computed (a
-// battery not chosen yet), leave the field's tilt as it was (empty answer).
+// (degrees); other tracking types, a field that produces nothing (no module
+// in series, no string, a module that gives no power), a winter storage not
+// computed (a battery not chosen yet) and a winter that no tilt makes
+// produce leave the field's tilt as it was (empty answer).
 std::optional<int> optimizeWinterTilt(C_PVField& field);
 // Adds strings while the project's total cost falls, the batteries sized at
 // each count; sets the field to the count found and answers it.

@@ -154,7 +154,7 @@ void C_PVFieldsGroupIhm::showStationSeasons()
         m_StationSeasonsNotice->hide();
         return;
     }
-    if (!m_StationSeasonsNotice->showFor(project->getPVSite(), project->getMeteoStation()))
+    if (!m_StationSeasonsNotice->showFor(*project))
         m_ShowGraphicResultsButton->deactivate();
 }
 

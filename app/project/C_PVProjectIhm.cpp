@@ -716,7 +716,7 @@ void C_PVProjectIhm::pushResults()
     results.setMonthNeeds(needs.getMonthNeeds());
     results.comparisonButton().activate();
     results.hourlyNeedsButton().activate();
-    if (!results.stationSeasonsNotice().showFor(project.getPVSite(), project.getMeteoStation()))
+    if (!results.stationSeasonsNotice().showFor(project))
         showNoProductionFigures();
 }
 
@@ -761,6 +761,13 @@ void C_PVProjectIhm::showNoProductionFigures()
     results.setMonthProduction({});
     results.comparisonButton().deactivate();
     results.hourlyNeedsButton().deactivate();
+    // A field that is not computed (its module gives no power) leaves the
+    // installation's power unknown, and the costs that follow it.
+    if (m_Object->getPVFields().getFieldWithoutModulePower() != nullptr)
+    {
+        results.setPeakPower(none);
+        results.setTotalInvestment(none);
+    }
 }
 
 void C_PVProjectIhm::updateWidgetsFromObject()

@@ -98,13 +98,7 @@ C_PVField::C_PVField()
       m_ModulesSurface(0.0)
 {
     m_Name = "New Field";
-    zero(m_PlaneIrradiance);
-    zero(m_CellTemperature);
-    zero(m_ModuleDCPower);
-    zero(m_HourDCPower);
-    zero(m_HourACPower);
-    zero(m_HourStoragePower);
-    clearSums();
+    clearResults();
 }
 
 C_PVField::C_PVField(const C_PVField& other) = default;
@@ -123,6 +117,18 @@ void C_PVField::clearSums()
     m_YearDCProduction = 0.0;
     m_YearACProduction = 0.0;
     m_WinterStorageProduction = 0.0;
+}
+
+void C_PVField::clearResults()
+{
+    zero(m_PlaneIrradiance);
+    zero(m_CellTemperature);
+    zero(m_ModuleDCPower);
+    zero(m_HourDCPower);
+    zero(m_HourACPower);
+    zero(m_HourStoragePower);
+    clearSums();
+    m_SystemKCoefficient = 0.0;
 }
 
 void C_PVField::computeModulesSurface()
@@ -159,8 +165,17 @@ void C_PVField::setPVModule(const C_PVModule& module)
 
 // ---------------------------------------------------------------- sizing
 
+bool C_PVField::hasModulePower() const
+{
+    // Catalogues store -1 for a power not given.
+    const double power = m_PVModule.getP_STC();
+    return power > 0.0 && std::isfinite(power);
+}
+
 double C_PVField::getPeakPower() const
 {
+    if (!hasModulePower())
+        return 0.0;
     // The count product is exact in a double (it stays below 2^53).
     return m_PVModule.getP_STC() * static_cast<double>(getModulesCount());
 }
@@ -192,27 +207,32 @@ double C_PVField::getPowerRatio() const
     return m_Inverter.getNominalPower() * m_InvertersCount / peak;
 }
 
-unsigned int C_PVField::computeOptimalInvertersCount() const
+double C_PVField::getOptimalInvertersCount() const
 {
     const double nominal = m_Inverter.getNominalPower();
     if (!(nominal > 0.0))
-        return 0;
+        return 0.0;
     const double peak = getPeakPower();
-    // A negative peak power (a module whose power is not given) has no count.
     if (!(peak >= 0.0))
-        return 0;
+        return 0.0;
     const double x = 0.9 * peak / nominal;
-    // A count beyond what the result can hold (an inverter of next to no power).
-    if (!(x < std::numeric_limits<unsigned int>::max()))
-        return std::numeric_limits<unsigned int>::max();
+    if (!std::isfinite(x))
+        return std::numeric_limits<double>::max();
     const double lo = std::floor(x);
     const double hi = std::ceil(x);
     if (lo == 0.0)
-        return static_cast<unsigned int>(hi);
+        return hi;
     const double r = nominal / peak;
-    if (std::fabs(hi * r - 0.9) < std::fabs(lo * r - 0.9))
-        return static_cast<unsigned int>(hi);
-    return static_cast<unsigned int>(lo);
+    return std::fabs(hi * r - 0.9) < std::fabs(lo * r - 0.9) ? hi : lo;
+}
+
+unsigned int C_PVField::computeOptimalInvertersCount() const
+{
+    // A count beyond what the result can hold (an inverter of next to no power).
+    const double count = getOptimalInvertersCount();
+    if (!(count < std::numeric_limits<unsigned int>::max()))
+        return std::numeric_limits<unsigned int>::max();
+    return static_cast<unsigned int>(count);
 }
 
 double C_PVField::getCableLosses() const

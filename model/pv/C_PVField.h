@@ -147,7 +147,12 @@ public:
     }
 
     // ------------------------------------------------------------ sizing
-    // Peak power, W: module STC power x (strings x modules per string).
+    // Whether the module gives its STC power, a positive figure. A field whose
+    // module gives none (not given, 0, not a number) has no peak power and is
+    // not computed: its production stays at nothing.
+    bool hasModulePower() const;
+    // Peak power, W: module STC power x (strings x modules per string); 0
+    // while the module gives no power.
     double getPeakPower() const;
     // Voltage of one string and current of all strings at maximum power.
     double getMaxPowerVoltage() const;
@@ -163,6 +168,9 @@ public:
     // a tie); 0 when the inverter power is not given or the peak power is not
     // positive. Stores nothing.
     unsigned int computeOptimalInvertersCount() const;
+    // The same count whole in a double, however large (a field of thousands
+    // of millions of modules needs more inverters than an unsigned holds).
+    double getOptimalInvertersCount() const;
     // Relative loss of the field-to-inverter cable; 0 without peak power.
     double getCableLosses() const;
     // Checks against the project (the field must be bound to one). With DC
@@ -181,7 +189,8 @@ public:
 
     // ------------------------------------------------------------ production
     // Runs the production of a typical year on the bound site with the
-    // bound project's values, replacing every result. The field's plane is
+    // bound project's values, replacing every result; a field whose module
+    // gives no power is not computed, every result left at nothing. The field's plane is
     // put on the site for the run and the site's plane put back after it.
     void computeProduction();
     // The field's loss factor with its project's values.
@@ -240,6 +249,8 @@ private:
     C_PVProject& boundProject() const;
     void computeModulesSurface();
     void clearSums();
+    // Every result of a run at nothing: the tables, the sums and K.
+    void clearResults();
 
     friend class boost::serialization::access;
     template <class Archive>

@@ -53,6 +53,10 @@ public:
 
     // Runs every field's production, first to last (the group must be bound).
     void computeProduction();
+    // The first field of modules whose module gives no power
+    // (C_PVField::hasModulePower), which is not computed and counts for
+    // nothing in the totals; null when there is none.
+    const C_PVField* getFieldWithoutModulePower() const;
 
     // ------------------------------------------------------------ totals
     double getPeakPower() const;                     // W

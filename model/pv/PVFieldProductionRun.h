@@ -81,6 +81,13 @@ template <class PlaneTables>
 void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectValues& project)
 {
     using PVFieldProductionDetail::MONTH_DAYS;
+    // A module that gives no power makes nothing to compute: its -1 would
+    // turn every figure negative.
+    if (!hasModulePower())
+    {
+        clearResults();
+        return;
+    }
     m_YearDCProduction = 0.0;
     m_YearACProduction = 0.0;
     m_YearPlaneIrradiation = 0.0;

@@ -118,13 +118,14 @@ TEST_F(CSVDatabaseImport, ARecordThatCannotBeReadIsSetAsideAlone)
     EXPECT_EQ(4, conversion.m_Refused[1].m_Record);
     EXPECT_EQ("No element at line : 3, column 2", conversion.m_Refused[1].m_Why);
 
-    // A kind without a record reader writes nothing and says so of each record.
+    // A kind without a record reader is a fault of the program, not of the
+    // records: the conversion ends at the first one, saying so.
     const C_CSVConversion logs = C_TestLog::convertCSVDatabase(path, true, 0);
     EXPECT_EQ(0, logs.m_Written);
-    ASSERT_EQ(4u, logs.m_Refused.size());
-    EXPECT_EQ(1, logs.m_Refused[0].m_Record);
-    EXPECT_TRUE(logs.m_Refused[0].m_Column);
-    EXPECT_EQ("loadFromCSVDatabase method not implemented for class 9C_TestLog", logs.m_Refused[0].m_Why);
+    EXPECT_TRUE(logs.m_Refused.empty());
+    EXPECT_EQ(C_CSVConversion::C_StopCause::FAULT, logs.m_StopCause);
+    EXPECT_EQ(1, logs.m_StopRecord);
+    EXPECT_EQ("loadFromCSVDatabase method not implemented for class 9C_TestLog", logs.m_Stop);
 
     const std::string missing = m_Root.file("missing.csv");
     EXPECT_EQ("Error while opening file : " + missing,
@@ -139,10 +140,43 @@ TEST_F(CSVDatabaseImport, SaveFailureEndsTheConversionAndNamesTheFile)
     TestSupport::writeFile(gadgets(), "a file where the folder should be");
     const std::string path = csv("h\nE;Beta;Bolt;1\nF;Beta;Bolt;1\n");
     const C_CSVConversion conversion = C_TestGadget::convertCSVDatabase(path, false, 1);
-    EXPECT_NE(conversion.m_Stop.find("\nError saving object to file : " + gadgets() + "/E.gadget.xml"),
-              std::string::npos)
+    // In the user's words, which name the file.
+    EXPECT_EQ(conversion.m_Stop.find("The file " + gadgets() + "/E.gadget.xml could not be saved"), 0u)
         << conversion.m_Stop;
+    EXPECT_EQ(conversion.m_Stop.find("Error saving"), std::string::npos) << conversion.m_Stop;
+    EXPECT_EQ(C_CSVConversion::C_StopCause::NOT_SAVED, conversion.m_StopCause);
     EXPECT_EQ(0, conversion.m_Written);
+}
+
+// Only the judge of a record sets it aside. The memory running out, or a
+// fault of the program, while a record is read is no fault of the record:
+// the conversion ends there as a failure, saying what happened, and the
+// records written before it stay written (they were once all "refused
+// records", the conversion going on).
+TEST_F(CSVDatabaseImport, AFailureThatIsNotTheRecordsEndsTheConversion)
+{
+    struct Case
+    {
+        const char* name;
+        C_CSVConversion::C_StopCause cause;
+        const char* stop;
+    };
+    const Case cases[] = {{"(out of memory)", C_CSVConversion::C_StopCause::OUT_OF_MEMORY, ""},
+                          {"(fault)", C_CSVConversion::C_StopCause::FAULT, "vector::_M_range_check"}};
+    for (const Case& c : cases)
+    {
+        fs::remove_all(gadgets());
+        const std::string path = csv(std::string("h\nA;Beta;Bolt;1\nB;Nope;Bolt;1\n") + c.name +
+                                     ";Beta;Bolt;1\nC;Beta;Bolt;1\n");
+        const C_CSVConversion conversion = C_TestGadget::convertCSVDatabase(path, false, 1);
+        EXPECT_EQ(c.cause, conversion.m_StopCause) << c.name;
+        EXPECT_EQ(4, conversion.m_StopRecord) << c.name;
+        EXPECT_EQ(c.stop, conversion.m_Stop) << c.name;
+        EXPECT_EQ(1, conversion.m_Written) << c.name;
+        ASSERT_EQ(1u, conversion.m_Refused.size()) << c.name;
+        EXPECT_EQ(3, conversion.m_Refused[0].m_Record) << c.name;
+        EXPECT_EQ((std::set<std::string>{"A.gadget.xml"}), files()) << c.name;
+    }
 }
 
 TEST_F(CSVDatabaseImport, LoadFromCSVFileReadsOneRecord)

@@ -1,4 +1,9 @@
 #include "CatalogueTestKinds.h"
+#include "foundation/C_ImplausibleValue.h"
+#include "foundation/C_CSVFileParser.h"
+
+#include <new>
+#include <stdexcept>
 
 #include "support/TestSupport.h"
 #include "foundation/I_StringsLocalizer.h"
@@ -30,10 +35,25 @@ std::string C_GenericDatabaseObject<C_TestTag>::ms_BundleFileExtension = ".tags.
 
 void C_TestGadget::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
-    setName(parser.getElement(record, 0));
-    setTypeId(getTypeIdFromName(parser.getElement(record, 1)));
-    setManufacturerId(getManufacturerIdFromName(parser.getElement(record, 2)));
-    m_Power = parser.getElement<double>(record, 3);
+    // A name that plays a failure of the machine or of the program.
+    const std::string name = parser.getElement(record, 0);
+    if (name == "(out of memory)")
+        throw std::bad_alloc();
+    if (name == "(fault)")
+        throw std::out_of_range("vector::_M_range_check");
+    // As the kinds' record readers judge their record: what the record holds
+    // wrong refuses it (C_ImplausibleValue) with the reader's words.
+    try
+    {
+        setName(name);
+        setTypeId(getTypeIdFromName(parser.getElement(record, 1)));
+        setManufacturerId(getManufacturerIdFromName(parser.getElement(record, 2)));
+        m_Power = parser.getElement<double>(record, 3);
+    }
+    catch (const C_ZarkelException& refused)
+    {
+        throw C_ImplausibleValue(refused.what());
+    }
 }
 
 namespace CatalogueTest

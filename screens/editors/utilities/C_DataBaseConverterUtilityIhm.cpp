@@ -108,10 +108,19 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
     const auto record = [&](int number, bool column) {
         return LoadedValues::fill(getString(column ? "LABEL_COLUMN" : "LABEL_ROW"), {std::to_string(number)});
     };
+    using C_StopCause = C_CSVConversion::C_StopCause;
+    const C_StopCause stop = conversion.m_StopCause;
     std::string message;
-    if (!conversion.m_Stop.empty())
+    if (stop != C_StopCause::NONE)
+    {
+        std::string why = conversion.m_Stop;
+        if (stop == C_StopCause::OUT_OF_MEMORY)
+            why = getString("LABEL_OUT_OF_MEMORY");
+        else if (stop == C_StopCause::FAULT)
+            why = LoadedValues::fill(getString("LABEL_PROGRAM_FAULT"), {conversion.m_Stop});
         message = getString("LABEL_CONVERSION_STOPPED") + "\n" + file + "\n" +
-                  record(conversion.m_StopRecord, conversion.m_Columns) + " - " + conversion.m_Stop + "\n";
+                  record(conversion.m_StopRecord, conversion.m_Columns) + " - " + why + "\n";
+    }
     else if (conversion.m_Written > 0)
         message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n";
     if (conversion.m_Written > 0)
@@ -122,7 +131,7 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
                    LoadedValues::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
                                       {runsOf(conversion.m_WrittenRecords)});
     else
-        message += getString("LABEL_NOTHING_WRITTEN") + (conversion.m_Stop.empty() ? "\n" + file : "");
+        message += getString("LABEL_NOTHING_WRITTEN") + (stop == C_StopCause::NONE ? "\n" + file : "");
     if (!conversion.m_Refused.empty())
     {
         message += "\n\n" + getString("LABEL_RECORDS_REFUSED");

@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -482,6 +484,11 @@ std::string C_PDF_Generator::formatNumber(const double& value, int decimals)
     return C_ValueOutputWidget::formatValue(value, decimals);
 }
 
+std::string C_PDF_Generator::givenNumber(double value, int decimals)
+{
+    return value == LoadedValues::NOT_GIVEN ? std::string() : formatNumber(value, decimals);
+}
+
 // ---------------------------------------------------------------- title page and footer
 
 void C_PDF_Generator::drawTitlePage()
@@ -593,24 +600,31 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     row(4, getString("LABEL_MODULESMANUFACTURER"), module.getManufacturerName());
     row(5, getString("LABEL_MODULESREFERENCE"), module.getName());
     row(6, getString("LABEL_MODULESTECHNOLOGY"), module.getTypeName());
-    row(7, getString("LABEL_PSTC"), Quantity::ModulePower.text(module.getP_STC()));
-    row(8, getString("LABEL_VPMAX"), formatNumber(module.getV_pmax(), 1));
-    row(9, getString("LABEL_ICC"), formatNumber(module.getI_sc(), 2));
-    row(10, getString("LABEL_RSTC"), formatNumber(module.computeSTCEfficiency() * 100.0, 1));
+    // A module that gives no power has no power, efficiency nor peak power to print.
+    const bool power = field.hasModulePower();
+    row(7, getString("LABEL_PSTC"), power ? Quantity::ModulePower.text(module.getP_STC()) : "");
+    row(8, getString("LABEL_VPMAX"), givenNumber(module.getV_pmax(), 1));
+    row(9, getString("LABEL_ICC"), givenNumber(module.getI_sc(), 2));
+    row(10, getString("LABEL_RSTC"), power ? formatNumber(module.computeSTCEfficiency() * 100.0, 1) : "");
     row(11, getString("LABEL_MODULESCOUNT"), std::to_string(field.getModulesCount()));
     row(12, getString("LABEL_SERIALMODULES"), std::to_string(field.getSerialModulesCount()));
     row(13, getString("LABEL_PARALLELBRANCHES"), std::to_string(field.getParallelModulesCount()));
-    row(14, getString("LABEL_INSTALLEDPOWER"), Quantity::PeakPower.text(field.getPeakPower() * 0.001));
+    row(14, getString("LABEL_INSTALLEDPOWER"), power ? Quantity::PeakPower.text(field.getPeakPower() * 0.001) : "");
     row(15, getString("LABEL_SURFACE"), Quantity::Area.text(field.getModulesSurface()));
     row(16, "", "");
-    row(17, getString("LABEL_INVERTER"), "");
-    row(18, getString("LABEL_MODULESMANUFACTURER"), inverter.getManufacturerName());
-    row(19, getString("LABEL_MODULESREFERENCE"), inverter.getName());
-    row(20, getString("LABEL_NOMINALPOWER"), formatNumber(inverter.getNominalPower(), 0));
-    row(21, getString("LABEL_MAXINPUTTENSION"), formatNumber(inverter.getMaximumInputVoltage(), 0));
-    row(22, getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
-    row(23, getString("LABEL_INVERTERSTOTALPOWER"),
-        formatNumber(inverter.getNominalPower() * (field.getInvertersCount() * 0.001), 1));
+    // A project with DC output has no inverter: its rows stay empty, keeping the grid.
+    if (project().getOutputCurrentType() == 0)
+    {
+        const double nominal = inverter.getNominalPower();
+        row(17, getString("LABEL_INVERTER"), "");
+        row(18, getString("LABEL_MODULESMANUFACTURER"), inverter.getManufacturerName());
+        row(19, getString("LABEL_MODULESREFERENCE"), inverter.getName());
+        row(20, getString("LABEL_NOMINALPOWER"), givenNumber(nominal, 0));
+        row(21, getString("LABEL_MAXINPUTTENSION"), givenNumber(inverter.getMaximumInputVoltage(), 0));
+        row(22, getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
+        row(23, getString("LABEL_INVERTERSTOTALPOWER"),
+            nominal == LoadedValues::NOT_GIVEN ? "" : formatNumber(nominal * (field.getInvertersCount() * 0.001), 1));
+    }
     row(24, "", "");
     row(25, getString("LABEL_GEOMETRY"), "");
     row(26, getString("LABEL_LENGTH"), formatNumber(field.getFieldLength(), 2));
@@ -648,9 +662,13 @@ void C_PDF_Generator::drawProductionPage()
     const bool acRows = p.getOutputCurrentType() == 0;
     const bool indicatorRows = p.getTypeId() != 3;
 
-    const double peakPower = group.getPeakPower();
-    const double dcEnergy = group.getYearDCProduction();
-    const double acEnergy = group.getYearACProduction();
+    // A field that is not computed (its module gives no power) leaves the
+    // installation's power, production and economics unknown: no figure.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const bool computed = group.getFieldWithoutModulePower() == nullptr;
+    const double peakPower = computed ? group.getPeakPower() : none;
+    const double dcEnergy = computed ? group.getYearDCProduction() : none;
+    const double acEnergy = computed ? group.getYearACProduction() : none;
 
     drawText(getString("LABEL_PRODUCTIONRESULTS"), 0.5f, 3.0f, 27.0f, page);
     TableCells production;
@@ -671,24 +689,24 @@ void C_PDF_Generator::drawProductionPage()
     row(production, 7, acRows, getString("LABEL_ACSPECIFICPRODUCTION"),
         peakPower == 0.0 ? std::string() : Quantity::SpecificEnergy.text(1000.0 * acEnergy / peakPower));
     row(production, 8, true, getString("LABEL_SYSTEMKCOEFFICIENT"),
-        Quantity::Percentage.text(group.getSystemKCoefficient() * 100.0));
+        Quantity::Percentage.text(computed ? group.getSystemKCoefficient() * 100.0 : none));
     drawTable({8.5f, 4.5f}, 9, 4.0f, 26.0f, 0.4f, production, page);
 
     drawText(getString("LABEL_ECONOMICRESULTS"), 0.5f, 3.0f, 20.0f, page);
     C_EconomicParameters& economics = p.getEconomicParameters();
     TableCells economic;
     row(economic, 0, true, "", "");
-    row(economic, 1, true, getString("LABEL_TOTALINVESTMENT"), Quantity::Currency.text(economics.getTotalInvestment()));
-    row(economic, 2, true, getString("LABEL_CGA"), Quantity::EnergyCost.text(economics.getCGA()));
+    row(economic, 1, true, getString("LABEL_TOTALINVESTMENT"),
+        computed ? Quantity::Currency.text(economics.getTotalInvestment()) : "");
+    row(economic, 2, true, getString("LABEL_CGA"), computed ? Quantity::EnergyCost.text(economics.getCGA()) : "");
     // The indicators are read only when they are shown.
-    row(economic, 3, indicatorRows, getString("LABEL_VAN"),
-        indicatorRows ? Quantity::Currency.text(economics.getVAN()) : "");
+    const bool indicators = indicatorRows && computed;
+    row(economic, 3, indicatorRows, getString("LABEL_VAN"), indicators ? Quantity::Currency.text(economics.getVAN()) : "");
     row(economic, 4, indicatorRows, getString("LABEL_TRA"),
-        indicatorRows ? Quantity::PaybackYears.text(economics.getTRA()) : "");
+        indicators ? Quantity::PaybackYears.text(economics.getTRA()) : "");
     row(economic, 5, indicatorRows, getString("LABEL_TRI"),
-        indicatorRows ? Quantity::Percentage.text(economics.getTRI() * 100.0) : "");
-    row(economic, 6, indicatorRows, getString("LABEL_TEC"),
-        indicatorRows ? Quantity::Ratio.text(economics.getTEC()) : "");
+        indicators ? Quantity::Percentage.text(economics.getTRI() * 100.0) : "");
+    row(economic, 6, indicatorRows, getString("LABEL_TEC"), indicators ? Quantity::Ratio.text(economics.getTEC()) : "");
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
     checkLibharu();
 }

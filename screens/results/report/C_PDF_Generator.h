@@ -77,6 +77,8 @@ public:
     // rounded). A value that is not finite, or too large for the digits, gives
     // an empty text.
     static std::string formatNumber(const double& value, int decimals);
+    // A catalogue value as formatNumber prints it; empty for one not given (-1).
+    static std::string givenNumber(double value, int decimals);
 
     // ------------------------------------------------------------ pages
     // Each page step adds its page with newPage and draws on it.

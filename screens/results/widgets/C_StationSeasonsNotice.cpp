@@ -1,5 +1,6 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 
+#include "model/pv/C_PVProject.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 #include "model/solar/SeasonPairing.h"
@@ -17,13 +18,25 @@ C_StationSeasonsNotice::C_StationSeasonsNotice(int x, int y, int w, int h)
     hide();
 }
 
-void C_StationSeasonsNotice::setLabels() { setLabel(words(m_SiteName, m_StationName)); }
+void C_StationSeasonsNotice::setLabels()
+{
+    setLabel(m_Seasons ? words(m_FirstName, m_SecondName) : moduleWithoutPowerWords(m_FirstName, m_SecondName));
+}
 
 std::string C_StationSeasonsNotice::words(const std::string& siteName, const std::string& stationName) const
 {
     boost::format text(getString("LABEL_STATION_ACROSS_EQUATOR"));
     text.exceptions(boost::io::no_error_bits);
     return (text % siteName % stationName).str();
+}
+
+std::string C_StationSeasonsNotice::moduleWithoutPowerWords(const std::string& fieldName,
+                                                            const std::string& moduleName) const
+{
+    // A field whose module is not chosen yet has a module without a name.
+    boost::format text(getString(moduleName.empty() ? "LABEL_FIELD_WITHOUT_MODULE" : "LABEL_MODULE_WITHOUT_POWER"));
+    text.exceptions(boost::io::no_error_bits);
+    return (text % fieldName % moduleName).str();
 }
 
 bool C_StationSeasonsNotice::showFor(const C_PVSite& site, const C_MeteoStation& station)
@@ -35,11 +48,30 @@ bool C_StationSeasonsNotice::showFor(const C_PVSite& site, const C_MeteoStation&
         hide();
         return true;
     }
-    m_SiteName = site.getName();
-    m_StationName = station.getName();
+    showHeld(true, site.getName(), station.getName());
+    return false;
+}
+
+bool C_StationSeasonsNotice::showFor(const C_PVProject& project)
+{
+    if (!showFor(project.getPVSite(), project.getMeteoStation()))
+        return false;
+    const C_PVField* field = project.getPVFields().getFieldWithoutModulePower();
+    if (field == nullptr)
+        return true;
+    activateHeld(false);
+    showHeld(false, field->getName(), field->getPVModule().getName());
+    return false;
+}
+
+void C_StationSeasonsNotice::showHeld(bool seasons, const std::string& first, const std::string& second)
+{
+    // The names are kept for a change of language.
+    m_Seasons = seasons;
+    m_FirstName = first;
+    m_SecondName = second;
     setLabels();
     show();
-    return false;
 }
 
 bool C_StationSeasonsNotice::showFor(const C_PVSite& site)

@@ -4,7 +4,9 @@
 // While the station's months are not the site's seasons (SeasonPairing),
 // those screens hold their figures and the notice says why, naming the site
 // and the station; for a station that fits its site, or a site without a
-// station, it is hidden. The widgets that act on the station's months (the
+// station, it is hidden. The project's screens hold their figures the same
+// way while a field's module gives no power (it is not computed): the notice
+// then names the field and its module. The widgets that act on the station's months (the
 // sizing assistants, the plane searches) are given to the notice, which
 // holds them (inactive) while it shows.
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 class C_MeteoStation;
+class C_PVProject;
 class C_PVSite;
 
 class C_StationSeasonsNotice : public I_StringsLocalizer, public Widget<Fl_Box>
@@ -31,6 +34,9 @@ public:
     bool showFor(const C_PVSite& site, const C_MeteoStation& station);
     // The same for the site's own station; a site without one holds nothing.
     bool showFor(const C_PVSite& site);
+    // The project's figures: held for its station's months, else for the first
+    // field whose module gives no power. True when they may be shown.
+    bool showFor(const C_PVProject& project);
     // The widgets held while the notice shows, active again when it hides.
     void holds(std::initializer_list<Fl_Widget*> widgets) { m_Held = widgets; }
     // No station to judge (no project): the held widgets are active; the
@@ -39,11 +45,18 @@ public:
 
     // The words that name the site and the station, in the current language.
     std::string words(const std::string& siteName, const std::string& stationName) const;
+    // The words that name a field whose module gives no power, and its module.
+    std::string moduleWithoutPowerWords(const std::string& fieldName, const std::string& moduleName) const;
 
 private:
     void activateHeld(bool active);
+    void showHeld(bool seasons, const std::string& first, const std::string& second);
+
+    // What the shown words are about: the seasons, or a module without power.
+    bool m_Seasons = true;
 
     std::vector<Fl_Widget*> m_Held;
-    std::string m_SiteName;
-    std::string m_StationName;
+    // The site and the station, or the field and its module.
+    std::string m_FirstName;
+    std::string m_SecondName;
 };

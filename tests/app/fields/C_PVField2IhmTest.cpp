@@ -29,6 +29,7 @@
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -469,19 +470,53 @@ TEST_F(PVField2Ihm, OptimalInverterCount)
     EXPECT_EQ(1, m_OwnerCalls);
 }
 
-// An inverter of next to no power asks for more inverters than a field holds:
-// the proposal stops at the 100,000 a field's load accepts, never a count
-// that wraps (22.5 kWp x 0.9 / 1e-9 W is about 2e13 inverters).
-TEST_F(PVField2Ihm, TheOptimalInverterCountStaysWithinTheFieldsRange)
+// A field that needs more inverters than a field holds (100,000): ten
+// thousand million modules, or an inverter of next to no power (22.5 kWp x
+// 0.9 / 1e-9 W is about 2e13 inverters). The count once became 100,000
+// without a word: the designer is told how many are needed, in the screen's
+// language, and the count stays as it was, never a count that wraps.
+TEST_F(PVField2Ihm, AnInverterCountBeyondTheFieldsRangeIsToldAndNothingChanges)
 {
-    field().setParallelModulesCount(10);
-    bind(0, 0);
-    for (double nominal : {1e-3, 1e-9})
+    struct Case
     {
-        SCOPED_TRACE(nominal);
-        field().getInverter().setNominalPower(nominal);
-        m_Window.computeInvertersButton().do_callback();
-        EXPECT_EQ(100000, field().getInvertersCount());
+        int serial, parallel;
+        double nominal; // 0: the field's own inverter
+    };
+    const double peak = field().getPVModule().getP_STC();
+    const C_Inverter inverter = field().getInverter();
+    const Case cases[] = {{100000, 100000, 0.0}, {9, 10, 1e-3}, {9, 10, 1e-9}};
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(std::string(language));
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(language) + ", " + std::to_string(c.serial) + " x " + std::to_string(c.parallel));
+            field().setSerialModulesCount(c.serial);
+            field().setParallelModulesCount(c.parallel);
+            field().setInvertersCount(3);
+            field().setInverter(inverter);
+            if (c.nominal > 0.0)
+                field().getInverter().setNominalPower(c.nominal);
+            bind(0, 0);
+            // 0.9 Pk / Pn, computed apart from the field's own rule.
+            const double x = 0.9 * peak * c.serial * c.parallel / field().getInverter().getNominalPower();
+            ASSERT_GT(x, 100000.0);
+            m_Dialogs.m_Alerts.clear();
+            m_Window.computeInvertersButton().do_callback();
+            EXPECT_EQ(3, field().getInvertersCount());
+            EXPECT_EQ(3.0, m_Window.invertersSlider().value());
+            ASSERT_EQ(1u, m_Dialogs.m_Alerts.size());
+            const std::string& told = m_Dialogs.m_Alerts[0];
+            // The count needed, its digits grouped by three as every figure
+            // is shown; its first three digits are those of 0.9 Pk / Pn.
+            const std::string count = std::to_string(static_cast<unsigned long long>(std::floor(x)));
+            const std::size_t lead = count.size() % 3 == 0 ? 3 : count.size() % 3;
+            EXPECT_NE(told.find(" " + count.substr(0, lead) + " " + count.substr(lead, 3) + " "), std::string::npos)
+                << told << " (" << count << ")";
+            EXPECT_NE(told.find("100 000"), std::string::npos) << told;
+            EXPECT_EQ(told.find("4 294 967 295"), std::string::npos) << told;
+        }
     }
 }
 
@@ -629,6 +664,56 @@ TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
     EXPECT_EQ(field().getParallelModulesCount(), m_Window.parallelModulesInput().value());
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     EXPECT_EQ(0, m_OwnerCalls);
+}
+
+// A new field has no module in series: it produces nothing, and the
+// assistants that size from its production cannot answer. "Best tilt for
+// winter" once set the tilt to 0 degrees and "Strings to cover the needs" one
+// string, without a word: each says why, in the screen's language, and
+// changes nothing. For a module that gives no power the notice says why, as
+// the other screens' notices do, and holds the assistants.
+TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
+{
+    field().setBattery(gelBattery());
+    m_Project->setOutputVoltage(48.0);
+    m_Project->getPowerNeedsScenario().getDevice(0).second = 25;
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+        for (int fault = 0; fault < 2; ++fault)
+        {
+            SCOPED_TRACE(std::string(language) + (fault == 0 ? ", no module in series" : ", no module power"));
+            I_StringsLocalizer::setLanguage(std::string(language));
+            const double power = fault == 0 ? 250.0 : -1.0;
+            field().getPVModule().setP_STC(power);
+            field().setSerialModulesCount(fault == 0 ? 0 : 9);
+            field().setParallelModulesCount(2);
+            field().setInclinaison(12.0 * Units::DEG_TO_RAD);
+            bind(3, 0);
+            const C_StationSeasonsNotice& notice = m_Window.stationSeasonsNotice();
+            EXPECT_EQ(notice.visible() != 0, fault == 1);
+            if (fault == 1)
+                EXPECT_EQ(notice.getLabel(), notice.moduleWithoutPowerWords(field().getName(),
+                                                                            field().getPVModule().getName()));
+            for (Fl_Button* button : {&m_Window.winterButton(), &m_Window.stringsFromNeedsButton()})
+            {
+                m_Dialogs.m_Alerts.clear();
+                EXPECT_EQ(button->active() != 0, fault == 0) << button->label();
+                button->do_callback();
+                if (fault == 0)
+                {
+                    ASSERT_EQ(1u, m_Dialogs.m_Alerts.size()) << button->label();
+                    EXPECT_EQ(m_Window.getString("LABEL_FIELDPRODUCESNOTHING"), m_Dialogs.m_Alerts[0]);
+                }
+                else
+                    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << button->label();
+                EXPECT_DOUBLE_EQ(field().getInclinaison(), 12.0 * Units::DEG_TO_RAD) << button->label();
+                EXPECT_NEAR(m_Window.tiltSlider().value(), 12.0, 1e-9) << button->label();
+                EXPECT_EQ(field().getParallelModulesCount(), 2) << button->label();
+                EXPECT_EQ(m_Window.parallelModulesInput().value(), 2.0) << button->label();
+                EXPECT_EQ(field().getSerialModulesCount(), fault == 0 ? 0 : 9) << button->label();
+            }
+        }
+    field().getPVModule().setP_STC(250.0);
 }
 
 // A stand-alone field near Cape Town (33 55' S) whose station stays at 45 N:

@@ -374,7 +374,8 @@ TEST_F(PVFieldIhm, TheCurrentIsPerInverterAndRedWithoutInverter)
 TEST_F(PVFieldIhm, AFieldWithoutPowerShowsEmptyTextsForNothingButZeros)
 {
     // No module power and no module at all: every division the page makes
-    // stays defined, and no output shows "nan" or "inf".
+    // stays defined, and no output shows "nan" or "inf". A module that gives
+    // no power gives the field no peak power and no ratio to show.
     field(0).getPVModule().setP_STC(0.0);
     field(0).setParallelModulesCount(0);
     recomputeAndShow(0);
@@ -385,8 +386,8 @@ TEST_F(PVFieldIhm, AFieldWithoutPowerShowsEmptyTextsForNothingButZeros)
         EXPECT_EQ(std::string::npos, output->getText().find("nan")) << output->label();
         EXPECT_EQ(std::string::npos, output->getText().find("inf")) << output->label();
     }
-    EXPECT_EQ(" 0.00", m_Page->peakPowerOutput().getText());
-    EXPECT_EQ(" 0", m_Page->powerRatioOutput().getText());
+    EXPECT_EQ("", m_Page->peakPowerOutput().getText());
+    EXPECT_EQ("", m_Page->powerRatioOutput().getText());
     EXPECT_EQ(C_PVFieldIhm::ms_InvalidColour, m_Page->powerRatioOutput().color());
     // The month graph of a field without power is drawn on an empty range.
     EXPECT_EQ(0.0, field(0).getPeakHourDCPower());

@@ -175,7 +175,7 @@ TEST_F(CSVRecords, ModuleDimensionsAndCellsCountCells)
 // A cell that is not a number, a count that is not whole or does not fit, a
 // name missing from its list: the record is refused, in the editor's words,
 // naming the module, the cell's own label and the cell as the file holds it.
-// Every such cell of the record is told.
+// Every such cell of the record is told, the module named once.
 TEST_F(CSVRecords, ModuleCellsThatCannotBeReadRefuseTheRecord)
 {
     ScopedListEntry<C_PVModule> type(true, "Test module type", 7);
@@ -199,7 +199,9 @@ TEST_F(CSVRecords, ModuleCellsThatCannotBeReadRefuseTheRecord)
         {{{12, "1e12"}}, "SW 250, Number of cells: 1e12 lies outside 0 to 10000"},
         {{{27, "x"}}, "SW 250, Current coefficient: \"x\" is not a number"},
         {{{3, "abc"}, {8, "-"}},
-         "SW 250, Pmax STC (W): \"abc\" is not a number; SW 250, NOCT (\xB0""C): \"-\" is not a number"},
+         "SW 250, Pmax STC (W): \"abc\" is not a number; NOCT (\xB0""C): \"-\" is not a number"},
+        // Told as the file holds it, not as the count it reads.
+        {{{12, "1e9"}}, "SW 250, Number of cells: 1e9 lies outside 0 to 10000"},
     };
     for (const Case& c : cases)
     {

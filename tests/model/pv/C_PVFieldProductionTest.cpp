@@ -269,6 +269,7 @@ TEST(C_PVFieldProduction, IncidenceAngleModifierEdges)
         // The tracking table is not read for a fixed plane.
         site.tracker[2][4][10] = 999.0;
         C_PVField field;
+        field.getPVModule().setP_STC(250.0); // a field is computed for a module of power
         field.runProduction(site, PVFieldProjectValues());
         EXPECT_NEAR(c.expected, field.getPlaneIrradianceTable()[4][10], 1e-9) << c.cosIncidence;
     }
@@ -278,6 +279,7 @@ TEST(C_PVFieldProduction, IncidenceAngleModifierEdges)
     site.direct[4][10] = 100.0;
     site.tracker[2][4][10] = 999.0;
     C_PVField field;
+    field.getPVModule().setP_STC(250.0);
     field.setTrackingType(3);
     field.runProduction(site, PVFieldProjectValues());
     EXPECT_EQ(999.0, field.getPlaneIrradianceTable()[4][10]);
@@ -354,6 +356,41 @@ TEST(C_PVFieldProduction, NoStringsGiveNothing)
     EXPECT_GT(field.getYearPlaneIrradiation(), 0.0);
 }
 
+// A field whose module does not give its STC power is not computed: a run
+// leaves every figure of the field at nothing, whatever an earlier run with a
+// module of power left, and never a negative one (a module of -1 W once gave
+// -16 kWh a year).
+TEST(C_PVFieldProduction, AFieldWhoseModuleGivesNoPowerIsNotComputed)
+{
+    const PlaneTables site = referenceSite();
+    for (double power : {-1.0, 0.0, std::numeric_limits<double>::quiet_NaN()})
+    {
+        C_PVField field = buildField(CASES[0]);
+        field.runProduction(site, projectOf(CASES[0]));
+        ASSERT_GT(field.getYearDCProduction(), 0.0);
+        field.getPVModule().setP_STC(power);
+        field.runProduction(site, projectOf(CASES[0]));
+        for (int m = 0; m < 12; ++m)
+        {
+            for (int h = 0; h < 24; ++h)
+            {
+                EXPECT_EQ(0.0, field.getModuleDCPowerTable()[m][h]) << power;
+                EXPECT_EQ(0.0, field.getHourDCPower(m, h)) << power;
+                EXPECT_EQ(0.0, field.getHourACPower(m, h)) << power;
+                EXPECT_EQ(0.0, field.getHourStoragePowerTable()[m][h]) << power;
+            }
+            EXPECT_EQ(0.0, field.getMonthDCProduction(m)) << power;
+            EXPECT_EQ(0.0, field.getMonthACProduction(m)) << power;
+            EXPECT_EQ(0.0, field.getMonthDCSpecificProduction(m)) << power;
+        }
+        EXPECT_EQ(0.0, field.getYearDCProduction()) << power;
+        EXPECT_EQ(0.0, field.getYearACProduction()) << power;
+        EXPECT_EQ(0.0, field.getWinterStorageProduction()) << power;
+        EXPECT_EQ(0.0, field.getSystemKCoefficient()) << power;
+        EXPECT_EQ(0.0, field.getPeakHourDCPower()) << power;
+    }
+}
+
 TEST(C_PVFieldProduction, OpenDivisionsNeverReachTheResults)
 {
     // Data that leave a division of the model open: a module of no area, a
@@ -369,7 +406,8 @@ TEST(C_PVFieldProduction, OpenDivisionsNeverReachTheResults)
     const Case cases[] = {{"no area", 0.0, 45.0, 0.3, 4000.0},
                           {"corrected NOCT of 20", 1.6, noctAt20, 0.3, 4000.0},
                           {"no ventilation weight", 1.6, 45.0, -0.55 / 0.45, 4000.0},
-                          {"inverter of no power", 1.6, 45.0, 0.3, 0.0}};
+                          {"inverter of no power", 1.6, 45.0, 0.3, 0.0},
+                          {"area, NOCT and inverter power not given", 0.0, -1.0, 0.3, -1.0}};
     for (const Case& k : cases)
     {
         C_PVField field = buildField(CASES[0]);

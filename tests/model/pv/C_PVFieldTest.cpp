@@ -240,14 +240,22 @@ TEST(C_PVField, ZeroPeakPowerGivesZeroRatioAndLosses)
     EXPECT_EQ(0.0, field.getMonthACSpecificProduction(0));
 }
 
-TEST(C_PVField, ValuesNotGivenEnterTheSizingAsTheyStand)
+// A module that does not give its STC power (not given, -1; 0; not a number)
+// gives the field no power: no peak power, and so no ratio, no cable losses
+// and no inverter count, rather than the negative figures its -1 would make.
+TEST(C_PVField, AModuleThatGivesNoPowerGivesTheFieldNone)
 {
-    // A module whose power is not given (-1) gives a negative peak power.
-    C_PVField field = fieldOf(10, 2, moduleOf(-1.0, 1.6));
-    field.setInverter(inverterOf(4000.0));
-    field.setInvertersCount(1);
-    field.setFieldToInverterCableLength(20.0);
-    EXPECT_DOUBLE_EQ(-20.0, field.getPeakPower());
-    EXPECT_DOUBLE_EQ(-200.0, field.getPowerRatio());
-    EXPECT_LT(field.getCableLosses(), 0.0);
+    for (double power : {-1.0, 0.0, std::numeric_limits<double>::quiet_NaN(), -250.0})
+    {
+        C_PVField field = fieldOf(10, 2, moduleOf(power, 1.6));
+        field.setInverter(inverterOf(4000.0));
+        field.setInvertersCount(1);
+        field.setFieldToInverterCableLength(20.0);
+        EXPECT_FALSE(field.hasModulePower()) << power;
+        EXPECT_EQ(0.0, field.getPeakPower()) << power;
+        EXPECT_EQ(0.0, field.getPowerRatio()) << power;
+        EXPECT_EQ(0.0, field.getCableLosses()) << power;
+        EXPECT_EQ(0u, field.computeOptimalInvertersCount()) << power;
+    }
+    EXPECT_TRUE(fieldOf(10, 2, moduleOf(0.5, 1.6)).hasModulePower());
 }

@@ -192,7 +192,7 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
     catch (const C_ImplausibleValue& e)
     {
         EXPECT_STREQ(e.what(),
-                     "Albi, Type: \"NoSuchType\" is not in the list; Albi, the record has no cell in column 11");
+                     "Albi, Type: \"NoSuchType\" is not in the list; the record has no cell in column 11");
     }
     EXPECT_EQ(t.getName(), "Albi");
     EXPECT_EQ(t.getGMT_Offset(), 1.0);

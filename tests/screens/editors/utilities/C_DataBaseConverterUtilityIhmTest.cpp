@@ -15,6 +15,7 @@
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
 #include "catalogue/LoadedValues.h"
+#include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestSupport.h"
@@ -238,8 +239,8 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
          "Row 7 - SolarWorld SW 300 Mono, Pmax STC (W): 1e400 lies outside 0 to 5000",
          "Ligne 7 - SolarWorld SW 300 Mono, Pmax STC (W) : 1e400 est hors de la plage 0 \xE0 5000"},
         {"Canadian Solar CS6P-260P", {{12, "1e9"}},
-         "Row 8 - Canadian Solar CS6P-260P, Number of cells: 1000000000 lies outside 0 to 10000",
-         "Ligne 8 - Canadian Solar CS6P-260P, Nombre de cellules : 1000000000 est hors de la plage 0 \xE0 10000"},
+         "Row 8 - Canadian Solar CS6P-260P, Number of cells: 1e9 lies outside 0 to 10000",
+         "Ligne 8 - Canadian Solar CS6P-260P, Nombre de cellules : 1e9 est hors de la plage 0 \xE0 10000"},
         // The sample's own maker name, which the manufacturer list lacks.
         {"Kyocera Solar KD140GX-LFBS", {},
          "Row 9 - Kyocera Solar KD140GX-LFBS, Manufacturer: \"Kyocera Solar\" is not in the list",
@@ -418,6 +419,48 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
     EXPECT_FALSE(fs::exists(path("Inverters/I2.inverter.xml")));
 }
 
+// The same file of modules, its type and maker names written in English for
+// some rows and in French for others, converts the same way whatever the
+// language of the program: every row is written, with the same type (it once
+// wrote nothing in French, each English name "not in the list").
+TEST_F(DataBaseConverter, AFileConvertsTheSameWayInEitherLanguage)
+{
+    const std::string content = "header\nheader\n" + moduleLine("M1", "60", "-0.4", "0.05") +
+                                moduleLine("M2", "72", "-0.38", "0.04");
+    std::string french = moduleLine("M3", "60", "-0.41", "0.06");
+    french.replace(french.find("Polycrystalline silicon"), std::string("Polycrystalline silicon").size(),
+                   "Silicium polycristallin");
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        TestSupport::TemporaryDirectory database;
+        C_OrventaPreferences::setUserDataBasePath(database.path());
+        const std::string csv = database.file("modules.csv");
+        TestSupport::writeFile(csv, content + french);
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
+        EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
+        EXPECT_NE(answer.find(std::string(language) == "English" ? "Rows written: 3-5"
+                                                                 : "Lignes \xE9""crites : 3-5"),
+                  std::string::npos)
+            << answer;
+        for (const char* name : {"M1", "M2", "M3"})
+        {
+            C_PVModule module;
+            ASSERT_NO_THROW(C_GenericDatabaseObject<C_PVModule>::loadObjectFile(
+                module, database.file(std::string("Modules/") + name + ".module.xml")))
+                << name;
+            EXPECT_EQ(module.getTypeId(), 1u) << name;
+            EXPECT_EQ(module.getManufacturerId(), C_PVModule::getManufacturerIdFromName("Canadian Solar")) << name;
+        }
+        EXPECT_EQ(LoadedValues::takeNotes(), "");
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
+}
+
 // A record without a name is told, not written. An object that cannot be
 // saved (a name longer than a file name may be) ends the conversion: the
 // answer says where and why, and what was written before it.
@@ -442,6 +485,71 @@ TEST_F(DataBaseConverter, TheAnswerTellsARecordWithoutNameAndWhereASaveStoppedIt
     EXPECT_TRUE(fs::exists(path("Inverters/I1.inverter.xml")));
     EXPECT_TRUE(fs::exists(path("Inverters/I3.inverter.xml")));
     EXPECT_FALSE(fs::exists(path("Inverters/I5.inverter.xml")));
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The answer is in the user's language, every word of it: a row with two
+// faults names its object once (the French answer named it before each
+// fault), a save that fails is told in French (it ended in "Error saving
+// object to file"), and a conversion ended by the memory running out or by a
+// fault of the program says so in the user's words, not as a refused row.
+TEST_F(DataBaseConverter, TheAnswerIsInTheUsersLanguage)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* twoFaults;
+        const char* notSaved;
+        const char* outOfMemory;
+        const char* fault;
+    } languages[] = {
+        {"English", "Row 3 - I2, Maximum efficiency (%): \"abc\" is not a number; Number of inputs: 2.5 is not a whole number",
+         "Row 2 - The file " , "Row 7 - the memory of the computer ran out.",
+         "Row 7 - a fault of the program stopped the conversion (vector::_M_range_check)."},
+        {"Francais",
+         "Ligne 3 - I2, Rendement maximal (%) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre; Nombre d'entr\xE9" "es : 2.5 n'est pas un nombre entier",
+         "Ligne 2 - Le fichier ", "Ligne 7 - la m\xE9moire de l'ordinateur est \xE9puis\xE9" "e.",
+         "Ligne 7 - un d\xE9" "faut du programme a arr\xEAt\xE9 la conversion (vector::_M_range_check)."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        TestSupport::TemporaryDirectory database;
+        C_OrventaPreferences::setUserDataBasePath(database.path());
+        const std::string csv = database.file("inverters.csv");
+        TestSupport::writeFile(csv, "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "abc", "2.5"));
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
+        EXPECT_NE(answer.find(l.twoFaults), std::string::npos) << answer;
+        EXPECT_EQ(occurrences(answer, "I2"), 1u) << answer;
+
+        // A file where the kind's folder should be: the first save fails.
+        fs::remove_all(database.file("Inverters"));
+        TestSupport::writeFile(database.file("Inverters"), "a file where the folder should be");
+        ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
+        EXPECT_NE(answer.find(l.notSaved + database.file("Inverters/I1.inverter.xml")), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("Error saving"), std::string::npos) << answer;
+
+        C_CSVConversion stopped;
+        stopped.m_StopCause = C_CSVConversion::C_StopCause::OUT_OF_MEMORY;
+        stopped.m_StopRecord = 7;
+        EXPECT_NE(window.outcome(stopped, csv).find(l.outOfMemory), std::string::npos) << window.outcome(stopped, csv);
+        stopped.m_StopCause = C_CSVConversion::C_StopCause::FAULT;
+        stopped.m_Stop = "vector::_M_range_check";
+        EXPECT_NE(window.outcome(stopped, csv).find(l.fault), std::string::npos) << window.outcome(stopped, csv);
+        EXPECT_EQ(window.outcome(stopped, csv).find(window.getString("LABEL_RECORDS_REFUSED")), std::string::npos);
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
 }
 
 // A database whose every record is refused is not said converted.

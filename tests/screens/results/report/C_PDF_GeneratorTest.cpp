@@ -11,10 +11,12 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
+#include "catalogue/LoadedValues.h"
 #include "model/pv/C_PVProject.h"
 #include "screens/results/widgets/QuantityFormat.h"
 
 #include "PdfReader.h"
+#include "support/EnglishAfterwards.h"
 #include "support/NorthCrossingSites.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <csignal>
 #include <limits>
 #include <memory>
@@ -1203,6 +1207,95 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"),
               shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
     EXPECT_EQ(valueAfter(pageText(french, 3), "Puissance STC (Wc)"), "344.9");
+}
+
+// The shipped sample saved by the program, its module's STC power then made
+// not a number in the file: the load takes it as not given (-1). The report
+// prints no figure that is not one: the module's power, its efficiency and the
+// field's installed power are blank, and so are the installation's figures
+// that the field's power makes (it once printed -0.01 kWp and -16 kWh).
+TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
+{
+    std::unique_ptr<C_PVProject> sample = shippedSample();
+    const double power = sample->getPVFields().getField(0).getPVModule().getP_STC();
+    const std::string file = folder.file("sample.orventa");
+    sample->saveToBinaryFile(file);
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const std::string from(reinterpret_cast<const char*>(&power), sizeof power);
+    const std::string to(reinterpret_cast<const char*>(&notANumber), sizeof notANumber);
+    ASSERT_NE(bytes.find(from), std::string::npos);
+    bytes.replace(bytes.find(from), from.size(), to);
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    C_PVProject project;
+    project.loadFromBinaryFile(file);
+    LoadedValues::takeNotes();
+    ASSERT_EQ(project.getPVFields().getField(0).getPVModule().getP_STC(), -1.0);
+    TestSupport::recomputeProject(project);
+
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(std::string(language));
+        const std::string pdf = write(project, std::string("no-power-") + language + ".pdf");
+        renderPages(pdf, std::string("report-module-without-power-") + language);
+        for (unsigned int page : {3u, 5u})
+        {
+            const std::string text = pageText(pdf, page);
+            for (const char* undefined : {"nan", "inf"})
+                EXPECT_EQ(text.find(undefined), std::string::npos) << language << ", page " << page << ": " << undefined;
+        }
+        EXPECT_EQ(pageText(pdf, 5).find(" -"), std::string::npos) << language;
+    }
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    const std::string pdf = write(project);
+    const std::string fieldPage = pageText(pdf, 3);
+    for (const char* caption : {"Power at STC (Wp)", "Efficiency at STC (%)", "Installed power (kWp)"})
+        EXPECT_EQ(valueAfter(fieldPage, caption), "") << caption;
+    EXPECT_EQ(valueAfter(fieldPage, "Number of modules"), "12");
+    const std::string results = pageText(pdf, 5);
+    for (const char* caption : {"Peak power (kWp)", "Yearly DC production (kWh)", "Yearly AC production (kWh)",
+                                "DC specific production (kWh/kWp)", "System K coefficient (%)",
+                                "Investment after subsidies (\u20ac)", "Net present value (\u20ac)"})
+        EXPECT_EQ(valueAfter(results, caption), "") << caption;
+    EXPECT_EQ(valueAfter(results, "Total number of modules"), "12");
+}
+
+// A stand-alone project with DC output has no inverter: its field page prints
+// no inverter section (it once printed "Nominal power (W) -1" and "Number of
+// inverters 0"). With AC output, an inverter value that is not given (-1) is
+// printed blank, as the screens show it.
+TEST_F(ReportTest, TheFieldPagePrintsOnlyTheInvertersFiguresThatAreGiven)
+{
+    std::unique_ptr<C_PVProject> project = shippedSample();
+    project->setTypeId(3);
+    project->setOutputCurrentType(1);
+    TestSupport::recomputeProject(*project);
+    const char* const inverterCaptions[] = {"Inverter", "Nominal power (W)", "Maximum input voltage (V)",
+                                            "Number of inverters", "Total inverter power (kW)"};
+    std::string fieldPage = pageText(write(*project, "standalone.pdf"), 3);
+    renderPages(write(*project, "standalone-again.pdf"), "report-standalone-dc-output");
+    for (const char* caption : inverterCaptions)
+        EXPECT_EQ(lineWith(fieldPage, caption), "") << caption;
+    EXPECT_NE(lineWith(fieldPage, "Installed power (kWp)"), "");
+    EXPECT_NE(lineWith(fieldPage, "Field length (m)"), "");
+
+    project = shippedSample();
+    C_Inverter& inverter = project->getPVFields().getField(0).getInverter();
+    inverter.setNominalPower(-1.0);
+    inverter.setMaximumInputVoltage(-1.0);
+    fieldPage = pageText(write(*project, "inverter-not-given.pdf"), 3);
+    for (const char* caption : inverterCaptions)
+        EXPECT_NE(lineWith(fieldPage, caption), "") << caption;
+    EXPECT_EQ(valueAfter(fieldPage, "Nominal power (W)"), "");
+    EXPECT_EQ(valueAfter(fieldPage, "Maximum input voltage (V)"), "");
+    EXPECT_EQ(valueAfter(fieldPage, "Total inverter power (kW)"), "");
+    EXPECT_EQ(valueAfter(fieldPage, "Number of inverters"), std::to_string(project->getPVFields().getField(0).getInvertersCount()));
 }
 
 // The shipped sample with its field at the largest counts the field editor
