@@ -195,7 +195,7 @@ unsigned int C_Climate::getCodeFromName(const std::string& name)
 {
     ensureNamesLoaded();
     unsigned int code = 0;
-    if (!namesTable().findCode(C_CaracterSetConversions::LocalToLatin1(name), code))
+    if (!namesTable().findCodeInAnyLanguage(C_CaracterSetConversions::LocalToLatin1(name), code))
         throw C_ZarkelException("Climate : " + name + " not found");
     return code;
 }

@@ -43,7 +43,8 @@ public:
     const std::vector<double>& getRainData() const { return m_RainData; }
 
     // Code of the climate whose name equals the given (local character set)
-    // name, ignoring letter case; throws C_ZarkelException "Climate : <name>..."
+    // name, ignoring letter case, in the current language or else in any
+    // other (a station file written in another language); throws C_ZarkelException "Climate : <name>..."
     static unsigned int getCodeFromName(const std::string& name);
     static const std::vector<std::string>& getClimateNamesList();
     static void loadClimateNames();

@@ -35,6 +35,14 @@ public:
     // the letters the global locale lowers; false when none does.
     bool findCode(const std::string& name, unsigned int& code) const;
 
+    // The code of name in this table, else in the same file of every other
+    // language, compared as findCode compares: the codes are the same in every
+    // language, so that a name written in any language is found (a file of
+    // stations written in French converts in an English program). Each other
+    // language's file is read once, at its first need; one that cannot be read
+    // names nothing. False, code unchanged, when no language names it.
+    bool findCodeInAnyLanguage(const std::string& name, unsigned int& code);
+
     // A code read from a file that the file of names does not hold is reported
     // through the loaded-values error path, named by the station editor's field
     // (labelKey in MeteoStationsIhm.xml) with the file's names as the choices,
@@ -45,10 +53,16 @@ public:
     const std::vector<std::string>& sortedNames() const { return m_SortedNames; }
 
 private:
+    // The table's file in the folder of a language; throws as ensureLoaded.
+    std::map<unsigned int, std::string> readNames(const std::string& language) const;
+
     std::string m_FileName;
     std::string m_ElementName;
     std::map<unsigned int, std::string> m_Names;
     std::vector<std::string> m_SortedNames;
     std::set<unsigned int> m_FileCodes;
     bool m_Loaded = false;
+    // The names of each language's file, by language, read at the first need
+    // of findCodeInAnyLanguage.
+    std::map<std::string, std::map<unsigned int, std::string>> m_OtherLanguages;
 };

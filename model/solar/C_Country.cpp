@@ -59,7 +59,7 @@ unsigned int C_Country::getCodeFromName(const std::string& name)
 {
     ensureNamesLoaded();
     unsigned int code = 0;
-    if (!namesTable().findCode(name, code))
+    if (!namesTable().findCodeInAnyLanguage(name, code))
         throw C_ZarkelException("Country : " + name + " is not in known country list");
     return code;
 }

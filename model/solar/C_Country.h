@@ -24,8 +24,9 @@ public:
     const std::string& getName() const { return m_Name; }
     void setCode(unsigned int code);
 
-    // Code of the country whose name equals the given one, ignoring letter case;
-    // throws C_ZarkelException "Country : <name> is not in known country list".
+    // Code of the country whose name equals the given one, ignoring letter case,
+    // in the current language or else in any other (a station file written in
+    // another language); throws C_ZarkelException "Country : <name> is not in known country list".
     static unsigned int getCodeFromName(const std::string& name);
     static const std::vector<std::string>& getCountryNamesList();
     static void loadCountryNames();

@@ -1,6 +1,9 @@
 #include "SolarFixture.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
+#include "model/solar/C_CodeNamesTable.h"
+#include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "platform/Platform.h"
 #include "support/TestSupport.h"
@@ -191,3 +194,46 @@ TEST_F(Country, ConvertsTheOlderCountryList)
     EXPECT_EQ(names, expected);
 }
 } // namespace
+
+// A station file names its country and climate in the language it was
+// written in; the codes are the same in every language, so that each name is
+// found whatever the language of the program. A table read in French finds
+// the English names, one read in English the French ones; a name of no
+// language is still refused.
+TEST_F(Country, ANameIsFoundInEitherLanguage)
+{
+    const std::string savedLanguage = C_OrventaPreferences::getLanguage();
+    const struct
+    {
+        const char* language;
+        const char* file;
+        const char* element;
+        const char* name;
+        bool found;
+        unsigned int code;
+    } cases[] = {
+        {"English", "CountryNames.xml", "CountryNames", "Allemagne", true, 26},
+        {"English", "CountryNames.xml", "CountryNames", "ALLEMAGNE", true, 26},
+        {"Francais", "CountryNames.xml", "CountryNames", "Germany", true, 26},
+        {"Francais", "CountryNames.xml", "CountryNames", "Allemagne", true, 26},
+        {"English", "ClimateNames.xml", "ClimateNames", "M\xE9" "diterran\xE9" "en", true, 3},
+        {"Francais", "ClimateNames.xml", "ClimateNames", "Mediterranean", true, 3},
+        {"Francais", "CountryNames.xml", "CountryNames", "Atlantis", false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + " " + c.name);
+        C_OrventaPreferences::setLanguage(c.language);
+        C_CodeNamesTable table(c.file, c.element);
+        table.ensureLoaded();
+        unsigned int code = 12345;
+        EXPECT_EQ(table.findCodeInAnyLanguage(c.name, code), c.found);
+        EXPECT_EQ(code, c.found ? c.code : 12345u);
+    }
+    C_OrventaPreferences::setLanguage(savedLanguage);
+
+    // The program's own lookups, as the station import calls them.
+    EXPECT_EQ(C_Country::getCodeFromName("Allemagne"), C_Country::getCodeFromName("Germany"));
+    EXPECT_EQ(C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal("M\xE9" "diterran\xE9" "en")),
+              C_Climate::getCodeFromName("Mediterranean"));
+}

@@ -233,6 +233,24 @@ TEST_F(MeteoStation, ReadsALineOfTheOlderDatabase)
     }
 }
 
+// A station file written in French (its country and climate in French, as
+// Windows-1252) converts in an English program to the same codes as the
+// English names.
+TEST_F(MeteoStation, ALineNamesItsCountryAndClimateInEitherLanguage)
+{
+    TestSupport::TemporaryDirectory dir;
+    std::string line = "Allemagne;Berlin;c;13.4;52.5;34;Z;1;SG";
+    for (int c = 9; c <= 165; ++c)
+        line += ";0.5";
+    line += ";M\xE9" "diterran\xE9" "en";
+    TestSupport::writeFile(dir.file("stations.csv"), line + "\n");
+    C_CSVFileParser parser(dir.file("stations.csv"));
+    C_MeteoStation s;
+    ASSERT_NO_THROW(s.loadFromCSVDatabase(parser, 0));
+    EXPECT_EQ(s.getCountry().getCode(), C_Country::getCodeFromName("Germany"));
+    EXPECT_EQ(s.getClimate().getCode(), C_Climate::getCodeFromName("Mediterranean"));
+}
+
 template <class Out, class In> void roundTrip(const C_MeteoStation& source, C_MeteoStation& target)
 {
     std::stringstream s;
