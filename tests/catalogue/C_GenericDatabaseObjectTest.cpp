@@ -138,6 +138,9 @@ TEST(GenericDatabaseObject, ListsAreReadOnceInTheLanguageOfTheirFirstNeed)
     const C_TestLog log;
     EXPECT_EQ("Journal", log.getTypeName());
     I_StringsLocalizer::setLanguage(std::string("English"));
+    // Logs have no list again for the tests that follow in this process.
+    boost::filesystem::remove(CatalogueTest::languageRoot() + "/Francais/LogsTypesList.xml");
+    C_TestLog::ms_TypesList.clear();
 }
 
 TEST(CatalogueLists, ListsFollowALanguageChangeWhenTheScreensAskAndKeepTheirIds)
