@@ -120,9 +120,7 @@ C_PVModuleIhm::C_PVModuleIhm()
                  [](const M& m) { return m.getCellsSTCEfficiency() * PERCENT_SCALE; });
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYNOCT", 325, 130, 65, 2,
                  [](const M& m) { return m.getCellsNOCTEfficiency() * PERCENT_SCALE; });
-    // Not in the table of values: no computation reads it and no load bounds it.
-    m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, "LABEL_COEFFCOURANT", 325, 190, 65, 2,
-                                            ValueRanges::TEMPERATURE_COEFFICIENT,
+    m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, MODULE_CURRENT_COEFFICIENT, 325, 190, 65, 2,
                                             [](const M& m) { return m.getCurrentCoefficient(); },
                                             [](M& m, double v) { m.setCurrentCoefficient(v); });
     m_CurrentCoefficientInput->hide();
