@@ -27,10 +27,14 @@ Widget<Fl_Value_Slider>* slider(int x, int y, int w, int h, unsigned char type, 
     return s;
 }
 
+// A whole figure of the layout, its label above it, as wide as the choices
+// above: wide enough for the largest counts of a field (10,000,000,000
+// modules, 100,000 in series and in parallel).
 C_ValueOutputWidget* figureOutput(int x, int y)
 {
-    auto* o = new C_ValueOutputWidget(x, y, 50, 25);
+    auto* o = new C_ValueOutputWidget(x, y, 170, 25);
     o->setPrecision(0);
+    o->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
     return o;
 }
 } // namespace
@@ -61,16 +65,18 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
     m_pSizeFromDimensionsButton->box(FL_PLASTIC_UP_BOX);
     m_pSizeFromDimensionsButton->align(FL_ALIGN_WRAP);
     m_pSizeFromDimensionsButton->hide();
-    m_pModulesCountOutput = figureOutput(x + 190, y + 260);
+    // The figures of the layout, one under the other below the two choices.
+    m_pModulesCountOutput = figureOutput(x + 20, y + 230);
     m_pInvertersButton = new Widget<Fl_Button>(x + 20, y + 290, 170, 40);
     m_pInvertersButton->box(FL_PLASTIC_UP_BOX);
     m_pInvertersButton->hide();
-    m_pInvertersCountOutput = figureOutput(x + 720, y + 327);
+    m_pInvertersCountOutput = new C_ValueOutputWidget(x + 720, y + 327, 50, 25);
+    m_pInvertersCountOutput->setPrecision(0);
     m_pInvertersCountOutput->hide();
-    m_pHorizontalMarginOutput = figureOutput(x + 190, y + 290);
-    m_pVerticalMarginOutput = figureOutput(x + 190, y + 320);
-    m_pParallelCountOutput = figureOutput(x + 190, y + 350);
-    m_pSerialCountOutput = figureOutput(x + 190, y + 380);
+    m_pHorizontalMarginOutput = figureOutput(x + 20, y + 280);
+    m_pVerticalMarginOutput = figureOutput(x + 20, y + 330);
+    m_pParallelCountOutput = figureOutput(x + 20, y + 380);
+    m_pSerialCountOutput = figureOutput(x + 20, y + 430);
     end();
 
     for (Fl_Widget* w : {static_cast<Fl_Widget*>(m_pWidthSlider), static_cast<Fl_Widget*>(m_pLengthSlider),
