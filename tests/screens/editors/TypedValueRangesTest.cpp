@@ -302,29 +302,17 @@ void expectEditorFieldsFromTheTable(int width, int height)
 
 TEST(TypedValueRanges, EveryValueFieldOfTheEquipmentAndDeviceEditorsIsAnEntryOfTheTable)
 {
+    const std::pair<const char*, std::function<void()>> editors[] = {
+        {"battery", [] { expectEditorFieldsFromTheTable<C_BatteryIhm>(400, 425); }},
+        {"module", [] { expectEditorFieldsFromTheTable<C_PVModuleIhm>(400, 425); }},
+        {"inverter", [] { expectEditorFieldsFromTheTable<C_InverterIhm>(400, 425); }},
+        {"regulator", [] { expectEditorFieldsFromTheTable<C_RegulatorIhm>(400, 425); }},
+        {"HV converter", [] { expectEditorFieldsFromTheTable<C_HVConverterIhm>(400, 425); }},
+        {"device", [] { expectEditorFieldsFromTheTable<C_ElectricalDeviceIhm>(400, 400); }}};
+    for (const auto& editor : editors)
     {
-        SCOPED_TRACE("battery");
-        expectEditorFieldsFromTheTable<C_BatteryIhm>(400, 425);
-    }
-    {
-        SCOPED_TRACE("module");
-        expectEditorFieldsFromTheTable<C_PVModuleIhm>(400, 425);
-    }
-    {
-        SCOPED_TRACE("inverter");
-        expectEditorFieldsFromTheTable<C_InverterIhm>(400, 425);
-    }
-    {
-        SCOPED_TRACE("regulator");
-        expectEditorFieldsFromTheTable<C_RegulatorIhm>(400, 425);
-    }
-    {
-        SCOPED_TRACE("HV converter");
-        expectEditorFieldsFromTheTable<C_HVConverterIhm>(400, 425);
-    }
-    {
-        SCOPED_TRACE("device");
-        expectEditorFieldsFromTheTable<C_ElectricalDeviceIhm>(400, 400);
+        SCOPED_TRACE(editor.first);
+        editor.second();
     }
 }
 
