@@ -107,21 +107,24 @@ void C_YearHistogramWidget::giveMonths(const C_ValueField& entry, std::function<
     }
 }
 
+double C_YearHistogramWidget::shownScale() const
+{
+    return m_MonthsEntry != nullptr ? m_MonthsEntry->m_ShownScale : 1.0;
+}
+
 void C_YearHistogramWidget::showStored(const std::vector<double>& stored)
 {
-    const double scale = m_MonthsEntry != nullptr ? m_MonthsEntry->m_ShownScale : 1.0;
     std::vector<double> shown = ChartTexts::series(stored, MONTHS);
     for (double& value : shown)
-        value *= scale;
+        value *= shownScale();
     setValues(shown);
 }
 
 std::vector<double> C_YearHistogramWidget::storedValues() const
 {
-    const double scale = m_MonthsEntry != nullptr ? m_MonthsEntry->m_ShownScale : 1.0;
     std::vector<double> stored = m_Values;
     for (double& value : stored)
-        value /= scale;
+        value /= shownScale();
     return stored;
 }
 

@@ -74,6 +74,8 @@ private:
     void showEditor(bool editing);
     // Each month box's tooltip: the month's name and value.
     void showValueTooltips();
+    // The entry's shown scale; 1 before the months are given one.
+    double shownScale() const;
 
     std::vector<double> m_Values;
     std::vector<Widget<Fl_Box>*> m_Captions;
