@@ -13,10 +13,11 @@
 
 namespace
 {
-Widget<Fl_Value_Slider>* slider(int x, int y, int w, int h, unsigned char type, double min, double max, double step,
-                                double initial, Fl_Align align)
+template <class T_Slider>
+Widget<T_Slider>* slider(int x, int y, int w, int h, unsigned char type, double min, double max, double step,
+                         double initial, Fl_Align align)
 {
-    auto* s = new Widget<Fl_Value_Slider>(x, y, w, h);
+    auto* s = new Widget<T_Slider>(x, y, w, h);
     s->type(type);
     s->bounds(min, max);
     s->step(step);
@@ -37,6 +38,14 @@ C_ValueOutputWidget* figureOutput(int x, int y)
     o->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
     return o;
 }
+
+// A length or width of the field, in metres with one decimal.
+C_ValueOutputWidget* dimensionOutput(int x, int y)
+{
+    auto* o = new C_ValueOutputWidget(x, y, 100, 25);
+    o->setPrecision(1);
+    return o;
+}
 } // namespace
 
 C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
@@ -47,13 +56,17 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
 {
     color(FL_GRAY);
     m_pMockup = new C_PVFieldMockupWidget(x + 250, y + 50);
-    m_pWidthSlider = slider(x + 210, y + 50, 25, 200, FL_VERT_NICE_SLIDER, 0, 100, 0.1, 10,
-                            FL_ALIGN_TOP | FL_ALIGN_RIGHT);
-    m_pLengthSlider = slider(x + 250, y + 20, 300, 25, FL_HOR_NICE_SLIDER, 0, 100, 0.1, 20,
-                             FL_ALIGN_TOP | FL_ALIGN_LEFT);
-    m_pVerticalSpacingSlider = slider(x + 250, y + 410, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
+    m_pWidthSlider = slider<Fl_Slider>(x + 210, y + 50, 25, 200, FL_VERT_NICE_SLIDER, 0, 100, 0.1, 10,
+                                       FL_ALIGN_TOP | FL_ALIGN_RIGHT);
+    m_pLengthSlider = slider<Fl_Slider>(x + 250, y + 20, 300, 25, FL_HOR_NICE_SLIDER, 0, 100, 0.1, 20,
+                                        FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    // The width under its label, left of its slider; the length at the end
+    // of its slider: room for 160,000 m (100,000 modules of 1.6 m in a row).
+    m_pWidthOutput = dimensionOutput(x + 105, y + 55);
+    m_pLengthOutput = dimensionOutput(x + 555, y + 20);
+    m_pVerticalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 410, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
                                       FL_ALIGN_TOP | FL_ALIGN_RIGHT);
-    m_pHorizontalSpacingSlider = slider(x + 250, y + 460, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
+    m_pHorizontalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 460, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
                                         FL_ALIGN_TOP | FL_ALIGN_RIGHT);
     m_pOrientationChoice = new Widget<Fl_Choice>(x + 20, y + 110, 170, 25);
     m_pOrientationChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
@@ -169,6 +182,8 @@ int C_PVFieldDesignerWidget::gridParallelCount() const
 
 void C_PVFieldDesignerWidget::showGridOutputs()
 {
+    m_pLengthOutput->setValue(m_PVField->getFieldLength());
+    m_pWidthOutput->setValue(m_PVField->getFieldWidth());
     m_pModulesCountOutput->setValue(static_cast<double>(m_pMockup->getColumnsCount())
                                     * static_cast<double>(m_pMockup->getRowsCount()));
     m_pHorizontalMarginOutput->setValue(1000.0 * m_pMockup->getHorizontalHalfMargin());

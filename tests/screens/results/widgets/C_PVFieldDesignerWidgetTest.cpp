@@ -173,7 +173,9 @@ TEST_F(Designer, InvertersCountWithAZeroPowerInverter)
 
 // At the field editor's largest counts, 100,000 modules in series and
 // 100,000 strings, every figure of the designer shows whole beside its label,
-// in both languages.
+// in both languages: the counts, and the field's length and width, 100,000
+// modules of 1 m side by side in a row (the series wired along the width),
+// 100,000 rows of 1.6 m (and the margins the fit leaves).
 TEST_F(Designer, TheLargestCountsShowWhole)
 {
     FltkTest::showAndWait(m_Window);
@@ -190,8 +192,11 @@ TEST_F(Designer, TheLargestCountsShowWhole)
         EXPECT_EQ(" 100 000", m_Designer->serialCountOutput().getText());
         EXPECT_EQ(" 100 000", m_Designer->parallelCountOutput().getText());
         EXPECT_EQ(" 10 000 000 000", m_Designer->modulesCountOutput().getText());
+        EXPECT_EQ(" 100 000.0", m_Designer->widthOutput().getText());
+        EXPECT_EQ(m_Designer->lengthOutput().getText().rfind(" 160 000.", 0), 0u)
+            << m_Designer->lengthOutput().getText();
         for (C_ValueOutputWidget* output :
-             {&m_Designer->modulesCountOutput(), &m_Designer->horizontalMarginOutput(),
+             {&m_Designer->widthOutput(), &m_Designer->lengthOutput(), &m_Designer->modulesCountOutput(), &m_Designer->horizontalMarginOutput(),
               &m_Designer->verticalMarginOutput(), &m_Designer->parallelCountOutput(),
               &m_Designer->serialCountOutput()})
         {
