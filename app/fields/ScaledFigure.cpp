@@ -6,8 +6,9 @@ namespace ScaledFigure
 {
 C_Scaled scale(double value)
 {
-    // A figure of at most four integer digits: below 10,000 of its step.
-    const double FOUR_DIGITS = 10000.0;
+    // A figure of at most four integer digits once shown with its one
+    // decimal: below 9,999.95 of its step, which would show as 10,000.0.
+    const double FOUR_DIGITS = 9999.95;
     if (!std::isfinite(value) || std::fabs(value) < FOUR_DIGITS)
         return {value, Step::UNIT};
     if (std::fabs(value) < FOUR_DIGITS * 1.0e3)

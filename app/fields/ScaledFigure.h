@@ -21,7 +21,7 @@ struct C_Scaled
 };
 
 // value (in the unit) in the smallest step that shows it with at most four
-// integer digits; beyond 9,999 of the largest step, in that step. A value
+// integer digits and one decimal; beyond 9,999 of the largest step, in that step. A value
 // that is not finite stays as it is, in the unit.
 C_Scaled scale(double value);
 } // namespace ScaledFigure

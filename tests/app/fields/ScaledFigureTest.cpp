@@ -20,11 +20,14 @@ TEST(ScaledFigure, AFigureOfMoreThanFourDigitsTakesTheNextStep)
         Step step;
     } cases[] = {{691.2, 691.2, Step::UNIT},
                  {9999.9, 9999.9, Step::UNIT},
+                 // 9,999.96 V would show as "10 000.0" V: 10.0 kV.
+                 {9999.96, 9.99996, Step::KILO},
+                 {9999960.0, 9.99996, Step::MEGA},
                  {10000.0, 10.0, Step::KILO},
                  {844.2 * 1000.0, 844.2, Step::KILO},
                  // 100,000 in series of the largest module voltage, 1,500 V.
                  {1.5e8, 150.0, Step::MEGA},
-                 {9999999.0, 9999.999, Step::KILO},
+                 {9999900.0, 9999.9, Step::KILO},
                  {1.0e7, 10.0, Step::MEGA},
                  {-20000.0, -20.0, Step::KILO},
                  {0.0, 0.0, Step::UNIT},
