@@ -32,6 +32,11 @@ inline constexpr C_ValueField MODULE_I_P_NOCT{ValueRanges::MODULE_CURRENT, nullp
 inline constexpr C_ValueField MODULE_T_UC{ValueRanges::NOCT_TEMPERATURE, nullptr, "LABEL_TUCNOCT", 1.0};
 inline constexpr C_ValueField MODULE_TEMPERATURE_COEFFICIENT{ValueRanges::TEMPERATURE_COEFFICIENT, nullptr,
                                                              "LABEL_COEFFTEMP", 1.0};
+// The module's temperature coefficient of the current: kept as the file
+// holds it and shown by no page (the editor keeps it in a hidden field); no
+// computation reads it.
+inline constexpr C_ValueField MODULE_CURRENT_COEFFICIENT{ValueRanges::TEMPERATURE_COEFFICIENT, nullptr,
+                                                         "LABEL_COEFFCOURANT", 1.0};
 inline constexpr C_ValueField MODULE_CELLS_COUNT{ValueRanges::CELLS_COUNT, nullptr, "LABEL_NBCELLS", 1.0};
 inline constexpr C_ValueField MODULE_CELL_SURFACE{ValueRanges::CELL_SURFACE, nullptr, "LABEL_SURFCELL",
                                                   SQUARE_CENTIMETRES_PER_SQUARE_METRE};
@@ -223,6 +228,10 @@ inline constexpr C_ValueField FIELD_PARALLEL_BATTERIES{EQUIPMENT_COUNT, "PVField
 // A file may hold up to FRACTION (see YEARLY_AGEING).
 inline constexpr C_ValueField FIELD_YEARLY_AGEING{ValueRanges::FRACTION, "PVField2Ihm.xml", "LABEL_AGINGCOEF",
                                                   PERCENT_SCALE};
+// The yearly ageing a designer types in the field editor: at most
+// YEARLY_AGEING, within what a file may hold.
+inline constexpr C_ValueField FIELD_TYPED_YEARLY_AGEING{ValueRanges::YEARLY_AGEING, "PVField2Ihm.xml",
+                                                        "LABEL_AGINGCOEF", PERCENT_SCALE};
 
 // A project (ProjectsIhm.xml).
 inline constexpr C_ValueField PROJECT_OUTPUT_VOLTAGE{ValueRanges::OUTPUT_VOLTAGE, "ProjectsIhm.xml",

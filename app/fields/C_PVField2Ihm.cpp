@@ -3,6 +3,7 @@
 #include "app/fields/FieldSizing.h"
 #include "app/fields/ProjectTypeRules.h"
 #include "catalogue/LoadedValues.h"
+#include "catalogue/ValueFields.h"
 #include "catalogue/ValueRanges.h"
 
 #include "foundation/Units.h"
@@ -76,6 +77,9 @@ const Fl_Color SLIDER_GREEN = FL_GREEN;
 const int INVERTER_PAGE_POSITION = 1;
 const int BATTERY_PAGE_POSITION = 2;
 const int REGULATOR_PAGE_POSITION = 3;
+
+// The yearly ageing as the designer types it, in percent.
+const C_ValueField& AGEING = ValueFields::FIELD_TYPED_YEARLY_AGEING;
 
 const char* const TRACKING_KEYS[] = {"LABEL_NOTRACKING", "LABEL_AZIMUTALTRACKING", "LABEL_EQUATORIALTRACKING",
                                      "LABEL_BOTHAXISTRACKING", "LABEL_NORTHSOUTHAXISTRACKING"};
@@ -254,7 +258,6 @@ void C_PVField2Ihm::buildBasicPage()
     {
         // Whole counts: a fraction typed is refused, never cut to a count.
         count->precision(0);
-        TypedRanges::give(*count, ValueRanges::MODULES_COUNT);
     }
 
     m_InvertersSlider = makeSlider(ROW_INVERTERS, 1.0, 200.0, 1.0, FL_WHEN_RELEASE);
@@ -268,7 +271,6 @@ void C_PVField2Ihm::buildBasicPage()
     // A narrower input leaves room for the check button and the warning.
     m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH - 20, ROW_HEIGHT);
     m_AgingInput->align(FL_ALIGN_LEFT);
-    TypedRanges::give(*m_AgingInput, ValueRanges::YEARLY_AGEING, 100.0);
     m_AgingInput->precision(2);
     m_AgingInput->when(FL_WHEN_CHANGED);
     m_AgingAutoButton = makeCheckButton(ROW_AGING);
@@ -308,6 +310,17 @@ void C_PVField2Ihm::buildBasicPage()
     m_StationSeasonsNotice = new C_StationSeasonsNotice(40, assistantsY + 45, 720, 50);
     m_StationSeasonsNotice->holds(
         {m_ComputeBatteriesButton, m_StringsFromNeedsButton, m_WinterButton, m_MinimizeCostButton});
+
+    for (const auto& field : valueFields())
+        TypedRanges::give(*field.first, *field.second);
+}
+
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_PVField2Ihm::valueFields() const
+{
+    using namespace ValueFields;
+    return {{m_SerialModulesInput, &FIELD_SERIAL_MODULES},
+            {m_ParallelModulesInput, &FIELD_PARALLEL_MODULES},
+            {m_AgingInput, &FIELD_TYPED_YEARLY_AGEING}};
 }
 
 bool C_PVField2Ihm::holdAssistants()
@@ -382,14 +395,14 @@ void C_PVField2Ihm::setLabels()
     m_TrackingChoice->setLabel(getString("LABEL_TYPESUIVI"));
     m_OrientationSlider->setLabel(getString("LABEL_ORIENTATION"));
     m_TiltSlider->setLabel(getString("LABEL_INCLINAISON"));
-    m_SerialModulesInput->setLabel(getString("LABEL_NBSERIALMODULES"));
+    m_SerialModulesInput->setLabel(getString(ValueFields::FIELD_SERIAL_MODULES.m_LabelKey));
     m_SerialModulesAutoButton->setLabel(getString("LABEL_AUTO"));
-    m_ParallelModulesInput->setLabel(getString("LABEL_NBPARALLELMODULES"));
+    m_ParallelModulesInput->setLabel(getString(ValueFields::FIELD_PARALLEL_MODULES.m_LabelKey));
     m_InvertersSlider->setLabel(getString("LABEL_UPSCOUNT"));
     m_ComputeInvertersButton->setLabel(getString("LABEL_COMPUTEUPSCOUNT"));
     m_CableLengthSlider->setLabel(getString("LABEL_CABLESLENGTH"));
     m_CableLossesOutput->setLabel(getString("LABEL_CABLESSECTION"));
-    m_AgingInput->setLabel(getString("LABEL_AGINGCOEF"));
+    m_AgingInput->setLabel(getString(ValueFields::FIELD_TYPED_YEARLY_AGEING.m_LabelKey));
     m_AgingAutoButton->setLabel(getString("LABEL_AGINGCOEFAUTO"));
     m_AgingInfoBox->setLabel(getString("LABEL_AGINGINFO"));
     m_VentilationSlider->setLabel(getString("LABEL_VENTILMODULES"));
@@ -599,13 +612,13 @@ void C_PVField2Ihm::updateWidgetsFromObject()
     const double guaranteed = guaranteedAgeing();
     if (m_AgingAutoButton->value() == 0)
     {
-        showIf(m_AgingInfoBox, m_AgingInput->value() > 100.0 * guaranteed);
+        showIf(m_AgingInfoBox, m_AgingInput->value() > guaranteed * AGEING.m_ShownScale);
     }
     else
     {
         m_AgingInfoBox->hide();
         m_Object->setPerYearModulePerformanceDecreaseCoefficient(guaranteed);
-        m_AgingInput->value(m_Object->getPerYearModulePerformanceDecreaseCoefficient() * 100.0);
+        m_AgingInput->value(m_Object->getPerYearModulePerformanceDecreaseCoefficient() * AGEING.m_ShownScale);
     }
 
     m_VentilationSlider->value(m_Object->getModulesBackfaceVentilationCoefficient());
@@ -667,7 +680,7 @@ void C_PVField2Ihm::updateObjectFromWidgets()
 
     m_Object->setFieldToInverterCableLength(m_CableLengthSlider->value());
     if (m_AgingAutoButton->value() == 0)
-        m_Object->setPerYearModulePerformanceDecreaseCoefficient(m_AgingInput->value() * 0.01);
+        m_Object->setPerYearModulePerformanceDecreaseCoefficient(m_AgingInput->value() / AGEING.m_ShownScale);
     else
         m_Object->setPerYearModulePerformanceDecreaseCoefficient(guaranteedAgeing());
     m_Object->setModulesBackfaceVentilationCoefficient(m_VentilationSlider->value());

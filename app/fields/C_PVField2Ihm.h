@@ -19,6 +19,7 @@
 // UserDialogs::runCommand.
 
 #include "app/fields/ProductionLinks.h"
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
@@ -130,6 +131,11 @@ public:
     Widget<Fl_Button>& saveButton() { return *m_SaveButton; }
     Widget<Fl_Button>& loadButton() { return *m_LoadButton; }
     Widget<Fl_Button>& okButton() { return *m_OkButton; }
+
+    // The value fields of the basic page, each with its entry in the one
+    // table of values (catalogue/ValueFields.h): its range, label and shown
+    // scale.
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
 
 private:
     // The tracking choice's items in the current language.

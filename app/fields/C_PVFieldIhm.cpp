@@ -34,6 +34,12 @@ const int MODULES_COUNT_WIDTH = 125;
 const int PRODUCTION_X = 235;
 const int PRODUCTION_WIDTH = 160;
 
+// The labels of the electrical figures in each step: unit, kilo, mega.
+const char* const VOLTAGE_KEYS[] = {"LABEL_TENSION", "LABEL_TENSION_KV", "LABEL_TENSION_MV"};
+const char* const OPEN_CIRCUIT_VOLTAGE_KEYS[] = {"LABEL_OPENCIRCUITVOLTAGE", "LABEL_OPENCIRCUITVOLTAGE_KV",
+                                                 "LABEL_OPENCIRCUITVOLTAGE_MV"};
+const char* const CURRENT_KEYS[] = {"LABEL_COURANT", "LABEL_COURANT_KA", "LABEL_COURANT_MA"};
+
 enum ImageIndex
 {
     DISK_IMAGE,
@@ -92,11 +98,13 @@ C_PVFieldIhm::C_PVFieldIhm()
     : m_Tabs(nullptr), m_BasicPage(nullptr), m_ProductionPage(nullptr), m_GraphPage(nullptr), m_NameInput(nullptr),
       m_EditButton(nullptr), m_ModuleNameOutput(nullptr), m_InverterNameOutput(nullptr), m_PeakPowerOutput(nullptr),
       m_SurfaceOutput(nullptr), m_SurfaceCaption(nullptr), m_OrientationOutput(nullptr), m_TiltOutput(nullptr),
-      m_VoltageOutput(nullptr), m_SerialModulesOutput(nullptr), m_CurrentOutput(nullptr),
+      m_VoltageOutput(nullptr), m_OpenCircuitVoltageOutput(nullptr), m_SerialModulesOutput(nullptr), m_CurrentOutput(nullptr),
       m_ParallelModulesOutput(nullptr), m_PowerRatioOutput(nullptr), m_InvertersCountOutput(nullptr),
       m_RegulatorsCountOutput(nullptr), m_ModulesCountOutput(nullptr), m_BatteriesCountOutput(nullptr),
       m_YearOutput(nullptr), m_MonthGraph(nullptr), m_MonthSlider(nullptr), m_SaveButton(nullptr),
-      m_LoadButton(nullptr), m_MonthNames(12), m_MonthLabels(12), m_FieldEditor(nullptr)
+      m_LoadButton(nullptr), m_ScaledVoltage{nullptr, VOLTAGE_KEYS, ScaledFigure::Step::UNIT},
+      m_ScaledOpenCircuitVoltage{nullptr, OPEN_CIRCUIT_VOLTAGE_KEYS, ScaledFigure::Step::UNIT},
+      m_ScaledCurrent{nullptr, CURRENT_KEYS, ScaledFigure::Step::UNIT}, m_MonthNames(12), m_MonthLabels(12), m_FieldEditor(nullptr)
 {
     m_Images = ImageButtons::loadImages({"../Data/Images/disk.png", "../Data/Images/drive_go.png",
                                          "../Data/Images/shape_square_edit.png", "../Data/Images/chart_curve.png",
@@ -156,6 +164,7 @@ void C_PVFieldIhm::buildBasicPage()
     m_SurfaceCaption->labelsize(12);
     y += 30;
     m_OrientationOutput = makeOutput(VALUE_X, y, 80, Quantity::Angle.decimals());
+    m_OpenCircuitVoltageOutput = makeOutput(RIGHT_X, y, 60, 1);
     y += 30;
     m_TiltOutput = makeOutput(VALUE_X, y, 80, Quantity::Angle.decimals());
     m_VoltageOutput = makeOutput(RIGHT_X, y, 60, 1);
@@ -172,9 +181,16 @@ void C_PVFieldIhm::buildBasicPage()
     m_ModulesCountOutput = makeOutput(VALUE_X, y, MODULES_COUNT_WIDTH, 0);
     m_BatteriesCountOutput = makeOutput(RIGHT_X, y, 60, 0);
 
-    for (C_ValueOutputWidget* right : {m_VoltageOutput, m_CurrentOutput, m_PowerRatioOutput, m_RegulatorsCountOutput,
-                                       m_BatteriesCountOutput})
+    for (C_ValueOutputWidget* right : {m_OpenCircuitVoltageOutput, m_VoltageOutput, m_CurrentOutput,
+                                       m_PowerRatioOutput, m_RegulatorsCountOutput, m_BatteriesCountOutput})
+    {
+        // Figures of up to four integer digits and a decimal show whole in the narrow column.
         right->labelsize(12);
+        right->textsize(12);
+    }
+    m_ScaledVoltage.m_Output = m_VoltageOutput;
+    m_ScaledOpenCircuitVoltage.m_Output = m_OpenCircuitVoltageOutput;
+    m_ScaledCurrent.m_Output = m_CurrentOutput;
     m_BasicPage->end();
 }
 
@@ -227,9 +243,11 @@ void C_PVFieldIhm::setLabels()
     m_SurfaceCaption->setLabel(getString("LABEL_TOTALMODULESURFACE"));
     m_OrientationOutput->setLabel(getString("LABEL_ORIENTATION"));
     m_TiltOutput->setLabel(getString("LABEL_INCLINAISON"));
-    m_VoltageOutput->setLabel(getString("LABEL_TENSION"));
+    for (C_ScaledOutput* scaled : {&m_ScaledVoltage, &m_ScaledOpenCircuitVoltage, &m_ScaledCurrent})
+        labelScaled(*scaled);
+    m_VoltageOutput->setTooltip(getString("TOOLTIP_TENSION"));
+    m_OpenCircuitVoltageOutput->setTooltip(getString("TOOLTIP_OPENCIRCUITVOLTAGE"));
     m_SerialModulesOutput->setLabel(getString("LABEL_NBSERIALMODULES"));
-    m_CurrentOutput->setLabel(getString("LABEL_COURANT"));
     m_ParallelModulesOutput->setLabel(getString("LABEL_NBPARALLELMODULES"));
     m_PowerRatioOutput->setLabel(getString("LABEL_UPSRATIO"));
     m_InvertersCountOutput->setLabel(getString("LABEL_UPSCOUNT"));
@@ -285,8 +303,9 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     setOutputText(*m_ModuleNameOutput, field.getPVModule().getName());
 
     const bool alternatingCurrent = ProjectTypeRules::usesInverters(project);
-    for (Fl_Widget* widget : std::initializer_list<Fl_Widget*>{m_VoltageOutput, m_CurrentOutput, m_PowerRatioOutput,
-                                                               m_InvertersCountOutput, m_InverterNameOutput})
+    for (Fl_Widget* widget :
+         std::initializer_list<Fl_Widget*>{m_VoltageOutput, m_OpenCircuitVoltageOutput, m_CurrentOutput,
+                                           m_PowerRatioOutput, m_InvertersCountOutput, m_InverterNameOutput})
         showIf(*widget, alternatingCurrent);
     setOutputText(*m_InverterNameOutput, alternatingCurrent ? field.getInverter().getName() : std::string());
 
@@ -321,25 +340,40 @@ void C_PVFieldIhm::updateWidgetsFromObject()
 
 void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
 {
-    C_PVProject& project = *field.getPVProject();
-    const C_Inverter& inverter = field.getInverter();
-
-    // The figure is the string's voltage at maximum power, which the project's
-    // input voltage is compared with; the inverter's maximum input voltage
-    // must hold the string's open-circuit voltage.
-    const double voltage = field.getMaxPowerVoltage();
-    m_VoltageOutput->setValue(voltage);
-    colourCheck(*m_VoltageOutput, voltage < project.getInputVoltage() &&
-                                      field.getOpenCircuitVoltage() < inverter.getMaximumInputVoltage());
+    // Each figure is judged by the rule the validity lights of the results
+    // page count (C_PVField's checks): the string's voltage at maximum power
+    // by the project's input voltage, its open-circuit voltage by the
+    // inverter's maximum input voltage, the current per inverter by the
+    // inverter's maximum input current.
+    showScaled(m_ScaledVoltage, field.getMaxPowerVoltage());
+    colourCheck(*m_VoltageOutput, field.checkInputVoltage());
+    showScaled(m_ScaledOpenCircuitVoltage, field.getOpenCircuitVoltage());
+    colourCheck(*m_OpenCircuitVoltageOutput, field.checkInverterVoltage());
 
     const int inverters = field.getInvertersCount();
-    const double current = inverters > 0 ? field.getMaxPowerCurrent() / inverters : 0.0;
-    m_CurrentOutput->setValue(current);
-    colourCheck(*m_CurrentOutput, inverters > 0 && current < inverter.getMaximumInputCurrent());
+    showScaled(m_ScaledCurrent, inverters > 0 ? field.getMaxPowerCurrent() / inverters : 0.0);
+    colourCheck(*m_CurrentOutput, inverters > 0 && field.checkInverterCurrent());
 
     const double ratio = field.getPowerRatio();
     m_PowerRatioOutput->setValue(field.hasModulePower() ? ratio * 100.0 : std::numeric_limits<double>::quiet_NaN());
     colourCheck(*m_PowerRatioOutput, ratio >= 0.7 && ratio <= 1.1);
+}
+
+void C_PVFieldIhm::showScaled(C_ScaledOutput& scaled, double value)
+{
+    const ScaledFigure::C_Scaled figure = ScaledFigure::scale(value);
+    scaled.m_Output->setValue(figure.m_Value);
+    if (figure.m_Step != scaled.m_Step)
+    {
+        scaled.m_Step = figure.m_Step;
+        labelScaled(scaled);
+        redraw(); // the label stands outside the output
+    }
+}
+
+void C_PVFieldIhm::labelScaled(C_ScaledOutput& scaled)
+{
+    scaled.m_Output->setLabel(getString(scaled.m_Keys[static_cast<int>(scaled.m_Step)]));
 }
 
 void C_PVFieldIhm::showProduction(const C_PVField& field, bool figures)

@@ -10,6 +10,7 @@
 // which the group screen binds.
 
 #include "app/fields/ProductionLinks.h"
+#include "app/fields/ScaledFigure.h"
 #include "model/pv/C_PVField.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
 
@@ -64,7 +65,10 @@ public:
     Widget<Fl_Box>& surfaceCaption() const { return *m_SurfaceCaption; }
     C_ValueOutputWidget& orientationOutput() const { return *m_OrientationOutput; }
     C_ValueOutputWidget& tiltOutput() const { return *m_TiltOutput; }
+    // The string's voltage at maximum power and its open-circuit voltage, in
+    // V, kV or MV as they show whole; the label names the unit.
     C_ValueOutputWidget& voltageOutput() const { return *m_VoltageOutput; }
+    C_ValueOutputWidget& openCircuitVoltageOutput() const { return *m_OpenCircuitVoltageOutput; }
     C_ValueOutputWidget& serialModulesOutput() const { return *m_SerialModulesOutput; }
     C_ValueOutputWidget& currentOutput() const { return *m_CurrentOutput; }
     C_ValueOutputWidget& parallelModulesOutput() const { return *m_ParallelModulesOutput; }
@@ -93,6 +97,16 @@ private:
     // callback is FLTK's default one.
     void notifyOwner();
     void showElectricalChecks(C_PVField& field);
+    // An electrical figure in the step that shows it whole, labelled with the
+    // key of that step (keys: unit, kilo, mega).
+    struct C_ScaledOutput
+    {
+        C_ValueOutputWidget* m_Output;
+        const char* const* m_Keys;
+        ScaledFigure::Step m_Step;
+    };
+    void showScaled(C_ScaledOutput& scaled, double value);
+    void labelScaled(C_ScaledOutput& scaled);
     // The field's monthly energies and the month's hourly power, or empty
     // figures when the station's are held.
     void showProduction(const C_PVField& field, bool figures);
@@ -112,6 +126,7 @@ private:
     C_ValueOutputWidget* m_OrientationOutput;
     C_ValueOutputWidget* m_TiltOutput;
     C_ValueOutputWidget* m_VoltageOutput;
+    C_ValueOutputWidget* m_OpenCircuitVoltageOutput;
     C_ValueOutputWidget* m_SerialModulesOutput;
     C_ValueOutputWidget* m_CurrentOutput;
     C_ValueOutputWidget* m_ParallelModulesOutput;
@@ -127,6 +142,9 @@ private:
     Widget<Fl_Button>* m_SaveButton;
     Widget<Fl_Button>* m_LoadButton;
 
+    C_ScaledOutput m_ScaledVoltage;
+    C_ScaledOutput m_ScaledOpenCircuitVoltage;
+    C_ScaledOutput m_ScaledCurrent;
     std::vector<std::string> m_MonthNames;
     std::vector<std::string> m_MonthLabels;
     std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;

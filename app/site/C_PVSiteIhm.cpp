@@ -3,6 +3,7 @@
 #include "app/site/C_BasicMaskEditorIhm.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/GroupOrigin.h"
@@ -206,6 +207,10 @@ void C_PVSiteIhm::buildAlbedoPage()
     m_AlbedoHistogram = new C_YearHistogramWidget(20, 45);
     m_AlbedoHistogram->setBarColor(ALBEDO_BAR_COLOUR);
     m_AlbedoHistogram->setEditable(false);
+    // Each month typed is judged by the albedo's range; a month refused is
+    // named "Albedo, <month>", as the monthly values of a station are.
+    m_AlbedoHistogram->giveMonths(ValueFields::SITE_ALBEDO,
+                                  [this] { return getString(ValueFields::SITE_ALBEDO.m_LabelKey); });
     m_AlbedoHelp = new Widget<Fl_Box>(480, 45, 500, 400);
     m_AlbedoHelp->align(FL_ALIGN_INSIDE | FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     m_AlbedoPage->end();
@@ -320,7 +325,7 @@ void C_PVSiteIhm::updateWidgetsFromObject()
     }
 
     m_TimeOffsetChoice->showOffset(site.getGMT_Offset());
-    m_AlbedoHistogram->setValues(site.getAlbedoValues());
+    m_AlbedoHistogram->showStored(site.getAlbedoValues());
     m_AlbedoHistogram->redraw();
 
     m_OrientationSlider->value(site.getOrientation() * Units::RAD_TO_DEG);
@@ -435,13 +440,12 @@ void C_PVSiteIhm::onPositionChanged()
 
 void C_PVSiteIhm::onAlbedoChanged()
 {
-    UserDialogs::runCommand([this] {
-        if (!hasObject())
-            return;
-        m_Object->setAlbedoValues(m_AlbedoHistogram->getValues());
-        updateWidgetsFromObject();
-        do_callback();
-    });
+    if (!hasObject())
+        return;
+    UserDialogs::runCommand([this] { m_Object->setAlbedoValues(m_AlbedoHistogram->storedValues()); });
+    // The chart shows what the site holds, whatever the site took.
+    updateWidgetsFromObject();
+    do_callback();
 }
 
 void C_PVSiteIhm::onMaskChanged()

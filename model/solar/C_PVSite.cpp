@@ -62,13 +62,6 @@ double circumsolarTilt(double cosIncidence, double sinElevation)
     return std::max(0.0, cosIncidence) / std::max(0.087, sinElevation);
 }
 
-std::string formatValue(double x)
-{
-    std::ostringstream text;
-    text << x;
-    return text.str();
-}
-
 // Global on the horizontal under a far mask of sine mu: the light that reaches
 // the ground, with its reflections sent back by the mask (ground rho, mask mu)
 // summed, 1 / (1 - rho mu). Albedo 1 under a mask of 90 degrees reflects
@@ -325,12 +318,31 @@ void C_PVSite::setAlbedoValues(const std::vector<double>& values)
     checkAlbedoCount(values);
     // An albedo is the reflected share of the light: outside [0, 1] the
     // reflections between the ground and a high horizon have no finite sum.
+    // Each month is judged alone: one outside the range keeps its value and
+    // is named, every other month is taken.
+    const C_ValueField& albedo = ValueFields::SITE_ALBEDO;
+    std::string refusals;
     for (std::size_t m = 0; m < values.size(); ++m)
-        if (!(values[m] >= 0.0 && values[m] <= 1.0))
-            throw C_ZarkelException("The albedo must lie between 0 and 1 (month " + std::to_string(m + 1) +
-                                    " : " + formatValue(values[m]) + ")");
-    m_AlbedoValues = values;
+    {
+        if (albedo.m_Range.contains(values[m]))
+        {
+            m_AlbedoValues[m] = values[m];
+            continue;
+        }
+        const std::string month = LoadedValues::labelOf(albedo.m_LabelFile, albedo.m_LabelKey) + ", " +
+                                  LoadedValues::monthName(m);
+        const double shown = values[m] * albedo.m_ShownScale;
+        refusals += (refusals.empty() ? "" : "\n") +
+                    (std::isfinite(shown)
+                         ? LoadedValues::fill(LoadedValues::rangesText("LABEL_VALUE_BETWEEN"),
+                                              {month, LoadedValues::shownNumber(shown),
+                                               LoadedValues::shownNumber(albedo.m_Range.m_Low * albedo.m_ShownScale),
+                                               LoadedValues::shownNumber(albedo.m_Range.m_High * albedo.m_ShownScale)})
+                         : LoadedValues::fill(LoadedValues::rangesText("LABEL_LOADED_NOT_NUMBER"), {month}));
+    }
     computeRealSkyIrradiation();
+    if (!refusals.empty())
+        throw C_ZarkelException(refusals);
 }
 
 void C_PVSite::setGeoPoint(const Geo::C_GeoPoint& point)

@@ -47,6 +47,10 @@ public:
     const std::string& getZone() const { return m_Zone; }
     void setZone(const std::string& zone) { m_Zone = zone; }
     const std::vector<double>& getAlbedoValues() const { return m_AlbedoValues; }
+    // Takes each month's albedo within [0, 1] (ValueFields::SITE_ALBEDO); a
+    // month outside it keeps its value. The tables follow what the site
+    // holds; then the months refused, if any, are named in one
+    // C_ZarkelException in the user's language.
     void setAlbedoValues(const std::vector<double>& values);
     const Geo::C_GeoPoint& getGeoPoint() const { return m_GeoPoint; }
     void setGeoPoint(const Geo::C_GeoPoint& point);

@@ -1,5 +1,6 @@
 #include "screens/editors/C_ElectricalDeviceIhm.h"
 
+#include "catalogue/ValueFields.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/generic/TypedRanges.h"
@@ -28,7 +29,8 @@ C_ElectricalDeviceIhm::C_ElectricalDeviceIhm() : m_ProfileIhm(nullptr)
     m_CommentInput = new Widget<Fl_Multiline_Input>(x0 + 150, y0 + 70, 220, 70);
     m_MaxPowerInput = new Widget<Fl_Value_Input>(x0 + 150, y0 + 145, 220, 25);
     m_MaxPowerInput->when(FL_WHEN_CHANGED);
-    TypedRanges::give(*m_MaxPowerInput, ValueRanges::DEVICE_POWER);
+    for (const auto& field : valueFields())
+        TypedRanges::give(*field.first, *field.second);
     m_BasicPage->end();
 
     m_ProfilePage = new Widget<Fl_Group>(x0, y0 + 25, 400, 325);
@@ -101,7 +103,7 @@ void C_ElectricalDeviceIhm::setLabels()
     m_ProfilePage->setLabel(getString("LABEL_PROFILE_PAGE"));
     m_NameInput->setLabel(getString("LABEL_NAME"));
     m_CommentInput->setLabel(getString("LABEL_COMMENT"));
-    m_MaxPowerInput->setLabel(getString("LABEL_MAXPOWER"));
+    m_MaxPowerInput->setLabel(getString(ValueFields::DEVICE_MAX_POWER.m_LabelKey));
     for (int month = 0; month < 12; ++month)
         m_MonthEnergyOutputs[month]->setLabel(getString(ChartTexts::MONTH_KEYS[month]));
     m_YearEnergyOutput->setLabel(getString("LABEL_YEARENERGY"));
@@ -112,6 +114,11 @@ void C_ElectricalDeviceIhm::setLabels()
     m_LoadButton->setLabel(getString("LABEL_LOAD"));
     m_OkButton->setLabel(getString("LABEL_OK"));
     m_CancelButton->setLabel(getString("LABEL_CANCEL"));
+}
+
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_ElectricalDeviceIhm::valueFields() const
+{
+    return {{m_MaxPowerInput, &ValueFields::DEVICE_MAX_POWER}};
 }
 
 void C_ElectricalDeviceIhm::setObject(C_ElectricalDevice* device)
@@ -127,7 +134,7 @@ void C_ElectricalDeviceIhm::updateWidgetsFromObject()
         return;
     m_NameInput->setValue(m_Object->getName());
     m_CommentInput->setValue(m_Object->getComment());
-    m_MaxPowerInput->value(m_Object->getMaxPower());
+    m_MaxPowerInput->value(m_Object->getMaxPower() * ValueFields::DEVICE_MAX_POWER.m_ShownScale);
     m_YearEnergyOutput->setValue(m_Object->getYearEnergy() * 0.001);
     for (int month = 0; month < 12; ++month)
         m_MonthEnergyOutputs[month]->setValue(m_Object->getMonthEnergy(month) * 0.001);
@@ -139,7 +146,7 @@ void C_ElectricalDeviceIhm::updateObjectFromWidgets()
         return;
     m_Object->setName(m_NameInput->getValue());
     m_Object->setComment(m_CommentInput->getValue());
-    m_Object->setMaxPower(m_MaxPowerInput->value());
+    m_Object->setMaxPower(m_MaxPowerInput->value() / ValueFields::DEVICE_MAX_POWER.m_ShownScale);
 }
 
 void C_ElectricalDeviceIhm::onInputChanged()

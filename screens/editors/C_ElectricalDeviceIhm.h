@@ -7,10 +7,12 @@
 #include "screens/generic/C_GenericObjectIhmBase.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_ElectricalDevice.h"
 
 #include <FL/Fl_PNG_Image.H>
 
+#include <utility>
 #include <vector>
 
 class C_ElectricalDeviceIhm : public C_GenericObjectIhmBase<C_ElectricalDevice, Widget<Fl_Group>>
@@ -35,6 +37,10 @@ public:
     void viewProfile();
     void onOk();
     void onCancel() {}
+
+    // The value field of the editor with its entry in the one table of values
+    // (catalogue/ValueFields.h): its range, label and shown scale.
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
 
     C_ElectricalDeviceUsageProfileIhm* m_ProfileIhm;
     Widget<Fl_Tabs>* m_Tabs;

@@ -106,6 +106,10 @@ public:
     Widget<Fl_Button>* m_LoadButton;
 
     Widget<Fl_Choice>* typeChoice() const { return this->m_TypeChoice; }
+
+    // Each value field of the editor with its entry in the one table of
+    // values, in the order the rows were built.
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
     Widget<Fl_Choice>* manufacturerChoice() const { return this->m_ManufacturerChoice; }
 
 protected:
@@ -113,18 +117,12 @@ protected:
 
     // Row builders of the kind's pages, called in the order the rows are
     // shown, written and locked. Labels stand left of their fields.
-    Widget<Fl_Value_Input>* addValueRow(Widget<Fl_Group>* page, const char* key, int x, int y, int width,
-                                        int decimals, const C_ValueRange& range, ValueGetter get, ValueSetter set,
-                                        double shownScale = 1.0);
-    // A value row of an entry of the one table of values (catalogue/
+    //
+    // A value row is an entry of the one table of values (catalogue/
     // ValueFields.h): its label, range and shown scale are the entry's, the
     // same the load of the kind bounds the value to.
     Widget<Fl_Value_Input>* addValueRow(Widget<Fl_Group>* page, const C_ValueField& entry, int x, int y, int width,
-                                        int decimals, ValueGetter get, ValueSetter set)
-    {
-        return addValueRow(page, entry.m_LabelKey, x, y, width, decimals, entry.m_Range, std::move(get),
-                           std::move(set), entry.m_ShownScale);
-    }
+                                        int decimals, ValueGetter get, ValueSetter set);
     // Value rows one under the other from y, 30 pixels apart, in the order given.
     void addValueRows(Widget<Fl_Group>* page, int x, int y, int width, const std::vector<MemberRow>& rows);
     Widget<Fl_Input>* addTextRow(Widget<Fl_Group>* page, const char* key, int x, int y, int width, TextGetter get,
@@ -145,9 +143,10 @@ private:
     struct ValueRow
     {
         Widget<Fl_Value_Input>* m_Input;
+        // Its range, label and scale: shown = stored x scale; written = typed / scale.
+        const C_ValueField* m_Entry;
         ValueGetter m_Get;
         ValueSetter m_Set;
-        double m_ShownScale; // shown = stored x scale; written = typed / scale
     };
     struct TextRow
     {
@@ -302,19 +301,29 @@ void C_EquipmentIhmFrame<T>::buildReferencePage()
 }
 
 template <class T>
-Widget<Fl_Value_Input>* C_EquipmentIhmFrame<T>::addValueRow(Widget<Fl_Group>* page, const char* key, int x, int y,
-                                                           int width, int decimals, const C_ValueRange& range,
-                                                           ValueGetter get, ValueSetter set, double shownScale)
+Widget<Fl_Value_Input>* C_EquipmentIhmFrame<T>::addValueRow(Widget<Fl_Group>* page, const C_ValueField& entry, int x,
+                                                           int y, int width, int decimals, ValueGetter get,
+                                                           ValueSetter set)
 {
     Fl_Group::current(nullptr);
-    auto* input = addLabelled(page, new Widget<Fl_Value_Input>(this->x() + x, this->y() + y, width, 25), key);
+    auto* input = addLabelled(page, new Widget<Fl_Value_Input>(this->x() + x, this->y() + y, width, 25),
+                              entry.m_LabelKey);
     input->precision(decimals);
-    TypedRanges::give(*input, range, shownScale);
+    TypedRanges::give(*input, entry);
     // A field left empty is "not given".
     input->setBlankValue(NotGivenValues::NOT_GIVEN);
-    m_ValueRows.push_back({input, std::move(get), std::move(set), shownScale});
+    m_ValueRows.push_back({input, &entry, std::move(get), std::move(set)});
     addInput(input);
     return input;
+}
+
+template <class T>
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_EquipmentIhmFrame<T>::valueFields() const
+{
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> fields;
+    for (const ValueRow& row : m_ValueRows)
+        fields.emplace_back(row.m_Input, row.m_Entry);
+    return fields;
 }
 
 template <class T>
@@ -445,7 +454,7 @@ void C_EquipmentIhmFrame<T>::updateWidgetsFromObject()
     if (m_WebSiteInput != nullptr)
         m_WebSiteInput->setValue(object.getWebSite());
     for (const ValueRow& row : m_ValueRows)
-        NotGivenValues::show(*row.m_Input, row.m_Get(object), row.m_ShownScale);
+        NotGivenValues::show(*row.m_Input, row.m_Get(object), row.m_Entry->m_ShownScale);
     for (const TextRow& row : m_TextRows)
         row.m_Input->setValue(row.m_Get(object));
     // Computed last, from the values just shown.
@@ -471,7 +480,7 @@ void C_EquipmentIhmFrame<T>::updateObjectFromWidgets()
     if (m_WebSiteInput != nullptr)
         object.setWebSite(m_WebSiteInput->getValue());
     for (const ValueRow& row : m_ValueRows)
-        row.m_Set(object, NotGivenValues::written(*row.m_Input, row.m_ShownScale));
+        row.m_Set(object, NotGivenValues::written(*row.m_Input, row.m_Entry->m_ShownScale));
     for (const TextRow& row : m_TextRows)
         row.m_Set(object, row.m_Input->getValue());
     judgeWritten(*this->getObject(), object);

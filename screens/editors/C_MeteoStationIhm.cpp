@@ -148,11 +148,7 @@ C_MeteoStationIhm::C_MeteoStationIhm()
         histogram->setEditable(true);
         // A month refused is named by its series and its month.
         const C_ValueField& series = SERIES[i].m_Field;
-        for (unsigned month = 0; month < 12; ++month)
-            TypedRanges::give(histogram->inputOfMonth(month), series.m_Range, 1.0, [this, histogram, &series, month] {
-                return getString(series.m_LabelKey) + ", " +
-                       C_CaracterSetConversions::LocalToLatin1(histogram->inputOfMonth(month).label());
-            });
+        histogram->giveMonths(series, [this, &series] { return getString(series.m_LabelKey); });
         if (i != 0)
             histogram->hide();
         m_Histograms.push_back(histogram);
@@ -280,7 +276,7 @@ void C_MeteoStationIhm::updateWidgetsFromObject()
         &station.getDiffuseRadiationData(), &station.getLinkTroubleData(),     &station.getAirTemperatureData(),
         &station.getWindSpeedData()};
     for (int i = 0; i < SERIES_COUNT; ++i)
-        m_Histograms[i]->setValues(*series[i]);
+        m_Histograms[i]->showStored(*series[i]);
 
     m_GlobalTotal->setValue(sum(station.getGlobalInsolationData()));
     m_DirectTotal->setValue(sum(station.getDirectRadiationData()));
@@ -309,13 +305,13 @@ void C_MeteoStationIhm::updateObjectFromWidgets()
 
     station.setGeoPoint(m_CoordinatesInput->getGeoPoint()); // the station recomputes its sun tables
 
-    station.setSolarFractionData(m_Histograms[0]->getValues(), false);
-    station.setGlobalInsolationData(m_Histograms[1]->getValues(), false);
-    station.setDirectRadiationData(m_Histograms[2]->getValues(), false);
-    station.setDiffuseRadiationData(m_Histograms[3]->getValues(), false);
-    station.setLinkTroubleData(m_Histograms[4]->getValues(), false);
-    station.setAirTemperatureData(m_Histograms[5]->getValues(), false);
-    station.setWindSpeedData(m_Histograms[6]->getValues(), false);
+    station.setSolarFractionData(m_Histograms[0]->storedValues(), false);
+    station.setGlobalInsolationData(m_Histograms[1]->storedValues(), false);
+    station.setDirectRadiationData(m_Histograms[2]->storedValues(), false);
+    station.setDiffuseRadiationData(m_Histograms[3]->storedValues(), false);
+    station.setLinkTroubleData(m_Histograms[4]->storedValues(), false);
+    station.setAirTemperatureData(m_Histograms[5]->storedValues(), false);
+    station.setWindSpeedData(m_Histograms[6]->storedValues(), false);
 }
 
 void C_MeteoStationIhm::applyEdit(bool withClimateSeries)

@@ -1,8 +1,9 @@
 #include "screens/editors/C_PVModuleIhm.h"
 
+#include "catalogue/LoadedValues.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
-#include "screens/generic/TypedRanges.h"
+#include "screens/editors/ModuleLimits.h"
 
 #include <cmath>
 #include <limits>
@@ -120,9 +121,7 @@ C_PVModuleIhm::C_PVModuleIhm()
                  [](const M& m) { return m.getCellsSTCEfficiency() * PERCENT_SCALE; });
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYNOCT", 325, 130, 65, 2,
                  [](const M& m) { return m.getCellsNOCTEfficiency() * PERCENT_SCALE; });
-    // Not in the table of values: no computation reads it and no load bounds it.
-    m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, "LABEL_COEFFCOURANT", 325, 190, 65, 2,
-                                            ValueRanges::TEMPERATURE_COEFFICIENT,
+    m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, MODULE_CURRENT_COEFFICIENT, 325, 190, 65, 2,
                                             [](const M& m) { return m.getCurrentCoefficient(); },
                                             [](M& m, double v) { m.setCurrentCoefficient(v); });
     m_CurrentCoefficientInput->hide();
@@ -167,11 +166,39 @@ void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
                 continue;
             const C_ValueRange allowed = written.physicalRange(value.m_Field);
             if (!allowed.contains(typed))
-                throw C_ZarkelException(TypedRanges::refusal(getString(value.m_Field.m_LabelKey),
-                                                             typed * value.m_Field.m_ShownScale, allowed,
-                                                             value.m_Field.m_ShownScale));
+                throw C_ZarkelException(physicalRefusal(value.m_Field, typed, allowed));
         }
     }
+}
+
+std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typed, const C_ValueRange& allowed) const
+{
+    using LoadedValues::fill;
+    using LoadedValues::shownNumber;
+    std::string why;
+    switch (ModuleLimits::reason(field, typed, allowed))
+    {
+    case ModuleLimits::Reason::EFFICIENCY:
+        why = fill(getString("LABEL_REASON_EFFICIENCY"),
+                   {shownNumber(ValueRanges::MODULE_EFFICIENCY_MAX * ValueFields::PERCENT_SCALE)});
+        break;
+    case ModuleLimits::Reason::NOCT_ABOVE_STC:
+        why = getString("LABEL_REASON_NOCT_ABOVE_STC");
+        break;
+    case ModuleLimits::Reason::VOLUME:
+        why = fill(getString("LABEL_REASON_VOLUME"),
+                   {shownNumber(ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_High)});
+        break;
+    }
+    // The limits as the field shows numbers, with its decimals.
+    int decimals = 0;
+    for (const auto& shown : valueFields())
+        if (shown.second == &field && shown.first->step() > 0.0)
+            decimals = static_cast<int>(std::lround(-std::log10(shown.first->step())));
+    const C_ValueRange limits = ModuleLimits::shownLimits(allowed, field.m_ShownScale, decimals);
+    return fill(getString("LABEL_PHYSICAL_REFUSAL"),
+                {getString(field.m_LabelKey), shownNumber(typed * field.m_ShownScale), why,
+                 shownNumber(limits.m_Low), shownNumber(limits.m_High)});
 }
 
 void C_PVModuleIhm::showNOCTTemperatureState()

@@ -29,9 +29,13 @@ public:
 private:
     void showNOCTTemperatureState();
     // Refuses a module whose values written break its physics (C_PVModule::
-    // physicalFault): throws C_ZarkelException naming the value typed, as
-    // for a value outside its range, with the range physics leaves it
-    // (C_PVModule::physicalRange). Whichever of the dimensions and powers
-    // was typed, the module is judged once that field is left.
+    // physicalFault): throws C_ZarkelException naming the value typed, why
+    // physics refuses it and the range physics leaves it (C_PVModule::
+    // physicalRange). Whichever of the dimensions and powers was typed, the
+    // module is judged once that field is left.
     void judgeWritten(const C_PVModule& held, const C_PVModule& written) const override;
+    // The refusal of typed for field, allowed being its range, in the
+    // designer's words: the reason (ModuleLimits::reason) and the limits with
+    // the field's decimals. Windows-1252.
+    std::string physicalRefusal(const C_ValueField& field, double typed, const C_ValueRange& allowed) const;
 };

@@ -185,7 +185,8 @@ TEST(ShippedLabelFiles, EnglishTextsHoldNoFrench)
         "rendement", "taux", "prix", "aide", "aides", "mois", "jour", "jours", "heure", "heures", "annee",
         "exemple", "departement", "ademe", "edition"};
     const fs::path folder = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language/English";
-    const std::regex key("^LABEL_[A-Z0-9_]+$|^[0-9]+$");
+    // The keys (LABEL_..., TOOLTIP_..., a number) are not texts the user reads.
+    const std::regex key("^(LABEL|TOOLTIP)_[A-Z0-9_]+$|^[0-9]+$");
     int texts = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
     {

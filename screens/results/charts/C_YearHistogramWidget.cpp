@@ -4,7 +4,9 @@
 #include "screens/results/charts/C_ChartFrame.h"
 #include "screens/results/charts/C_ChartPainter.h"
 #include "screens/results/charts/ChartTexts.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "screens/generic/C_UserDialogs.h"
+#include "screens/generic/TypedRanges.h"
 
 #include <FL/Fl_PNG_Image.H>
 #include <FL/fl_draw.H>
@@ -40,6 +42,7 @@ C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
     , m_Editing(false)
     , m_BarColor(FL_FOREGROUND_COLOR)
     , m_EditIcon(new Fl_PNG_Image("../Data/Images/chart_bar_edit.png"))
+    , m_MonthsEntry(nullptr)
 {
     framePlot(*this, MONTH_WIDTH * MONTHS, 282);
     const int px = m_PlotBox->x();
@@ -90,6 +93,39 @@ C_YearHistogramWidget::~C_YearHistogramWidget()
 Widget<Fl_Value_Input>& C_YearHistogramWidget::inputOfMonth(unsigned month)
 {
     return *m_Inputs[(month % 6) * 2 + month / 6];
+}
+
+void C_YearHistogramWidget::giveMonths(const C_ValueField& entry, std::function<std::string()> seriesName)
+{
+    m_MonthsEntry = &entry;
+    for (unsigned m = 0; m < MONTHS; ++m)
+    {
+        Widget<Fl_Value_Input>* const input = &inputOfMonth(m);
+        TypedRanges::give(*input, entry, [seriesName, input] {
+            return seriesName() + ", " + C_CaracterSetConversions::LocalToLatin1(input->label());
+        });
+    }
+}
+
+double C_YearHistogramWidget::shownScale() const
+{
+    return m_MonthsEntry != nullptr ? m_MonthsEntry->m_ShownScale : 1.0;
+}
+
+void C_YearHistogramWidget::showStored(const std::vector<double>& stored)
+{
+    std::vector<double> shown = ChartTexts::series(stored, MONTHS);
+    for (double& value : shown)
+        value *= shownScale();
+    setValues(shown);
+}
+
+std::vector<double> C_YearHistogramWidget::storedValues() const
+{
+    std::vector<double> stored = m_Values;
+    for (double& value : stored)
+        value /= shownScale();
+    return stored;
 }
 
 void C_YearHistogramWidget::setLabels()

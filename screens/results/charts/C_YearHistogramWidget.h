@@ -7,10 +7,12 @@
 // owner gave it: the months kept are taken, the months refused keep their
 // values and are named in one message; the chart never draws a refused value.
 
+#include "catalogue/ValueRanges.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/results/charts/C_FramedChart.h"
 #include "screens/generic/ProgramWidgets.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,15 +54,28 @@ public:
     void closeEditor();
 
     // The input that edits month m: January to June down the left column,
-    // July to December down the right one. Its owner gives it the range of
-    // the values and names a month by its label.
+    // July to December down the right one.
     Widget<Fl_Value_Input>& inputOfMonth(unsigned month);
+
+    // Gives every month's input the range and shown scale of the values'
+    // entry in the one table of values (catalogue/ValueFields.h), the entry
+    // the loads bound the series to; a month refused is named "<series>,
+    // <month>", the series named by seriesName (Windows-1252).
+    void giveMonths(const C_ValueField& entry, std::function<std::string()> seriesName);
+    // The entry given to the months, or nullptr.
+    const C_ValueField* monthsEntry() const { return m_MonthsEntry; }
+    // The twelve values as the model stores them, shown x the entry's scale;
+    // and the values shown, back in the model's units.
+    void showStored(const std::vector<double>& stored);
+    std::vector<double> storedValues() const;
 
 private:
     // The editor's widgets shown and the chart's hidden, or the other way round.
     void showEditor(bool editing);
     // Each month box's tooltip: the month's name and value.
     void showValueTooltips();
+    // The entry's shown scale; 1 before the months are given one.
+    double shownScale() const;
 
     std::vector<double> m_Values;
     std::vector<Widget<Fl_Box>*> m_Captions;
@@ -74,4 +89,5 @@ private:
     Widget<Fl_Button>* m_OkButton;
     Widget<Fl_Button>* m_CancelButton;
     Fl_PNG_Image* m_EditIcon;
+    const C_ValueField* m_MonthsEntry;
 };

@@ -13,10 +13,11 @@
 
 namespace
 {
-Widget<Fl_Value_Slider>* slider(int x, int y, int w, int h, unsigned char type, double min, double max, double step,
-                                double initial, Fl_Align align)
+template <class T_Slider>
+Widget<T_Slider>* slider(int x, int y, int w, int h, unsigned char type, double min, double max, double step,
+                         double initial, Fl_Align align)
 {
-    auto* s = new Widget<Fl_Value_Slider>(x, y, w, h);
+    auto* s = new Widget<T_Slider>(x, y, w, h);
     s->type(type);
     s->bounds(min, max);
     s->step(step);
@@ -27,10 +28,22 @@ Widget<Fl_Value_Slider>* slider(int x, int y, int w, int h, unsigned char type, 
     return s;
 }
 
+// A whole figure of the layout, its label above it, as wide as the choices
+// above: wide enough for the largest counts of a field (10,000,000,000
+// modules, 100,000 in series and in parallel).
 C_ValueOutputWidget* figureOutput(int x, int y)
 {
-    auto* o = new C_ValueOutputWidget(x, y, 50, 25);
+    auto* o = new C_ValueOutputWidget(x, y, 170, 25);
     o->setPrecision(0);
+    o->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    return o;
+}
+
+// A length or width of the field, in metres with one decimal.
+C_ValueOutputWidget* dimensionOutput(int x, int y)
+{
+    auto* o = new C_ValueOutputWidget(x, y, 100, 25);
+    o->setPrecision(1);
     return o;
 }
 } // namespace
@@ -43,13 +56,17 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
 {
     color(FL_GRAY);
     m_pMockup = new C_PVFieldMockupWidget(x + 250, y + 50);
-    m_pWidthSlider = slider(x + 210, y + 50, 25, 200, FL_VERT_NICE_SLIDER, 0, 100, 0.1, 10,
-                            FL_ALIGN_TOP | FL_ALIGN_RIGHT);
-    m_pLengthSlider = slider(x + 250, y + 20, 300, 25, FL_HOR_NICE_SLIDER, 0, 100, 0.1, 20,
-                             FL_ALIGN_TOP | FL_ALIGN_LEFT);
-    m_pVerticalSpacingSlider = slider(x + 250, y + 410, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
+    m_pWidthSlider = slider<Fl_Slider>(x + 210, y + 50, 25, 200, FL_VERT_NICE_SLIDER, 0, 100, 0.1, 10,
+                                       FL_ALIGN_TOP | FL_ALIGN_RIGHT);
+    m_pLengthSlider = slider<Fl_Slider>(x + 250, y + 20, 300, 25, FL_HOR_NICE_SLIDER, 0, 100, 0.1, 20,
+                                        FL_ALIGN_TOP | FL_ALIGN_LEFT);
+    // The width under its label, left of its slider; the length at the end
+    // of its slider: room for 160,000 m (100,000 modules of 1.6 m in a row).
+    m_pWidthOutput = dimensionOutput(x + 105, y + 55);
+    m_pLengthOutput = dimensionOutput(x + 555, y + 20);
+    m_pVerticalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 410, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
                                       FL_ALIGN_TOP | FL_ALIGN_RIGHT);
-    m_pHorizontalSpacingSlider = slider(x + 250, y + 460, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
+    m_pHorizontalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 460, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
                                         FL_ALIGN_TOP | FL_ALIGN_RIGHT);
     m_pOrientationChoice = new Widget<Fl_Choice>(x + 20, y + 110, 170, 25);
     m_pOrientationChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
@@ -61,16 +78,18 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
     m_pSizeFromDimensionsButton->box(FL_PLASTIC_UP_BOX);
     m_pSizeFromDimensionsButton->align(FL_ALIGN_WRAP);
     m_pSizeFromDimensionsButton->hide();
-    m_pModulesCountOutput = figureOutput(x + 190, y + 260);
+    // The figures of the layout, one under the other below the two choices.
+    m_pModulesCountOutput = figureOutput(x + 20, y + 230);
     m_pInvertersButton = new Widget<Fl_Button>(x + 20, y + 290, 170, 40);
     m_pInvertersButton->box(FL_PLASTIC_UP_BOX);
     m_pInvertersButton->hide();
-    m_pInvertersCountOutput = figureOutput(x + 720, y + 327);
+    m_pInvertersCountOutput = new C_ValueOutputWidget(x + 720, y + 327, 50, 25);
+    m_pInvertersCountOutput->setPrecision(0);
     m_pInvertersCountOutput->hide();
-    m_pHorizontalMarginOutput = figureOutput(x + 190, y + 290);
-    m_pVerticalMarginOutput = figureOutput(x + 190, y + 320);
-    m_pParallelCountOutput = figureOutput(x + 190, y + 350);
-    m_pSerialCountOutput = figureOutput(x + 190, y + 380);
+    m_pHorizontalMarginOutput = figureOutput(x + 20, y + 280);
+    m_pVerticalMarginOutput = figureOutput(x + 20, y + 330);
+    m_pParallelCountOutput = figureOutput(x + 20, y + 380);
+    m_pSerialCountOutput = figureOutput(x + 20, y + 430);
     end();
 
     for (Fl_Widget* w : {static_cast<Fl_Widget*>(m_pWidthSlider), static_cast<Fl_Widget*>(m_pLengthSlider),
@@ -163,6 +182,8 @@ int C_PVFieldDesignerWidget::gridParallelCount() const
 
 void C_PVFieldDesignerWidget::showGridOutputs()
 {
+    m_pLengthOutput->setValue(m_PVField->getFieldLength());
+    m_pWidthOutput->setValue(m_PVField->getFieldWidth());
     m_pModulesCountOutput->setValue(static_cast<double>(m_pMockup->getColumnsCount())
                                     * static_cast<double>(m_pMockup->getRowsCount()));
     m_pHorizontalMarginOutput->setValue(1000.0 * m_pMockup->getHorizontalHalfMargin());

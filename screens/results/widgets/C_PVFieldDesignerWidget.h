@@ -5,8 +5,8 @@
 // they form strings and writes it all into the field; in reverse, sizes the
 // field from its module counts (computeFieldDimensions).
 //
-// Lengths: metres in the field and on the length and width sliders,
-// millimetres on the spacing sliders and margin outputs.
+// Lengths: metres in the field and in the length and width figures beside
+// their sliders, millimetres on the spacing sliders and margin outputs.
 
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/generic/ProgramWidgets.h"
@@ -37,12 +37,14 @@ public:
 
     // Children, for tests.
     C_PVFieldMockupWidget& mockup() { return *m_pMockup; }
-    Widget<Fl_Value_Slider>& widthSlider() { return *m_pWidthSlider; }
-    Widget<Fl_Value_Slider>& lengthSlider() { return *m_pLengthSlider; }
+    Widget<Fl_Slider>& widthSlider() { return *m_pWidthSlider; }
+    Widget<Fl_Slider>& lengthSlider() { return *m_pLengthSlider; }
     Widget<Fl_Value_Slider>& verticalSpacingSlider() { return *m_pVerticalSpacingSlider; }
     Widget<Fl_Value_Slider>& horizontalSpacingSlider() { return *m_pHorizontalSpacingSlider; }
     Widget<Fl_Choice>& orientationChoice() { return *m_pOrientationChoice; }
     Widget<Fl_Choice>& wiringChoice() { return *m_pWiringChoice; }
+    C_ValueOutputWidget& widthOutput() { return *m_pWidthOutput; }
+    C_ValueOutputWidget& lengthOutput() { return *m_pLengthOutput; }
     C_ValueOutputWidget& modulesCountOutput() { return *m_pModulesCountOutput; }
     C_ValueOutputWidget& invertersCountOutput() { return *m_pInvertersCountOutput; }
     C_ValueOutputWidget& horizontalMarginOutput() { return *m_pHorizontalMarginOutput; }
@@ -64,8 +66,12 @@ private:
     bool m_NotifyingOwner;
 
     C_PVFieldMockupWidget* m_pMockup;
-    Widget<Fl_Value_Slider>* m_pWidthSlider;
-    Widget<Fl_Value_Slider>* m_pLengthSlider;
+    // The field's width and length: sliders without a figure of their own,
+    // each with a figure beside it wide enough for the largest field.
+    Widget<Fl_Slider>* m_pWidthSlider;
+    Widget<Fl_Slider>* m_pLengthSlider;
+    C_ValueOutputWidget* m_pWidthOutput;
+    C_ValueOutputWidget* m_pLengthOutput;
     Widget<Fl_Value_Slider>* m_pVerticalSpacingSlider;
     Widget<Fl_Value_Slider>* m_pHorizontalSpacingSlider;
     Widget<Fl_Choice>* m_pOrientationChoice;

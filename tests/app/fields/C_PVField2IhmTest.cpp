@@ -23,6 +23,7 @@
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/editors/C_RegulatorSelectorIhm.h"
+#include "screens/editors/EditorTestSupport.h"
 #include "screens/editors/SampleCatalogue.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
@@ -435,6 +436,45 @@ TEST_F(PVField2Ihm, TypedAgeingAndCountsOutsideTheirRangeAreRefused)
             << "the field shows the value kept";
         EXPECT_EQ(m_Dialogs.m_Alerts[0].rfind(C_CaracterSetConversions::LocalToLatin1(c.input->label()), 0), 0u)
             << m_Dialogs.m_Alerts[0];
+    }
+}
+
+// The module counts and the yearly ageing read their range, label and scale
+// from their entries in the one table of values: the largest value of each,
+// typed, is taken into the field, and what lies just above it is refused.
+TEST_F(PVField2Ihm, TheCountsAndTheAgeingAreEntriesOfTheTable)
+{
+    bind(0, 0);
+    m_Window.agingAutoButton().value(0);
+    EditorTest::expectEveryFieldFromTheTable(EditorTest::valueInputsOf(m_Window.basicPage()), m_Window.valueFields(),
+                                             [this](const C_ValueField& entry) {
+                                                 return m_Window.getString(entry.m_LabelKey);
+                                             });
+    const struct
+    {
+        Fl_Value_Input* input;
+        const char* largest;
+        const char* above;
+        std::function<double()> held;
+        double kept;
+    } cases[] = {{&m_Window.serialModulesInput(), "100000", "100001",
+                  [this] { return static_cast<double>(field().getSerialModulesCount()); }, 1.0e5},
+                 {&m_Window.parallelModulesInput(), "100000", "100001",
+                  [this] { return static_cast<double>(field().getParallelModulesCount()); }, 1.0e5},
+                 {&m_Window.agingInput(), "35", "35.01",
+                  [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, 0.35}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.largest);
+        m_Dialogs.m_Alerts.clear();
+        const double before = c.held();
+        EditorTest::retype(c.input, c.above);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_DOUBLE_EQ(c.held(), before);
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::retype(c.input, c.largest);
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_DOUBLE_EQ(c.held(), c.kept);
     }
 }
 

@@ -7,11 +7,13 @@
 
 #include "app/fields/C_PVField2Ihm.h"
 #include "app/fields/C_PVFieldIhm.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/LabelFit.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 
@@ -242,19 +244,23 @@ TEST_F(PVFieldIhm, ThePowerRatioIsGreenFromSeventyToHundredTenPercent)
     }
 }
 
-TEST_F(PVFieldIhm, TheVoltageMustStayBelowBothLimits)
+// The page judges the string's voltages by the one rule the validity lights
+// count: the voltage at maximum power against the project's input voltage,
+// the open-circuit voltage against the inverter's maximum input voltage, a
+// voltage at its limit accepted (a datasheet's maximum is allowed).
+TEST_F(PVFieldIhm, EachVoltageIsJudgedByTheRuleTheValidityLightsCount)
 {
-    // 9 modules of 30 V in a string: 270 V. Without an open-circuit voltage
-    // given, the inverter's maximum is compared with the same 270 V.
+    // 9 modules of 30 V at maximum power, 36 V open: 270 V and 324 V.
     field(0).getPVModule().setV_pmax(30.0);
-    field(0).getPVModule().setV_oc(-1.0);
+    field(0).getPVModule().setV_oc(36.0);
     const struct
     {
         double projectInput;
         double inverterMaximum;
-        bool valid;
-    } cases[] = {{600.0, 550.0, true}, {270.0, 550.0, false}, {600.0, 270.0, false}, {269.0, 550.0, false},
-                 {271.0, 271.0, true}};
+        bool atMaximumPower;
+        bool open;
+    } cases[] = {{600.0, 550.0, true, true}, {270.0, 550.0, true, true},  {269.0, 550.0, false, true},
+                 {600.0, 324.0, true, true}, {600.0, 323.9, true, false}, {269.0, 270.0, false, false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.projectInput) + " " + std::to_string(c.inverterMaximum));
@@ -262,17 +268,24 @@ TEST_F(PVFieldIhm, TheVoltageMustStayBelowBothLimits)
         field(0).getInverter().setMaximumInputVoltage(c.inverterMaximum);
         show(0);
         EXPECT_EQ(" 270.0", m_Page->voltageOutput().getText());
-        EXPECT_EQ(c.valid ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
+        EXPECT_EQ(" 324.0", m_Page->openCircuitVoltageOutput().getText());
+        EXPECT_EQ(c.atMaximumPower ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
                   m_Page->voltageOutput().color());
+        EXPECT_EQ(c.open ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
+                  m_Page->openCircuitVoltageOutput().color());
+        // The lights of the results page count the field by these checks.
+        EXPECT_EQ(c.atMaximumPower, field(0).checkInputVoltage());
+        EXPECT_EQ(c.open, field(0).checkInverterVoltage());
     }
 }
 
 // Jinko Solar JKM335M-72 (V_oc 46.9 V, V_mp 38.4 V) on a Fronius Primo 6.0-1
 // (at most 800 V at its input), as the public tables give them: 17 in series
 // stay open at 797.3 V; 18 are at 691.2 V at maximum power but open at
-// 844.2 V, above the inverter's maximum. The page shows the voltage at
-// maximum power, red when the open-circuit voltage passes the inverter's.
-TEST_F(PVFieldIhm, TheVoltageIsRedWhenTheStringsOpenCircuitVoltagePassesTheInverters)
+// 844.2 V, above the inverter's maximum. The page shows that open-circuit
+// voltage, in red, beside the voltage at maximum power, which the project's
+// 700 V hold.
+TEST_F(PVFieldIhm, TheOpenCircuitVoltageThatPassesTheInvertersIsShownInRed)
 {
     TestSupport::setJinkoJKM335M72Ratings(field(0).getPVModule());
     TestSupport::setFroniusPrimo60Ratings(field(0).getInverter());
@@ -282,19 +295,26 @@ TEST_F(PVFieldIhm, TheVoltageIsRedWhenTheStringsOpenCircuitVoltagePassesTheInver
     const struct
     {
         int serial;
-        const char* shown; // V at maximum power
-        bool valid;
-    } cases[] = {{17, " 652.8", true}, {18, " 691.2", false}};
+        const char* atMaximumPower;
+        const char* open;
+        bool openValid;
+    } cases[] = {{17, " 652.8", " 797.3", true}, {18, " 691.2", " 844.2", false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.serial);
         field(0).setSerialModulesCount(c.serial);
         recomputeAndShow(0);
-        EXPECT_EQ(c.shown, m_Page->voltageOutput().getText());
-        EXPECT_EQ(c.valid ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
-                  m_Page->voltageOutput().color());
+        EXPECT_EQ(c.atMaximumPower, m_Page->voltageOutput().getText());
+        EXPECT_EQ(C_PVFieldIhm::ms_ValidColour, m_Page->voltageOutput().color());
+        EXPECT_TRUE(m_Page->openCircuitVoltageOutput().visible());
+        EXPECT_EQ(c.open, m_Page->openCircuitVoltageOutput().getText());
+        EXPECT_EQ(c.openValid ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
+                  m_Page->openCircuitVoltageOutput().color());
     }
     screenshot("field-view-page-open-circuit-voltage");
+    I_StringsLocalizer::setLanguage("Francais");
+    screenshot("field-view-page-open-circuit-voltage-Francais");
+    I_StringsLocalizer::setLanguage("English");
 }
 
 // The largest field the field editor accepts, 100,000 modules in series and
@@ -346,8 +366,64 @@ TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
         expectWhole(m_Page->monthOutput(month));
     m_Page->tabs().value(&m_Page->productionPage());
     screenshot("field-view-page-largest-field-production");
+    m_Page->tabs().value(&m_Page->basicPage());
+
+    // The string's voltages and the current per inverter, in a unit that
+    // shows them whole: 100,000 modules of 38.4 V (46.9 V open) in a string
+    // give 3,840 kV (4,690 kV open); of the largest module voltage, 1,500 V,
+    // 150 MV; 100,000 strings of 8.72 A on one inverter, 872 kA.
+    const struct
+    {
+        double moduleVoltage;
+        int inverters;
+        const char* atMaximumPower;
+        const char* open;
+        const char* current;
+        const char* voltageKey;
+        const char* openKey;
+        const char* currentKey;
+    } electrical[] = {{-1.0, 100000, " 3 840.0", " 4 690.0", " 8.7", "LABEL_TENSION_KV", "LABEL_OPENCIRCUITVOLTAGE_KV",
+                       "LABEL_COURANT"},
+                      {1500.0, 1, " 150.0", " 150.0", " 872.0", "LABEL_TENSION_MV", "LABEL_OPENCIRCUITVOLTAGE_MV",
+                       "LABEL_COURANT_KA"}};
+    for (const auto& e : electrical)
+    {
+        SCOPED_TRACE(e.atMaximumPower);
+        if (e.moduleVoltage > 0.0)
+        {
+            module.setV_pmax(e.moduleVoltage);
+            module.setV_oc(e.moduleVoltage);
+            field(0).setPVModule(module);
+        }
+        field(0).setInvertersCount(e.inverters);
+        for (const char* language : {"English", "Francais"})
+        {
+            SCOPED_TRACE(language);
+            I_StringsLocalizer::setLanguage(language);
+            recomputeAndShow(0);
+            EXPECT_EQ(e.atMaximumPower, m_Page->voltageOutput().getText());
+            EXPECT_EQ(e.open, m_Page->openCircuitVoltageOutput().getText());
+            EXPECT_EQ(e.current, m_Page->currentOutput().getText());
+            EXPECT_EQ(C_CaracterSetConversions::Latin1ToLocal(m_Page->getString(e.voltageKey)),
+                      m_Page->voltageOutput().label());
+            EXPECT_EQ(C_CaracterSetConversions::Latin1ToLocal(m_Page->getString(e.openKey)),
+                      m_Page->openCircuitVoltageOutput().label());
+            EXPECT_EQ(C_CaracterSetConversions::Latin1ToLocal(m_Page->getString(e.currentKey)),
+                      m_Page->currentOutput().label());
+            FltkTest::showAndWait(*m_Window);
+            for (C_ValueOutputWidget* output :
+                 {&m_Page->voltageOutput(), &m_Page->openCircuitVoltageOutput(), &m_Page->currentOutput()})
+                expectWhole(*output);
+            EXPECT_EQ(TestSupport::describeMisfits("field page", TestSupport::findLabelMisfits(*m_Window)), "");
+            screenshot(std::string("field-view-page-largest-voltages-") + (e.inverters == 1 ? "MV-" : "kV-") +
+                       language);
+        }
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
 
+// The current per inverter is judged as the validity light counts it: at most
+// the inverter's maximum input current, the limit itself accepted.
 TEST_F(PVFieldIhm, TheCurrentIsPerInverterAndRedWithoutInverter)
 {
     // Two strings of 8.17 A: 16.34 A in all.
@@ -357,8 +433,8 @@ TEST_F(PVFieldIhm, TheCurrentIsPerInverterAndRedWithoutInverter)
         double maximum;
         const char* shown;
         bool valid;
-    } cases[] = {{1, 26.0, " 16.3", true}, {2, 26.0, " 8.1", true}, {2, 8.17, " 8.1", false},
-                 {1, 16.34, " 16.3", false}, {0, 26.0, " 0.0", false}};
+    } cases[] = {{1, 26.0, " 16.3", true},  {2, 26.0, " 8.1", true},    {2, 8.17, " 8.1", true},
+                 {1, 16.34, " 16.3", true}, {1, 16.33, " 16.3", false}, {0, 26.0, " 0.0", false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.inverters);

@@ -9,6 +9,7 @@
 #include "app/site/C_BasicMaskEditorIhm.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -23,10 +24,12 @@
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/CoordinatesTyping.h"
+#include "support/PointerActions.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/SolarSamples.h"
 
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 
 #include <cmath>
@@ -521,6 +524,88 @@ TEST_F(SiteIhm, AnAlbedoEditIsWrittenIntoTheSite)
     m_Editor->m_InclinaisonSlider->do_callback();
     EXPECT_GT(output(C_PVSiteIhm::DIFFUSE_MASKED), 0.0);
     EXPECT_NE(output(C_PVSiteIhm::DIFFUSE_MASKED), before);
+}
+
+// The button of the albedo chart whose label (or, without one, tooltip) is
+// the text of key, clicked through the window.
+void clickChartButton(Fl_Window& window, C_YearHistogramWidget& chart, const char* key)
+{
+    const std::string text = C_CaracterSetConversions::Latin1ToLocal(chart.getString(key));
+    for (int i = 0; i < chart.children(); ++i)
+    {
+        Fl_Widget* child = chart.child(i);
+        const char* named = child->label() != nullptr ? child->label() : child->tooltip();
+        if (dynamic_cast<Fl_Button*>(child) != nullptr && child->visible() && named != nullptr && text == named)
+        {
+            TestSupport::leftClick(window, child->x() + child->w() / 2, child->y() + child->h() / 2);
+            FltkTest::settle();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << key;
+}
+
+// The months of the albedo typed key by key into the chart's editor, in both
+// languages: at Ok a month outside 0 to 1 keeps the site's value and is named
+// with its month and its range, every other month typed is taken; the chart
+// shows what the site holds, and a later edit of another month is taken,
+// never refused for the month refused before.
+TEST_F(SiteIhm, EachAlbedoMonthTypedIsJudgedByTheAlbedosRange)
+{
+    attachStation();
+    const struct
+    {
+        const char* language;
+        const char* march; // typed
+        const char* april;
+        const char* may;
+        const char* told;
+    } languages[] = {
+        {"English", "1.5", "0.35", "0.4", "Albedo, March: 1.5 is refused, the value must lie between 0 and 1."},
+        {"Francais", "1,5", "0,35", "0,4",
+         "Alb\xE9" "do, Mars : 1.5 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 1."}};
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        m_Site.setAlbedoValues(std::vector<double>(12, 0.2));
+        open();
+        m_Editor->m_Tabs->value(m_Editor->m_AlbedoPage);
+        FltkTest::showAndWait(*m_Window);
+        C_YearHistogramWidget& chart = *m_Editor->m_AlbedoHistogram;
+        EXPECT_EQ(chart.monthsEntry(), &ValueFields::SITE_ALBEDO) << "the albedo's range, label and scale";
+        const auto typeMonths = [this, &chart](const std::vector<std::pair<unsigned, const char*>>& typed) {
+            clickChartButton(*m_Window, chart, "LABEL_EDITDATA");
+            for (const auto& month : typed)
+            {
+                Widget<Fl_Value_Input>& input = chart.inputOfMonth(month.first);
+                Fl::focus(&input.input);
+                input.input.position(0, input.input.size());
+                FltkTest::pressKeysInWindow(*m_Window, std::string(month.second) + "\t");
+            }
+            clickChartButton(*m_Window, chart, "LABEL_OKBUTTON");
+        };
+
+        m_Dialogs.m_Alerts.clear();
+        typeMonths({{2, l.march}, {3, l.april}});
+        std::vector<double> held(12, 0.2);
+        held[3] = 0.35;
+        EXPECT_EQ(m_Site.getAlbedoValues(), held);
+        EXPECT_EQ(chart.getValues(), held) << "the chart shows what the site holds";
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_EQ(m_Dialogs.m_Alerts[0].find(l.told), 0u) << m_Dialogs.m_Alerts[0];
+        TestSupport::writeScreenshot(*m_Window, std::string("site-editor-albedo-month-refused-") + l.language);
+
+        // The next edit sends no refused month again.
+        m_Dialogs.m_Alerts.clear();
+        typeMonths({{4, l.may}});
+        held[4] = 0.4;
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_EQ(m_Site.getAlbedoValues(), held);
+        EXPECT_EQ(chart.getValues(), held);
+        m_Window.reset();
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
 
 // A mask edit reaches the site at once; the solar resource page shows the

@@ -1,11 +1,13 @@
 // Inputs a user can enter never give the site's tables a value that is not
-// finite or an irradiance below zero: the albedo is refused outside [0, 1],
-// the clearness index and the diffuse fraction stay in [0, 1], the beam never
-// exceeds the global, and an albedo of 1 under a mask of 90 degrees divides by nothing.
+// finite or an irradiance below zero: each month of the albedo is refused
+// outside [0, 1], the clearness index and the diffuse fraction stay in
+// [0, 1], the beam never exceeds the global, and an albedo of 1 under a mask
+// of 90 degrees divides by nothing.
 
 #include "SolarFixture.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "model/solar/C_PVSite.h"
 #include "model/solar/SolarTables.h"
@@ -95,38 +97,56 @@ const double kMostOnAPlane = 2.0 * 1.0344 * 1367.0;
     return ::testing::AssertionFailure() << text.substr(0, 4000);
 }
 
-TEST_F(PVSiteBounds, AlbedoOutsideZeroToOneIsRefusedAndNothingChanges)
+// A month whose albedo lies outside [0, 1] (the reflected share of the
+// light) keeps the value it had, and is named with its range in the user's
+// language; every other month of the series is taken, and the site's tables
+// follow what it holds.
+TEST_F(PVSiteBounds, EachAlbedoMonthOutsideZeroToOneKeepsItsValueAndTheOthersAreTaken)
 {
     attach(43.6, 1, false);
-    site.setAlbedoValues(std::vector<double>(12, 0.3));
-    const double planeBefore = site.getPlaneGlobalYearTotal();
     const struct
     {
-        const char* name;
-        double value;
-    } cases[] = {{"above 1", 1.01},
-                 {"negative", -0.2},
-                 {"not a number", std::numeric_limits<double>::quiet_NaN()},
-                 {"infinite", std::numeric_limits<double>::infinity()}};
-    for (const auto& c : cases)
+        const char* language;
+        const char* march;
+        const char* august;
+        const char* december;
+    } languages[] = {
+        {"English", "Albedo, March: 1.5 is refused, the value must lie between 0 and 1. The previous value is kept.",
+         "Albedo, August: -0.2 is refused, the value must lie between 0 and 1.", "Albedo, December: not a number"},
+        {"Francais",
+         "Alb\xE9" "do, Mars : 1.5 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 1. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e.",
+         "Alb\xE9" "do, Ao\xFBt : -0.2 est refus\xE9", "Alb\xE9" "do, D\xE9" "cembre : n'est pas un nombre"}};
+    for (const auto& l : languages)
     {
-        SCOPED_TRACE(c.name);
-        std::vector<double> albedo(12, 0.3);
-        albedo[7] = c.value;
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        site.setAlbedoValues(std::vector<double>(12, 0.3));
+        const double planeBefore = site.getPlaneGlobalYearTotal();
+        std::vector<double> albedo(12, 0.5);
+        albedo[2] = 1.5;
+        albedo[7] = -0.2;
+        albedo[11] = std::numeric_limits<double>::quiet_NaN();
+        std::string told;
         try
         {
             site.setAlbedoValues(albedo);
-            ADD_FAILURE() << "accepted";
         }
         catch (const C_ZarkelException& e)
         {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("albedo must lie between 0 and 1"), std::string::npos) << message;
-            EXPECT_NE(message.find("month 8"), std::string::npos) << message;
+            told = e.what();
         }
-        EXPECT_EQ(site.getAlbedoValues(), std::vector<double>(12, 0.3));
-        EXPECT_EQ(site.getPlaneGlobalYearTotal(), planeBefore);
+        for (const char* month : {l.march, l.august, l.december})
+            EXPECT_NE(told.find(month), std::string::npos) << told;
+        for (const char* taken : {"January", "February", "April", "Janvier", "Avril"})
+            EXPECT_EQ(told.find(taken), std::string::npos) << told;
+        std::vector<double> held(12, 0.5);
+        held[2] = held[7] = held[11] = 0.3;
+        EXPECT_EQ(site.getAlbedoValues(), held);
+        // A brighter ground sends more light onto the tilted plane.
+        EXPECT_GT(site.getPlaneGlobalYearTotal(), planeBefore);
     }
+    I_StringsLocalizer::setLanguage("English");
     // The ends of the range are albedos.
     EXPECT_NO_THROW(site.setAlbedoValues(std::vector<double>(12, 0.0)));
     EXPECT_NO_THROW(site.setAlbedoValues(std::vector<double>(12, 1.0)));

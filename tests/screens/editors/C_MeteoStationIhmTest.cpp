@@ -6,6 +6,7 @@
 
 #include "screens/editors/C_MeteoStationIhm.h"
 
+#include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
@@ -25,7 +26,9 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
+#include <locale>
 #include <memory>
+#include <sstream>
 #include <valarray>
 
 namespace
@@ -544,6 +547,49 @@ TEST_F(MeteoStationIhm, TheMonthlyEditorKeepsEveryAcceptedMonthAndNamesEveryRefu
     EXPECT_EQ(dialogs.m_DrawnWhileTold[0], kept) << "no refused value drawn while the message is up";
     EXPECT_FALSE(fractions.isEditing());
     TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-monthly-fractions-kept");
+}
+
+// The months of each series read their range and scale from the series'
+// entry in the one table of values, the entry the station's load bounds the
+// series to: the largest value it keeps is taken as typed, what lies just
+// above it is refused.
+TEST_F(MeteoStationIhm, EachSeriesMonthsReadTheirEntryOfTheTable)
+{
+    using namespace ValueFields;
+    HostedStation hosted(makeStation(1.0));
+    FltkTest::showAndWait(*hosted.m_Window);
+    hosted.m_Editor->m_Tabs->value(hosted.m_Editor->m_DataPage);
+    const C_ValueField* const entries[C_MeteoStationIhm::SERIES_COUNT] = {
+        &STATION_SOLAR_FRACTION, &STATION_GLOBAL,          &STATION_DIRECT,    &STATION_DIFFUSE,
+        &STATION_LINKE,          &STATION_AIR_TEMPERATURE, &STATION_WIND_SPEED};
+    for (int i = 0; i < C_MeteoStationIhm::SERIES_COUNT; ++i)
+    {
+        SCOPED_TRACE(entries[i]->m_LabelKey);
+        C_YearHistogramWidget& chart = *hosted.m_Editor->m_Histograms[i];
+        EXPECT_EQ(chart.monthsEntry(), entries[i]);
+        for (int other = 0; other < C_MeteoStationIhm::SERIES_COUNT; ++other)
+            if (other == i)
+                hosted.m_Editor->m_Histograms[other]->show();
+            else
+                hosted.m_Editor->m_Histograms[other]->hide();
+        const double greatest = entries[i]->m_Range.m_High * entries[i]->m_ShownScale;
+        for (const double typed : {greatest * 1.01, greatest})
+        {
+            m_Dialogs.m_Alerts.clear();
+            chart.openEditor();
+            FltkTest::settle();
+            Widget<Fl_Value_Input>& may = chart.inputOfMonth(4);
+            Fl::focus(&may.input);
+            may.input.position(0, may.input.size());
+            std::ostringstream keys;
+            keys.imbue(std::locale::classic());
+            keys << typed << "\t";
+            FltkTest::pressKeysInWindow(*hosted.m_Window, keys.str());
+            chart.onEditOk();
+            EXPECT_EQ(m_Dialogs.m_Alerts.size(), typed > greatest ? 1u : 0u) << keys.str();
+        }
+        EXPECT_DOUBLE_EQ(chart.getValues()[4], greatest);
+    }
 }
 
 // A station filled from the "Mountain" climate's defaults at 45 N holds a

@@ -9,6 +9,7 @@
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace
@@ -92,11 +93,13 @@ TEST_F(PVModuleEditorTest, CellsCountNoIntegerHoldsLeavesTheCount)
 // A module stays within physics whichever of its values is typed: an STC
 // power of at most 50 % of the 1000 W/m2 its area receives, and an NOCT
 // power at most the STC power. A width, a height or a power that breaks
-// either is refused, named with the range physics leaves it, the module's
-// other values held, and the module keeps what it had. 992 mm x 1640 mm:
-// 0.5 x 1000 x 1.62688 = 813.44 W at most; 813 W at STC need a width of at
-// least 813 / (500 x 1.64) m = 991.4634146 mm and a height of at least
-// 813 / (500 x 0.992) m = 1639.112903 mm.
+// either is refused, named with the reason in the designer's words and the
+// range physics leaves it, its limits as the field shows numbers (each limit
+// shown is itself taken), the module's other values held, and the module
+// keeps what it had. 992 mm x 1640 mm: 0.5 x 1000 x 1.62688 = 813.44 W at
+// most, 813 W in a field without decimals; 813 W at STC need a width of at
+// least 813 / (500 x 1.64) m = 991.46 mm, 992 mm, and a height of at least
+// 813 / (500 x 0.992) m = 1639.11 mm, 1640 mm.
 TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRange)
 {
     EditorTest::enter(input("LABEL_WIDTH"), 992.0);
@@ -115,20 +118,25 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
     };
     const Case cases[] = {
         {"LABEL_PSTC", 5000.0, 300.0, 220.0, 992.0, 1640.0,
-         "Pmax STC (W): 5000 is refused, the value must lie between 220 and 813.44."},
+         "Pmax STC (W): 5000 is refused: the module would convert more than 50 % of the light it receives. "
+         "The value must lie between 220 and 813."},
         {"LABEL_PSTC", 813.0, 813.0, 220.0, 992.0, 1640.0, ""},
         {"LABEL_PNOCT", 5000.0, 813.0, 220.0, 992.0, 1640.0,
-         "Pmax NOCT (W): 5000 is refused, the value must lie between 0 and 813."},
+         "Pmax NOCT (W): 5000 is refused: the power at NOCT would exceed the power at STC. The value must lie "
+         "between 0 and 813."},
         {"LABEL_PNOCT", 600.0, 813.0, 600.0, 992.0, 1640.0, ""},
         // An STC power lowered under the NOCT power.
         {"LABEL_PSTC", 500.0, 813.0, 600.0, 992.0, 1640.0,
-         "Pmax STC (W): 500 is refused, the value must lie between 600 and 813.44."},
+         "Pmax STC (W): 500 is refused: the power at NOCT would exceed the power at STC. The value must lie "
+         "between 600 and 813."},
         {"LABEL_PNOCT", 650.0, 813.0, 650.0, 992.0, 1640.0, ""},
         // A module narrowed or shortened past what its STC power needs.
         {"LABEL_WIDTH", 300.0, 813.0, 650.0, 992.0, 1640.0,
-         "Width (mm): 300 is refused, the value must lie between 991.4634146 and 100000."},
+         "Width (mm): 300 is refused: the module would convert more than 50 % of the light it receives. The "
+         "value must lie between 992 and 100000."},
         {"LABEL_HEIGHT", 1000.0, 813.0, 650.0, 992.0, 1640.0,
-         "Height (mm): 1000 is refused, the value must lie between 1639.112903 and 100000."},
+         "Height (mm): 1000 is refused: the module would convert more than 50 % of the light it receives. The "
+         "value must lie between 1640 and 100000."},
         // Lowered in their order, the NOCT power first, both are taken.
         {"LABEL_PNOCT", 200.0, 813.0, 200.0, 992.0, 1640.0, ""},
         {"LABEL_PSTC", 250.0, 250.0, 200.0, 992.0, 1640.0, ""},
@@ -173,7 +181,8 @@ TEST_F(PVModuleEditorTest, AModuleKeepsTheVolumeItsLoadHolds)
     m_Dialogs.m_Alerts.clear();
     EditorTest::enter(input("LABEL_THICKNESS"), 100000.0);
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Thickness (mm): 100000 is refused, the value must lie between 0 and 100."),
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find("Thickness (mm): 100000 is refused: the module would take up more than "
+                                         "1000 m\xB3. The value must lie between 0 and 100."),
               std::string::npos)
         << m_Dialogs.m_Alerts[0];
     EXPECT_EQ(m_Object.getThickness(), 0.0);
@@ -185,8 +194,10 @@ TEST_F(PVModuleEditorTest, AModuleKeepsTheVolumeItsLoadHolds)
 
 // The shipped SunPower SPR-X21-345 (344.95 W at STC on 1.631 m2, 21.15 % in
 // the public module table), its width typed down to 300 mm and left with Tab
-// in both languages: refused with the width it needs at least, P / (0.5 x
-// 1000 W/m2 x height), and the Model tab still shows its efficiency, not 73.51 %.
+// in both languages: refused because it would convert more than half the
+// light, with the width it needs at least, P / (0.5 x 1000 W/m2 x height),
+// in whole millimetres as the field shows them; the Model tab still shows its
+// efficiency, not 73.51 %.
 TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
 {
     C_CommercialDatabaseBundle<C_PVModule> bundle;
@@ -200,8 +211,15 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
     ASSERT_NEAR(sunPower.getSurface(), 1.631, 0.001);
     const double leastWidth = sunPower.getP_STC() / (0.5 * 1000.0 * sunPower.getHeight()) * 1000.0;
     FltkTest::showAndWait(*m_Window);
-    for (const char* language : {"English", "Francais"})
+    const struct
     {
+        const char* language;
+        const char* why;
+    } languages[] = {{"English", ": the module would convert more than 50 % of the light it receives. "},
+                     {"Francais", " : le module convertirait plus de 50 % de la lumi\xE8re qu'il re\xE7oit. "}};
+    for (const auto& l : languages)
+    {
+        const char* const language = l.language;
         SCOPED_TRACE(language);
         I_StringsLocalizer::setLanguage(language);
         m_Editor->setLabels();
@@ -221,10 +239,9 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
         const std::string label = C_CaracterSetConversions::LocalToLatin1(width->label());
         EXPECT_EQ(told.rfind(label, 0), 0u) << told;
         EXPECT_NE(told.find("300"), std::string::npos) << told;
-        std::ostringstream least;
-        least.precision(10);
-        least << leastWidth;
-        EXPECT_NE(told.find(least.str()), std::string::npos) << least.str() << ": " << told;
+        EXPECT_NE(told.find(l.why), std::string::npos) << told;
+        const std::string least = std::to_string(static_cast<int>(std::ceil(leastWidth)));
+        EXPECT_NE(told.find(least + " "), std::string::npos) << least << ": " << told;
         EXPECT_TRUE(m_Object == sunPower);
         EXPECT_EQ(Fl::focus(), &width->input) << "the keyboard back in the width";
         m_Editor->m_Tabs->value(m_Editor->m_ModelPage);

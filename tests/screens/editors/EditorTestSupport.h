@@ -5,6 +5,8 @@
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/ValueRanges.h"
+#include "screens/generic/ProgramWidgets.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
@@ -19,10 +21,13 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Value_Input.H>
 
+#include <algorithm>
+#include <functional>
 #include <locale>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace EditorTest
@@ -106,6 +111,46 @@ void expectNotGivenRoundTrip(Fl_Value_Input* field, Fl_Value_Input* other, Get g
     clear(field);
     EXPECT_EQ(-1.0, get());
     EXPECT_EQ("", shownText(field));
+}
+
+// The value inputs among the descendants of group, in the order FLTK holds them.
+inline std::vector<Fl_Value_Input*> valueInputsOf(Fl_Group& group)
+{
+    std::vector<Fl_Value_Input*> inputs;
+    for (int i = 0; i < group.children(); ++i)
+    {
+        Fl_Widget* child = group.child(i);
+        if (auto* input = dynamic_cast<Fl_Value_Input*>(child))
+            inputs.push_back(input);
+        else if (Fl_Group* inner = child->as_group())
+            for (Fl_Value_Input* found : valueInputsOf(*inner))
+                inputs.push_back(found);
+    }
+    return inputs;
+}
+
+// The value fields of a screen, each with its entry in the one table of
+// values (catalogue/ValueFields.h).
+using TableFields = std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>>;
+
+// Every value input of the screen is one of its table fields, and each reads
+// its label, range and scale from its entry: labelled with the entry's label
+// (its text in label(entry), Windows-1252), it holds the entry's range in
+// the field's unit.
+inline void expectEveryFieldFromTheTable(const std::vector<Fl_Value_Input*>& inputs, const TableFields& fields,
+                                         const std::function<std::string(const C_ValueField&)>& label)
+{
+    for (Fl_Value_Input* input : inputs)
+    {
+        const auto found = std::find_if(fields.begin(), fields.end(),
+                                        [input](const auto& field) { return field.first == input; });
+        ASSERT_NE(found, fields.end()) << "a field outside the table: " << (input->label() ? input->label() : "");
+        const C_ValueField& entry = *found->second;
+        SCOPED_TRACE(entry.m_LabelKey);
+        EXPECT_EQ(C_CaracterSetConversions::LocalToLatin1(input->label() ? input->label() : ""), label(entry));
+        EXPECT_DOUBLE_EQ(input->minimum(), entry.m_Range.m_Low * entry.m_ShownScale);
+        EXPECT_DOUBLE_EQ(input->maximum(), entry.m_Range.m_High * entry.m_ShownScale);
+    }
 }
 
 // The user picks an item of a choice.

@@ -18,6 +18,7 @@
 #include "screens/editors/C_InverterIhm.h"
 #include "screens/editors/C_PVModuleIhm.h"
 #include "screens/editors/C_RegulatorIhm.h"
+#include "screens/generic/TypedRanges.h"
 #include "support/LabelFit.h"
 
 #include <cmath>
@@ -278,6 +279,50 @@ TEST(TypedValueRanges, InvertersRegulatorsAndConvertersTakeAsTypedWhatTheirLoadK
         {&HV_NOMINAL_POWER, &HV_PRIMARY_VOLTAGE, &HV_SECONDARY_VOLTAGE, &HV_VOLTAGE_VARIATION, &HV_EFFICIENCY,
          &HV_OPEN_LOOP_LOSSES, &HV_CLOSE_LOOP_LOSSES, &HV_IMPEDANCE, &HV_PHYSICAL.m_UnitCost,
          &HV_PHYSICAL.m_InstallationCost},
+        400, 425);
+}
+
+// Every value field of an editor reads its range, label and scale from its
+// entry in the one table of values, the entry its load bounds the value to.
+template <class Editor>
+void expectEditorFieldsFromTheTable(int width, int height)
+{
+    EditorTest::Environment environment;
+    auto window = EditorTest::openWindow(width, height, "Editor");
+    auto* editor = new Editor();
+    window->end();
+    EditorTest::expectEveryFieldFromTheTable(EditorTest::valueInputsOf(*editor), editor->valueFields(),
+                                             [editor](const C_ValueField& entry) {
+                                                 return entry.m_LabelFile != nullptr &&
+                                                                std::string(entry.m_LabelFile) == "ValueRanges.xml"
+                                                            ? TypedRanges::tableName(entry)
+                                                            : editor->getString(entry.m_LabelKey);
+                                             });
+}
+
+TEST(TypedValueRanges, EveryValueFieldOfTheEquipmentAndDeviceEditorsIsAnEntryOfTheTable)
+{
+    const std::pair<const char*, std::function<void()>> editors[] = {
+        {"battery", [] { expectEditorFieldsFromTheTable<C_BatteryIhm>(400, 425); }},
+        {"module", [] { expectEditorFieldsFromTheTable<C_PVModuleIhm>(400, 425); }},
+        {"inverter", [] { expectEditorFieldsFromTheTable<C_InverterIhm>(400, 425); }},
+        {"regulator", [] { expectEditorFieldsFromTheTable<C_RegulatorIhm>(400, 425); }},
+        {"HV converter", [] { expectEditorFieldsFromTheTable<C_HVConverterIhm>(400, 425); }},
+        {"device", [] { expectEditorFieldsFromTheTable<C_ElectricalDeviceIhm>(400, 400); }}};
+    for (const auto& editor : editors)
+    {
+        SCOPED_TRACE(editor.first);
+        editor.second();
+    }
+}
+
+TEST(TypedValueRanges, BatteriesTakeAsTypedWhatTheirLoadKeeps)
+{
+    using namespace ValueFields;
+    expectTypedAsLoaded<C_BatteryIhm, C_Battery>(
+        {&BATTERY_VOLTAGE, &BATTERY_CAPACITY, &BATTERY_FARADIC_EFFICIENCY, &BATTERY_UNLOAD_DEEPNESS,
+         &BATTERY_MONTHLY_SELF_LOSSES, &BATTERY_CYCLES, &BATTERY_PHYSICAL.m_Volume, &BATTERY_PHYSICAL.m_Mass,
+         &BATTERY_PHYSICAL.m_UnitCost, &BATTERY_PHYSICAL.m_LifeTime, &BATTERY_VOLUMIC_INSTALLATION_COST},
         400, 425);
 }
 

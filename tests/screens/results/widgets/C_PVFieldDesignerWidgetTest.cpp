@@ -5,12 +5,17 @@
 
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/pv/C_PVField.h"
+#include "support/LabelFit.h"
 #include "support/Screenshot.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <string>
 
 namespace
 {
@@ -164,6 +169,46 @@ TEST_F(Designer, InvertersCountWithAZeroPowerInverter)
     m_Field.getInverter().setNominalPower(0.0);
     m_Designer->onComputeInvertersCount();
     EXPECT_EQ(0, m_Field.getInvertersCount());
+}
+
+// At the field editor's largest counts, 100,000 modules in series and
+// 100,000 strings, every figure of the designer shows whole beside its label,
+// in both languages: the counts, and the field's length and width, 100,000
+// modules of 1 m side by side in a row (the series wired along the width),
+// 100,000 rows of 1.6 m (and the margins the fit leaves).
+TEST_F(Designer, TheLargestCountsShowWhole)
+{
+    FltkTest::showAndWait(m_Window);
+    Fl::e_state = 0;
+    m_Designer->setPVField(&m_Field);
+    m_Field.setSerialModulesCount(100000);
+    m_Field.setParallelModulesCount(100000);
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        m_Designer->computeFieldDimensions();
+        FltkTest::settle();
+        EXPECT_EQ(" 100 000", m_Designer->serialCountOutput().getText());
+        EXPECT_EQ(" 100 000", m_Designer->parallelCountOutput().getText());
+        EXPECT_EQ(" 10 000 000 000", m_Designer->modulesCountOutput().getText());
+        EXPECT_EQ(" 100 000.0", m_Designer->widthOutput().getText());
+        EXPECT_EQ(m_Designer->lengthOutput().getText().rfind(" 160 000.", 0), 0u)
+            << m_Designer->lengthOutput().getText();
+        for (C_ValueOutputWidget* output :
+             {&m_Designer->widthOutput(), &m_Designer->lengthOutput(), &m_Designer->modulesCountOutput(), &m_Designer->horizontalMarginOutput(),
+              &m_Designer->verticalMarginOutput(), &m_Designer->parallelCountOutput(),
+              &m_Designer->serialCountOutput()})
+        {
+            fl_font(output->textfont(), output->textsize());
+            const int needed = static_cast<int>(fl_width(output->value()));
+            const int room = output->w() - Fl::box_dw(output->box()) - 2;
+            EXPECT_LE(needed, room) << output->label() << ": \"" << output->getText() << "\"";
+        }
+        EXPECT_EQ(TestSupport::describeMisfits("designer", TestSupport::findLabelMisfits(m_Window)), "");
+        TestSupport::writeScreenshot(m_Window, std::string("PVFieldDesignerWidget-largest-counts-") + language);
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(Designer, Screenshot)

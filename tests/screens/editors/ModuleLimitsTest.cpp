@@ -1,0 +1,68 @@
+// Why the module editor refuses a dimension or a power that breaks the
+// module's physics, and its limits as the fields show numbers.
+#include <gtest/gtest.h>
+
+#include "catalogue/ValueFields.h"
+#include "screens/editors/ModuleLimits.h"
+
+#include <cmath>
+
+namespace
+{
+using ModuleLimits::Reason;
+using namespace ValueFields;
+
+TEST(ModuleLimits, TheLimitPassedSaysWhy)
+{
+    // A module of 992 mm x 1640 mm at 813 W STC and 650 W NOCT: its STC power
+    // lies within 650 to 813.44 W, its NOCT power within 0 to 813 W, its width
+    // within 991.46 mm (what 813 W need at 50 %) and 100 m.
+    const struct
+    {
+        const C_ValueField* field;
+        double typed;
+        C_ValueRange allowed;
+        Reason reason;
+    } cases[] = {{&MODULE_P_STC, 5000.0, {650.0, 813.44, false}, Reason::EFFICIENCY},
+                 {&MODULE_P_STC, 500.0, {650.0, 813.44, false}, Reason::NOCT_ABOVE_STC},
+                 {&MODULE_P_NOCT, 900.0, {0.0, 813.0, false}, Reason::NOCT_ABOVE_STC},
+                 {&MODULE_WIDTH, 0.3, {0.99146, 100.0, false}, Reason::EFFICIENCY},
+                 {&MODULE_HEIGHT, 1.0, {1.6391, 100.0, false}, Reason::EFFICIENCY},
+                 {&MODULE_WIDTH, 100.0, {0.99146, 6.0, false}, Reason::VOLUME},
+                 {&MODULE_THICKNESS, 0.2, {0.0, 0.1, false}, Reason::VOLUME}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.field->m_LabelKey) + " " + std::to_string(c.typed));
+        EXPECT_EQ(ModuleLimits::reason(*c.field, c.typed, c.allowed), c.reason);
+    }
+}
+
+TEST(ModuleLimits, TheLimitsShownAreThemselvesTaken)
+{
+    const struct
+    {
+        C_ValueRange allowed;
+        double scale;
+        int decimals;
+        double low;
+        double high;
+    } cases[] = {// A width in mm without decimals: 991.46 mm is 992, 100 m is 100000.
+                 {{0.9914634146, 100.0, false}, 1000.0, 0, 992.0, 100000.0},
+                 // An STC power without decimals above an NOCT power of 257.65 W.
+                 {{257.6528136, 815.5, false}, 1.0, 0, 258.0, 815.0},
+                 // An NOCT power with one decimal.
+                 {{0.0, 813.44, false}, 1.0, 1, 0.0, 813.4},
+                 // A limit that is a whole figure stays it.
+                 {{0.0, 0.1, false}, 1000.0, 0, 0.0, 100.0},
+                 // No whole figure between 815.2 and 815.6: the limits as they are.
+                 {{815.2, 815.6, false}, 1.0, 0, 815.2, 815.6}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.allowed.m_Low);
+        const C_ValueRange shown = ModuleLimits::shownLimits(c.allowed, c.scale, c.decimals);
+        EXPECT_NEAR(shown.m_Low, c.low, 1e-9);
+        EXPECT_NEAR(shown.m_High, c.high, 1e-9);
+        EXPECT_FALSE(std::signbit(shown.m_Low) && shown.m_Low == 0.0) << "no -0";
+    }
+}
+} // namespace
