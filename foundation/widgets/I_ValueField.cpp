@@ -34,7 +34,9 @@ std::vector<I_ValueField*>& waitingFields()
 bool judgingBeforeBlocking = false;
 
 Fl_Event_Dispatch previousDispatch = nullptr;
-unsigned long messageCount = 0;
+// The owners running (fields' callbacks), and whether the innermost refused.
+int ownersRunning = 0;
+bool ownerRefused = false;
 bool keysWatched = false;
 } // namespace
 
@@ -127,21 +129,37 @@ void I_ValueField::setTeller(Teller teller)
 
 void I_ValueField::tell(const std::string& message)
 {
-    countMessage();
     if (installedTeller())
         installedTeller()(message);
     else
         fl_alert("%s", C_CaracterSetConversions::Latin1ToLocal(message).c_str());
 }
 
-void I_ValueField::countMessage()
+void I_ValueField::ownerRefuses()
 {
-    ++messageCount;
+    if (ownersRunning > 0)
+        ownerRefused = true;
 }
 
-unsigned long I_ValueField::messagesShown()
+bool I_ValueField::runOwner(const std::function<void()>& owner)
 {
-    return messageCount;
+    // The answer of an owner running this one is kept for it.
+    struct C_Answer
+    {
+        const bool m_Outer = ownerRefused;
+        C_Answer()
+        {
+            ownerRefused = false;
+            ++ownersRunning;
+        }
+        ~C_Answer()
+        {
+            --ownersRunning;
+            ownerRefused = m_Outer;
+        }
+    } answer;
+    owner();
+    return ownerRefused;
 }
 
 void I_ValueField::watchKeys()

@@ -47,12 +47,14 @@ public:
     static void setTeller(Teller teller);
     static void tell(const std::string& message);
 
-    // The program's messages, counted as they are shown: a field whose owner
-    // put another value in place of the one typed tells a refusal (the
-    // keyboard goes back to the field) from a value the owner shows in its
-    // own way without a word (the keyboard goes on).
-    static void countMessage();
-    static unsigned long messagesShown();
+    // The owner's answer on the number its field gives it, said while the
+    // field's callback runs: an owner that does not take the number says so,
+    // whether or not it tells why. The field then shows the value the owner
+    // holds, whole and selected, with the keyboard back in it; an owner that
+    // says nothing and shows a value of its own (one it computes) lets the
+    // keyboard go on. The program's error boundary says it for an owner whose
+    // command failed. Outside a field's callback it does nothing.
+    static void ownerRefuses();
 
     // The words refusing a text typed that is no number of its field's kind
     // (Windows-1252): the field's name, the text as typed and what it reads
@@ -85,6 +87,11 @@ protected:
     void waitForEndOfEvent();
     void stopWaiting();
     virtual void finishWaiting() {}
+
+    // Runs the owner (the field's callback) and answers whether it refused
+    // the number given (ownerRefuses). Owners may run within owners: each
+    // answer belongs to the field whose callback runs.
+    static bool runOwner(const std::function<void()>& owner);
 
 private:
     static int dispatch(int event, Fl_Window* window);

@@ -27,10 +27,11 @@
 //   before, whole and selected, with the keyboard focus, so that the next
 //   keys replace it;
 // - any other number becomes the field's value and the owner's callback runs,
-//   as FLTK runs it. The owner keeps it, or refuses it (telling why) and shows
-//   another value, which then stands whole and selected with the focus; an
-//   owner that shows a value of its own without a word (a value it computes)
-//   leaves the keyboard where it went.
+//   as FLTK runs it. The owner keeps it, or refuses it (its own answer,
+//   I_ValueField::ownerRefuses, whether or not it tells why) and shows the
+//   value it holds, which then stands whole and selected with the focus; an
+//   owner that shows a value of its own without refusing (a value it
+//   computes) leaves the keyboard where it went, whatever messages came.
 // Once judged, the field shows its value in its own format. A refusal found
 // when the field is left is told, and the keyboard brought back, once the
 // event that moved the focus away is done and its mouse button released, so
@@ -405,27 +406,26 @@ private:
     {
         FL::value(number);
         FL::set_changed();
-        const unsigned long messagesBefore = messagesShown();
+        bool refused = false;
         if (FL::when())
         {
             Fl_Widget_Tracker alive(this);
-            FL::do_callback();
+            refused = runOwner([this] { FL::do_callback(); });
             if (!alive.exists())
-                return false;
+                return !refused;
         }
-        if (kept(number))
+        // The owner refused it (and told why, or not): what it shows instead
+        // stands whole and selected, the keyboard back in the field. An owner
+        // that shows the number, or a value of its own (one it computes)
+        // without refusing, lets the keyboard go on. An owner that still
+        // shows the number kept it, whatever failed after.
+        if (refused && !kept(number))
         {
-            showValue();
-            return true;
-        }
-        // The owner refused it and told why: what it shows instead stands
-        // whole and selected, the keyboard back in the field. Without a word,
-        // the owner shows the value in its own way (a value it computes).
-        if (messagesShown() != messagesBefore)
             refuse(std::string(), telling);
-        else
-            showValue();
-        return false;
+            return false;
+        }
+        showValue();
+        return true;
     }
 
     // The value held stands whole and selected; the refusal (none: the owner

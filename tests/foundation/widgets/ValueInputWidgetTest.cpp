@@ -52,7 +52,7 @@ struct Owner
             return;
         }
         ++refused;
-        I_ValueField::countMessage(); // the user is told, as the screens tell through their message window
+        I_ValueField::ownerRefuses(); // its answer, as a screen whose command failed gives it
         input->value(held);
     }
 };
@@ -320,6 +320,65 @@ TEST_F(ValueInput, ARefusedValueStandsWholeAndSelectedWithTheKeyboardInTheField)
     EXPECT_EQ(Fl::focus(), &m_Voltage->input) << "the designer goes on typing in the field";
     pressKeysInWindow(*m_Window, "230\t");
     EXPECT_DOUBLE_EQ(230, owner.held);
+}
+
+// Whether the owner refused the number is its own answer
+// (I_ValueField::ownerRefuses), never read from the messages shown while it
+// ran: an owner that shows a notice and a value of its own (one it computes
+// from the number) lets the keyboard go on; one that refuses, with or
+// without a word of its own, has the value it holds stand whole and
+// selected, with the keyboard back in the field.
+TEST_F(ValueInput, ARefusalIsTheOwnersOwnAnswerNeverTheMessagesShown)
+{
+    struct Case
+    {
+        const char* name;
+        bool notice;  // the owner shows a message while it runs
+        bool refuses; // the owner's answer
+        double shows; // the value the owner puts in the field
+        bool backInField;
+    };
+    const Case cases[] = {
+        {"a notice and a value computed", true, false, 115, false},
+        {"a value computed without a word", false, false, 115, false},
+        {"refused without a word", false, true, 220, true},
+        {"refused with its own message", true, true, 220, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Told.clear();
+        m_Voltage->value(220);
+        m_Voltage->when(FL_WHEN_CHANGED);
+        m_Voltage->callback(
+            [](Fl_Widget* w, void* data)
+            {
+                const Case& owner = *static_cast<const Case*>(data);
+                if (owner.notice)
+                    I_ValueField::tell("notice");
+                if (owner.refuses)
+                    I_ValueField::ownerRefuses();
+                static_cast<Fl_Value_Input*>(w)->value(owner.shows);
+            },
+            const_cast<Case*>(&c));
+        Fl::focus(&m_Voltage->input);
+        pressKeysInWindow(*m_Window, "\x01" "230\t");
+        settle();
+        EXPECT_DOUBLE_EQ(c.shows, m_Voltage->value());
+        EXPECT_EQ(m_Told.size(), c.notice ? 1u : 0u);
+        if (c.backInField)
+        {
+            EXPECT_EQ(Fl::focus(), &m_Voltage->input) << "the keyboard back in the field";
+            EXPECT_EQ(0, m_Voltage->input.position());
+            EXPECT_EQ(m_Voltage->input.size(), m_Voltage->input.mark()) << "the value held selected whole";
+        }
+        else
+        {
+            EXPECT_NE(Fl::focus(), &m_Voltage->input) << "Tab went on";
+        }
+        Fl::focus(nullptr);
+    }
+    m_Voltage->callback(&Fl_Widget::default_callback);
 }
 
 // Pasted text, with Ctrl+V or the middle button, follows the key rules: text
