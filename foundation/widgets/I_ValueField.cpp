@@ -33,11 +33,9 @@ std::vector<I_ValueField*>& waitingFields()
 
 bool judgingBeforeBlocking = false;
 
-Fl_Event_Dispatch previousDispatch = nullptr;
 // The owners running (fields' callbacks), and whether the innermost refused.
 int ownersRunning = 0;
 bool ownerRefused = false;
-bool keysWatched = false;
 } // namespace
 
 I_ValueField::~I_ValueField()
@@ -160,31 +158,4 @@ bool I_ValueField::runOwner(const std::function<void()>& owner)
     } answer;
     owner();
     return ownerRefused;
-}
-
-void I_ValueField::watchKeys()
-{
-    if (keysWatched)
-        return;
-    keysWatched = true;
-    previousDispatch = Fl::event_dispatch();
-    Fl::event_dispatch(&I_ValueField::dispatch);
-}
-
-int I_ValueField::dispatch(int event, Fl_Window* window)
-{
-    if (event == FL_KEYBOARD || event == FL_SHORTCUT)
-        if (I_ValueField* field = focused())
-        {
-            field->noteStateBeforeKey();
-            // A separator goes to the field, never dropped by FLTK's number
-            // input: the digits around it would make another number.
-            const char* text = Fl::event_text();
-            const bool separator = event == FL_KEYBOARD && text != nullptr && Fl::event_length() == 1 &&
-                                   (text[0] == ',' || text[0] == '.') &&
-                                   (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == 0;
-            if (separator && field->typeSeparator(text[0]))
-                return 1;
-        }
-    return previousDispatch != nullptr ? previousDispatch(event, window) : Fl::handle_(event, window);
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 class Fl_Widget;
-class Fl_Window;
 
 class I_ValueField
 {
@@ -65,18 +64,6 @@ public:
     static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading);
 
 protected:
-    // Keys go straight to the focused text input, past the field: FLTK's
-    // event dispatch lets the focused field note its text, caret and
-    // selection before each key, so that a refused key leaves them as they
-    // were. Installed once, the first time a field is built.
-    static void watchKeys();
-    virtual void noteStateBeforeKey() = 0;
-
-    // A point or a comma typed in the field, which FLTK's number input would
-    // drop: the field types it itself and answers true, or answers false to
-    // leave the key to FLTK. Called before FLTK sees the key.
-    virtual bool typeSeparator(char /*separator*/) { return false; }
-
     // Whether the field holds text typed since it last showed its value: a
     // field that holds none has nothing to judge before a dialog.
     virtual bool holdsTypedText() const { return true; }
@@ -92,7 +79,4 @@ protected:
     // the number given (ownerRefuses). Owners may run within owners: each
     // answer belongs to the field whose callback runs.
     static bool runOwner(const std::function<void()>& owner);
-
-private:
-    static int dispatch(int event, Fl_Window* window);
 };

@@ -144,8 +144,9 @@ TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
 
 // Typed over its value, the field holds its value until it is left; then a
 // number its rule keeps becomes the value (the owner hears of it once), a
-// refused one is told once and the value is kept, and a text without a number
-// shows the value again.
+// refused one is told once and the value is kept, a text that is no number
+// (an exponent, a letter: every key stays as typed) is refused and told the
+// same way, and a text without a number shows the value again.
 TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
 {
     C_FloatInputWidget* w = altitude();
@@ -164,7 +165,7 @@ TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
         {"-5", "-5", "-05.0", -5.0, 1, nullptr},
         {"7.25\b", "7.2", "007.2", 7.2, 1, nullptr},
         {"\b", "", "012.3", 12.34, 0, nullptr},
-        {"1e3x", "13", "013.0", 13.0, 1, nullptr},
+        {"1e3x", "1e3x", "012.3", 12.34, 0, ": 1e3x is refused, it is not a number."},
     };
     for (const Case& c : cases)
     {
@@ -184,8 +185,9 @@ TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
     }
 }
 
-// Return judges the text as leaving the field does; only digits reach a whole field.
-TEST_F(NumericFields, ReturnJudgesAWholeFieldAndOnlyDigitsReachIt)
+// Return judges the text as leaving the field does; every key reaches a whole
+// field as typed, judged with the rest of the text.
+TEST_F(NumericFields, ReturnJudgesAWholeFieldAsLeavingItDoes)
 {
     C_UnsignedIntInputWidget* w = minutes();
     typeOver(w, "45\r");
@@ -194,7 +196,7 @@ TEST_F(NumericFields, ReturnJudgesAWholeFieldAndOnlyDigitsReachIt)
     EXPECT_EQ(1, m_Counter.calls);
 
     typeOver(w, "-1.5x");
-    EXPECT_EQ("-1.5", text(w)) << "only the letter is dropped";
+    EXPECT_EQ("-1.5x", text(w)) << "every key stays as typed";
     typeOver(w, "75\r");
     settle();
     EXPECT_EQ(45u, w->getValue());
