@@ -407,10 +407,11 @@ TEST_F(ValueFieldsTyping, TheLoanAmountTakesWhatItsFileLoadsBack)
 
     pressKeys(loan, "\x01" "-5000\t");
     FltkTest::settle();
-    EXPECT_GE(economics.getObject()->getMontantEmprunt(), 0.0);
-    EXPECT_GE(loan.value(), 0.0);
-    for (const std::string& alert : m_Dialogs.m_Alerts)
-        EXPECT_EQ(alert.rfind(label + ": -5000 is refused", 0), 0u) << alert;
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "a loan below 0 is told once";
+    EXPECT_EQ(m_Dialogs.m_Alerts[0],
+              label + ": -5000 is refused, the value must lie between 0 and 1000000000. The previous value is kept.");
+    EXPECT_EQ(economics.getObject()->getMontantEmprunt(), held);
+    EXPECT_EQ(loan.value(), held);
     m_Dialogs.m_Alerts.clear();
 
     pressKeys(loan, "\x01" "1000000000\t");
