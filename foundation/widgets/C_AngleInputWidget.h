@@ -78,6 +78,7 @@ public:
     C_UnsignedIntInputWidget& minutesInput() { return *m_pMinutesInput; }
     C_FloatInputWidget& secondsInput() { return *m_pSecondsInput; }
     Widget<Fl_Choice>& formatChoice() { return *m_pFormatChoice; }
+    Widget<Fl_Choice>& hemisphereChoice() { return *m_pHemisphereChoice; }
 
 protected:
     // x and y are relative to the origin of the group being built.

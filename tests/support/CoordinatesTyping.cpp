@@ -197,6 +197,13 @@ void typeEveryCase(C_CoordinatesInputWidget& input, const std::function<void(dou
         EXPECT_EQ(c.leftText, std::string(field->value())) << c.name;
         EXPECT_NEAR(c.value, coordinate(c.field, held()), 1e-9) << c.name;
         EXPECT_NEAR(c.value, coordinate(c.field, input.getGeoPoint()), 1e-9) << c.name;
+        if (c.field != Field::ALTITUDE)
+        {
+            // The hemisphere the choice shows: S (W) for a coordinate below zero.
+            C_AngleInputWidget& angle = isLatitude(c.field) ? static_cast<C_AngleInputWidget&>(input.latitudeInput())
+                                                            : static_cast<C_AngleInputWidget&>(input.longitudeInput());
+            EXPECT_EQ(angle.hemisphereChoice().value(), c.value < 0.0 ? 1 : 0) << c.name;
+        }
         // The position moves once, to the value typed.
         EXPECT_EQ(moves() - movesBefore, c.value != start ? 1u : 0u) << c.name;
         const std::vector<std::string> told(alerts.begin() + static_cast<std::ptrdiff_t>(toldBefore), alerts.end());

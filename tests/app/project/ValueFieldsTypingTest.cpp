@@ -4,8 +4,9 @@
 // typed and the field left with Tab. Nothing is judged while the designer
 // types; a value refused when the field is left is told once and the field
 // then shows the value it held before, whole and selected, so that the next
-// keys replace it. Keys that cannot make a number are refused as they come;
-// a save reached while a field holds typed text takes the text judged.
+// keys replace it. Every key stays as typed: a text that is no number is
+// refused whole when the field is left; a save reached while a field holds
+// typed text takes the text judged.
 
 #include "ProjectScreenTestSupport.h"
 
