@@ -121,6 +121,24 @@ protected:
         m_Dialogs.m_Alerts.clear();
         return screen;
     }
+
+    // Types each case in English, then in French, on the screen opened anew:
+    // type(case, its index, language, screen, the case's field on it).
+    template <class Case, std::size_t N, class Type>
+    void typeInEachLanguage(const Case (&cases)[N], Type type)
+    {
+        for (const char* language : {"English", "Francais"})
+            for (std::size_t i = 0; i < N; ++i)
+            {
+                SCOPED_TRACE(std::string(language) + ": " + cases[i].name);
+                I_StringsLocalizer::setLanguage(language);
+                C_PVProjectIhm& screen = open();
+                type(cases[i], std::to_string(i), language, screen, cases[i].field(screen));
+                m_Dialogs.m_Alerts.clear();
+                Fl::focus(nullptr);
+            }
+        I_StringsLocalizer::setLanguage("English");
+    }
 };
 
 // A page of the project screen: opened (and its editing unlocked) as the user
@@ -665,13 +683,9 @@ TEST_F(ValueFieldsTyping, ATextThatIsNoNumberIsRefusedWholeNeverReadAsAnotherNum
         {"input voltage, minus signs and exponents inside", inputVoltage, inputVoltageHeld, "<\x06--e+", nullptr},
         {"loan 110.0-05+5", loan, loanHeld, "\x01" "110.0-05+5", "110.0055"},
     };
-    for (const char* language : {"English", "Francais"})
-        for (const auto& c : cases)
+    typeInEachLanguage(cases, [this](const auto& c, const std::string& index, const std::string& language,
+                                     C_PVProjectIhm& screen, Fl_Value_Input& field)
         {
-            SCOPED_TRACE(std::string(language) + ": " + c.name);
-            I_StringsLocalizer::setLanguage(language);
-            C_PVProjectIhm& screen = open();
-            Fl_Value_Input& field = c.field(screen);
             const std::string shownBefore = shownText(field);
             const double before = c.heldByProject(screen.project());
             pressKeys(field, c.keys);
@@ -695,21 +709,16 @@ TEST_F(ValueFieldsTyping, ATextThatIsNoNumberIsRefusedWholeNeverReadAsAnotherNum
             }
             EXPECT_EQ(Fl::focus(), &field.input) << "the keyboard back in the field";
             FltkTest::showAndWait(*field.window());
-            TestSupport::writeScreenshot(*field.window(), "typed-no-number-" + std::to_string(&c - cases) + "-" +
-                                                              language);
+            TestSupport::writeScreenshot(*field.window(), "typed-no-number-" + index + "-" + language);
             m_Dialogs.m_Alerts.clear();
 
-            const std::string saved =
-                m_DataBase.file("no-number-" + std::to_string(&c - cases) + "-" + language + ".orventa");
+            const std::string saved = m_DataBase.file("no-number-" + index + "-" + language + ".orventa");
             m_Dialogs.answerFile(saved);
             ASSERT_TRUE(screen.saveObjectToChosenFile());
             C_PVProject reread;
             reread.loadFromBinaryFile(saved);
             EXPECT_DOUBLE_EQ(c.heldByProject(reread), before);
-            m_Dialogs.m_Alerts.clear();
-            Fl::focus(nullptr);
-        }
-    I_StringsLocalizer::setLanguage("English");
+        });
 }
 
 Fl_Value_Input& maskAzimuth(C_PVProjectIhm& s)
@@ -736,13 +745,9 @@ TEST_F(ValueFieldsTyping, AfterARefusalTheNextKeysReplaceTheValueHeld)
         {"soiling 1.5, then 150, then 4", soiling, "1.5", "150", "4", 4.0},
         {"far horizon azimuth 30, then 200, then 150", maskAzimuth, "30", "200", "150", 150.0},
     };
-    for (const char* language : {"English", "Francais"})
-        for (const auto& c : cases)
+    typeInEachLanguage(cases, [this](const auto& c, const std::string& index, const std::string& language,
+                                     C_PVProjectIhm&, Fl_Value_Input& field)
         {
-            SCOPED_TRACE(std::string(language) + ": " + c.name);
-            I_StringsLocalizer::setLanguage(language);
-            C_PVProjectIhm& screen = open();
-            Fl_Value_Input& field = c.field(screen);
             pressKeys(field, std::string("\x01") + c.start + "\t");
             FltkTest::settle();
             ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
@@ -760,8 +765,7 @@ TEST_F(ValueFieldsTyping, AfterARefusalTheNextKeysReplaceTheValueHeld)
             EXPECT_EQ(field.input.position(), 0);
             EXPECT_EQ(field.input.mark(), static_cast<int>(held.size())) << "the value held selected whole";
             FltkTest::showAndWait(window);
-            TestSupport::writeScreenshot(window, std::string("refused-then-selected-") +
-                                                     std::to_string(&c - cases) + "-" + language);
+            TestSupport::writeScreenshot(window, "refused-then-selected-" + index + "-" + language);
 
             FltkTest::pressKeysInWindow(window, c.next);
             EXPECT_EQ(shownText(field), c.next) << "the next keys replace the value held";
@@ -769,10 +773,7 @@ TEST_F(ValueFieldsTyping, AfterARefusalTheNextKeysReplaceTheValueHeld)
             FltkTest::settle();
             EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
             EXPECT_DOUBLE_EQ(field.value(), c.kept);
-            m_Dialogs.m_Alerts.clear();
-            Fl::focus(nullptr);
-        }
-    I_StringsLocalizer::setLanguage("English");
+        });
 }
 
 // A command clicked while a field still holds a value typed (the click takes

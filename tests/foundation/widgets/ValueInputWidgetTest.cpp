@@ -393,6 +393,38 @@ TEST_F(ValueInput, ARefusalIsTheOwnersOwnAnswerNeverTheMessagesShown)
     m_Voltage->callback(&Fl_Widget::default_callback);
 }
 
+// A negative number typed where the field holds none is refused and told,
+// named as typed, whether the field has no rule or a rule that says nothing
+// of the sign; the field keeps the value it held and the owner hears nothing.
+TEST_F(ValueInput, ANegativeNumberWhereTheFieldHoldsNoneIsRefusedAndTold)
+{
+    const struct
+    {
+        const char* name;
+        ValueInputWidget<Fl_Value_Input>::Rule rule;
+    } cases[] = {
+        {"no rule", nullptr},
+        {"a rule on the largest value only", [](double v) { return v <= 1500.0 ? std::string() : "at most 1500"; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Told.clear();
+        Owner owner;
+        attach(owner, Field::VOLTAGE, 220);
+        m_Voltage->setRule(c.rule, false);
+        pressKeysInWindow(*m_Window, "\x01" "-5\t");
+        settle();
+        EXPECT_EQ(m_Told, std::vector<std::string>{"Voltage: -5 is refused, the value cannot be negative."});
+        EXPECT_EQ("220", std::string(m_Voltage->input.value()));
+        EXPECT_DOUBLE_EQ(220, m_Voltage->value());
+        EXPECT_EQ(owner.calls(), 0);
+        EXPECT_EQ(Fl::focus(), &m_Voltage->input) << "the keyboard back in the field";
+        Fl::focus(nullptr);
+    }
+    m_Voltage->setRule(nullptr, true);
+}
+
 // Pasted text, with Ctrl+V or the middle button, is typing: it goes in at
 // the caret as it is, and the whole text is judged when the field is left. A
 // text that is then no number is refused and told; a number becomes the value.
