@@ -127,11 +127,14 @@ void C_AngleInputWidget::setRules(const Rule& angleRule, const Rule& minutesRule
 {
     // Whole degrees within the range and minutes and seconds below 60 always
     // make an angle within it: the whole degrees of the limit grey out the
-    // minutes and seconds. The degrees are judged as typed, with their sign.
-    const Rule degreesRule = [this, angleRule](double magnitude)
-    { return angleRule ? angleRule(signedDegrees(magnitude)) : std::string(); };
-    m_pDecimalInput->setRule(degreesRule, false);
-    m_pDegreesInput->setRule(degreesRule);
+    // minutes and seconds. The degrees are judged as typed, with their sign:
+    // the minus typed, or else the hemisphere's. Without a rule for them, a
+    // minus is refused.
+    const Rule degreesRule = [this, angleRule](double typed)
+    { return angleRule ? angleRule(typed < 0.0 ? typed : signedDegrees(typed)) : std::string(); };
+    const bool signTyped = static_cast<bool>(angleRule);
+    m_pDecimalInput->setRule(degreesRule, signTyped);
+    m_pDegreesInput->setRule(degreesRule, signTyped);
     m_pMinutesInput->setRule(minutesRule);
     m_pSecondsInput->setRule(secondsRule, false);
     if (angleName)
@@ -147,9 +150,20 @@ void C_AngleInputWidget::storeValue(double radians)
     onFormatChange();
 }
 
+void C_AngleInputWidget::takeSignTyped(C_NumberInputWidget& degrees)
+{
+    const double typed = degrees.heldNumber();
+    if (!(typed < 0.0))
+        return;
+    m_pHemisphereChoice->value(1);
+    degrees.showNumber(-typed);
+}
+
 void C_AngleInputWidget::onValueChanged()
 {
     m_PreviousValue = m_Value;
+    takeSignTyped(*m_pDecimalInput);
+    takeSignTyped(*m_pDegreesInput);
     double degrees = 0.0;
     if (m_DecimalMode)
     {

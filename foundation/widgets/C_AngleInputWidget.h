@@ -9,6 +9,11 @@
 // is judged when the field is left or at Return, never while the designer
 // types, and the value moves once, to the angle the fields then show. The
 // owner gives the fields their rules (setRules), in the designer's words.
+//
+// The degrees are typed without sign, the hemisphere chosen apart; degrees
+// typed with a minus are the coordinate signed as maps write it (-33 is
+// 33 degrees south, -0.57 is 0.57 degrees west): the hemisphere choice then
+// shows the southern (western) one and the field the degrees without sign.
 
 #include "foundation/widgets/C_FloatInputWidget.h"
 #include "foundation/widgets/C_UnsignedIntInputWidget.h"
@@ -52,10 +57,10 @@ public:
     // The rule of a number typed: the words refusing it, or an empty text.
     using Rule = C_FormattedValueInput::Rule;
     // Gives the numeric fields their rules: angleRule judges the degrees
-    // typed (decimal or whole), signed by the hemisphere chosen; minutesRule
-    // and secondsRule judge the minutes and the seconds typed. angleName
-    // names the degrees in a refusal that no rule words (a minus typed where
-    // the hemisphere gives the sign).
+    // typed (decimal or whole), signed by the hemisphere chosen or, typed
+    // with a minus, by that minus; minutesRule and secondsRule judge the
+    // minutes and the seconds typed. angleName names the degrees in a
+    // refusal that no rule words (a text that is no number).
     void setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
                   const std::function<std::string()>& angleName = {});
 
@@ -73,6 +78,7 @@ public:
     C_UnsignedIntInputWidget& minutesInput() { return *m_pMinutesInput; }
     C_FloatInputWidget& secondsInput() { return *m_pSecondsInput; }
     Widget<Fl_Choice>& formatChoice() { return *m_pFormatChoice; }
+    Widget<Fl_Choice>& hemisphereChoice() { return *m_pHemisphereChoice; }
 
 protected:
     // x and y are relative to the origin of the group being built.
@@ -85,6 +91,9 @@ protected:
 private:
     // magnitude (degrees) signed by the hemisphere chosen.
     double signedDegrees(double magnitude) const;
+    // Degrees typed with a minus: the second hemisphere is chosen and the
+    // field shows them without sign.
+    void takeSignTyped(C_NumberInputWidget& degrees);
 
     double m_Value;
     double m_PreviousValue;

@@ -4,7 +4,7 @@ namespace
 {
 const C_AngleInputWidget::Description LATITUDE = {
     "Latitude :", "N", "S", 25, "Format d'entr\xE9" "e de la latitude", 90, 11,
-    "%|1$011.8f|", "%|1$02d|", "dd.dddddddd", "dd\xB0mm'ss.ssss\""};
+    "%|1$.8f|", "%|1$d|", "dd.dddddddd", "dd\xB0mm'ss.ssss\""};
 } // namespace
 
 C_LatitudeInputWidget::C_LatitudeInputWidget(int x, int y) : C_AngleInputWidget(x, y, LATITUDE) {}

@@ -4,7 +4,7 @@ namespace
 {
 const C_AngleInputWidget::Description LONGITUDE = {
     "Longitude :", "E", "W", 35, "Format d'entr\xE9" "e de la longitude", 180, 12,
-    "%|1$012.8f|", "%|1$03d|", "ddd.dddddddd", "ddd\xB0mm'ss.ssss\""};
+    "%|1$.8f|", "%|1$d|", "ddd.dddddddd", "ddd\xB0mm'ss.ssss\""};
 } // namespace
 
 C_LongitudeInputWidget::C_LongitudeInputWidget(int x, int y) : C_AngleInputWidget(x, y, LONGITUDE) {}

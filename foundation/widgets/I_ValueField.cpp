@@ -33,9 +33,9 @@ std::vector<I_ValueField*>& waitingFields()
 
 bool judgingBeforeBlocking = false;
 
-Fl_Event_Dispatch previousDispatch = nullptr;
-unsigned long messageCount = 0;
-bool keysWatched = false;
+// The owners running (fields' callbacks), and whether the innermost refused.
+int ownersRunning = 0;
+bool ownerRefused = false;
 } // namespace
 
 I_ValueField::~I_ValueField()
@@ -127,46 +127,35 @@ void I_ValueField::setTeller(Teller teller)
 
 void I_ValueField::tell(const std::string& message)
 {
-    countMessage();
     if (installedTeller())
         installedTeller()(message);
     else
         fl_alert("%s", C_CaracterSetConversions::Latin1ToLocal(message).c_str());
 }
 
-void I_ValueField::countMessage()
+void I_ValueField::ownerRefuses()
 {
-    ++messageCount;
+    if (ownersRunning > 0)
+        ownerRefused = true;
 }
 
-unsigned long I_ValueField::messagesShown()
+bool I_ValueField::runOwner(const std::function<void()>& owner)
 {
-    return messageCount;
-}
-
-void I_ValueField::watchKeys()
-{
-    if (keysWatched)
-        return;
-    keysWatched = true;
-    previousDispatch = Fl::event_dispatch();
-    Fl::event_dispatch(&I_ValueField::dispatch);
-}
-
-int I_ValueField::dispatch(int event, Fl_Window* window)
-{
-    if (event == FL_KEYBOARD || event == FL_SHORTCUT)
-        if (I_ValueField* field = focused())
+    // The answer of an owner running this one is kept for it.
+    struct C_Answer
+    {
+        const bool m_Outer = ownerRefused;
+        C_Answer()
         {
-            field->noteStateBeforeKey();
-            // A separator goes to the field, never dropped by FLTK's number
-            // input: the digits around it would make another number.
-            const char* text = Fl::event_text();
-            const bool separator = event == FL_KEYBOARD && text != nullptr && Fl::event_length() == 1 &&
-                                   (text[0] == ',' || text[0] == '.') &&
-                                   (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == 0;
-            if (separator && field->typeSeparator(text[0]))
-                return 1;
+            ownerRefused = false;
+            ++ownersRunning;
         }
-    return previousDispatch != nullptr ? previousDispatch(event, window) : Fl::handle_(event, window);
+        ~C_Answer()
+        {
+            --ownersRunning;
+            ownerRefused = m_Outer;
+        }
+    } answer;
+    owner();
+    return ownerRefused;
 }

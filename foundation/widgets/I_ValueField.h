@@ -10,7 +10,6 @@
 #include <string>
 
 class Fl_Widget;
-class Fl_Window;
 
 class I_ValueField
 {
@@ -47,12 +46,14 @@ public:
     static void setTeller(Teller teller);
     static void tell(const std::string& message);
 
-    // The program's messages, counted as they are shown: a field whose owner
-    // put another value in place of the one typed tells a refusal (the
-    // keyboard goes back to the field) from a value the owner shows in its
-    // own way without a word (the keyboard goes on).
-    static void countMessage();
-    static unsigned long messagesShown();
+    // The owner's answer on the number its field gives it, said while the
+    // field's callback runs: an owner that does not take the number says so,
+    // whether or not it tells why. The field then shows the value the owner
+    // holds, whole and selected, with the keyboard back in it; an owner that
+    // says nothing and shows a value of its own (one it computes) lets the
+    // keyboard go on. The program's error boundary says it for an owner whose
+    // command failed. Outside a field's callback it does nothing.
+    static void ownerRefuses();
 
     // The words refusing a text typed that is no number of its field's kind
     // (Windows-1252): the field's name, the text as typed and what it reads
@@ -63,18 +64,6 @@ public:
     static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading);
 
 protected:
-    // Keys go straight to the focused text input, past the field: FLTK's
-    // event dispatch lets the focused field note its text, caret and
-    // selection before each key, so that a refused key leaves them as they
-    // were. Installed once, the first time a field is built.
-    static void watchKeys();
-    virtual void noteStateBeforeKey() = 0;
-
-    // A point or a comma typed in the field, which FLTK's number input would
-    // drop: the field types it itself and answers true, or answers false to
-    // leave the key to FLTK. Called before FLTK sees the key.
-    virtual bool typeSeparator(char /*separator*/) { return false; }
-
     // Whether the field holds text typed since it last showed its value: a
     // field that holds none has nothing to judge before a dialog.
     virtual bool holdsTypedText() const { return true; }
@@ -86,6 +75,8 @@ protected:
     void stopWaiting();
     virtual void finishWaiting() {}
 
-private:
-    static int dispatch(int event, Fl_Window* window);
+    // Runs the owner (the field's callback) and answers whether it refused
+    // the number given (ownerRefuses). Owners may run within owners: each
+    // answer belongs to the field whose callback runs.
+    static bool runOwner(const std::function<void()>& owner);
 };

@@ -11,28 +11,6 @@ namespace NumericText
 {
 namespace
 {
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isSeparator(char c)
-{
-    return c == '.' || c == ',';
-}
-
-// Whether after is before with characters taken away, none added.
-bool onlyTakesAway(const std::string& before, const std::string& after)
-{
-    if (after.size() >= before.size())
-        return false;
-    std::string::size_type i = 0;
-    for (const char c : before)
-        if (i < after.size() && after[i] == c)
-            ++i;
-    return i == after.size();
-}
-
 // Whether the digits before the decimal point are grouped by thousands:
 // "1,500", "12,345,678"; a first group of one to three digits, then groups of
 // exactly three, each after one comma.
@@ -51,6 +29,14 @@ bool groupedByThousands(const std::string& integer)
         groupStart = i + 1;
     }
     return true;
+}
+
+std::string withoutBlanksAround(const std::string& text)
+{
+    const std::string::size_type first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::string withoutCommas(std::string text)
@@ -80,32 +66,16 @@ CommaOfLanguage& installedComma()
 }
 } // namespace
 
-bool takes(const std::string& text, const C_Kind& /*kind: any kind takes the same keys*/)
+C_Read read(const std::string& typed, const C_Kind& kind)
 {
-    std::string::size_type i = 0;
-    // A minus at the start is taken whatever the kind: dropped, it would turn
-    // the number typed into its opposite. A value below a range that holds no
-    // negative values is refused and told once the field is left.
-    if (!text.empty() && text[0] == '-')
-        ++i;
-    for (; i < text.size(); ++i)
-        if (!isDigit(text[i]) && !isSeparator(text[i]))
-            return false;
-    return true;
-}
-
-bool takesEdit(const std::string& before, const std::string& after, const C_Kind& kind)
-{
-    return takes(after, kind) || onlyTakesAway(before, after);
-}
-
-C_Read read(const std::string& text, const C_Kind& kind)
-{
+    const std::string text = withoutBlanksAround(typed);
+    if (text.find_first_not_of("0123456789.,-") != std::string::npos)
+        return {Reading::NOT_A_NUMBER, 0.0};
     if (!holdsNumber(text))
         return {Reading::NO_NUMBER, 0.0};
-    const bool negative = !text.empty() && text[0] == '-';
+    const bool negative = text[0] == '-';
     const std::string body = text.substr(negative ? 1 : 0);
-    if (body.find('-') != std::string::npos || !takes(body, kind))
+    if (body.find('-') != std::string::npos)
         return {Reading::NOT_A_NUMBER, 0.0};
 
     const char* const decimalSeparators = kind.m_Comma == Comma::DECIMAL ? ".," : ".";

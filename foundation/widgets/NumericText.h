@@ -1,13 +1,13 @@
 #pragma once
-// The texts a value field takes and shows. A field takes only text that can
-// become a number of its kind: digits, decimal points and commas, a minus
-// sign at the start (a negative value where the number may not be one is read
-// as typed, for the field's range to refuse it). No exponent, no plus
-// sign, no space, no hexadecimal: each would let the field show a text other
-// than the number it keeps. A point or a comma is never dropped as it is
-// typed, since the digits around it would then make another number: the text
-// is read when the field is left, as the program's language writes numbers,
-// and a text that is no number of the field's kind is refused and told.
+// What the text typed in a value field reads as, and the texts it shows. The
+// field takes every key as typed (none is dropped, since the rest would then
+// make another number: "2-3" would become 23); its text is read whole when
+// the field is left, as the program's language writes numbers. A number is
+// digits with decimal points or commas and a minus sign at the start (a
+// negative value where the number may not be one is read as typed, for the
+// field's range to refuse it). Anything else (a minus inside, an exponent, a
+// plus sign, a space, letters) makes a text that is no number: it is refused
+// and told, never read as the number its digits would make.
 
 #include <functional>
 #include <string>
@@ -29,23 +29,13 @@ struct C_Kind
     Comma m_Comma = Comma::THOUSANDS;
 };
 
-// Whether text can become a number of the kind as the designer goes on
-// typing: the empty text, a lone minus, separators not yet in place are
-// taken; read() judges the text once typed.
-bool takes(const std::string& text, const C_Kind& kind);
-
-// Whether an edit that turned before into after is taken: its result can
-// become a number of the kind, or the edit only took characters away (a field
-// showing a text of another kind, such as a value its owner set, can always
-// be cleared).
-bool takesEdit(const std::string& before, const std::string& after, const C_Kind& kind);
-
 // What a text typed reads as.
 enum class Reading
 {
-    NO_NUMBER,    // no digit in it: empty, a lone sign or separator
+    NO_NUMBER,    // nothing typed: empty, blanks, a lone sign or separator
     NUMBER,       // a number of the kind
-    NOT_A_NUMBER, // separators out of place: "2,5" where a comma separates thousands, "1.2.3"
+    NOT_A_NUMBER, // any other character ("2-3", "1e1", "abc"), or separators out of
+                  // place: "2,5" where a comma separates thousands, "1.2.3"
     FRACTION,     // a number with a fraction, typed in a whole count
     NEGATIVE      // a negative number, where the field holds none
 };
@@ -56,9 +46,10 @@ struct C_Read
     double m_Number; // the number read, for NUMBER; 0 otherwise
 };
 
-// Reads a typed text as a number of the kind: digits, at most one decimal
-// separator, and, where a comma separates thousands, commas between groups of
-// three digits before the decimal point ("1,500.25").
+// Reads a typed text as a number of the kind: a minus at the start, digits,
+// at most one decimal separator, and, where a comma separates thousands,
+// commas between groups of three digits before the decimal point
+// ("1,500.25"). Blanks around the number (a text pasted) are no part of it.
 C_Read read(const std::string& text, const C_Kind& kind);
 
 // What a comma means in the program's language. The library knows no

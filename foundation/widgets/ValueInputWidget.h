@@ -2,14 +2,12 @@
 // Wrapper level of the value inputs (Fl_Value_Input): typing a number into one
 // behaves as a designer expects of a number field, whatever the screen.
 //
-// Keys. The field takes only text that can become a number of its kind
-// (NumericText): digits, decimal points and commas, a minus at the start
-// where its rule allows negative values. A key, a paste (Ctrl+V, the middle
-// button) or a drop that would make anything else is refused: the text,
-// caret and selection stay as they were. A drop inside the field, which FLTK
-// makes of two edits, is judged as one. A point or a comma is never refused
-// as it is typed: the text is read once typed, as the program's language
-// writes numbers (NumericText::commaOfLanguage).
+// Keys. The field's text is typed as in any text field: every key, paste
+// (Ctrl+V, the middle button) and drop goes in as it comes. No key is
+// dropped or refused as it is typed, since the rest would then make another
+// number ("2-3" would become 23, "1e1" 11): the whole text is judged once
+// typed, as the program's language writes numbers
+// (NumericText::commaOfLanguage).
 //
 // Timing. While the designer types, nothing is judged: the field's value
 // stays the one it held before the designer began typing, no message comes
@@ -19,18 +17,20 @@
 // - a text with no number in it (empty, a lone sign or point) shows the value
 //   held again, unless the field has a blank value (setBlankValue): a field
 //   left empty then takes it, as a number its owner judges;
-// - a text that is no number of the field's kind (separators out of place in
-//   the language, a fraction in a whole count: a field whose step is whole)
-//   is refused as a number the rule refuses is, in I_ValueField's words;
+// - a text that is no number of the field's kind (a minus inside, an
+//   exponent, letters, separators out of place in the language, a fraction
+//   in a whole count: a field whose step is whole) is refused as a number
+//   the rule refuses is, in I_ValueField's words, named as typed;
 // - a number the field's rule (setRule) refuses is told once, with the rule's
 //   words, through I_ValueField's teller; the field shows the value it held
 //   before, whole and selected, with the keyboard focus, so that the next
 //   keys replace it;
 // - any other number becomes the field's value and the owner's callback runs,
-//   as FLTK runs it. The owner keeps it, or refuses it (telling why) and shows
-//   another value, which then stands whole and selected with the focus; an
-//   owner that shows a value of its own without a word (a value it computes)
-//   leaves the keyboard where it went.
+//   as FLTK runs it. The owner keeps it, or refuses it (its own answer,
+//   I_ValueField::ownerRefuses, whether or not it tells why) and shows the
+//   value it holds, which then stands whole and selected with the focus; an
+//   owner that shows a value of its own without refusing (a value it
+//   computes) leaves the keyboard where it went, whatever messages came.
 // Once judged, the field shows its value in its own format. A refusal found
 // when the field is left is told, and the keyboard brought back, once the
 // event that moved the focus away is done and its mouse button released, so
@@ -42,6 +42,10 @@
 //
 // A field that is part of a form judged as a whole (setJudgedWhenLeft(false))
 // keeps its typed text when left; its owner takes the texts with takeTyped.
+//
+// A field left with nothing typed in it keeps its text and selection as they
+// are: a value refused stays selected whole while the keyboard goes to
+// another window and comes back (a message window closing).
 //
 // A value that is not finite, like the blank value, shows as an empty text.
 
@@ -70,8 +74,7 @@ public:
     {
         FL::input.callback(&ValueInputWidget::onTextChanged, this);
         FL::input.when(FL_WHEN_CHANGED);
-        watchKeys();
-        noteState();
+        FL::input.type(FL_NORMAL_INPUT);
     }
 
     ~ValueInputWidget() override
@@ -174,24 +177,12 @@ public:
             }
             return handleByInput(event);
         default:
-            return handleAsOneEdit(event);
+            return handleByInput(event);
         }
     }
 
 protected:
-    void noteStateBeforeKey() override { noteState(); }
-
     bool holdsTypedText() const override { return m_Edited; }
-
-    // FLTK's number input drops a comma, and a point in a whole number, as
-    // it is typed: the field types it itself, as an edit NumericText judges.
-    bool typeSeparator(char separator) override
-    {
-        if (FL::input.readonly())
-            return false;
-        FL::input.replace(FL::input.position(), FL::input.mark(), &separator, 1);
-        return true;
-    }
 
     // A judgement or a refusal waiting for the end of an event is done now.
     void finishWaiting() override
@@ -221,13 +212,6 @@ private:
         NUMBER,   // a number the rule keeps, or the blank value
         REFUSED   // a number the rule refuses
     };
-    struct State
-    {
-        std::string m_Text;
-        int m_Position = 0;
-        int m_Mark = 0;
-    };
-
     // Fl_Value_Input shows every new value here.
     void value_damage() override
     {
@@ -253,7 +237,6 @@ private:
                                                                              : NumericText::plain(value).c_str());
         }
         FL::input.mark(FL::input.position());
-        noteState();
     }
 
     NumericText::C_Kind kind() const
@@ -278,73 +261,24 @@ private:
         return FL::value() == number || std::fabs(FL::value() - number) <= 1e-9 * std::max(1.0, std::fabs(number));
     }
 
-    void noteState()
-    {
-        m_Before.m_Text = FL::input.value();
-        m_Before.m_Position = FL::input.position();
-        m_Before.m_Mark = FL::input.mark();
-    }
-
-    // Mouse, drag and drop, and focus events reach the text input through the
-    // field: whatever edits they make (a drop: the dragged text taken away,
-    // then pasted) are judged once, at their end.
-    int handleAsOneEdit(int event)
-    {
-        const bool outermost = m_EventDepth == 0;
-        if (outermost && event != FL_DND_DRAG && event != FL_DND_RELEASE && event != FL_DND_LEAVE)
-            noteState();
-        ++m_EventDepth;
-        Fl_Widget_Tracker alive(this);
-        const int used = handleByInput(event);
-        if (!alive.exists())
-            return used;
-        --m_EventDepth;
-        if (outermost && m_TextChanged)
-        {
-            m_TextChanged = false;
-            judgeEdit();
-        }
-        return used;
-    }
-
     // Fl_Value_Input's handling, which gives the text input the field's own
-    // "when" at each event: the input keeps telling every change of its text.
+    // "when" and a type of number input at each event: the input keeps
+    // telling every change of its text, and takes every key as a text field
+    // does (FLTK's number inputs drop the keys they judge out of place).
     int handleByInput(int event)
     {
         Fl_Widget_Tracker alive(this);
         const int used = FL::handle(event);
         if (alive.exists())
+        {
             FL::input.when(FL_WHEN_CHANGED);
+            FL::input.type(FL_NORMAL_INPUT);
+        }
         return used;
     }
 
-    static void onTextChanged(Fl_Widget*, void* self) { static_cast<ValueInputWidget*>(self)->onEdit(); }
-
-    void onEdit()
-    {
-        if (m_EventDepth > 0)
-            m_TextChanged = true;
-        else
-            judgeEdit();
-    }
-
-    // A text that cannot become a number of the field's kind is put back as
-    // it was; any other is the designer's typing, judged later.
-    void judgeEdit()
-    {
-        const std::string text = FL::input.value();
-        if (text != m_Before.m_Text)
-        {
-            if (!NumericText::takesEdit(m_Before.m_Text, text, kind()))
-            {
-                FL::input.value(m_Before.m_Text.c_str());
-                FL::input.position(m_Before.m_Position, m_Before.m_Mark);
-                return;
-            }
-            m_Edited = true;
-        }
-        noteState();
-    }
+    // Every change of the text is the designer's typing, judged later.
+    static void onTextChanged(Fl_Widget*, void* self) { static_cast<ValueInputWidget*>(self)->m_Edited = true; }
 
     Typed judgeTyped(double& number, std::string& refusal)
     {
@@ -379,6 +313,9 @@ private:
 
     bool commit(Telling telling)
     {
+        // Nothing typed: the text and its selection stay as they are.
+        if (!m_Edited)
+            return true;
         double number = 0.0;
         std::string refusal;
         switch (judgeTyped(number, refusal))
@@ -405,27 +342,26 @@ private:
     {
         FL::value(number);
         FL::set_changed();
-        const unsigned long messagesBefore = messagesShown();
+        bool refused = false;
         if (FL::when())
         {
             Fl_Widget_Tracker alive(this);
-            FL::do_callback();
+            refused = runOwner([this] { FL::do_callback(); });
             if (!alive.exists())
-                return false;
+                return !refused;
         }
-        if (kept(number))
+        // The owner refused it (and told why, or not): what it shows instead
+        // stands whole and selected, the keyboard back in the field. An owner
+        // that shows the number, or a value of its own (one it computes)
+        // without refusing, lets the keyboard go on. An owner that still
+        // shows the number kept it, whatever failed after.
+        if (refused && !kept(number))
         {
-            showValue();
-            return true;
-        }
-        // The owner refused it and told why: what it shows instead stands
-        // whole and selected, the keyboard back in the field. Without a word,
-        // the owner shows the value in its own way (a value it computes).
-        if (messagesShown() != messagesBefore)
             refuse(std::string(), telling);
-        else
-            showValue();
-        return false;
+            return false;
+        }
+        showValue();
+        return true;
     }
 
     // The value held stands whole and selected; the refusal (none: the owner
@@ -499,11 +435,7 @@ private:
         takeFocusBack();
     }
 
-    void selectWhole()
-    {
-        FL::input.position(0, FL::input.size());
-        noteState();
-    }
+    void selectWhole() { FL::input.position(0, FL::input.size()); }
 
     // The keyboard goes back to the field, when it shows, with its text selected.
     void takeFocusBack()
@@ -523,9 +455,5 @@ private:
     bool m_JudgedWhenLeft = true;
     // The designer typed since the field last showed its value.
     bool m_Edited = false;
-    // The text, caret and selection before the edit being made.
-    State m_Before;
-    int m_EventDepth = 0;
-    bool m_TextChanged = false;
     std::string m_RefusalToTell;
 };

@@ -129,14 +129,12 @@ int choice(const std::string& message, const std::string& button0, const std::st
            const std::string& button2)
 {
     I_ValueField::judgeBeforeBlocking();
-    I_ValueField::countMessage();
     return current().choice(message, button0, button1, button2);
 }
 
 void alert(const std::string& message, const std::string& button)
 {
     I_ValueField::judgeBeforeBlocking(false);
-    I_ValueField::countMessage();
     current().alert(message, button);
 }
 
@@ -166,9 +164,13 @@ bool runCommand(const std::function<void()>& command)
         alert("Unknown exception");
     }
     --g_RunningCommands;
-    // A command that failed kept nothing it read: its notes go.
+    // A command that failed kept nothing it read: its notes go. Run by the
+    // owner of a value field, it refused the number the field gave.
     if (!done)
+    {
         LoadedValues::dropNotesSince(notesBefore);
+        I_ValueField::ownerRefuses();
+    }
     // The values outside their range in the files read, told once the whole
     // command is done: a command run by another one leaves its notes to it,
     // so that no note is told of a load that then fails.

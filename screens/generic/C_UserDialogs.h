@@ -89,7 +89,8 @@ void alert(const std::string& message, const std::string& button = "Ok");
 // LoadedValues::takeNotes) are then told with alert() when it succeeded, and
 // dropped when it failed. A command run inside another one tells no note: the
 // outermost command tells them all once it is done, and drops them all when
-// it failed.
+// it failed. A command that failed while a value field's owner runs is that
+// owner's refusal of the number typed (I_ValueField::ownerRefuses).
 bool runCommand(const std::function<void()>& command);
 
 // Opens a document with the desktop's default application (the platform

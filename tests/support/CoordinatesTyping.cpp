@@ -87,9 +87,6 @@ double coordinate(Field f, const Geo::C_GeoPoint& p)
 #define LATITUDE_REFUSED(typed) REFUSED("Latitude (\xB0)", typed, "-90", "90")
 #define LONGITUDE_REFUSED(typed) REFUSED("Longitude (\xB0)", typed, "-180", "180")
 #define ALTITUDE_REFUSED(typed) REFUSED("Altitude (m)", typed, "-1000", "10000")
-// A minus in a field whose sign is the hemisphere's: refused as typed, never
-// dropped (it would make the opposite of what was meant).
-#define NEGATIVE_REFUSED(name, typed) name ": " typed " is refused, the value cannot be negative. The previous value is kept."
 
 const std::vector<Case>& cases()
 {
@@ -103,17 +100,20 @@ const std::vector<Case>& cases()
          45.5 + 7.25 / 3600.0, nullptr},
         {"seconds from their point", Field::LATITUDE_SECONDS, WHOLE, 0, ".5", ".5", "00.5000", 45.5 + 0.5 / 3600.0,
          nullptr},
-        {"Ctrl+A then one digit", Field::LATITUDE_DEGREES, 0, 0, "\x01" "4", "4", "04", 4.5, nullptr},
+        {"Ctrl+A then one digit", Field::LATITUDE_DEGREES, 0, 0, "\x01" "4", "4", "4", 4.5, nullptr},
         {"backspace then a digit", Field::LATITUDE_DEGREES, AT_END, 0, "\b4", "44", "44", 44.5, nullptr},
         {"minutes emptied: nothing typed", Field::LATITUDE_MINUTES, WHOLE, 0, "\b", "", "30", 45.5, nullptr},
-        {"minus refused", Field::LATITUDE_DEGREES, 0, 0, "-", "-45", "45", 45.5,
-         NEGATIVE_REFUSED("Latitude (\xB0)", "-45")},
-        {"longitude degrees", Field::LONGITUDE_DEGREES, WHOLE, 0, "2", "2", "002", 2.0 + LON_MINUTES_SECONDS,
+        // A minus before the degrees: the coordinate signed as maps write it,
+        // in the southern (western) hemisphere, shown by the N/S (E/W) choice.
+        {"a minus before the degrees: south", Field::LATITUDE_DEGREES, 0, 0, "-", "-45", "45", -45.5, nullptr},
+        {"latitude degrees -91", Field::LATITUDE_DEGREES, WHOLE, 0, "-91", "-91", "45", 45.5,
+         LATITUDE_REFUSED("-91")},
+        {"longitude degrees", Field::LONGITUDE_DEGREES, WHOLE, 0, "2", "2", "2", 2.0 + LON_MINUTES_SECONDS,
          nullptr},
         {"longitude degrees 123", Field::LONGITUDE_DEGREES, WHOLE, 0, "123", "123", "123",
          123.0 + LON_MINUTES_SECONDS, nullptr},
-        {"longitude minus refused", Field::LONGITUDE_DEGREES, WHOLE, 0, "-1", "-1", "001", START_LONGITUDE,
-         NEGATIVE_REFUSED("Longitude (\xB0)", "-1")},
+        {"longitude degrees -1: west", Field::LONGITUDE_DEGREES, WHOLE, 0, "-1", "-1", "1",
+         -(1.0 + LON_MINUTES_SECONDS), nullptr},
         {"latitude degrees 90, the limit", Field::LATITUDE_DEGREES, WHOLE, 0, "90", "90", "90", 90.0, nullptr},
         {"latitude degrees 91", Field::LATITUDE_DEGREES, WHOLE, 0, "91", "91", "45", 45.5, LATITUDE_REFUSED("91")},
         // Decimal degrees.
@@ -122,12 +122,16 @@ const std::vector<Case>& cases()
         {"decimal degrees typed over", Field::LATITUDE_DECIMAL, 0, 2, "43", "43.50000000", "43.50000000", 43.5,
          nullptr},
         {"decimal typed, corrected", Field::LATITUDE_DECIMAL, WHOLE, 0, "43\b7", "47", "47.00000000", 47.0, nullptr},
-        {"decimal from its point", Field::LATITUDE_DECIMAL, WHOLE, 0, ".5", ".5", "00.50000000", 0.5, nullptr},
-        {"decimal minus refused", Field::LATITUDE_DECIMAL, WHOLE, 0, "-4", "-4", "45.50000000", 45.5,
-         NEGATIVE_REFUSED("Latitude (\xB0)", "-4")},
+        {"decimal from its point", Field::LATITUDE_DECIMAL, WHOLE, 0, ".5", ".5", "0.50000000", 0.5, nullptr},
+        {"decimal latitude -33.9: south", Field::LATITUDE_DECIMAL, WHOLE, 0, "-33.9", "-33.9", "33.90000000", -33.9,
+         nullptr},
+        {"decimal latitude -90.5", Field::LATITUDE_DECIMAL, WHOLE, 0, "-90.5", "-90.5", "45.50000000", 45.5,
+         LATITUDE_REFUSED("-90.5")},
         {"decimal latitude 431", Field::LATITUDE_DECIMAL, WHOLE, 0, "431", "431", "45.50000000", 45.5,
          LATITUDE_REFUSED("431")},
-        {"decimal longitude typed whole", Field::LONGITUDE_DECIMAL, WHOLE, 0, "2.35", "2.35", "002.35000000", 2.35,
+        {"decimal longitude typed whole", Field::LONGITUDE_DECIMAL, WHOLE, 0, "2.35", "2.35", "2.35000000", 2.35,
+         nullptr},
+        {"decimal longitude -0.57: west", Field::LONGITUDE_DECIMAL, WHOLE, 0, "-0.57", "-0.57", "0.57000000", -0.57,
          nullptr},
         {"decimal longitude after Ctrl+A", Field::LONGITUDE_DECIMAL, 0, 0, "\x01" "123.5", "123.5", "123.50000000",
          123.5, nullptr},
@@ -136,9 +140,10 @@ const std::vector<Case>& cases()
         {"altitude backspaced", Field::ALTITUDE, AT_END, 0, "\b\b\b", "112", "112.0", 112.0, nullptr},
         {"altitude 20000", Field::ALTITUDE, WHOLE, 0, "20000", "20000", "1120.0", 1120.0, ALTITUDE_REFUSED("20000")},
         {"altitude 10000, the limit", Field::ALTITUDE, WHOLE, 0, "10000", "10000", "10000.0", 10000.0, nullptr},
-        {"altitude from its point", Field::ALTITUDE, WHOLE, 0, ".5", ".5", "000.5", 0.5, nullptr},
-        {"altitude after Ctrl+A", Field::ALTITUDE, 0, 0, "\x01" "15", "15", "015.0", 15.0, nullptr},
-        {"altitude below sea level", Field::ALTITUDE, WHOLE, 0, "-5", "-5", "-05.0", -5.0, nullptr},
+        {"altitude from its point", Field::ALTITUDE, WHOLE, 0, ".5", ".5", "0.5", 0.5, nullptr},
+        {"altitude after Ctrl+A", Field::ALTITUDE, 0, 0, "\x01" "15", "15", "15.0", 15.0, nullptr},
+        {"altitude 35", Field::ALTITUDE, WHOLE, 0, "35", "35", "35.0", 35.0, nullptr},
+        {"altitude below sea level", Field::ALTITUDE, WHOLE, 0, "-5", "-5", "-5.0", -5.0, nullptr},
         {"altitude -1000, the limit", Field::ALTITUDE, WHOLE, 0, "-1000", "-1000", "-1000.0", -1000.0, nullptr},
         {"altitude -1500", Field::ALTITUDE, WHOLE, 0, "-1500", "-1500", "1120.0", 1120.0, ALTITUDE_REFUSED("-1500")},
         {"altitude, a lone minus: nothing typed", Field::ALTITUDE, WHOLE, 0, "-", "-", "1120.0", 1120.0, nullptr},
@@ -151,10 +156,10 @@ const std::vector<Case>& cases()
          REFUSED("Seconds of arc (\")", "9959", "0", "59.9999")},
         {"decimal 25.5, Home, 9 and 9", Field::LATITUDE_DECIMAL, WHOLE, 0, "25.5<99", "9925.5", "45.50000000", 45.5,
          LATITUDE_REFUSED("9925.5")},
-        {"longitude degrees 170, End, 9 and 9", Field::LONGITUDE_DEGREES, WHOLE, 0, "170>99", "17099", "001",
+        {"longitude degrees 170, End, 9 and 9", Field::LONGITUDE_DEGREES, WHOLE, 0, "170>99", "17099", "1",
          START_LONGITUDE, LONGITUDE_REFUSED("17099")},
         {"decimal longitude 179.5, Home, 9 and 9", Field::LONGITUDE_DECIMAL, WHOLE, 0, "179.5<99", "99179.5",
-         "001.44370000", START_LONGITUDE, LONGITUDE_REFUSED("99179.5")},
+         "1.44370000", START_LONGITUDE, LONGITUDE_REFUSED("99179.5")},
         {"altitude 999999", Field::ALTITUDE, WHOLE, 0, "999999", "999999", "1120.0", 1120.0,
          ALTITUDE_REFUSED("999999")},
     };
@@ -192,6 +197,13 @@ void typeEveryCase(C_CoordinatesInputWidget& input, const std::function<void(dou
         EXPECT_EQ(c.leftText, std::string(field->value())) << c.name;
         EXPECT_NEAR(c.value, coordinate(c.field, held()), 1e-9) << c.name;
         EXPECT_NEAR(c.value, coordinate(c.field, input.getGeoPoint()), 1e-9) << c.name;
+        if (c.field != Field::ALTITUDE)
+        {
+            // The hemisphere the choice shows: S (W) for a coordinate below zero.
+            C_AngleInputWidget& angle = isLatitude(c.field) ? static_cast<C_AngleInputWidget&>(input.latitudeInput())
+                                                            : static_cast<C_AngleInputWidget&>(input.longitudeInput());
+            EXPECT_EQ(angle.hemisphereChoice().value(), c.value < 0.0 ? 1 : 0) << c.name;
+        }
         // The position moves once, to the value typed.
         EXPECT_EQ(moves() - movesBefore, c.value != start ? 1u : 0u) << c.name;
         const std::vector<std::string> told(alerts.begin() + static_cast<std::ptrdiff_t>(toldBefore), alerts.end());

@@ -87,10 +87,10 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
 
     m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
     m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
-    m_pEastingInput = new C_UnsignedIntInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 6, "%|1$06d|");
+    m_pEastingInput = new C_UnsignedIntInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 6, "%|1$d|");
     m_pEastingInput->hide();
     m_pEastingInput->setValue(0);
-    m_pNorthingInput = new C_UnsignedIntInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, "%|1$07d|");
+    m_pNorthingInput = new C_UnsignedIntInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, "%|1$d|");
     m_pNorthingInput->hide();
     m_pNorthingInput->setValue(0);
     // Zone and hemisphere sit beside easting and northing, so that the help
@@ -112,7 +112,7 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     m_pAltitudeOutput->align(FL_ALIGN_LEFT);
     m_pAltitudeOutput->color(fieldColour);
     m_pAltitudeInput = new C_FloatInputWidget(100, 60, 80, 25, nullptr,
-                                              ValueFields::POSITION_ALTITUDE.m_Range.m_High, 6, 6, "%|1$05.1f|", 4);
+                                              ValueFields::POSITION_ALTITUDE.m_Range.m_High, 6, 6, "%|1$.1f|", 4);
     m_pAltitudeInput->align(FL_ALIGN_LEFT);
     m_pAltitudeInput->color(fieldColour);
     m_pAltitudeInput->setValue(0.0);

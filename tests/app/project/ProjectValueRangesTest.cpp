@@ -4,9 +4,10 @@
 // once, when the field is left, with a message naming the field, the value
 // and the range in the user's language, and the project keeps the value it
 // had before the designer began typing: no part of the refused value ("15" on
-// the way to "150") is kept. A minus sign, which would make a loss a gain, is
-// no key of the field. Within the ranges no production becomes negative,
-// whatever the other values at the ends of theirs.
+// the way to "150") is kept. A minus sign stays as typed: a negative loss,
+// which would make a gain, is refused by the range, never made positive.
+// Within the ranges no production becomes negative, whatever the other
+// values at the ends of theirs.
 
 #include "ProjectScreenTestSupport.h"
 #include "SampleProjectFile.h"

@@ -4,8 +4,9 @@
 // typed and the field left with Tab. Nothing is judged while the designer
 // types; a value refused when the field is left is told once and the field
 // then shows the value it held before, whole and selected, so that the next
-// keys replace it. Keys that cannot make a number are refused as they come;
-// a save reached while a field holds typed text takes the text judged.
+// keys replace it. Every key stays as typed: a text that is no number is
+// refused whole when the field is left; a save reached while a field holds
+// typed text takes the text judged.
 
 #include "ProjectScreenTestSupport.h"
 
@@ -27,6 +28,7 @@
 #include "screens/editors/C_RegulatorIhm.h"
 #include "screens/editors/C_RegulatorSelectorIhm.h"
 #include "app/site/C_PVSiteIhm.h"
+#include "app/site/C_BasicMaskEditorIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "screens/editors/C_MeteoStationIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
@@ -118,6 +120,24 @@ protected:
         C_PVProjectIhm& screen = MainWindowFixture::open();
         m_Dialogs.m_Alerts.clear();
         return screen;
+    }
+
+    // Types each case in English, then in French, on the screen opened anew:
+    // type(case, its index, language, screen, the case's field on it).
+    template <class Case, std::size_t N, class Type>
+    void typeInEachLanguage(const Case (&cases)[N], Type type)
+    {
+        for (const char* language : {"English", "Francais"})
+            for (std::size_t i = 0; i < N; ++i)
+            {
+                SCOPED_TRACE(std::string(language) + ": " + cases[i].name);
+                I_StringsLocalizer::setLanguage(language);
+                C_PVProjectIhm& screen = open();
+                type(cases[i], std::to_string(i), language, screen, cases[i].field(screen));
+                m_Dialogs.m_Alerts.clear();
+                Fl::focus(nullptr);
+            }
+        I_StringsLocalizer::setLanguage("English");
     }
 };
 
@@ -242,13 +262,11 @@ const Page PAGES[] = {
     {"site: far mask", [](C_PVProjectIhm& s) -> Fl_Group& { return siteEditor(s); }, refreshOf<C_PVSiteIhm>()},
 };
 
-// Every value field of every page: keys that cannot make a number (an
-// exponent, a plus sign, a space) typed after its text are refused and leave
-// it as it was, while a point stays as typed, to be judged when the field is
-// left (dropped, the digits around it would make another number); then its
-// value cleared and typed again
-// digit by digit, then left: no message, the text as typed, and the object
-// holds it.
+// Every value field of every page: keys that make no number (an exponent, a
+// plus sign, a space, a second point) typed after its text stay as typed, to
+// be judged when the field is left (dropped, the rest would make another
+// number); then its value cleared and typed again digit by digit, then left:
+// no message, the text as typed, and the object holds it.
 TEST_F(ValueFieldsTyping, EveryValueFieldClearedTypedAndLeftHoldsTheValueTyped)
 {
     for (const Page& page : PAGES)
@@ -267,13 +285,8 @@ TEST_F(ValueFieldsTyping, EveryValueFieldClearedTypedAndLeftHoldsTheValueTyped)
             if (text.empty())
                 continue; // a value not given: nothing to type again
             const double value = field->value();
-            pressKeys(*field, ">e+ ");
-            EXPECT_EQ(shownText(*field), text) << "keys that make no number refused";
-            if (text.find('.') != std::string::npos)
-            {
-                FltkTest::pressKeysInWindow(*field->window(), ".");
-                EXPECT_EQ(shownText(*field), text + ".") << "a second point stays as typed";
-            }
+            pressKeys(*field, ">e+ .");
+            EXPECT_EQ(shownText(*field), text + "e+ .") << "every key stays as typed";
             pressKeys(*field, "\x01\b" + text + "\t");
             FltkTest::settle();
             EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
@@ -389,50 +402,6 @@ TEST_F(ValueFieldsTyping, ARefusedValueStandsSelectedWithTheKeyboardBackInTheFie
     TestSupport::writeScreenshot(window(), "project-page-refused-voltage-selected");
 }
 
-// Keys that cannot make a number are refused as they come, on every page:
-// the text, caret and selection stay, and once the field is left it shows the
-// value kept. Saved, then read again, the project holds those values.
-TEST_F(ValueFieldsTyping, KeysThatCannotMakeANumberAreRefusedAndTheProjectKeepsWhatTheFieldShows)
-{
-    C_PVProjectIhm& screen = open();
-    // Home, Right, then a minus, signs and exponents inside the input voltage.
-    Fl_Value_Input& inputVoltage = *screen.m_InputVoltageInput;
-    const std::string voltage = shownText(inputVoltage);
-    pressKeys(inputVoltage, "<\x06--e+");
-    EXPECT_EQ(shownText(inputVoltage), voltage);
-    EXPECT_EQ(inputVoltage.input.position(), 1);
-    EXPECT_EQ(inputVoltage.input.mark(), 1);
-    FltkTest::pressKeysInWindow(window(), "\t");
-    FltkTest::settle();
-    EXPECT_EQ(shownText(inputVoltage), voltage);
-    EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), std::stod(voltage));
-
-    pressKeys(*screen.m_CharacteristicsSpreadingInput, "\x01" "3e+\t");
-    FltkTest::settle();
-    EXPECT_EQ(shownText(*screen.m_CharacteristicsSpreadingInput), "3");
-    EXPECT_DOUBLE_EQ(screen.project().getCaracteristicsSpreading(), 3.0);
-
-    C_EconomicParametersIhm& economics = economicsEditor(screen);
-    pressKeys(*economics.m_TauxTVAInput, "\x01" "2-0.6\t");
-    FltkTest::settle();
-    EXPECT_EQ(shownText(*economics.m_TauxTVAInput), "20.6");
-    pressKeys(*economics.m_MontantEmpruntInput, "\x01" "110.0-05+5\t");
-    FltkTest::settle();
-    EXPECT_DOUBLE_EQ(economics.m_MontantEmpruntInput->value(), 110.0055);
-    EXPECT_EQ(shownText(*economics.m_MontantEmpruntInput), "110.01");
-    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
-
-    const std::string saved = m_DataBase.file("typed.orventa");
-    m_Dialogs.answerFile(saved);
-    screen.saveObjectToChosenFile();
-    C_PVProject reread;
-    reread.loadFromBinaryFile(saved);
-    EXPECT_DOUBLE_EQ(reread.getInputVoltage(), std::stod(voltage));
-    EXPECT_DOUBLE_EQ(reread.getCaracteristicsSpreading(), 3.0);
-    EXPECT_DOUBLE_EQ(reread.getEconomicParameters().getTauxTVA(), 20.6);
-    EXPECT_DOUBLE_EQ(reread.getEconomicParameters().getMontantEmprunt(), 110.0055);
-}
-
 // The loan amount is an amount of money, typed and loaded alike: at most a
 // thousand million. Beyond, the amount typed is told as every value field
 // tells a refusal, and the loan held is kept; a minus never gives a loan
@@ -457,10 +426,11 @@ TEST_F(ValueFieldsTyping, TheLoanAmountTakesWhatItsFileLoadsBack)
 
     pressKeys(loan, "\x01" "-5000\t");
     FltkTest::settle();
-    EXPECT_GE(economics.getObject()->getMontantEmprunt(), 0.0);
-    EXPECT_GE(loan.value(), 0.0);
-    for (const std::string& alert : m_Dialogs.m_Alerts)
-        EXPECT_EQ(alert.rfind(label + ": -5000 is refused", 0), 0u) << alert;
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "a loan below 0 is told once";
+    EXPECT_EQ(m_Dialogs.m_Alerts[0],
+              label + ": -5000 is refused, the value must lie between 0 and 1000000000. The previous value is kept.");
+    EXPECT_EQ(economics.getObject()->getMontantEmprunt(), held);
+    EXPECT_EQ(loan.value(), held);
     m_Dialogs.m_Alerts.clear();
 
     pressKeys(loan, "\x01" "1000000000\t");
@@ -668,6 +638,142 @@ TEST_F(ValueFieldsTyping, APointOrACommaNeverMakesAnotherNumber)
         Fl::focus(nullptr);
     }
     I_StringsLocalizer::setLanguage("English");
+}
+
+Fl_Value_Input& mismatch(C_PVProjectIhm& s)
+{
+    s.m_Tabs->value(s.m_ProjectPage);
+    return *s.m_CharacteristicsSpreadingInput;
+}
+
+Fl_Value_Input& inputVoltage(C_PVProjectIhm& s)
+{
+    s.m_Tabs->value(s.m_ProjectPage);
+    return *s.m_InputVoltageInput;
+}
+
+Fl_Value_Input& loan(C_PVProjectIhm& s)
+{
+    return *economicsEditor(s).m_MontantEmpruntInput;
+}
+
+double mismatchHeld(C_PVProject& p) { return p.getCaracteristicsSpreading(); }
+double inputVoltageHeld(C_PVProject& p) { return p.getInputVoltage(); }
+double loanHeld(C_PVProject& p) { return p.getEconomicParameters().getMontantEmprunt(); }
+
+// A minus inside a number, an exponent or letters stay in the field as typed
+// (none is dropped so that the rest makes another number): the text is
+// judged whole when the field is left, refused and told once, named as
+// typed, in English and in French; the project keeps the value it held,
+// never 23, 11 or 102, and holds it once saved and read again.
+TEST_F(ValueFieldsTyping, ATextThatIsNoNumberIsRefusedWholeNeverReadAsAnotherNumber)
+{
+    const struct
+    {
+        const char* name;
+        FieldOf field;
+        std::function<double(C_PVProject&)> heldByProject;
+        const char* keys; // typed over the field's value, before Tab
+        const char* never; // the number the text would make with a key dropped
+    } cases[] = {
+        {"mismatch 2-3", mismatch, mismatchHeld, "\x01" "2-3", "23"},
+        {"soiling 1e1", soiling, soilingHeld, "\x01" "1e1", "11"},
+        {"mismatch 10-2", mismatch, mismatchHeld, "\x01" "10-2", "102"},
+        {"soiling abc", soiling, soilingHeld, "\x01" "abc", nullptr},
+        {"input voltage, minus signs and exponents inside", inputVoltage, inputVoltageHeld, "<\x06--e+", nullptr},
+        {"loan 110.0-05+5", loan, loanHeld, "\x01" "110.0-05+5", "110.0055"},
+    };
+    typeInEachLanguage(cases, [this](const auto& c, const std::string& index, const std::string& language,
+                                     C_PVProjectIhm& screen, Fl_Value_Input& field)
+        {
+            const std::string shownBefore = shownText(field);
+            const double before = c.heldByProject(screen.project());
+            pressKeys(field, c.keys);
+            const std::string typed = shownText(field);
+            if (c.keys[0] == '\x01')
+            {
+                EXPECT_EQ(typed, c.keys + 1) << "every key stays as typed";
+            }
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << "nothing told while typing";
+            FltkTest::pressKeysInWindow(*field.window(), "\t");
+            FltkTest::settle();
+            EXPECT_EQ(shownText(field), shownBefore);
+            EXPECT_DOUBLE_EQ(c.heldByProject(screen.project()), before);
+            ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "told once";
+            const std::string& told = m_Dialogs.m_Alerts[0];
+            EXPECT_EQ(told.rfind(C_CaracterSetConversions::LocalToLatin1(field.label()), 0), 0u) << told;
+            EXPECT_NE(told.find(": " + typed + " "), std::string::npos) << "named as typed: " << told;
+            if (c.never != nullptr)
+            {
+                EXPECT_EQ(told.find(c.never), std::string::npos) << told;
+            }
+            EXPECT_EQ(Fl::focus(), &field.input) << "the keyboard back in the field";
+            FltkTest::showAndWait(*field.window());
+            TestSupport::writeScreenshot(*field.window(), "typed-no-number-" + index + "-" + language);
+            m_Dialogs.m_Alerts.clear();
+
+            const std::string saved = m_DataBase.file("no-number-" + index + "-" + language + ".orventa");
+            m_Dialogs.answerFile(saved);
+            ASSERT_TRUE(screen.saveObjectToChosenFile());
+            C_PVProject reread;
+            reread.loadFromBinaryFile(saved);
+            EXPECT_DOUBLE_EQ(c.heldByProject(reread), before);
+        });
+}
+
+Fl_Value_Input& maskAzimuth(C_PVProjectIhm& s)
+{
+    siteEditor(s);
+    return *s.m_SiteSelector->m_ObjectIhm->m_MaskEditor->getAzimuthInput();
+}
+
+// After a refusal the value held stands whole and selected, with the
+// keyboard in the field, and stays so while the keyboard goes to the message
+// window and comes back (X takes it from the main window and gives it back):
+// the next keys replace it, never join it ("1.54", "30150").
+TEST_F(ValueFieldsTyping, AfterARefusalTheNextKeysReplaceTheValueHeld)
+{
+    const struct
+    {
+        const char* name;
+        FieldOf field;
+        const char* start;   // typed and kept first
+        const char* refused; // typed next, refused when the field is left
+        const char* next;    // typed after the refusal
+        double kept;
+    } cases[] = {
+        {"soiling 1.5, then 150, then 4", soiling, "1.5", "150", "4", 4.0},
+        {"far horizon azimuth 30, then 200, then 150", maskAzimuth, "30", "200", "150", 150.0},
+    };
+    typeInEachLanguage(cases, [this](const auto& c, const std::string& index, const std::string& language,
+                                     C_PVProjectIhm&, Fl_Value_Input& field)
+        {
+            pressKeys(field, std::string("\x01") + c.start + "\t");
+            FltkTest::settle();
+            ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            const std::string held = shownText(field);
+
+            pressKeys(field, std::string("\x01") + c.refused + "\t");
+            FltkTest::settle();
+            ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+            m_Dialogs.m_Alerts.clear();
+            Fl_Window& window = *field.window();
+            Fl::handle(FL_UNFOCUS, &window);
+            Fl::handle(FL_FOCUS, &window);
+            EXPECT_EQ(Fl::focus(), &field.input) << "the keyboard back in the field";
+            EXPECT_EQ(shownText(field), held);
+            EXPECT_EQ(field.input.position(), 0);
+            EXPECT_EQ(field.input.mark(), static_cast<int>(held.size())) << "the value held selected whole";
+            FltkTest::showAndWait(window);
+            TestSupport::writeScreenshot(window, "refused-then-selected-" + index + "-" + language);
+
+            FltkTest::pressKeysInWindow(window, c.next);
+            EXPECT_EQ(shownText(field), c.next) << "the next keys replace the value held";
+            FltkTest::pressKeysInWindow(window, "\t");
+            FltkTest::settle();
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            EXPECT_DOUBLE_EQ(field.value(), c.kept);
+        });
 }
 
 // A command clicked while a field still holds a value typed (the click takes

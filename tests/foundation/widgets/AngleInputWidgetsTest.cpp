@@ -139,8 +139,8 @@ TEST_F(AngleFields, LayoutTextsAndStartingState)
     // Degrees/minutes/seconds shown, decimal hidden, zero and north.
     EXPECT_FALSE(m_Lat->child(DECIMAL)->visible());
     EXPECT_TRUE(m_Lat->child(DEGREES)->visible());
-    EXPECT_EQ("00 00 00.0000 N", dms(m_Lat));
-    EXPECT_EQ("000 00 00.0000 E", dms(m_Lon));
+    EXPECT_EQ("0 00 00.0000 N", dms(m_Lat));
+    EXPECT_EQ("0 00 00.0000 E", dms(m_Lon));
     EXPECT_EQ(1, choice(m_Lat, FORMAT)->value());
     EXPECT_STREQ("\"", m_Lat->child(FORMAT)->label());
     EXPECT_STREQ("\xC2\xB0", m_Lat->child(MINUTES)->label());
@@ -174,7 +174,7 @@ TEST_F(AngleFields, SetValueFillsBothFormsWithoutFiring)
 {
     const Shown latitudes[] = {
         {45.5, "45 30 00.0000 N", "45.50000000"},
-        {-0.5, "00 30 00.0000 S", "00.50000000"},
+        {-0.5, "0 30 00.0000 S", "0.50000000"},
         {48.8566, "48 51 23.7600 N", "48.85660000"},
         {-33.925, "33 55 30.0000 S", "33.92500000"},
         {10.0 + 59.0 / 60.0 + 59.99999 / 3600.0, "11 00 00.0000 N", "11.00000000"}, // seconds round to 60
@@ -196,7 +196,7 @@ TEST_F(AngleFields, SetValueFillsBothFormsWithoutFiring)
         EXPECT_DOUBLE_EQ(radians(s.degrees), m_Lat->getLat()); // switching loses nothing
     }
     const Shown longitudes[] = {
-        {2.3522, "002 21 07.9200 E", "002.35220000"},
+        {2.3522, "2 21 07.9200 E", "2.35220000"},
         {-122.4194, "122 25 09.8400 W", "122.41940000"},
         {-180.0, "180 00 00.0000 W", "180.00000000"},
     };
@@ -243,18 +243,67 @@ TEST_F(AngleFields, TypedDegreesMinutesSecondsGiveTheValue)
     EXPECT_DOUBLE_EQ(-radians(15.50430556), m_Lat->getLat());
     EXPECT_EQ(5, m_LatCalls.calls);
     typeOver(m_Lat, DECIMAL, 0, 11, "1"); // a new value typed over the whole text is taken as typed
-    EXPECT_EQ("01.00000000", shown(m_Lat, DECIMAL));
+    EXPECT_EQ("1.00000000", shown(m_Lat, DECIMAL));
     EXPECT_DOUBLE_EQ(-radians(1.0), m_Lat->getLat());
     EXPECT_EQ(6, m_LatCalls.calls);
-    // The hemisphere gives the sign: a minus is refused as it is typed, and a
-    // number beyond the limit is judged with the hemisphere's sign.
-    typeOver(m_Lat, DECIMAL, 0, 11, "-");
-    EXPECT_EQ("01.00000000", shown(m_Lat, DECIMAL));
-    typeOver(m_Lat, DECIMAL, 0, 11, "91");
-    EXPECT_EQ("01.00000000", shown(m_Lat, DECIMAL));
+    // A lone minus is nothing typed; a number beyond the limit is judged
+    // with the hemisphere's sign.
+    typeOver(m_Lat, DECIMAL, 0, 10, "-");
+    EXPECT_EQ("1.00000000", shown(m_Lat, DECIMAL));
+    typeOver(m_Lat, DECIMAL, 0, 10, "91");
+    EXPECT_EQ("1.00000000", shown(m_Lat, DECIMAL));
     EXPECT_EQ((std::vector<std::string>{"refused 930.000000", "refused -91.000000"}), m_Told);
     EXPECT_DOUBLE_EQ(-radians(1.0), m_Lat->getLat());
     EXPECT_EQ(6, m_LatCalls.calls);
+}
+
+// A coordinate typed with a minus, as maps write a southern latitude or a
+// western longitude, is taken as such, whichever hemisphere was chosen: the
+// N/S (E/W) choice then shows S (W) and the field the degrees without sign;
+// the value moves once. Beyond the limit it is refused as typed, judged
+// with its own sign.
+TEST_F(AngleFields, ACoordinateTypedWithAMinusIsInTheSouthernOrWesternHemisphere)
+{
+    const struct
+    {
+        const char* name;
+        bool latitude;
+        int format; // 0 decimal degrees, 1 degrees/minutes/seconds
+        double start;
+        const char* keys; // typed over the degrees
+        double value;
+        const char* shown; // the degrees, once left
+        const char* told;
+    } cases[] = {
+        {"latitude -33.5 in decimal degrees", true, 0, 45.5, "-33.5", -33.5, "33.50000000", nullptr},
+        {"latitude -33 over 45 30'", true, 1, 45.5, "-33", -33.5, "33", nullptr},
+        {"latitude -33 where S is chosen", true, 0, -10.0, "-33", -33.0, "33.00000000", nullptr},
+        {"longitude -122.4194", false, 0, 2.35, "-122.4194", -122.4194, "122.41940000", nullptr},
+        {"longitude -1 over 2 deg 30' E", false, 1, 2.5, "-1", -1.5, "1", nullptr},
+        {"latitude -95", true, 0, 45.5, "-95", 45.5, "45.50000000", "refused -95.000000"},
+        {"longitude -181 over 2 deg 30' E", false, 1, 2.5, "-181", 2.5, "2", "refused -181.000000"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Told.clear();
+        C_AngleInputWidget* w = c.latitude ? static_cast<C_AngleInputWidget*>(m_Lat) : m_Lon;
+        CallbackCounter& calls = c.latitude ? m_LatCalls : m_LonCalls;
+        pick(w, FORMAT, c.format);
+        if (c.latitude)
+            m_Lat->setLat(radians(c.start));
+        else
+            m_Lon->setLon(radians(c.start));
+        calls.calls = 0;
+        const Child degrees = c.format == 0 ? DECIMAL : DEGREES;
+        retype(w, degrees, c.keys);
+        const double value = c.latitude ? m_Lat->getLat() : m_Lon->getLon();
+        EXPECT_NEAR(radians(c.value), value, 1e-12);
+        EXPECT_EQ(c.shown, shown(w, degrees));
+        EXPECT_EQ(c.value < 0.0 ? 1 : 0, choice(w, HEMISPHERE)->value());
+        EXPECT_EQ(c.told != nullptr ? 0 : 1, calls.calls);
+        EXPECT_EQ(m_Told, c.told != nullptr ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(AngleFields, WholeDegreeLimitGreysOutMinutesAndSeconds)

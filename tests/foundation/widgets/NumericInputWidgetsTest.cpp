@@ -48,7 +48,7 @@ protected:
 
     C_FloatInputWidget* altitude()
     {
-        auto* w = new C_FloatInputWidget(60, 10, 80, 25, "Altitude", 10000, 6, 6, "%|1$05.1f|", 4);
+        auto* w = new C_FloatInputWidget(60, 10, 80, 25, "Altitude", 10000, 6, 6, "%|1$.1f|", 4);
         close();
         w->setRule(atMost(10000.0), true);
         w->setValue(12.34);
@@ -113,7 +113,9 @@ TEST_F(NumericFields, PlacedRelativeToTheGroupBeingBuiltWithTheLabelOnTheLeft)
     window.remove(direct);
 }
 
-// The display formats of the coordinates input: zero padded to their width.
+// The display formats of the coordinates input: a number as it is written,
+// with its decimals; minutes and seconds of arc with two digits before the
+// point, as an angle writes them.
 TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
 {
     struct Case
@@ -122,9 +124,9 @@ TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
         double value;
         const char* shown;
     };
-    const Case decimals[] = {{"%|1$05.1f|", 12.34, "012.3"},          {"%|1$05.1f|", 1120.0, "1120.0"},
-                             {"%|1$05.1f|", -5.0, "-05.0"},           {"%|1$011.8f|", 45.5, "45.50000000"},
-                             {"%|1$012.8f|", 2.35, "002.35000000"},   {"%|1$07.4f|", 7.25, "07.2500"}};
+    const Case decimals[] = {{"%|1$.1f|", 12.34, "12.3"},         {"%|1$.1f|", 1120.0, "1120.0"},
+                             {"%|1$.1f|", -5.0, "-5.0"},          {"%|1$.8f|", 45.5, "45.50000000"},
+                             {"%|1$.8f|", 2.35, "2.35000000"},    {"%|1$07.4f|", 7.25, "07.2500"}};
     for (const Case& c : decimals)
     {
         C_FloatInputWidget w(0, 0, 100, 25, nullptr, 10000, 6, 6, c.format, 4);
@@ -132,7 +134,7 @@ TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
         EXPECT_EQ(c.shown, text(&w)) << c.format;
         EXPECT_DOUBLE_EQ(c.value, w.getValue()) << c.format;
     }
-    const Case wholes[] = {{"%|1$02d|", 7, "07"}, {"%|1$03d|", 1, "001"}, {"%|1$06d|", 489178, "489178"}};
+    const Case wholes[] = {{"%|1$02d|", 7, "07"}, {"%|1$d|", 1, "1"}, {"%|1$d|", 489178, "489178"}};
     for (const Case& c : wholes)
     {
         C_UnsignedIntInputWidget w(0, 0, 100, 25, nullptr, 2000000, 6, c.format);
@@ -144,8 +146,9 @@ TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
 
 // Typed over its value, the field holds its value until it is left; then a
 // number its rule keeps becomes the value (the owner hears of it once), a
-// refused one is told once and the value is kept, and a text without a number
-// shows the value again.
+// refused one is told once and the value is kept, a text that is no number
+// (an exponent, a letter: every key stays as typed) is refused and told the
+// same way, and a text without a number shows the value again.
 TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
 {
     C_FloatInputWidget* w = altitude();
@@ -160,11 +163,11 @@ TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
     };
     const Case cases[] = {
         {"850", "850", "850.0", 850.0, 1, nullptr},
-        {"20000", "20000", "012.3", 12.34, 0, "refused 20000"},
-        {"-5", "-5", "-05.0", -5.0, 1, nullptr},
-        {"7.25\b", "7.2", "007.2", 7.2, 1, nullptr},
-        {"\b", "", "012.3", 12.34, 0, nullptr},
-        {"1e3x", "13", "013.0", 13.0, 1, nullptr},
+        {"20000", "20000", "12.3", 12.34, 0, "refused 20000"},
+        {"-5", "-5", "-5.0", -5.0, 1, nullptr},
+        {"7.25\b", "7.2", "7.2", 7.2, 1, nullptr},
+        {"\b", "", "12.3", 12.34, 0, nullptr},
+        {"1e3x", "1e3x", "12.3", 12.34, 0, ": 1e3x is refused, it is not a number."},
     };
     for (const Case& c : cases)
     {
@@ -184,8 +187,9 @@ TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
     }
 }
 
-// Return judges the text as leaving the field does; only digits reach a whole field.
-TEST_F(NumericFields, ReturnJudgesAWholeFieldAndOnlyDigitsReachIt)
+// Return judges the text as leaving the field does; every key reaches a whole
+// field as typed, judged with the rest of the text.
+TEST_F(NumericFields, ReturnJudgesAWholeFieldAsLeavingItDoes)
 {
     C_UnsignedIntInputWidget* w = minutes();
     typeOver(w, "45\r");
@@ -194,7 +198,7 @@ TEST_F(NumericFields, ReturnJudgesAWholeFieldAndOnlyDigitsReachIt)
     EXPECT_EQ(1, m_Counter.calls);
 
     typeOver(w, "-1.5x");
-    EXPECT_EQ("-1.5", text(w)) << "only the letter is dropped";
+    EXPECT_EQ("-1.5x", text(w)) << "every key stays as typed";
     typeOver(w, "75\r");
     settle();
     EXPECT_EQ(45u, w->getValue());

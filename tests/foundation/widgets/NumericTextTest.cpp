@@ -1,8 +1,8 @@
-// The rules of a value field's text, without a window: which texts a field
-// takes as the designer types, and what a typed text reads as once the field
-// is left, as the program's language writes numbers. A point or a comma is
-// never dropped into another number: "2,5" is 2.5 where a comma marks the
-// decimals, no number where it separates thousands, and never 25.
+// The rules of a value field's text, without a window: what a typed text
+// reads as once the field is left, as the program's language writes numbers.
+// The text is read whole: "2,5" is 2.5 where a comma marks the decimals, no
+// number where it separates thousands, and never 25; "2-3" and "1e1" are no
+// numbers, never 23 or 11.
 #include "foundation/widgets/NumericText.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +63,22 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"3...", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"110.00.5.5", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"5-", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        // Anything but digits, separators and a leading minus: no number,
+        // whatever digits it holds.
+        {"2-3", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"10-2", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1e1", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1E1", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1.5e3", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1e400", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"abc", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"e", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"+5", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1 500", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"0x1A", WHOLE_EN, Reading::NOT_A_NUMBER, 0},
+        {"2,5a", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        // Blanks around the number (a text pasted) are no part of it.
+        {" 25 ", DECIMAL_EN, Reading::NUMBER, 25},
         // A whole count: a fraction is refused, never cut or joined.
         {"2.5", WHOLE_EN, Reading::FRACTION, 0},
         {"0.5", WHOLE_EN, Reading::FRACTION, 0},
@@ -89,6 +105,7 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {".", DECIMAL_EN, Reading::NO_NUMBER, 0},
         {",", DECIMAL_FR, Reading::NO_NUMBER, 0},
         {"-,.", DECIMAL_FR, Reading::NO_NUMBER, 0},
+        {"  ", DECIMAL_EN, Reading::NO_NUMBER, 0},
     };
     for (const auto& c : cases)
     {
@@ -112,31 +129,6 @@ TEST(NumericText, MinusZeroReadsAsZero)
         const NumericText::C_Read read = NumericText::read(text, DECIMAL_FR);
         ASSERT_EQ(read.m_Reading, Reading::NUMBER);
         EXPECT_FALSE(std::signbit(read.m_Number));
-    }
-}
-
-// As the designer types: digits, points and commas are taken in any order
-// (judged once typed), a minus only at the start, even of a number that may
-// not be negative (its range refuses it once typed: a minus dropped would
-// make the opposite number); nothing else.
-TEST(NumericText, TheKeysTakenAreDigitsSeparatorsAndALeadingMinus)
-{
-    const struct
-    {
-        const char* text;
-        C_Kind kind;
-        bool taken;
-    } cases[] = {
-        {"2,5", DECIMAL_EN, true},     {"2,5", WHOLE_EN, true},   {"2.5", WHOLE_EN, true},
-        {"1.2.3", DECIMAL_EN, true},   {",", DECIMAL_FR, true},   {"-2,5", DECIMAL_FR, true},
-        {"-2", WHOLE_EN, true},        {"2-", DECIMAL_EN, false}, {"2a", DECIMAL_EN, false},
-        {"+2", DECIMAL_EN, false},     {"1e3", DECIMAL_EN, false}, {"1 500", DECIMAL_EN, false},
-        {"0x1A", DECIMAL_EN, false},   {"", WHOLE_EN, true},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(NumericText::takes(c.text, c.kind), c.taken);
     }
 }
 

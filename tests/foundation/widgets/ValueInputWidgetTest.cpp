@@ -52,7 +52,7 @@ struct Owner
             return;
         }
         ++refused;
-        I_ValueField::countMessage(); // the user is told, as the screens tell through their message window
+        I_ValueField::ownerRefuses(); // its answer, as a screen whose command failed gives it
         input->value(held);
     }
 };
@@ -179,39 +179,51 @@ TEST_F(ValueInput, TheTextTypedIsJudgedWhenTheFieldIsLeftOrAtReturn)
     }
 }
 
-// A key that would make a text no number can become is refused: the text,
-// the caret and the selection stay as they were, however many such keys come
-// in a row, and the keys taken around them go on from there.
-TEST_F(ValueInput, AKeyThatCannotMakeANumberLeavesTextCaretAndSelection)
+// Every key stays as typed, wherever the caret stands: none is dropped so
+// that the rest makes another number. The whole text is judged when the
+// field is left: a text that is no number (a minus inside it, an exponent,
+// letters, a space) is refused and told once, named as typed, and the field
+// keeps the value it held; it never reaches the owner.
+TEST_F(ValueInput, EveryKeyStaysAsTypedAndATextThatIsNoNumberIsRefusedWhole)
 {
     const struct
     {
         const char* name;
         Field field;
         double start;
-        const char* keys;
-        const char* shown;
-        int position;
-        int mark;
+        const char* keys; // before Tab
+        const char* typed;
     } cases[] = {
-        {"a minus inside the voltage", Field::VOLTAGE, 600, "<\x06-", "600", 1, 1},
-        {"signs and exponents inside", Field::VOLTAGE, 600, "<\x06--e9e+555", "6955500", 5, 5},
-        {"a letter over the whole text", Field::VOLTAGE, 600, "\x01" "e", "600", 0, 3},
-        {"minus signs inside a rate; its points stay", Field::VOLTAGE, 20, "\x01" "2-990..5", "2990..5", 7, 7},
-        {"a space", Field::VOLTAGE, 20, "\x01" "1 2", "12", 2, 2},
-        {"a minus in a whole number after its first digit", Field::YEARS, 20, "\x01" "2-5", "25", 2, 2},
+        {"a minus inside the voltage", Field::VOLTAGE, 600, "<\x06-", "6-00"},
+        {"2-3 typed over", Field::VOLTAGE, 20, "\x01" "2-3", "2-3"},
+        {"10-2 typed over", Field::VOLTAGE, 20, "\x01" "10-2", "10-2"},
+        {"an exponent", Field::VOLTAGE, 20, "\x01" "1e1", "1e1"},
+        {"signs and exponents inside", Field::VOLTAGE, 600, "<\x06--e9e+555", "6--e9e+55500"},
+        {"letters", Field::VOLTAGE, 20, "\x01" "abc", "abc"},
+        {"a space inside", Field::VOLTAGE, 20, "\x01" "1 2", "1 2"},
+        {"a minus in a whole number after its first digit", Field::YEARS, 20, "\x01" "2-5", "2-5"},
+        {"a plus sign", Field::YEARS, 20, "\x01" "+5", "+5"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        m_Told.clear();
         Owner owner;
         attach(owner, c.field, c.start);
+        const std::string shownBefore = owner.input->input.value();
         pressKeysInWindow(*m_Window, c.keys);
-        EXPECT_EQ(c.shown, std::string(owner.input->input.value()));
-        EXPECT_EQ(c.position, owner.input->input.position());
-        EXPECT_EQ(c.mark, owner.input->input.mark());
-        EXPECT_EQ(owner.calls(), 0);
-        Fl::focus(nullptr); // the field left while its owner lives
+        EXPECT_EQ(c.typed, std::string(owner.input->input.value())) << "every key stays as typed";
+        EXPECT_TRUE(m_Told.empty()) << "nothing told while typing";
+        pressKeysInWindow(*m_Window, "\t");
+        settle();
+        EXPECT_EQ(shownBefore, std::string(owner.input->input.value()));
+        EXPECT_DOUBLE_EQ(c.start, owner.input->value());
+        EXPECT_EQ(owner.calls(), 0) << "a text refused never reaches the owner";
+        ASSERT_EQ(m_Told.size(), 1u);
+        EXPECT_NE(m_Told[0].find(std::string(": ") + c.typed + " is refused, it is not a number"), std::string::npos)
+            << "named as typed: " << m_Told[0];
+        EXPECT_EQ(Fl::focus(), &owner.input->input) << "the keyboard back in the field";
+        Fl::focus(nullptr);
     }
 }
 
@@ -322,36 +334,131 @@ TEST_F(ValueInput, ARefusedValueStandsWholeAndSelectedWithTheKeyboardInTheField)
     EXPECT_DOUBLE_EQ(230, owner.held);
 }
 
-// Pasted text, with Ctrl+V or the middle button, follows the key rules: text
-// that cannot make a number is refused whole, and leaves text, caret and
-// selection as they were; a number pasted is typing, judged when left.
-TEST_F(ValueInput, APasteFollowsTheKeyRules)
+// Whether the owner refused the number is its own answer
+// (I_ValueField::ownerRefuses), never read from the messages shown while it
+// ran: an owner that shows a notice and a value of its own (one it computes
+// from the number) lets the keyboard go on; one that refuses, with or
+// without a word of its own, has the value it holds stand whole and
+// selected, with the keyboard back in the field.
+TEST_F(ValueInput, ARefusalIsTheOwnersOwnAnswerNeverTheMessagesShown)
+{
+    struct Case
+    {
+        const char* name;
+        bool notice;  // the owner shows a message while it runs
+        bool refuses; // the owner's answer
+        double shows; // the value the owner puts in the field
+        bool backInField;
+    };
+    const Case cases[] = {
+        {"a notice and a value computed", true, false, 115, false},
+        {"a value computed without a word", false, false, 115, false},
+        {"refused without a word", false, true, 220, true},
+        {"refused with its own message", true, true, 220, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Told.clear();
+        m_Voltage->value(220);
+        m_Voltage->when(FL_WHEN_CHANGED);
+        m_Voltage->callback(
+            [](Fl_Widget* w, void* data)
+            {
+                const Case& owner = *static_cast<const Case*>(data);
+                if (owner.notice)
+                    I_ValueField::tell("notice");
+                if (owner.refuses)
+                    I_ValueField::ownerRefuses();
+                static_cast<Fl_Value_Input*>(w)->value(owner.shows);
+            },
+            const_cast<Case*>(&c));
+        Fl::focus(&m_Voltage->input);
+        pressKeysInWindow(*m_Window, "\x01" "230\t");
+        settle();
+        EXPECT_DOUBLE_EQ(c.shows, m_Voltage->value());
+        EXPECT_EQ(m_Told.size(), c.notice ? 1u : 0u);
+        if (c.backInField)
+        {
+            EXPECT_EQ(Fl::focus(), &m_Voltage->input) << "the keyboard back in the field";
+            EXPECT_EQ(0, m_Voltage->input.position());
+            EXPECT_EQ(m_Voltage->input.size(), m_Voltage->input.mark()) << "the value held selected whole";
+        }
+        else
+        {
+            EXPECT_NE(Fl::focus(), &m_Voltage->input) << "Tab went on";
+        }
+        Fl::focus(nullptr);
+    }
+    m_Voltage->callback(&Fl_Widget::default_callback);
+}
+
+// A negative number typed where the field holds none is refused and told,
+// named as typed, whether the field has no rule or a rule that says nothing
+// of the sign; the field keeps the value it held and the owner hears nothing.
+TEST_F(ValueInput, ANegativeNumberWhereTheFieldHoldsNoneIsRefusedAndTold)
+{
+    const struct
+    {
+        const char* name;
+        ValueInputWidget<Fl_Value_Input>::Rule rule;
+    } cases[] = {
+        {"no rule", nullptr},
+        {"a rule on the largest value only", [](double v) { return v <= 1500.0 ? std::string() : "at most 1500"; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Told.clear();
+        Owner owner;
+        attach(owner, Field::VOLTAGE, 220);
+        m_Voltage->setRule(c.rule, false);
+        pressKeysInWindow(*m_Window, "\x01" "-5\t");
+        settle();
+        EXPECT_EQ(m_Told, std::vector<std::string>{"Voltage: -5 is refused, the value cannot be negative."});
+        EXPECT_EQ("220", std::string(m_Voltage->input.value()));
+        EXPECT_DOUBLE_EQ(220, m_Voltage->value());
+        EXPECT_EQ(owner.calls(), 0);
+        EXPECT_EQ(Fl::focus(), &m_Voltage->input) << "the keyboard back in the field";
+        Fl::focus(nullptr);
+    }
+    m_Voltage->setRule(nullptr, true);
+}
+
+// Pasted text, with Ctrl+V or the middle button, is typing: it goes in at
+// the caret as it is, and the whole text is judged when the field is left. A
+// text that is then no number is refused and told; a number becomes the value.
+TEST_F(ValueInput, APasteIsTypingJudgedWhenTheFieldIsLeft)
 {
     Owner owner;
     attach(owner, Field::VOLTAGE, 600);
     m_Voltage->input.position(1, 1);
     TestSupport::copyText("1.5e3", false);
     pressKeysInWindow(*m_Window, "\x16");
-    EXPECT_EQ("600", std::string(m_Voltage->input.value()));
-    EXPECT_EQ(1, m_Voltage->input.position());
-    EXPECT_EQ(1, m_Voltage->input.mark());
-
-    TestSupport::copyText("-2.5e1", true);
-    TestSupport::middleClick(*m_Window, 150, 22);
-    EXPECT_EQ("600", std::string(m_Voltage->input.value()));
+    EXPECT_EQ("61.5e300", std::string(m_Voltage->input.value()));
     EXPECT_EQ(owner.calls(), 0);
+    pressKeysInWindow(*m_Window, "\t");
+    settle();
+    EXPECT_DOUBLE_EQ(600, owner.input->value());
+    ASSERT_EQ(m_Told.size(), 1u);
+    EXPECT_NE(m_Told[0].find("61.5e300"), std::string::npos) << m_Told[0];
 
+    m_Told.clear();
+    Fl::focus(&m_Voltage->input);
+    m_Voltage->input.position(0, m_Voltage->input.size());
     TestSupport::copyText("150", false);
     pressKeysInWindow(*m_Window, "\x16");
+    EXPECT_EQ("150", std::string(m_Voltage->input.value()));
     EXPECT_EQ(owner.calls(), 0) << "a number pasted is judged when the field is left";
     pressKeysInWindow(*m_Window, "\t");
     EXPECT_DOUBLE_EQ(150, owner.held);
+    EXPECT_TRUE(m_Told.empty());
 }
 
-// A drop inside the field is one edit: FLTK takes the dragged text away, then
-// pastes it, and neither step alone reaches the owner. The value is judged
-// when the field is left; a refused one leaves the value held before the drop.
-TEST_F(ValueInput, ADropInsideTheFieldIsOneEdit)
+// A drop inside the field is typing: FLTK takes the dragged text away, then
+// pastes it where it is dropped, and neither step reaches the owner. The text
+// the drop leaves is judged when the field is left.
+TEST_F(ValueInput, ADropInsideTheFieldIsTypingJudgedWhenLeft)
 {
     Owner owner;
     owner.attach(m_Voltage, 6, [](double v) { return v >= 1.0; });
@@ -360,10 +467,11 @@ TEST_F(ValueInput, ADropInsideTheFieldIsOneEdit)
     m_Voltage->input.position(3, 1); // ".0" selected
     // Pressed on the selection, dropped near the field's right end.
     TestSupport::dragTo(*m_Window, 117, 210, 22);
-    EXPECT_EQ(owner.calls(), 0) << "neither step of the drop is judged alone";
+    EXPECT_EQ("60.0", std::string(m_Voltage->input.value())) << "\".0\" moved to the end";
+    EXPECT_EQ(owner.calls(), 0) << "neither step of the drop is judged";
     pressKeysInWindow(*m_Window, "\t");
-    EXPECT_DOUBLE_EQ(6, owner.held) << "the value held before the drop";
-    EXPECT_EQ(owner.kept, 0);
+    EXPECT_DOUBLE_EQ(60, owner.held);
+    EXPECT_EQ(owner.kept, 1);
 }
 
 // The rule a field is given: a number it refuses is told once, in its words,
@@ -406,6 +514,26 @@ TEST_F(ValueInputRule, ARefusedNumberIsToldOnceWhenTheFieldIsLeftByTab)
     pressKeysInWindow(*m_Window, "230\t");
     settle();
     EXPECT_DOUBLE_EQ(230, m_Owner.held);
+    EXPECT_EQ(m_Told.size(), 1u);
+}
+
+// The value held after a refusal stays selected whole while the keyboard
+// goes to another window and comes back (X takes it from the field's window
+// when a message window shows, and gives it back when it closes): the next
+// keys replace it.
+TEST_F(ValueInputRule, ARefusedValueStaysSelectedWhenTheKeyboardGoesAwayAndComesBack)
+{
+    pressKeysInWindow(*m_Window, "\x01" "2000\t");
+    settle();
+    expectRefusedAndBackInTheField();
+    Fl::handle(FL_UNFOCUS, m_Window.get());
+    Fl::handle(FL_FOCUS, m_Window.get());
+    expectRefusedAndBackInTheField();
+    pressKeysInWindow(*m_Window, "4");
+    EXPECT_EQ("4", std::string(m_Voltage->input.value()));
+    pressKeysInWindow(*m_Window, "\t");
+    settle();
+    EXPECT_DOUBLE_EQ(4, m_Owner.held);
     EXPECT_EQ(m_Told.size(), 1u);
 }
 

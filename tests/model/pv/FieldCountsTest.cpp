@@ -7,7 +7,6 @@
 // and told when a project is opened.
 
 #include "catalogue/LoadedValues.h"
-#include "catalogue/ValueRanges.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 
@@ -124,32 +123,66 @@ TEST_F(FieldCounts, ARegulatorOfNextToNoCurrentGivesTheLargestCountAnIntHolds)
     EXPECT_EQ(field.computeRegulatorsCount(), std::numeric_limits<int>::max());
 }
 
-// A project saved with two thousand million inverters on a field (the count
-// an earlier version accepted) opens with the largest count the editor
-// accepts, told as any value out of its range; its figures are then computed
-// from that count.
-TEST_F(FieldCounts, AnInverterCountBeyondItsRangeIsTakenAtItsLimitAndTold)
+// The counts of a field as a project file gives them: the largest count the
+// field editor takes (100,000 modules in series, strings, inverters) opens
+// as saved, without a word; one more, or two thousand million inverters (the
+// count an earlier version accepted), opens at that largest count, told as
+// any value out of its range. The figures are then computed from the count
+// taken.
+TEST_F(FieldCounts, ACountAtItsLimitOpensAsSavedOneBeyondIsTakenAtTheLimitAndTold)
 {
-    auto project = TestSupport::makeSampleProject(1);
-    project->getPVFields().getField(0).setInvertersCount(2000000000);
+    const struct
+    {
+        const char* name;
+        void (C_PVField::*set)(int);
+        int (C_PVField::*get)() const;
+        int saved;
+        int opened;
+    } cases[] = {
+        {"inverters at the limit", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount, 100000, 100000},
+        {"inverters one beyond", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount, 100001, 100000},
+        {"two thousand million inverters", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount,
+         2000000000, 100000},
+        {"modules in series at the limit", &C_PVField::setSerialModulesCount, &C_PVField::getSerialModulesCount,
+         100000, 100000},
+        {"modules in series one beyond", &C_PVField::setSerialModulesCount, &C_PVField::getSerialModulesCount,
+         100001, 100000},
+        {"strings at the limit", &C_PVField::setParallelModulesCount, &C_PVField::getParallelModulesCount, 100000,
+         100000},
+        {"strings one beyond", &C_PVField::setParallelModulesCount, &C_PVField::getParallelModulesCount, 100001,
+         100000},
+    };
     TestSupport::TemporaryDirectory folder;
-    const std::string path = folder.file("inverters.orventa");
-    project->saveToBinaryFile(path);
-    LoadedValues::takeNotes();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto project = TestSupport::makeSampleProject(1);
+        (project->getPVFields().getField(0).*c.set)(c.saved);
+        const std::string path = folder.file(std::string(c.name) + ".orventa");
+        project->saveToBinaryFile(path);
+        LoadedValues::takeNotes();
 
-    C_PVProject read;
-    ASSERT_NO_THROW(read.loadFromBinaryFile(path));
-    const C_PVField& field = read.getPVFields().getField(0);
-    EXPECT_EQ(field.getInvertersCount(), 100000);
-    EXPECT_EQ(ValueRanges::INVERTERS_COUNT.m_High, 100000.0);
-    const std::string note = LoadedValues::takeNotes();
-    EXPECT_NE(note.find("Inverters: 2000000000 lies outside 0 to 100000; 100000 is taken."), std::string::npos)
-        << note;
+        C_PVProject read;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        const C_PVField& field = read.getPVFields().getField(0);
+        EXPECT_EQ((field.*c.get)(), c.opened);
+        const std::string note = LoadedValues::takeNotes();
+        if (c.saved == c.opened)
+        {
+            EXPECT_EQ(note, "");
+        }
+        else
+        {
+            EXPECT_NE(note.find(": " + std::to_string(c.saved) + " lies outside 0 to 100000; 100000 is taken."),
+                      std::string::npos)
+                << note;
+        }
 
-    TestSupport::recomputeProject(read);
-    C_EconomicParameters& economics = read.getEconomicParameters();
-    // 100,000 inverters at the sample's unit cost stay within what a figure shows.
-    EXPECT_LT(economics.getInvertersCost(), 1e9);
-    EXPECT_TRUE(std::isfinite(economics.getTotalInvestment()));
-    EXPECT_TRUE(std::isfinite(economics.getVAN()));
+        TestSupport::recomputeProject(read);
+        C_EconomicParameters& economics = read.getEconomicParameters();
+        // 100,000 inverters at the sample's unit cost stay within what a figure shows.
+        EXPECT_LT(economics.getInvertersCost(), 1e9);
+        EXPECT_TRUE(std::isfinite(economics.getTotalInvestment()));
+        EXPECT_TRUE(std::isfinite(economics.getVAN()));
+    }
 }

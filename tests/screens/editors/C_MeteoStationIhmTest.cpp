@@ -483,10 +483,10 @@ private:
 };
 
 // The monthly values editor of a series, typed in key by key through the
-// window: keys that cannot make a number are refused as in every value field;
-// at Ok every month its range holds is kept, every month it refuses keeps the
-// value it had and is named, all of them in one message with the range; the
-// chart never draws a refused value, not even while the message is up.
+// window: every key stays as typed, as in every value field; at Ok every
+// month its range holds is kept, every month it refuses, or whose text is no
+// number, keeps the value it had and is named, all of them in one message;
+// the chart never draws a refused value, not even while the message is up.
 TEST_F(MeteoStationIhm, TheMonthlyEditorKeepsEveryAcceptedMonthAndNamesEveryRefusedOneAtOnce)
 {
     C_MeteoStation station = makeStation(1.0);
@@ -506,7 +506,7 @@ TEST_F(MeteoStationIhm, TheMonthlyEditorKeepsEveryAcceptedMonthAndNamesEveryRefu
         const char* keys;
         const char* shown;
     } typed[] = {{0, "9990.5", "9990.5"}, {1, "0.6", "0.6"},   {2, "1.5", "1.5"},     {3, "92.4", "92.4"},
-                 {4, "0.5", "0.5"},       {5, "0--.7..", "0.7.."}, {6, "0.-3", "0.3"}, {7, "0.4e1", "0.41"},
+                 {4, "0.5", "0.5"},       {5, "0--.7..", "0--.7.."}, {6, "0.-3", "0.-3"}, {7, "0.4e1", "0.4e1"},
                  {8, ".5.5", ".5.5"}};
     for (const auto& t : typed)
     {
@@ -527,19 +527,19 @@ TEST_F(MeteoStationIhm, TheMonthlyEditorKeepsEveryAcceptedMonthAndNamesEveryRefu
     std::vector<double> kept = before;
     kept[1] = 0.6;
     kept[4] = 0.5;
-    kept[6] = 0.3;
-    kept[7] = 0.41;
     ASSERT_EQ(dialogs.m_Alerts.size(), 1u) << "every refused month in one message";
     const std::string& told = dialogs.m_Alerts[0];
     const std::string series = hosted.m_Editor->getString("LABEL_SOLARFRACTION");
     for (const char* refused : {", January: 9990.5 is refused, the value must lie between 0 and 1.",
                                 ", March: 1.5 is refused, the value must lie between 0 and 1.",
                                 ", April: 92.4 is refused, the value must lie between 0 and 1.",
-                                // Points are never dropped into another number.
-                                ", June: 0.7.. is refused, it is not a number",
+                                // No key is dropped into another number.
+                                ", June: 0--.7.. is refused, it is not a number",
+                                ", July: 0.-3 is refused, it is not a number",
+                                ", August: 0.4e1 is refused, it is not a number",
                                 ", September: .5.5 is refused, it is not a number"})
         EXPECT_NE(told.find(series + refused), std::string::npos) << told;
-    for (const char* accepted : {"February", "May", "July"})
+    for (const char* accepted : {"February", "May"})
         EXPECT_EQ(told.find(accepted), std::string::npos) << told;
     EXPECT_EQ(hosted.m_Station.getSolarFractionData(), kept);
     EXPECT_EQ(fractions.getValues(), kept);

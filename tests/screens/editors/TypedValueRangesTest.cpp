@@ -3,7 +3,8 @@
 // quantity (a period of thousands of years, an efficiency above 100 %) is
 // refused once, with a message naming the field and its range in the user's
 // language, and the object keeps the value it had before the designer began
-// typing; a minus sign is no key of a quantity that cannot be negative.
+// typing; a minus sign stays as typed, and a quantity that cannot be
+// negative refuses the number by its range, never made positive.
 // Large values in range, and counts, show whole in their fields.
 #include "EditorTestSupport.h"
 

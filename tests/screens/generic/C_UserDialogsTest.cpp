@@ -2,6 +2,8 @@
 
 #include "catalogue/LoadedValues.h"
 #include "foundation/C_ZarkelException.h"
+#include "foundation/widgets/FltkTestSupport.h"
+#include "screens/generic/ProgramWidgets.h"
 #include "support/MessageWindowAnswerer.h"
 #include "support/ScriptedUserDialogs.h"
 
@@ -10,6 +12,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
 
 #include <functional>
 #include <stdexcept>
@@ -118,6 +121,71 @@ TEST(UserDialogsTest, TheRealMessagesKeepTheGroupBeingBuilt)
         window.end();
         EXPECT_EQ(madeAfter->parent(), page);
         EXPECT_EQ(Fl_Group::current(), nullptr);
+    }
+}
+// A value field's owner answers through the error boundary of its command: a
+// command that fails refuses the number typed (the field shows the value
+// held, whole and selected, with the keyboard back in it), while the notes
+// of a load told once a command succeeded refuse nothing (the owner shows a
+// value of its own and the keyboard goes on, Tab's way).
+TEST(UserDialogsTest, AFieldOwnersFailedCommandRefusesTheNumberTypedItsNotesDoNot)
+{
+    struct Case
+    {
+        const char* name;
+        bool fails;
+        double shown; // what the owner shows once its command ran
+        bool backInField;
+    };
+    const Case cases[] = {
+        {"the owner's command fails", true, 220, true},
+        {"the owner's command succeeds with a note, showing a value it computes", false, 115, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::ScriptedUserDialogs dialogs;
+        LoadedValues::takeNotes();
+        Fl_Double_Window window(0, 0, 300, 100);
+        auto* field = new Widget<Fl_Value_Input>(100, 10, 120, 25, "Voltage");
+        new Fl_Input(100, 50, 120, 25, "Next");
+        window.end();
+        FltkTest::showAndWait(window);
+        field->value(220);
+        field->when(FL_WHEN_CHANGED);
+        field->callback(
+            [](Fl_Widget* w, void* data)
+            {
+                const Case& owner = *static_cast<const Case*>(data);
+                auto* input = static_cast<Fl_Value_Input*>(w);
+                UserDialogs::runCommand(
+                    [&owner, input]
+                    {
+                        if (owner.fails)
+                            throw C_ZarkelException("Voltage: refused by the object");
+                        LoadedValues::addNote("module.xml: power not given");
+                        input->value(owner.shown);
+                    });
+                if (owner.fails)
+                    input->value(owner.shown);
+            },
+            const_cast<Case*>(&c));
+        Fl::focus(&field->input);
+        FltkTest::pressKeysInWindow(window, "\x01" "230\t");
+        FltkTest::settle();
+        EXPECT_EQ(dialogs.m_Alerts.size(), 1u) << "the failure or the note, told once";
+        EXPECT_DOUBLE_EQ(field->value(), c.shown);
+        if (c.backInField)
+        {
+            EXPECT_EQ(Fl::focus(), &field->input);
+            EXPECT_EQ(field->input.position(), 0);
+            EXPECT_EQ(field->input.mark(), field->input.size());
+        }
+        else
+        {
+            EXPECT_NE(Fl::focus(), &field->input);
+        }
+        Fl::focus(nullptr);
     }
 }
 } // namespace

@@ -409,6 +409,26 @@ TEST_F(CoordinatesInputWidget, Screenshots)
     FltkTest::type(seconds, "15.5");
     FltkTest::settle();
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_Typing");
+    // Santiago typed as maps write it, 33 deg 27' S, 70 deg 40' W: the degrees
+    // with a minus, shown without sign beside S and W.
+    Fl::focus(nullptr);
+    FltkTest::settle();
+    for (C_AngleInputWidget* angle :
+         {static_cast<C_AngleInputWidget*>(&m_Input->latitudeInput()),
+          static_cast<C_AngleInputWidget*>(&m_Input->longitudeInput())})
+    {
+        Fl_Input_* typed = FltkTest::innerInput(&angle->degreesInput());
+        Fl::focus(typed);
+        typed->position(0, typed->size());
+        FltkTest::pressKeysInWindow(m_Window, angle == &m_Input->latitudeInput() ? "-33\t" : "-70\t");
+        FltkTest::settle();
+    }
+    EXPECT_STREQ("33", FltkTest::innerInput(&m_Input->latitudeInput().degreesInput())->value());
+    EXPECT_EQ(1, m_Input->latitudeInput().hemisphereChoice().value());
+    EXPECT_EQ(1, m_Input->longitudeInput().hemisphereChoice().value());
+    Fl::focus(nullptr);
+    FltkTest::settle();
+    TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_SouthWest");
     selectSystem(2);
     FltkTest::settle();
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_UTM");
