@@ -6,7 +6,7 @@
 // objects as a collection.
 
 #include "catalogue/BundleStreams.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Findings.h"
 #include "foundation/ArchiveLayout.h"
 #include "foundation/C_ZarkelException.h"
 

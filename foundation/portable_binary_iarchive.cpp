@@ -1,7 +1,6 @@
 #include "foundation/portable_binary_iarchive.h"
 
 #include "foundation/C_ImplausibleValue.h"
-#include "foundation/NonFiniteNumbers.h"
 
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/throw_exception.hpp>
@@ -140,14 +139,11 @@ void portable_binary_iarchive::load(bool& t)
     t = value != 0;
 }
 
-void portable_binary_iarchive::checkFinite(double value)
+void portable_binary_iarchive::refuseNotFinite(double value)
 {
-    if (!NonFiniteNumbers::admit(value))
-    {
-        std::ostringstream text;
-        text << "a number read is not finite (" << value << ")";
-        throw C_ImplausibleValue(text.str());
-    }
+    std::ostringstream text;
+    text << "a number read is not finite (" << value << ")";
+    throw C_ImplausibleValue(text.str());
 }
 
 void portable_binary_iarchive::load(double& t)
@@ -159,7 +155,10 @@ void portable_binary_iarchive::load(double& t)
 void portable_binary_iarchive::load(float& t)
 {
     load_binary(&t, sizeof(t));
-    checkFinite(t);
+    // No file of the system stores a float: one that is not finite is refused
+    // as a number that no check takes in hand.
+    if (!std::isfinite(t))
+        refuseNotFinite(t);
 }
 
 void portable_binary_iarchive::load(std::string& t)

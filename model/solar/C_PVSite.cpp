@@ -1,7 +1,7 @@
 #include "model/solar/C_PVSite.h"
 
 #include "catalogue/C_CSVRecord.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
@@ -253,20 +253,26 @@ void C_PVSite::checkAlbedoCount(const std::vector<double>& albedo)
 
 void C_PVSite::checkLoadedValues()
 {
+    checkLoadedValues(std::vector<std::pair<double, double>>(m_MaskData.begin(), m_MaskData.end()));
+}
+
+void C_PVSite::checkLoadedValues(const std::vector<std::pair<double, double>>& horizon)
+{
     using namespace ValueFields;
-    LoadedValues::C_Bounds bounds("SitesIhm.xml", m_Name);
+    LoadedValues::C_Bounds bounds("SitesIhm.xml", m_Name, "ProjectsIhm.xml", "LABEL_SITE_PAGE");
     LoadedPosition::bound(bounds, m_GeoPoint, m_GMT_Offset);
     bounds.eachMonth(SITE_ALBEDO, m_AlbedoValues);
     // The far horizon, point by point; an azimuth taken at its limit keeps
     // the first point that lies there.
     std::map<double, double> mask;
-    for (const auto& point : m_MaskData)
+    for (const auto& point : horizon)
     {
         double azimuth = point.first;
         double elevation = point.second;
-        bounds.in(SITE_MASK_AZIMUTH, azimuth);
+        const bool given = bounds.given(SITE_MASK_AZIMUTH, azimuth);
         bounds.in(SITE_MASK_ELEVATION, elevation);
-        mask.emplace(azimuth, elevation);
+        if (given)
+            mask.emplace(azimuth, elevation);
     }
     m_MaskData.swap(mask);
     updatePositionCaches();

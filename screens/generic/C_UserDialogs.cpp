@@ -1,7 +1,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/FileErrors.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "platform/Platform.h"
 
@@ -149,7 +149,7 @@ int g_RunningCommands = 0;
 
 bool runCommand(const std::function<void()>& command)
 {
-    const std::size_t notesBefore = LoadedValues::notesMark();
+    const std::size_t notesBefore = LoadNotes::mark();
     bool done = false;
     ++g_RunningCommands;
     try
@@ -168,13 +168,13 @@ bool runCommand(const std::function<void()>& command)
     --g_RunningCommands;
     // A command that failed kept nothing it read: its notes go.
     if (!done)
-        LoadedValues::dropNotesSince(notesBefore);
+        LoadNotes::dropSince(notesBefore);
     // The values outside their range in the files read, told once the whole
     // command is done: a command run by another one leaves its notes to it,
     // so that no note is told of a load that then fails.
     if (g_RunningCommands == 0)
     {
-        const std::string notes = LoadedValues::takeNotes();
+        const std::string notes = LoadNotes::take();
         if (done && !notes.empty())
             alert(notes);
     }

@@ -3,7 +3,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/C_OrventaPreferences.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/TextPattern.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "screens/editors/utilities/UtilityCategoryChoice.h"
 #include "model/pv/C_Battery.h"
@@ -106,7 +106,7 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
 {
     const std::string file = C_CaracterSetConversions::LocalToLatin1(fileName);
     const auto record = [&](int number, bool column) {
-        return LoadedValues::fill(getString(column ? "LABEL_COLUMN" : "LABEL_ROW"), {std::to_string(number)});
+        return TextPattern::fill(getString(column ? "LABEL_COLUMN" : "LABEL_ROW"), {std::to_string(number)});
     };
     std::string message;
     if (!conversion.m_Stop.empty())
@@ -115,11 +115,11 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
     else if (conversion.m_Written > 0)
         message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n";
     if (conversion.m_Written > 0)
-        message += LoadedValues::fill(getString("LABEL_OBJECTS_WRITTEN"),
+        message += TextPattern::fill(getString("LABEL_OBJECTS_WRITTEN"),
                                       {std::to_string(conversion.m_Written),
                                        C_CaracterSetConversions::LocalToLatin1(conversion.m_Folder)}) +
                    "\n" +
-                   LoadedValues::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
+                   TextPattern::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
                                       {runsOf(conversion.m_WrittenRecords)});
     else
         message += getString("LABEL_NOTHING_WRITTEN") + (conversion.m_Stop.empty() ? "\n" + file : "");

@@ -6,7 +6,7 @@
 // the same sun, and an inverter count beyond its range is taken at its limit
 // and told when a project is opened.
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "catalogue/ValueRanges.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
@@ -135,14 +135,14 @@ TEST_F(FieldCounts, AnInverterCountBeyondItsRangeIsTakenAtItsLimitAndTold)
     TestSupport::TemporaryDirectory folder;
     const std::string path = folder.file("inverters.orventa");
     project->saveToBinaryFile(path);
-    LoadedValues::takeNotes();
+    LoadNotes::take();
 
     C_PVProject read;
     ASSERT_NO_THROW(read.loadFromBinaryFile(path));
     const C_PVField& field = read.getPVFields().getField(0);
     EXPECT_EQ(field.getInvertersCount(), 100000);
     EXPECT_EQ(ValueRanges::INVERTERS_COUNT.m_High, 100000.0);
-    const std::string note = LoadedValues::takeNotes();
+    const std::string note = LoadNotes::take();
     EXPECT_NE(note.find("Inverters: 2000000000 lies outside 0 to 100000; 100000 is taken."), std::string::npos)
         << note;
 

@@ -1,6 +1,6 @@
 #include "screens/generic/C_UserDialogs.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_ZarkelException.h"
 #include "support/MessageWindowAnswerer.h"
 #include "support/ScriptedUserDialogs.h"
@@ -37,22 +37,22 @@ TEST(UserDialogsTest, CommandErrorsAreShownAndReportedAsFailures)
 TEST(UserDialogsTest, ALoadsNotesAreToldWhenTheOutermostCommandIsDone)
 {
     TestSupport::ScriptedUserDialogs dialogs;
-    LoadedValues::takeNotes();
+    LoadNotes::take();
 
     EXPECT_FALSE(UserDialogs::runCommand([] {
-        LoadedValues::addNote("project.orventa: soiling taken at 100");
+        LoadNotes::add("project.orventa: soiling taken at 100");
         EXPECT_TRUE(UserDialogs::runCommand([] {}));
         throw C_ZarkelException("The file station.bin could not be read");
     }));
     EXPECT_EQ(dialogs.m_Alerts, (std::vector<std::string>{"The file station.bin could not be read"}));
-    EXPECT_EQ(LoadedValues::takeNotes(), "");
+    EXPECT_EQ(LoadNotes::take(), "");
 
     dialogs.m_Alerts.clear();
     EXPECT_TRUE(UserDialogs::runCommand([] {
-        LoadedValues::addNote("project.orventa: soiling taken at 100");
-        EXPECT_TRUE(UserDialogs::runCommand([] { LoadedValues::addNote("module.xml: power not given"); }));
+        LoadNotes::add("project.orventa: soiling taken at 100");
+        EXPECT_TRUE(UserDialogs::runCommand([] { LoadNotes::add("module.xml: power not given"); }));
         EXPECT_FALSE(UserDialogs::runCommand([] {
-            LoadedValues::addNote("inverter.xml: voltage taken at 1");
+            LoadNotes::add("inverter.xml: voltage taken at 1");
             throw C_ZarkelException("refused");
         }));
     }));
