@@ -28,6 +28,7 @@ void throwInputStreamError()
 {
     boost::serialization::throw_exception(archive_exception(archive_exception::input_stream_error));
 }
+
 } // namespace
 
 portable_binary_iarchive::portable_binary_iarchive(std::istream& is, unsigned int flags)
@@ -65,7 +66,7 @@ void portable_binary_iarchive::init(unsigned int flags)
     m_flags = static_cast<unsigned int>(flagsByte) << 8;
 }
 
-void portable_binary_iarchive::load_binary(void* address, std::size_t count)
+void portable_binary_iarchive::loadFromStream(void* address, std::size_t count)
 {
     if (count == 0)
         return;
@@ -144,12 +145,6 @@ void portable_binary_iarchive::refuseNotFinite(double value)
     std::ostringstream text;
     text << "a number read is not finite (" << value << ")";
     throw C_ImplausibleValue(text.str());
-}
-
-void portable_binary_iarchive::load(double& t)
-{
-    load_binary(&t, sizeof(t));
-    checkFinite(t);
 }
 
 void portable_binary_iarchive::load(float& t)

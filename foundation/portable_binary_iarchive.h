@@ -23,8 +23,11 @@
 #include <boost/serialization/item_version_type.hpp>
 #include <boost/serialization/string.hpp>
 
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <istream>
+#include <streambuf>
 #include <string>
 #include <type_traits>
 
@@ -51,8 +54,14 @@ public:
     // One portable integer of at most maxsize magnitude bytes.
     void load_impl(std::int64_t& value, char maxsize);
 
-    // Exactly count raw bytes, or an "input stream error".
-    void load_binary(void* address, std::size_t count);
+    // Exactly count raw bytes, or an "input stream error". The few bytes of
+    // one item (a number, a size byte) are taken at once from the bytes the
+    // stream holds ready, without a call into the stream for each item.
+    void load_binary(void* address, std::size_t count)
+    {
+        if (!C_ReadyBytes::take(m_sb, address, count))
+            loadFromStream(address, count);
+    }
 
     // Bytes left in the stream, or -1 when the stream cannot tell (a
     // decompressing stream, for instance).
@@ -93,7 +102,11 @@ public:
     // A number that is not finite (NaN, infinity) is refused (checkFinite):
     // no value of the system's files is one, and the model cannot compute
     // with it.
-    void load(double& t);
+    void load(double& t)
+    {
+        load_binary(&t, sizeof(t));
+        checkFinite(t);
+    }
     void load(float& t);
     void load(std::string& t);
     void load(version_type& t);
@@ -118,6 +131,24 @@ public:
     unsigned int flags() const { return m_flags; }
 
 private:
+    // The bytes a stream holds ready in its get area, reached from outside
+    // the stream.
+    struct C_ReadyBytes : std::streambuf
+    {
+        static bool take(std::streambuf& stream, void* address, std::size_t count)
+        {
+            char* const next = (stream.*&C_ReadyBytes::gptr)();
+            char* const end = (stream.*&C_ReadyBytes::egptr)();
+            if (count == 0 || next == nullptr || static_cast<std::size_t>(end - next) < count ||
+                count > static_cast<std::size_t>(INT_MAX))
+                return false;
+            std::memcpy(address, next, count);
+            (stream.*&C_ReadyBytes::gbump)(static_cast<int>(count));
+            return true;
+        }
+    };
+    // load_binary through the stream's own read.
+    void loadFromStream(void* address, std::size_t count);
     void init(unsigned int flags);
     std::uint32_t loadUnsigned32();
 
