@@ -64,12 +64,8 @@ protected:
     {
         C_PVProject marked = *m_Project;
         value.set(marked, marker);
-        const std::string path = m_Folder.file("project.orventa");
-        marked.saveToBinaryFile(path);
-        EXPECT_EQ(replaceNumber(path, marker, bad, firstOnly), 1u) << value.what;
-        C_PVProject read = *m_Project;
-        EXPECT_NO_THROW(read.loadFromBinaryFile(path)) << value.what;
-        return read;
+        SCOPED_TRACE(value.what);
+        return readWithNumberReplaced(marked, *m_Project, projectPath(), marker, bad, firstOnly);
     }
 
     std::string projectPath() const { return m_Folder.file("project.orventa"); }
@@ -177,10 +173,7 @@ TEST_F(EveryStoredNumberHasItsRange, AFarHorizonPointNotANumberCostsOnlyThatPoin
         mask[marker] = 9.0;
         marked.getPVSite().setMaskData(mask);
         const std::string path = projectPath();
-        marked.saveToBinaryFile(path);
-        ASSERT_EQ(replaceNumber(path, marker, NOT_A_NUMBER), 1u);
-        C_PVProject read = *m_Project;
-        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        const C_PVProject read = readWithNumberReplaced(marked, *m_Project, path, marker, NOT_A_NUMBER);
         std::map<double, double> kept = mask;
         kept.erase(marker);
         EXPECT_EQ(read.getPVSite().getMaskData(), kept);
@@ -329,10 +322,7 @@ TEST_F(EveryStoredNumberHasItsRange, AStationParameterNotANumberCostsOnlyThatVal
         values[2] = marker;
         c.set(marked, values);
         const std::string path = m_Folder.file("station.meteostation");
-        marked.saveToBinaryFile(path);
-        ASSERT_EQ(replaceNumber(path, marker, NOT_A_NUMBER), 1u);
-        C_MeteoStation read;
-        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        const C_MeteoStation read = readWithNumberReplaced(marked, C_MeteoStation(), path, marker, NOT_A_NUMBER);
         EXPECT_EQ(c.get(read)[2], 0.0);
         EXPECT_EQ(c.get(read)[3], values[3]);
         expectTold(path, {sound.getName() + ", March, " + c.label + ": not a number; 0 is taken."});

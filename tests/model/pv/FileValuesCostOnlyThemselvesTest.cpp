@@ -135,10 +135,7 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCos
         air[0] = marker;
         station.setAirTemperatureData(air, false);
         const std::string path = m_Folder.file("station.bin");
-        station.saveToBinaryFile(path);
-        ASSERT_EQ(replaceNumber(path, marker, NOT_A_NUMBER), 1u);
-        C_MeteoStation read;
-        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        const C_MeteoStation read = readWithNumberReplaced(station, C_MeteoStation(), path, marker, NOT_A_NUMBER);
         EXPECT_EQ(read.getAirTemperatureData()[0], 0.0);
         EXPECT_EQ(read.getAirTemperatureData()[1], air[1]);
         expectTold(path, {"January, Air temperature (\xB0" "C): not a number; 0 is taken."});

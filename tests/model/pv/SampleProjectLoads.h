@@ -99,6 +99,19 @@ protected:
         return count;
     }
 
+    // marked as the program saves it in binary form at path, with the number
+    // marker it holds once (or the first time only, when firstOnly) replaced
+    // by bad, then read into read.
+    template <class T>
+    static T readWithNumberReplaced(const T& marked, T read, const std::string& path, double marker, double bad,
+                                    bool firstOnly = false)
+    {
+        marked.saveToBinaryFile(path);
+        EXPECT_EQ(replaceNumber(path, marker, bad, firstOnly), 1u) << marker;
+        EXPECT_NO_THROW(read.loadFromBinaryFile(path)) << marker;
+        return read;
+    }
+
     // The times part comes in text.
     static std::size_t occurrences(const std::string& text, const std::string& part)
     {
