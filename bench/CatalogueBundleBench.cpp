@@ -4,10 +4,12 @@
 // that every range check of the load runs: a value within its range costs no
 // text and nothing measurable, and what a read costs beyond the bzip2
 // decompression of the same file (BM_DecompressBundleOfModules) is the making
-// of the objects themselves.
+// of the objects themselves (BM_MakeObjectsOfModules). The two are measured
+// side by side in BM_ReadAgainstDecompressionOfModules.
 
 #include "catalogue/BundleStreams.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
+#include "foundation/portable_binary_iarchive.h"
 #include "model/pv/C_PVModule.h"
 
 #include "BenchSupport.h"
@@ -15,7 +17,10 @@
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
 
+#include <ctime>
+#include <memory>
 #include <istream>
+#include <sstream>
 #include <string>
 
 namespace
@@ -122,9 +127,30 @@ static void BM_CheckBundleOfModules(benchmark::State& state)
 }
 BENCHMARK(BM_CheckBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);
 
-// The bzip2 decompression alone of the same bundles, the content drained
-// without building any object: the part of the read that our code does not
-// control.
+namespace
+{
+// The bzip2 decompression alone of a bundle file, the content drained without
+// building any object: the part of the read that our code does not control.
+std::streamsize decompress(const std::string& path)
+{
+    std::streamsize bytes = 0;
+    BundleStreams::read(path, [&bytes](std::istream& in) {
+        char piece[64 * 1024];
+        while (in.read(piece, sizeof piece) || in.gcount() > 0)
+            bytes += in.gcount();
+    });
+    return bytes;
+}
+
+// The CPU time of the calling thread, seconds.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+} // namespace
+
 static void BM_DecompressBundleOfModules(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -132,14 +158,67 @@ static void BM_DecompressBundleOfModules(benchmark::State& state)
     std::streamsize bytes = 0;
     for (auto _ : state)
     {
-        bytes = 0;
-        BundleStreams::read(file.path(), [&bytes](std::istream& in) {
-            char piece[64 * 1024];
-            while (in.read(piece, sizeof piece) || in.gcount() > 0)
-                bytes += in.gcount();
-        });
+        bytes = decompress(file.path());
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_DecompressBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);
+
+// The read of a bundle of 100,000 modules against bzip2's own decompression
+// of the same file, side by side in one run: each iteration decompresses the
+// file, then reads it, each timed in the CPU time of the thread, so that both
+// meet the same machine. The time reported is the read's; the counter
+// "read_over_bzip2" is the ratio of the two sums (goal: at most 1.4, with the
+// check of every value in place).
+static void BM_ReadAgainstDecompressionOfModules(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const BundleFile file(count);
+    double readSeconds = 0.0;
+    double decompressionSeconds = 0.0;
+    for (auto _ : state)
+    {
+        const double start = threadSeconds();
+        benchmark::DoNotOptimize(decompress(file.path()));
+        const double decompressed = threadSeconds();
+        // The objects read are let go after the read is timed: their release
+        // is not part of the read.
+        std::unique_ptr<C_CommercialDatabaseBundle<C_PVModule>> bundle(new C_CommercialDatabaseBundle<C_PVModule>);
+        bundle->loadFromFile(file.path());
+        benchmark::DoNotOptimize(bundle->m_Objects.data());
+        const double read = threadSeconds();
+        if (bundle->m_Objects.size() != static_cast<std::size_t>(count))
+            state.SkipWithError("wrong object count");
+        bundle.reset();
+        decompressionSeconds += decompressed - start;
+        readSeconds += read - decompressed;
+        state.SetIterationTime(read - decompressed);
+    }
+    state.counters["bzip2_ms"] = benchmark::Counter(1000.0 * decompressionSeconds / state.iterations());
+    state.counters["read_over_bzip2"] = readSeconds / decompressionSeconds;
+}
+BENCHMARK(BM_ReadAgainstDecompressionOfModules)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(100000)->MinTime(3.0);
+
+// The making of the objects alone, from the decompressed content of the same
+// bundle held in memory: the part of the read that our code controls.
+static void BM_MakeObjectsOfModules(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const BundleFile file(count);
+    std::string content;
+    BundleStreams::read(file.path(), [&content](std::istream& in) {
+        std::ostringstream all;
+        all << in.rdbuf();
+        content = all.str();
+    });
+    for (auto _ : state)
+    {
+        std::istringstream in(content);
+        boost::archive::portable_binary_iarchive ar(in);
+        C_CommercialDatabaseBundle<C_PVModule> bundle;
+        ar >> bundle;
+        benchmark::DoNotOptimize(bundle.m_Objects.data());
+    }
+}
+BENCHMARK(BM_MakeObjectsOfModules)->Unit(benchmark::kMillisecond)->Arg(100000);

@@ -18,8 +18,10 @@ namespace BundleStreams
 namespace
 {
 const std::streamsize BUFFER_SIZE = 4096;
-// Reading takes larger pieces: fewer calls into bzip2 and fewer copies per byte.
-const std::streamsize READ_BUFFER_SIZE = 64 * 1024;
+// Reading takes larger pieces: fewer calls into bzip2, and bzip2 decompresses
+// a megabyte at a time while its tables are still in the processor's caches,
+// before the objects made of it take their place.
+const std::streamsize READ_BUFFER_SIZE = 1024 * 1024;
 
 C_BundleLimits& limits()
 {
@@ -27,18 +29,17 @@ C_BundleLimits& limits()
     return current;
 }
 
-// Passes the decompressed content on to the reader up to the limit and
-// refuses it once it goes beyond: the decompressor is never asked for more
-// than one byte past the limit.
-class C_ContentLimit
+// The bzip2 decompressor that passes the decompressed content on to the
+// reader up to the limit and refuses it once it goes beyond: it is never asked
+// for more than one byte past the limit. The limit is kept where the content
+// is decompressed, so that the content is not copied once more to keep it.
+class C_LimitedDecompressor : public boost::iostreams::bzip2_decompressor
 {
 public:
-    typedef char char_type;
-    struct category : boost::iostreams::multichar_input_filter_tag
+    C_LimitedDecompressor(std::uint64_t limit, std::streamsize bufferSize)
+        : boost::iostreams::bzip2_decompressor(false, static_cast<int>(bufferSize)), m_Limit(limit)
     {
-    };
-
-    explicit C_ContentLimit(std::uint64_t limit) : m_Limit(limit) {}
+    }
 
     template <class Source>
     std::streamsize read(Source& source, char* s, std::streamsize n)
@@ -47,7 +48,7 @@ public:
         const std::uint64_t left = m_Limit - m_Passed;
         const std::streamsize asked =
             left < static_cast<std::uint64_t>(n) ? static_cast<std::streamsize>(left) + 1 : n;
-        const std::streamsize got = boost::iostreams::read(source, s, asked);
+        const std::streamsize got = boost::iostreams::bzip2_decompressor::read(source, s, asked);
         if (got <= 0)
             return got;
         m_Passed += static_cast<std::uint64_t>(got);
@@ -85,8 +86,7 @@ void read(const std::string& fileName, const std::function<void(std::istream&)>&
         fileName, true,
         [&read](std::istream& file) {
             boost::iostreams::filtering_istream in;
-            in.push(C_ContentLimit(getBundleLimits().m_ContentBytes), READ_BUFFER_SIZE);
-            in.push(boost::iostreams::bzip2_decompressor(false, READ_BUFFER_SIZE), READ_BUFFER_SIZE);
+            in.push(C_LimitedDecompressor(getBundleLimits().m_ContentBytes, READ_BUFFER_SIZE), READ_BUFFER_SIZE);
             in.push(file, READ_BUFFER_SIZE);
             read(in);
         },

@@ -1,7 +1,9 @@
 #include "catalogue/C_CSVRecord.h"
+#include "catalogue/ValueRanges.h"
 
 #include "catalogue/CSVNumericCell.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ImplausibleValue.h"
 
@@ -37,7 +39,7 @@ bool C_CSVRecord::cell(int field, std::string& text) const
         if (!m_ShortNoted)
         {
             const char* const key = m_RecordsAreColumns ? "LABEL_CSV_NO_CELL_IN_ROW" : "LABEL_CSV_NO_CELL_IN_COLUMN";
-            const std::string where = LoadedValues::fill(LoadedValues::rangesText(key), {std::to_string(field + 1)});
+            const std::string where = LabelTexts::rangesMessage(key, {std::to_string(field + 1)});
             m_Notes.push_back(owned(where));
             m_ShortNoted = true;
         }
@@ -61,7 +63,7 @@ std::string C_CSVRecord::owned(const std::string& what) const
 
 std::string C_CSVRecord::named(const char* labelFile, const char* labelKey) const
 {
-    return owned(LoadedValues::labelOf(labelFile, labelKey));
+    return owned(LabelTexts::of(labelFile, labelKey));
 }
 
 std::string C_CSVRecord::named(const C_ValueField& field) const
@@ -71,7 +73,7 @@ std::string C_CSVRecord::named(const C_ValueField& field) const
 
 void C_CSVRecord::note(const char* key, const std::vector<std::string>& arguments) const
 {
-    m_Notes.push_back(LoadedValues::fill(LoadedValues::rangesText(key), arguments));
+    m_Notes.push_back(LabelTexts::rangesMessage(key, arguments));
 }
 
 void C_CSVRecord::noteNotListed(const char* labelKey, const std::string& name) const
@@ -91,8 +93,8 @@ void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cell
     }
     const double scale = field.m_ShownScale;
     note(range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN",
-         {named(field), cellText, LoadedValues::shownNumber(range.m_Low * scale),
-          LoadedValues::shownNumber(range.m_High * scale)});
+         {named(field), cellText, ShownNumbers::shown(range.m_Low * scale),
+          ShownNumbers::shown(range.m_High * scale)});
 }
 
 double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue, double scale) const
@@ -140,7 +142,7 @@ int C_CSVRecord::readCount(int field, const C_ValueField& what, int emptyValue) 
     // A count outside its range is told here, as the cell holds it ("1e9",
     // not the 1000000000 the load would tell of the count); "not given" is
     // the load's to judge.
-    if (value < INT_MIN || value > INT_MAX || (value != LoadedValues::NOT_GIVEN && !what.m_Range.contains(value)))
+    if (value < INT_MIN || value > INT_MAX || (value != ValueRanges::NOT_GIVEN && !what.m_Range.contains(value)))
     {
         noteOutside(what, text);
         return emptyValue;
@@ -155,14 +157,14 @@ double C_CSVRecord::number(int field, const C_ValueField& what, double scale) co
 
 double C_CSVRecord::numberOrNotGiven(int field, const C_ValueField& what, double scale) const
 {
-    return read(field, what, LoadedValues::NOT_GIVEN, scale);
+    return read(field, what, ValueRanges::NOT_GIVEN, scale);
 }
 
 int C_CSVRecord::count(int field, const C_ValueField& what) const { return readCount(field, what, 0); }
 
 int C_CSVRecord::countOrNotGiven(int field, const C_ValueField& what) const
 {
-    return readCount(field, what, static_cast<int>(LoadedValues::NOT_GIVEN));
+    return readCount(field, what, static_cast<int>(ValueRanges::NOT_GIVEN));
 }
 
 void C_CSVRecord::finish() const

@@ -6,7 +6,8 @@
 // objects as a collection.
 
 #include "catalogue/BundleStreams.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Findings.h"
+#include "platform/Platform.h"
 #include "foundation/ArchiveLayout.h"
 #include "foundation/C_ZarkelException.h"
 
@@ -90,6 +91,9 @@ private:
             if (m_Take == nullptr)
             {
                 m_Kept.reserve(std::min(n, RESERVE_BYTES / sizeof(T)));
+                // The objects fill it in order: large pages spare the page
+                // faults of a large bundle, which cost as much as its reading.
+                Platform::adviseLargePages(m_Kept.data(), m_Kept.capacity() * sizeof(T));
                 for (std::size_t i = 0; i < n; ++i)
                 {
                     const std::size_t mark = LoadedValues::C_Findings::mark();

@@ -20,7 +20,10 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
+#include "catalogue/FindingTexts.h"
+#include "catalogue/LabelTexts.h"
+#include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"
@@ -387,11 +390,11 @@ void C_GenericDatabaseObject<T>::checkLoadedIds() const
 {
     if (takesId(ms_TypesList, m_TypeId) && takesId(ms_ManufacturersList, m_ManufacturerId))
         return;
-    LoadedValues::C_Bounds bounds(LoadedValues::RANGES_LABELS, m_Name);
+    LoadedValues::C_Bounds bounds(LabelTexts::RANGES_FILE, m_Name);
     if (!takesId(ms_TypesList, m_TypeId))
-        bounds.unknownCode(LoadedValues::RANGES_LABELS, "LABEL_TYPE", m_TypeId, choiceNames(ms_TypesList));
+        bounds.unknownCode(LabelTexts::RANGES_FILE, "LABEL_TYPE", m_TypeId, choiceNames(ms_TypesList));
     if (!takesId(ms_ManufacturersList, m_ManufacturerId))
-        bounds.unknownCode(LoadedValues::RANGES_LABELS, "LABEL_MANUFACTURER", m_ManufacturerId,
+        bounds.unknownCode(LabelTexts::RANGES_FILE, "LABEL_MANUFACTURER", m_ManufacturerId,
                            choiceNames(ms_ManufacturersList));
 }
 
@@ -646,7 +649,7 @@ std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object)
     }
     std::string why;
     for (const LoadedValues::C_Finding& finding : findings.m_Bounded)
-        why += (why.empty() ? "" : "; ") + LoadedValues::describe(finding, false);
+        why += (why.empty() ? "" : "; ") + FindingTexts::describe(finding, false);
     return why;
 }
 

@@ -3,8 +3,8 @@
 #include "foundation/ArchiveLayout.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/FileErrors.h"
-#include "catalogue/LoadedValues.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 
@@ -92,8 +92,8 @@ void C_OrventaPreferences::checkLoadedCodes()
     if (model >= NO_MODEL_CHOSEN && model <= HAY_DAVIES_MODEL)
         return;
     m_SolarRessourceModel = 0;
-    LoadedValues::refuseCode("the diffuse-radiation model m_SolarRessourceModel", model,
-                             "-1 (none chosen), 0 (Perez) or 1 (Hay and Davies)");
+    throw C_ImplausibleValue("the diffuse-radiation model m_SolarRessourceModel = " + std::to_string(model) +
+                             " (must be -1 (none chosen), 0 (Perez) or 1 (Hay and Davies))");
 }
 
 std::string C_OrventaPreferences::getBackupFilePath() { return ms_ApplicationPreferenceFilePath + ".bak"; }

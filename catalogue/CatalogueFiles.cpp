@@ -2,7 +2,10 @@
 
 #include "catalogue/C_FileWriteBuffer.h"
 #include "catalogue/FileErrors.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Findings.h"
+#include "catalogue/FindingTexts.h"
+#include "catalogue/LabelTexts.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ImplausibleValue.h"
 #include "foundation/NonFiniteNumbers.h"
@@ -322,15 +325,17 @@ void readFile(const std::string& fileName, bool binary, const std::function<void
     // A number that is not a number is passed on to the check of its field,
     // which takes it as it takes a value outside its range.
     LoadedValues::C_Findings findings;
-    checkedRead(fileName, kind, [&fileName, binary, &read, &findings] {
+    checkedRead(fileName, kind, [&fileName, binary, &read, &findings, &kind] {
         const NonFiniteNumbers::C_Tolerance notNumbers;
         std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
         if (!in.is_open())
             throw C_SystemFailure{errno != 0 ? errno : ENOENT};
         read(in);
-        // One that no check took in hand is refused, as the archives refuse it.
+        // One that no check took in hand is refused, as the archives refuse it:
+        // the last safety net, which no value of the system's files reaches.
         if (notNumbers.unclaimed() != 0)
-            throw C_ImplausibleValue("a number read is not finite");
+            throw C_KnownCause{FileErrors::damagedCause(kind) + " (" + LabelTexts::ranges("LABEL_LOADED_NOT_FINITE") +
+                               ")"};
         // A coded value its table lacks: the file is not opened, and told why
         // in the editor's words.
         const std::string refusals = findings.refusals();
@@ -338,7 +343,7 @@ void readFile(const std::string& fileName, bool binary, const std::function<void
             throw C_KnownCause{refusals};
     });
     if (!findings.empty())
-        LoadedValues::addNote(LoadedValues::fileNote(C_CaracterSetConversions::LocalToLatin1(fileName), findings));
+        LoadNotes::add(FindingTexts::fileNote(C_CaracterSetConversions::LocalToLatin1(fileName), findings));
 }
 
 void checkedRead(const std::string& fileName, const std::string& kind, const std::function<void()>& read)

@@ -87,8 +87,8 @@ bool isSaveTemporaryName(const std::string& name);
 // ...), for "not an Orventa project file, or damaged". A value outside its
 // range or that is not a number does not fail the read: the object that
 // holds it takes it as its field's check says (a bundle sets the object
-// aside) and, once the file is read, its note (LoadedValues::fileNote) waits
-// in LoadedValues::takeNotes(). A code its table lacks refuses the file (a
+// aside) and, once the file is read, its note (FindingTexts::fileNote) waits
+// in LoadNotes::take(). A code its table lacks refuses the file (a
 // bundle sets the object aside), the cause told in the editor's words; a
 // number that is not one and that no field's check took in hand refuses it
 // as damaged.

@@ -1,5 +1,7 @@
 #include "catalogue/FileErrors.h"
 
+#include "catalogue/TextPattern.h"
+
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
 
@@ -96,18 +98,7 @@ std::string text(const std::string& key)
 // holding such a mark stays as it is).
 std::string fill(const std::string& pattern, const std::string& first, const std::string& second = std::string())
 {
-    std::string result;
-    for (std::string::size_type i = 0; i < pattern.size(); ++i)
-    {
-        if (pattern.compare(i, 3, "%1%") == 0 || pattern.compare(i, 3, "%2%") == 0)
-        {
-            result += pattern[i + 1] == '1' ? first : second;
-            i += 2;
-        }
-        else
-            result += pattern[i];
-    }
-    return result;
+    return TextPattern::fill(pattern, {first, second});
 }
 
 std::string causeKey(int errorNumber)

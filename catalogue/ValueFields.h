@@ -35,7 +35,7 @@ inline constexpr C_ValueField MODULE_TEMPERATURE_COEFFICIENT{ValueRanges::TEMPER
 // The module's temperature coefficient of the current: kept as the file
 // holds it and shown by no page (the editor keeps it in a hidden field); no
 // computation reads it.
-inline constexpr C_ValueField MODULE_CURRENT_COEFFICIENT{ValueRanges::TEMPERATURE_COEFFICIENT, nullptr,
+inline constexpr C_ValueField MODULE_CURRENT_COEFFICIENT{ValueRanges::CURRENT_COEFFICIENT, nullptr,
                                                          "LABEL_COEFFCOURANT", 1.0};
 inline constexpr C_ValueField MODULE_CELLS_COUNT{ValueRanges::CELLS_COUNT, nullptr, "LABEL_NBCELLS", 1.0};
 inline constexpr C_ValueField MODULE_CELL_SURFACE{ValueRanges::CELL_SURFACE, nullptr, "LABEL_SURFCELL",
@@ -51,7 +51,7 @@ inline constexpr C_ValueField MODULE_HEIGHT{ValueRanges::DIMENSION, nullptr, "LA
 inline constexpr C_ValueField MODULE_THICKNESS{ValueRanges::DIMENSION, nullptr, "LABEL_THICKNESS",
                                                MILLIMETRES_PER_METRE};
 // The module's area, square metres, as its width and height give it.
-inline constexpr C_ValueField MODULE_SURFACE{C_ValueRange{0.0, 10000.0, false}, nullptr, "LABEL_SURFMODULE", 1.0};
+inline constexpr C_ValueField MODULE_SURFACE{ValueRanges::AREA, nullptr, "LABEL_SURFMODULE", 1.0};
 inline constexpr C_ValueField MODULE_UNIT_COST{ValueRanges::MONEY, nullptr, "LABEL_MODULEUNITCOST", 1.0};
 
 // Values of a piece of equipment that its editor does not show, named in the
@@ -75,6 +75,8 @@ inline constexpr C_ValueField SHOWN_LIFETIME{ValueRanges::LIFETIME_YEARS, nullpt
 inline constexpr C_ValueField SHOWN_UNIT_COST{ValueRanges::MONEY, nullptr, "LABEL_UNITCOST", 1.0};
 inline constexpr C_ValueField SHOWN_INSTALLATION_COST{ValueRanges::MONEY, nullptr, "LABEL_INSTALLATIONCOST", 1.0};
 
+inline constexpr C_ValueField EQUIPMENT_SURFACE{ValueRanges::AREA, "ValueRanges.xml", "LABEL_EQUIPMENT_SURFACE", 1.0};
+
 // The physical values of one kind of equipment, as its editor names them.
 struct C_PhysicalFields
 {
@@ -86,11 +88,12 @@ struct C_PhysicalFields
     const C_ValueField& m_LifeTime;
     const C_ValueField& m_UnitCost;
     const C_ValueField& m_InstallationCost;
+    const C_ValueField& m_Surface;
 };
 
 inline constexpr C_PhysicalFields MODULE_PHYSICAL{
     MODULE_WIDTH, MODULE_HEIGHT,  MODULE_THICKNESS, EQUIPMENT_VOLUME,
-    SHOWN_MASS,   SHOWN_LIFETIME, MODULE_UNIT_COST, EQUIPMENT_INSTALLATION_COST};
+    SHOWN_MASS,   SHOWN_LIFETIME, MODULE_UNIT_COST, EQUIPMENT_INSTALLATION_COST, MODULE_SURFACE};
 
 // An inverter (InvertersIhm.xml).
 inline constexpr C_ValueField INVERTER_NOMINAL_POWER{ValueRanges::INVERTER_POWER, nullptr, "LABEL_NOMINALPOWERINPUT",
@@ -111,7 +114,7 @@ inline constexpr C_ValueField INVERTER_UNIT_COST{ValueRanges::MONEY, nullptr, "L
 
 inline constexpr C_PhysicalFields INVERTER_PHYSICAL{
     EQUIPMENT_WIDTH, EQUIPMENT_HEIGHT, EQUIPMENT_THICKNESS, EQUIPMENT_VOLUME,
-    SHOWN_MASS,      SHOWN_LIFETIME,   INVERTER_UNIT_COST,  SHOWN_INSTALLATION_COST};
+    SHOWN_MASS,      SHOWN_LIFETIME,   INVERTER_UNIT_COST,  SHOWN_INSTALLATION_COST, EQUIPMENT_SURFACE};
 
 // A battery (BatteriesIhm.xml).
 inline constexpr C_ValueField BATTERY_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_TENSIONPERELEMENT", 1.0};
@@ -129,7 +132,7 @@ inline constexpr C_ValueField BATTERY_VOLUMIC_INSTALLATION_COST{
 
 inline constexpr C_PhysicalFields BATTERY_PHYSICAL{
     EQUIPMENT_WIDTH, EQUIPMENT_HEIGHT, EQUIPMENT_THICKNESS, BATTERY_VOLUME,
-    SHOWN_MASS,      SHOWN_LIFETIME,   BATTERY_UNIT_COST,   EQUIPMENT_INSTALLATION_COST};
+    SHOWN_MASS,      SHOWN_LIFETIME,   BATTERY_UNIT_COST,   EQUIPMENT_INSTALLATION_COST, EQUIPMENT_SURFACE};
 
 // A regulator (RegulatorsIhm.xml).
 inline constexpr C_ValueField REGULATOR_VOLTAGE{ValueRanges::VOLTAGE, nullptr, "LABEL_NOMINALVOLTAGEINPUT", 1.0};
@@ -137,7 +140,7 @@ inline constexpr C_ValueField REGULATOR_CURRENT{ValueRanges::CURRENT, nullptr, "
 
 inline constexpr C_PhysicalFields REGULATOR_PHYSICAL{EQUIPMENT_WIDTH,  EQUIPMENT_HEIGHT,       EQUIPMENT_THICKNESS,
                                                      EQUIPMENT_VOLUME, EQUIPMENT_MASS,         SHOWN_LIFETIME,
-                                                     SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST};
+                                                     SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST, EQUIPMENT_SURFACE};
 
 // An HV converter (HVConvertersIhm.xml).
 inline constexpr C_ValueField HV_NOMINAL_POWER{ValueRanges::POWER, nullptr, "LABEL_NOMINALPOWER", 1.0};
@@ -152,10 +155,17 @@ inline constexpr C_ValueField HV_IMPEDANCE{ValueRanges::PERCENT, nullptr, "LABEL
 
 inline constexpr C_PhysicalFields HV_PHYSICAL{EQUIPMENT_WIDTH,  EQUIPMENT_HEIGHT,       EQUIPMENT_THICKNESS,
                                               EQUIPMENT_VOLUME, EQUIPMENT_MASS,         EQUIPMENT_LIFETIME,
-                                              SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST};
+                                              SHOWN_UNIT_COST,  SHOWN_INSTALLATION_COST, EQUIPMENT_SURFACE};
 
 // An electrical device (DevicesIhm.xml).
 inline constexpr C_ValueField DEVICE_MAX_POWER{ValueRanges::DEVICE_POWER, "DevicesIhm.xml", "LABEL_MAXPOWER", 1.0};
+// The share of its maximum power that a device draws at an hour of its usage
+// profile: the profile editor's sliders, 0 to 100 %.
+inline constexpr C_ValueField DEVICE_HOUR_SHARE{ValueRanges::PERCENT, "ValueRanges.xml", "LABEL_DEVICE_HOUR_SHARE",
+                                                1.0};
+// The devices of one kind in a needs scenario.
+inline constexpr C_ValueField SCENARIO_DEVICES_COUNT{ValueRanges::DEVICES_COUNT, "PowerNeedsScenariiIhm.xml",
+                                                     "LABEL_DEVICECOUNT", 1.0};
 
 // The monthly series of a meteo station (MeteoStationsIhm.xml).
 inline constexpr C_ValueField STATION_SOLAR_FRACTION{ValueRanges::FRACTION, nullptr, "LABEL_SOLARFRACTION", 1.0};
@@ -173,6 +183,12 @@ inline constexpr C_ValueField STATION_SUNSHINE_HOURS{ValueRanges::SUNSHINE_HOURS
                                                      "LABEL_STATION_SUNSHINEHOURS", 1.0};
 inline constexpr C_ValueField STATION_RAIN{C_ValueRange{0.0, 100000.0, false}, "ValueRanges.xml", "LABEL_STATION_RAIN",
                                            1.0};
+inline constexpr C_ValueField STATION_PARAMETER_C{ValueRanges::STATION_PARAMETER, "ValueRanges.xml",
+                                                  "LABEL_STATION_PARAMETER_C", 1.0};
+inline constexpr C_ValueField STATION_PARAMETER_A{ValueRanges::STATION_PARAMETER, "ValueRanges.xml",
+                                                  "LABEL_STATION_PARAMETER_A", 1.0};
+inline constexpr C_ValueField STATION_PARAMETER_D10{ValueRanges::STATION_PARAMETER, "ValueRanges.xml",
+                                                    "LABEL_STATION_PARAMETER_D10", 1.0};
 
 // The position of a site or a meteo station, as their geographic points hold
 // it (radians, metres) and their editors show it (degrees, metres, hours).
@@ -232,6 +248,29 @@ inline constexpr C_ValueField FIELD_YEARLY_AGEING{ValueRanges::FRACTION, "PVFiel
 // YEARLY_AGEING, within what a file may hold.
 inline constexpr C_ValueField FIELD_TYPED_YEARLY_AGEING{ValueRanges::YEARLY_AGEING, "PVField2Ihm.xml",
                                                         "LABEL_AGINGCOEF", PERCENT_SCALE};
+// The orientation of the plane, radians: the field editor's slider, -180 to
+// 180 degrees.
+inline constexpr C_ValueField FIELD_ORIENTATION{C_ValueRange{-HALF_TURN, HALF_TURN, false}, "FieldsIhm.xml",
+                                                "LABEL_ORIENTATION", DEGREES_PER_RADIAN};
+inline constexpr C_ValueField FIELD_CABLE_LENGTH{ValueRanges::CABLE_LENGTH, "PVField2Ihm.xml", "LABEL_CABLESLENGTH",
+                                                 1.0};
+// The cable of a new field, not given.
+inline constexpr double FIELD_CABLE_NOT_GIVEN = 0.0;
+inline constexpr C_ValueField FIELD_VENTILATION{ValueRanges::FRACTION, "PVField2Ihm.xml", "LABEL_VENTILMODULES", 1.0};
+// The layout of the field, as the layout designer shows it (its spacings and
+// margins in millimetres).
+inline constexpr C_ValueField FIELD_WIDTH{ValueRanges::FIELD_DIMENSION, "PVFieldDesignerWidget.xml",
+                                          "LABEL_FIELDWIDTH", 1.0};
+inline constexpr C_ValueField FIELD_LENGTH{ValueRanges::FIELD_DIMENSION, "PVFieldDesignerWidget.xml",
+                                           "LABEL_FIELDLENGTH", 1.0};
+inline constexpr C_ValueField FIELD_ROWS_SPACING{ValueRanges::MODULES_SPACING, "PVFieldDesignerWidget.xml",
+                                                 "LABEL_VERTICALMODULESSPACING", MILLIMETRES_PER_METRE};
+inline constexpr C_ValueField FIELD_MODULES_SPACING{ValueRanges::MODULES_SPACING, "PVFieldDesignerWidget.xml",
+                                                    "LABEL_HORIZONTALMODULESSPACING", MILLIMETRES_PER_METRE};
+inline constexpr C_ValueField FIELD_SIDE_MARGIN{ValueRanges::FIELD_HALF_MARGIN, "PVFieldDesignerWidget.xml",
+                                                "LABEL_ABERGEMENTHORIZONTAL", MILLIMETRES_PER_METRE};
+inline constexpr C_ValueField FIELD_TOP_MARGIN{ValueRanges::FIELD_HALF_MARGIN, "PVFieldDesignerWidget.xml",
+                                               "LABEL_ABERGEMENTVERTICAL", MILLIMETRES_PER_METRE};
 
 // A project (ProjectsIhm.xml).
 inline constexpr C_ValueField PROJECT_OUTPUT_VOLTAGE{ValueRanges::OUTPUT_VOLTAGE, "ProjectsIhm.xml",

@@ -2,8 +2,8 @@
 // The physical limits of the values a designer types and a file holds: one
 // table, read by the editors (a typed value outside its range is refused and
 // the previous one kept) and by the loads (a file holding such a value is
-// set to its nearest limit and told, see catalogue/LoadedValues.h), so that
-// the two never disagree.
+// set to its nearest limit and told, see catalogue/C_Bounds.h), so that the
+// two never disagree.
 //
 // The limits are those of the quantity's meaning, kept wide: a percentage of
 // a loss lies between 0 and 100, a fraction between 0 and 1, a voltage above
@@ -49,6 +49,8 @@ struct C_ValueField
 
 namespace ValueRanges
 {
+// The catalogue's mark of a value that its source did not give.
+constexpr double NOT_GIVEN = -1.0;
 // A part of a whole in percent: losses, uncertainties, efficiencies, taxes.
 // Above 100 a loss would make the production negative.
 constexpr C_ValueRange PERCENT{0.0, 100.0, false};
@@ -105,6 +107,9 @@ constexpr C_ValueRange MODULE_CURRENT{0.0, 100.0, false};
 // 1, beyond every cell technology (crystalline silicon about -0.4); with
 // -1 %/K the power stays above 0 up to 125 degrees C.
 constexpr C_ValueRange TEMPERATURE_COEFFICIENT{-1.0, 1.0, false};
+// The temperature coefficient of a module's current, as datasheets give it:
+// in %/K (about 0.05), in A/K (0.005) or in mA/K (5); within 100 either way.
+constexpr C_ValueRange CURRENT_COEFFICIENT{-100.0, 100.0, false};
 // Cell temperature at NOCT, degrees C (modules give 40 to 50). The cell
 // temperature model calibrates its loss coefficient on the NOCT brought to the
 // plane's tilt, Tn = 34 + (NOCT - 34) sqrt(2) cos(tilt), and divides by
@@ -180,4 +185,26 @@ constexpr C_ValueRange SUNSHINE_HOURS{0.0, 744.0, false};
 constexpr C_ValueRange MONTH_IRRADIATION{0.0, 744.0 * 1.42, false};
 // Linke turbidity: 1 for a clean dry sky, below 10 in the most turbid.
 constexpr C_ValueRange LINKE_TURBIDITY{0.0, 20.0, false};
+// The monthly parameters c, a and D10 that the older station database gives
+// and no computation reads: any figure of such a table, within a million
+// either way.
+constexpr C_ValueRange STATION_PARAMETER{-1.0e6, 1.0e6, false};
+// Area of a piece of equipment, square metres: at most that of its largest
+// sides (DIMENSION).
+constexpr C_ValueRange AREA{0.0, 10000.0, false};
+// The layout of a PV field, metres. Its length and width: the layout
+// designer's sliders give 0 to 100 m and a field sized from its counts is as
+// long as its modules make it, at most 100 km, beyond the largest PV plants
+// (some 10 km across). The spacing between its modules: the designer's
+// sliders, -200 to 200 mm (modules overlapping to set apart). Its half
+// margins: the room its modules leave at each edge, at most half the field.
+constexpr C_ValueRange FIELD_DIMENSION{0.0, 1.0e5, false};
+constexpr C_ValueRange MODULES_SPACING{-0.2, 0.2, false};
+constexpr C_ValueRange FIELD_HALF_MARGIN{0.0, 0.5e5, false};
+// The cable from a field to its inverter, metres: the field editor's slider,
+// 1 to 200 m (a new field's 0 is a cable not given).
+constexpr C_ValueRange CABLE_LENGTH{1.0, 200.0, false};
+// Devices of one kind in a needs scenario: the scenario editor's counter,
+// at least one, at most a million.
+constexpr C_ValueRange DEVICES_COUNT{1.0, 1.0e6, false};
 } // namespace ValueRanges

@@ -146,7 +146,7 @@ void load(portable_binary_iarchive& ar, std::vector<double, A>& t, const unsigne
 {
     // A raw block bypasses the archive's check of every number read.
     layout_detail::loadRawBlock(ar, t);
-    for (const double value : t)
+    for (double& value : t)
         portable_binary_iarchive::checkFinite(value);
 }
 template <class A>

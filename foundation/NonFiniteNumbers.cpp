@@ -1,31 +1,66 @@
 #include "foundation/NonFiniteNumbers.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstring>
 
 namespace NonFiniteNumbers
 {
 namespace
 {
 thread_local C_Tolerance* g_Current = nullptr;
+// Tickets are unique on a thread, whatever tolerance gives them.
+thread_local std::uint64_t g_LastTicket = 0;
+
+// A quiet NaN: exponent all ones, the quiet bit set. The 51 bits below the
+// quiet bit carry the ticket.
+constexpr std::uint64_t QUIET_NAN = 0x7FF8000000000000ull;
+constexpr std::uint64_t PAYLOAD = 0x0007FFFFFFFFFFFFull;
+
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double withTicket(std::uint64_t ticket)
+{
+    const std::uint64_t bits = QUIET_NAN | (ticket & PAYLOAD);
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 } // namespace
 
-C_Tolerance::C_Tolerance() : m_Outer(g_Current), m_Unclaimed(0) { g_Current = this; }
+C_Tolerance::C_Tolerance() : m_Outer(g_Current) { g_Current = this; }
 
 C_Tolerance::~C_Tolerance() { g_Current = m_Outer; }
 
-bool admit(double value)
+bool admitNotFinite(double& value)
 {
-    if (std::isfinite(value))
-        return true;
     if (g_Current == nullptr)
         return false;
-    ++g_Current->m_Unclaimed;
+    // Ticket 0 would be the plain quiet NaN, which any computation makes.
+    g_LastTicket = g_LastTicket % PAYLOAD + 1;
+    value = withTicket(g_LastTicket);
+    g_Current->m_Tickets.push_back(g_LastTicket);
     return true;
 }
 
-void claim()
+void claim(double value)
 {
-    if (g_Current != nullptr && g_Current->m_Unclaimed > 0)
-        --g_Current->m_Unclaimed;
+    if (!std::isnan(value))
+        return;
+    const std::uint64_t ticket = bitsOf(value) & PAYLOAD;
+    for (C_Tolerance* tolerance = g_Current; tolerance != nullptr; tolerance = tolerance->m_Outer)
+    {
+        std::vector<std::uint64_t>& tickets = tolerance->m_Tickets;
+        const auto found = std::find(tickets.begin(), tickets.end(), ticket);
+        if (found != tickets.end())
+        {
+            tickets.erase(found);
+            return;
+        }
+    }
 }
 } // namespace NonFiniteNumbers

@@ -1,17 +1,24 @@
 #pragma once
 // Numbers read from a file that are not finite (NaN, an infinity). The
 // archives refuse such a number (C_ImplausibleValue) unless a reader of files
-// has opened a C_Tolerance around its read: the number is then passed on and
-// counted, so that the check of its field takes it in hand (a value that is
-// not a number costs only that value, as a value outside its range does) and
-// claims it. A number that no check claimed is refused by the reader once the
-// file is read, as before: no unchecked value reaches the model.
+// has opened a C_Tolerance around its read. The number is then passed on as
+// a NaN that carries a ticket of its own in its payload bits, and the
+// tolerance keeps the ticket: the check of the number's field takes the
+// number in hand (a value that is not a number costs only that value, as a
+// value outside its range does) and hands its ticket back. A ticket that no
+// check handed back is refused by the reader once the file is read: no
+// unchecked number reaches the model. The ticket travels with the number
+// itself, through every copy the load makes of it, so that a check matches
+// the very number it took, never another one that happens to be left over.
 
-#include <cstddef>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace NonFiniteNumbers
 {
-// The innermost tolerance of this thread counts the numbers passed on.
+// The innermost tolerance of this thread keeps the tickets of the numbers it
+// passed on.
 class C_Tolerance
 {
 public:
@@ -20,19 +27,27 @@ public:
     C_Tolerance(const C_Tolerance&) = delete;
     C_Tolerance& operator=(const C_Tolerance&) = delete;
 
-    // Numbers passed on that no check has claimed yet.
-    std::size_t unclaimed() const { return m_Unclaimed; }
+    // Numbers passed on that no check has taken in hand yet.
+    std::size_t unclaimed() const { return m_Tickets.size(); }
 
 private:
-    friend bool admit(double value);
-    friend void claim();
+    friend bool admitNotFinite(double& value);
+    friend void claim(double value);
     C_Tolerance* m_Outer;
-    std::size_t m_Unclaimed;
+    std::vector<std::uint64_t> m_Tickets;
 };
 
-// Called by an archive for a number it read: true when it is finite or a
-// tolerance passes it on (and counts it); false when the archive refuses it.
-bool admit(double value);
-// Called by a check that took a number that is not finite in hand.
-void claim();
+// Called by an archive for a number it read that is not finite: true when a
+// tolerance passes it on, value then holding the NaN of its ticket; false
+// when the archive refuses it.
+bool admitNotFinite(double& value);
+
+// Called by an archive for every number it read: true at once for a finite
+// one.
+inline bool admit(double& value) { return std::isfinite(value) || admitNotFinite(value); }
+
+// Called by a check that took a number that is not finite in hand: its
+// ticket, when it carries one, is handed back. Claiming a number twice, or a
+// number that no archive passed on, hands back nothing else.
+void claim(double value);
 } // namespace NonFiniteNumbers

@@ -1,7 +1,6 @@
 #include "foundation/portable_binary_iarchive.h"
 
 #include "foundation/C_ImplausibleValue.h"
-#include "foundation/NonFiniteNumbers.h"
 
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/throw_exception.hpp>
@@ -29,6 +28,7 @@ void throwInputStreamError()
 {
     boost::serialization::throw_exception(archive_exception(archive_exception::input_stream_error));
 }
+
 } // namespace
 
 portable_binary_iarchive::portable_binary_iarchive(std::istream& is, unsigned int flags)
@@ -66,7 +66,7 @@ void portable_binary_iarchive::init(unsigned int flags)
     m_flags = static_cast<unsigned int>(flagsByte) << 8;
 }
 
-void portable_binary_iarchive::load_binary(void* address, std::size_t count)
+void portable_binary_iarchive::loadFromStream(void* address, std::size_t count)
 {
     if (count == 0)
         return;
@@ -140,26 +140,20 @@ void portable_binary_iarchive::load(bool& t)
     t = value != 0;
 }
 
-void portable_binary_iarchive::checkFinite(double value)
+void portable_binary_iarchive::refuseNotFinite(double value)
 {
-    if (!NonFiniteNumbers::admit(value))
-    {
-        std::ostringstream text;
-        text << "a number read is not finite (" << value << ")";
-        throw C_ImplausibleValue(text.str());
-    }
-}
-
-void portable_binary_iarchive::load(double& t)
-{
-    load_binary(&t, sizeof(t));
-    checkFinite(t);
+    std::ostringstream text;
+    text << "a number read is not finite (" << value << ")";
+    throw C_ImplausibleValue(text.str());
 }
 
 void portable_binary_iarchive::load(float& t)
 {
     load_binary(&t, sizeof(t));
-    checkFinite(t);
+    // No file of the system stores a float: one that is not finite is refused
+    // as a number that no check takes in hand.
+    if (!std::isfinite(t))
+        refuseNotFinite(t);
 }
 
 void portable_binary_iarchive::load(std::string& t)

@@ -12,6 +12,7 @@
 // the data is actually read, so a damaged file never makes the reader
 // allocate what the file cannot hold.
 
+#include "foundation/NonFiniteNumbers.h"
 #include "foundation/portable_binary_iarchive_exception.h"
 
 #include <boost/archive/basic_archive.hpp>
@@ -22,8 +23,11 @@
 #include <boost/serialization/item_version_type.hpp>
 #include <boost/serialization/string.hpp>
 
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <istream>
+#include <streambuf>
 #include <string>
 #include <type_traits>
 
@@ -50,8 +54,14 @@ public:
     // One portable integer of at most maxsize magnitude bytes.
     void load_impl(std::int64_t& value, char maxsize);
 
-    // Exactly count raw bytes, or an "input stream error".
-    void load_binary(void* address, std::size_t count);
+    // Exactly count raw bytes, or an "input stream error". The few bytes of
+    // one item (a number, a size byte) are taken at once from the bytes the
+    // stream holds ready, without a call into the stream for each item.
+    void load_binary(void* address, std::size_t count)
+    {
+        if (!C_ReadyBytes::take(m_sb, address, count))
+            loadFromStream(address, count);
+    }
 
     // Bytes left in the stream, or -1 when the stream cannot tell (a
     // decompressing stream, for instance).
@@ -62,8 +72,13 @@ public:
     void checkAvailable(std::uint64_t count, std::size_t itemSize);
     // Refuses (C_ImplausibleValue) a number read that is not finite, unless
     // a reader of files passes it on to the check of its field
-    // (NonFiniteNumbers::C_Tolerance).
-    static void checkFinite(double value);
+    // (NonFiniteNumbers::C_Tolerance), the number then holding its ticket.
+    static void checkFinite(double& value)
+    {
+        if (!NonFiniteNumbers::admit(value))
+            refuseNotFinite(value);
+    }
+    [[noreturn]] static void refuseNotFinite(double value);
 
     // Per-type decodings called by the serialization library.
     template <class T>
@@ -87,7 +102,11 @@ public:
     // A number that is not finite (NaN, infinity) is refused (checkFinite):
     // no value of the system's files is one, and the model cannot compute
     // with it.
-    void load(double& t);
+    void load(double& t)
+    {
+        load_binary(&t, sizeof(t));
+        checkFinite(t);
+    }
     void load(float& t);
     void load(std::string& t);
     void load(version_type& t);
@@ -112,6 +131,24 @@ public:
     unsigned int flags() const { return m_flags; }
 
 private:
+    // The bytes a stream holds ready in its get area, reached from outside
+    // the stream.
+    struct C_ReadyBytes : std::streambuf
+    {
+        static bool take(std::streambuf& stream, void* address, std::size_t count)
+        {
+            char* const next = (stream.*&C_ReadyBytes::gptr)();
+            char* const end = (stream.*&C_ReadyBytes::egptr)();
+            if (count == 0 || next == nullptr || static_cast<std::size_t>(end - next) < count ||
+                count > static_cast<std::size_t>(INT_MAX))
+                return false;
+            std::memcpy(address, next, count);
+            (stream.*&C_ReadyBytes::gbump)(static_cast<int>(count));
+            return true;
+        }
+    };
+    // load_binary through the stream's own read.
+    void loadFromStream(void* address, std::size_t count);
     void init(unsigned int flags);
     std::uint32_t loadUnsigned32();
 

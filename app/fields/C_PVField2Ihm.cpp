@@ -2,7 +2,7 @@
 
 #include "app/fields/FieldSizing.h"
 #include "app/fields/ProjectTypeRules.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/TextPattern.h"
 #include "catalogue/ValueFields.h"
 #include "catalogue/ValueRanges.h"
 
@@ -902,7 +902,7 @@ void C_PVField2Ihm::onComputeInvertersCount()
                 return boost::algorithm::trim_copy(C_ValueOutputWidget::formatValue(value, 0));
             };
             UserDialogs::alert(
-                LoadedValues::fill(getString("LABEL_TOOMANYINVERTERS"), {count(optimal), count(most)}),
+                TextPattern::fill(getString("LABEL_TOOMANYINVERTERS"), {count(optimal), count(most)}),
                 getString("LABEL_OK"));
             return;
         }

@@ -2,7 +2,8 @@
 
 #include "catalogue/C_CSVRecord.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
+#include "catalogue/ShownNumbers.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <string>
@@ -23,10 +24,10 @@ const char* const MONTHLY_SELF_LOSSES = "monthly self-discharge";
 // stored charge.
 double checkedFraction(const char* name, double value)
 {
-    if (!LoadedValues::inRangeOrNotGiven(value, 0.0, 1.0))
+    if (value != ValueRanges::NOT_GIVEN && !(value >= 0.0 && value <= 1.0))
         throw C_ZarkelException(std::string("The ") + name +
                                 " is a fraction and must lie between 0 and 1 (-1: not given) : " +
-                                LoadedValues::format(value));
+                                ShownNumbers::shown(value));
     return value;
 }
 } // namespace
@@ -77,7 +78,7 @@ void C_Battery::setMonthlySelfLosses(const double& value)
 void C_Battery::boundLoadedValues()
 {
     using namespace ValueFields;
-    LoadedValues::C_Bounds bounds("BatteriesIhm.xml", m_Name);
+    LoadedValues::C_Bounds bounds("BatteriesIhm.xml", m_Name, "PVField2Ihm.xml", "LABEL_BATTERY_PAGE");
     boundLoadedPhysicalValues(bounds, BATTERY_PHYSICAL);
     bounds.orNotGiven(BATTERY_FARADIC_EFFICIENCY, m_FaradicEfficiency);
     bounds.orNotGiven(BATTERY_UNLOAD_DEEPNESS, m_UnloadDeepness);
@@ -119,7 +120,7 @@ void C_Battery::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
         cells.numberOrNotGiven(10, BATTERY_VOLUMIC_INSTALLATION_COST, LITRES_PER_CUBIC_METRE);
     // Without a cost per volume, no installation cost.
     m_InstallationCost =
-        m_VolumicInstallationCost == LoadedValues::NOT_GIVEN ? 0.0 : m_VolumicInstallationCost * m_Volume;
+        m_VolumicInstallationCost == ValueRanges::NOT_GIVEN ? 0.0 : m_VolumicInstallationCost * m_Volume;
     m_NumberOfCycles = cells.countOrNotGiven(11, BATTERY_CYCLES);
     m_MonthlySelfLosses = cells.numberOrNotGiven(12, BATTERY_MONTHLY_SELF_LOSSES, 0.01);
     m_Mass = cells.number(14, BATTERY_PHYSICAL.m_Mass);

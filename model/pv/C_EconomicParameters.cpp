@@ -1,6 +1,7 @@
 #include "model/pv/C_EconomicParameters.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 #include "catalogue/C_CSVRecord.h"
@@ -57,10 +58,15 @@ void C_EconomicParameters::setMontantEmprunt(const double& value)
     m_MontantEmprunt = value;
 }
 
-void C_EconomicParameters::boundLoadedValues()
+void C_EconomicParameters::boundLoadedValues(LoadedItems items)
 {
     using namespace ValueFields;
-    LoadedValues::C_Bounds bounds("EconomicsIhm.xml", m_Name);
+    LoadedValues::C_Bounds bounds("EconomicsIhm.xml", m_Name, "ProjectsIhm.xml", "LABEL_ECONOMICS_PAGE");
+    if (items == OFF_PEAK_PRICE)
+    {
+        bounds.in(ECONOMICS_PRIX_ACHAT_ACHC, m_PrixAchatACHC);
+        return;
+    }
     bounds.in(ECONOMICS_INFLATION, m_TauxInflation);
     bounds.in(ECONOMICS_DISCOUNT, m_TauxActualisation);
     bounds.in(ECONOMICS_LOAN_RATE, m_TauxInterets);
@@ -74,7 +80,6 @@ void C_EconomicParameters::boundLoadedValues()
     bounds.in(ECONOMICS_AIDE_ADEME, m_AideADEME);
     bounds.in(ECONOMICS_AIDE_UE, m_AideUE);
     bounds.in(ECONOMICS_PRIX_ACHAT_AC, m_PrixAchatAC);
-    bounds.in(ECONOMICS_PRIX_ACHAT_ACHC, m_PrixAchatACHC);
     bounds.in(ECONOMICS_PRIX_ACHAT_DC, m_PrixAchatDC);
     bounds.in(ECONOMICS_PRIX_VENTE_AC, m_PrixVenteAC);
     bounds.in(ECONOMICS_PRIX_VENTE_DC, m_PrixVenteDC);
@@ -275,12 +280,11 @@ void C_EconomicParameters::checkHourRates(std::vector<unsigned int>& hourRates)
         if (hourRates[hour] > OFF_PEAK_RATE)
         {
             // Told as the hour's tariff, with the choices of the tariffs editor.
-            const std::string owner =
-                LoadedValues::fill(LoadedValues::rangesText("LABEL_HOUR"), {std::to_string(hour)});
-            LoadedValues::C_Bounds(LoadedValues::RANGES_LABELS, owner)
-                .unknownCode(LoadedValues::RANGES_LABELS, "LABEL_TARIFF", hourRates[hour],
-                             {LoadedValues::labelOf("ACPriceRateProfileIhm.xml", "LABEL_HPRATE"),
-                              LoadedValues::labelOf("ACPriceRateProfileIhm.xml", "LABEL_HCRATE")});
+            const std::string owner = LabelTexts::rangesMessage("LABEL_HOUR", {std::to_string(hour)});
+            LoadedValues::C_Bounds(LabelTexts::RANGES_FILE, owner)
+                .unknownCode(LabelTexts::RANGES_FILE, "LABEL_TARIFF", hourRates[hour],
+                             {LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HPRATE"),
+                              LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HCRATE")});
             hourRates[hour] = FULL_RATE;
         }
 }
@@ -308,7 +312,8 @@ void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, in
     m_PrixAchatAC = cells.number(15, ECONOMICS_PRIX_ACHAT_AC);
     m_PrixAchatDC = cells.number(16, ECONOMICS_PRIX_ACHAT_DC);
     cells.finish();
-    boundLoadedValues();
+    boundLoadedValues(COMMON_ITEMS);
+    boundLoadedValues(OFF_PEAK_PRICE);
 }
 
 // ---------------------------------------------------------------- investment and costs

@@ -141,7 +141,7 @@ public:
     {
         resetToDefaults();
         serializeCommonItems(archive);
-        boundLoadedValues();
+        boundLoadedValues(COMMON_ITEMS);
         refreshAutomaticCostItems();
         if (version < 2)
             return;
@@ -151,6 +151,7 @@ public:
         checkHourRates(hourRates);
         m_HourACPriceRate.swap(hourRates);
         archive & boost::serialization::make_nvp("m_PrixAchatACHC", m_PrixAchatACHC);
+        boundLoadedValues(OFF_PEAK_PRICE);
     }
 
     BOOST_SERIALIZATION_SPLIT_MEMBER()
@@ -211,9 +212,15 @@ private:
     // and C_ImplausibleValue for a class that is neither full rate nor off-peak.
     static void checkHourRates(std::vector<unsigned int>& hourRates);
     // Bounds what a load read to its range (catalogue/ValueFields.h,
-    // LoadedValues::C_Bounds): the rates, the periods, the loan, the prices,
-    // the subsidies and the costs.
-    void boundLoadedValues();
+    // LoadedValues::C_Bounds): the items every version holds (the rates, the
+    // periods, the loan, the prices, the subsidies and the costs), or the
+    // off-peak price that version 2 adds after them.
+    enum LoadedItems
+    {
+        COMMON_ITEMS,
+        OFF_PEAK_PRICE
+    };
+    void boundLoadedValues(LoadedItems items);
     // Sum of the tariff classes of the day, as a whole number of hours.
     int offPeakHoursPerDay() const;
 

@@ -1,6 +1,6 @@
 #include "model/pv/C_ElectricalDevice.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 #include "catalogue/ValueFields.h"
 
 void C_ElectricalDevice::boundLoadedValues()

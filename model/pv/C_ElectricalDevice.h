@@ -42,9 +42,16 @@ public:
                            boost::serialization::base_object<C_GenericDatabaseObject<C_ElectricalDevice>>(*this));
         archive & make_nvp("m_Comment", m_Comment);
         archive & make_nvp("m_MaxPower", m_MaxPower);
-        if (Archive::is_loading::value)
+        if constexpr (Archive::is_loading::value)
+        {
             boundLoadedValues();
-        archive & make_nvp("m_UsageProfile", m_UsageProfile);
+            // The values of its profile are told as the device's.
+            const std::size_t profileFindings = LoadedValues::C_Findings::mark();
+            archive & make_nvp("m_UsageProfile", m_UsageProfile);
+            LoadedValues::C_Findings::nameSince(profileFindings, m_Name);
+        }
+        else
+            archive & make_nvp("m_UsageProfile", m_UsageProfile);
     }
 
     // Bounds the power a load read to its range (catalogue/ValueFields.h,

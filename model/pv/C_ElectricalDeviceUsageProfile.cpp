@@ -1,5 +1,8 @@
 #include "model/pv/C_ElectricalDeviceUsageProfile.h"
 
+#include "catalogue/C_Bounds.h"
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/SolarTables.h"
 
@@ -86,7 +89,7 @@ double C_ElectricalDeviceUsageProfile::getMonthFactor(int month) const
 }
 
 void C_ElectricalDeviceUsageProfile::checkTables(std::vector<unsigned int>& weekProfile,
-                                                 const std::vector<std::vector<double>>& hourlyUsage)
+                                                 std::vector<std::vector<double>>& hourlyUsage) const
 {
     bool valid = weekProfile.size() == MONTHS_COUNT && hourlyUsage.size() == MONTHS_COUNT;
     for (std::size_t month = 0; valid && month < hourlyUsage.size(); ++month)
@@ -99,11 +102,22 @@ void C_ElectricalDeviceUsageProfile::checkTables(std::vector<unsigned int>& week
         {
             // Told as the month's days of use, with the choices of the profile editor.
             const char* const labels = "DevicePowerProfilesIhm.xml";
-            LoadedValues::C_Bounds(labels, LoadedValues::monthName(month))
+            LoadedValues::C_Bounds(labels, LabelTexts::monthName(month))
                 .unknownCode(labels, "LABEL_WEEKINTERMITENCE", weekProfile[month],
-                             {LoadedValues::labelOf(labels, "LABEL_ALLWEEK"),
-                              LoadedValues::labelOf(labels, "LABEL_WEEKEND"),
-                              LoadedValues::labelOf(labels, "LABEL_BUSINESSDAYS")});
+                             {LabelTexts::of(labels, "LABEL_ALLWEEK"),
+                              LabelTexts::of(labels, "LABEL_WEEKEND"),
+                              LabelTexts::of(labels, "LABEL_BUSINESSDAYS")});
             weekProfile[month] = ALL_WEEK;
+        }
+    // Each hour's share of the maximum power, told as the profile's month and hour.
+    for (std::size_t month = 0; month < hourlyUsage.size(); ++month)
+        for (std::size_t hour = 0; hour < hourlyUsage[month].size(); ++hour)
+        {
+            double& share = hourlyUsage[month][hour];
+            if (ValueFields::DEVICE_HOUR_SHARE.m_Range.contains(share))
+                continue;
+            std::string owner = m_Name.empty() ? std::string() : m_Name + ", ";
+            owner += LabelTexts::monthName(month) + ", " + LabelTexts::rangesMessage("LABEL_HOUR", {std::to_string(hour)});
+            LoadedValues::C_Bounds("DevicePowerProfilesIhm.xml", owner).in(ValueFields::DEVICE_HOUR_SHARE, share);
         }
 }

@@ -82,9 +82,10 @@ public:
 
 private:
     // Throws C_ZarkelException unless there are 12 day types and 12 rows of
-    // 24, and C_ImplausibleValue for a day type that is none of the three.
-    static void checkTables(std::vector<unsigned int>& weekProfile,
-                                const std::vector<std::vector<double>>& hourlyUsage);
+    // 24, and C_ImplausibleValue for a day type that is none of the three;
+    // bounds each hour's share of the maximum power to the profile editor's
+    // 0 to 100 % (LoadedValues::C_Bounds).
+    void checkTables(std::vector<unsigned int>& weekProfile, std::vector<std::vector<double>>& hourlyUsage) const;
     // A percentage (or a sum of percentages) of month m turned into a factor
     // over the running days of the month: x x day-type share x 0.01 x days.
     double monthScaled(double percentage, int month) const;

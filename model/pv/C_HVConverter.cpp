@@ -2,7 +2,7 @@
 
 #include "catalogue/C_CSVRecord.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 
 template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_CollectionName = "HVConverters";
 template <> std::string C_GenericDatabaseObject<C_HVConverter>::ms_FileExtension = ".hvconverter.xml";
@@ -75,7 +75,7 @@ void C_HVConverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int recor
 void C_HVConverter::boundLoadedValues()
 {
     using namespace ValueFields;
-    LoadedValues::C_Bounds bounds("HVConvertersIhm.xml", m_Name);
+    LoadedValues::C_Bounds bounds("HVConvertersIhm.xml", m_Name, "ProjectsIhm.xml", "LABEL_TENSIONCONVERTER_PAGE");
     boundLoadedPhysicalValues(bounds, HV_PHYSICAL);
     bounds.orNotGiven(HV_NOMINAL_POWER, m_NominalPower);
     bounds.orNotGiven(HV_PRIMARY_VOLTAGE, m_PrimaryVoltage);

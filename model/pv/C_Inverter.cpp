@@ -2,7 +2,7 @@
 
 #include "catalogue/C_CSVRecord.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 
 #include <cmath>
 #include <utility>
@@ -174,7 +174,7 @@ void C_Inverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 void C_Inverter::boundLoadedValues()
 {
     using namespace ValueFields;
-    LoadedValues::C_Bounds bounds("InvertersIhm.xml", m_Name);
+    LoadedValues::C_Bounds bounds("InvertersIhm.xml", m_Name, "PVField2Ihm.xml", "LABEL_UPS_PAGE");
     boundLoadedPhysicalValues(bounds, INVERTER_PHYSICAL);
     bounds.orNotGiven(INVERTER_NOMINAL_POWER, m_NominalPower);
     bounds.orNotGiven(INVERTER_MAXIMAL_POWER, m_MaximalPower);

@@ -1,9 +1,11 @@
 #include "model/pv/C_PVField.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/FieldLayout.h"
 #include "model/pv/PVFieldProductionRun.h"
 #include "model/pv/SitePlaneKeeper.h"
 #include "model/pv/SitePlaneTables.h"
@@ -68,11 +70,10 @@ void C_PVField::boundLoadedValues()
         m_ParallelBatteriesCount = static_cast<int>(parallel);
     }
     bounds.in(FIELD_YEARLY_AGEING, m_PerYearModulePerformanceDecreaseCoefficient);
-    // A tilt that a degree-to-radian conversion rounded a hair past 90 degrees
-    // is the vertical plane's.
-    if (isFixedPlaneTilt(m_Inclinaison))
-        m_Inclinaison = std::min(m_Inclinaison, Maths::DEMI_PI);
-    bounds.in(FIELD_TILT, m_Inclinaison);
+    bounds.angle(FIELD_TILT, m_Inclinaison);
+    bounds.angle(FIELD_ORIENTATION, m_Orientation);
+    bounds.orNotGiven(FIELD_CABLE_LENGTH, m_FieldToInverterCableLength, FIELD_CABLE_NOT_GIVEN);
+    bounds.in(FIELD_VENTILATION, m_ModulesBackfaceVentilationCoefficient);
     if (m_TrackingType != NO_TRACKING_CHOSEN && m_TrackingType >= TRACKING_TYPES_COUNT)
     {
         // The choices of the field editor's tracking list, in its order.
@@ -81,9 +82,24 @@ void C_PVField::boundLoadedValues()
             "LABEL_NORTHSOUTHAXISTRACKING"};
         std::vector<std::string> choices;
         for (const char* key : TRACKING_KEYS)
-            choices.push_back(LoadedValues::labelOf(TRACKING_LABELS, key));
+            choices.push_back(LabelTexts::of(TRACKING_LABELS, key));
         bounds.unknownCode(TRACKING_LABELS, "LABEL_TYPESUIVI", m_TrackingType, choices);
         m_TrackingType = NO_TRACKING_CHOSEN;
+    }
+    // The layout, then what the layout makes of it: a field whose length and
+    // width do not hold its counts is sized from them.
+    bounds.in(FIELD_LENGTH, m_FieldLength);
+    bounds.in(FIELD_WIDTH, m_FieldWidth);
+    bounds.in(FIELD_MODULES_SPACING, m_HorizontalModulesSpacing);
+    bounds.in(FIELD_ROWS_SPACING, m_VerticalModulesSpacing);
+    bounds.in(FIELD_SIDE_MARGIN, m_HorizontalHalfMargin);
+    bounds.in(FIELD_TOP_MARGIN, m_VerticalHalfMargin);
+    if (FieldLayout::bringIntoAgreement(*this))
+    {
+        bounds.settled(FIELD_LENGTH, m_FieldLength);
+        bounds.settled(FIELD_WIDTH, m_FieldWidth);
+        bounds.settled(FIELD_SIDE_MARGIN, m_HorizontalHalfMargin);
+        bounds.settled(FIELD_TOP_MARGIN, m_VerticalHalfMargin);
     }
 }
 

@@ -236,10 +236,13 @@ public:
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
     // Bounds what a load read to its range (catalogue/ValueFields.h,
-    // LoadedValues::C_Bounds): the counts of the field, the yearly ageing and
-    // the tilt (0 to 90 degrees); the strings in parallel of batteries at most
-    // what keeps the battery strings (serial x parallel) within a count.
-    // Throws C_ImplausibleValue for a tracking type that is none of the types.
+    // LoadedValues::C_Bounds): the counts of the field, the yearly ageing, the
+    // plane, the cable, the ventilation and the layout, each to the range of
+    // the field editor's own control; the strings in parallel of batteries at
+    // most what keeps the battery strings (serial x parallel) within a count.
+    // Then sizes a field whose length and width do not hold its counts from
+    // them. Throws C_ImplausibleValue for a tracking type that is none of the
+    // types.
     void boundLoadedValues();
 
 private:
@@ -379,10 +382,13 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     ar >> make_nvp("m_ParallelModulesCount", m_ParallelModulesCount);
     ar >> make_nvp("m_InvertersCount", m_InvertersCount);
     ar >> make_nvp("m_BatteriesCount", m_BatteriesCount);
+    // The values of its equipment are told as the field's.
+    const std::size_t equipmentFindings = LoadedValues::C_Findings::mark();
     ar >> make_nvp("m_PVModule", m_PVModule);
     ar >> make_nvp("m_Battery", m_Battery);
     ar >> make_nvp("m_Regulator", m_Regulator);
     ar >> make_nvp("m_Inverter", m_Inverter);
+    LoadedValues::C_Findings::nameSince(equipmentFindings, m_Name);
     computeModulesSurface();
     ar >> make_nvp("m_isLandscapeOriented", m_isLandscapeOriented);
     ar >> make_nvp("m_SerialWiringIsTowardWidth", m_SerialWiringIsTowardWidth);
@@ -415,5 +421,4 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     if (version >= 5)
         ar >> make_nvp("m_RegulatorsCount", m_RegulatorsCount);
     boundLoadedValues();
-    FieldLayout::bringIntoAgreement(*this);
 }

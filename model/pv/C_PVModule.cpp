@@ -2,7 +2,7 @@
 
 #include "catalogue/C_CSVRecord.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,9 +61,8 @@ double largestVolume() { return ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_
 void C_PVModule::boundLoadedValues()
 {
     using namespace ValueFields;
-    LoadedValues::C_Bounds bounds(LABEL_FILE, m_Name);
+    LoadedValues::C_Bounds bounds(LABEL_FILE, m_Name, "PVField2Ihm.xml", "LABEL_MODULE_PAGE");
     boundLoadedPhysicalValues(bounds, MODULE_PHYSICAL);
-    bounds.orNotGiven(MODULE_SURFACE, m_Surface);
     bounds.orNotGiven(MODULE_P_STC, m_P_STC);
     bounds.orNotGiven(MODULE_V_OC, m_V_oc);
     bounds.orNotGiven(MODULE_I_SC, m_I_sc);
@@ -75,6 +74,7 @@ void C_PVModule::boundLoadedValues()
     bounds.orNotGiven(MODULE_CELLS_COUNT, m_CellsCount);
     bounds.orNotGiven(MODULE_CELL_SURFACE, m_CellSurface);
     bounds.orNotGiven(MODULE_TEMPERATURE_COEFFICIENT, m_TemperatureCoefficient);
+    bounds.orNotGiven(MODULE_CURRENT_COEFFICIENT, m_CurrentCoefficient);
     bounds.in(MODULE_GUARANTEE, m_ConstructorPerformanceGuarantee);
     bounds.in(MODULE_GUARANTEE_TIME, m_ConstructorPerformanceGuaranteeTime);
     bounds.orNotGiven(MODULE_SURFACIC_INSTALLATION_COST, m_SurfacicInstallationCost);

@@ -2,7 +2,8 @@
 
 #include "model/pv/BatterySizing.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 
@@ -111,8 +112,8 @@ void C_PVProject::boundLoadedValues()
     if (m_OutputCurrentType > 1)
     {
         bounds.unknownCode(nullptr, "LABEL_CURRENTTYPE", m_OutputCurrentType,
-                           {LoadedValues::labelOf("ProjectsIhm.xml", "LABEL_ACCURRENT"),
-                            LoadedValues::labelOf("ProjectsIhm.xml", "LABEL_DCCURRENT")});
+                           {LabelTexts::of("ProjectsIhm.xml", "LABEL_ACCURRENT"),
+                            LabelTexts::of("ProjectsIhm.xml", "LABEL_DCCURRENT")});
         m_OutputCurrentType = 0;
     }
     // A type the list lacks is told as such (checkLoadedIds), not by the
@@ -122,9 +123,9 @@ void C_PVProject::boundLoadedValues()
         typeListed = typeListed || entry.second == getTypeId();
     const unsigned int fieldsCount = m_PVFields.getFieldsCount();
     if (typeListed && !allowsFieldsCount(getTypeId(), fieldsCount))
-        bounds.ruledOut(LoadedValues::fill(LoadedValues::rangesText("LABEL_LOADED_ONE_FIELD"),
-                                           {LoadedValues::labelOf("ProjectsIhm.xml", "LABEL_PROJECTTYPE"),
-                                            getTypeName(), std::to_string(fieldsCount)}));
+        bounds.ruledOut(LabelTexts::rangesMessage("LABEL_LOADED_ONE_FIELD",
+                                                  {LabelTexts::of("ProjectsIhm.xml", "LABEL_PROJECTTYPE"),
+                                                   getTypeName(), std::to_string(fieldsCount)}));
 }
 
 bool C_PVProject::allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)

@@ -1,6 +1,5 @@
 #include "model/pv/C_PhysicalElement.h"
 
-#include "catalogue/LoadedValues.h"
 
 void C_PhysicalElement::boundLoadedPhysicalValues(LoadedValues::C_Bounds& bounds,
                                                   const ValueFields::C_PhysicalFields& fields)
@@ -9,7 +8,9 @@ void C_PhysicalElement::boundLoadedPhysicalValues(LoadedValues::C_Bounds& bounds
     bounds.orNotGiven(fields.m_Height, m_Height);
     bounds.orNotGiven(fields.m_Thickness, m_Thickness);
     bounds.orNotGiven(fields.m_Volume, m_Volume);
+    bounds.orNotGiven(fields.m_Surface, m_Surface);
     bounds.orNotGiven(fields.m_LifeTime, m_LifeTime);
+    bounds.replaced(fields.m_LifeTime, m_FirstLifeTime, m_LifeTime);
     bounds.orNotGiven(fields.m_Mass, m_Mass);
     bounds.orNotGiven(fields.m_UnitCost, m_UnitCost);
     bounds.orNotGiven(fields.m_InstallationCost, m_InstallationCost);

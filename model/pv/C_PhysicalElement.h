@@ -3,7 +3,7 @@
 // texts, dimensions, mass, costs and lifetime. Abstract: only the equipment
 // classes that derive from it are ever created.
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/ArchiveLayout.h"
 
@@ -55,7 +55,8 @@ public:
     virtual void setMass(const double& mass);
 
     // The lifetime is stored twice, after the volume and last; the value read
-    // last is the one kept. Every stored version holds the same items.
+    // last is the one kept, the first one is only bounded (see
+    // boundLoadedPhysicalValues). Every stored version holds the same items.
     template <class Archive>
     void serialize(Archive& archive, const unsigned int /*version*/)
     {
@@ -67,7 +68,10 @@ public:
         archive & boost::serialization::make_nvp("m_Thickness", m_Thickness);
         archive & boost::serialization::make_nvp("m_Surface", m_Surface);
         archive & boost::serialization::make_nvp("m_Volume", m_Volume);
-        archive & boost::serialization::make_nvp("m_LifeTime", m_LifeTime);
+        if constexpr (Archive::is_loading::value)
+            archive & boost::serialization::make_nvp("m_LifeTime", m_FirstLifeTime);
+        else
+            archive & boost::serialization::make_nvp("m_LifeTime", m_LifeTime);
         archive & boost::serialization::make_nvp("m_Mass", m_Mass);
         archive & boost::serialization::make_nvp("m_UnitCost", m_UnitCost);
         archive & boost::serialization::make_nvp("m_InstallationCost", m_InstallationCost);
@@ -75,10 +79,10 @@ public:
     }
 
 protected:
-    // Bounds, as a load read them, the dimensions, volume, mass, costs and
-    // lifetime to their ranges (-1, "not given", is taken), each named as the
-    // kind's editor names it (fields): the kind's own load calls it once its
-    // name is read.
+    // Bounds, as a load read them, the dimensions, area, volume, mass, costs
+    // and both lifetimes to their ranges (-1, "not given", is taken), each
+    // named as the kind's editor names it (fields): the kind's own load calls
+    // it once its name is read.
     void boundLoadedPhysicalValues(LoadedValues::C_Bounds& bounds, const ValueFields::C_PhysicalFields& fields);
 
     std::string m_Reference;
@@ -93,6 +97,9 @@ protected:
     double m_UnitCost;
     double m_InstallationCost;
     double m_LifeTime;
+    // The first of the two lifetimes a file holds, as read: the load bounds
+    // it, then keeps the last one.
+    double m_FirstLifeTime = 0.0;
 };
 
 BOOST_CLASS_VERSION(C_PhysicalElement, 1)

@@ -1,5 +1,7 @@
 #include "model/pv/C_PowerNeedsScenario.h"
 
+#include "catalogue/C_Bounds.h"
+#include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/BatterySizing.h"
 #include "model/pv/C_PVProject.h"
@@ -32,6 +34,13 @@ bool C_PowerNeedsScenario::operator==(const C_PowerNeedsScenario& other) const
     // The fields-group link is not compared.
     return m_Name == other.m_Name && m_TypeId == other.m_TypeId && m_ManufacturerId == other.m_ManufacturerId &&
            m_Comment == other.m_Comment && m_DevicesList == other.m_DevicesList;
+}
+
+void C_PowerNeedsScenario::boundLoadedCounts()
+{
+    for (T_DeviceEntry& entry : m_DevicesList)
+        LoadedValues::C_Bounds("PowerNeedsScenariiIhm.xml", entry.first.getName())
+            .in(ValueFields::SCENARIO_DEVICES_COUNT, entry.second);
 }
 
 void C_PowerNeedsScenario::addDevice() { m_DevicesList.push_back(T_DeviceEntry(C_ElectricalDevice(), 1u)); }

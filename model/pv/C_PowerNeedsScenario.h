@@ -55,10 +55,16 @@ public:
                            boost::serialization::base_object<C_GenericDatabaseObject<C_PowerNeedsScenario>>(*this));
         archive & make_nvp("m_Comment", m_Comment);
         archive & make_nvp("m_DevicesList", m_DevicesList);
+        if constexpr (Archive::is_loading::value)
+            boundLoadedCounts();
     }
 
 private:
     friend struct C_ModelLinks<C_PowerNeedsScenario>;
+
+    // Bounds the count of each device a load read to the scenario editor's
+    // counter (catalogue/ValueFields.h, LoadedValues::C_Bounds).
+    void boundLoadedCounts();
 
     // 0.001 x the sum over the entries of count x the device's value (Wh).
     template <class F>

@@ -2,7 +2,7 @@
 
 #include "catalogue/C_CSVRecord.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 
 template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_CollectionName = "Regulators";
 template <> std::string C_GenericDatabaseObject<C_Regulator>::ms_FileExtension = ".regulator.xml";
@@ -52,7 +52,7 @@ void C_Regulator::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 
 void C_Regulator::boundLoadedValues()
 {
-    LoadedValues::C_Bounds bounds("RegulatorsIhm.xml", m_Name);
+    LoadedValues::C_Bounds bounds("RegulatorsIhm.xml", m_Name, "PVField2Ihm.xml", "LABEL_REGULATOR_PAGE");
     boundLoadedPhysicalValues(bounds, ValueFields::REGULATOR_PHYSICAL);
     bounds.orNotGiven(ValueFields::REGULATOR_CURRENT, m_NominalCurrent);
     bounds.orNotGiven(ValueFields::REGULATOR_VOLTAGE, m_NominalVoltage);

@@ -1,7 +1,7 @@
 #include "model/solar/C_CodeNamesTable.h"
 
 #include "catalogue/C_OrventaPreferences.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 #include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/C_ZarkelException.h"
 

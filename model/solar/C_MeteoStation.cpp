@@ -1,7 +1,7 @@
 #include "model/solar/C_MeteoStation.h"
 
 #include "catalogue/C_CSVRecord.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
@@ -239,7 +239,7 @@ void C_MeteoStation::checkLoadedValues()
 {
     using namespace LoadedValues;
     using namespace ValueFields;
-    C_Bounds bounds("MeteoStationsIhm.xml", m_Name);
+    C_Bounds bounds("MeteoStationsIhm.xml", m_Name, "ProjectsIhm.xml", "LABEL_METEO_PAGE");
     LoadedPosition::bound(bounds, m_GeoPoint, m_GMT_Offset);
     // The monthly series, each month taken at its nearest limit.
     bounds.eachMonth(STATION_AIR_TEMPERATURE, m_AirTemperatureData);
@@ -252,10 +252,9 @@ void C_MeteoStation::checkLoadedValues()
     bounds.eachMonth(STATION_SOLAR_FRACTION, m_SolarFractionData);
     bounds.eachMonth(STATION_LINKE, m_LinkTroubleData);
     bounds.eachMonth(STATION_RAIN, m_RainData);
-    const double huge = std::numeric_limits<double>::max();
-    checkMonthly("m_Parameter_cData", m_Parameter_cData, -huge, huge);
-    checkMonthly("m_Parameter_aData", m_Parameter_aData, -huge, huge);
-    checkMonthly("m_Parameter_D10Data", m_Parameter_D10Data, -huge, huge);
+    bounds.eachMonth(STATION_PARAMETER_C, m_Parameter_cData);
+    bounds.eachMonth(STATION_PARAMETER_A, m_Parameter_aData);
+    bounds.eachMonth(STATION_PARAMETER_D10, m_Parameter_D10Data);
 }
 
 // ------------------------------------------------------------------ clear-sky model
@@ -329,12 +328,6 @@ bool C_MeteoStation::isMonthAboveClearSky(int month) const
 void C_MeteoStation::loadFromCSVDatabase(const C_CSVFileParser& parser, int line)
 {
     using namespace ValueFields;
-    // Series that neither the editor nor the loads name: held to no range.
-    constexpr C_ValueRange ANY{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-                               false};
-    constexpr C_ValueField PARAMETER_C{ANY, "ValueRanges.xml", "LABEL_STATION_PARAMETER_C", 1.0};
-    constexpr C_ValueField PARAMETER_A{ANY, "ValueRanges.xml", "LABEL_STATION_PARAMETER_A", 1.0};
-    constexpr C_ValueField PARAMETER_D10{ANY, "ValueRanges.xml", "LABEL_STATION_PARAMETER_D10", 1.0};
     const C_CSVRecord cells(parser, line, false, "MeteoStationsIhm.xml", 1);
 
     m_Country.setCode(cells.listed(0, "LABEL_COUNTRY", &C_Country::getCodeFromName));
@@ -356,8 +349,8 @@ void C_MeteoStation::loadFromCSVDatabase(const C_CSVFileParser& parser, int line
                                              &m_Parameter_aData, &m_LinkTroubleData, &m_Parameter_D10Data};
     const C_ValueField* const fields[12] = {&STATION_SUNSHINE_HOURS, &STATION_SOLAR_FRACTION, &STATION_DIRECT,
                                             &STATION_DIFFUSE,        &STATION_GLOBAL,         &STATION_AIR_TEMPERATURE,
-                                            &STATION_WATER_TEMPERATURE, &STATION_WIND_SPEED,   &PARAMETER_C,
-                                            &PARAMETER_A,            &STATION_LINKE,          &PARAMETER_D10};
+                                            &STATION_WATER_TEMPERATURE, &STATION_WIND_SPEED,   &STATION_PARAMETER_C,
+                                            &STATION_PARAMETER_A,    &STATION_LINKE,          &STATION_PARAMETER_D10};
     for (int s = 0; s < 12; ++s)
         for (int m = 0; m < 12; ++m)
             (*series[s])[m] = cells.number(9 + 12 * s + m, *fields[s]);

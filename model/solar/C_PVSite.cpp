@@ -1,7 +1,10 @@
 #include "model/solar/C_PVSite.h"
+#include "catalogue/TextPattern.h"
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
 
 #include "catalogue/C_CSVRecord.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
@@ -257,20 +260,26 @@ void C_PVSite::checkAlbedoCount(const std::vector<double>& albedo)
 
 void C_PVSite::checkLoadedValues()
 {
+    checkLoadedValues(std::vector<std::pair<double, double>>(m_MaskData.begin(), m_MaskData.end()));
+}
+
+void C_PVSite::checkLoadedValues(const std::vector<std::pair<double, double>>& horizon)
+{
     using namespace ValueFields;
-    LoadedValues::C_Bounds bounds("SitesIhm.xml", m_Name);
+    LoadedValues::C_Bounds bounds("SitesIhm.xml", m_Name, "ProjectsIhm.xml", "LABEL_SITE_PAGE");
     LoadedPosition::bound(bounds, m_GeoPoint, m_GMT_Offset);
     bounds.eachMonth(SITE_ALBEDO, m_AlbedoValues);
     // The far horizon, point by point; an azimuth taken at its limit keeps
     // the first point that lies there.
     std::map<double, double> mask;
-    for (const auto& point : m_MaskData)
+    for (const auto& point : horizon)
     {
         double azimuth = point.first;
         double elevation = point.second;
-        bounds.in(SITE_MASK_AZIMUTH, azimuth);
+        const bool given = bounds.given(SITE_MASK_AZIMUTH, azimuth);
         bounds.in(SITE_MASK_ELEVATION, elevation);
-        mask.emplace(azimuth, elevation);
+        if (given)
+            mask.emplace(azimuth, elevation);
     }
     m_MaskData.swap(mask);
     updatePositionCaches();
@@ -329,16 +338,16 @@ void C_PVSite::setAlbedoValues(const std::vector<double>& values)
             m_AlbedoValues[m] = values[m];
             continue;
         }
-        const std::string month = LoadedValues::labelOf(albedo.m_LabelFile, albedo.m_LabelKey) + ", " +
-                                  LoadedValues::monthName(m);
+        const std::string month = LabelTexts::of(albedo.m_LabelFile, albedo.m_LabelKey) + ", " +
+                                  LabelTexts::monthName(m);
         const double shown = values[m] * albedo.m_ShownScale;
         refusals += (refusals.empty() ? "" : "\n") +
                     (std::isfinite(shown)
-                         ? LoadedValues::fill(LoadedValues::rangesText("LABEL_VALUE_BETWEEN"),
-                                              {month, LoadedValues::shownNumber(shown),
-                                               LoadedValues::shownNumber(albedo.m_Range.m_Low * albedo.m_ShownScale),
-                                               LoadedValues::shownNumber(albedo.m_Range.m_High * albedo.m_ShownScale)})
-                         : LoadedValues::fill(LoadedValues::rangesText("LABEL_LOADED_NOT_NUMBER"), {month}));
+                         ? TextPattern::fill(LabelTexts::ranges("LABEL_VALUE_BETWEEN"),
+                                              {month, ShownNumbers::shown(shown),
+                                               ShownNumbers::shown(albedo.m_Range.m_Low * albedo.m_ShownScale),
+                                               ShownNumbers::shown(albedo.m_Range.m_High * albedo.m_ShownScale)})
+                         : TextPattern::fill(LabelTexts::ranges("LABEL_LOADED_NOT_NUMBER"), {month}));
     }
     computeRealSkyIrradiation();
     if (!refusals.empty())

@@ -9,6 +9,7 @@
 #include "foundation/C_BasicDataFunction.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/C_SunTransit.h"
+#include "model/solar/C_FarHorizonItems.h"
 #include "model/solar/C_SunPowerModel.h"
 #include "model/solar/SolarTables.h"
 
@@ -19,6 +20,7 @@
 #include <boost/serialization/string.hpp>
 #include <boost/serialization/vector.hpp>
 #include <boost/serialization/version.hpp>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -61,10 +63,13 @@ public:
     std::map<double, double>& getMaskData() { return m_MaskData; }
     const std::map<double, double>& getMaskData() const { return m_MaskData; }
     void setMaskData(const std::map<double, double>& mask);
-    // Holds the place, the time offset, the albedos and the mask points that a
-    // load read to their ranges (LoadedValues::C_Bounds), then computes the
-    // position's sines and cosines from the place kept.
+    // Holds the place, the time offset, the albedos and the far horizon's
+    // points that a load read to their ranges (LoadedValues::C_Bounds), then
+    // computes the position's sines and cosines from the place kept. horizon:
+    // the points as the file holds them, which become the site's far horizon
+    // (a point whose azimuth is not a number goes); without it, the site's own.
     void checkLoadedValues();
+    void checkLoadedValues(const std::vector<std::pair<double, double>>& horizon);
     double getOrientation() const { return m_Orientation; }
     void setOrientation(const double& azimuth);
     double getInclinaison() const { return m_Inclinaison; }
@@ -289,8 +294,10 @@ private:
         ar >> boost::serialization::make_nvp("m_AlbedoValues", albedo);
         checkAlbedoCount(albedo);
         m_AlbedoValues = albedo;
-        ar >> boost::serialization::make_nvp("m_MaskData", m_MaskData);
-        checkLoadedValues();
+        std::vector<std::pair<double, double>> horizon;
+        C_FarHorizonItems horizonItems(horizon);
+        ar >> boost::serialization::make_nvp("m_MaskData", horizonItems);
+        checkLoadedValues(horizon);
         applyMask();
     }
     static void checkAlbedoCount(const std::vector<double>& albedo);

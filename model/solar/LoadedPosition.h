@@ -3,7 +3,7 @@
 // longitude, altitude and offset from universal time, each held to its range
 // (catalogue/ValueFields.h) and told in the editor's units when it is not.
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
 
 namespace Geo
 {

@@ -1,6 +1,8 @@
 #include "screens/editors/C_PVModuleIhm.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/TextPattern.h"
+#include "catalogue/ShownNumbers.h"
+#include "catalogue/ValueRanges.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
 #include "screens/editors/ModuleLimits.h"
@@ -173,21 +175,20 @@ void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
 
 std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typed, const C_ValueRange& allowed) const
 {
-    using LoadedValues::fill;
-    using LoadedValues::shownNumber;
+    using TextPattern::fill;
     std::string why;
     switch (ModuleLimits::reason(field, typed, allowed))
     {
     case ModuleLimits::Reason::EFFICIENCY:
         why = fill(getString("LABEL_REASON_EFFICIENCY"),
-                   {shownNumber(ValueRanges::MODULE_EFFICIENCY_MAX * ValueFields::PERCENT_SCALE)});
+                   {ShownNumbers::shown(ValueRanges::MODULE_EFFICIENCY_MAX * ValueFields::PERCENT_SCALE)});
         break;
     case ModuleLimits::Reason::NOCT_ABOVE_STC:
         why = getString("LABEL_REASON_NOCT_ABOVE_STC");
         break;
     case ModuleLimits::Reason::VOLUME:
         why = fill(getString("LABEL_REASON_VOLUME"),
-                   {shownNumber(ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_High)});
+                   {ShownNumbers::shown(ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_High)});
         break;
     }
     // The limits as the field shows numbers, with its decimals.
@@ -197,8 +198,8 @@ std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typ
             decimals = static_cast<int>(std::lround(-std::log10(shown.first->step())));
     const C_ValueRange limits = ModuleLimits::shownLimits(allowed, field.m_ShownScale, decimals);
     return fill(getString("LABEL_PHYSICAL_REFUSAL"),
-                {getString(field.m_LabelKey), shownNumber(typed * field.m_ShownScale), why,
-                 shownNumber(limits.m_Low), shownNumber(limits.m_High)});
+                {getString(field.m_LabelKey), ShownNumbers::shown(typed * field.m_ShownScale), why,
+                 ShownNumbers::shown(limits.m_Low), ShownNumbers::shown(limits.m_High)});
 }
 
 void C_PVModuleIhm::showNOCTTemperatureState()

@@ -26,7 +26,7 @@
 
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_GenericDatabaseObject.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "catalogue/C_ObjectFilter.h"
 #include "catalogue/C_ObjectManufacturerFilter.h"
 #include "catalogue/C_ObjectTypeFilter.h"
@@ -126,7 +126,7 @@ private:
     // Files of the folder that could not be read while loading.
     std::vector<std::string> m_UnreadableFiles;
     // The notes of the files read whose values lie outside their range
-    // (LoadedValues::takeNotes), told with them.
+    // (LoadNotes::take), told with them.
     std::string m_LoadNotes;
 };
 
@@ -255,7 +255,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::reloadObjects(const std::string& folder)
 {
     // The notes of the files this reload reads; those of a command that runs
     // it wait for that command.
-    const std::size_t notesBefore = LoadedValues::notesMark();
+    const std::size_t notesBefore = LoadNotes::mark();
     deleteObjects();
     m_UnreadableFiles.clear();
     boost::system::error_code error;
@@ -268,7 +268,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::reloadObjects(const std::string& folder)
     sortObjects();
     // The values the files read hold outside their range, told with the files
     // that could not be read.
-    m_LoadNotes = LoadedValues::takeNotesSince(notesBefore);
+    m_LoadNotes = LoadNotes::takeSince(notesBefore);
 }
 
 template <class TIhm, class T>

@@ -1,5 +1,6 @@
 #include "screens/generic/C_MessageWindow.h"
 
+#include "catalogue/LabelTexts.h"
 #include "foundation/C_CaracterSetConversions.h"
 
 #include <FL/Fl.H>
@@ -23,6 +24,15 @@ const int BUTTON_HEIGHT = 25;
 const int BUTTON_MIN_WIDTH = 90;
 const int BUTTON_PADDING = 20;
 const int BUTTON_GAP = 10;
+
+// Every message is titled with the program's title, in the user's language;
+// a message shown before the label files are read with the program's name.
+std::string messageTitle()
+{
+    const char* const key = "LABEL_APPLI_TITLE";
+    const std::string title = LabelTexts::of("MainOrventaIhm.xml", key);
+    return title != key ? title : "Orventa";
+}
 
 // A key typed while a message is up, other than the keys that answer it.
 struct C_TypedKey
@@ -125,6 +135,7 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
     Fl_Group* const current = Fl_Group::current();
     Fl_Group::current(nullptr);
     m_Window.reset(new C_KeyKeepingWindow(width, height));
+    m_Window->copy_label(C_CaracterSetConversions::Latin1ToLocal(messageTitle()).c_str());
     m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, (texts[1].empty() && texts[2].empty()) ? "!" : "?");
     m_Icon->box(FL_THIN_UP_BOX);
     m_Icon->labelfont(FL_TIMES_BOLD);

@@ -1,7 +1,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/FileErrors.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "platform/Platform.h"
 
@@ -147,7 +147,7 @@ int g_RunningCommands = 0;
 
 bool runCommand(const std::function<void()>& command)
 {
-    const std::size_t notesBefore = LoadedValues::notesMark();
+    const std::size_t notesBefore = LoadNotes::mark();
     bool done = false;
     ++g_RunningCommands;
     try
@@ -168,7 +168,7 @@ bool runCommand(const std::function<void()>& command)
     // owner of a value field, it refused the number the field gave.
     if (!done)
     {
-        LoadedValues::dropNotesSince(notesBefore);
+        LoadNotes::dropSince(notesBefore);
         I_ValueField::ownerRefuses();
     }
     // The values outside their range in the files read, told once the whole
@@ -176,7 +176,7 @@ bool runCommand(const std::function<void()>& command)
     // so that no note is told of a load that then fails.
     if (g_RunningCommands == 0)
     {
-        const std::string notes = LoadedValues::takeNotes();
+        const std::string notes = LoadNotes::take();
         if (done && !notes.empty())
             alert(notes);
     }

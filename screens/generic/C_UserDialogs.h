@@ -86,7 +86,7 @@ void alert(const std::string& message, const std::string& button = "Ok");
 // (or "Unknown exception") shown with alert(). Returns true when the command
 // ended normally, false when it failed. The program keeps running. The notes
 // of the files the command read (values outside their range,
-// LoadedValues::takeNotes) are then told with alert() when it succeeded, and
+// LoadNotes::take) are then told with alert() when it succeeded, and
 // dropped when it failed. A command run inside another one tells no note: the
 // outermost command tells them all once it is done, and drops them all when
 // it failed. A command that failed while a value field's owner runs is that

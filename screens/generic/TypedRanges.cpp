@@ -1,6 +1,7 @@
 #include "screens/generic/TypedRanges.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "screens/generic/C_UserDialogs.h"
 
@@ -14,12 +15,12 @@ std::string notANumber(const std::string& fieldLabel, const std::string& typed, 
     const char* const key = reading == NumericText::Reading::FRACTION   ? "LABEL_VALUE_NOT_WHOLE"
                             : reading == NumericText::Reading::NEGATIVE ? "LABEL_VALUE_NOT_NEGATIVE"
                                                                         : "LABEL_VALUE_NOT_NUMBER";
-    return LoadedValues::fill(LoadedValues::rangesText(key), {fieldLabel, typed});
+    return LabelTexts::rangesMessage(key, {fieldLabel, typed});
 }
 
 NumericText::Comma commaOfLanguage()
 {
-    return LoadedValues::rangesText("LABEL_DECIMAL_SEPARATOR") == "," ? NumericText::Comma::DECIMAL
+    return LabelTexts::ranges("LABEL_DECIMAL_SEPARATOR") == "," ? NumericText::Comma::DECIMAL
                                                                        : NumericText::Comma::THOUSANDS;
 }
 
@@ -43,10 +44,8 @@ void tellThroughMessageWindow()
 
 std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRange& range, double shownScale)
 {
-    return LoadedValues::fill(
-        LoadedValues::rangesText(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN"),
-        {fieldLabel, LoadedValues::shownNumber(shown), LoadedValues::shownNumber(range.m_Low * shownScale),
-         LoadedValues::shownNumber(range.m_High * shownScale)});
+    return LabelTexts::rangesMessage(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN", {fieldLabel, ShownNumbers::shown(shown), ShownNumbers::shown(range.m_Low * shownScale),
+         ShownNumbers::shown(range.m_High * shownScale)});
 }
 
 namespace
@@ -88,7 +87,7 @@ bool namedByRangesFile(const C_ValueField& value)
 
 std::string tableName(const C_ValueField& value)
 {
-    return LoadedValues::rangesText(value.m_LabelKey);
+    return LabelTexts::ranges(value.m_LabelKey);
 }
 
 std::function<std::string(double)> rule(const C_ValueField& value)

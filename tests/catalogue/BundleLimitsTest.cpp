@@ -224,12 +224,19 @@ TEST(BundleLimits, ContentBeyondTheSizeLimitIsRefusedWhileItIsRead)
         }
     }
 
-    // Refused while it is read: the objects of the first half came before the refusal.
-    const ScopedBundleLimits limits(bundleLimitsOf(size / 2, 1000000));
-    const ReadOutcome handed = readModules(path, ReadWay::HandedOver);
+    // Refused while it is read: the objects of the first half came before the
+    // refusal. The content is decompressed a megabyte at a time, so the file
+    // holds many megabytes for its first half to come through in pieces.
+    const std::string large = folder.file("large.modules.bundle");
+    const int largeCount = 60000;
+    writeModules(large, largeCount);
+    const std::uint64_t largeSize = decompressedContent(large).size();
+    ASSERT_GT(largeSize, 4u << 20);
+    const ScopedBundleLimits limits(bundleLimitsOf(largeSize / 2, 1000000));
+    const ReadOutcome handed = readModules(large, ReadWay::HandedOver);
     EXPECT_TRUE(handed.m_BeyondLimits);
     EXPECT_GT(handed.m_Objects, 0u);
-    EXPECT_LT(handed.m_Objects, static_cast<std::size_t>(count) / 2 + 1);
+    EXPECT_LT(handed.m_Objects, static_cast<std::size_t>(largeCount) / 2 + 1);
 }
 
 TEST(BundleLimits, ABombIsCutAtTheLimitOfItsContent)

@@ -2,7 +2,9 @@
 // them: which values each takes at its ends, and how a load names a value
 // outside its range.
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/C_Bounds.h"
+#include "catalogue/FindingTexts.h"
+#include "foundation/C_ImplausibleValue.h"
 #include "catalogue/ValueRanges.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
@@ -112,8 +114,8 @@ TEST(ValueRanges, ALoadTakesAValueOutsideItsRangeAtItsNearestLimitAndTellsIt)
         ASSERT_EQ(findings.m_Bounded.size(), std::string(c.told).empty() ? 0u : 1u);
         if (findings.m_Bounded.empty())
             continue;
-        EXPECT_NE(LoadedValues::describe(findings.m_Bounded[0]).find(c.told), std::string::npos)
-            << LoadedValues::describe(findings.m_Bounded[0]);
+        EXPECT_NE(FindingTexts::describe(findings.m_Bounded[0]).find(c.told), std::string::npos)
+            << FindingTexts::describe(findings.m_Bounded[0]);
     }
 
     // Without a reader's findings the value is refused, named the same way.

@@ -3,7 +3,7 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/C_OrventaPreferences.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/TextPattern.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "screens/editors/utilities/UtilityCategoryChoice.h"
 #include "model/pv/C_Battery.h"
@@ -106,7 +106,7 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
 {
     const std::string file = C_CaracterSetConversions::LocalToLatin1(fileName);
     const auto record = [&](int number, bool column) {
-        return LoadedValues::fill(getString(column ? "LABEL_COLUMN" : "LABEL_ROW"), {std::to_string(number)});
+        return TextPattern::fill(getString(column ? "LABEL_COLUMN" : "LABEL_ROW"), {std::to_string(number)});
     };
     using C_StopCause = C_CSVConversion::C_StopCause;
     const C_StopCause stop = conversion.m_StopCause;
@@ -117,18 +117,18 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
         if (stop == C_StopCause::OUT_OF_MEMORY)
             why = getString("LABEL_OUT_OF_MEMORY");
         else if (stop == C_StopCause::FAULT)
-            why = LoadedValues::fill(getString("LABEL_PROGRAM_FAULT"), {conversion.m_Stop});
+            why = TextPattern::fill(getString("LABEL_PROGRAM_FAULT"), {conversion.m_Stop});
         message = getString("LABEL_CONVERSION_STOPPED") + "\n" + file + "\n" +
                   record(conversion.m_StopRecord, conversion.m_Columns) + " - " + why + "\n";
     }
     else if (conversion.m_Written > 0)
         message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n";
     if (conversion.m_Written > 0)
-        message += LoadedValues::fill(getString("LABEL_OBJECTS_WRITTEN"),
+        message += TextPattern::fill(getString("LABEL_OBJECTS_WRITTEN"),
                                       {std::to_string(conversion.m_Written),
                                        C_CaracterSetConversions::LocalToLatin1(conversion.m_Folder)}) +
                    "\n" +
-                   LoadedValues::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
+                   TextPattern::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
                                       {runsOf(conversion.m_WrittenRecords)});
     else
         message += getString("LABEL_NOTHING_WRITTEN") + (stop == C_StopCause::NONE ? "\n" + file : "");

@@ -2,7 +2,7 @@
 
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/ValueRanges.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
@@ -486,7 +486,7 @@ std::string C_PDF_Generator::formatNumber(const double& value, int decimals)
 
 std::string C_PDF_Generator::givenNumber(double value, int decimals)
 {
-    return value == LoadedValues::NOT_GIVEN ? std::string() : formatNumber(value, decimals);
+    return value == ValueRanges::NOT_GIVEN ? std::string() : formatNumber(value, decimals);
 }
 
 // ---------------------------------------------------------------- title page and footer
@@ -623,7 +623,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
         row(21, getString("LABEL_MAXINPUTTENSION"), givenNumber(inverter.getMaximumInputVoltage(), 0));
         row(22, getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
         row(23, getString("LABEL_INVERTERSTOTALPOWER"),
-            nominal == LoadedValues::NOT_GIVEN ? "" : formatNumber(nominal * (field.getInvertersCount() * 0.001), 1));
+            nominal == ValueRanges::NOT_GIVEN ? "" : formatNumber(nominal * (field.getInvertersCount() * 0.001), 1));
     }
     row(24, "", "");
     row(25, getString("LABEL_GEOMETRY"), "");

@@ -10,7 +10,7 @@
 #include "app/fields/C_PVField2Ihm.h"
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "support/EnglishAfterwards.h"
@@ -100,7 +100,7 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         SCOPED_TRACE(languages[l]);
         I_StringsLocalizer::setLanguage(languages[l]);
         C_PVProjectIhm& screen = openProject(file);
-        LoadedValues::takeNotes();
+        LoadNotes::take();
         ASSERT_EQ(screen.project().getPVFields().getField(0).getPVModule().getP_STC(), -1.0);
 
         const C_ResultsIhm& results = *screen.m_ResultsIhm;

@@ -10,7 +10,6 @@
 #include "SampleProjectFile.h"
 
 #include "app/project/C_ProjectMainWindow.h"
-#include "catalogue/LoadedValues.h"
 #include "support/MessageWindowAnswerer.h"
 #include "support/TestSupport.h"
 

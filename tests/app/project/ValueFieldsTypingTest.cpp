@@ -33,7 +33,7 @@
 #include "screens/editors/C_MeteoStationIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/ShownNumbers.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "support/PointerActions.h"
@@ -473,12 +473,12 @@ TEST_F(ValueFieldsTyping, TheProjectPageTakesAsTypedWhatItsLoadKeeps)
         const double greatest = c.entry.m_Range.m_High * c.entry.m_ShownScale;
         const double before = (screen.project().*c.held)();
         m_Dialogs.m_Alerts.clear();
-        pressKeys(field, "\x01" + LoadedValues::shownNumber(greatest + 1.0) + "\t");
+        pressKeys(field, "\x01" + ShownNumbers::shown(greatest + 1.0) + "\t");
         FltkTest::settle();
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_EQ((screen.project().*c.held)(), before);
         m_Dialogs.m_Alerts.clear();
-        pressKeys(field, "\x01" + LoadedValues::shownNumber(greatest) + "\t");
+        pressKeys(field, "\x01" + ShownNumbers::shown(greatest) + "\t");
         FltkTest::settle();
         EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
         EXPECT_EQ((screen.project().*c.held)(), c.entry.m_Range.m_High);

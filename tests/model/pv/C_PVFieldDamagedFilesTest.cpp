@@ -2,7 +2,7 @@
 // the field opens, that count taken at its limit and told, as any value out
 // of its range.
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "model/pv/C_PVField.h"
 #include "support/TestSupport.h"
 
@@ -45,7 +45,7 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountCostOnlyThatCount)
         {2, 4, 2, 4, ""},
     };
     TestSupport::TemporaryDirectory folder;
-    LoadedValues::takeNotes();
+    LoadNotes::take();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.serial) + " x " + std::to_string(c.parallel));
@@ -56,7 +56,7 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountCostOnlyThatCount)
         EXPECT_EQ("strings", field.getName());
         EXPECT_EQ(c.keptSerial, field.getSerialBatteriesCount());
         EXPECT_EQ(c.keptParallel, field.getParallelBatteriesCount());
-        const std::string note = LoadedValues::takeNotes();
+        const std::string note = LoadNotes::take();
         if (std::string(c.told).empty())
         {
             EXPECT_EQ("", note);
@@ -76,7 +76,7 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountCostOnlyThatCount)
         const char* told;
     } negative[] = {{-1, INT_MAX, "Batteries in series: -1 lies outside 0 to 2147483647; 0 is taken."},
                     {3, -2, "Batteries in parallel: -2 lies outside 0 to 2147483647; 0 is taken."}};
-    LoadedValues::takeNotes();
+    LoadNotes::take();
     for (const auto& c : negative)
     {
         const std::string path = folder.file("f.field");
@@ -85,7 +85,7 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountCostOnlyThatCount)
         ASSERT_NO_THROW(field.loadFromBinaryFile(path));
         EXPECT_GE(field.getSerialBatteriesCount(), 0);
         EXPECT_GE(field.getParallelBatteriesCount(), 0);
-        const std::string note = LoadedValues::takeNotes();
+        const std::string note = LoadNotes::take();
         EXPECT_NE(note.find(c.told), std::string::npos) << note;
         EXPECT_NE(note.find(path), std::string::npos) << note;
     }

@@ -8,7 +8,7 @@
 // each table among them, still load.
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/portable_binary_oarchive.h"
@@ -115,14 +115,14 @@ protected:
         const std::string path = m_Folder.file("objects" + C_GenericDatabaseObject<T>::ms_BundleFileExtension);
         bundle.saveToFile(path);
         EXPECT_NO_THROW(C_CommercialDatabaseBundle<T>::checkFile(path)) << reported;
-        LoadedValues::takeNotes();
+        LoadNotes::take();
         C_CommercialDatabaseBundle<T> target;
         ASSERT_NO_THROW(target.loadFromFile(path)) << reported;
         EXPECT_EQ(target.m_Identifier, "Catalogue") << reported;
         ASSERT_EQ(target.m_Objects.size(), 2u) << reported;
         EXPECT_EQ(binaryForm(target.m_Objects[0]), binaryForm(original)) << reported;
         EXPECT_EQ(binaryForm(target.m_Objects[1]), binaryForm(original)) << reported;
-        const std::string note = LoadedValues::takeNotes();
+        const std::string note = LoadNotes::take();
         EXPECT_NE(note.find(path), std::string::npos) << note;
         EXPECT_NE(note.find(reported), std::string::npos) << note;
         expectToldAsAValue(note);

@@ -6,7 +6,7 @@
 // the same sun, and an inverter count beyond its range is taken at its limit
 // and told when a project is opened.
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 
@@ -160,13 +160,13 @@ TEST_F(FieldCounts, ACountAtItsLimitOpensAsSavedOneBeyondIsTakenAtTheLimitAndTol
         (project->getPVFields().getField(0).*c.set)(c.saved);
         const std::string path = folder.file(std::string(c.name) + ".orventa");
         project->saveToBinaryFile(path);
-        LoadedValues::takeNotes();
+        LoadNotes::take();
 
         C_PVProject read;
         ASSERT_NO_THROW(read.loadFromBinaryFile(path));
         const C_PVField& field = read.getPVFields().getField(0);
         EXPECT_EQ((field.*c.get)(), c.opened);
-        const std::string note = LoadedValues::takeNotes();
+        const std::string note = LoadNotes::take();
         if (c.saved == c.opened)
         {
             EXPECT_EQ(note, "");

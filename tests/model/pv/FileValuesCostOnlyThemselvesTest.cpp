@@ -7,9 +7,13 @@
 
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/CatalogueFiles.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
+#include "foundation/NonFiniteNumbers.h"
+#include "foundation/portable_binary_iarchive.h"
+#include "foundation/portable_binary_oarchive.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "PvSamples.h"
@@ -22,6 +26,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <regex>
@@ -30,60 +35,7 @@
 
 namespace
 {
-// The current language for the lifetime of the object, then English again.
-class InLanguage
-{
-public:
-    explicit InLanguage(const std::string& language) { I_StringsLocalizer::setLanguage(language); }
-    ~InLanguage() { I_StringsLocalizer::setLanguage(std::string("English")); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-};
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
-class FileValuesCostOnlyThemselves : public SampleProjectLoads
-{
-protected:
-    // The note of path's load: it names the file, tells each of told once,
-    // calls the file neither damaged nor gives a member's name.
-    static void expectTold(const std::string& path, const std::vector<std::string>& told)
-    {
-        const std::string note = LoadedValues::takeNotes();
-        EXPECT_EQ(occurrences(note, path), 1u) << note;
-        for (const std::string& text : told)
-            EXPECT_EQ(occurrences(note, text), 1u) << text << "\n" << note;
-        EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
-        EXPECT_EQ(note.find("endommag"), std::string::npos) << note;
-        EXPECT_EQ(note.find(" m_"), std::string::npos) << note;
-    }
-
-    // The file at path with every 8 bytes of the number marker (as the binary
-    // form stores a number) replaced by those of bad; the count replaced.
-    static std::size_t replaceNumber(const std::string& path, double marker, double bad)
-    {
-        std::vector<std::uint8_t> bytes = PvSamples::readBytes(path);
-        std::uint8_t from[sizeof(double)];
-        std::uint8_t to[sizeof(double)];
-        std::memcpy(from, &marker, sizeof from);
-        std::memcpy(to, &bad, sizeof to);
-        std::size_t count = 0;
-        for (std::size_t at = 0; at + sizeof from <= bytes.size(); ++at)
-            if (std::memcmp(&bytes[at], from, sizeof from) == 0)
-            {
-                std::memcpy(&bytes[at], to, sizeof to);
-                ++count;
-            }
-        PvSamples::writeBytes(path, bytes);
-        return count;
-    }
-};
+using FileValuesCostOnlyThemselves = SampleProjectLoads;
 
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 const double INFINITE = std::numeric_limits<double>::infinity();
@@ -183,10 +135,7 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCos
         air[0] = marker;
         station.setAirTemperatureData(air, false);
         const std::string path = m_Folder.file("station.bin");
-        station.saveToBinaryFile(path);
-        ASSERT_EQ(replaceNumber(path, marker, NOT_A_NUMBER), 1u);
-        C_MeteoStation read;
-        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        const C_MeteoStation read = readWithNumberReplaced(station, C_MeteoStation(), path, marker, NOT_A_NUMBER);
         EXPECT_EQ(read.getAirTemperatureData()[0], 0.0);
         EXPECT_EQ(read.getAirTemperatureData()[1], air[1]);
         expectTold(path, {"January, Air temperature (\xB0" "C): not a number; 0 is taken."});
@@ -216,7 +165,7 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCos
     const std::string path = m_Folder.file("modules" + C_PVModule::ms_BundleFileExtension);
     bundle.saveToFile(path);
     ASSERT_NO_THROW(C_CommercialDatabaseBundle<C_PVModule>::checkFile(path));
-    LoadedValues::takeNotes();
+    LoadNotes::take();
     C_CommercialDatabaseBundle<C_PVModule> read;
     ASSERT_NO_THROW(read.loadFromFile(path));
     ASSERT_EQ(read.m_Objects.size(), 2u);
@@ -225,19 +174,59 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCos
     expectTold(path, {"Broken module, Pmax STC (W): not a number"});
 }
 
-// A number that is not a number where no check of a field takes it in hand
-// is still refused with its file: no unchecked value reaches the model.
-TEST_F(FileValuesCostOnlyThemselves, NotANumberThatNoFieldTakesStillRefusesTheFile)
+// A number that is not a number where no check takes it in hand is still
+// refused with its file, in the user's language: no unchecked value reaches
+// the model. A check is matched to the very number it took, so that one that
+// takes the same number twice lets no other one through: the numbers were
+// counted, and a check more let an unchecked one pass. The French message
+// ended in English ("endommag\xE9 (a number read is not finite)").
+TEST_F(FileValuesCostOnlyThemselves, NotANumberThatNoCheckTakesStillRefusesTheFile)
 {
-    C_PVField field = m_Project->getPVFields().getField(0);
-    const double marker = 17.0517578125;
-    field.setFieldWidth(marker);
-    const std::string path = m_Folder.file("field.bin");
-    field.saveToBinaryFile(path);
-    ASSERT_EQ(replaceNumber(path, marker, NOT_A_NUMBER), 1u);
-    C_PVField read;
-    EXPECT_THROW(read.loadFromBinaryFile(path), C_ZarkelException);
-    EXPECT_EQ(LoadedValues::takeNotes(), "");
+    const std::string path = m_Folder.file("numbers.orventa");
+    {
+        std::ofstream out(path, std::ios::binary);
+        boost::archive::portable_binary_oarchive ar(out);
+        const double first = NOT_A_NUMBER;
+        const double second = INFINITE;
+        ar << first << second;
+    }
+    const auto readBoth = [](std::istream& in) {
+        boost::archive::portable_binary_iarchive ar(in);
+        double first = 0.0;
+        double second = 0.0;
+        ar >> first >> second;
+        // The first one taken in hand, twice; the second one by no check.
+        NonFiniteNumbers::claim(first);
+        NonFiniteNumbers::claim(first);
+    };
+    struct Case
+    {
+        const char* language;
+        std::string cause;
+        const char* notToldIn;
+    };
+    const Case cases[] = {
+        {"English", "not an Orventa project file, or damaged (a number read is not finite)", "endommag"},
+        {"Francais", "ce n'est pas un fichier de projet d'Orventa, ou il est endommag\xE9 (un nombre lu n'est pas fini)",
+         "a number"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        const InLanguage language(c.language);
+        try
+        {
+            CatalogueFiles::readFile(path, true, readBoth, "Projects");
+            ADD_FAILURE() << "read";
+        }
+        catch (const C_ZarkelException& refused)
+        {
+            const std::string message = refused.what();
+            EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+            EXPECT_EQ(message.find(c.notToldIn), std::string::npos) << message;
+        }
+        EXPECT_EQ(LoadNotes::take(), "");
+    }
 }
 
 // A value held first to its field's range and then to a limit the object's
@@ -254,7 +243,7 @@ TEST_F(FileValuesCostOnlyThemselves, AValueHeldTwiceIsToldOnceAsTheFileHoldsIt)
     C_PVModule read;
     ASSERT_NO_THROW(read.loadFromFile(path));
     EXPECT_DOUBLE_EQ(read.getP_STC(), 810.5);
-    const std::string note = LoadedValues::takeNotes();
+    const std::string note = LoadNotes::take();
     EXPECT_EQ(occurrences(note, "Pmax STC (W)"), 1u) << note;
     EXPECT_NE(note.find("Pmax STC (W): 9000 lies outside 0 to 810.5; 810.5 is taken."), std::string::npos) << note;
     EXPECT_EQ(note.find("5000"), std::string::npos) << note;

@@ -4,7 +4,7 @@
 // XML and in the binary form, and in bundles.
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/MathsConstants.h"
 #include "foundation/C_ZarkelException.h"
 #include "geodesy/C_Earth.h"
@@ -55,7 +55,7 @@ protected:
     // file neither damaged nor gives a member's name.
     static void expectTold(const std::string& path, const std::string& told)
     {
-        const std::string note = LoadedValues::takeNotes();
+        const std::string note = LoadNotes::take();
         EXPECT_NE(note.find(path), std::string::npos) << note;
         EXPECT_NE(note.find(told), std::string::npos) << note;
         EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
@@ -222,7 +222,7 @@ TEST_F(ImplausibleFileValues, BatteryFractionsOutsideZeroToOneAreTakenAtTheirLim
         {
             C_Battery read;
             EXPECT_NO_THROW(read.loadFromFile(xmlWith(battery, element, sound))) << element << " " << sound;
-            EXPECT_EQ(LoadedValues::takeNotes(), "") << element << " " << sound;
+            EXPECT_EQ(LoadNotes::take(), "") << element << " " << sound;
         }
 }
 
@@ -249,7 +249,7 @@ TEST_F(ImplausibleFileValues, FieldTiltsOutsideZeroToNinetyDegreesAreTakenAtThei
     {
         C_PVField read;
         EXPECT_NO_THROW(read.loadFromFile(xmlWith(field, "m_Inclinaison", tilt))) << tilt;
-        EXPECT_EQ(LoadedValues::takeNotes(), "") << tilt;
+        EXPECT_EQ(LoadNotes::take(), "") << tilt;
     }
 
     // In a project the site's own plane comes first: the field's tilt is the
@@ -273,7 +273,10 @@ TEST_F(ImplausibleFileValues, FieldTiltsOutsideZeroToNinetyDegreesAreTakenAtThei
     expectTold(path, "Tilt (\xB0): 143.2394488 lies outside 0 to 90; 90 is taken.");
 }
 
-TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteAreRefusedByTheBinaryForm)
+// A number that is not finite in the binary form (NaN, +inf, -inf) costs
+// only that value: the station opens, the month taken at 0 and told. It was
+// refused whole.
+TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteInTheBinaryFormCostOnlyThemselves)
 {
     const C_MeteoStation& station = m_Project->getMeteoStation();
     for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
@@ -285,8 +288,11 @@ TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteAreRefusedByTheBinaryForm)
         damaged.setParameter_cData(values, false);
         const std::string path = m_Folder.file("station.bin");
         damaged.saveToBinaryFile(path);
-        expectRefused<C_MeteoStation>("parameter c", station, path, &C_MeteoStation::loadFromBinaryFile,
-                                      "not finite");
+        C_MeteoStation read;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        EXPECT_EQ(read.getParameter_cData()[0], 0.0);
+        EXPECT_TRUE(read.getAirTemperatureData() == station.getAirTemperatureData());
+        expectTold(path, station.getName() + ", January, Parameter c: not a number; 0 is taken.");
     }
 }
 
@@ -382,7 +388,7 @@ TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreTakenAt
         {
             std::decay_t<decltype(object)> read;
             EXPECT_NO_THROW(read.loadFromFile(xmlWith(object, element, value))) << element << " " << value;
-            EXPECT_EQ(LoadedValues::takeNotes(), "") << element << " " << value;
+            EXPECT_EQ(LoadNotes::take(), "") << element << " " << value;
         }
     };
     expectLoads(PvSamples::battery(), "m_NumberOfCycles", {"1", "100000", "-1"});

@@ -9,7 +9,7 @@
 
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "catalogue/ValueRanges.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
@@ -118,7 +118,7 @@ TEST_F(OutOfRangeFileValues, AProjectOpensWithTheValueAtItsNearestLimitToldInThe
         EXPECT_TRUE(read.getPVSite() == m_Project->getPVSite());
         EXPECT_EQ(read.getPVFields().getFieldsCount(), m_Project->getPVFields().getFieldsCount());
 
-        const std::string note = LoadedValues::takeNotes();
+        const std::string note = LoadNotes::take();
         EXPECT_NE(note.find(path), std::string::npos) << note;
         expectToldInTheEditorsWords(note, c.told);
         EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
@@ -204,7 +204,7 @@ TEST_F(OutOfRangeFileValues, ASiteOrStationOutOfRangeOpensWithItsProject)
         EXPECT_EQ(read.getPVFields().getFieldsCount(), m_Project->getPVFields().getFieldsCount());
         EXPECT_TRUE(read.getEconomicParameters() == m_Project->getEconomicParameters());
 
-        const std::string note = LoadedValues::takeNotes();
+        const std::string note = LoadNotes::take();
         expectToldInTheEditorsWords(note, c.told);
         EXPECT_EQ(TestSupport::readFile(path), before) << "the file stays as it was";
 
@@ -227,7 +227,7 @@ TEST_F(OutOfRangeFileValues, APositionRoundedAHairPastItsLimitIsTakenUntold)
     C_PVProject read;
     ASSERT_NO_THROW(read.loadFromBinaryFile(path));
     EXPECT_NEAR(read.getPVSite().getGeoPoint().get_Lat(), PI / 2.0, 1e-11);
-    EXPECT_EQ(LoadedValues::takeNotes(), "");
+    EXPECT_EQ(LoadNotes::take(), "");
 }
 
 // The module's current temperature coefficient is read by no computation and
@@ -239,7 +239,7 @@ TEST_F(OutOfRangeFileValues, AValueNoComputationReadsIsKeptAsReadAndRefusesNothi
     C_PVProject read;
     ASSERT_NO_THROW(read.loadFromBinaryFile(path));
     EXPECT_EQ(read.getPVFields().getField(0).getPVModule().getCurrentCoefficient(), 3.5);
-    EXPECT_EQ(LoadedValues::takeNotes(), "");
+    EXPECT_EQ(LoadNotes::take(), "");
 }
 
 // A module whose STC power its area cannot give (5,000 W on 1.63 m2, 306 %)
@@ -282,7 +282,7 @@ TEST_F(OutOfRangeFileValues, AModulesPowersAreHeldToWhatItsAreaAndItsSTCPowerGiv
         EXPECT_DOUBLE_EQ(read.getP_STC(), c.keptStc);
         EXPECT_DOUBLE_EQ(read.getP_noct(), c.keptNoct);
         EXPECT_EQ(read.physicalFault(), nullptr);
-        EXPECT_EQ(LoadedValues::takeNotes().empty(), c.fault == nullptr);
+        EXPECT_EQ(LoadNotes::take().empty(), c.fault == nullptr);
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(OutOfRangeFileValues, NotGivenCountsLoadAsNotGiven)
     C_Inverter readInverter;
     ASSERT_NO_THROW(readInverter.loadFromFile(inverterPath));
     EXPECT_EQ(readInverter.getNumberOfEntryConnectors(), 0.0);
-    EXPECT_EQ(LoadedValues::takeNotes(), "");
+    EXPECT_EQ(LoadNotes::take(), "");
 }
 
 // A bundle of 3 modules, one with a power coefficient of -1.5, one with a
@@ -337,7 +337,7 @@ TEST_F(OutOfRangeFileValues, ABundleSetsAsideOnlyTheObjectOutOfRange)
     ASSERT_EQ(read.m_Objects.size(), 2u);
     EXPECT_EQ(read.m_Objects[0].getName(), "Sound 300");
     EXPECT_EQ(read.m_Objects[1].getName(), "Datasheet in mA 300");
-    const std::string note = LoadedValues::takeNotes();
+    const std::string note = LoadNotes::take();
     EXPECT_NE(note.find(path), std::string::npos) << note;
     EXPECT_NE(note.find("Hot coefficient 300, Coeff. T (%/\xB0""C): -1.5 lies outside -1 to 1"), std::string::npos)
         << note;
@@ -350,11 +350,11 @@ TEST_F(OutOfRangeFileValues, ABundleSetsAsideOnlyTheObjectOutOfRange)
     EXPECT_TRUE(failures.empty()) << failures.front();
     for (C_PVModule* module : listed)
         delete module;
-    EXPECT_NE(LoadedValues::takeNotes().find("Hot coefficient 300"), std::string::npos);
+    EXPECT_NE(LoadNotes::take().find("Hot coefficient 300"), std::string::npos);
 
     // The check a data-server installation makes takes the bundle.
     EXPECT_NO_THROW(C_CommercialDatabaseBundle<C_PVModule>::checkFile(path));
-    LoadedValues::takeNotes();
+    LoadNotes::take();
 }
 // The rates and the loan's period at every combination of the ends of their
 // ranges, a loan taken: no economic figure becomes infinite or NaN (a
@@ -452,7 +452,7 @@ TEST_F(OutOfRangeFileValues, AutomaticCostsLieWithinWhatTheLoadsAccept)
         project.saveToBinaryFile(path);
         C_PVProject read;
         ASSERT_NO_THROW(read.loadFromBinaryFile(path));
-        EXPECT_EQ(LoadedValues::takeNotes(), "");
+        EXPECT_EQ(LoadNotes::take(), "");
     }
 }
 } // namespace

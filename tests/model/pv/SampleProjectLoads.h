@@ -4,17 +4,32 @@
 // start-up), a fresh sample project for every test, no note of an earlier
 // load left over, and a folder for the altered files.
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
+#include "PvSamples.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
+
+// The current language for the lifetime of the object, then English again.
+class InLanguage
+{
+public:
+    explicit InLanguage(const std::string& language) { I_StringsLocalizer::setLanguage(language); }
+    ~InLanguage() { I_StringsLocalizer::setLanguage(std::string("English")); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
 
 class SampleProjectLoads : public ::testing::Test
 {
@@ -30,7 +45,7 @@ protected:
     void SetUp() override
     {
         m_Project = TestSupport::makeSampleProject(m_FieldsCount);
-        LoadedValues::takeNotes();
+        LoadNotes::take();
     }
 
     // The XML file of object as the program saves it, with the elements
@@ -48,6 +63,62 @@ protected:
         TestSupport::writeFile(path,
                                std::regex_replace(text, element, "<" + name + ">" + value + "</" + name + ">", flags));
         return path;
+    }
+
+    // The note of path's load: it names the file once, tells each of told
+    // once, calls the file neither damaged nor gives a member's name.
+    static void expectTold(const std::string& path, const std::vector<std::string>& told)
+    {
+        const std::string note = LoadNotes::take();
+        EXPECT_EQ(occurrences(note, path), 1u) << note;
+        for (const std::string& text : told)
+            EXPECT_EQ(occurrences(note, text), 1u) << text << "\n" << note;
+        EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
+        EXPECT_EQ(note.find("endommag"), std::string::npos) << note;
+        EXPECT_EQ(note.find(" m_"), std::string::npos) << note;
+    }
+
+    // The binary file at path with the 8 bytes of the number marker (as the
+    // binary form stores a number) replaced by those of bad: every time they
+    // come, or the first time only. The count replaced.
+    static std::size_t replaceNumber(const std::string& path, double marker, double bad, bool firstOnly = false)
+    {
+        std::vector<std::uint8_t> bytes = PvSamples::readBytes(path);
+        std::uint8_t from[sizeof(double)];
+        std::uint8_t to[sizeof(double)];
+        std::memcpy(from, &marker, sizeof from);
+        std::memcpy(to, &bad, sizeof to);
+        std::size_t count = 0;
+        for (std::size_t at = 0; at + sizeof from <= bytes.size() && !(firstOnly && count > 0); ++at)
+            if (std::memcmp(&bytes[at], from, sizeof from) == 0)
+            {
+                std::memcpy(&bytes[at], to, sizeof to);
+                ++count;
+            }
+        PvSamples::writeBytes(path, bytes);
+        return count;
+    }
+
+    // marked as the program saves it in binary form at path, with the number
+    // marker it holds once (or the first time only, when firstOnly) replaced
+    // by bad, then read into read.
+    template <class T>
+    static T readWithNumberReplaced(const T& marked, T read, const std::string& path, double marker, double bad,
+                                    bool firstOnly = false)
+    {
+        marked.saveToBinaryFile(path);
+        EXPECT_EQ(replaceNumber(path, marker, bad, firstOnly), 1u) << marker;
+        EXPECT_NO_THROW(read.loadFromBinaryFile(path)) << marker;
+        return read;
+    }
+
+    // The times part comes in text.
+    static std::size_t occurrences(const std::string& text, const std::string& part)
+    {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++count;
+        return count;
     }
 
     TestSupport::TemporaryDirectory m_Folder;

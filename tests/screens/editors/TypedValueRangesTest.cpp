@@ -8,7 +8,7 @@
 // Large values in range, and counts, show whole in their fields.
 #include "EditorTestSupport.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "model/pv/C_ElectricalDevice.h"
@@ -230,10 +230,10 @@ void expectTypedAsLoaded(const std::vector<const C_ValueField*>& entries, int wi
     }
     const std::string path = folder.file("greatest.xml");
     edited.saveToFile(path);
-    LoadedValues::takeNotes();
+    LoadNotes::take();
     T read;
     read.loadFromFile(path);
-    EXPECT_EQ(LoadedValues::takeNotes(), "") << "no value taken at a limit";
+    EXPECT_EQ(LoadNotes::take(), "") << "no value taken at a limit";
     EXPECT_TRUE(read == edited);
 }
 

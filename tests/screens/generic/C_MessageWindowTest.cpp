@@ -6,6 +6,7 @@
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/TypedRanges.h"
 
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
 
@@ -44,6 +45,28 @@ TEST(MessageWindowPlace, CentredOnItsOwnerAndKeptOnTheScreen)
         C_MessageWindow::centredOrigin(c.owner, c.width, c.height, screen, x, y);
         EXPECT_EQ(x, c.x) << c.owner.m_X << " " << c.width;
         EXPECT_EQ(y, c.y) << c.owner.m_Y << " " << c.height;
+    }
+}
+
+// A message shown before the main window (a catalogue file that the project
+// screen's selectors could not read, a bundle's values told) is titled with
+// the program's title in the user's language, as every message is: it was
+// titled "Unnamed Window".
+TEST(MessageWindowTitle, EveryMessageIsTitledWithTheProgramsTitleInTheUsersLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* title;
+    } cases[] = {{"Francais", "Orventa - conception photovolta\xC3\xAFque"},
+                 {"English", "Orventa - photovoltaic design"}};
+    for (const auto& c : cases)
+    {
+        I_StringsLocalizer::setLanguage(c.language);
+        C_MessageWindow message("Modules.modules.bundle : ces objets sont mis de c\xF4t\xE9.", "Ok", "", "");
+        message.placeOver(nullptr);
+        ASSERT_NE(message.window().label(), nullptr);
+        EXPECT_STREQ(message.window().label(), c.title) << c.language;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "screens/generic/C_UserDialogs.h"
 
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "screens/generic/ProgramWidgets.h"
@@ -40,22 +40,22 @@ TEST(UserDialogsTest, CommandErrorsAreShownAndReportedAsFailures)
 TEST(UserDialogsTest, ALoadsNotesAreToldWhenTheOutermostCommandIsDone)
 {
     TestSupport::ScriptedUserDialogs dialogs;
-    LoadedValues::takeNotes();
+    LoadNotes::take();
 
     EXPECT_FALSE(UserDialogs::runCommand([] {
-        LoadedValues::addNote("project.orventa: soiling taken at 100");
+        LoadNotes::add("project.orventa: soiling taken at 100");
         EXPECT_TRUE(UserDialogs::runCommand([] {}));
         throw C_ZarkelException("The file station.bin could not be read");
     }));
     EXPECT_EQ(dialogs.m_Alerts, (std::vector<std::string>{"The file station.bin could not be read"}));
-    EXPECT_EQ(LoadedValues::takeNotes(), "");
+    EXPECT_EQ(LoadNotes::take(), "");
 
     dialogs.m_Alerts.clear();
     EXPECT_TRUE(UserDialogs::runCommand([] {
-        LoadedValues::addNote("project.orventa: soiling taken at 100");
-        EXPECT_TRUE(UserDialogs::runCommand([] { LoadedValues::addNote("module.xml: power not given"); }));
+        LoadNotes::add("project.orventa: soiling taken at 100");
+        EXPECT_TRUE(UserDialogs::runCommand([] { LoadNotes::add("module.xml: power not given"); }));
         EXPECT_FALSE(UserDialogs::runCommand([] {
-            LoadedValues::addNote("inverter.xml: voltage taken at 1");
+            LoadNotes::add("inverter.xml: voltage taken at 1");
             throw C_ZarkelException("refused");
         }));
     }));
@@ -145,7 +145,7 @@ TEST(UserDialogsTest, AFieldOwnersFailedCommandRefusesTheNumberTypedItsNotesDoNo
     {
         SCOPED_TRACE(c.name);
         TestSupport::ScriptedUserDialogs dialogs;
-        LoadedValues::takeNotes();
+        LoadNotes::take();
         Fl_Double_Window window(0, 0, 300, 100);
         auto* field = new Widget<Fl_Value_Input>(100, 10, 120, 25, "Voltage");
         new Fl_Input(100, 50, 120, 25, "Next");
@@ -163,7 +163,7 @@ TEST(UserDialogsTest, AFieldOwnersFailedCommandRefusesTheNumberTypedItsNotesDoNo
                     {
                         if (owner.fails)
                             throw C_ZarkelException("Voltage: refused by the object");
-                        LoadedValues::addNote("module.xml: power not given");
+                        LoadNotes::add("module.xml: power not given");
                         input->value(owner.shown);
                     });
                 if (owner.fails)

@@ -14,7 +14,7 @@
 #include "model/solar/C_MeteoStation.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -310,7 +310,7 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         for (fs::directory_iterator entry(database.file("Modules")), end; entry != end; ++entry)
             ++files;
         EXPECT_EQ(files, 2);
-        EXPECT_EQ(LoadedValues::takeNotes(), "");
+        EXPECT_EQ(LoadNotes::take(), "");
         C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }
@@ -407,7 +407,7 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
             }
         }
         EXPECT_EQ(files, c.written);
-        EXPECT_EQ(LoadedValues::takeNotes(), "");
+        EXPECT_EQ(LoadNotes::take(), "");
     }
     C_PVModule thinFilm;
     C_GenericDatabaseObject<C_PVModule>::loadObjectFile(thinFilm, path("Modules/M3.module.xml"));
@@ -456,7 +456,7 @@ TEST_F(DataBaseConverter, AFileConvertsTheSameWayInEitherLanguage)
             EXPECT_EQ(module.getTypeId(), 1u) << name;
             EXPECT_EQ(module.getManufacturerId(), C_PVModule::getManufacturerIdFromName("Canadian Solar")) << name;
         }
-        EXPECT_EQ(LoadedValues::takeNotes(), "");
+        EXPECT_EQ(LoadNotes::take(), "");
         C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }

@@ -9,6 +9,7 @@
 
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -283,6 +285,37 @@ TEST_F(SampleCatalogueBuilt, ModulesCarryTheirRecords)
     ASSERT_NE(sharp, nullptr);
     EXPECT_EQ(sharp->getReference(), "ND-123UJF");
     EXPECT_EQ(sharp->getManufacturerName(), "Sharp");
+}
+
+// The shipped modules bundle with one module's current coefficient not a
+// number, written again by the bundle writer: the selectors' reader lists
+// the other 39 modules and names that one with its value. All 40 were lost.
+TEST_F(SampleCatalogueBuilt, AModuleNotANumberInTheShippedBundleCostsOnlyThatModule)
+{
+    C_CommercialDatabaseBundle<C_PVModule> bundle;
+    readBundle(ms_Bundles[1], bundle);
+    ASSERT_EQ(bundle.m_Objects.size(), 40u);
+    C_PVModule* sharp = findByName(bundle.m_Objects, std::string("Sharp ND-123UJF"));
+    ASSERT_NE(sharp, nullptr);
+    sharp->setCurrentCoefficient(std::numeric_limits<double>::quiet_NaN());
+    const std::string folder = ms_Folder->file("altered/Modules");
+    boost::filesystem::create_directories(folder);
+    const std::string path = folder + "/OrventaSamples.modules.bundle";
+    bundle.saveToFile(path);
+    LoadNotes::take();
+
+    std::vector<C_PVModule*> objects;
+    std::vector<std::string> failures;
+    C_CatalogueFolderReader<C_PVModule>::read(folder, true, objects, failures);
+    EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures.front());
+    EXPECT_EQ(objects.size(), 39u);
+    for (const C_PVModule* module : objects)
+        EXPECT_NE(module->getName(), "Sharp ND-123UJF");
+    for (C_PVModule* module : objects)
+        delete module;
+    const std::string note = LoadNotes::take();
+    EXPECT_NE(note.find(path), std::string::npos) << note;
+    EXPECT_NE(note.find("Sharp ND-123UJF, Current coefficient: not a number"), std::string::npos) << note;
 }
 
 TEST_F(SampleCatalogueBuilt, InvertersCarryTheirRecords)

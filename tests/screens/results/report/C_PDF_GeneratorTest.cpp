@@ -11,7 +11,7 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
-#include "catalogue/LoadedValues.h"
+#include "catalogue/LoadNotes.h"
 #include "model/pv/C_PVProject.h"
 #include "screens/results/widgets/QuantityFormat.h"
 
@@ -1234,7 +1234,7 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
 
     C_PVProject project;
     project.loadFromBinaryFile(file);
-    LoadedValues::takeNotes();
+    LoadNotes::take();
     ASSERT_EQ(project.getPVFields().getField(0).getPVModule().getP_STC(), -1.0);
     TestSupport::recomputeProject(project);
 

@@ -1,0 +1,193 @@
+#include "catalogue/C_Bounds.h"
+
+#include "catalogue/FindingTexts.h"
+#include "catalogue/LabelTexts.h"
+#include "foundation/C_ImplausibleValue.h"
+#include "foundation/NonFiniteNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace LoadedValues
+{
+namespace
+{
+// Angles that a degree-to-radian conversion rounds a hair past the ends.
+constexpr double ANGLE_TOLERANCE = 1e-9;
+
+// The last finding of field for owner among findings, or nullptr.
+C_Finding* lastFinding(C_Findings& findings, const C_ValueField& field, const std::string& owner)
+{
+    for (auto earlier = findings.m_Bounded.rbegin(); earlier != findings.m_Bounded.rend(); ++earlier)
+        if (earlier->m_Field == &field && earlier->m_Owner == owner)
+            return &*earlier;
+    return nullptr;
+}
+} // namespace
+
+double nearestWithin(const C_ValueRange& range, double value, double shownScale)
+{
+    if (range.contains(value))
+        return value;
+    if (!std::isfinite(value))
+        value = 0.0;
+    if (value > range.m_High)
+        return range.m_High;
+    if (range.contains(value))
+        return value;
+    if (!range.m_LowExcluded)
+        return range.m_Low;
+    // One unit of the editor above the limit, or the upper limit of a range
+    // narrower than that.
+    return std::min(range.m_Low + 1.0 / shownScale, range.m_High);
+}
+
+std::string C_Bounds::owner() const
+{
+    if (!m_Owner.empty() || m_UnnamedKey == nullptr)
+        return m_Owner;
+    return LabelTexts::of(m_UnnamedFile, m_UnnamedKey);
+}
+
+void C_Bounds::in(const C_ValueField& field, int& value)
+{
+    double read = value;
+    if (!field.m_Range.contains(read))
+    {
+        outside(field, read, field.m_Range, nullptr);
+        value = static_cast<int>(std::ceil(read));
+    }
+}
+
+void C_Bounds::in(const C_ValueField& field, unsigned int& value)
+{
+    double read = value;
+    if (!field.m_Range.contains(read))
+    {
+        outside(field, read, field.m_Range, nullptr);
+        value = static_cast<unsigned int>(std::ceil(read));
+    }
+}
+
+void C_Bounds::orNotGiven(const C_ValueField& field, int& value)
+{
+    if (value != static_cast<int>(ValueRanges::NOT_GIVEN))
+        in(field, value);
+}
+
+bool C_Bounds::given(const C_ValueField& field, double& value)
+{
+    if (std::isfinite(value))
+    {
+        in(field, value);
+        return true;
+    }
+    const double notGiven = ValueRanges::NOT_GIVEN;
+    outside(field, value, field.m_Range, &notGiven);
+    return false;
+}
+
+void C_Bounds::angle(const C_ValueField& field, double& value)
+{
+    const C_ValueRange& range = field.m_Range;
+    if (value > range.m_High && value <= range.m_High + ANGLE_TOLERANCE)
+        value = range.m_High;
+    else if (value < range.m_Low && value >= range.m_Low - ANGLE_TOLERANCE)
+        value = range.m_Low;
+    in(field, value);
+}
+
+void C_Bounds::eachMonth(const C_ValueField& field, std::vector<double>& values)
+{
+    for (std::size_t m = 0; m < values.size(); ++m)
+        if (!field.m_Range.contains(values[m]))
+        {
+            const std::string name = owner();
+            const std::string month = LabelTexts::monthName(m);
+            const std::string monthOwner = name.empty() ? month : name + ", " + month;
+            C_Bounds(m_KindLabelFile, monthOwner).outside(field, values[m], field.m_Range, nullptr);
+        }
+}
+
+void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRange& range, const double* notGiven)
+{
+    const bool notANumber = !std::isfinite(value);
+    if (notANumber)
+        NonFiniteNumbers::claim(value);
+    const bool keptNotGiven = notANumber && notGiven != nullptr;
+    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
+                      keptNotGiven ? *notGiven : nearestWithin(range, value, field.m_ShownScale), range};
+    finding.m_KeptNotGiven = keptNotGiven;
+    C_Findings* findings = C_Findings::current();
+    if (findings == nullptr)
+        throw C_ImplausibleValue(FindingTexts::describe(finding, false));
+    value = finding.m_Kept;
+    // A value already held to a range of its field (a module's power to the
+    // powers of modules, then to what its area gives) is told once: as the
+    // file holds it, with the range it is held to last.
+    C_Finding* earlier = lastFinding(*findings, field, finding.m_Owner);
+    if (earlier != nullptr && earlier->m_Kept == finding.m_Read && !earlier->m_KeptNotGiven)
+    {
+        earlier->m_Kept = finding.m_Kept;
+        earlier->m_Range = finding.m_Range;
+        return;
+    }
+    findings->m_Bounded.push_back(std::move(finding));
+}
+
+void C_Bounds::replaced(const C_ValueField& field, double read, double kept)
+{
+    if (field.m_Range.contains(read) || read == ValueRanges::NOT_GIVEN)
+        return;
+    if (!std::isfinite(read))
+        NonFiniteNumbers::claim(read);
+    C_Findings* findings = C_Findings::current();
+    const std::string name = owner();
+    if (findings != nullptr && lastFinding(*findings, field, name) != nullptr)
+        return;
+    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, name, read, kept,
+                      field.m_Range};
+    if (findings == nullptr)
+        throw C_ImplausibleValue(FindingTexts::describe(finding, false));
+    findings->m_Bounded.push_back(std::move(finding));
+}
+
+void C_Bounds::settled(const C_ValueField& field, double kept)
+{
+    C_Findings* findings = C_Findings::current();
+    if (findings == nullptr)
+        return;
+    C_Finding* finding = lastFinding(*findings, field, owner());
+    if (finding != nullptr && !finding->m_KeptNotGiven)
+        finding->m_Kept = kept;
+}
+
+void C_Bounds::unknownCode(const char* labelFile, const char* labelKey, long long code,
+                           const std::vector<std::string>& choices)
+{
+    const char* const file = labelFile != nullptr ? labelFile : m_KindLabelFile;
+    const std::string name = file == nullptr ? std::string(labelKey) : LabelTexts::of(file, labelKey);
+    // A list too long to name in a message is named as a list.
+    const std::size_t MOST_NAMED = 12;
+    const bool named = !choices.empty() && choices.size() <= MOST_NAMED;
+    std::string names;
+    if (named)
+        for (const std::string& choice : choices)
+            names += (names.empty() ? "" : ", ") + choice;
+    ruledOut(!named ? LabelTexts::rangesMessage("LABEL_LOADED_UNKNOWN_CODE_LIST", {name, std::to_string(code)})
+                    : LabelTexts::rangesMessage("LABEL_LOADED_UNKNOWN_CODE", {name, std::to_string(code), names}));
+}
+
+void C_Bounds::ruledOut(const std::string& told)
+{
+    const std::string name = owner();
+    C_Finding finding{nullptr, m_KindLabelFile, name, 0.0, 0.0, C_ValueRange{0.0, 0.0, false}};
+    finding.m_Told = name.empty() ? told : name + ", " + told;
+    finding.m_Refuses = true;
+    C_Findings* findings = C_Findings::current();
+    if (findings == nullptr)
+        throw C_ImplausibleValue(finding.m_Told);
+    findings->m_Bounded.push_back(std::move(finding));
+}
+} // namespace LoadedValues

@@ -1,0 +1,110 @@
+#pragma once
+// Bounds the values of one object as a load reads them (an object file, a
+// bundle, a project), each to the range of its entry of the table of values
+// (catalogue/ValueFields.h), as the setters refuse such a value from a
+// screen. A value within its range passes untouched and costs one
+// comparison. One outside it is taken at its nearest limit and recorded in
+// the current C_Findings, so that the file opens with everything else it
+// holds and no figure is computed from the value as read. A value that is not
+// a number (NaN, an infinity) is taken as not given where the value has "not
+// given", else as the value of its range nearest to 0 (nearestWithin), and
+// told as not a number; its ticket is handed back to the reader's tolerance
+// (NonFiniteNumbers). A value told once is told as the file holds it, with
+// the narrowest range it was held to. Without a current C_Findings a value
+// outside its range is refused (C_ImplausibleValue, in the editor's words).
+// The loads read into a fresh object, so a refused file leaves the target as
+// it was.
+
+#include "catalogue/C_Findings.h"
+#include "catalogue/ValueRanges.h"
+
+#include <string>
+#include <vector>
+
+namespace LoadedValues
+{
+// The nearest value of range to value (the value itself when range holds it):
+// its upper limit for a value above it, its lower limit for one below. A
+// lower limit that the range excludes gives the limit plus one unit of the
+// editor (stored x shownScale), which every editor takes and shows as itself
+// whatever its decimals. A value that is not a number (NaN, an infinity) has
+// no nearest limit: it gives the value of the range nearest to 0.
+double nearestWithin(const C_ValueRange& range, double value, double shownScale = 1.0);
+
+class C_Bounds
+{
+public:
+    // kindLabelFile: the label file of the editor of the object's kind, for
+    // the fields that give none; owner: the object's name (kept by reference:
+    // it must outlive the bounds). An object without a name (a project's own
+    // equipment) is named by the text of unnamedKey in unnamedFile: the page
+    // where the designer finds it.
+    C_Bounds(const char* kindLabelFile, const std::string& owner, const char* unnamedFile = nullptr,
+             const char* unnamedKey = nullptr)
+        : m_KindLabelFile(kindLabelFile), m_Owner(owner), m_UnnamedFile(unnamedFile), m_UnnamedKey(unnamedKey)
+    {
+    }
+
+    void in(const C_ValueField& field, double& value)
+    {
+        if (!field.m_Range.contains(value))
+            outside(field, value, field.m_Range, nullptr);
+    }
+    void in(const C_ValueField& field, int& value);
+    void in(const C_ValueField& field, unsigned int& value);
+    // The same for a value that may be notGiven (a catalogue's -1, a new
+    // field's cable of 0): notGiven passes, and a value that is not a number
+    // is taken as it.
+    void orNotGiven(const C_ValueField& field, double& value, double notGiven = ValueRanges::NOT_GIVEN)
+    {
+        if (value != notGiven && !field.m_Range.contains(value))
+            outside(field, value, field.m_Range, &notGiven);
+    }
+    void orNotGiven(const C_ValueField& field, int& value);
+    // A value without which its part goes (a point of the far horizon): false,
+    // and told as taken as not given, when it is not a number; otherwise in().
+    bool given(const C_ValueField& field, double& value);
+    // in() for an angle: one that a conversion from degrees rounded a hair
+    // past a limit is taken there untold.
+    void angle(const C_ValueField& field, double& value);
+    // in() for each month of a monthly series; a month outside the range is
+    // told as "<owner>, <month>".
+    void eachMonth(const C_ValueField& field, std::vector<double>& values);
+    // value at most high, a limit that the object's other values set (a
+    // module's power from its area).
+    void atMost(const C_ValueField& field, double& value, double high)
+    {
+        if (value > high)
+            outside(field, value, C_ValueRange{field.m_Range.m_Low, high, field.m_Range.m_LowExcluded}, nullptr);
+    }
+    // A value of the file that a later item of the file replaces (a lifetime
+    // stored twice, the last one kept): told when it is not a number or lies
+    // outside the range, with kept as the value taken, unless the value kept
+    // was told already.
+    void replaced(const C_ValueField& field, double read, double kept);
+    // The value the load keeps in the end for a value told already (a field's
+    // width, which its layout then sizes from its counts).
+    void settled(const C_ValueField& field, double kept);
+    // A coded value (a type id, a tracking type) that its table lacks: the
+    // field labelled labelKey in labelFile (nullptr: the kind's) holds code,
+    // which may be one of choices (their names in the current language; a
+    // list too long to name is told as a list). The object cannot be kept (see
+    // C_Finding::m_Refuses).
+    void unknownCode(const char* labelFile, const char* labelKey, long long code,
+                     const std::vector<std::string>& choices);
+    // A value of the object that its other values rule out, told (in the
+    // editor's words) as it is: the object cannot be kept either.
+    void ruledOut(const std::string& told);
+
+private:
+    // notGiven: the value's "not given", nullptr when it has none.
+    void outside(const C_ValueField& field, double& value, const C_ValueRange& range, const double* notGiven);
+    // The object's name, or the name of its page when it has none.
+    std::string owner() const;
+
+    const char* m_KindLabelFile;
+    const std::string& m_Owner;
+    const char* m_UnnamedFile;
+    const char* m_UnnamedKey;
+};
+} // namespace LoadedValues

@@ -1,0 +1,79 @@
+#pragma once
+// What the loads of a file find in it: the values they took otherwise than
+// the file holds them (C_Bounds), and the objects of a bundle they set aside.
+// A reader of files (CatalogueFiles::readFile) opens a C_Findings around each
+// file it reads, then tells them (FindingTexts::fileNote).
+
+#include "catalogue/ValueRanges.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace LoadedValues
+{
+// A value that a load found not a number or outside its range.
+struct C_Finding
+{
+    const C_ValueField* m_Field;
+    // The label file of the editor that shows it.
+    const char* m_LabelFile;
+    // The object that holds it ("" for a value of the project itself).
+    std::string m_Owner;
+    // As read, then as kept, in the units the model stores.
+    double m_Read;
+    double m_Kept;
+    // The range it was held to (the field's, or a limit of the object itself).
+    C_ValueRange m_Range;
+    // A coded value its table lacks (C_Bounds::unknownCode), or a value that
+    // the object's other values rule out: told as it is, and the object
+    // cannot be kept: a bundle sets it aside, the read of any other file
+    // refuses the file, naming the value.
+    std::string m_Told = std::string();
+    bool m_Refuses = false;
+    // A value that is not a number, taken as not given.
+    bool m_KeptNotGiven = false;
+};
+
+// An object of a bundle set aside for what its load found.
+struct C_SetAside
+{
+    std::string m_Name;
+    std::vector<C_Finding> m_Findings;
+};
+
+// What the loads find while it lives. Scopes nest; the innermost one of the
+// thread collects.
+class C_Findings
+{
+public:
+    C_Findings();
+    ~C_Findings();
+    C_Findings(const C_Findings&) = delete;
+    C_Findings& operator=(const C_Findings&) = delete;
+
+    // The innermost scope of this thread, or nullptr.
+    static C_Findings* current();
+
+    bool empty() const { return m_Bounded.empty() && m_SetAside.empty(); }
+    // The findings that refuse the file (an unknown code), one a line ("" when
+    // none).
+    std::string refusals() const;
+    // For a reader of many objects (a bundle): the mark before an object is
+    // read, then whether it was set aside, its findings since the mark
+    // becoming those of the object named name.
+    static std::size_t mark();
+    static bool setAsideSince(std::size_t mark, const std::string& name);
+    // For an object that holds others (a field its equipment): the findings
+    // since the mark are told as parts of the object named owner.
+    static void nameSince(std::size_t mark, const std::string& owner);
+
+    // Values taken otherwise than the file holds them.
+    std::vector<C_Finding> m_Bounded;
+    // Objects of a bundle left out, with what put them aside.
+    std::vector<C_SetAside> m_SetAside;
+
+private:
+    C_Findings* m_Previous;
+};
+} // namespace LoadedValues

@@ -1,0 +1,61 @@
+#include "catalogue/FindingTexts.h"
+
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
+
+#include <cmath>
+
+namespace FindingTexts
+{
+using LoadedValues::C_Finding;
+
+std::string describe(const C_Finding& finding, bool withKept)
+{
+    if (!finding.m_Told.empty())
+        return finding.m_Told;
+    const double scale = finding.m_Field->m_ShownScale;
+    std::string name = LabelTexts::of(finding.m_LabelFile, finding.m_Field->m_LabelKey);
+    if (!finding.m_Owner.empty())
+        name = finding.m_Owner + ", " + name;
+    using ShownNumbers::shown;
+    std::string text;
+    if (!std::isfinite(finding.m_Read))
+        text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {name});
+    else
+        text = LabelTexts::rangesMessage(finding.m_Range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN",
+                                         {name, shown(finding.m_Read * scale), shown(finding.m_Range.m_Low * scale),
+                                          shown(finding.m_Range.m_High * scale)});
+    if (withKept && finding.m_KeptNotGiven)
+        text = LabelTexts::rangesMessage("LABEL_LOADED_KEPT_NOT_GIVEN", {text});
+    else if (withKept)
+        text = LabelTexts::rangesMessage("LABEL_LOADED_KEPT", {text, shown(finding.m_Kept * scale)});
+    return text;
+}
+
+std::string fileNote(const std::string& fileName, const LoadedValues::C_Findings& findings)
+{
+    std::string note;
+    if (!findings.m_Bounded.empty())
+    {
+        note = LabelTexts::rangesMessage("LABEL_LOADED_FILE", {fileName});
+        for (const C_Finding& finding : findings.m_Bounded)
+            note += "\n" + describe(finding);
+    }
+    if (!findings.m_SetAside.empty())
+    {
+        if (!note.empty())
+            note += "\n";
+        note += LabelTexts::rangesMessage("LABEL_LOADED_SET_ASIDE", {fileName});
+        // Each told with the name of its object, which a value of one of its
+        // parts (a month, an hour) does not give.
+        for (const LoadedValues::C_SetAside& object : findings.m_SetAside)
+            for (const C_Finding& finding : object.m_Findings)
+            {
+                const bool named = object.m_Name.empty() ||
+                                   finding.m_Owner.compare(0, object.m_Name.size(), object.m_Name) == 0;
+                note += "\n" + (named ? "" : object.m_Name + ", ") + describe(finding, false);
+            }
+    }
+    return note;
+}
+} // namespace FindingTexts

@@ -1,0 +1,59 @@
+#include "catalogue/LabelTexts.h"
+
+#include "catalogue/TextPattern.h"
+#include "foundation/I_StringsLocalizer.h"
+
+#include <map>
+#include <mutex>
+
+namespace LabelTexts
+{
+const char* const RANGES_FILE = "ValueRanges.xml";
+
+std::string of(const char* labelFile, const std::string& key)
+{
+    if (labelFile == nullptr || !I_StringsLocalizer::isClassInitialized())
+        return key;
+    // A bundle may set aside many objects: each text is read once per
+    // language.
+    static std::mutex mutex;
+    static std::map<std::string, std::string> texts;
+    const std::string entry = I_StringsLocalizer::getCurrentLanguage() + '\n' + labelFile + '\n' + key;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto known = texts.find(entry);
+    if (known != texts.end())
+        return known->second;
+    std::string text = key;
+    try
+    {
+        text = I_StringsLocalizer(labelFile).getString(key);
+    }
+    catch (const std::exception&)
+    {
+        // A missing label file or key: the key itself.
+    }
+    texts.emplace(entry, text);
+    return text;
+}
+
+std::string ranges(const std::string& key) { return of(RANGES_FILE, key); }
+
+std::string rangesMessage(const std::string& key, const std::vector<std::string>& arguments)
+{
+    const std::string pattern = ranges(key);
+    if (pattern != key)
+        return TextPattern::fill(pattern, arguments);
+    std::string text = key;
+    for (const std::string& argument : arguments)
+        text += (text == key ? ": " : ", ") + argument;
+    return text;
+}
+
+std::string monthName(std::size_t month)
+{
+    static const char* const MONTHS[12] = {"LABEL_JANUARY2", "LABEL_FEBRUARY2", "LABEL_MARCH2",    "LABEL_APRIL2",
+                                           "LABEL_MAY2",     "LABEL_JUNE2",     "LABEL_JULY2",     "LABEL_AUGUST2",
+                                           "LABEL_SEPTEMBER2", "LABEL_OCTOBER2", "LABEL_NOVEMBER2", "LABEL_DECEMBER2"};
+    return of("MonthsNames.xml", MONTHS[month % 12]);
+}
+} // namespace LabelTexts

@@ -1,0 +1,28 @@
+#pragma once
+// The texts of the label files in the current language, for the code that
+// tells values typed or read: a field's label, the names of a coded value's
+// choices, the months, and the messages of the ranges' own label file.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace LabelTexts
+{
+// The label file of the messages about values typed or loaded outside their
+// range (ValueRanges.xml), which also names the values no editor shows and
+// the fields every kind shares ("LABEL_TYPE", "LABEL_MANUFACTURER").
+extern const char* const RANGES_FILE;
+
+// The text of key in labelFile; the key itself when the label file or the
+// key cannot be read. Each text is read once per language.
+std::string of(const char* labelFile, const std::string& key);
+// The text of key in the ranges' label file.
+std::string ranges(const std::string& key);
+// The pattern of key in the ranges' label file with its arguments in place
+// (TextPattern::fill). When the label files cannot be read, the key and the
+// arguments, so that such a message is never silent.
+std::string rangesMessage(const std::string& key, const std::vector<std::string>& arguments);
+// The name of a month (from 0), as the monthly series are told.
+std::string monthName(std::size_t month);
+} // namespace LabelTexts
