@@ -986,8 +986,7 @@ void C_PVField2Ihm::optimizeWinterDeficit()
         const unsigned int tracking = m_Object->getTrackingType();
         if (tracking != 0 && tracking != 1)
             return; // a tracker sets its own tilt
-        const bool producesNothing =
-            FieldSizing::stringProducesNothing(*m_Object) || m_Object->getParallelModulesCount() <= 0;
+        const bool producesNothing = FieldSizing::fieldProducesNothing(*m_Object);
         const std::optional<int> angle = FieldSizing::optimizeWinterTilt(*m_Object);
         if (!angle)
         {

@@ -133,6 +133,11 @@ bool stringProducesNothing(const C_PVField& field)
     return field.getSerialModulesCount() <= 0 || !field.hasModulePower();
 }
 
+bool fieldProducesNothing(const C_PVField& field)
+{
+    return stringProducesNothing(field) || field.getParallelModulesCount() <= 0;
+}
+
 std::optional<int> sizeStringsFromNeeds(C_PVField& field)
 {
     if (stringProducesNothing(field))
@@ -155,7 +160,7 @@ std::optional<int> optimizeWinterTilt(C_PVField& field)
     const unsigned int tracking = field.getTrackingType();
     if (tracking != 0 && tracking != 1)
         return std::nullopt;
-    if (stringProducesNothing(field) || field.getParallelModulesCount() <= 0)
+    if (fieldProducesNothing(field))
         return std::nullopt;
     // Until a battery gives its charge efficiency the winter storage is not
     // computed: there is nothing to compare, and the tilt stays.

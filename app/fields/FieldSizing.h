@@ -65,6 +65,9 @@ bool sizeBatteries(C_PVField& field);
 // Whether one string of the field produces nothing: no module in series, or
 // a module that gives no power. No assistant can size from such a field.
 bool stringProducesNothing(const C_PVField& field);
+// Whether the whole field produces nothing: its string produces nothing, or
+// it has no string. No tilt can be searched for such a field.
+bool fieldProducesNothing(const C_PVField& field);
 // Sets the strings that cover the project's yearly needs (at least 1);
 // answers the count. A field whose string produces nothing is left as it
 // was (empty answer).

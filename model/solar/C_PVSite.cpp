@@ -1,10 +1,9 @@
 #include "model/solar/C_PVSite.h"
-#include "catalogue/TextPattern.h"
+
+#include "catalogue/C_Bounds.h"
+#include "catalogue/C_CSVRecord.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ShownNumbers.h"
-
-#include "catalogue/C_CSVRecord.h"
-#include "catalogue/C_Bounds.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ZarkelException.h"
@@ -18,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 template <> std::string C_GenericDatabaseObject<C_PVSite>::ms_CollectionName = "Sites";
@@ -343,11 +341,11 @@ void C_PVSite::setAlbedoValues(const std::vector<double>& values)
         const double shown = values[m] * albedo.m_ShownScale;
         refusals += (refusals.empty() ? "" : "\n") +
                     (std::isfinite(shown)
-                         ? TextPattern::fill(LabelTexts::ranges("LABEL_VALUE_BETWEEN"),
-                                              {month, ShownNumbers::shown(shown),
-                                               ShownNumbers::shown(albedo.m_Range.m_Low * albedo.m_ShownScale),
-                                               ShownNumbers::shown(albedo.m_Range.m_High * albedo.m_ShownScale)})
-                         : TextPattern::fill(LabelTexts::ranges("LABEL_LOADED_NOT_NUMBER"), {month}));
+                         ? LabelTexts::rangesMessage("LABEL_VALUE_BETWEEN",
+                                                     {month, ShownNumbers::shown(shown),
+                                                      ShownNumbers::shown(albedo.m_Range.m_Low * albedo.m_ShownScale),
+                                                      ShownNumbers::shown(albedo.m_Range.m_High * albedo.m_ShownScale)})
+                         : LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {month}));
     }
     computeRealSkyIrradiation();
     if (!refusals.empty())
