@@ -34,11 +34,6 @@ void C_NumberInputWidget::showNumber(double number)
     m_pInput->cancelEdit();
 }
 
-void C_NumberInputWidget::applyFormat()
-{
-    m_pInput->cancelEdit();
-}
-
 void C_NumberInputWidget::setEmpty()
 {
     // A value that is not a number shows as an empty text.

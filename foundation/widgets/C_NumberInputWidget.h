@@ -32,8 +32,6 @@ public:
     // Shows number in the display format, dropping any text being typed;
     // fires no callback.
     void showNumber(double number);
-    // Shows the value held again in the display format.
-    void applyFormat();
     // Shows no figure, until a value is set or typed (a figure its owner
     // cannot give).
     void setEmpty();

@@ -24,8 +24,7 @@ enum class Comma
 // What a field's number may be.
 struct C_Kind
 {
-    bool m_Whole;    // a whole count: a fraction typed is refused
-    bool m_Negative; // the number may be negative
+    bool m_Whole; // a whole count: a fraction typed is refused
     Comma m_Comma = Comma::THOUSANDS;
 };
 
@@ -37,7 +36,8 @@ enum class Reading
     NOT_A_NUMBER, // any other character ("2-3", "1e1", "abc"), or separators out of
                   // place: "2,5" where a comma separates thousands, "1.2.3"
     FRACTION,     // a number with a fraction, typed in a whole count
-    NEGATIVE      // a negative number, where the field holds none
+    NEGATIVE      // a negative number, where the field holds none: never read()'s answer
+                  // (the field's rule judges the number first), the words of its refusal
 };
 
 struct C_Read

@@ -243,7 +243,7 @@ private:
     {
         const double step = FL::step();
         const bool whole = step != 0.0 && step - std::floor(step) == 0.0;
-        return {whole, m_NegativeAllowed, NumericText::commaOfLanguage()};
+        return {whole, NumericText::commaOfLanguage()};
     }
 
     std::string name() const

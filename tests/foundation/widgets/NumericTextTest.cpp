@@ -17,10 +17,10 @@ using NumericText::C_Kind;
 using NumericText::Comma;
 using NumericText::Reading;
 
-constexpr C_Kind DECIMAL_EN{false, true, Comma::THOUSANDS};
-constexpr C_Kind WHOLE_EN{true, false, Comma::THOUSANDS};
-constexpr C_Kind DECIMAL_FR{false, true, Comma::DECIMAL};
-constexpr C_Kind WHOLE_FR{true, false, Comma::DECIMAL};
+constexpr C_Kind DECIMAL_EN{false, Comma::THOUSANDS};
+constexpr C_Kind WHOLE_EN{true, Comma::THOUSANDS};
+constexpr C_Kind DECIMAL_FR{false, Comma::DECIMAL};
+constexpr C_Kind WHOLE_FR{true, Comma::DECIMAL};
 
 const char* nameOf(Reading reading)
 {
