@@ -732,8 +732,10 @@ TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
             const C_StationSeasonsNotice& notice = m_Window.stationSeasonsNotice();
             EXPECT_EQ(notice.visible() != 0, fault == 1);
             if (fault == 1)
+            {
                 EXPECT_EQ(notice.getLabel(), notice.moduleWithoutPowerWords(field().getName(),
                                                                             field().getPVModule().getName()));
+            }
             for (Fl_Button* button : {&m_Window.winterButton(), &m_Window.stringsFromNeedsButton()})
             {
                 m_Dialogs.m_Alerts.clear();
