@@ -50,25 +50,20 @@ std::string C_Bounds::owner() const
     return LabelTexts::of(m_UnnamedFile, m_UnnamedKey);
 }
 
-void C_Bounds::in(const C_ValueField& field, int& value)
+template <class Count>
+void C_Bounds::inCount(const C_ValueField& field, Count& value)
 {
     double read = value;
     if (!field.m_Range.contains(read))
     {
         outside(field, read, field.m_Range, nullptr);
-        value = static_cast<int>(std::ceil(read));
+        value = static_cast<Count>(std::ceil(read));
     }
 }
 
-void C_Bounds::in(const C_ValueField& field, unsigned int& value)
-{
-    double read = value;
-    if (!field.m_Range.contains(read))
-    {
-        outside(field, read, field.m_Range, nullptr);
-        value = static_cast<unsigned int>(std::ceil(read));
-    }
-}
+void C_Bounds::in(const C_ValueField& field, int& value) { inCount(field, value); }
+
+void C_Bounds::in(const C_ValueField& field, unsigned int& value) { inCount(field, value); }
 
 void C_Bounds::orNotGiven(const C_ValueField& field, int& value)
 {

@@ -97,6 +97,10 @@ public:
     void ruledOut(const std::string& told);
 
 private:
+    // in() for a whole number: a count taken at a limit is the whole number
+    // at or above it.
+    template <class Count>
+    void inCount(const C_ValueField& field, Count& value);
     // notGiven: the value's "not given", nullptr when it has none.
     void outside(const C_ValueField& field, double& value, const C_ValueRange& range, const double* notGiven);
     // The object's name, or the name of its page when it has none.

@@ -23,7 +23,6 @@
 #include "catalogue/C_Bounds.h"
 #include "catalogue/FindingTexts.h"
 #include "catalogue/LabelTexts.h"
-#include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"

@@ -1,6 +1,5 @@
 #include "model/pv/C_PhysicalElement.h"
 
-
 void C_PhysicalElement::boundLoadedPhysicalValues(LoadedValues::C_Bounds& bounds,
                                                   const ValueFields::C_PhysicalFields& fields)
 {

@@ -20,14 +20,7 @@ public:
     template <class Archive>
     void serialize(Archive& ar, const unsigned int /*version*/)
     {
-        const std::size_t n = boost::archive::layout_detail::loadObjectsHead(ar);
-        m_Points.clear();
-        for (std::size_t i = 0; i < n; ++i)
-        {
-            std::pair<double, double> point(0.0, 0.0);
-            ar >> boost::serialization::make_nvp("item", point);
-            m_Points.push_back(point);
-        }
+        boost::archive::layout_detail::loadObjectVector(ar, m_Points);
     }
 
 private:
