@@ -122,16 +122,22 @@ double C_AngleInputWidget::signedDegrees(double magnitude) const
     return m_pHemisphereChoice->value() == 1 ? -magnitude : magnitude;
 }
 
-void C_AngleInputWidget::setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
+void C_AngleInputWidget::setRules(const DegreesRule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
                                   const std::function<std::string()>& angleName)
 {
     // Whole degrees within the range and minutes and seconds below 60 always
     // make an angle within it: the whole degrees of the limit grey out the
     // minutes and seconds. The degrees are judged as typed, with their sign:
-    // the minus typed, or else the hemisphere's. Without a rule for them, a
-    // minus is refused.
+    // the minus typed, or else the hemisphere's, which a refusal then names.
+    // Without a rule for them, a minus is refused.
     const Rule degreesRule = [this, angleRule](double typed)
-    { return angleRule ? angleRule(typed < 0.0 ? typed : signedDegrees(typed)) : std::string(); };
+    {
+        if (!angleRule)
+            return std::string();
+        if (typed < 0.0)
+            return angleRule(typed, typed, std::string());
+        return angleRule(signedDegrees(typed), typed, m_pHemisphereChoice->getItemText(m_pHemisphereChoice->value()));
+    };
     const bool signTyped = static_cast<bool>(angleRule);
     m_pDecimalInput->setRule(degreesRule, signTyped);
     m_pDegreesInput->setRule(degreesRule, signTyped);

@@ -56,12 +56,19 @@ public:
 
     // The rule of a number typed: the words refusing it, or an empty text.
     using Rule = C_FormattedValueInput::Rule;
+    // The rule of the degrees typed (decimal or whole): it judges
+    // signedDegrees, the coordinate signed by the hemisphere chosen or, typed
+    // with a minus, by that minus, and words a refusal with what the designer
+    // typed: the degrees typed without sign and the hemisphere chosen beside
+    // them (95 and "S": 95 degrees south), or the degrees typed with their
+    // minus and no hemisphere (-95 and "").
+    using DegreesRule =
+        std::function<std::string(double signedDegrees, double typed, const std::string& hemisphere)>;
     // Gives the numeric fields their rules: angleRule judges the degrees
-    // typed (decimal or whole), signed by the hemisphere chosen or, typed
-    // with a minus, by that minus; minutesRule and secondsRule judge the
-    // minutes and the seconds typed. angleName names the degrees in a
-    // refusal that no rule words (a text that is no number).
-    void setRules(const Rule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
+    // typed; minutesRule and secondsRule judge the minutes and the seconds
+    // typed. angleName names the degrees in a refusal that no rule words (a
+    // text that is no number).
+    void setRules(const DegreesRule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
                   const std::function<std::string()>& angleName = {});
 
     // Callback of every numeric field and of the hemisphere choice.

@@ -342,7 +342,7 @@ void C_PVSite::setAlbedoValues(const std::vector<double>& values)
         refusals += (refusals.empty() ? "" : "\n") +
                     (std::isfinite(shown)
                          ? LabelTexts::rangesMessage("LABEL_VALUE_BETWEEN",
-                                                     {month, ShownNumbers::shown(shown),
+                                                     {month, ShownNumbers::typed(shown),
                                                       ShownNumbers::shown(albedo.m_Range.m_Low * albedo.m_ShownScale),
                                                       ShownNumbers::shown(albedo.m_Range.m_High * albedo.m_ShownScale)})
                          : LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {month}));

@@ -198,7 +198,7 @@ std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typ
             decimals = static_cast<int>(std::lround(-std::log10(shown.first->step())));
     const C_ValueRange limits = ModuleLimits::shownLimits(allowed, field.m_ShownScale, decimals);
     return fill(getString("LABEL_PHYSICAL_REFUSAL"),
-                {getString(field.m_LabelKey), ShownNumbers::shown(typed * field.m_ShownScale), why,
+                {getString(field.m_LabelKey), ShownNumbers::typed(typed * field.m_ShownScale), why,
                  ShownNumbers::shown(limits.m_Low), ShownNumbers::shown(limits.m_High)});
 }
 

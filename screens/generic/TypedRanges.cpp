@@ -44,8 +44,15 @@ void tellThroughMessageWindow()
 
 std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRange& range, double shownScale)
 {
-    return LabelTexts::rangesMessage(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN", {fieldLabel, ShownNumbers::shown(shown), ShownNumbers::shown(range.m_Low * shownScale),
-         ShownNumbers::shown(range.m_High * shownScale)});
+    return refusal(fieldLabel, ShownNumbers::typed(shown), range, shownScale);
+}
+
+std::string refusal(const std::string& fieldLabel, const std::string& typed, const C_ValueRange& range,
+                    double shownScale)
+{
+    return LabelTexts::rangesMessage(range.m_LowExcluded ? "LABEL_VALUE_ABOVE" : "LABEL_VALUE_BETWEEN",
+                                     {fieldLabel, typed, ShownNumbers::shown(range.m_Low * shownScale),
+                                      ShownNumbers::shown(range.m_High * shownScale)});
 }
 
 namespace

@@ -21,8 +21,14 @@
 namespace TypedRanges
 {
 // The message refusing `shown` for the field labelled fieldLabel
-// (Windows-1252), with the range in the field's units; Windows-1252.
+// (Windows-1252), with the range in the field's units; Windows-1252. The
+// number typed is named as typed, its digits not grouped; the range's limits
+// as the language groups figures (ShownNumbers).
 std::string refusal(const std::string& fieldLabel, double shown, const C_ValueRange& range, double shownScale = 1.0);
+// The same message naming what was typed by the text `typed` (a coordinate
+// with its hemisphere: "95\xB0 S").
+std::string refusal(const std::string& fieldLabel, const std::string& typed, const C_ValueRange& range,
+                    double shownScale = 1.0);
 
 // The message refusing a text typed that is no number of its field's kind
 // (separators out of place, a fraction in a whole count), as typed;

@@ -88,12 +88,12 @@ TEST(ValueRanges, ALoadTakesAValueOutsideItsRangeAtItsNearestLimitAndTellsIt)
         // Below a limit the range excludes: one unit of the editor above it,
         // which every editor shows as itself.
         {"a voltage of 0 V", voltage, true, 0.0, 1.0,
-         "Mass (kg): 0 lies outside the range above 0 up to 10000; 1 is taken."},
+         "Mass (kg): 0 lies outside the range above 0 up to 10,000; 1 is taken."},
         {"a voltage not given", voltage, true, -1.0, -1.0, ""},
         {"a voltage of -2 V", voltage, true, -2.0, 1.0,
-         "Mass (kg): -2 lies outside the range above 0 up to 10000; 1 is taken."},
+         "Mass (kg): -2 lies outside the range above 0 up to 10,000; 1 is taken."},
         {"a fraction of 85, shown in percent", fraction, false, 85.0, 1.0,
-         "Mass (kg): 8500 lies outside 0 to 100; 100 is taken."},
+         "Mass (kg): 8,500 lies outside 0 to 100; 100 is taken."},
     };
     // The labels as the program shows them, in English.
     const LocalizerStateGuard localizerState;

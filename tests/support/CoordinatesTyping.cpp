@@ -81,12 +81,14 @@ double coordinate(Field f, const Geo::C_GeoPoint& p)
 }
 } // namespace
 
-// The refusals, as the table of ranges words them.
+// The refusals, as the table of ranges words them: degrees typed without
+// sign named with the hemisphere beside them, as typed; the limits grouped
+// by thousands as English writes figures.
 #define REFUSED(name, typed, low, high)                                                                             \
     name ": " typed " is refused, the value must lie between " low " and " high ". The previous value is kept."
 #define LATITUDE_REFUSED(typed) REFUSED("Latitude (\xB0)", typed, "-90", "90")
 #define LONGITUDE_REFUSED(typed) REFUSED("Longitude (\xB0)", typed, "-180", "180")
-#define ALTITUDE_REFUSED(typed) REFUSED("Altitude (m)", typed, "-1000", "10000")
+#define ALTITUDE_REFUSED(typed) REFUSED("Altitude (m)", typed, "-1,000", "10,000")
 
 const std::vector<Case>& cases()
 {
@@ -115,7 +117,8 @@ const std::vector<Case>& cases()
         {"longitude degrees -1: west", Field::LONGITUDE_DEGREES, WHOLE, 0, "-1", "-1", "1",
          -(1.0 + LON_MINUTES_SECONDS), nullptr},
         {"latitude degrees 90, the limit", Field::LATITUDE_DEGREES, WHOLE, 0, "90", "90", "90", 90.0, nullptr},
-        {"latitude degrees 91", Field::LATITUDE_DEGREES, WHOLE, 0, "91", "91", "45", 45.5, LATITUDE_REFUSED("91")},
+        {"latitude degrees 91", Field::LATITUDE_DEGREES, WHOLE, 0, "91", "91", "45", 45.5,
+         LATITUDE_REFUSED("91\xB0 N")},
         // Decimal degrees.
         {"decimal latitude typed whole", Field::LATITUDE_DECIMAL, WHOLE, 0, "43.25", "43.25", "43.25000000", 43.25,
          nullptr},
@@ -128,7 +131,7 @@ const std::vector<Case>& cases()
         {"decimal latitude -90.5", Field::LATITUDE_DECIMAL, WHOLE, 0, "-90.5", "-90.5", "45.50000000", 45.5,
          LATITUDE_REFUSED("-90.5")},
         {"decimal latitude 431", Field::LATITUDE_DECIMAL, WHOLE, 0, "431", "431", "45.50000000", 45.5,
-         LATITUDE_REFUSED("431")},
+         LATITUDE_REFUSED("431\xB0 N")},
         {"decimal longitude typed whole", Field::LONGITUDE_DECIMAL, WHOLE, 0, "2.35", "2.35", "2.35000000", 2.35,
          nullptr},
         {"decimal longitude -0.57: west", Field::LONGITUDE_DECIMAL, WHOLE, 0, "-0.57", "-0.57", "0.57000000", -0.57,
@@ -148,18 +151,18 @@ const std::vector<Case>& cases()
         {"altitude -1500", Field::ALTITUDE, WHOLE, 0, "-1500", "-1500", "1120.0", 1120.0, ALTITUDE_REFUSED("-1500")},
         {"altitude, a lone minus: nothing typed", Field::ALTITUDE, WHOLE, 0, "-", "-", "1120.0", 1120.0, nullptr},
         // Numbers outside their range: told once the field is left, the value kept.
-        {"degrees 4445", Field::LATITUDE_DEGREES, WHOLE, 0, "4445", "4445", "45", 45.5, LATITUDE_REFUSED("4445")},
+        {"degrees 4445", Field::LATITUDE_DEGREES, WHOLE, 0, "4445", "4445", "45", 45.5, LATITUDE_REFUSED("4445\xB0 N")},
         {"degrees 44, a 4, then a backspace", Field::LATITUDE_DEGREES, WHOLE, 0, "444\b", "44", "44", 44.5, nullptr},
         {"minutes 30, End, 7 and 7", Field::LATITUDE_MINUTES, AT_END, 0, ">77", "3077", "30", 45.5,
          REFUSED("Minutes of arc (')", "3077", "0", "59")},
         {"seconds 59, Home, 9 and 9", Field::LATITUDE_SECONDS, WHOLE, 0, "59<99", "9959", "00.0000", 45.5,
          REFUSED("Seconds of arc (\")", "9959", "0", "59.9999")},
         {"decimal 25.5, Home, 9 and 9", Field::LATITUDE_DECIMAL, WHOLE, 0, "25.5<99", "9925.5", "45.50000000", 45.5,
-         LATITUDE_REFUSED("9925.5")},
+         LATITUDE_REFUSED("9925.5\xB0 N")},
         {"longitude degrees 170, End, 9 and 9", Field::LONGITUDE_DEGREES, WHOLE, 0, "170>99", "17099", "1",
-         START_LONGITUDE, LONGITUDE_REFUSED("17099")},
+         START_LONGITUDE, LONGITUDE_REFUSED("17099\xB0 E")},
         {"decimal longitude 179.5, Home, 9 and 9", Field::LONGITUDE_DECIMAL, WHOLE, 0, "179.5<99", "99179.5",
-         "1.44370000", START_LONGITUDE, LONGITUDE_REFUSED("99179.5")},
+         "1.44370000", START_LONGITUDE, LONGITUDE_REFUSED("99179.5\xB0 E")},
         {"altitude 999999", Field::ALTITUDE, WHOLE, 0, "999999", "999999", "1120.0", 1120.0,
          ALTITUDE_REFUSED("999999")},
     };

@@ -1,5 +1,6 @@
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 
+#include "catalogue/ShownNumbers.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/widgets/GroupOrigin.h"
 #include "geodesy/C_Earth.h"
@@ -21,13 +22,27 @@ namespace
 // The largest figures of a UTM grid, as the table of ranges gives them.
 const unsigned int EASTING_MAX = static_cast<unsigned int>(ValueFields::POSITION_UTM_EASTING.m_Range.m_High);
 const unsigned int NORTHING_MAX = static_cast<unsigned int>(ValueFields::POSITION_UTM_NORTHING.m_Range.m_High);
+const char* const DEGREE_SIGN = "\xB0";
 
 // The latitude or longitude fields judge what is typed against the table's
-// range of the coordinate, and the minutes and seconds against theirs.
+// range of the coordinate, and the minutes and seconds against theirs. A
+// refusal names the degrees as the designer typed them, with the hemisphere
+// chosen beside them ("95\xB0 S"), never the signed coordinate judged.
 void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
 {
     const C_ValueField* const named = &coordinate;
-    angle.setRules(TypedRanges::rule(coordinate), TypedRanges::rule(ValueFields::POSITION_ARC_MINUTES),
+    const std::function<std::string(double)> judged = TypedRanges::rule(coordinate);
+    const C_AngleInputWidget::DegreesRule degreesRule =
+        [named, judged](double signedDegrees, double typed, const std::string& hemisphere)
+    {
+        if (judged(signedDegrees).empty())
+            return std::string();
+        const std::string degrees = ShownNumbers::typed(typed);
+        return TypedRanges::refusal(TypedRanges::tableName(*named),
+                                    hemisphere.empty() ? degrees : degrees + DEGREE_SIGN + " " + hemisphere,
+                                    named->m_Range, named->m_ShownScale);
+    };
+    angle.setRules(degreesRule, TypedRanges::rule(ValueFields::POSITION_ARC_MINUTES),
                    TypedRanges::rule(ValueFields::POSITION_ARC_SECONDS),
                    [named] { return TypedRanges::tableName(*named); });
 }

@@ -65,8 +65,9 @@ TEST_F(OutOfRangeProject, TheProjectOpensAndTellsTheValueOnceInTheEditorsWords)
          "Salissure des modules (%) : 120 est hors de la plage 0 \xE0 100 ; 100 est retenu."},
         {"Probe-loan", [](C_PVProject& p, double v) { p.getEconomicParameters().setMontantEmprunt(v); }, 2345.6789,
          -1000.0, [](C_PVProjectIhm& s) { return s.project().getEconomicParameters().getMontantEmprunt(); }, 0.0,
-         "Loan amount (\x80): -1000 lies outside 0 to 1000000000; 0 is taken.",
-         "Montant de l'emprunt (\x80) : -1000 est hors de la plage 0 \xE0 1000000000 ; 0 est retenu."},
+         "Loan amount (\x80): -1,000 lies outside 0 to 1,000,000,000; 0 is taken.",
+         "Montant de l'emprunt (\x80) : -1000 est hors de la plage 0 \xE0 1\xA0" "000\xA0" "000\xA0" "000 ; 0 est "
+         "retenu."},
         {"Probe-power-coefficient", [module](C_PVProject& p, double v) { module(p).setTemperatureCoefficient(v); },
          -0.3456789, -1.5,
          [](C_PVProjectIhm& s) {

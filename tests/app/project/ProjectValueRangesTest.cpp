@@ -53,7 +53,7 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedWhenLeftAndThe
         {"a negative loss", &C_PVProjectIhm::m_CharacteristicsSpreadingInput, &C_PVProject::getCaracteristicsSpreading,
          "-20", BEFORE, 1, "-20 is refused, the value must lie between 0 and", "-20 est refus\xE9"},
         {"output voltage 2 kV", &C_PVProjectIhm::m_OutputVoltageInput, &C_PVProject::getOutputVoltage, "2000",
-         BEFORE, 1, "must be greater than 0 and at most 1500",
+         BEFORE, 1, "must be greater than 0 and at most 1,500",
          "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 1500"},
     };
     for (const char* language : {"English", "Francais"})

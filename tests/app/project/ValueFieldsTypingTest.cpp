@@ -419,7 +419,8 @@ TEST_F(ValueFieldsTyping, TheLoanAmountTakesWhatItsFileLoadsBack)
     FltkTest::settle();
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Alerts[0],
-              label + ": 5000000000 is refused, the value must lie between 0 and 1000000000. The previous value is kept.");
+              label + ": 5000000000 is refused, the value must lie between 0 and 1,000,000,000. The previous value is "
+                      "kept.");
     EXPECT_EQ(economics.getObject()->getMontantEmprunt(), held);
     EXPECT_EQ(loan.value(), held);
     m_Dialogs.m_Alerts.clear();
@@ -428,7 +429,8 @@ TEST_F(ValueFieldsTyping, TheLoanAmountTakesWhatItsFileLoadsBack)
     FltkTest::settle();
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "a loan below 0 is told once";
     EXPECT_EQ(m_Dialogs.m_Alerts[0],
-              label + ": -5000 is refused, the value must lie between 0 and 1000000000. The previous value is kept.");
+              label + ": -5000 is refused, the value must lie between 0 and 1,000,000,000. The previous value is "
+                      "kept.");
     EXPECT_EQ(economics.getObject()->getMontantEmprunt(), held);
     EXPECT_EQ(loan.value(), held);
     m_Dialogs.m_Alerts.clear();

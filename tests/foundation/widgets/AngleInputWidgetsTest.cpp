@@ -55,8 +55,8 @@ protected:
         m_LatCalls.attach(m_Lat);
         m_LonCalls.attach(m_Lon);
         I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
-        m_Lat->setRules(within(90.0), within(59.0), within(59.9999));
-        m_Lon->setRules(within(180.0), within(59.0), within(59.9999));
+        m_Lat->setRules(withinDegrees(90.0), within(59.0), within(59.9999));
+        m_Lon->setRules(withinDegrees(180.0), within(59.0), within(59.9999));
     }
     void TearDown() override
     {
@@ -68,6 +68,17 @@ protected:
     static C_AngleInputWidget::Rule within(double limit)
     {
         return [limit](double v) { return std::fabs(v) <= limit ? std::string() : "refused " + std::to_string(v); };
+    }
+
+    // The degrees' rule: the same limit on the coordinate signed; each call's
+    // typed degrees and hemisphere are kept.
+    C_AngleInputWidget::DegreesRule withinDegrees(double limit)
+    {
+        return [this, limit](double signedDegrees, double typed, const std::string& hemisphere)
+        {
+            m_Typed.push_back(std::to_string(typed) + hemisphere);
+            return within(limit)(signedDegrees);
+        };
     }
 
     static Fl_Group* field(C_AngleInputWidget* w, Child c) { return static_cast<Fl_Group*>(w->child(c)); }
@@ -83,6 +94,18 @@ protected:
     {
         choice(w, c)->value(item);
         choice(w, c)->do_callback();
+    }
+    // The latitude (or longitude) field in that format (0 decimal degrees,
+    // 1 degrees/minutes/seconds), showing the coordinate of those degrees.
+    C_AngleInputWidget* startAt(bool latitude, int format, double degrees)
+    {
+        C_AngleInputWidget* w = latitude ? static_cast<C_AngleInputWidget*>(m_Lat) : m_Lon;
+        pick(w, FORMAT, format);
+        if (latitude)
+            m_Lat->setLat(radians(degrees));
+        else
+            m_Lon->setLon(radians(degrees));
+        return w;
     }
     // Selects characters from..to of a field, types text over them through
     // the window, and leaves the field.
@@ -108,6 +131,7 @@ protected:
     CallbackCounter m_LatCalls;
     CallbackCounter m_LonCalls;
     std::vector<std::string> m_Told;
+    std::vector<std::string> m_Typed;
 };
 
 TEST_F(AngleFields, LayoutTextsAndStartingState)
@@ -287,13 +311,8 @@ TEST_F(AngleFields, ACoordinateTypedWithAMinusIsInTheSouthernOrWesternHemisphere
     {
         SCOPED_TRACE(c.name);
         m_Told.clear();
-        C_AngleInputWidget* w = c.latitude ? static_cast<C_AngleInputWidget*>(m_Lat) : m_Lon;
+        C_AngleInputWidget* w = startAt(c.latitude, c.format, c.start);
         CallbackCounter& calls = c.latitude ? m_LatCalls : m_LonCalls;
-        pick(w, FORMAT, c.format);
-        if (c.latitude)
-            m_Lat->setLat(radians(c.start));
-        else
-            m_Lon->setLon(radians(c.start));
         calls.calls = 0;
         const Child degrees = c.format == 0 ? DECIMAL : DEGREES;
         retype(w, degrees, c.keys);
@@ -302,6 +321,42 @@ TEST_F(AngleFields, ACoordinateTypedWithAMinusIsInTheSouthernOrWesternHemisphere
         EXPECT_EQ(c.shown, shown(w, degrees));
         EXPECT_EQ(c.value < 0.0 ? 1 : 0, choice(w, HEMISPHERE)->value());
         EXPECT_EQ(c.told != nullptr ? 0 : 1, calls.calls);
+        EXPECT_EQ(m_Told, c.told != nullptr ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    }
+}
+
+// The degrees' rule is told what the designer typed, so that its words can
+// name it: the degrees typed without sign with the hemisphere chosen beside
+// them, or the degrees typed with their minus and no hemisphere; the number
+// it judges is the coordinate signed.
+TEST_F(AngleFields, TheDegreesRuleIsToldTheDegreesTypedAndTheirHemisphere)
+{
+    const struct
+    {
+        const char* name;
+        bool latitude;
+        int format; // 0 decimal degrees, 1 degrees/minutes/seconds
+        double start;
+        const char* keys; // typed over the degrees
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"95 beside S, decimal", true, 0, -33.0, "95", "95.000000S", "refused -95.000000"},
+        {"95 beside S, degrees", true, 1, -33.0, "95", "95.000000S", "refused -95.000000"},
+        {"95 beside N", true, 0, 45.0, "95", "95.000000N", "refused 95.000000"},
+        {"200 beside W", false, 1, -70.0, "200", "200.000000W", "refused -200.000000"},
+        {"200.5 beside E", false, 0, 6.0, "200.5", "200.500000E", "refused 200.500000"},
+        {"-95 typed with its minus", true, 0, 45.0, "-95", "-95.000000", "refused -95.000000"},
+        {"33 beside S, kept", true, 0, -10.0, "33", "33.000000S", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_AngleInputWidget* w = startAt(c.latitude, c.format, c.start);
+        m_Told.clear();
+        m_Typed.clear();
+        retype(w, c.format == 0 ? DECIMAL : DEGREES, c.keys);
+        EXPECT_EQ(m_Typed, std::vector<std::string>{c.typed});
         EXPECT_EQ(m_Told, c.told != nullptr ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     }
 }

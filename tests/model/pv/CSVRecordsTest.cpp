@@ -191,17 +191,17 @@ TEST_F(CSVRecords, ModuleCellsThatCannotBeReadRefuseTheRecord)
         {{{3, "abc"}}, "SW 250, Pmax STC (W): \"abc\" is not a number"},
         {{{3, " nan "}}, "SW 250, Pmax STC (W): \"nan\" is not a number"},
         {{{4, "inf"}}, "SW 250, Voc (V): \"inf\" is not a number"},
-        {{{9, "1e400"}}, "SW 250, Pmax NOCT (W): 1e400 lies outside 0 to 5000"},
-        {{{4, "1e400"}}, "SW 250, Voc (V): 1e400 lies outside the range above 0 up to 1500"},
-        {{{13, "-1e999"}}, "SW 250, Cell surface (cm\xB2): -1e999 lies outside 0 to 10000"},
+        {{{9, "1e400"}}, "SW 250, Pmax NOCT (W): 1e400 lies outside 0 to 5,000"},
+        {{{4, "1e400"}}, "SW 250, Voc (V): 1e400 lies outside the range above 0 up to 1,500"},
+        {{{13, "-1e999"}}, "SW 250, Cell surface (cm\xB2): -1e999 lies outside 0 to 10,000"},
         {{{12, "abc"}}, "SW 250, Number of cells: \"abc\" is not a number"},
         {{{12, "60.5"}}, "SW 250, Number of cells: 60.5 is not a whole number"},
-        {{{12, "1e12"}}, "SW 250, Number of cells: 1e12 lies outside 0 to 10000"},
+        {{{12, "1e12"}}, "SW 250, Number of cells: 1e12 lies outside 0 to 10,000"},
         {{{27, "x"}}, "SW 250, Current coefficient: \"x\" is not a number"},
         {{{3, "abc"}, {8, "-"}},
          "SW 250, Pmax STC (W): \"abc\" is not a number; NOCT (\xB0""C): \"-\" is not a number"},
         // Told as the file holds it, not as the count it reads.
-        {{{12, "1e9"}}, "SW 250, Number of cells: 1e9 lies outside 0 to 10000"},
+        {{{12, "1e9"}}, "SW 250, Number of cells: 1e9 lies outside 0 to 10,000"},
     };
     for (const Case& c : cases)
     {
@@ -394,7 +394,7 @@ TEST_F(CSVRecords, BatteryCellBeyondADoubleInTheModelsUnitIsRefused)
     }
     catch (const C_ImplausibleValue& refused)
     {
-        EXPECT_EQ(std::string("B, Installation cost (\x80/l): 1e306 lies outside 0 to 1000000"), refused.what());
+        EXPECT_EQ(std::string("B, Installation cost (\x80/l): 1e306 lies outside 0 to 1,000,000"), refused.what());
     }
 }
 

@@ -35,11 +35,11 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountCostOnlyThatCount)
         int keptParallel;
         const char* told; // "" when the strings fit
     } cases[] = {
-        {65536, 65536, 65536, 32767, "Batteries in parallel: 65536 lies outside 0 to 32767; 32767 is taken."},
+        {65536, 65536, 65536, 32767, "Batteries in parallel: 65,536 lies outside 0 to 32,767; 32,767 is taken."},
         {INT_MAX, 2, INT_MAX, 1, "Batteries in parallel: 2 lies outside 0 to 1; 1 is taken."},
-        {46341, 46341, 46341, 46340, "Batteries in parallel: 46341 lies outside 0 to 46340; 46340 is taken."},
+        {46341, 46341, 46341, 46340, "Batteries in parallel: 46,341 lies outside 0 to 46,340; 46,340 is taken."},
         // A count below zero is taken at 0, and then its strings fit.
-        {-65536, 65536, 0, 65536, "Batteries in series: -65536 lies outside 0 to 2147483647; 0 is taken."},
+        {-65536, 65536, 0, 65536, "Batteries in series: -65,536 lies outside 0 to 2,147,483,647; 0 is taken."},
         {46340, 46340, 46340, 46340, ""},
         {1, INT_MAX, 1, INT_MAX, ""},
         {2, 4, 2, 4, ""},
@@ -74,8 +74,8 @@ TEST(C_PVFieldDamagedFiles, BatteryStringsBeyondACountCostOnlyThatCount)
         int serial;
         int parallel;
         const char* told;
-    } negative[] = {{-1, INT_MAX, "Batteries in series: -1 lies outside 0 to 2147483647; 0 is taken."},
-                    {3, -2, "Batteries in parallel: -2 lies outside 0 to 2147483647; 0 is taken."}};
+    } negative[] = {{-1, INT_MAX, "Batteries in series: -1 lies outside 0 to 2,147,483,647; 0 is taken."},
+                    {3, -2, "Batteries in parallel: -2 lies outside 0 to 2,147,483,647; 0 is taken."}};
     LoadNotes::take();
     for (const auto& c : negative)
     {

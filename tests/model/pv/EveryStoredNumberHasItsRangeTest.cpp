@@ -201,13 +201,14 @@ TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWit
     };
     const Case cases[] = {
         {ORIENTATION, 0.0517578125, 100.0, Maths::PI,
-         "Pan sud, Orientation (\xB0): 5729.577951 lies outside -180 to 180; 180 is taken.",
+         "Pan sud, Orientation (\xB0): 5,729.577951 lies outside -180 to 180; 180 is taken.",
          "Pan sud, Orientation (\xB0) : 5729.577951 est hors de la plage -180 \xE0 180 ; 180 est retenu."},
         {CABLE, 12.0517578125, -5.0, 1.0, "Pan sud, Field to inverter cable (m): -5 lies outside 1 to 200; 1 is taken.",
          "Pan sud, C\xE2" "ble champ - onduleur (m) : -5 est hors de la plage 1 \xE0 200 ; 1 est retenu."},
         {WIDTH, 17.0517578125, -3.0, sound.getFieldWidth(),
-         "Pan sud, Field width (m): -3 lies outside 0 to 100000; " + shown(sound.getFieldWidth()) + " is taken.",
-         "Pan sud, Largeur du champ (m) : -3 est hors de la plage 0 \xE0 100000 ; " + shown(sound.getFieldWidth()) +
+         "Pan sud, Field width (m): -3 lies outside 0 to 100,000; " + shown(sound.getFieldWidth()) + " is taken.",
+         "Pan sud, Largeur du champ (m) : -3 est hors de la plage 0 \xE0 100\xA0" "000 ; " +
+             shown(sound.getFieldWidth()) +
              " est retenu."},
         {ROWS_SPACING, 0.0517578125, 1e300, 0.2,
          "Pan sud, Spacing between rows (mm): 1e+303 lies outside -200 to 200; 200 is taken.",

@@ -138,19 +138,21 @@ TEST_F(FieldCounts, ACountAtItsLimitOpensAsSavedOneBeyondIsTakenAtTheLimitAndTol
         int (C_PVField::*get)() const;
         int saved;
         int opened;
+        const char* told; // the count read, as the note names it
     } cases[] = {
-        {"inverters at the limit", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount, 100000, 100000},
-        {"inverters one beyond", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount, 100001, 100000},
+        {"inverters at the limit", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount, 100000, 100000, ""},
+        {"inverters one beyond", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount, 100001, 100000,
+         "100,001"},
         {"two thousand million inverters", &C_PVField::setInvertersCount, &C_PVField::getInvertersCount,
-         2000000000, 100000},
+         2000000000, 100000, "2,000,000,000"},
         {"modules in series at the limit", &C_PVField::setSerialModulesCount, &C_PVField::getSerialModulesCount,
-         100000, 100000},
+         100000, 100000, ""},
         {"modules in series one beyond", &C_PVField::setSerialModulesCount, &C_PVField::getSerialModulesCount,
-         100001, 100000},
+         100001, 100000, "100,001"},
         {"strings at the limit", &C_PVField::setParallelModulesCount, &C_PVField::getParallelModulesCount, 100000,
-         100000},
+         100000, ""},
         {"strings one beyond", &C_PVField::setParallelModulesCount, &C_PVField::getParallelModulesCount, 100001,
-         100000},
+         100000, "100,001"},
     };
     TestSupport::TemporaryDirectory folder;
     for (const auto& c : cases)
@@ -173,7 +175,7 @@ TEST_F(FieldCounts, ACountAtItsLimitOpensAsSavedOneBeyondIsTakenAtTheLimitAndTol
         }
         else
         {
-            EXPECT_NE(note.find(": " + std::to_string(c.saved) + " lies outside 0 to 100000; 100000 is taken."),
+            EXPECT_NE(note.find(std::string(": ") + c.told + " lies outside 0 to 100,000; 100,000 is taken."),
                       std::string::npos)
                 << note;
         }

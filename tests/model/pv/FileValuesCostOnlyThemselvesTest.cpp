@@ -59,7 +59,7 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         EXPECT_EQ(read.getCapacityPerElement(), 1.0);
         EXPECT_TRUE(ValueRanges::CAPACITY_AH.contains(read.getCapacityPerElement()));
         EXPECT_TRUE(shownAsItself(read.getCapacityPerElement(), 3));
-        expectTold(path, {"Element capacity (Ah): 0 lies outside the range above 0 up to 100000; 1 is taken."});
+        expectTold(path, {"Element capacity (Ah): 0 lies outside the range above 0 up to 100,000; 1 is taken."});
     }
     {
         const std::string path = xmlWith(PvSamples::inverter(), "m_MaximumInputVoltage", "-5");
@@ -68,7 +68,7 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         EXPECT_EQ(read.getMaximumInputVoltage(), 1.0);
         EXPECT_TRUE(ValueRanges::VOLTAGE.contains(read.getMaximumInputVoltage()));
         EXPECT_TRUE(shownAsItself(read.getMaximumInputVoltage(), 1));
-        expectTold(path, {"Maximum input voltage (V): -5 lies outside the range above 0 up to 10000; 1 is taken."});
+        expectTold(path, {"Maximum input voltage (V): -5 lies outside the range above 0 up to 10,000; 1 is taken."});
     }
     {
         const InLanguage french("Francais");
@@ -77,7 +77,7 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         ASSERT_NO_THROW(read.loadFromFile(path));
         EXPECT_EQ(read.getCapacityPerElement(), 1.0);
         expectTold(path, {"Capacit\xE9 par \xE9l\xE9ment (Ah) : -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
-                          "100000 ; 1 est retenu."});
+                          "100\xA0" "000 ; 1 est retenu."});
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(FileValuesCostOnlyThemselves, AValueHeldTwiceIsToldOnceAsTheFileHoldsIt)
     EXPECT_DOUBLE_EQ(read.getP_STC(), 810.5);
     const std::string note = LoadNotes::take();
     EXPECT_EQ(occurrences(note, "Pmax STC (W)"), 1u) << note;
-    EXPECT_NE(note.find("Pmax STC (W): 9000 lies outside 0 to 810.5; 810.5 is taken."), std::string::npos) << note;
+    EXPECT_NE(note.find("Pmax STC (W): 9,000 lies outside 0 to 810.5; 810.5 is taken."), std::string::npos) << note;
     EXPECT_EQ(note.find("5000"), std::string::npos) << note;
 }
 

@@ -89,7 +89,7 @@ TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreTakenAtTheirLimit)
         {"m_Lat", "1.6", lat, Maths::DEMI_PI, "Latitude (\xB0): 91.67324722 lies outside -90 to 90; 90 is taken."},
         {"m_Lat", "-1e+308", lat, -Maths::DEMI_PI, "lies outside -90 to 90; -90 is taken."},
         {"m_Lon", "3.2", lon, Maths::PI, "Longitude (\xB0): 183.3464944 lies outside -180 to 180; 180 is taken."},
-        {"m_Alt", "1e+300", alt, 10000.0, "Altitude (m): 1e+300 lies outside -1000 to 10000; 10000 is taken."},
+        {"m_Alt", "1e+300", alt, 10000.0, "Altitude (m): 1e+300 lies outside -1,000 to 10,000; 10,000 is taken."},
         {"m_GMT_Offset", "15", offset, 14.0, "Time offset (h): 15 lies outside -12 to 14; 14 is taken."},
         {"m_GMT_Offset", "-12.5", offset, -12.0, "Time offset (h): -12.5 lies outside -12 to 14; -12 is taken."},
         {"item", "1.5", january, 1.0, "January, Albedo: 1.5 lies outside 0 to 1; 1 is taken."},
@@ -149,17 +149,17 @@ TEST_F(ImplausibleFileValues, StationValuesOutOfTheirRangeAreTakenAtTheirLimit)
          &C_MeteoStation::getWindSpeedData, -1.0, 0.0},
         {"May, Hours of sunshine: 745 lies outside 0 to 744; 744 is taken.", &C_MeteoStation::setMonthInsolationData,
          &C_MeteoStation::getMonthInsolationData, 745.0, 744.0},
-        {"May, Global radiation (kWh/m\xB2): -5 lies outside 0 to 1056.48; 0 is taken.",
+        {"May, Global radiation (kWh/m\xB2): -5 lies outside 0 to 1,056.48; 0 is taken.",
          &C_MeteoStation::setGlobalInsolationData, &C_MeteoStation::getGlobalInsolationData, -5.0, 0.0},
-        {"May, Direct radiation (kWh/m\xB2): 2000 lies outside 0 to 1056.48; 1056.48 is taken.",
+        {"May, Direct radiation (kWh/m\xB2): 2,000 lies outside 0 to 1,056.48; 1,056.48 is taken.",
          &C_MeteoStation::setDirectRadiationData, &C_MeteoStation::getDirectRadiationData, 2000.0, 744.0 * 1.42},
-        {"May, Diffuse radiation (kWh/m\xB2): -0.5 lies outside 0 to 1056.48; 0 is taken.",
+        {"May, Diffuse radiation (kWh/m\xB2): -0.5 lies outside 0 to 1,056.48; 0 is taken.",
          &C_MeteoStation::setDiffuseRadiationData, &C_MeteoStation::getDiffuseRadiationData, -0.5, 0.0},
         {"May, Sunshine fraction: 1.2 lies outside 0 to 1; 1 is taken.", &C_MeteoStation::setSolarFractionData,
          &C_MeteoStation::getSolarFractionData, 1.2, 1.0},
         {"May, Linke turbidity: -3 lies outside 0 to 20; 0 is taken.", &C_MeteoStation::setLinkTroubleData,
          &C_MeteoStation::getLinkTroubleData, -3.0, 0.0},
-        {"May, Rain (mm): -1 lies outside 0 to 100000; 0 is taken.", &C_MeteoStation::setRainData,
+        {"May, Rain (mm): -1 lies outside 0 to 100,000; 0 is taken.", &C_MeteoStation::setRainData,
          &C_MeteoStation::getRainData, -1.0, 0.0},
     };
     for (const Series& s : series)
@@ -302,12 +302,12 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreTakenAtThei
 {
     struct Case { const char* element; const char* value; const char* told; };
     const Case cases[] = {
-        {"m_OutputVoltage", "0", "Output voltage (V): 0 lies outside the range above 0 up to 1500;"},
-        {"m_OutputVoltage", "-48", "Output voltage (V): -48 lies outside the range above 0 up to 1500;"},
+        {"m_OutputVoltage", "0", "Output voltage (V): 0 lies outside the range above 0 up to 1,500;"},
+        {"m_OutputVoltage", "-48", "Output voltage (V): -48 lies outside the range above 0 up to 1,500;"},
         {"m_TauxInflation", "-1", "Inflation rate (%): -100 lies outside -20 to 50; -20 is taken."},
         {"m_DureeAmortissment", "0.5", "Depreciation period (years): 0.5 lies outside 1 to 100; 1 is taken."},
-        {"m_MontantEmprunt", "-1000", "Loan amount (\x80): -1000 lies outside 0 to 1000000000; 0 is taken."},
-        {"m_SerialModulesCount", "-3", "Modules in series: -3 lies outside 0 to 100000; 0 is taken."},
+        {"m_MontantEmprunt", "-1000", "Loan amount (\x80): -1,000 lies outside 0 to 1,000,000,000; 0 is taken."},
+        {"m_SerialModulesCount", "-3", "Modules in series: -3 lies outside 0 to 100,000; 0 is taken."},
         {"m_FaradicEfficiency", "85", "Faradic efficiency (0 to 1): 85 lies outside 0 to 1; 1 is taken."},
         // Losses and uncertainty in percent of the production: a loss above
         // 100 % made the production negative, one below 0 a gain.
@@ -317,16 +317,18 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreTakenAtThei
         {"m_CaracteristicsSpreading", "-20", "Module mismatch (%): -20 lies outside 0 to 100; 0 is taken."},
         {"m_ModulesOlding", "100.5", "Module ageing (%): 100.5 lies outside 0 to 100; 100 is taken."},
         {"m_NoSunAutonomy", "-2", "Autonomy without sun (days): -2 lies outside 0 to 365; 0 is taken."},
-        {"m_NoSunAutonomy", "5000", "Autonomy without sun (days): 5000 lies outside 0 to 365; 365 is taken."},
-        {"m_OutputVoltage", "1e+06", "Output voltage (V): 1000000 lies outside the range above 0 up to 1500; 1500 is"},
-        {"m_InputVoltage", "0", "Inverter input voltage (V): 0 lies outside the range above 0 up to 10000;"},
-        {"m_DureeAmortissment", "5000", "Depreciation period (years): 5000 lies outside 1 to 100; 100 is taken."},
+        {"m_NoSunAutonomy", "5000", "Autonomy without sun (days): 5,000 lies outside 0 to 365; 365 is taken."},
+        {"m_OutputVoltage", "1e+06",
+         "Output voltage (V): 1,000,000 lies outside the range above 0 up to 1,500; 1,500 is"},
+        {"m_InputVoltage", "0", "Inverter input voltage (V): 0 lies outside the range above 0 up to 10,000;"},
+        {"m_DureeAmortissment", "5000", "Depreciation period (years): 5,000 lies outside 1 to 100; 100 is taken."},
         {"m_TauxTVA", "150", "VAT rate (%): 150 lies outside 0 to 100; 100 is taken."},
-        {"m_PrixVenteAC", "-0.1", "AC sale price (\x80/kWh): -0.1 lies outside 0 to 1000; 0 is taken."},
-        {"m_OtherCosts", "-600", "Other costs: -600 lies outside 0 to 1000000000; 0 is taken."},
+        {"m_PrixVenteAC", "-0.1", "AC sale price (\x80/kWh): -0.1 lies outside 0 to 1,000; 0 is taken."},
+        {"m_OtherCosts", "-600", "Other costs: -600 lies outside 0 to 1,000,000,000; 0 is taken."},
         {"m_PerYearModulePerformanceDecreaseCoefficient", "1.5",
          "Module ageing (% per year): 150 lies outside 0 to 100; 100 is taken."},
-        {"m_ParallelModulesCount", "1000000", "Strings in parallel: 1000000 lies outside 0 to 100000; 100000 is taken."},
+        {"m_ParallelModulesCount", "1000000",
+         "Strings in parallel: 1,000,000 lies outside 0 to 100,000; 100,000 is taken."},
     };
     const C_PVProject& project = *m_Project;
     for (const Case& c : cases)
@@ -358,28 +360,29 @@ TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreTakenAt
         }
     };
     expectEach(PvSamples::battery(),
-               {{"m_NumberOfCycles", "0", "Number of cycles: 0 lies outside 1 to 100000; 1 is taken."},
-                {"m_CapacityPerElement", "0", "Element capacity (Ah): 0 lies outside the range above 0 up to 100000"},
-                {"m_TensionPerElement", "-2", "Element voltage (V): -2 lies outside the range above 0 up to 10000"},
-                {"m_Mass", "-39", "Mass (kg): -39 lies outside 0 to 1000000; 0 is taken."},
-                {"m_UnitCost", "-310", "Unit cost (\x80): -310 lies outside 0 to 1000000000; 0 is taken."}});
+               {{"m_NumberOfCycles", "0", "Number of cycles: 0 lies outside 1 to 100,000; 1 is taken."},
+                {"m_CapacityPerElement", "0", "Element capacity (Ah): 0 lies outside the range above 0 up to 100,000"},
+                {"m_TensionPerElement", "-2", "Element voltage (V): -2 lies outside the range above 0 up to 10,000"},
+                {"m_Mass", "-39", "Mass (kg): -39 lies outside 0 to 1,000,000; 0 is taken."},
+                {"m_UnitCost", "-310", "Unit cost (\x80): -310 lies outside 0 to 1,000,000,000; 0 is taken."}});
     expectEach(PvSamples::module(),
-               {{"m_V_oc", "2000", "Voc (V): 2000 lies outside the range above 0 up to 1500; 1500 is taken."},
+               {{"m_V_oc", "2000", "Voc (V): 2,000 lies outside the range above 0 up to 1,500; 1,500 is taken."},
                 {"m_TemperatureCoefficient", "-50", "Coeff. T (%/\xB0""C): -50 lies outside -1 to 1; -1 is taken."},
                 {"m_ConstructorPerformanceGuarantee", "80",
-                 "Guaranteed output (%): 8000 lies outside 0 to 100; 100 is taken."},
+                 "Guaranteed output (%): 8,000 lies outside 0 to 100; 100 is taken."},
                 {"m_ConstructorPerformanceGuaranteeTime", "2500",
-                 "Guarantee period (years): 2500 lies outside 0 to 100; 100 is taken."}});
+                 "Guarantee period (years): 2,500 lies outside 0 to 100; 100 is taken."}});
     expectEach(PvSamples::inverter(),
                {{"m_MaximumEfficiency", "150", "Maximum efficiency (%): 150 lies outside 0 to 100; 100 is taken."},
                 {"m_MinimumInputVoltage", "0", "Minimum input voltage (V): 0 lies outside the range above 0"},
                 {"m_Width", "-1.5", "Width (m): -1.5 lies outside 0 to 100; 0 is taken."}});
     expectEach(PvSamples::regulator(),
-               {{"m_NominalVoltage", "0", "Nominal voltage (V): 0 lies outside the range above 0 up to 10000"},
-                {"m_NominalCurrent", "-40", "Nominal current (A): -40 lies outside 0 to 100000; 0 is taken."}});
+               {{"m_NominalVoltage", "0", "Nominal voltage (V): 0 lies outside the range above 0 up to 10,000"},
+                {"m_NominalCurrent", "-40", "Nominal current (A): -40 lies outside 0 to 100,000; 0 is taken."}});
     expectEach(PvSamples::hvConverter(),
                {{"m_Efficiency", "101", "Efficiency (%): 101 lies outside 0 to 100; 100 is taken."},
-                {"m_SecondaryVoltage", "0", "Secondary voltage (V): 0 lies outside the range above 0 up to 2000000"}});
+                {"m_SecondaryVoltage", "0",
+                 "Secondary voltage (V): 0 lies outside the range above 0 up to 2,000,000"}});
 
     // The ends of each range and "not given" load untold.
     const auto expectLoads = [this](const auto& object, const char* element,

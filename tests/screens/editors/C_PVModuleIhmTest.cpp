@@ -133,10 +133,10 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
         // A module narrowed or shortened past what its STC power needs.
         {"LABEL_WIDTH", 300.0, 813.0, 650.0, 992.0, 1640.0,
          "Width (mm): 300 is refused: the module would convert more than 50 % of the light it receives. The "
-         "value must lie between 992 and 100000."},
+         "value must lie between 992 and 100,000."},
         {"LABEL_HEIGHT", 1000.0, 813.0, 650.0, 992.0, 1640.0,
          "Height (mm): 1000 is refused: the module would convert more than 50 % of the light it receives. The "
-         "value must lie between 1640 and 100000."},
+         "value must lie between 1,640 and 100,000."},
         // Lowered in their order, the NOCT power first, both are taken.
         {"LABEL_PNOCT", 200.0, 813.0, 200.0, 992.0, 1640.0, ""},
         {"LABEL_PSTC", 250.0, 250.0, 200.0, 992.0, 1640.0, ""},
@@ -182,7 +182,7 @@ TEST_F(PVModuleEditorTest, AModuleKeepsTheVolumeItsLoadHolds)
     EditorTest::enter(input("LABEL_THICKNESS"), 100000.0);
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     EXPECT_NE(m_Dialogs.m_Alerts[0].find("Thickness (mm): 100000 is refused: the module would take up more than "
-                                         "1000 m\xB3. The value must lie between 0 and 100."),
+                                         "1,000 m\xB3. The value must lie between 0 and 100."),
               std::string::npos)
         << m_Dialogs.m_Alerts[0];
     EXPECT_EQ(m_Object.getThickness(), 0.0);

@@ -86,6 +86,8 @@ void typeEachCase(const T& object, Editor*& editor, const std::vector<TypedCase<
     I_StringsLocalizer::setLanguage("English");
 }
 
+// The limits grouped by thousands as each language writes figures: English
+// from 1,000 with commas, French from 10 000 with no-break spaces.
 const char* const PERCENT_EN = "must lie between 0 and 100";
 const char* const PERCENT_FR = "comprise entre 0 et 100";
 const char* const YEARS_EN = "must lie between 0 and 100";
@@ -106,16 +108,16 @@ TEST(TypedValueRanges, BatteryValuesOutsideTheirRangeAreRefused)
           [](const C_Battery& b) { return b.getLifeTime(); }, "500", BEFORE, 1, YEARS_EN, YEARS_FR},
          {"no cycle", labelled(editor, "LABEL_NUMBEROFCYCLES"),
           [](const C_Battery& b) { return b.getNumberOfCycles(); }, "0", BEFORE, 1,
-          "must lie between 1 and 100000", "comprise entre 1 et 100000"},
+          "must lie between 1 and 100,000", "comprise entre 1 et 100\xA0" "000"},
          // A minus is kept as typed: the value is refused, never made positive.
          {"a negative mass", labelled(editor, "LABEL_MASS"), [](const C_Battery& b) { return b.getMass(); }, "-3",
           BEFORE, 1, "must lie between 0 and", "comprise entre 0 et"},
          // Shown in litres: the range too.
          {"a volume of 2000 m3", labelled(editor, "LABEL_VOLUME"), [](const C_Battery& b) { return b.getVolume(); },
-          "2000000", BEFORE, 1, "must lie between 0 and 1000000", "comprise entre 0 et 1000000"},
+          "2000000", BEFORE, 1, "must lie between 0 and 1,000,000", "comprise entre 0 et 1\xA0" "000\xA0" "000"},
          {"an element of 0 V", labelled(editor, "LABEL_TENSIONPERELEMENT"),
           [](const C_Battery& b) { return b.getTensionPerElement(); }, "0", BEFORE, 1,
-          "must be greater than 0 and at most 10000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10000"}});
+          "must be greater than 0 and at most 10,000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10\xA0" "000"}});
 }
 
 TEST(TypedValueRanges, ModuleInverterRegulatorAndConverterValuesOutsideTheirRangeAreRefused)
@@ -124,7 +126,7 @@ TEST(TypedValueRanges, ModuleInverterRegulatorAndConverterValuesOutsideTheirRang
     typeEachCase<C_PVModuleIhm, C_PVModule>(
         C_PVModule(), module,
         {{"a module of 2000 V", labelled(module, "LABEL_V0C"), [](const C_PVModule& m) { return m.getV_oc(); },
-          "2000", BEFORE, 1, "at most 1500", "au plus \xE9gale \xE0 1500"},
+          "2000", BEFORE, 1, "at most 1,500", "au plus \xE9gale \xE0 1500"},
          {"-50 %/K", labelled(module, "LABEL_COEFFTEMP"),
           [](const C_PVModule& m) { return m.getTemperatureCoefficient(); }, "-50", BEFORE, 1,
           "must lie between -1 and 1", "comprise entre -1 et 1"},
@@ -147,7 +149,7 @@ TEST(TypedValueRanges, ModuleInverterRegulatorAndConverterValuesOutsideTheirRang
         // A new regulator's voltage is not given (-1): it stays so.
         {{"0 V", labelled(regulator, "LABEL_NOMINALVOLTAGEINPUT"),
           [](const C_Regulator& r) { return r.getNominalVoltage(); }, "0", -1.0, 1,
-          "must be greater than 0 and at most 10000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10000"}});
+          "must be greater than 0 and at most 10,000", "sup\xE9rieure \xE0 0 et au plus \xE9gale \xE0 10\xA0" "000"}});
 
     C_HVConverterIhm* converter = nullptr;
     typeEachCase<C_HVConverterIhm, C_HVConverter>(
@@ -173,14 +175,14 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
           [](const C_EconomicParameters& e) { return e.getTauxTVA(); }, "150", BEFORE, 1, PERCENT_EN, PERCENT_FR},
          {"a price of 2000 a kWh", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
           [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "2000", BEFORE, 1,
-          "must lie between 0 and 1000", "comprise entre 0 et 1000"},
+          "must lie between 0 and 1,000", "comprise entre 0 et 1000"},
          {"a negative price", member(&C_EconomicParametersIhm::m_PrixVenteACInput),
           [](const C_EconomicParameters& e) { return e.getPrixVenteAC(); }, "-0.2", BEFORE, 1,
-          "must lie between 0 and 1000", "comprise entre 0 et 1000"},
+          "must lie between 0 and 1,000", "comprise entre 0 et 1000"},
          // An amount of money, as a load of the economics bounds it.
          {"a loan of 5,000,000,000", member(&C_EconomicParametersIhm::m_MontantEmpruntInput),
           [](const C_EconomicParameters& e) { return e.getMontantEmprunt(); }, "5000000000", BEFORE, 1,
-          "must lie between 0 and 1000000000", "comprise entre 0 et 1000000000"},
+          "must lie between 0 and 1,000,000,000", "comprise entre 0 et 1\xA0" "000\xA0" "000\xA0" "000"},
          {"a loan of 1,000,000,000", member(&C_EconomicParametersIhm::m_MontantEmpruntInput),
           [](const C_EconomicParameters& e) { return e.getMontantEmprunt(); }, "1000000000", 1e9, 0, "", ""}},
         450, 565);
@@ -190,10 +192,10 @@ TEST(TypedValueRanges, EconomicsAndDeviceValuesOutsideTheirRangeAreRefused)
         C_ElectricalDevice(), device,
         {{"a power of 20 MW", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
           [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "20000000", BEFORE, 1,
-          "must lie between 0 and 10000000", "comprise entre 0 et 10000000"},
+          "must lie between 0 and 10,000,000", "comprise entre 0 et 10\xA0" "000\xA0" "000"},
          {"a negative power", [&device](Fl_Window&) -> Fl_Value_Input* { return device->m_MaxPowerInput; },
           [](const C_ElectricalDevice& d) { return d.getMaxPower(); }, "-60", BEFORE, 1,
-          "must lie between 0 and 10000000", "comprise entre 0 et 10000000"}},
+          "must lie between 0 and 10,000,000", "comprise entre 0 et 10\xA0" "000\xA0" "000"}},
         400, 400);
 }
 

@@ -12,6 +12,7 @@
 #include "geodesy/GeoStandards.h"
 #include "geodesy/I_GeoidCalculator.h"
 #include "support/CoordinatesTyping.h"
+#include "support/EnglishAfterwards.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/Screenshot.h"
 
@@ -376,10 +377,84 @@ TEST_F(CoordinatesInputWidget, AnEastingTypedIsJudgedWhenItsFieldIsLeft)
     FltkTest::settle();
     EXPECT_EQ(dialogs.m_Alerts,
               std::vector<std::string>{"UTM easting X (m): 2500000 is refused, the value must lie between 0 and "
-                                       "2000000. The previous value is kept."});
+                                       "2,000,000. The previous value is kept."});
     EXPECT_STREQ("500000", easting->value());
     EXPECT_TRUE(identical(before, m_Input->getGeoPoint()));
     EXPECT_EQ(1, m_Notified);
+    m_Window.hide();
+}
+
+// Degrees typed without a sign beside a hemisphere are refused in the words
+// the designer typed them: 95 beside S is "95° S", never the signed -95 the
+// rule judged; 200 beside W is "200° W". Degrees typed with a minus are named
+// as typed. Keys through the window, in decimal degrees and in degrees,
+// minutes and seconds, in English and in French; the position stays.
+TEST_F(CoordinatesInputWidget, ADegreesFigureOutsideItsRangeIsNamedWithItsHemisphere)
+{
+    TestSupport::ScriptedUserDialogs dialogs;
+    FltkTest::showAndWait(m_Window);
+    const TestSupport::EnglishAfterwards back;
+    struct Case
+    {
+        const char* name;
+        double lat, lon; // where the position stands: the hemispheres shown
+        bool latitude;
+        const char* keys;
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"95 beside S", -33.0, -70.0, true, "95",
+         "Latitude (\xB0): 95\xB0 S is refused, the value must lie between -90 and 90. The previous value is kept.",
+         "Latitude (\xB0) : 95\xB0 S est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"200 beside W", -33.0, -70.0, false, "200",
+         "Longitude (\xB0): 200\xB0 W is refused, the value must lie between -180 and 180. The previous value is "
+         "kept.",
+         "Longitude (\xB0) : 200\xB0 W est refus\xE9, la valeur doit \xEAtre comprise entre -180 et 180. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"95 beside N", 45.0, 6.0, true, "95",
+         "Latitude (\xB0): 95\xB0 N is refused, the value must lie between -90 and 90. The previous value is kept.",
+         "Latitude (\xB0) : 95\xB0 N est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"200 beside E", 45.0, 6.0, false, "200",
+         "Longitude (\xB0): 200\xB0 E is refused, the value must lie between -180 and 180. The previous value is "
+         "kept.",
+         "Longitude (\xB0) : 200\xB0 E est refus\xE9, la valeur doit \xEAtre comprise entre -180 et 180. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"-95 typed with its minus", 45.0, 6.0, true, "-95",
+         "Latitude (\xB0): -95 is refused, the value must lie between -90 and 90. The previous value is kept.",
+         "Latitude (\xB0) : -95 est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+    };
+    for (const char* language : {"English", "Francais"})
+        for (const bool decimal : {true, false})
+            for (const Case& c : cases)
+            {
+                const bool english = std::string(language) == "English";
+                SCOPED_TRACE(std::string(language) + (decimal ? ", decimal degrees, " : ", degrees, ") + c.name);
+                I_StringsLocalizer::setLanguage(std::string(language));
+                Fl::focus(nullptr);
+                FltkTest::settle();
+                m_Input->setGeoPoint(point(c.lat, c.lon, 0.0));
+                C_AngleInputWidget& angle = c.latitude ? static_cast<C_AngleInputWidget&>(m_Input->latitudeInput())
+                                                       : static_cast<C_AngleInputWidget&>(m_Input->longitudeInput());
+                angle.formatChoice().value(decimal ? 0 : 1);
+                angle.formatChoice().do_callback();
+                const Geo::C_GeoPoint before = m_Input->getGeoPoint();
+                m_Notified = 0;
+                dialogs.m_Alerts.clear();
+                Fl_Input_* typed = FltkTest::innerInput(decimal ? static_cast<Fl_Group*>(&angle.decimalInput())
+                                                                : static_cast<Fl_Group*>(&angle.degreesInput()));
+                Fl::focus(typed);
+                typed->position(0, typed->size());
+                FltkTest::pressKeysInWindow(m_Window, std::string(c.keys) + "\t");
+                FltkTest::settle();
+                EXPECT_EQ(dialogs.m_Alerts, std::vector<std::string>{english ? c.english : c.french});
+                EXPECT_TRUE(identical(before, m_Input->getGeoPoint()));
+                EXPECT_EQ(0, m_Notified);
+            }
+    Fl::focus(nullptr);
     m_Window.hide();
 }
 
