@@ -2,6 +2,7 @@
 
 #include "app/fields/FieldSizing.h"
 #include "app/fields/ProjectTypeRules.h"
+#include "catalogue/ShownNumbers.h"
 #include "catalogue/TextPattern.h"
 #include "catalogue/ValueFields.h"
 #include "catalogue/ValueRanges.h"
@@ -23,7 +24,6 @@
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
 #include <FL/Fl.H>
-#include <boost/algorithm/string/trim.hpp>
 #include <FL/Fl_PNG_Image.H>
 
 #include <algorithm>
@@ -609,7 +609,10 @@ void C_PVField2Ihm::updateWidgetsFromObject()
     m_CableLengthSlider->value(m_Object->getFieldToInverterCableLength());
     m_CableLossesOutput->setValue(m_Object->getCableLosses());
 
+    // While Auto is ticked the ageing is the guarantee's: computed, not typed,
+    // so its field is not offered for typing.
     const double guaranteed = guaranteedAgeing();
+    activateIf(m_AgingInput, m_AgingAutoButton->value() == 0);
     if (m_AgingAutoButton->value() == 0)
     {
         showIf(m_AgingInfoBox, m_AgingInput->value() > guaranteed * AGEING.m_ShownScale);
@@ -891,6 +894,19 @@ void C_PVField2Ihm::onComputeInvertersCount()
     UserDialogs::runCommand([this] {
         if (!hasObject())
             return;
+        // A field without peak power or an inverter without nominal power
+        // gives no count: the designer is told why, and the count stays.
+        switch (FieldSizing::invertersCount(*m_Object))
+        {
+        case FieldSizing::InvertersCount::FIELD_PRODUCES_NOTHING:
+            UserDialogs::alert(getString("LABEL_FIELDPRODUCESNOTHING"), getString("LABEL_OK"));
+            return;
+        case FieldSizing::InvertersCount::INVERTER_POWER_NOT_GIVEN:
+            UserDialogs::alert(getString("LABEL_CANNOTCOUNTINVERTERS"), getString("LABEL_OK"));
+            return;
+        case FieldSizing::InvertersCount::COUNTABLE:
+            break;
+        }
         // No more than a field's load accepts: beyond it (an inverter of next
         // to no power, a field of thousands of millions of modules) the
         // designer is told how many would be needed, and the count stays.
@@ -898,12 +914,9 @@ void C_PVField2Ihm::onComputeInvertersCount()
         const double most = ValueRanges::INVERTERS_COUNT.m_High;
         if (optimal > most)
         {
-            const auto count = [](double value) {
-                return boost::algorithm::trim_copy(C_ValueOutputWidget::formatValue(value, 0));
-            };
-            UserDialogs::alert(
-                TextPattern::fill(getString("LABEL_TOOMANYINVERTERS"), {count(optimal), count(most)}),
-                getString("LABEL_OK"));
+            UserDialogs::alert(TextPattern::fill(getString("LABEL_TOOMANYINVERTERS"),
+                                                 {ShownNumbers::shown(optimal), ShownNumbers::shown(most)}),
+                               getString("LABEL_OK"));
             return;
         }
         m_Object->setInvertersCount(static_cast<int>(optimal));

@@ -138,6 +138,16 @@ bool fieldProducesNothing(const C_PVField& field)
     return stringProducesNothing(field) || field.getParallelModulesCount() <= 0;
 }
 
+InvertersCount invertersCount(const C_PVField& field)
+{
+    if (fieldProducesNothing(field))
+        return InvertersCount::FIELD_PRODUCES_NOTHING;
+    const double nominal = field.getInverter().getNominalPower();
+    if (!(nominal > 0.0) || !std::isfinite(nominal))
+        return InvertersCount::INVERTER_POWER_NOT_GIVEN;
+    return InvertersCount::COUNTABLE;
+}
+
 std::optional<int> sizeStringsFromNeeds(C_PVField& field)
 {
     if (stringProducesNothing(field))

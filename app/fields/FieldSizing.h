@@ -68,6 +68,18 @@ bool stringProducesNothing(const C_PVField& field);
 // Whether the whole field produces nothing: its string produces nothing, or
 // it has no string. No tilt can be searched for such a field.
 bool fieldProducesNothing(const C_PVField& field);
+// Whether the field's inverters can be counted from its peak power over the
+// inverter's nominal power (C_PVField::getOptimalInvertersCount), or why not:
+// a field that produces nothing (fieldProducesNothing) has no peak power to
+// share, and an inverter whose nominal power is not given shares none. The
+// field is told first.
+enum class InvertersCount
+{
+    COUNTABLE,
+    FIELD_PRODUCES_NOTHING,
+    INVERTER_POWER_NOT_GIVEN
+};
+InvertersCount invertersCount(const C_PVField& field);
 // Sets the strings that cover the project's yearly needs (at least 1);
 // answers the count. A field whose string produces nothing is left as it
 // was (empty answer).

@@ -313,6 +313,7 @@ void C_PVProjectIhm::showProjectPageValues()
     C_PVProject& project = *m_Object;
     m_OutputVoltageInput->value(project.getOutputVoltage());
     m_InputVoltageInput->value(project.getInputVoltage());
+    holdDerivedInputVoltage(project);
     m_AutonomyInput->value(project.getNoSunAutonomy());
     m_MeteoUncertaintyInput->value(project.getMeteoUncertainty());
     m_ModulesDirtInput->value(project.getModulesDirt());
@@ -502,10 +503,19 @@ void C_PVProjectIhm::writeProjectPage()
         m_InputVoltageInput->value(project.getInputVoltage());
     else
         project.setInputVoltage(m_InputVoltageInput->value());
+    holdDerivedInputVoltage(project);
 
     setLabels();
     redraw();
     Fl::redraw();
+}
+
+void C_PVProjectIhm::holdDerivedInputVoltage(const C_PVProject& project)
+{
+    if (project.getOutputCurrentType() == 1 && project.getInputVoltageAuto())
+        m_InputVoltageInput->deactivate();
+    else
+        m_InputVoltageInput->activate();
 }
 
 // The automatic input voltage flag, the autonomy and the loss allowances of the

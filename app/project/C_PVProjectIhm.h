@@ -261,6 +261,10 @@ private:
     // The project page's value fields show what the project holds: at each
     // refresh, and after a write-back the project refused.
     void showProjectPageValues();
+    // The branch voltage of a direct-current output with Auto ticked is
+    // derived from the output voltage: its field is then not offered for
+    // typing, so that a voltage typed is never replaced without a word.
+    void holdDerivedInputVoltage(const C_PVProject& project);
 
     C_PDF_Generator* m_PDFGenerator;
     std::vector<Fl_PNG_Image*> m_Images;

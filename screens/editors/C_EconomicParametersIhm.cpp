@@ -16,7 +16,7 @@ const int PAGE_TOP = 25; // the pages start below the tab titles
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
     : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr),
-      m_LoanNoticeKey("LABEL_LOANABOVEINVESTMENT")
+      m_LoanNoticeKey("LABEL_LOANABOVEINVESTMENT"), m_EditionLocked(false)
 {
     m_EuroPerWattButtons.clear();
     position(0, 0);
@@ -325,8 +325,34 @@ void C_EconomicParametersIhm::updateWidgetsFromObject()
     m_StructureCostAutoButton->value(object.getStructureCostIsAuto() ? 1 : 0);
     m_InstallationCostAutoButton->value(object.getInstallationCostIsAuto() ? 1 : 0);
     m_OtherCostsInput->value(object.getOtherCosts());
+    holdComputedCosts();
 
     showComputedCosts();
+}
+
+void C_EconomicParametersIhm::holdComputedCosts()
+{
+    const struct
+    {
+        Fl_Check_Button* box;
+        Fl_Widget* input;
+        Fl_Widget* perWatt;
+    } items[] = {{m_CablesCostAutoButton, m_CablesCostInput, m_EuroPerWattButtons[0]},
+                 {m_ElectricBoxCostAutoButton, m_ElectricBoxCostInput, m_EuroPerWattButtons[1]},
+                 {m_ElectricProtectionsCostAutoButton, m_ElectricProtectionsCostInput, m_EuroPerWattButtons[2]},
+                 {m_StructureCostAutoButton, m_StructureCostInput, m_EuroPerWattButtons[3]},
+                 {m_InstallationCostAutoButton, m_InstallationCostInput, m_EuroPerWattButtons[4]}};
+    for (const auto& item : items)
+    {
+        const bool typed = !m_EditionLocked && item.box->value() == 0;
+        for (Fl_Widget* widget : {item.input, item.perWatt})
+        {
+            if (typed)
+                widget->activate();
+            else
+                widget->deactivate();
+        }
+    }
 }
 
 void C_EconomicParametersIhm::showComputedCosts()
@@ -574,6 +600,8 @@ void C_EconomicParametersIhm::setEditionLocked(bool locked)
         else
             widget->activate();
     }
+    m_EditionLocked = locked;
+    holdComputedCosts();
     if (locked)
     {
         m_LoadButton->hide();

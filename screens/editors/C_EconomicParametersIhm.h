@@ -157,10 +157,16 @@ private:
     // The widgets of the edit lock, in lock order.
     std::vector<Fl_Widget*> lockedWidgets() const;
     void setEditionLocked(bool locked);
+    // A cost item the program computes (its Auto box ticked) is not offered
+    // for typing: its field and its per-watt button are inactive, so that a
+    // figure typed is never replaced by the computed one without a word. The
+    // other items follow the edit lock.
+    void holdComputedCosts();
     // Warns of a composite discount rate equal to the inflation rate, when
     // the write-back made them so from the rates before it.
     void warnOnSameRates(double compositeBefore, double inflationBefore);
     // The words of the loan notice: the loan financing all that is left to
     // invest at its rate, or, with nothing left, financing nothing.
     const char* m_LoanNoticeKey;
+    bool m_EditionLocked;
 };

@@ -31,6 +31,7 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/EnglishAfterwards.h"
+#include "support/PointerActions.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -88,6 +89,18 @@ protected:
     }
 
     static C_Battery gelBattery() { return TestSupport::gelBattery(); }
+
+    // The field's module guarantees 80 percent after 25 years: one year loses
+    // 0.5 x (1 - 0.8^(1/25)) = 0.0044537, computed here with the formula and
+    // answered.
+    double guaranteeEightyPercentAfter25Years()
+    {
+        C_PVModule module = field().getPVModule();
+        module.setConstructorPerformanceGuarantee(0.8);
+        module.setConstructorPerformanceGuaranteeTime(25.0);
+        field().setPVModule(module);
+        return 0.5 * (1.0 - std::pow(0.8, 1.0 / 25.0));
+    }
 
     std::vector<Fl_Widget*> pagesInOrder()
     {
@@ -310,13 +323,8 @@ TEST_F(PVField2Ihm, CompassNeedlePointsByHemisphere)
 
 TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
 {
-    // Guarantee of 80 percent after 25 years: one year loses
-    // 0.5 x (1 - 0.8^(1/25)) = 0.0044537 (computed here with the formula).
+    const double g = guaranteeEightyPercentAfter25Years();
     C_PVModule module = field().getPVModule();
-    module.setConstructorPerformanceGuarantee(0.8);
-    module.setConstructorPerformanceGuaranteeTime(25.0);
-    field().setPVModule(module);
-    const double g = 0.5 * (1.0 - std::pow(0.8, 1.0 / 25.0));
     bind(0, 0);
     EXPECT_NEAR(g, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
     EXPECT_NEAR(100.0 * g, m_Window.agingInput().value(), 1e-9);
@@ -357,6 +365,69 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
     m_Window.onAgingAutoChanged();
     EXPECT_DOUBLE_EQ(0.006, field().getPerYearModulePerformanceDecreaseCoefficient());
     EXPECT_DOUBLE_EQ(0.6, m_Window.agingInput().value());
+}
+
+// While "Auto" is ticked the program computes the ageing from the module's
+// guarantee: the field is not offered for typing (inactive), so that a value
+// typed is never put back to the computed one without a word. Clicked and
+// typed through the window as the designer does, in both languages: a click
+// into the field and keys change nothing while Auto is ticked; once Auto is
+// unticked the value typed is kept and Auto stays unticked; ticking Auto again
+// gives the computed ageing back and locks the field.
+TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
+{
+    const double guaranteed = guaranteeEightyPercentAfter25Years();
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* keys; // 0.5 % a year, as the language writes it
+    } cases[] = {{"English", "0.5\t"}, {"Francais", "0,5\t"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        I_StringsLocalizer::setLanguage(std::string(c.language));
+        m_Window.agingAutoButton().value(1);
+        bind(0, 0);
+        m_Window.tabs().value(&m_Window.basicPage());
+        FltkTest::showAndWait(m_Window);
+        m_Dialogs.m_Alerts.clear();
+        Fl_Value_Input& input = m_Window.agingInput();
+        Fl_Check_Button& autoBox = m_Window.agingAutoButton();
+        const auto clickOn = [this](Fl_Widget& widget) {
+            TestSupport::leftClick(m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+            FltkTest::settle();
+        };
+
+        EXPECT_FALSE(input.active()) << "Auto ticked: the ageing is computed, not typed";
+        clickOn(input);
+        FltkTest::pressKeysInWindow(m_Window, c.keys);
+        FltkTest::settle();
+        EXPECT_NEAR(guaranteed, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+        EXPECT_NEAR(100.0 * guaranteed, input.value(), 1e-9);
+        EXPECT_EQ(1, autoBox.value());
+        TestSupport::writeScreenshot(m_Window, std::string("field-editor-ageing-auto-") + c.language);
+
+        clickOn(autoBox);
+        EXPECT_EQ(0, autoBox.value());
+        EXPECT_TRUE(input.active());
+        EXPECT_NEAR(guaranteed, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+        Fl::focus(&input.input);
+        input.input.position(0, input.input.size());
+        FltkTest::pressKeysInWindow(m_Window, c.keys);
+        FltkTest::settle();
+        EXPECT_DOUBLE_EQ(0.005, field().getPerYearModulePerformanceDecreaseCoefficient());
+        EXPECT_DOUBLE_EQ(0.5, input.value());
+        EXPECT_EQ(0, autoBox.value()) << "typing never ticks Auto";
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+
+        clickOn(autoBox);
+        EXPECT_EQ(1, autoBox.value());
+        EXPECT_FALSE(input.active());
+        EXPECT_NEAR(guaranteed, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+        EXPECT_NEAR(100.0 * guaranteed, input.value(), 1e-9);
+        m_Window.hide();
+    }
 }
 
 TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
@@ -419,7 +490,7 @@ TEST_F(PVField2Ihm, TypedAgeingAndCountsOutsideTheirRangeAreRefused)
         {"ageing 150 % a year", &m_Window.agingInput(), "150",
          [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, "between 0 and 35"},
         {"200,000 strings", &m_Window.parallelModulesInput(), "200000",
-         [this] { return static_cast<double>(field().getParallelModulesCount()); }, "between 0 and 100000"},
+         [this] { return static_cast<double>(field().getParallelModulesCount()); }, "between 0 and 100,000"},
     };
     for (const Case& c : cases)
     {
@@ -526,8 +597,17 @@ TEST_F(PVField2Ihm, AnInverterCountBeyondTheFieldsRangeIsToldAndNothingChanges)
     const C_Inverter inverter = field().getInverter();
     const Case cases[] = {{100000, 100000, 0.0}, {9, 10, 1e-3}, {9, 10, 1e-9}};
     const TestSupport::EnglishAfterwards back;
-    for (const char* language : {"English", "Francais"})
+    // Each language's thousands separator: a comma in English, a no-break
+    // space in French.
+    const struct
     {
+        const char* language;
+        std::string separator;
+    } languages[] = {{"English", ","}, {"Francais", "\xA0"}};
+    for (const auto& l : languages)
+    {
+        const char* const language = l.language;
+        const std::string& sep = l.separator;
         I_StringsLocalizer::setLanguage(std::string(language));
         for (const Case& c : cases)
         {
@@ -548,14 +628,57 @@ TEST_F(PVField2Ihm, AnInverterCountBeyondTheFieldsRangeIsToldAndNothingChanges)
             EXPECT_EQ(3.0, m_Window.invertersSlider().value());
             ASSERT_EQ(1u, m_Dialogs.m_Alerts.size());
             const std::string& told = m_Dialogs.m_Alerts[0];
-            // The count needed, its digits grouped by three as every figure
-            // is shown; its first three digits are those of 0.9 Pk / Pn.
+            // The count needed, its digits grouped by three as the language
+            // writes figures; its first digits are those of 0.9 Pk / Pn.
             const std::string count = std::to_string(static_cast<unsigned long long>(std::floor(x)));
             const std::size_t lead = count.size() % 3 == 0 ? 3 : count.size() % 3;
-            EXPECT_NE(told.find(" " + count.substr(0, lead) + " " + count.substr(lead, 3) + " "), std::string::npos)
+            EXPECT_NE(told.find(" " + count.substr(0, lead) + sep + count.substr(lead, 3) + sep), std::string::npos)
                 << told << " (" << count << ")";
-            EXPECT_NE(told.find("100 000"), std::string::npos) << told;
-            EXPECT_EQ(told.find("4 294 967 295"), std::string::npos) << told;
+            EXPECT_NE(told.find("100" + sep + "000"), std::string::npos) << told;
+            EXPECT_EQ(told.find("4" + sep + "294" + sep + "967" + sep + "295"), std::string::npos) << told;
+        }
+    }
+}
+
+// "Compute" on a field whose inverters cannot be counted (no peak power, or
+// an inverter without nominal power) says why, as the other assistants do,
+// in the screen's language; the count, the slider and the project stay as
+// they were (the owner is not told of a change).
+TEST_F(PVField2Ihm, AnInverterCountThatCannotBeComputedIsToldAndNothingChanges)
+{
+    struct Case
+    {
+        const char* name;
+        double moduleSTC, inverterNominal;
+        int serial, parallel;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"module without STC power", -1.0, 4600.0, 9, 10, "LABEL_FIELDPRODUCESNOTHING"},
+        {"no module in series", 250.0, 4600.0, 0, 10, "LABEL_FIELDPRODUCESNOTHING"},
+        {"no string", 250.0, 4600.0, 9, 0, "LABEL_FIELDPRODUCESNOTHING"},
+        {"inverter without nominal power", 250.0, -1.0, 9, 10, "LABEL_CANNOTCOUNTINVERTERS"},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(std::string(language));
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(language) + ", " + c.name);
+            field().getPVModule().setP_STC(c.moduleSTC);
+            field().getInverter().setNominalPower(c.inverterNominal);
+            field().setSerialModulesCount(c.serial);
+            field().setParallelModulesCount(c.parallel);
+            field().setInvertersCount(3);
+            bind(0, 0);
+            m_Dialogs.m_Alerts.clear();
+            m_Window.computeInvertersButton().do_callback();
+            ASSERT_EQ(1u, m_Dialogs.m_Alerts.size());
+            EXPECT_EQ(m_Window.getString(c.told), m_Dialogs.m_Alerts[0]);
+            EXPECT_EQ(3, field().getInvertersCount());
+            EXPECT_EQ(3.0, m_Window.invertersSlider().value());
+            EXPECT_EQ(0, m_OwnerCalls) << "the project is not marked changed";
         }
     }
 }

@@ -151,6 +151,45 @@ TEST(FieldSizingRules, SizedCountsStayWithinWhatTheLoadsAccept)
               static_cast<int>(most));
 }
 
+// The inverters are counted from the field's peak power over the inverter's
+// nominal power: a field without peak power (no module in series, no string,
+// a module whose STC power is not given) or an inverter whose nominal power
+// is not given gives no count, and says which.
+TEST(FieldSizingRules, InvertersAreCountedOnlyFromAPeakPowerAndAnInverterPower)
+{
+    using FieldSizing::InvertersCount;
+    struct Row
+    {
+        const char* name;
+        double moduleSTC, inverterNominal;
+        int serial, parallel;
+        InvertersCount answer;
+    };
+    const Row rows[] = {
+        {"9 x 10 modules of 250 W, 4.6 kW inverters", 250.0, 4600.0, 9, 10, InvertersCount::COUNTABLE},
+        {"a tiny field still needs one inverter", 1.0, 4600.0, 1, 1, InvertersCount::COUNTABLE},
+        {"no module in series", 250.0, 4600.0, 0, 10, InvertersCount::FIELD_PRODUCES_NOTHING},
+        {"no string", 250.0, 4600.0, 9, 0, InvertersCount::FIELD_PRODUCES_NOTHING},
+        {"module STC power not given", NOT_GIVEN, 4600.0, 9, 10, InvertersCount::FIELD_PRODUCES_NOTHING},
+        {"module STC power 0", 0.0, 4600.0, 9, 10, InvertersCount::FIELD_PRODUCES_NOTHING},
+        {"module STC power not a number", NaN, 4600.0, 9, 10, InvertersCount::FIELD_PRODUCES_NOTHING},
+        {"inverter power not given", 250.0, NOT_GIVEN, 9, 10, InvertersCount::INVERTER_POWER_NOT_GIVEN},
+        {"inverter power 0", 250.0, 0.0, 9, 10, InvertersCount::INVERTER_POWER_NOT_GIVEN},
+        {"inverter power not a number", 250.0, NaN, 9, 10, InvertersCount::INVERTER_POWER_NOT_GIVEN},
+        {"neither: the field comes first", NOT_GIVEN, NOT_GIVEN, 9, 10, InvertersCount::FIELD_PRODUCES_NOTHING},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        C_PVField field;
+        field.getPVModule().setP_STC(row.moduleSTC);
+        field.getInverter().setNominalPower(row.inverterNominal);
+        field.setSerialModulesCount(row.serial);
+        field.setParallelModulesCount(row.parallel);
+        EXPECT_EQ(FieldSizing::invertersCount(field), row.answer);
+    }
+}
+
 TEST(FieldSizingRules, TypedCountsAreTruncatedTowardZero)
 {
     struct Row { double value; int count; };

@@ -12,6 +12,8 @@
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 #include "screens/results/C_ResultsIhm.h"
+#include "support/EnglishAfterwards.h"
+#include "support/PointerActions.h"
 
 #include <chrono>
 #include <iostream>
@@ -241,6 +243,62 @@ TEST_F(ProjectScreen, DirectCurrentWithTheAutomaticFlagDerivesTheBranchVoltageFr
     chooseType(2);
     EXPECT_EQ(screen.m_CurrentTypeChoice->value(), 0);
     EXPECT_EQ(screen.project().getOutputCurrentType(), 0u);
+}
+
+// A direct-current output with "Auto" ticked: the program derives the branch
+// voltage from the output voltage, so its field is not offered for typing
+// (inactive); keys sent to it change nothing. Unticked, the voltage typed is
+// kept and Auto stays unticked; ticked again, the derived voltage comes back
+// and the field locks. Keys and clicks through the window, in both languages.
+TEST_F(ProjectScreen, ABranchVoltageDerivedByAutoIsNotOfferedForTyping)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    chooseType(3);
+    enter(*screen.m_OutputVoltageInput, 24.0);
+    chooseCurrentType(1);
+    showWindow();
+    Fl_Value_Input& input = *screen.m_InputVoltageInput;
+    Fl_Check_Button& autoBox = *screen.m_InputVoltageAutoButton;
+    const auto clickOn = [this](Fl_Widget& widget) {
+        TestSupport::leftClick(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+        FltkTest::settle();
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        if (autoBox.value() == 0)
+            clickOn(autoBox);
+        ASSERT_EQ(1, autoBox.value());
+        // 24 V x 31 / 24 = 31 V.
+        EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 31.0);
+        EXPECT_FALSE(input.active()) << "Auto ticked: the voltage is derived, not typed";
+        clickOn(input);
+        FltkTest::pressKeysInWindow(*m_Window, "100\t");
+        FltkTest::settle();
+        EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 31.0);
+        EXPECT_DOUBLE_EQ(input.value(), 31.0);
+        EXPECT_EQ(1, autoBox.value());
+        screenshot(std::string("project-screen-branch-voltage-auto-") + language);
+
+        clickOn(autoBox);
+        EXPECT_EQ(0, autoBox.value());
+        EXPECT_TRUE(input.active());
+        Fl::focus(&input.input);
+        input.input.position(0, input.input.size());
+        FltkTest::pressKeysInWindow(*m_Window, "100\t");
+        FltkTest::settle();
+        EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 100.0);
+        EXPECT_DOUBLE_EQ(input.value(), 100.0);
+        EXPECT_EQ(0, autoBox.value()) << "typing never ticks Auto";
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+
+        clickOn(autoBox);
+        EXPECT_FALSE(input.active());
+        EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 31.0);
+        EXPECT_DOUBLE_EQ(input.value(), 31.0);
+    }
 }
 
 TEST_F(ProjectScreen, EveryProjectPageWidgetIsWrittenIntoTheProject)

@@ -13,6 +13,8 @@
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/EnglishAfterwards.h"
+#include "support/PointerActions.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 
@@ -381,15 +383,95 @@ TEST_F(EconomicParametersIhm, CostPerWattWindowConfirmsAndCancels)
     userChange(e.m_EuroPerWattButtons[5]);
     e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
     EXPECT_NEAR(1234.56, m_Object.getOtherCosts(), 1e-9);
+}
 
-    // An automatic item takes its automatic value back at once.
-    e.m_CablesCostAutoButton->value(1);
-    userChange(e.m_CablesCostAutoButton);
-    userChange(e.m_EuroPerWattButtons[0]);
-    e.m_EuroPerWattInputIhm->setValue(0.5);
-    e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
-    EXPECT_EQ(1500.0, m_Object.getCablesCost());
-    EXPECT_EQ(1500.0, e.m_CablesCostInput->value());
+// A cost item the program computes (its "Auto" box ticked) is not offered for
+// typing: its field and its per-watt button are inactive, so that a figure
+// typed is never put back to the computed one without a word; keys sent to
+// the field change nothing. Unticked, the item takes what is typed and stays
+// unticked. Clicks and keys through the window, in both languages.
+TEST_F(EconomicParametersIhm, ACostComputedByAutoIsNotOfferedForTyping)
+{
+    linkTenKilowatts();
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    e.m_Tabs->value(e.m_CostsPage);
+    FltkTest::showAndWait(*m_Window);
+    const auto clickOn = [this](Fl_Widget& widget) {
+        TestSupport::leftClick(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+        FltkTest::settle();
+    };
+    struct Case
+    {
+        Fl_Check_Button* box;
+        Fl_Value_Input* input;
+        Fl_Widget* perWatt;
+        const double& (C_EconomicParameters::*cost)();
+        double computed; // the automatic cost of the 10 kW
+    };
+    const Case cases[] = {
+        {e.m_CablesCostAutoButton, e.m_CablesCostInput, e.m_EuroPerWattButtons[0], &C_EconomicParameters::getCablesCost,
+         1500.0},
+        {e.m_ElectricBoxCostAutoButton, e.m_ElectricBoxCostInput, e.m_EuroPerWattButtons[1],
+         &C_EconomicParameters::getElectricBoxCost, 1500.0},
+        {e.m_ElectricProtectionsCostAutoButton, e.m_ElectricProtectionsCostInput, e.m_EuroPerWattButtons[2],
+         &C_EconomicParameters::getElectricProtectionsCost, 2500.0},
+        {e.m_StructureCostAutoButton, e.m_StructureCostInput, e.m_EuroPerWattButtons[3],
+         &C_EconomicParameters::getStructureCost, 2000.0},
+        {e.m_InstallationCostAutoButton, e.m_InstallationCostInput, e.m_EuroPerWattButtons[4],
+         &C_EconomicParameters::getInstallationCost, 7500.0},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        I_StringsLocalizer::setLanguage(std::string(language));
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(language) + ", " + C_CaracterSetConversions::LocalToLatin1(c.input->label()));
+            if (c.box->value() == 0)
+                clickOn(*c.box);
+            ASSERT_EQ(1, c.box->value());
+            EXPECT_EQ(c.computed, (m_Object.*c.cost)());
+            EXPECT_FALSE(c.input->active()) << "Auto ticked: the cost is computed, not typed";
+            EXPECT_FALSE(c.perWatt->active());
+            clickOn(*c.input);
+            FltkTest::pressKeysInWindow(*m_Window, "1234\t");
+            FltkTest::settle();
+            EXPECT_EQ(c.computed, (m_Object.*c.cost)());
+            EXPECT_EQ(c.computed, c.input->value());
+            EXPECT_EQ(1, c.box->value());
+
+            clickOn(*c.box);
+            EXPECT_EQ(0, c.box->value());
+            EXPECT_TRUE(c.input->active());
+            EXPECT_TRUE(c.perWatt->active());
+            typeValue(c.input, "1234");
+            EXPECT_EQ(1234.0, (m_Object.*c.cost)());
+            EXPECT_EQ(1234.0, c.input->value());
+            EXPECT_EQ(0, c.box->value()) << "typing never ticks Auto";
+        }
+        TestSupport::writeScreenshot(*m_Window, std::string("EconomicParametersIhm_TypedCosts_") + language);
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// The edit lock holds every cost item; unlocked, an item computed by Auto
+// stays locked.
+TEST_F(EconomicParametersIhm, TheEditLockAndAutoBothHoldACostItem)
+{
+    C_EconomicParametersIhm& e = *m_Editor;
+    m_Object.setCablesCostIsAuto(true);
+    m_Object.setStructureCostIsAuto(false);
+    e.updateWidgetsFromObject();
+    e.lockEdition();
+    for (Fl_Widget* widget : std::vector<Fl_Widget*>{e.m_CablesCostInput, e.m_StructureCostInput,
+                                                     e.m_EuroPerWattButtons[0], e.m_EuroPerWattButtons[3]})
+        EXPECT_FALSE(widget->active());
+    e.unlockEdition();
+    EXPECT_FALSE(e.m_CablesCostInput->active());
+    EXPECT_FALSE(e.m_EuroPerWattButtons[0]->active());
+    EXPECT_TRUE(e.m_StructureCostInput->active());
+    EXPECT_TRUE(e.m_EuroPerWattButtons[3]->active());
 }
 
 // The per-watt box has its own range, told in its own unit: a cost per peak
@@ -444,7 +526,7 @@ TEST_F(EconomicParametersIhm, CostPerWattBoxTellsItsOwnRangeInItsOwnUnit)
         }
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_EQ(m_Dialogs.m_Alerts[0].rfind("\x80 / Wp: ", 0), 0u) << m_Dialogs.m_Alerts[0];
-        EXPECT_NE(m_Dialogs.m_Alerts[0].find("must lie between 0 and 1000."), std::string::npos)
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find("must lie between 0 and 1,000."), std::string::npos)
             << m_Dialogs.m_Alerts[0];
         EXPECT_TRUE(box.visible()) << "the box stays open";
         EXPECT_NEAR(box.getValue(), 0.15, 1e-12) << "the box keeps the value it held";
