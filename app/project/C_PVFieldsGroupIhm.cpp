@@ -234,6 +234,8 @@ void C_PVFieldsGroupIhm::addField()
         }
         m_RemoveFieldButton->activate();
         m_Object->addField();
+        // Named in the screen's language.
+        m_Object->getField(static_cast<int>(m_Object->getFieldsCount()) - 1).setName(getString("LABEL_NEWFIELD"));
         fillFieldsList();
         // The selection stays on the field that was last before the addition.
         showField(std::max(n - 1, 0));

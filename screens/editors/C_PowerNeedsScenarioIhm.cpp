@@ -162,6 +162,8 @@ void C_PowerNeedsScenarioIhm::onAddDevice()
     if (!hasObject())
         return;
     m_Object->addDevice();
+    // Named in the screen's language.
+    m_Object->getDevice(static_cast<int>(m_Object->getDevicesCount()) - 1).first.setName(getString("LABEL_NEWDEVICE"));
     refreshDeviceList();
     selectLine(static_cast<int>(m_Object->getDevicesCount()));
     onDeviceSelected();

@@ -223,3 +223,151 @@ TEST(ShippedLabelFiles, FrenchCheckFlagsFrenchAndLeavesEnglish)
     EXPECT_EQ(asciiWords("Edition mode, Taux d'int\xC3\xA9r\xC3\xAAt"),
               (std::vector<std::string>{"edition", "mode", "taux", "d", "int", "r", "t"}));
 }
+
+namespace
+{
+// Whether bytes are well-formed UTF-8 (no overlong form, no surrogate).
+bool isUtf8(const std::string& bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size())
+    {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        unsigned int code = 0;
+        if (lead < 0x80)
+            length = 1, code = lead;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, code = lead & 0x1Fu;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, code = lead & 0x0Fu;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, code = lead & 0x07u;
+        else
+            return false;
+        if (i + length > bytes.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+        {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// The text of key in a language's label source (UTF-8), or "" when absent.
+std::string sourceText(const std::string& language, const std::string& file, const std::string& key)
+{
+    const fs::path path = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language" / language / file;
+    std::istringstream lines(TestSupport::readFile(path.string()));
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.compare(0, key.size() + 1, key + "\t") == 0)
+            return line.substr(key.size() + 1);
+    ADD_FAILURE() << key << " is not in " << language << "/" << file;
+    return "";
+}
+} // namespace
+
+// The label sources are UTF-8 text, which the build turns into Windows-1252:
+// a line saved in another encoding ("F\xE9v" in Latin-1) would reach the
+// screens as a character that is not the one written.
+TEST(ShippedLabelFiles, EveryLabelSourceIsUtf8)
+{
+    const fs::path root = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language";
+    int files = 0;
+    for (fs::recursive_directory_iterator it(root), end; it != end; ++it)
+    {
+        if (it->path().extension() != ".tsv")
+            continue;
+        ++files;
+        std::istringstream lines(TestSupport::readFile(it->path().string()));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number)
+            EXPECT_TRUE(isUtf8(line)) << fs::relative(it->path(), root).string() << ", line " << number;
+    }
+    EXPECT_GT(files, 0);
+}
+
+// The check itself.
+TEST(ShippedLabelFiles, Utf8CheckFlagsOtherEncodings)
+{
+    EXPECT_TRUE(isUtf8("F\xC3\xA9v, 20\xC2\xA0" "000 \xE2\x82\xAC"));
+    EXPECT_FALSE(isUtf8("F\xE9v"));
+    EXPECT_FALSE(isUtf8("\xC0\xAF"));         // an overlong "/"
+    EXPECT_FALSE(isUtf8("\xED\xA0\x80"));     // a surrogate
+    EXPECT_FALSE(isUtf8("Ao\xC3"));           // cut short
+}
+
+// One thing has one name on every screen and in the report, in every
+// language: the same quantity, read in the label files of the screens that
+// show it, carries the same text.
+TEST(ShippedLabelFiles, OneThingHasOneNameOnEveryScreenAndInTheReport)
+{
+    struct Name
+    {
+        const char* file;
+        const char* key;
+    };
+    struct Thing
+    {
+        const char* what;
+        std::vector<Name> names;
+    };
+    const Thing things[] = {
+        {"a module's open-circuit voltage",
+         {{"ModulesIhm.tsv", "LABEL_V0C"}, {"FieldsIhm.tsv", "LABEL_OPENCIRCUITVOLTAGE"}}},
+        {"an equipment's lifetime",
+         {{"ValueRanges.tsv", "LABEL_EQUIPMENT_LIFETIME"}, {"ModulesIhm.tsv", "LABEL_LIFETIME"},
+          {"InvertersIhm.tsv", "LABEL_LIFETIME"}, {"BatteriesIhm.tsv", "LABEL_LIFETIME"},
+          {"RegulatorsIhm.tsv", "LABEL_LIFETIME"}}},
+        {"the strings in parallel",
+         {{"FieldsIhm.tsv", "LABEL_NBPARALLELMODULES"}, {"PVFieldDesignerWidget.tsv", "LABEL_PARALLELMODULES"},
+          {"PDF_Generator.tsv", "LABEL_PARALLELBRANCHES"}}},
+        {"the modules in series",
+         {{"FieldsIhm.tsv", "LABEL_NBSERIALMODULES"}, {"PVFieldDesignerWidget.tsv", "LABEL_SERIALMODULES"},
+          {"PDF_Generator.tsv", "LABEL_SERIALMODULES"}}},
+        {"the yearly DC production",
+         {{"ResultsIhm.tsv", "LABEL_YEARDCPRODUCTION"}, {"PDF_Generator.tsv", "LABEL_YEARDCPRODUCTION"}}},
+        {"the yearly AC production",
+         {{"ResultsIhm.tsv", "LABEL_YEARACPRODUCTION"}, {"PDF_Generator.tsv", "LABEL_YEARACPRODUCTION"}}},
+        {"the DC specific production",
+         {{"ResultsIhm.tsv", "LABEL_YEARDCSPECIFICPRODUCTION"}, {"PVFieldsResult2Ihm.tsv", "LABEL_COEFPERFDC"},
+          {"PDF_Generator.tsv", "LABEL_DCSPECIFICPRODUCTION"}}},
+        {"the AC specific production",
+         {{"ResultsIhm.tsv", "LABEL_YEARACSPECIFICPRODUCTION"}, {"PVFieldsResult2Ihm.tsv", "LABEL_COEFPERFAC"},
+          {"PDF_Generator.tsv", "LABEL_ACSPECIFICPRODUCTION"}}},
+        {"the net investment",
+         {{"ResultsIhm.tsv", "LABEL_TOTALINVESTMENT"}, {"PDF_Generator.tsv", "LABEL_TOTALINVESTMENT"}}},
+        {"the discounted energy cost", {{"ResultsIhm.tsv", "LABEL_CGA"}, {"PDF_Generator.tsv", "LABEL_CGA"}}},
+        {"the payback time", {{"ResultsIhm.tsv", "LABEL_TR"}, {"PDF_Generator.tsv", "LABEL_TRA"}}},
+        {"the total number of modules",
+         {{"ResultsIhm.tsv", "LABEL_TOTALMODULESCOUNT"}, {"PDF_Generator.tsv", "LABEL_TOTALMODULESCOUNT"}}},
+        {"the field's tracking", {{"PVField2Ihm.tsv", "LABEL_TYPESUIVI"}, {"PDF_Generator.tsv", "LABEL_TRACKINGTYPE"}}},
+        {"a fixed plane", {{"PVField2Ihm.tsv", "LABEL_NOTRACKING"}, {"PDF_Generator.tsv", "LABEL_TRACKINGTYPEFIXE"}}},
+        {"azimuthal tracking",
+         {{"PVField2Ihm.tsv", "LABEL_AZIMUTALTRACKING"}, {"PDF_Generator.tsv", "LABEL_TRACKINGTYPEAZIMUT"}}},
+        {"equatorial tracking",
+         {{"PVField2Ihm.tsv", "LABEL_EQUATORIALTRACKING"}, {"PDF_Generator.tsv", "LABEL_TRACKINGTYPEELEVATION"}}},
+        {"two-axis tracking",
+         {{"PVField2Ihm.tsv", "LABEL_BOTHAXISTRACKING"}, {"PDF_Generator.tsv", "LABEL_TRACKINGTYPETWOAXIS"}}},
+        {"north-south axis tracking",
+         {{"PVField2Ihm.tsv", "LABEL_NORTHSOUTHAXISTRACKING"}, {"PDF_Generator.tsv", "LABEL_TRACKINGTYPENORTHSOUTH"}}},
+    };
+    for (const char* language : {"English", "Francais"})
+        for (const Thing& thing : things)
+        {
+            const std::string first = sourceText(language, thing.names.front().file, thing.names.front().key);
+            for (const Name& name : thing.names)
+                EXPECT_EQ(sourceText(language, name.file, name.key), first)
+                    << language << ", " << thing.what << ": " << name.file << " " << name.key << " against "
+                    << thing.names.front().file << " " << thing.names.front().key;
+        }
+}

@@ -10,6 +10,7 @@
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/results/C_PVFieldsGroupResultIhm.h"
+#include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 
 #include <FL/Fl_Double_Window.H>
@@ -153,6 +154,18 @@ TEST_F(PVFieldsGroupIhm, AnEmptyGroupHidesThePageAndAddingShowsTheNewField)
     EXPECT_EQ(m_Project.get(), group().getField(0).getPVProject());
     EXPECT_EQ(&m_Project->getPVSite(), group().getField(0).getPVSite());
     EXPECT_EQ(1, m_Host.calls) << "the project screen is told of the new field";
+}
+
+// A field added is named in the screen's language, from the label files.
+TEST_F(PVFieldsGroupIhm, ANewFieldIsNamedInTheScreensLanguage)
+{
+    open(1);
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    press(m_Screen->addFieldButton());
+    ASSERT_EQ(2u, group().getFieldsCount());
+    EXPECT_EQ("Nouveau champ", group().getField(1).getName());
+    EXPECT_EQ((std::vector<std::string>{"Pan sud", "Nouveau champ"}), listedNames());
 }
 
 TEST_F(PVFieldsGroupIhm, AddingKeepsTheSelectionOnTheFieldThatWasLast)

@@ -7,6 +7,7 @@
 
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 
@@ -89,6 +90,24 @@ TEST_F(PowerNeedsScenarioIhm, EditorHasAScenarioOfItsOwn)
     EXPECT_EQ(0u, editor.getObject()->getDevicesCount());
     userChange(editor.m_AddDeviceButton);
     EXPECT_EQ(1u, editor.getObject()->getDevicesCount());
+}
+
+// A device added is named in the screen's language, from the label files.
+TEST_F(PowerNeedsScenarioIhm, ANewDeviceIsNamedInTheScreensLanguage)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* name;
+    } cases[] = {{"Francais", "Nouvel appareil"}, {"English", "New Device"}};
+    for (const auto& c : cases)
+    {
+        I_StringsLocalizer::setLanguage(std::string(c.language));
+        userChange(m_Editor->m_AddDeviceButton);
+        EXPECT_EQ(c.name, m_Scenario.getDevice(m_Scenario.getDevicesCount() - 1).first.getName()) << c.language;
+        EXPECT_EQ(c.name, lines(m_Editor->m_DevicesBrowser).back()) << c.language;
+    }
 }
 
 TEST_F(PowerNeedsScenarioIhm, AddingSelectsTheNewDevice)

@@ -458,7 +458,7 @@ TEST_F(ResultsPage, FollowsTheLanguage)
 {
     ChartTest::Language french("Francais");
     EXPECT_EQ("Indicateurs de validit\xE9", m_Page->child(0) == nullptr ? "" : static_cast<Widget<Fl_Group>*>(m_Page->child(0))->getLabel());
-    EXPECT_EQ("Investissement total (\x80)", m_Page->totalInvestmentOutput().getLabel());
+    EXPECT_EQ("Investissement net (\x80)", m_Page->totalInvestmentOutput().getLabel());
     EXPECT_EQ("Comparer les champs", m_Page->comparisonButton().getLabel());
     EXPECT_EQ(m_Page->getString("LABEL_NEEDSCOVERAGE"), m_Page->needsCoverageLight().getTitle());
     std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(2);

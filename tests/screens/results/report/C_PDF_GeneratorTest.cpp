@@ -228,7 +228,7 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
             {"Technology", "Monocrystallinesilicon"},
             {"Number of modules", std::to_string(f.getModulesCount())},
             {"Modules in series", std::to_string(9 + i)},
-            {"Parallel strings", "2"},
+            {"Strings in parallel", "2"},
             {"Reference", "SunPeak250M60"},
             {"Nominal power (W)", "4600"},
             {"Maximum input voltage (V)", "550"},
@@ -261,7 +261,7 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
                   std::string::npos);
     }
     const std::string fixedField = pageText(pdf, 3);
-    EXPECT_EQ(valueAfter(fixedField, "Tracking"), "Fixed");
+    EXPECT_EQ(valueAfter(fixedField, "Tracking"), "Fixedplane");
     EXPECT_EQ(valueAfter(fixedField, "Orientation (\u00b0)"), "-10");
     EXPECT_EQ(valueAfter(fixedField, "Tilt (\u00b0)"), "30");
 
@@ -284,8 +284,8 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
         {"DC specific production (kWh/kWp)", 1000.0 * group.getYearDCProduction() / peak, 0},
         {"AC specific production (kWh/kWp)", 1000.0 * group.getYearACProduction() / peak, 0},
         {"System K coefficient (%)", group.getSystemKCoefficient() * 100.0, 2},
-        {"Investment after subsidies (\u20ac)", economics.getTotalInvestment(), 0},
-        {"Discounted cost of energy (\u20ac/kWh)", economics.getCGA(), 3},
+        {"Net investment (\u20ac)", economics.getTotalInvestment(), 0},
+        {"Discounted energy cost (\u20ac/kWh)", economics.getCGA(), 3},
         {"Net present value (\u20ac)", economics.getVAN(), 0},
         {"Discounted payback time (years)", economics.getTRA(), 0},
         {"Internal rate of return (%)", economics.getTRI() * 100.0, 2},
@@ -317,7 +317,7 @@ TEST_F(ReportTest, FrenchReportReadsItsTextsInFrench)
     EXPECT_NE(pageText(pdf, 2).find("Juil"), std::string::npos);
     EXPECT_NE(pageText(pdf, 2).find("D\u00e9c"), std::string::npos);
     EXPECT_NE(pageText(pdf, 3).find("Champ PV n\u00b01"), std::string::npos);
-    EXPECT_NE(pageText(pdf, 5).find("Investissement apr\u00e8s aides (\u20ac)"), std::string::npos);
+    EXPECT_NE(pageText(pdf, 5).find("Investissement net (\u20ac)"), std::string::npos);
     EXPECT_NE(pageText(pdf, 5).find("Page 5 / 5"), std::string::npos);
 }
 
@@ -343,9 +343,9 @@ TEST_F(ReportTest, TrackingTypesShowTheAnglesTheyKeep)
         unsigned int tracking;
         const char* text;
         bool orientation, tilt;
-    } cases[] = {{0, "Fixed", true, true},
-                 {1, "Azimuthtracking", false, true},
-                 {2, "Elevationtracking", true, false},
+    } cases[] = {{0, "Fixedplane", true, true},
+                 {1, "Azimuthaltracking", false, true},
+                 {2, "Equatorialtracking", true, false},
                  {3, "Two-axistracking", false, false},
                  {4, "North-southaxistracking", false, false},
                  {7, "North-southaxistracking", false, false}};
@@ -388,9 +388,9 @@ TEST_F(ReportTest, ProductionPageHidesWhatTheProjectKindDoesNotHave)
     for (const char* hidden : {"Net present value", "Discounted payback time", "Internal rate of return",
                                "Capital enrichment rate"})
         EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
-    expectCutTo(valueAfter(text, "Investment after subsidies (\u20ac)"),
+    expectCutTo(valueAfter(text, "Net investment (\u20ac)"),
                 project->getEconomicParameters().getTotalInvestment(), 0);
-    expectCutTo(valueAfter(text, "Discounted cost of energy (\u20ac/kWh)"), project->getEconomicParameters().getCGA(),
+    expectCutTo(valueAfter(text, "Discounted energy cost (\u20ac/kWh)"), project->getEconomicParameters().getCGA(),
                 3);
     // The hidden rows keep their grid: the tables have as many row lines as before.
     EXPECT_EQ(pagePaths(write(*project, "again.pdf"), 5).size(), 9u + 2u + 7u + 2u);
@@ -1154,7 +1154,7 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     EXPECT_EQ(references, (std::vector<std::string>{withoutSpaces(field.getPVModule().getName()),
                                                      withoutSpaces(field.getInverter().getName())}));
     EXPECT_EQ(valueAfter(fieldPage, "Modules in series"), std::to_string(field.getSerialModulesCount()));
-    EXPECT_EQ(valueAfter(fieldPage, "Parallel strings"), std::to_string(field.getParallelModulesCount()));
+    EXPECT_EQ(valueAfter(fieldPage, "Strings in parallel"), std::to_string(field.getParallelModulesCount()));
     EXPECT_EQ(valueAfter(fieldPage, "Power at STC (Wp)"), shown(Quantity::ModulePower, field.getPVModule().getP_STC()));
     EXPECT_EQ(valueAfter(fieldPage, "Installed power (kWp)"), shown(Quantity::PeakPower, field.getPeakPower() * 0.001));
     // The public table's 344.95 W with its tenth of a watt, cut; twelve of them
@@ -1180,8 +1180,8 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
                    {"DC specific production (kWh/kWp)", Quantity::SpecificEnergy, 1000.0 * group.getYearDCProduction() / peak},
                    {"AC specific production (kWh/kWp)", Quantity::SpecificEnergy, 1000.0 * group.getYearACProduction() / peak},
                    {"System K coefficient (%)", Quantity::Percentage, group.getSystemKCoefficient() * 100.0},
-                   {"Investment after subsidies (\u20ac)", Quantity::Currency, economics.getTotalInvestment()},
-                   {"Discounted cost of energy (\u20ac/kWh)", Quantity::EnergyCost, economics.getCGA()},
+                   {"Net investment (\u20ac)", Quantity::Currency, economics.getTotalInvestment()},
+                   {"Discounted energy cost (\u20ac/kWh)", Quantity::EnergyCost, economics.getCGA()},
                    {"Net present value (\u20ac)", Quantity::Currency, economics.getVAN()},
                    {"Discounted payback time (years)", Quantity::PaybackYears, economics.getTRA()},
                    {"Internal rate of return (%)", Quantity::Percentage, economics.getTRI() * 100.0}};
@@ -1261,7 +1261,7 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
     const std::string results = pageText(pdf, 5);
     for (const char* caption : {"Peak power (kWp)", "Yearly DC production (kWh)", "Yearly AC production (kWh)",
                                 "DC specific production (kWh/kWp)", "System K coefficient (%)",
-                                "Investment after subsidies (\u20ac)", "Net present value (\u20ac)"})
+                                "Net investment (\u20ac)", "Net present value (\u20ac)"})
         EXPECT_EQ(valueAfter(results, caption), "") << caption;
     EXPECT_EQ(valueAfter(results, "Total number of modules"), "12");
 }
@@ -1317,7 +1317,7 @@ TEST_F(ReportTest, TheLargestFieldIsReportedWithItsOwnCounts)
     const std::string fieldPage = pageText(pdf, 3);
     EXPECT_EQ(valueAfter(fieldPage, "Number of modules"), "10000000000");
     EXPECT_EQ(valueAfter(fieldPage, "Modules in series"), "100000");
-    EXPECT_EQ(valueAfter(fieldPage, "Parallel strings"), "100000");
+    EXPECT_EQ(valueAfter(fieldPage, "Strings in parallel"), "100000");
     // 10^10 x 344.95 W, cut to two decimals of a kWp.
     EXPECT_EQ(valueAfter(fieldPage, "Installed power (kWp)"), "3449500000.00");
     const std::string results = pageText(pdf, 5);
