@@ -28,7 +28,7 @@ const struct
               {"input voltage", &C_PVField::checkInputVoltage},
               {"power ratio", &C_PVField::checkPowerRatio}};
 
-class ValidityCounts : public ::testing::Test
+class ValidityLights : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -50,9 +50,8 @@ protected:
 // passing the checks that do not look at its power (the string's voltages
 // and currents of a module without power, a field of no module), yet no light
 // counts it.
-TEST_F(ValidityCounts, AFieldThatProducesNothingIsNotCounted)
+TEST_F(ValidityLights, AFieldThatProducesNothingIsNotCounted)
 {
-    const double notANumber = std::numeric_limits<double>::quiet_NaN();
     const struct
     {
         const char* fault;
@@ -60,7 +59,7 @@ TEST_F(ValidityCounts, AFieldThatProducesNothingIsNotCounted)
     } faults[] = {
         {"module power not given", [](C_PVField& f) { f.getPVModule().setP_STC(-1.0); }},
         {"module power zero", [](C_PVField& f) { f.getPVModule().setP_STC(0.0); }},
-        {"module power not a number", [](C_PVField& f) { f.getPVModule().setP_STC(notANumber); }},
+        {"module power not a number", [](C_PVField& f) { f.getPVModule().setP_STC(std::numeric_limits<double>::quiet_NaN()); }},
         {"no string", [](C_PVField& f) { f.setParallelModulesCount(0); }},
         {"no module in series", [](C_PVField& f) { f.setSerialModulesCount(0); }},
     };
@@ -72,6 +71,9 @@ TEST_F(ValidityCounts, AFieldThatProducesNothingIsNotCounted)
             SCOPED_TRACE(fault.fault);
             m_Project = TestSupport::makeSampleProject(2);
             m_Project->setOutputCurrentType(output);
+            // Strings of 9 and 10 modules of 30.6 V: 306 V at the most.
+            m_Project->setInputVoltageAuto(false);
+            m_Project->setInputVoltage(600.0);
             TestSupport::recomputeProject(*m_Project);
             for (const auto& c : CHECKS)
                 EXPECT_EQ(ValidityCounts::soundFields(m_Project->getPVFields(), c.check), 2u) << c.name;
@@ -92,7 +94,7 @@ TEST_F(ValidityCounts, AFieldThatProducesNothingIsNotCounted)
 
 // A field that fails a check is not counted for that check, and one that
 // passes it is, as the model's own check says.
-TEST_F(ValidityCounts, AFieldThatFailsACheckIsNotCountedForIt)
+TEST_F(ValidityLights, AFieldThatFailsACheckIsNotCountedForIt)
 {
     // 27 modules of 37.8 V in series: 1020.6 V of open circuit where the
     // inverter takes 550 V at most; 54 modules of 250 W (13.5 kWp) behind
@@ -106,7 +108,7 @@ TEST_F(ValidityCounts, AFieldThatFailsACheckIsNotCountedForIt)
     EXPECT_EQ(ValidityCounts::soundFields(group, &C_PVField::checkInverterCurrent), 2u);
 }
 
-TEST_F(ValidityCounts, AGroupWithoutFieldsCountsNone)
+TEST_F(ValidityLights, AGroupWithoutFieldsCountsNone)
 {
     m_Project = TestSupport::makeSampleProject(0);
     TestSupport::recomputeProject(*m_Project);
