@@ -3,8 +3,8 @@
 // that pass one of C_PVField's checks and produce something. A field that
 // produces nothing (FieldSizing::fieldProducesNothing: no module in series, no
 // string, a module that gives no power) is not a sound field, whatever its
-// voltages and currents: its string passes the voltage checks only because
-// it carries no power.
+// checks say: a string that carries no power passes the voltage and current
+// checks without being sound.
 
 class C_PVField;
 class C_PVFieldsGroup;

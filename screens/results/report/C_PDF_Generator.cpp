@@ -44,6 +44,16 @@ const HPDF_UINT16 DASH_PATTERN[1] = {3};
 void setDashed(HPDF_Page page) { HPDF_Page_SetDash(page, DASH_PATTERN, 1, 1); }
 void setSolid(HPDF_Page page) { HPDF_Page_SetDash(page, nullptr, 0, 0); }
 
+// The closed path of the rectangle from (x1, y1) to (x2, y2) (cm), to paint.
+void rectanglePath(HPDF_Page page, float k, float x1, float y1, float x2, float y2)
+{
+    HPDF_Page_MoveTo(page, x1 * k, y1 * k);
+    HPDF_Page_LineTo(page, x2 * k, y1 * k);
+    HPDF_Page_LineTo(page, x2 * k, y2 * k);
+    HPDF_Page_LineTo(page, x1 * k, y2 * k);
+    HPDF_Page_ClosePath(page);
+}
+
 // A printf-style number ("%.2f", "%.0f"): rounded, no grouping, no leading
 // space; empty when the value is not finite.
 std::string formatFixed(double value, int precision)
@@ -431,11 +441,7 @@ void C_PDF_Generator::drawFilledRectangle(float x, float y, float w, float h, fl
     HPDF_Page_SetLineWidth(page, 0.0f);
     HPDF_Page_SetRGBFill(page, r, g, b);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    HPDF_Page_MoveTo(page, x * k, y * k);
-    HPDF_Page_LineTo(page, (x + w) * k, y * k);
-    HPDF_Page_LineTo(page, (x + w) * k, (y + h) * k);
-    HPDF_Page_LineTo(page, x * k, (y + h) * k);
-    HPDF_Page_ClosePath(page);
+    rectanglePath(page, k, x, y, x + w, y + h);
     HPDF_Page_FillStroke(page);
 }
 
@@ -746,11 +752,7 @@ void C_PDF_Generator::drawModuleWithoutPowerNotice(const C_PVField& field, float
     setSolid(page);
     HPDF_Page_SetLineWidth(page, 1.5f);
     HPDF_Page_SetRGBStroke(page, 0.8f, 0.0f, 0.0f);
-    HPDF_Page_MoveTo(page, left * k, top * k);
-    HPDF_Page_LineTo(page, right * k, top * k);
-    HPDF_Page_LineTo(page, right * k, bottom * k);
-    HPDF_Page_LineTo(page, left * k, bottom * k);
-    HPDF_Page_ClosePath(page);
+    rectanglePath(page, k, left, bottom, right, top);
     HPDF_Page_Stroke(page);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
@@ -970,12 +972,8 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
         // A gap either side, so that a line stopped by the ground is not read
         // as a dash of the name.
         const float x1 = left - 0.12f, x2 = left + width + 0.12f;
-        const float bottom = baseline(m) - 0.3f * size, top = bottom + 1.3f * size;
-        HPDF_Page_MoveTo(page, x1 * k, bottom * k);
-        HPDF_Page_LineTo(page, x2 * k, bottom * k);
-        HPDF_Page_LineTo(page, x2 * k, top * k);
-        HPDF_Page_LineTo(page, x1 * k, top * k);
-        HPDF_Page_ClosePath(page);
+        const float bottom = baseline(m) - 0.3f * size;
+        rectanglePath(page, k, x1, bottom, x2, bottom + 1.3f * size);
         HPDF_Page_Fill(page);
     }
     HPDF_Page_SetLineWidth(page, 1.0f);
