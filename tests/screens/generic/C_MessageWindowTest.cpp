@@ -8,6 +8,7 @@
 
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/RealUserDialogs.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +331,7 @@ struct KeysIntoTheNextMessage
 // selected, and the keys typed meanwhile replace it there.
 TEST_F(MessageWindow, AFieldRefusedIsToldByTheMessageWindowAndTheKeysTypedOnReachTheField)
 {
+    const TestSupport::RealUserDialogs realDialogs;
     m_Owner->begin();
     auto* field = new Widget<Fl_Value_Input>(150, 50, 100, 25, "Module soiling (%)");
     auto* next = new Widget<Fl_Value_Input>(150, 80, 100, 25, "Meteo uncertainty (%)");
