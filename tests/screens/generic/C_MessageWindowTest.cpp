@@ -18,6 +18,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/fl_draw.H>
 
 #include <memory>
@@ -132,6 +133,57 @@ TEST_F(MessageWindow, AnAlertHasOneButtonAndALongMessageWraps)
     FltkTest::showAndWait(message.window());
     TestSupport::writeScreenshot(message.window(), "message-window-alert");
     message.window().hide();
+}
+
+// A load that found hundreds of values tells them all in one message: the
+// message fits the work area of the screen it shows on, with the room of the
+// window manager's frame, its notes scroll beside their scroll bar, every
+// line of them within reach, and its button shows below them. The suite runs
+// it on its own screen and on a small one of its own
+// (build/screenshots/message-window-many-notes-<width>x<height>.png).
+TEST_F(MessageWindow, AMessageOfHundredsOfNotesFitsTheScreenAndScrolls)
+{
+    std::string notes = "bench.orventa: values outside their range were taken at their nearest limit.";
+    for (int field = 2; field <= 301; ++field)
+        notes += "\r\n\r\nChamp " + std::to_string(field) +
+                 ", Orientation (\xB0): 485 lies outside -180 to 180; 180 is taken.";
+    C_MessageWindow message(notes, "Ok", std::string(), std::string());
+    message.placeOver(m_Owner.get());
+    Fl_Window& window = message.window();
+    FltkTest::showAndWait(window);
+
+    int x = 0, y = 0, w = 0, h = 0;
+    Fl::screen_work_area(x, y, w, h, m_Owner->x() + m_Owner->w() / 2, m_Owner->y() + m_Owner->h() / 2);
+    EXPECT_GE(window.x(), x);
+    EXPECT_GE(window.y(), y);
+    EXPECT_LE(window.x() + window.w(), x + w);
+    EXPECT_LE(window.h() + C_MessageWindow::FRAME_ROOM, h) << "room for the title bar";
+
+    Fl_Button& ok = *message.button(0);
+    EXPECT_TRUE(ok.visible());
+    EXPECT_GE(ok.x(), 0);
+    EXPECT_LE(ok.x() + ok.w(), window.w());
+    EXPECT_LE(ok.y() + ok.h(), window.h());
+
+    Fl_Scroll& area = message.messageArea();
+    Fl_Box& text = message.message();
+    EXPECT_LE(area.y() + area.h(), ok.y()) << "the notes stand above the button";
+    EXPECT_GT(text.h(), area.h()) << "the notes scroll";
+    EXPECT_TRUE(area.scrollbar.visible());
+    EXPECT_LE(text.w() + area.scrollbar.w(), area.w()) << "no note under the scroll bar";
+    // Every line within the box, as its label is drawn (3 pixels in from each side).
+    int lineW = text.w() - 6, textH = 0;
+    fl_font(text.labelfont(), text.labelsize());
+    fl_measure(text.label(), lineW, textH, 0);
+    EXPECT_LE(textH, text.h()) << "the last note within reach";
+
+    TestSupport::writeScreenshot(window, "message-window-many-notes-" + std::to_string(Fl::w()) + "x" +
+                                             std::to_string(Fl::h()));
+    area.scroll_to(0, text.h() - area.h());
+    FltkTest::settle();
+    TestSupport::writeScreenshot(window, "message-window-many-notes-end-" + std::to_string(Fl::w()) + "x" +
+                                             std::to_string(Fl::h()));
+    window.hide();
 }
 
 // run() waits in FLTK's loop, as the program does; the answer comes from an
