@@ -74,29 +74,48 @@ void handOnTypedKeys(void*)
     }
 }
 
-// The message's window: a key typed that neither its buttons nor the window
-// take (a digit, a letter, an editing key) is kept for the field the
-// designer was typing in, never lost.
+// The message's window. It holds the keyboard itself, never one of its
+// buttons, so that a space typed for a field presses none of them. A key
+// that does not answer the message (a digit, a letter, a space, Tab, an
+// editing key) is kept for the field the designer was typing in, never lost.
+// Escape answers button 0 and Return the Enter button; but once a question
+// has kept a key (a designer typing on, unaware of it), the Return that
+// follows ends that typing too: it is kept, and only a click answers.
 class C_KeyKeepingWindow : public Fl_Window
 {
 public:
-    C_KeyKeepingWindow(int w, int h) : Fl_Window(w, h) {}
+    C_KeyKeepingWindow(int w, int h, bool question) : Fl_Window(w, h), m_Question(question) {}
 
     int handle(int event) override
     {
-        if (Fl_Window::handle(event))
+        // Given the keyboard (shown, or its screen given the focus), the
+        // window keeps it rather than hand it to a button.
+        if (event == FL_FOCUS)
             return 1;
-        if (event != FL_KEYBOARD || Fl::event_key() == FL_Escape || Fl::event_key() == FL_Enter ||
-            Fl::event_key() == FL_KP_Enter || Fl::event_key() == FL_Tab)
-            return 0;
-        const bool editing = Fl::event_key() == FL_BackSpace || Fl::event_key() == FL_Delete;
+        if (event == FL_KEYBOARD && keep())
+            return 1;
+        return Fl_Window::handle(event);
+    }
+
+private:
+    // Keeps the key pressed for the field when it does not answer.
+    bool keep()
+    {
+        const int key = Fl::event_key();
+        const bool enter = key == FL_Enter || key == FL_KP_Enter;
+        if (key == FL_Escape || (enter && !(m_Question && m_TypedOn)))
+            return false;
+        const bool editing = enter || key == FL_Tab || key == FL_BackSpace || key == FL_Delete;
         const bool typed = Fl::event_length() > 0 && static_cast<unsigned char>(Fl::event_text()[0]) >= ' ';
         if (!editing && !typed)
-            return 0;
-        keysToHandOn().push_back({Fl::event_key(), std::string(Fl::event_text(), Fl::event_length()),
-                                  Fl::event_state()});
-        return 1;
+            return false;
+        keysToHandOn().push_back({key, std::string(Fl::event_text(), Fl::event_length()), Fl::event_state()});
+        m_TypedOn = true;
+        return true;
     }
+
+    const bool m_Question;
+    bool m_TypedOn = false;
 };
 } // namespace
 
@@ -135,9 +154,11 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
     // Built at the place of a short message, then laid out by fitTo.
     Fl_Group* const current = Fl_Group::current();
     Fl_Group::current(nullptr);
-    m_Window.reset(new C_KeyKeepingWindow(MESSAGE_X + m_MessageWidth + MARGIN, ICON_SIZE + BUTTON_HEIGHT + 3 * MARGIN));
+    const bool question = !texts[1].empty() || !texts[2].empty();
+    m_Window.reset(new C_KeyKeepingWindow(MESSAGE_X + m_MessageWidth + MARGIN, ICON_SIZE + BUTTON_HEIGHT + 3 * MARGIN,
+                                          question));
     m_Window->copy_label(C_CaracterSetConversions::Latin1ToLocal(messageTitle()).c_str());
-    m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, (texts[1].empty() && texts[2].empty()) ? "!" : "?");
+    m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, question ? "?" : "!");
     m_Icon->box(FL_THIN_UP_BOX);
     m_Icon->labelfont(FL_TIMES_BOLD);
     m_Icon->labelsize(34);
@@ -150,7 +171,7 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
     m_Message->labelfont(FL_HELVETICA);
     m_Message->labelsize(FL_NORMAL_SIZE);
     m_MessageArea->end();
-    // Tab goes from button to button, as in a message that does not scroll.
+    // The keyboard stays with the window (see C_KeyKeepingWindow).
     m_MessageArea->scrollbar.clear_visible_focus();
     m_MessageArea->hscrollbar.clear_visible_focus();
     // Button 0 on the right, the others to its left; fitTo places the row.
@@ -162,6 +183,8 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
                                         : new Fl_Button(0, 0, buttonWidths[i], BUTTON_HEIGHT);
         m_Buttons[i]->copy_label(texts[i].c_str());
         m_Buttons[i]->callback(&C_MessageWindow::onButton, this);
+        // The keyboard stays with the window (see C_KeyKeepingWindow).
+        m_Buttons[i]->clear_visible_focus();
     }
     m_Window->end();
     // The window keeps the size fitTo gives it, its widgets their places.
@@ -256,16 +279,18 @@ int C_MessageWindow::run()
     m_Answer = 0;
     // The keyboard focus goes back where it was once the message is closed
     // (FLTK would leave it nowhere, or on a tab set): a field whose value was
-    // refused is typed in again at once.
-    Fl_Widget_Tracker focused(Fl::focus());
+    // refused is typed in again at once. A message asked as a menu closes
+    // (a choice picked) finds the keyboard nowhere: it goes back to the
+    // window the designer was working in, which gives it to its widget that
+    // had it.
+    Fl_Widget_Tracker focused(Fl::focus() != nullptr ? Fl::focus() : Fl::first_window());
     keysToHandOn().clear();
     m_Window->show();
-    if (m_Buttons[1] != nullptr)
-        m_Buttons[1]->take_focus();
+    Fl::focus(m_Window.get());
     while (m_Window->shown())
         Fl::wait();
     Fl_Widget* const back = focused.widget();
-    if (back != nullptr && back->window() != nullptr && back->window()->shown())
+    if (back != nullptr && back->top_window() != nullptr && back->top_window()->shown())
         back->take_focus();
     // The keys typed meanwhile go on once the caller is done with the answer
     // (a field whose value was refused takes the keyboard back first).

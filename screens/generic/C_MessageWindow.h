@@ -11,7 +11,11 @@
 //
 // Keys typed while the message is up (a designer typing on, unaware of it)
 // are never lost into it: once it is closed, the keyboard goes back where it
-// was and those keys follow there, in order.
+// was and those keys follow there, in order. The window holds the keyboard
+// itself, so a space or a Tab typed for a field presses or reaches none of
+// its buttons; and a question that kept such a key takes the Return that
+// follows as the end of that typing, not as its answer: only a click then
+// answers it.
 //
 // A message fits the work area of the screen it shows on, the room that
 // the window manager's title bar and borders take kept free: a message too

@@ -8,6 +8,7 @@
 
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/PointerActions.h"
 #include "support/RealUserDialogs.h"
 #include "support/Screenshot.h"
 
@@ -16,6 +17,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Multiline_Input.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Scroll.H>
@@ -350,6 +352,90 @@ TEST_F(MessageWindow, KeysTypedWhileAMessageIsUpReachTheFieldOnceItIsClosed)
     EXPECT_FALSE(keys.gaveUp);
     EXPECT_EQ(Fl::focus(), field);
     EXPECT_STREQ(field->value(), "75");
+}
+
+// Keys typed on by a designer unaware of a question that came up, sent to
+// the question from FLTK's loop as X delivers them, then a click on one of
+// its buttons, when it is still up.
+struct TypedOnThenClicked
+{
+    C_MessageWindow* message;
+    std::string keys;
+    int clicked;
+    bool upAfterTyping = false;
+
+    static void press(void* data)
+    {
+        TypedOnThenClicked& t = *static_cast<TypedOnThenClicked*>(data);
+        Fl_Window& window = t.message->window();
+        if (!window.shown())
+        {
+            Fl::repeat_timeout(0.01, &TypedOnThenClicked::press, data);
+            return;
+        }
+        FltkTest::pressKeysInWindow(window, t.keys);
+        t.upAfterTyping = window.shown();
+        if (!t.upAfterTyping)
+            return;
+        const Fl_Button& button = *t.message->button(t.clicked);
+        TestSupport::leftClick(window, button.x() + button.w() / 2, button.y() + button.h() / 2);
+    }
+    int run()
+    {
+        Fl::add_timeout(0.0, &TypedOnThenClicked::press, this);
+        const int answer = message->run();
+        Fl::remove_timeout(&TypedOnThenClicked::press, this);
+        return answer;
+    }
+};
+
+// A question takes no key typed for a field: a designer who types on,
+// unaware of it (the Tab to the next field, a name with a space, the Return
+// that ends it), answers nothing; a click answers it, and the keys then
+// reach the fields as if no question had come.
+TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
+{
+    const struct
+    {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"the Tab to the next field, a name with a space, Return", "\tSaint Geoirs\r"},
+        {"a space first", " Saint"},
+        {"a letter, then Return", "G\r"},
+        {"Return after a Tab", "\t\r"},
+    };
+    m_Owner->begin();
+    auto* name = new Fl_Input(150, 50, 200, 25, "Name");
+    auto* comment = new Fl_Multiline_Input(150, 80, 200, 70, "Comment");
+    m_Owner->end();
+    FltkTest::showAndWait(*m_Owner);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The fields as the same keys leave them when no question comes.
+        name->value("Lyon");
+        comment->value("");
+        Fl::focus(name);
+        name->position(4);
+        FltkTest::pressKeysInWindow(*m_Owner, c.keys);
+        const std::string nameTyped = name->value();
+        const std::string commentTyped = comment->value();
+
+        name->value("Lyon");
+        comment->value("");
+        Fl::focus(name);
+        name->position(4);
+        C_MessageWindow question("Replace the monthly data of the station by the default data of this climate?",
+                                 "Yes", "No", std::string());
+        question.placeOver(m_Owner.get());
+        TypedOnThenClicked typedOn{&question, c.keys, 0};
+        EXPECT_EQ(typedOn.run(), 0) << "the click answers";
+        EXPECT_TRUE(typedOn.upAfterTyping) << "no key typed on answered";
+        FltkTest::settle();
+        EXPECT_EQ(name->value(), nameTyped);
+        EXPECT_EQ(comment->value(), commentTyped);
+    }
 }
 
 // Presses keys into the program's modal message window as soon as one is up.
