@@ -6,6 +6,7 @@
 C_FormattedValueInput::C_FormattedValueInput(int x, int y, int w, int h, const std::string& format, bool whole)
     : Widget<Fl_Value_Input>(x, y, w, h), m_Format(format), m_Whole(whole)
 {
+    setWhole(whole);
     step(whole ? 1.0 : 0.0);
     when(FL_WHEN_CHANGED);
 }
