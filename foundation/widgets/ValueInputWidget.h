@@ -114,6 +114,7 @@ public:
 
     // false: leaving the field judges nothing, its owner takes the text typed (takeTyped).
     void setJudgedWhenLeft(bool judged) { m_JudgedWhenLeft = judged; }
+    bool isJudgedWhenLeft() const { return m_JudgedWhenLeft; }
 
     // Whether the designer typed since the field last showed its value.
     bool isEdited() const { return m_Edited; }
