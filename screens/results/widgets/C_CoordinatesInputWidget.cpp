@@ -71,8 +71,8 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     , m_AltitudeEditable(false)
     , m_ShownLat(0.0)
     , m_ShownLon(0.0)
-    , m_ShownEasting(0)
-    , m_ShownNorthing(0)
+    , m_ShownEasting(0.0)
+    , m_ShownNorthing(0.0)
     , m_ShownFigures(true)
     , m_ShownZone(DEFAULT_ZONE)
     , m_ShownHemisphere(0)
@@ -87,12 +87,12 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
 
     m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
     m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
-    m_pEastingInput = new C_UnsignedIntInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 6, "%|1$d|");
+    m_pEastingInput = new C_FloatInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pEastingInput->hide();
-    m_pEastingInput->setValue(0);
-    m_pNorthingInput = new C_UnsignedIntInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, "%|1$d|");
+    m_pEastingInput->setValue(0.0);
+    m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pNorthingInput->hide();
-    m_pNorthingInput->setValue(0);
+    m_pNorthingInput->setValue(0.0);
     // Zone and hemisphere sit beside easting and northing, so that the help
     // button of the last row stays reachable in every system.
     m_pZoneCounter = new Widget<Fl_Counter>(X + 270, Y, 120, 25);
@@ -382,8 +382,8 @@ void C_CoordinatesInputWidget::onCoordinatesChanged()
         {
             m_UTMMap->set_Zone(static_cast<unsigned int>(m_pZoneCounter->value()));
             m_UTMMap->set_Hemisphere(m_pHemisphereChoice->value() == 1 ? -1 : 1);
-            const Geo::C_GeoPoint p = m_UTMMap->get_Point(static_cast<double>(m_pEastingInput->getValue()),
-                                                          static_cast<double>(m_pNorthingInput->getValue()), 0.0, 0);
+            const Geo::C_GeoPoint p =
+                m_UTMMap->get_Point(m_pEastingInput->getValue(), m_pNorthingInput->getValue(), 0.0, 0);
             // The point keeps its altitude: the projection gives none.
             copyPosition(p, false);
         }
