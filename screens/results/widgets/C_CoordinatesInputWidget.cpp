@@ -300,9 +300,13 @@ void C_CoordinatesInputWidget::showAltitude()
 
 bool C_CoordinatesInputWidget::utmFiguresChanged()
 {
+    // An empty field holds no number: it stays as it was shown.
+    const auto changed = [](double held, double shown) {
+        return held != shown && !(std::isnan(held) && std::isnan(shown));
+    };
     const bool figures = !m_pEastingInput->isEmpty() && !m_pNorthingInput->isEmpty();
-    return figures != m_ShownFigures || m_pEastingInput->getValue() != m_ShownEasting
-        || m_pNorthingInput->getValue() != m_ShownNorthing;
+    return figures != m_ShownFigures || changed(m_pEastingInput->getValue(), m_ShownEasting)
+        || changed(m_pNorthingInput->getValue(), m_ShownNorthing);
 }
 
 bool C_CoordinatesInputWidget::utmGridChanged()

@@ -954,6 +954,9 @@ struct TablePage
     std::function<TableFields(C_PVProjectIhm&)> open;
     std::function<void(C_PVProjectIhm&)> take;
     std::function<void(C_PVProjectIhm&, const std::vector<double>&)> reshow;
+    // A value the page computes anew when it opens, which the file saved
+    // does not bring back as typed.
+    const C_ValueField* computedAtOpen = nullptr;
 };
 
 template <class Editor, class Selector>
@@ -968,21 +971,17 @@ TablePage equipmentPage(const char* name, Selector& (C_PVField2Ihm::*selector)()
             }};
 }
 
-C_MeteoStationIhm& stationEditor(C_PVProjectIhm& screen)
-{
-    screen.m_Tabs->value(screen.m_MeteoPage);
-    screen.m_MeteoSelector->toggleEditionLock();
-    C_MeteoStationIhm& station = *screen.m_MeteoSelector->m_ObjectIhm;
-    station.m_Tabs->value(station.m_DataPage);
-    return station;
-}
-
-// The monthly values of the station's series of that index, its editor open.
+// The monthly values of the station's series of that index, its series
+// chosen; open: its editor opened, the station's lock opened first.
 C_YearHistogramWidget& seriesOfStation(C_PVProjectIhm& screen, std::size_t series, bool open)
 {
-    C_MeteoStationIhm& station = stationEditor(screen);
+    screen.m_Tabs->value(screen.m_MeteoPage);
+    if (open)
+        screen.m_MeteoSelector->toggleEditionLock();
+    C_MeteoStationIhm& station = *screen.m_MeteoSelector->m_ObjectIhm;
+    station.m_Tabs->value(station.m_DataPage);
     Widget<Fl_Round_Button>& button = *station.m_SeriesButtons.at(series);
-    button.value(1);
+    Fl::focus(&button);
     userEdit(button);
     C_YearHistogramWidget& histogram = *station.m_Histograms.at(series);
     if (open)
@@ -990,18 +989,28 @@ C_YearHistogramWidget& seriesOfStation(C_PVProjectIhm& screen, std::size_t serie
     return histogram;
 }
 
+// The site editor; unlock: its lock opened first.
+C_PVSiteIhm& siteOf(C_PVProjectIhm& screen, bool unlock)
+{
+    if (unlock)
+        return dynamic_cast<C_PVSiteIhm&>(siteEditor(screen));
+    screen.m_Tabs->value(screen.m_SitePage);
+    return *screen.m_SiteSelector->m_ObjectIhm;
+}
+
+// The site's monthly albedo; open: its editor opened, the site's lock first.
 C_YearHistogramWidget& albedo(C_PVProjectIhm& screen, bool open)
 {
-    C_PVSiteIhm& site = dynamic_cast<C_PVSiteIhm&>(siteEditor(screen));
+    C_PVSiteIhm& site = siteOf(screen, open);
     site.m_Tabs->value(site.m_AlbedoHistogram->parent());
     if (open)
         site.m_AlbedoHistogram->openEditor();
     return *site.m_AlbedoHistogram;
 }
 
-C_BasicMaskEditorIhm& farMask(C_PVProjectIhm& screen)
+C_BasicMaskEditorIhm& farMask(C_PVProjectIhm& screen, bool unlock)
 {
-    return *dynamic_cast<C_PVSiteIhm&>(siteEditor(screen)).m_MaskEditor;
+    return *siteOf(screen, unlock).m_MaskEditor;
 }
 
 std::vector<TablePage> tablePages()
@@ -1031,7 +1040,15 @@ std::vector<TablePage> tablePages()
         equipmentPage<C_InverterIhm>("inverter", &C_PVField2Ihm::inverterSelector),
         equipmentPage<C_BatteryIhm>("battery", &C_PVField2Ihm::batterySelector),
         equipmentPage<C_RegulatorIhm>("regulator", &C_PVField2Ihm::regulatorSelector),
-        {"HV converter", [](C_PVProjectIhm& s) { return converterEditor(s).valueFields(); }, [](C_PVProjectIhm&) {},
+        {"HV converter",
+         [](C_PVProjectIhm& s) {
+             C_HVConverterIhm& editor = converterEditor(s);
+             // The project's converter, a new one when it has none yet.
+             if (!editor.visible())
+                 s.m_HVConverterSelector->onNewObject();
+             return editor.valueFields();
+         },
+         [](C_PVProjectIhm&) {},
          [](C_PVProjectIhm& s, const std::vector<double>&) {
              s.m_HVConverterSelector->m_ObjectIhm->updateWidgetsFromObject();
          }},
@@ -1051,15 +1068,17 @@ std::vector<TablePage> tablePages()
          [](C_PVProjectIhm& s, const std::vector<double>&) {
              C_PVFieldsGroupIhm& fields = *s.m_FieldsGroupEditor;
              fields.fieldPage().getFieldEditor().updateWidgetsFromObject();
-         }},
+         },
+         // The ageing its Auto box computes, a box the project file does not hold.
+         &ValueFields::FIELD_TYPED_YEARLY_AGEING},
         {"site: albedo", [](C_PVProjectIhm& s) { return albedo(s, true).valueFields(); },
          [](C_PVProjectIhm& s) { albedo(s, false).onEditOk(); },
          [](C_PVProjectIhm& s, const std::vector<double>&) { albedo(s, false).openEditor(); }},
-        {"site: far mask point", [](C_PVProjectIhm& s) { return farMask(s).valueFields(); },
-         [](C_PVProjectIhm& s) { userEdit(*farMask(s).getAddPointButton()); },
+        {"site: far mask point", [](C_PVProjectIhm& s) { return farMask(s, true).valueFields(); },
+         [](C_PVProjectIhm& s) { userEdit(*farMask(s, false).getAddPointButton()); },
          [](C_PVProjectIhm& s, const std::vector<double>& typed) {
              // The point typed, chosen in the list of the mask's points.
-             Fl_Hold_Browser& points = *farMask(s).getPointList();
+             Fl_Hold_Browser& points = *farMask(s, false).getPointList();
              for (int line = 1; line <= points.size(); ++line)
              {
                  double azimuth = 0.0;
@@ -1099,8 +1118,9 @@ double quarterNear(const Fl_Value_Input& field, const C_ValueField& entry)
     const double scale = entry.m_ShownScale;
     const std::string text = field.input.value();
     const double base = text.empty() ? entry.m_Range.m_Low * scale : field.value();
-    for (const double typed : {std::floor(base) + 0.25, std::floor(base) - 0.75, entry.m_Range.m_Low * scale + 0.25,
-                               std::floor(entry.m_Range.m_High * scale) - 0.75})
+    const double low = entry.m_Range.m_Low * scale;
+    for (const double typed : {std::floor(base) + 0.25, std::floor(base) + 1.25, std::floor(base) - 0.75, low + 0.25,
+                               low + 1.25})
         if (entry.m_Range.contains(typed / scale) && typed != field.value())
             return typed;
     ADD_FAILURE() << "no quarter in the range of " << entry.m_LabelKey;
@@ -1137,11 +1157,13 @@ std::string shownBack(double number, const Fl_Value_Input& field)
 // in French (its comma).
 TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFraction)
 {
+    const std::string sample = m_ProjectFile;
     for (const char* language : {"English", "Francais"})
         for (const TablePage& page : tablePages())
         {
             SCOPED_TRACE(std::string(language) + ": " + page.name);
             I_StringsLocalizer::setLanguage(language);
+            m_ProjectFile = sample;
             C_PVProjectIhm& screen = open();
             const TableFields fields = page.open(screen);
             ASSERT_FALSE(fields.empty()) << "the page lists its value fields";
@@ -1214,6 +1236,8 @@ TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFract
             for (std::size_t i = 0; i < again.size(); ++i)
             {
                 SCOPED_TRACE(again[i].second->m_LabelKey);
+                if (again[i].second == page.computedAtOpen)
+                    continue;
                 EXPECT_EQ(shownText(*again[i].first), shownTexts[i]) << "read back from the file saved";
             }
             m_Dialogs.m_Alerts.clear();

@@ -9,6 +9,7 @@
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <sstream>
 
@@ -312,8 +313,10 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
         EXPECT_EQ(told.rfind(label, 0), 0u) << told;
         EXPECT_NE(told.find("300"), std::string::npos) << told;
         EXPECT_NE(told.find(l.why), std::string::npos) << told;
-        const std::string least = std::to_string(static_cast<int>(std::ceil(leastWidth)));
-        EXPECT_NE(told.find(least + " "), std::string::npos) << least << ": " << told;
+        // The least width told to the thousandth of a millimetre, rounded up.
+        char least[32];
+        std::snprintf(least, sizeof(least), "%.3f", std::ceil(leastWidth * 1000.0) / 1000.0);
+        EXPECT_NE(told.find(std::string(least) + " "), std::string::npos) << least << ": " << told;
         EXPECT_TRUE(m_Object == sunPower);
         EXPECT_EQ(Fl::focus(), &width->input) << "the keyboard back in the width";
         m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
