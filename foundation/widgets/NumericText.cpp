@@ -173,7 +173,15 @@ int decimalsNeeded(double value, int atLeast, int atMost)
 
 std::string shown(double value, int decimals)
 {
-    std::string text = fixed(value, decimalsNeeded(value, decimals, MOST_DECIMALS));
+    const int atLeast = std::max(0, decimals);
+    const int needed = decimalsNeeded(value, atLeast, std::min(atLeast + MOST_EXTRA_DECIMALS, MOST_DECIMALS));
+    std::string text = fixed(value, needed);
+    // Rounded at the last decimal shown: no trailing zero beyond the display's.
+    const std::string::size_type point = text.find('.');
+    if (needed > atLeast)
+        text.erase(std::max(text.find_last_not_of('0') + 1, point + 1 + atLeast));
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
     // A value a hair below zero shows as zero, without its sign.
     if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
         text.erase(0, 1);

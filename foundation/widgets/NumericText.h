@@ -78,6 +78,11 @@ bool isBlank(const std::string& text);
 // The most decimals a field shows: within them every value lies within the
 // tolerance of sameValue of the figure shown.
 constexpr int MOST_DECIMALS = 9;
+// The most decimals a field shows beyond its display's: a value typed keeps
+// its figures (a power of 344.95 W in a field of none), a value computed
+// (an ageing of 0.444301294 % in a field of two) shows as the figure it
+// rounds to there (0.4443).
+constexpr int MOST_EXTRA_DECIMALS = 3;
 
 // Whether a figure shown (or kept) stands for the value held: equal, or off
 // by the last bits that a product with a unit's scale leaves (1e-9 of the
@@ -90,9 +95,10 @@ int decimalsNeeded(double value, int atLeast, int atMost);
 
 // value written in fixed notation with a point, at least decimals figures
 // after it and as many more as the value needs (decimalsNeeded, up to
-// MOST_DECIMALS): the text of an editable field, which shows the value it
-// holds ("344.95" for a field of no decimals, "0.950" for three). A value
-// that shows as zero shows without a sign.
+// MOST_EXTRA_DECIMALS more, rounded there without trailing zeros): the text
+// of an editable field, which shows the value it holds ("344.95" for a field
+// of no decimals, "0.950" for three). A value that shows as zero shows
+// without a sign.
 std::string shown(double value, int decimals);
 
 // value with six significant digits in fixed notation, without trailing

@@ -25,15 +25,13 @@ Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allow
 
 namespace
 {
-// The decimals beyond the field's own that a limit is told with at most.
-constexpr int EXTRA_DECIMALS = 3;
-
 // The limit as the figure it is, with the decimals it needs from the
-// field's own on; past EXTRA_DECIMALS more, rounded inward (a lower limit
-// up, an upper one down) so that the figure told is itself taken.
+// field's own on; past NumericText::MOST_EXTRA_DECIMALS more, rounded
+// inward (a lower limit up, an upper one down) so that the figure told is
+// itself taken.
 double shownLimit(double limit, int decimals, bool lower)
 {
-    const int most = decimals + EXTRA_DECIMALS;
+    const int most = decimals + NumericText::MOST_EXTRA_DECIMALS;
     const double needed = std::pow(10.0, NumericText::decimalsNeeded(limit, decimals, most));
     const double figure = std::round(limit * needed) / needed;
     if (NumericText::sameValue(figure, limit))

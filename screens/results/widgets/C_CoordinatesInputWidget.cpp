@@ -32,6 +32,8 @@ void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
                    [named] { return TypedRanges::tableName(*named); });
 }
 const int DEFAULT_ZONE = 31;
+// The text size of the UTM figures: seven digits and two decimals fit.
+constexpr Fl_Fontsize UTM_FIGURE_TEXT_SIZE = 12;
 } // namespace
 
 namespace CoordinatesInput
@@ -93,6 +95,9 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pNorthingInput->hide();
     m_pNorthingInput->setValue(0.0);
+    // A figure typed with decimals of a metre fits whole, one size smaller.
+    for (C_FloatInputWidget* figure : {m_pEastingInput, m_pNorthingInput})
+        figure->field().textsize(UTM_FIGURE_TEXT_SIZE);
     // Zone and hemisphere sit beside easting and northing, so that the help
     // button of the last row stays reachable in every system.
     m_pZoneCounter = new Widget<Fl_Counter>(X + 270, Y, 120, 25);

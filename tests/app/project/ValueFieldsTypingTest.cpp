@@ -45,6 +45,7 @@
 #include <FL/fl_utf8.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -1224,7 +1225,9 @@ TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFract
                 }
             }
             FltkTest::showAndWait(*fields[0].first->window());
-            TestSupport::writeScreenshot(*fields[0].first->window(), "decimals-typed-" + page.name + "-" + language);
+            std::string picture = "decimals-typed-" + page.name + "-" + language;
+            std::replace_if(picture.begin(), picture.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+            TestSupport::writeScreenshot(*fields[0].first->window(), picture);
 
             m_ProjectFile = m_DataBase.file("decimals typed in " + page.name + " " + language + ".orventa");
             m_Dialogs.answerFile(m_ProjectFile);

@@ -232,7 +232,8 @@ TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHe
         EXPECT_DOUBLE_EQ(m_Object.getP_noct(), 250.25);
         EXPECT_EQ(EditorTest::shownText(input("LABEL_PNOCT")), "250.25");
         EXPECT_EQ(EditorTest::shownText(input("LABEL_PSTC")), "334.85");
-        m_Window->redraw();
+        m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
+        FltkTest::showAndWait(*m_Window);
         TestSupport::writeScreenshot(*m_Window, std::string("pvmodule-editor-values-held-") + c.language);
 
         m_Dialogs.m_Alerts.clear();
