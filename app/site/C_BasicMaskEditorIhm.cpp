@@ -194,8 +194,13 @@ void C_BasicMaskEditorIhm::createWidgets()
     m_ElevationInput->align(FL_ALIGN_TOP_LEFT);
     // A point's azimuth and elevation are judged against their ranges in the
     // table of ranges when their field is left, as every value typed.
-    giveRange(*m_AzimuthInput, ValueFields::SITE_MASK_AZIMUTH);
-    giveRange(*m_ElevationInput, ValueFields::SITE_MASK_ELEVATION);
+    for (const auto& field : valueFields())
+        giveRange(*field.first, *field.second);
+}
+
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_BasicMaskEditorIhm::valueFields() const
+{
+    return {{m_AzimuthInput, &ValueFields::SITE_MASK_AZIMUTH}, {m_ElevationInput, &ValueFields::SITE_MASK_ELEVATION}};
 }
 
 void C_BasicMaskEditorIhm::giveRange(Widget<Fl_Value_Input>& input, const C_ValueField& value)
