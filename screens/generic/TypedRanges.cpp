@@ -65,6 +65,7 @@ std::function<std::string(double)> rangeRule(const C_ValueRange& range, double s
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale, FieldName name)
 {
     field.range(range.m_Low * shownScale, range.m_High * shownScale);
+    field.setWhole(range.m_Kind == ValueKind::COUNT);
     if (name)
         field.setName(name);
     Widget<Fl_Value_Input>* const named = &field;
