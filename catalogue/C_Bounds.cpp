@@ -51,31 +51,35 @@ std::string C_Bounds::owner() const
 }
 
 template <class Count>
-void C_Bounds::inCount(const C_ValueField& field, Count& value)
+void C_Bounds::heldCount(const C_ValueField& field, std::int64_t read, Count& value)
 {
-    double read = value;
-    if (!field.m_Range.contains(read))
-    {
-        outside(field, read, field.m_Range, nullptr);
-        value = static_cast<Count>(std::ceil(read));
-    }
+    // Every count of the table of ranges is held as a double exactly.
+    double held = static_cast<double>(read);
+    if (!field.m_Range.contains(held))
+        outside(field, held, field.m_Range, nullptr);
+    value = static_cast<Count>(std::ceil(held));
 }
 
-void C_Bounds::in(const C_ValueField& field, int& value) { inCount(field, value); }
+void C_Bounds::count(const C_ValueField& field, std::int64_t read, int& value) { heldCount(field, read, value); }
 
-void C_Bounds::in(const C_ValueField& field, unsigned int& value) { inCount(field, value); }
-
-void C_Bounds::orNotGiven(const C_ValueField& field, int& value)
+void C_Bounds::count(const C_ValueField& field, std::int64_t read, unsigned int& value)
 {
-    if (value != static_cast<int>(ValueRanges::NOT_GIVEN))
-        in(field, value);
+    heldCount(field, read, value);
 }
 
-bool C_Bounds::given(const C_ValueField& field, double& value)
+void C_Bounds::countOrNotGiven(const C_ValueField& field, std::int64_t read, int& value)
+{
+    if (read == static_cast<std::int64_t>(ValueRanges::NOT_GIVEN))
+        value = static_cast<int>(read);
+    else
+        count(field, read, value);
+}
+
+bool C_Bounds::givenDirection(const C_ValueField& field, double& value)
 {
     if (std::isfinite(value))
     {
-        in(field, value);
+        direction(field, value);
         return true;
     }
     const double notGiven = ValueRanges::NOT_GIVEN;
@@ -83,14 +87,42 @@ bool C_Bounds::given(const C_ValueField& field, double& value)
     return false;
 }
 
-void C_Bounds::angle(const C_ValueField& field, double& value)
+namespace
 {
-    const C_ValueRange& range = field.m_Range;
+// value at the limit of range that it lies a hair past.
+void snapToLimit(const C_ValueRange& range, double& value)
+{
     if (value > range.m_High && value <= range.m_High + ANGLE_TOLERANCE)
         value = range.m_High;
     else if (value < range.m_Low && value >= range.m_Low - ANGLE_TOLERANCE)
         value = range.m_Low;
+}
+} // namespace
+
+void C_Bounds::angle(const C_ValueField& field, double& value)
+{
+    snapToLimit(field.m_Range, value);
     in(field, value);
+}
+
+void C_Bounds::direction(const C_ValueField& field, double& value)
+{
+    const C_ValueRange& range = field.m_Range;
+    snapToLimit(range, value);
+    if (!std::isfinite(value) || range.contains(value))
+    {
+        in(field, value);
+        return;
+    }
+    // The remainder is exact: the same direction, however many turns away.
+    const double turn = range.m_High - range.m_Low;
+    const double middle = (range.m_Low + range.m_High) / 2.0;
+    const double same = std::clamp(middle + std::remainder(value - middle, turn), range.m_Low, range.m_High);
+    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
+                      same, range};
+    finding.m_SameDirection = true;
+    record(std::move(finding));
+    value = same;
 }
 
 void C_Bounds::eachMonth(const C_ValueField& field, std::vector<double>& values)
@@ -114,15 +146,22 @@ void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRa
     C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
                       keptNotGiven ? *notGiven : nearestWithin(range, value, field.m_ShownScale), range};
     finding.m_KeptNotGiven = keptNotGiven;
+    const double kept = finding.m_Kept;
+    record(std::move(finding));
+    value = kept;
+}
+
+void C_Bounds::record(C_Finding finding)
+{
     C_Findings* findings = C_Findings::current();
     if (findings == nullptr)
         throw C_ImplausibleValue(FindingTexts::describe(finding, false));
-    value = finding.m_Kept;
-    // A value already held to a range of its field (a module's power to the
-    // powers of modules, then to what its area gives) is told once: as the
-    // file holds it, with the range it is held to last.
-    C_Finding* earlier = lastFinding(*findings, field, finding.m_Owner);
-    if (earlier != nullptr && earlier->m_Kept == finding.m_Read && !earlier->m_KeptNotGiven)
+    // A value already held to a range of its field (a field's width, then
+    // what its layout gives) is told once: as the file holds it, with the
+    // range it is held to last.
+    C_Finding* earlier = lastFinding(*findings, *finding.m_Field, finding.m_Owner);
+    if (earlier != nullptr && earlier->m_Kept == finding.m_Read && !earlier->m_KeptNotGiven &&
+        !earlier->m_SameDirection)
     {
         earlier->m_Kept = finding.m_Kept;
         earlier->m_Range = finding.m_Range;
@@ -174,12 +213,16 @@ void C_Bounds::unknownCode(const char* labelFile, const char* labelKey, long lon
                     : LabelTexts::rangesMessage("LABEL_LOADED_UNKNOWN_CODE", {name, std::to_string(code), names}));
 }
 
-void C_Bounds::ruledOut(const std::string& told)
+void C_Bounds::ruledOut(const std::string& told) { note(told, true); }
+
+void C_Bounds::leftOut(const std::string& told) { note(told, false); }
+
+void C_Bounds::note(const std::string& told, bool refuses)
 {
     const std::string name = owner();
     C_Finding finding{nullptr, m_KindLabelFile, name, 0.0, 0.0, C_ValueRange{0.0, 0.0, false}};
     finding.m_Told = name.empty() ? told : name + ", " + told;
-    finding.m_Refuses = true;
+    finding.m_Refuses = refuses;
     C_Findings* findings = C_Findings::current();
     if (findings == nullptr)
         throw C_ImplausibleValue(finding.m_Told);

@@ -3,9 +3,10 @@
 // bundle, a project), each to the range of its entry of the table of values
 // (catalogue/ValueFields.h), as the setters refuse such a value from a
 // screen. A value within its range passes untouched and costs one
-// comparison. One outside it is taken at its nearest limit and recorded in
-// the current C_Findings, so that the file opens with everything else it
-// holds and no figure is computed from the value as read. A value that is not
+// comparison. One outside it is taken at its nearest limit (a direction as
+// the same direction within its turn) and recorded in the current
+// C_Findings, so that the file opens with everything else it holds and no
+// figure is computed from the value as read. A value that is not
 // a number (NaN, an infinity) is taken as not given where the value has "not
 // given", else as the value of its range nearest to 0 (nearestWithin), and
 // told as not a number; its ticket is handed back to the reader's tolerance
@@ -18,6 +19,7 @@
 #include "catalogue/C_Findings.h"
 #include "catalogue/ValueRanges.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,14 @@ public:
         if (!field.m_Range.contains(value))
             outside(field, value, field.m_Range, nullptr);
     }
-    void in(const C_ValueField& field, int& value);
-    void in(const C_ValueField& field, unsigned int& value);
+    // A count: read as the file holds it (whole, on 64 bits with its sign,
+    // so that a count beyond its type is told as written), then held to the
+    // field's range into value, the count's own type: a count taken at a
+    // limit is the whole number at or above it.
+    void count(const C_ValueField& field, std::int64_t read, int& value);
+    void count(const C_ValueField& field, std::int64_t read, unsigned int& value);
+    // The same for a count that may be not given (the catalogue's -1).
+    void countOrNotGiven(const C_ValueField& field, std::int64_t read, int& value);
     // The same for a value that may be notGiven (a catalogue's -1, a new
     // field's cable of 0): notGiven passes, and a value that is not a number
     // is taken as it.
@@ -60,13 +68,28 @@ public:
         if (value != notGiven && !field.m_Range.contains(value))
             outside(field, value, field.m_Range, &notGiven);
     }
-    void orNotGiven(const C_ValueField& field, int& value);
-    // A value without which its part goes (a point of the far horizon): false,
-    // and told as taken as not given, when it is not a number; otherwise in().
-    bool given(const C_ValueField& field, double& value);
+    // orNotGiven() within range, the range that the object's other values
+    // leave the value (a module's power by its area), told with it. Whether
+    // the value was told.
+    bool orNotGivenWithin(const C_ValueField& field, double& value, const C_ValueRange& range,
+                          double notGiven = ValueRanges::NOT_GIVEN)
+    {
+        if (value == notGiven || range.contains(value))
+            return false;
+        outside(field, value, range, &notGiven);
+        return true;
+    }
+    // A direction without which its part goes (the azimuth of a point of the
+    // far horizon): false, and told as taken as not given, when it is not a
+    // number; otherwise direction().
+    bool givenDirection(const C_ValueField& field, double& value);
     // in() for an angle: one that a conversion from degrees rounded a hair
     // past a limit is taken there untold.
     void angle(const C_ValueField& field, double& value);
+    // angle() for a direction, whose range is one turn (an orientation, an
+    // azimuth): a direction beyond it is the same direction as one within
+    // it, a whole number of turns away, and is taken and told so.
+    void direction(const C_ValueField& field, double& value);
     // in() for each month of a monthly series; a month outside the range is
     // told as "<owner>, <month>".
     void eachMonth(const C_ValueField& field, std::vector<double>& values);
@@ -95,14 +118,22 @@ public:
     // A value of the object that its other values rule out, told (in the
     // editor's words) as it is: the object cannot be kept either.
     void ruledOut(const std::string& told);
+    // A part of the object that the load leaves out (a second point of the
+    // far horizon at one azimuth), told (in the editor's words) as it is;
+    // the object is kept.
+    void leftOut(const std::string& told);
 
 private:
-    // in() for a whole number: a count taken at a limit is the whole number
-    // at or above it.
     template <class Count>
-    void inCount(const C_ValueField& field, Count& value);
+    void heldCount(const C_ValueField& field, std::int64_t read, Count& value);
     // notGiven: the value's "not given", nullptr when it has none.
     void outside(const C_ValueField& field, double& value, const C_ValueRange& range, const double* notGiven);
+    // A finding of a value of the object: in the current C_Findings (a value
+    // told once, with the range it is held to last), or refused without one
+    // (C_ImplausibleValue), the value then left as read.
+    void record(C_Finding finding);
+    // A note of the object, told as it is.
+    void note(const std::string& told, bool refuses);
     // The object's name, or the name of its page when it has none.
     std::string owner() const;
 

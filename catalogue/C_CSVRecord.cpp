@@ -2,6 +2,7 @@
 #include "catalogue/ValueRanges.h"
 
 #include "catalogue/CSVNumericCell.h"
+#include "catalogue/C_Findings.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ShownNumbers.h"
 #include "foundation/C_CSVFileParser.h"
@@ -113,7 +114,12 @@ double C_CSVRecord::judge(std::string& text, const C_ValueField& what, double em
     {
     case CSVNumericCell::C_Cell::NUMBER:
         if (std::isfinite(value.m_Value * scale))
+        {
+            // A value that the load of the object then tells is told as the
+            // cell writes it.
+            LoadedValues::C_Findings::written(what, value.m_Value * scale, text);
             return value.m_Value * scale;
+        }
         // A number that the file's unit takes beyond the range of a double.
         noteOutside(what, text);
         return emptyValue;
@@ -169,10 +175,6 @@ int C_CSVRecord::countOrNotGiven(int field, const C_ValueField& what) const
 
 void C_CSVRecord::finish() const
 {
-    if (m_Notes.empty())
-        return;
-    std::string why;
-    for (const std::string& note : m_Notes)
-        why += (why.empty() ? "" : "; ") + note;
-    throw C_ImplausibleValue(why);
+    if (!m_Notes.empty())
+        throw C_ImplausibleValue(LabelTexts::joined(m_Notes));
 }

@@ -8,9 +8,11 @@
 // is not a whole number or lies outside its range, a name missing from its
 // list, or a cell the record lacks is noted in the editor's words (the
 // object's name before the first note, the cell's label, the cell as the file
-// holds it), and the reader goes on; finish()
-// then refuses the record with every note, so that the record is set aside
-// alone. An empty numeric cell is "not given" where the kind has one
+// holds it), and the reader goes on; finish() then refuses the record with
+// every note, so that the record is set aside alone. The text of each number
+// read is kept by the current C_Findings, if any (C_Findings::written), so
+// that the load of the object tells a value outside its range as the cell
+// writes it. An empty numeric cell is "not given" where the kind has one
 // (the ...OrNotGiven readers), 0 elsewhere.
 
 #include "catalogue/ValueRanges.h"
@@ -62,8 +64,9 @@ public:
         }
     }
 
-    // Refuses the record (C_ImplausibleValue) with every note, "; " between
-    // them; nothing when no cell was noted.
+    // Refuses the record (C_ImplausibleValue) with every note, joined as the
+    // language joins notes (LabelTexts::joined); nothing when no cell was
+    // noted.
     void finish() const;
 
 private:

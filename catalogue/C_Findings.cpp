@@ -2,6 +2,7 @@
 
 #include "catalogue/FindingTexts.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace LoadedValues
@@ -43,6 +44,24 @@ void C_Findings::nameSince(std::size_t mark, const std::string& owner)
         finding.m_Owner = finding.m_Owner.empty() ? owner : owner + ", " + finding.m_Owner;
         if (!finding.m_Told.empty())
             finding.m_Told = owner + ", " + finding.m_Told;
+    }
+}
+
+void C_Findings::written(const C_ValueField& field, double value, const std::string& text)
+{
+    if (g_CurrentFindings != nullptr)
+        g_CurrentFindings->m_Written.push_back(C_WrittenValue{&field, value, text});
+}
+
+void C_Findings::markWritten(std::vector<C_Finding>& findings) const
+{
+    for (C_Finding& finding : findings)
+    {
+        const auto written = std::find_if(m_Written.begin(), m_Written.end(), [&finding](const C_WrittenValue& value) {
+            return value.m_Field == finding.m_Field && value.m_Value == finding.m_Read;
+        });
+        if (written != m_Written.end() && finding.m_Told.empty())
+            finding.m_Written = written->m_Text;
     }
 }
 

@@ -33,6 +33,21 @@ struct C_Finding
     bool m_Refuses = false;
     // A value that is not a number, taken as not given.
     bool m_KeptNotGiven = false;
+    // A direction beyond the turn of its range, kept as the same direction
+    // within it.
+    bool m_SameDirection = false;
+    // The value as the file writes it, where its reader kept the text (a cell
+    // of a CSV database, "1e9"): told in place of m_Read.
+    std::string m_Written = std::string();
+};
+
+// A number as its reader found it written in the file: the field it was read
+// for, the value it gave (in the units the model stores) and its text.
+struct C_WrittenValue
+{
+    const C_ValueField* m_Field;
+    double m_Value;
+    std::string m_Text;
 };
 
 // An object of a bundle set aside for what its load found.
@@ -67,11 +82,21 @@ public:
     // For an object that holds others (a field its equipment): the findings
     // since the mark are told as parts of the object named owner.
     static void nameSince(std::size_t mark, const std::string& owner);
+    // For a reader that keeps the text of the numbers it reads (a CSV
+    // record): value, read for field, is written text in the file. Kept by the
+    // current scope, if any.
+    static void written(const C_ValueField& field, double value, const std::string& text);
+    // Gives each of findings the text of its value as the file writes it,
+    // where this scope keeps it (the first text written for its field and
+    // value).
+    void markWritten(std::vector<C_Finding>& findings) const;
 
     // Values taken otherwise than the file holds them.
     std::vector<C_Finding> m_Bounded;
     // Objects of a bundle left out, with what put them aside.
     std::vector<C_SetAside> m_SetAside;
+    // Numbers as the file writes them, where the reader kept their text.
+    std::vector<C_WrittenValue> m_Written;
 
 private:
     C_Findings* m_Previous;

@@ -209,10 +209,12 @@ public:
     // saved, the memory running out or a fault of the program ends the
     // conversion, and the answer tells it.
     static C_CSVConversion convertCSVDatabase(const std::string& fileName, bool columns, int first);
-    // Why object, written to its file, would not load back as it is: its
-    // values outside their range in the editor's words ("" when it loads
-    // back whole).
-    static std::string refusalOnLoad(const T& object);
+    // Why object, read from a record, would not load back from its file as
+    // it is: what its reader found (read: the findings of the record's read,
+    // among them the texts of its cells), else what the load of its file
+    // finds, each value as the record's cell writes it, in the editor's
+    // words, the object named once ("" when it loads back whole).
+    static std::string refusalOnLoad(const T& object, const LoadedValues::C_Findings& read);
 
     // Loads or saves an object file in the kind's fixed form.
     static void loadObjectFile(T& object, const std::string& fileName);
@@ -615,8 +617,14 @@ void C_GenericDatabaseObject<T>::loadFromCSVFile(const std::string& fileName, in
 }
 
 template <class T>
-std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object)
+std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object, const LoadedValues::C_Findings& read)
 {
+    const auto told = [&read, &object](std::vector<LoadedValues::C_Finding> found) {
+        read.markWritten(found);
+        return FindingTexts::objectNote(object.getName(), found);
+    };
+    if (!read.m_Bounded.empty())
+        return told(read.m_Bounded);
     std::stringstream bytes(std::ios::in | std::ios::out | std::ios::binary);
     T back;
     LoadedValues::C_Findings findings;
@@ -646,10 +654,7 @@ std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object)
     {
         return refused.what();
     }
-    std::string why;
-    for (const LoadedValues::C_Finding& finding : findings.m_Bounded)
-        why += (why.empty() ? "" : "; ") + FindingTexts::describe(finding, false);
-    return why;
+    return told(findings.m_Bounded);
 }
 
 template <class T>
@@ -675,8 +680,10 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
             std::string why;
             try
             {
+                // What the record's read finds, and the texts of its cells.
+                LoadedValues::C_Findings read;
                 object->loadFromCSVDatabase(parser, record);
-                why = refusalOnLoad(*object);
+                why = refusalOnLoad(*object, read);
             }
             catch (const C_ImplausibleValue& refused)
             {

@@ -18,18 +18,52 @@ std::string describe(const C_Finding& finding, bool withKept)
     if (!finding.m_Owner.empty())
         name = finding.m_Owner + ", " + name;
     using ShownNumbers::shown;
+    const std::string read = finding.m_Written.empty() ? shown(finding.m_Read * scale) : finding.m_Written;
+    const std::string low = shown(finding.m_Range.m_Low * scale);
+    const std::string high = shown(finding.m_Range.m_High * scale);
     std::string text;
     if (!std::isfinite(finding.m_Read))
         text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {name});
+    else if (finding.m_SameDirection)
+        text = LabelTexts::rangesMessage("LABEL_LOADED_SAME_DIRECTION",
+                                         {name, read, low, high, shown(finding.m_Kept * scale)});
     else
         text = LabelTexts::rangesMessage(finding.m_Range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN",
-                                         {name, shown(finding.m_Read * scale), shown(finding.m_Range.m_Low * scale),
-                                          shown(finding.m_Range.m_High * scale)});
+                                         {name, read, low, high});
     if (withKept && finding.m_KeptNotGiven)
         text = LabelTexts::rangesMessage("LABEL_LOADED_KEPT_NOT_GIVEN", {text});
     else if (withKept)
         text = LabelTexts::rangesMessage("LABEL_LOADED_KEPT", {text, shown(finding.m_Kept * scale)});
     return text;
+}
+
+namespace
+{
+// text without the name of the object named name before it ("<name>, ...").
+std::string withoutObject(const std::string& text, const std::string& name)
+{
+    if (name.empty() || text.compare(0, name.size(), name) != 0)
+        return text;
+    if (text.size() == name.size())
+        return std::string();
+    return text.compare(name.size(), 2, ", ") == 0 ? text.substr(name.size() + 2) : text;
+}
+} // namespace
+
+std::string objectNote(const std::string& name, const std::vector<C_Finding>& findings)
+{
+    std::vector<std::string> notes;
+    for (C_Finding finding : findings)
+    {
+        finding.m_Owner = withoutObject(finding.m_Owner, name);
+        finding.m_Told = withoutObject(finding.m_Told, name);
+        notes.push_back(describe(finding, false));
+    }
+    if (notes.empty())
+        return std::string();
+    if (!name.empty())
+        notes.front() = name + ", " + notes.front();
+    return LabelTexts::joined(notes);
 }
 
 std::string fileNote(const std::string& fileName, const LoadedValues::C_Findings& findings)

@@ -40,12 +40,29 @@ std::string ranges(const std::string& key) { return of(RANGES_FILE, key); }
 
 std::string rangesMessage(const std::string& key, const std::vector<std::string>& arguments)
 {
-    const std::string pattern = ranges(key);
+    return message(RANGES_FILE, key, arguments);
+}
+
+std::string message(const char* labelFile, const std::string& key, const std::vector<std::string>& arguments)
+{
+    const std::string pattern = of(labelFile, key);
     if (pattern != key)
         return TextPattern::fill(pattern, arguments);
     std::string text = key;
     for (const std::string& argument : arguments)
         text += (text == key ? ": " : ", ") + argument;
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& notes)
+{
+    const char* const key = "LABEL_NOTES_JOINED";
+    std::string pattern = ranges(key);
+    if (pattern == key)
+        pattern = "%1%; %2%";
+    std::string text;
+    for (const std::string& note : notes)
+        text = text.empty() ? note : TextPattern::fill(pattern, {text, note});
     return text;
 }
 

@@ -23,6 +23,11 @@ std::string ranges(const std::string& key);
 // (TextPattern::fill). When the label files cannot be read, the key and the
 // arguments, so that such a message is never silent.
 std::string rangesMessage(const std::string& key, const std::vector<std::string>& arguments);
+// The same for the pattern of key in labelFile.
+std::string message(const char* labelFile, const std::string& key, const std::vector<std::string>& arguments);
+// notes as one text, each after the other, joined as the current language
+// joins the parts of a list of notes ("a; b" in English, "a ; b" in French).
+std::string joined(const std::vector<std::string>& notes);
 // The name of a month (from 0), as the monthly series are told.
 std::string monthName(std::size_t month);
 } // namespace LabelTexts

@@ -1,7 +1,9 @@
 #include "app/site/FarMaskFile.h"
 
 #include "catalogue/FileErrors.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <sys/stat.h>
@@ -48,9 +50,13 @@ bool readLine(std::istream& in, std::string& line)
     return line.size() < LINE_LIMIT;
 }
 
-std::string describe(const std::string& path)
+// A path as the texts of the system hold it (Windows-1252).
+std::string shownPath(const std::string& path) { return C_CaracterSetConversions::LocalToLatin1(path); }
+
+// The text of key in the mask editor's label file, with its arguments.
+std::string told(const char* key, const std::vector<std::string>& arguments)
 {
-    return "Mask file \"" + path + "\"";
+    return LabelTexts::message("BasicMaskEditorIhm.xml", key, arguments);
 }
 
 bool isBlank(const std::string& line)
@@ -72,17 +78,27 @@ std::string pointLineFault(const std::string& line, double& azimuth, double& ele
     std::istringstream numbers(line);
     numbers.imbue(std::locale::classic());
     if (!(numbers >> azimuth >> elevation))
-        return "does not begin with an azimuth and an elevation (\"" + line + "\")";
+        return told("LABEL_MASKFILE_NOT_A_POINT", {line});
     // A stream extraction gives no infinity or NaN, but the range tests are
     // written so that neither could pass them.
     if (!(azimuth >= MIN_AZIMUTH && azimuth <= MAX_AZIMUTH))
-        return "the azimuth " + formatNumber(azimuth) + " lies outside -180 to 360 degrees";
+        return told("LABEL_MASKFILE_AZIMUTH_OUTSIDE",
+                    {formatNumber(azimuth), formatNumber(MIN_AZIMUTH), formatNumber(MAX_AZIMUTH)});
     const C_ValueRange& elevations = ValueFields::SITE_MASK_ELEVATION.m_Range;
     if (!elevations.contains(elevation))
-        return "the elevation " + formatNumber(elevation) + " lies outside " + formatNumber(elevations.m_Low) + " to " +
-               formatNumber(elevations.m_High) + " degrees";
+        return told("LABEL_MASKFILE_ELEVATION_OUTSIDE",
+                    {formatNumber(elevation), formatNumber(elevations.m_Low), formatNumber(elevations.m_High)});
     return std::string();
 }
+
+// A point line of the file: its azimuth (from north) and elevation, and its
+// number in the file.
+struct FilePoint
+{
+    double m_Azimuth;
+    double m_Elevation;
+    std::size_t m_Number;
+};
 } // namespace
 
 double maskAzimuth(double fileAzimuth)
@@ -92,6 +108,27 @@ double maskAzimuth(double fileAzimuth)
     const double azimuth = fileAzimuth - 180.0;
     return azimuth < ValueFields::SITE_MASK_AZIMUTH.m_Range.m_Low ? azimuth + 360.0 : azimuth;
 }
+
+namespace
+{
+// Adds to skipped (kept in the order of the file) each point line whose
+// direction a later line gives again: the later line's point is taken.
+void tellReplacedPoints(const std::vector<FilePoint>& points, std::vector<SkippedLine>& skipped)
+{
+    std::map<double, const FilePoint*> last;
+    for (const FilePoint& point : points)
+        last[maskAzimuth(point.m_Azimuth)] = &point;
+    for (const FilePoint& point : points)
+    {
+        const FilePoint* taken = last[maskAzimuth(point.m_Azimuth)];
+        if (taken != &point)
+            skipped.push_back({point.m_Number, told("LABEL_MASKFILE_SAME_DIRECTION",
+                                                    {formatNumber(point.m_Azimuth), std::to_string(taken->m_Number)})});
+    }
+    std::sort(skipped.begin(), skipped.end(),
+              [](const SkippedLine& a, const SkippedLine& b) { return a.m_Number < b.m_Number; });
+}
+} // namespace
 
 std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double, double>& maskData)
 {
@@ -106,7 +143,7 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
         throw C_ZarkelException(FileErrors::notRead(path, FileErrors::systemCause(errno != 0 ? errno : ENOENT)));
 
     // The points are collected first: a file refused as a whole changes nothing.
-    std::vector<std::pair<double, double>> points;
+    std::vector<FilePoint> points;
     std::vector<SkippedLine> skipped;
     std::string line;
     std::size_t lineCount = 0;
@@ -116,8 +153,7 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
         if (lineCount == 1)
         {
             if (line != HEADER)
-                throw C_ZarkelException(describe(path) + ", line 1: not the header of a Quintarn v0.6 mask file (\"" +
-                                        std::string(HEADER) + "\")");
+                throw C_ZarkelException(told("LABEL_MASKFILE_NOT_HEADER", {shownPath(path), HEADER}));
             continue;
         }
         if (lineCount < FIRST_POINT_LINE || isBlank(line))
@@ -125,27 +161,27 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
         double azimuth = 0.0, elevation = 0.0;
         const std::string fault = pointLineFault(line, azimuth, elevation);
         if (fault.empty())
-            points.emplace_back(azimuth, elevation);
+            points.push_back({azimuth, elevation, lineCount});
         else
             skipped.push_back({lineCount, fault});
     }
     if (lineCount <= FIRST_POINT_LINE)
-        throw C_ZarkelException(describe(path) + ": " + std::to_string(lineCount) +
-                                " lines read; a mask file has a header of 19 lines and at least two points");
-    for (const auto& point : points)
-        maskData[maskAzimuth(point.first)] = point.second;
+        throw C_ZarkelException(told("LABEL_MASKFILE_TOO_SHORT", {shownPath(path), std::to_string(lineCount)}));
+    tellReplacedPoints(points, skipped);
+    for (const FilePoint& point : points)
+        maskData[maskAzimuth(point.m_Azimuth)] = point.m_Elevation;
     return skipped;
 }
 
 std::string describeSkippedLines(const std::string& intro, const std::string& path,
                                  const std::vector<SkippedLine>& skipped, std::size_t maxListed)
 {
-    std::string text = intro + "\n" + path;
+    std::string text = intro + "\n" + shownPath(path);
     const std::size_t listed = std::min(skipped.size(), maxListed);
     for (std::size_t i = 0; i < listed; ++i)
-        text += "\nline " + std::to_string(skipped[i].m_Number) + ": " + skipped[i].m_Reason;
+        text += "\n" + told("LABEL_MASKFILE_LINE", {std::to_string(skipped[i].m_Number), skipped[i].m_Reason});
     if (skipped.size() > listed)
-        text += "\n... (" + std::to_string(skipped.size() - listed) + " more)";
+        text += "\n" + told("LABEL_MASKFILE_MORE", {std::to_string(skipped.size() - listed)});
     return text;
 }
 } // namespace FarMaskFile

@@ -36,12 +36,14 @@ struct SkippedLine
 };
 
 // Reads the file at path and merges its points into maskData: the entry at
-// maskAzimuth(A) gets E for every well-formed point line, later lines winning; blank
-// lines are skipped. A point line that does not begin with two numbers, or
-// whose azimuth or elevation lies outside the ranges above, adds nothing and
-// is returned with its number. A file that cannot be opened, holds 20 lines or
-// fewer or does not start with the header throws C_ZarkelException (naming the
-// line and why) and leaves maskData as it was.
+// maskAzimuth(A) gets E for every well-formed point line, later lines
+// winning; blank lines are skipped. A point line that does not begin with two
+// numbers, or whose azimuth or elevation lies outside the ranges above, adds
+// nothing and is returned with its number, and so is one whose direction a
+// later line gives again (naming that line), in the order of the file. A file
+// that cannot be opened, holds 20 lines or fewer or does not start with the
+// header throws C_ZarkelException (naming the line and why) and leaves
+// maskData as it was.
 std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double, double>& maskData);
 
 // The text that tells the user which lines were skipped: intro (the label

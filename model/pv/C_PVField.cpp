@@ -49,17 +49,17 @@ namespace
 const char* const TRACKING_LABELS = "PVField2Ihm.xml";
 } // namespace
 
-void C_PVField::boundLoadedValues()
+void C_PVField::boundLoadedCounts(const C_FileCounts& counts)
 {
     using namespace ValueFields;
     LoadedValues::C_Bounds bounds("FieldsIhm.xml", m_Name);
-    bounds.in(FIELD_SERIAL_MODULES, m_SerialModulesCount);
-    bounds.in(FIELD_PARALLEL_MODULES, m_ParallelModulesCount);
-    bounds.in(FIELD_INVERTERS, m_InvertersCount);
-    bounds.in(FIELD_BATTERIES, m_BatteriesCount);
-    bounds.in(FIELD_REGULATORS, m_RegulatorsCount);
-    bounds.in(FIELD_SERIAL_BATTERIES, m_SerialBatteriesCount);
-    bounds.in(FIELD_PARALLEL_BATTERIES, m_ParallelBatteriesCount);
+    bounds.count(FIELD_SERIAL_MODULES, counts.m_SerialModules, m_SerialModulesCount);
+    bounds.count(FIELD_PARALLEL_MODULES, counts.m_ParallelModules, m_ParallelModulesCount);
+    bounds.count(FIELD_INVERTERS, counts.m_Inverters, m_InvertersCount);
+    bounds.count(FIELD_BATTERIES, counts.m_Batteries, m_BatteriesCount);
+    bounds.count(FIELD_REGULATORS, counts.m_Regulators, m_RegulatorsCount);
+    bounds.count(FIELD_SERIAL_BATTERIES, counts.m_SerialBatteries, m_SerialBatteriesCount);
+    bounds.count(FIELD_PARALLEL_BATTERIES, counts.m_ParallelBatteries, m_ParallelBatteriesCount);
     // The batteries of the strings, serial x parallel, within a count: the
     // strings in parallel at most what the batteries in series leave.
     if (m_SerialBatteriesCount > 0)
@@ -69,9 +69,15 @@ void C_PVField::boundLoadedValues()
                       std::floor(static_cast<double>(std::numeric_limits<int>::max()) / m_SerialBatteriesCount));
         m_ParallelBatteriesCount = static_cast<int>(parallel);
     }
+}
+
+void C_PVField::boundLoadedValues()
+{
+    using namespace ValueFields;
+    LoadedValues::C_Bounds bounds("FieldsIhm.xml", m_Name);
     bounds.in(FIELD_YEARLY_AGEING, m_PerYearModulePerformanceDecreaseCoefficient);
     bounds.angle(FIELD_TILT, m_Inclinaison);
-    bounds.angle(FIELD_ORIENTATION, m_Orientation);
+    bounds.direction(FIELD_ORIENTATION, m_Orientation);
     bounds.orNotGiven(FIELD_CABLE_LENGTH, m_FieldToInverterCableLength, FIELD_CABLE_NOT_GIVEN);
     bounds.in(FIELD_VENTILATION, m_ModulesBackfaceVentilationCoefficient);
     if (m_TrackingType != NO_TRACKING_CHOSEN && m_TrackingType >= TRACKING_TYPES_COUNT)

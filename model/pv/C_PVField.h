@@ -23,6 +23,7 @@
 #include <boost/serialization/throw_exception.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -238,13 +239,11 @@ public:
     void runProduction(const PlaneTables& tables, const PVFieldProjectValues& project);
 
     // Bounds what a load read to its range (catalogue/ValueFields.h,
-    // LoadedValues::C_Bounds): the counts of the field, the yearly ageing, the
-    // plane, the cable, the ventilation and the layout, each to the range of
-    // the field editor's own control; the strings in parallel of batteries at
-    // most what keeps the battery strings (serial x parallel) within a count.
-    // Then sizes a field whose length and width do not hold its counts from
-    // them. Throws C_ImplausibleValue for a tracking type that is none of the
-    // types.
+    // LoadedValues::C_Bounds): the yearly ageing, the plane (its orientation a
+    // direction), the cable, the ventilation and the layout, each to the range
+    // of the field editor's own control. Then sizes a field whose length and
+    // width do not hold its counts from them. Throws C_ImplausibleValue for a
+    // tracking type that is none of the types.
     void boundLoadedValues();
 
 private:
@@ -262,6 +261,23 @@ private:
     void save(Archive& ar, const unsigned int version) const;
     template <class Archive>
     void load(Archive& ar, const unsigned int version);
+    // The field's counts as a file holds them, each read whole (64 bits, with
+    // its sign), so that a count beyond an int is told as the file writes it.
+    struct C_FileCounts
+    {
+        std::int64_t m_SerialModules;
+        std::int64_t m_ParallelModules;
+        std::int64_t m_Inverters;
+        std::int64_t m_Batteries;
+        std::int64_t m_Regulators;
+        std::int64_t m_SerialBatteries;
+        std::int64_t m_ParallelBatteries;
+    };
+    // Each count read held to the range of the field editor's control
+    // (LoadedValues::C_Bounds::count), the strings in parallel of batteries
+    // at most what keeps the battery strings (serial x parallel) within a
+    // count.
+    void boundLoadedCounts(const C_FileCounts& counts);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
     C_PVSite* m_BoundSite;
@@ -380,10 +396,13 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     ar >> make_nvp("m_Comment", m_Comment);
     ar >> make_nvp("m_Orientation", m_Orientation);
     ar >> make_nvp("m_Inclinaison", m_Inclinaison);
-    ar >> make_nvp("m_SerialModulesCount", m_SerialModulesCount);
-    ar >> make_nvp("m_ParallelModulesCount", m_ParallelModulesCount);
-    ar >> make_nvp("m_InvertersCount", m_InvertersCount);
-    ar >> make_nvp("m_BatteriesCount", m_BatteriesCount);
+    // A count a later version adds keeps its value when the file is older.
+    C_FileCounts counts{m_SerialModulesCount, m_ParallelModulesCount, m_InvertersCount,       m_BatteriesCount,
+                        m_RegulatorsCount,    m_SerialBatteriesCount, m_ParallelBatteriesCount};
+    ar >> make_nvp("m_SerialModulesCount", counts.m_SerialModules);
+    ar >> make_nvp("m_ParallelModulesCount", counts.m_ParallelModules);
+    ar >> make_nvp("m_InvertersCount", counts.m_Inverters);
+    ar >> make_nvp("m_BatteriesCount", counts.m_Batteries);
     // The values of its equipment are told as the field's.
     const std::size_t equipmentFindings = LoadedValues::C_Findings::mark();
     ar >> make_nvp("m_PVModule", m_PVModule);
@@ -391,7 +410,6 @@ void C_PVField::load(Archive& ar, const unsigned int version)
     ar >> make_nvp("m_Regulator", m_Regulator);
     ar >> make_nvp("m_Inverter", m_Inverter);
     LoadedValues::C_Findings::nameSince(equipmentFindings, m_Name);
-    computeModulesSurface();
     ar >> make_nvp("m_isLandscapeOriented", m_isLandscapeOriented);
     ar >> make_nvp("m_SerialWiringIsTowardWidth", m_SerialWiringIsTowardWidth);
     ar >> make_nvp("m_FieldWidth", m_FieldWidth);
@@ -407,13 +425,13 @@ void C_PVField::load(Archive& ar, const unsigned int version)
         ar >> make_nvp("m_TrackingType", m_TrackingType);
     if (version >= 3)
     {
-        ar >> make_nvp("m_SerialBatteriesCount", m_SerialBatteriesCount);
-        ar >> make_nvp("m_ParallelBatteriesCount", m_ParallelBatteriesCount);
+        ar >> make_nvp("m_SerialBatteriesCount", counts.m_SerialBatteries);
+        ar >> make_nvp("m_ParallelBatteriesCount", counts.m_ParallelBatteries);
     }
-    else if (m_BatteriesCount > 0)
+    else if (counts.m_Batteries > 0)
     {
-        m_SerialBatteriesCount = 1;
-        m_ParallelBatteriesCount = m_BatteriesCount;
+        counts.m_SerialBatteries = 1;
+        counts.m_ParallelBatteries = counts.m_Batteries;
     }
     if (version >= 4)
     {
@@ -421,6 +439,8 @@ void C_PVField::load(Archive& ar, const unsigned int version)
         ar >> make_nvp("m_SerialModulesCountAuto", m_SerialModulesCountAuto);
     }
     if (version >= 5)
-        ar >> make_nvp("m_RegulatorsCount", m_RegulatorsCount);
+        ar >> make_nvp("m_RegulatorsCount", counts.m_Regulators);
+    boundLoadedCounts(counts);
+    computeModulesSurface();
     boundLoadedValues();
 }

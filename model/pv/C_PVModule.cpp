@@ -58,31 +58,29 @@ const char* const LABEL_FILE = "ModulesIhm.xml";
 double largestVolume() { return ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_High; }
 } // namespace
 
-void C_PVModule::boundLoadedValues()
+void C_PVModule::boundLoadedValues(std::int64_t cellsCount)
 {
     using namespace ValueFields;
     LoadedValues::C_Bounds bounds(LABEL_FILE, m_Name, "PVField2Ihm.xml", "LABEL_MODULE_PAGE");
     boundLoadedPhysicalValues(bounds, MODULE_PHYSICAL);
-    bounds.orNotGiven(MODULE_P_STC, m_P_STC);
+    // The STC power by the area; the NOCT power by the STC power the load takes as read.
+    const bool stcTold =
+        bounds.orNotGivenWithin(MODULE_P_STC, m_P_STC, rangeBeside(MODULE_P_STC, m_P_STC, NOT_GIVEN_POWER));
     bounds.orNotGiven(MODULE_V_OC, m_V_oc);
     bounds.orNotGiven(MODULE_I_SC, m_I_sc);
     bounds.orNotGiven(MODULE_V_PMAX, m_V_pmax);
     bounds.orNotGiven(MODULE_I_PMAX, m_I_pmax);
     bounds.orNotGiven(MODULE_T_UC, m_T_uc);
-    bounds.orNotGiven(MODULE_P_NOCT, m_P_noct);
+    bounds.orNotGivenWithin(MODULE_P_NOCT, m_P_noct,
+                            rangeBeside(MODULE_P_NOCT, stcTold ? NOT_GIVEN_POWER : m_P_STC, m_P_noct));
     bounds.orNotGiven(MODULE_I_P_NOCT, m_I_P_noct);
-    bounds.orNotGiven(MODULE_CELLS_COUNT, m_CellsCount);
+    bounds.countOrNotGiven(MODULE_CELLS_COUNT, cellsCount, m_CellsCount);
     bounds.orNotGiven(MODULE_CELL_SURFACE, m_CellSurface);
     bounds.orNotGiven(MODULE_TEMPERATURE_COEFFICIENT, m_TemperatureCoefficient);
     bounds.orNotGiven(MODULE_CURRENT_COEFFICIENT, m_CurrentCoefficient);
     bounds.in(MODULE_GUARANTEE, m_ConstructorPerformanceGuarantee);
     bounds.in(MODULE_GUARANTEE_TIME, m_ConstructorPerformanceGuaranteeTime);
     bounds.orNotGiven(MODULE_SURFACIC_INSTALLATION_COST, m_SurfacicInstallationCost);
-    // Then what the area and the STC power allow.
-    if (m_P_STC != NOT_GIVEN_POWER)
-        bounds.atMost(MODULE_P_STC, m_P_STC, getMaximalP_STC());
-    if (m_P_noct != NOT_GIVEN_POWER)
-        bounds.atMost(MODULE_P_NOCT, m_P_noct, getMaximalP_noct());
     m_T_ucUnknown = (m_T_uc == T_UC_NOT_GIVEN);
 }
 
@@ -109,17 +107,23 @@ const C_ValueField* C_PVModule::physicalFault() const
 
 C_ValueRange C_PVModule::physicalRange(const C_ValueField& field) const
 {
+    return rangeBeside(field, m_P_STC, m_P_noct);
+}
+
+C_ValueRange C_PVModule::rangeBeside(const C_ValueField& field, double stcPower, double noctPower) const
+{
     C_ValueRange range = field.m_Range;
-    const bool stcGiven = m_P_STC != NOT_GIVEN_POWER;
+    const bool stcGiven = stcPower != NOT_GIVEN_POWER;
     if (&field == &ValueFields::MODULE_P_STC)
     {
         range.m_High = std::min(range.m_High, getMaximalP_STC());
-        if (m_P_noct != NOT_GIVEN_POWER)
-            range.m_Low = std::max(range.m_Low, m_P_noct);
+        if (noctPower != NOT_GIVEN_POWER)
+            range.m_Low = std::max(range.m_Low, noctPower);
     }
     else if (&field == &ValueFields::MODULE_P_NOCT)
     {
-        range.m_High = std::min(range.m_High, getMaximalP_noct());
+        if (stcPower >= 0.0)
+            range.m_High = std::min(range.m_High, stcPower);
     }
     else if (&field == &ValueFields::MODULE_WIDTH || &field == &ValueFields::MODULE_HEIGHT)
     {
@@ -127,7 +131,7 @@ C_ValueRange C_PVModule::physicalRange(const C_ValueField& field) const
         const double other = &field == &ValueFields::MODULE_WIDTH ? m_Height : m_Width;
         if (stcGiven && other > 0.0)
             range.m_Low = std::max(range.m_Low,
-                                   m_P_STC / (ValueRanges::MODULE_EFFICIENCY_MAX * STC_IRRADIANCE * other));
+                                   stcPower / (ValueRanges::MODULE_EFFICIENCY_MAX * STC_IRRADIANCE * other));
         if (other > 0.0 && m_Thickness > 0.0)
             range.m_High = std::min(range.m_High, largestVolume() / (other * m_Thickness));
     }
@@ -272,10 +276,6 @@ double C_PVModule::getGuaranteedPerformanceDecrease(const double& years) const
 void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
 {
     using namespace ValueFields;
-    // The current coefficient: read by no computation, so held to no range.
-    constexpr C_ValueField CURRENT_COEFFICIENT{
-        C_ValueRange{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), false},
-        nullptr, "LABEL_COEFFCOURANT", 1.0};
     const C_CSVRecord cells(parser, record, false, "ModulesIhm.xml", 0);
     m_Name = cells.text(0);
     m_TypeId = cells.listed(1, "LABEL_TYPE", &getTypeIdFromName);
@@ -306,7 +306,7 @@ void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_ManufacturerId = cells.listed(23, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
     m_Reference = cells.text(24);
     m_WebSite = cells.text(25);
-    m_CurrentCoefficient = cells.numberOrNotGiven(27, CURRENT_COEFFICIENT);
+    m_CurrentCoefficient = cells.numberOrNotGiven(27, MODULE_CURRENT_COEFFICIENT);
     m_T_ucUnknown = (m_T_uc == T_UC_NOT_GIVEN);
     cells.finish();
 }

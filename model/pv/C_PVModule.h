@@ -8,6 +8,8 @@
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_PhysicalElement.h"
 
+#include <cstdint>
+
 class C_CSVFileParser;
 
 class C_PVModule : public C_PhysicalElement, public C_GenericDatabaseObject<C_PVModule>
@@ -112,23 +114,34 @@ public:
         archive & make_nvp("m_P_noct", m_P_noct);
         archive & make_nvp("m_I_P_noct", m_I_P_noct);
         archive & make_nvp("m_CurrentCoefficient", m_CurrentCoefficient);
-        archive & make_nvp("m_CellsCount", m_CellsCount);
+        // Read whole, so that a count beyond an int is told as the file holds it.
+        std::int64_t cellsCount = m_CellsCount;
+        if constexpr (Archive::is_saving::value)
+            archive & make_nvp("m_CellsCount", m_CellsCount);
+        else
+            archive & make_nvp("m_CellsCount", cellsCount);
         archive & make_nvp("m_CellSurface", m_CellSurface);
         archive & make_nvp("m_TemperatureCoefficient", m_TemperatureCoefficient);
         archive & make_nvp("m_ConstructorPerformanceGuarantee", m_ConstructorPerformanceGuarantee);
         archive & make_nvp("m_ConstructorPerformanceGuaranteeTime", m_ConstructorPerformanceGuaranteeTime);
         archive & make_nvp("m_SurfacicInstallationCost", m_SurfacicInstallationCost);
-        if (Archive::is_loading::value)
-            boundLoadedValues();
+        if constexpr (Archive::is_loading::value)
+            boundLoadedValues(cellsCount);
     }
 
     // Bounds each value a load read to its range (catalogue/ValueFields.h,
-    // LoadedValues::C_Bounds), then the powers to what the module's area can
-    // give (see physicalLimits); -1, "not given", is taken. The current
-    // temperature coefficient, which no computation reads, is kept as read.
-    void boundLoadedValues();
+    // LoadedValues::C_Bounds), the cells to the count read (cellsCount), and
+    // the powers to the range physics leaves them: the STC power to what the
+    // module's area gives, the NOCT power to the STC power, unless the STC
+    // power is not given or was itself told (a value is not refused for
+    // another that the load did not take as read); -1, "not given", is taken.
+    void boundLoadedValues(std::int64_t cellsCount);
 
 private:
+    // physicalRange() of field with the powers stcPower and noctPower
+    // (NOT_GIVEN: a power that narrows nothing).
+    C_ValueRange rangeBeside(const C_ValueField& field, double stcPower, double noctPower) const;
+
     double m_P_STC;
     double m_V_oc;
     double m_I_sc;

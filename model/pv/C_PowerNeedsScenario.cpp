@@ -36,11 +36,18 @@ bool C_PowerNeedsScenario::operator==(const C_PowerNeedsScenario& other) const
            m_Comment == other.m_Comment && m_DevicesList == other.m_DevicesList;
 }
 
-void C_PowerNeedsScenario::boundLoadedCounts()
+void C_PowerNeedsScenario::takeLoadedEntries(std::vector<C_FileEntry>& entries)
 {
-    for (T_DeviceEntry& entry : m_DevicesList)
+    std::vector<T_DeviceEntry> list;
+    list.reserve(entries.size());
+    for (C_FileEntry& entry : entries)
+    {
+        unsigned int count = 0;
         LoadedValues::C_Bounds("PowerNeedsScenariiIhm.xml", entry.first.getName())
-            .in(ValueFields::SCENARIO_DEVICES_COUNT, entry.second);
+            .count(ValueFields::SCENARIO_DEVICES_COUNT, entry.second, count);
+        list.emplace_back(std::move(entry.first), count);
+    }
+    m_DevicesList.swap(list);
 }
 
 void C_PowerNeedsScenario::addDevice() { m_DevicesList.push_back(T_DeviceEntry(C_ElectricalDevice(), 1u)); }

@@ -7,6 +7,7 @@
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "model/pv/C_ElectricalDevice.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,17 +55,27 @@ public:
         archive & make_nvp("C_GenericDatabaseObjectC_PowerNeedsScenario",
                            boost::serialization::base_object<C_GenericDatabaseObject<C_PowerNeedsScenario>>(*this));
         archive & make_nvp("m_Comment", m_Comment);
-        archive & make_nvp("m_DevicesList", m_DevicesList);
         if constexpr (Archive::is_loading::value)
-            boundLoadedCounts();
+        {
+            // Each count read whole, so that one beyond an unsigned (or below
+            // 0) is told as the file holds it.
+            std::vector<C_FileEntry> entries;
+            archive & make_nvp("m_DevicesList", entries);
+            takeLoadedEntries(entries);
+        }
+        else
+            archive & make_nvp("m_DevicesList", m_DevicesList);
     }
 
 private:
     friend struct C_ModelLinks<C_PowerNeedsScenario>;
 
-    // Bounds the count of each device a load read to the scenario editor's
-    // counter (catalogue/ValueFields.h, LoadedValues::C_Bounds).
-    void boundLoadedCounts();
+    // An entry of the list as a file holds it.
+    typedef std::pair<C_ElectricalDevice, std::int64_t> C_FileEntry;
+    // The list of the entries a load read, the count of each device held to
+    // the scenario editor's counter (catalogue/ValueFields.h,
+    // LoadedValues::C_Bounds::count).
+    void takeLoadedEntries(std::vector<C_FileEntry>& entries);
 
     // 0.001 x the sum over the entries of count x the device's value (Wh).
     template <class F>

@@ -267,17 +267,24 @@ void C_PVSite::checkLoadedValues(const std::vector<std::pair<double, double>>& h
     LoadedValues::C_Bounds bounds("SitesIhm.xml", m_Name, "ProjectsIhm.xml", "LABEL_SITE_PAGE");
     LoadedPosition::bound(bounds, m_GeoPoint, m_GMT_Offset);
     bounds.eachMonth(SITE_ALBEDO, m_AlbedoValues);
-    // The far horizon, point by point; an azimuth taken at its limit keeps
-    // the first point that lies there.
+    // The far horizon, point by point, each azimuth a direction; of two
+    // points at one azimuth, the first is kept and the second told.
     std::map<double, double> mask;
     for (const auto& point : horizon)
     {
         double azimuth = point.first;
         double elevation = point.second;
-        const bool given = bounds.given(SITE_MASK_AZIMUTH, azimuth);
+        const bool given = bounds.givenDirection(SITE_MASK_AZIMUTH, azimuth);
         bounds.in(SITE_MASK_ELEVATION, elevation);
-        if (given)
-            mask.emplace(azimuth, elevation);
+        if (!given)
+            continue;
+        const auto placed = mask.emplace(azimuth, elevation);
+        if (!placed.second)
+            bounds.leftOut(LabelTexts::rangesMessage(
+                "LABEL_LOADED_SECOND_POINT",
+                {LabelTexts::of(SITE_MASK_AZIMUTH.m_LabelFile, SITE_MASK_AZIMUTH.m_LabelKey),
+                 ShownNumbers::shown(azimuth), ShownNumbers::shown(elevation),
+                 ShownNumbers::shown(placed.first->second)}));
     }
     m_MaskData.swap(mask);
     updatePositionCaches();

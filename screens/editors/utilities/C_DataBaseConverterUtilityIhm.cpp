@@ -130,8 +130,11 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
                    "\n" +
                    TextPattern::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
                                       {runsOf(conversion.m_WrittenRecords)});
+    else if (stop == C_StopCause::NONE)
+        message += getString("LABEL_NOTHING_WRITTEN") + "\n" + file;
     else
-        message += getString("LABEL_NOTHING_WRITTEN") + (stop == C_StopCause::NONE ? "\n" + file : "");
+        // The file and why the conversion stopped are told above it.
+        message += getString("LABEL_NO_OBJECT_WRITTEN");
     if (!conversion.m_Refused.empty())
     {
         message += "\n\n" + getString("LABEL_RECORDS_REFUSED");

@@ -2,6 +2,8 @@
 
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/C_PVSite.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "support/EnglishAfterwards.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +211,34 @@ TEST_F(FarMaskFileTest, LaterLineWinsAndMergeKeepsOtherPoints)
     EXPECT_DOUBLE_EQ(mask.at(0.0), 7.0);
     EXPECT_DOUBLE_EQ(mask.at(-89.0), -0.1);
     EXPECT_DOUBLE_EQ(mask.at(179.0), -0.1);
+}
+
+// A file that gives one direction twice, on two lines with the same azimuth
+// or as -180 and 180 from north (both south), keeps the later line, as the
+// import keeps it, and tells the earlier one with the line that replaces it.
+TEST_F(FarMaskFileTest, ADirectionGivenTwiceTellsTheLineLeftOut)
+{
+    const std::string path = m_Folder.file("site.masque.txt");
+    TestSupport::writeFile(path, maskFile(HEADER_LINE, {"90 3", "180 7", "90 4", "-180 2", "45 1"}));
+    std::map<double, double> mask;
+    const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, mask);
+    const std::map<double, double> expected{{-135.0, 1.0}, {-90.0, 4.0}, {0.0, 2.0}};
+    EXPECT_EQ(mask, expected);
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0].m_Number, 20u);
+    EXPECT_EQ(skipped[0].m_Reason, "the azimuth 90 gives the same direction as line 22, whose point is taken");
+    EXPECT_EQ(skipped[1].m_Number, 21u);
+    EXPECT_EQ(skipped[1].m_Reason, "the azimuth 180 gives the same direction as line 23, whose point is taken");
+
+    // In French, every line of the list.
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    std::map<double, double> inFrench;
+    const std::string told = FarMaskFile::describeSkippedLines(
+        "Ignor\xE9" "es :", path, FarMaskFile::importMaskFile(path, inFrench));
+    EXPECT_EQ(told, "Ignor\xE9" "es :\n" + path +
+                        "\nligne 20 : l'azimut 90 donne la m\xEAme direction que la ligne 22, dont le point est retenu"
+                        "\nligne 21 : l'azimut 180 donne la m\xEAme direction que la ligne 23, dont le point est retenu");
 }
 
 TEST_F(FarMaskFileTest, LongLineEndsTheReading)

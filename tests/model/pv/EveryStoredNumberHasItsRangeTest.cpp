@@ -8,7 +8,6 @@
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/LoadNotes.h"
-#include "foundation/MathsConstants.h"
 #include "model/pv/C_PVProject.h"
 #include "PvSamples.h"
 #include "SampleProjectLoads.h"
@@ -33,6 +32,8 @@ namespace
 {
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 const double INFINITE = std::numeric_limits<double>::infinity();
+// 100 radians within one turn of -pi to pi (Python's math.remainder(100, 2 pi)).
+const double SAME_DIRECTION_AS_100_RADIANS = -0.5309649148733797;
 
 // A number as the messages show it: ten significant digits.
 std::string shown(double value)
@@ -184,9 +185,10 @@ TEST_F(EveryStoredNumberHasItsRange, AFarHorizonPointNotANumberCostsOnlyThatPoin
 // Values no designer could mean (an orientation of 100 radians, a cable of
 // -5 m, a field width of -3 m, a spacing of 1e300 m) are told and taken
 // within the range that the field editor's own controls give them: the
-// orientation's -180 to 180 degrees, the cable's 1 to 200 m, the layout
-// designer's sliders. They opened silently, and the orientation moved the
-// production.
+// orientation's -180 to 180 degrees (as the same direction, 100 radians less
+// 16 turns: -0.5309649149 radians, by an independent computation), the
+// cable's 1 to 200 m, the layout designer's sliders. They opened silently,
+// and the orientation moved the production.
 TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWithinTheEditorsRange)
 {
     const C_PVField& sound = field0(*m_Project);
@@ -200,9 +202,11 @@ TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWit
         std::string toldInFrench;
     };
     const Case cases[] = {
-        {ORIENTATION, 0.0517578125, 100.0, Maths::PI,
-         "Pan sud, Orientation (\xB0): 5,729.577951 lies outside -180 to 180; 180 is taken.",
-         "Pan sud, Orientation (\xB0) : 5729.577951 est hors de la plage -180 \xE0 180 ; 180 est retenu."},
+        {ORIENTATION, 0.0517578125, 100.0, SAME_DIRECTION_AS_100_RADIANS,
+         "Pan sud, Orientation (\xB0): 5,729.577951 lies outside -180 to 180 and is the same direction as "
+         "-30.42204869; -30.42204869 is taken.",
+         "Pan sud, Orientation (\xB0) : 5729.577951 est hors de la plage -180 \xE0 180 et donne la m\xEAme direction "
+         "que -30.42204869 ; -30.42204869 est retenu."},
         {CABLE, 12.0517578125, -5.0, 1.0, "Pan sud, Field to inverter cable (m): -5 lies outside 1 to 200; 1 is taken.",
          "Pan sud, C\xE2" "ble champ - onduleur (m) : -5 est hors de la plage 1 \xE0 200 ; 1 est retenu."},
         {WIDTH, 17.0517578125, -3.0, sound.getFieldWidth(),
@@ -226,14 +230,15 @@ TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWit
         expectTold(projectPath(), {c.toldInFrench});
     }
 
-    // The production is that of the orientation taken, 180 degrees.
+    // The production is that of the orientation taken.
     C_PVProject read = loadAltered(ORIENTATION, 0.0517578125, 100.0);
     LoadNotes::take();
-    C_PVProject facingNorth = *m_Project;
-    field0(facingNorth).setOrientation(Maths::PI);
+    C_PVProject facing = *m_Project;
+    field0(facing).setOrientation(SAME_DIRECTION_AS_100_RADIANS);
     TestSupport::recomputeProject(read);
-    TestSupport::recomputeProject(facingNorth);
-    EXPECT_DOUBLE_EQ(read.getPVFields().getYearACProduction(), facingNorth.getPVFields().getYearACProduction());
+    TestSupport::recomputeProject(facing);
+    EXPECT_NEAR(read.getPVFields().getYearACProduction(), facing.getPVFields().getYearACProduction(),
+                1e-9 * facing.getPVFields().getYearACProduction());
 }
 
 // The message of a file read with values taken as not given or at 0 says
@@ -443,8 +448,13 @@ TEST_F(EveryStoredNumberHasItsRange, EveryNumberOfAProjectFileIsRangedOneByOne)
                 C_PVProject read = *m_Project;
                 EXPECT_NO_THROW(read.loadFromFile(path));
                 const std::string note = LoadNotes::take();
-                // The heading, then one value told.
-                EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 1) << note;
+                // The heading, then one value told; and a far-horizon azimuth
+                // taken as the same direction within the turn (1e300 degrees
+                // is south) may land on another point of the horizon, which
+                // is told as left out.
+                const bool landsOnAPoint = leaf->path.find("m_MaskData") != std::string::npos &&
+                                           note.find("holds a second point") != std::string::npos;
+                EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), landsOnAPoint ? 2 : 1) << note;
                 EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
                 EXPECT_EQ(note.find(" m_"), std::string::npos) << note;
                 ++tried;

@@ -70,7 +70,8 @@ protected:
 };
 
 // A site's position, time offset, albedo and far horizon outside their range
-// are taken at their nearest limit and told in the site editor's units.
+// are taken at their nearest limit (a far-horizon azimuth, a direction, as
+// the same direction within its turn) and told in the site editor's units.
 TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreTakenAtTheirLimit)
 {
     const C_PVSite& site = m_Project->getPVSite();
@@ -94,8 +95,11 @@ TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreTakenAtTheirLimit)
         {"m_GMT_Offset", "-12.5", offset, -12.0, "Time offset (h): -12.5 lies outside -12 to 14; -12 is taken."},
         {"item", "1.5", january, 1.0, "January, Albedo: 1.5 lies outside 0 to 1; 1 is taken."},
         {"item", "-0.01", january, 0.0, "January, Albedo: -0.01 lies outside 0 to 1; 0 is taken."},
+        // A direction: 1e308 degrees less a whole number of turns (Python's
+        // math.remainder(1e308, 360)).
         {"first", "1e+308", lastAzimuth, 180.0,
-         "Far horizon azimuth (\xB0): 1e+308 lies outside -180 to 180; 180 is taken."},
+         "Far horizon azimuth (\xB0): 1e+308 lies outside -180 to 180 and is the same direction as -64; -64 is "
+         "taken."},
         {"second", "90.5", firstElevation, 90.0,
          "Far horizon elevation (\xB0): 90.5 lies outside -90 to 90; 90 is taken."},
     };
@@ -410,9 +414,12 @@ TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsHeldToATurnWit
     damaged.saveToBinaryFile(path);
     C_PVProject target = *m_Project;
     ASSERT_NO_THROW(target.loadFromBinaryFile(path));
-    const std::map<double, double> held{{-180.0, 10.0}, {180.0, 10.0}};
+    // Each the same direction as one within the turn (Python's
+    // math.remainder(1e308, 360) is -64).
+    const std::map<double, double> held{{-64.0, 10.0}, {64.0, 10.0}};
     EXPECT_TRUE(target.getPVSite().getMaskData() == held);
-    expectTold(path, "Far horizon azimuth (\xB0): -1e+308 lies outside -180 to 180; -180 is taken.");
+    expectTold(path, "Far horizon azimuth (\xB0): -1e+308 lies outside -180 to 180 and is the same direction as 64; "
+                     "64 is taken.");
     TestSupport::recomputeProject(target);
     EXPECT_TRUE(std::isfinite(target.getPVFields().getYearACProduction()));
 }

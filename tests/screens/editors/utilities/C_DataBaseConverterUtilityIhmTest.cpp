@@ -515,7 +515,7 @@ TEST_F(DataBaseConverter, TheAnswerIsInTheUsersLanguage)
          "Row 2 - The file " , "Row 7 - the memory of the computer ran out.",
          "Row 7 - a fault of the program stopped the conversion (vector::_M_range_check)."},
         {"Francais",
-         "Ligne 3 - I2, Rendement maximal (%) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre; Nombre d'entr\xE9" "es : 2.5 n'est pas un nombre entier",
+         "Ligne 3 - I2, Rendement maximal (%) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre ; Nombre d'entr\xE9" "es : 2.5 n'est pas un nombre entier",
          "Ligne 2 - Le fichier ", "Ligne 7 - la m\xE9moire de l'ordinateur est \xE9puis\xE9" "e.",
          "Ligne 7 - un d\xE9" "faut du programme a arr\xEAt\xE9 la conversion (vector::_M_range_check)."},
     };
@@ -549,6 +549,98 @@ TEST_F(DataBaseConverter, TheAnswerIsInTheUsersLanguage)
         EXPECT_NE(window.outcome(stopped, csv).find(l.fault), std::string::npos) << window.outcome(stopped, csv);
         EXPECT_EQ(window.outcome(stopped, csv).find(window.getString("LABEL_RECORDS_REFUSED")), std::string::npos);
         C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
+}
+
+// The line with the cell of column index (from 0) written text.
+std::string withCell(const std::string& line, std::size_t index, const std::string& text)
+{
+    std::size_t begin = 0;
+    for (std::size_t c = 0; c < index; ++c)
+        begin = line.find(';', begin) + 1;
+    const std::size_t end = line.find_first_of(";\n", begin);
+    return line.substr(0, begin) + text + line.substr(end);
+}
+
+// Modules as a data provider writes them: a row is told with each cell as the
+// provider wrote it ("1e9", not 1000000000), with the one range the load of a
+// module file tells (the STC power within what the module's area gives, 50 %
+// of 1000 W/m2 on 1.640 x 0.992 m), and with its module named once, the
+// faults joined as each language joins them (French puts a space before
+// the semicolon).
+TEST_F(DataBaseConverter, ARowIsToldAsItsCellsWriteItWithItsModuleNamedOnce)
+{
+    const std::string sound = moduleLine("M1", "60", "-0.4", "0.05");
+    const std::string big = withCell(moduleLine("H2 Big", "60", "-0.4", "0.05"), 3, "1e9");
+    const std::string twoNotes = withCell(withCell(moduleLine("H2 Two notes", "60", "-0.4", "0.05"), 3, "1e9"), 4, "-3");
+    const struct
+    {
+        const char* language;
+        const char* big;
+        const char* twoNotes;
+    } languages[] = {
+        {"English", "Row 4 - H2 Big, Pmax STC (W): 1e9 lies outside 0 to 813.44\n",
+         "Row 5 - H2 Two notes, Pmax STC (W): 1e9 lies outside 0 to 813.44; Voc (V): -3 lies outside the range above "
+         "0 up to 1500"},
+        {"Francais", "Ligne 4 - H2 Big, Pmax STC (W) : 1e9 est hors de la plage 0 \xE0 813.44\n",
+         "Ligne 5 - H2 Two notes, Pmax STC (W) : 1e9 est hors de la plage 0 \xE0 813.44 ; Vco (V) : -3 est hors de la "
+         "plage au-dessus de 0 jusqu'\xE0 1500"},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        TestSupport::TemporaryDirectory database;
+        C_OrventaPreferences::setUserDataBasePath(database.path());
+        const std::string csv = database.file("modules.csv");
+        TestSupport::writeFile(csv, "header\nheader\n" + sound + big + twoNotes);
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
+        EXPECT_NE(answer.find(l.big), std::string::npos) << answer;
+        EXPECT_NE(answer.find(l.twoNotes), std::string::npos) << answer;
+        EXPECT_EQ(occurrences(answer, "H2 Two notes"), 1u) << answer;
+        EXPECT_EQ(answer.find("1000000000"), std::string::npos) << answer;
+        // The answer as the program's message window shows it.
+        FltkTest::showAndWait(window);
+        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
+        shown.placeOver(&window);
+        FltkTest::showAndWait(shown.window());
+        TestSupport::writeScreenshot(shown.window(), std::string("DataBaseConverterUtilityIhm-row-notes-") +
+                                                         l.language);
+        shown.window().hide();
+        window.hide();
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
+}
+
+// A conversion that stops before writing anything says so in a sentence that
+// ends, with no colon before nothing.
+TEST_F(DataBaseConverter, AConversionThatStopsBeforeWritingEndsItsSentence)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* end;
+    } languages[] = {
+        {"English", "\nNo object of this database was written."},
+        {"Francais", "\nAucun objet de cette base n'a \xE9t\xE9 \xE9" "crit."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        C_DataBaseConverterUtilityIhm window;
+        C_CSVConversion stopped;
+        stopped.m_StopCause = C_CSVConversion::C_StopCause::OUT_OF_MEMORY;
+        stopped.m_StopRecord = 2;
+        const std::string answer = window.outcome(stopped, path("modules.csv"));
+        const std::string end = l.end;
+        ASSERT_GE(answer.size(), end.size()) << answer;
+        EXPECT_EQ(answer.substr(answer.size() - end.size()), end) << answer;
+        window.hide();
     }
 }
 
