@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/fields/C_PVField2Ihm.h"
+#include "catalogue/ValueFields.h"
 #include "model/pv/FieldLayout.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
@@ -35,6 +36,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/ShownTexts.h"
+#include "support/TableBounds.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl.H>
@@ -886,28 +888,37 @@ TEST_F(PVField2Ihm, WithoutProjectNothingIsRefreshed)
 
 TEST_F(PVField2Ihm, SlidersAndInputsOfTheBasicPage)
 {
+    using namespace ValueFields;
+    // A value of the table has its entry's range; the counts the sliders
+    // offer (inverters, batteries) are narrower than what a file may hold.
     struct Row
     {
         const char* what;
         Fl_Valuator* valuator;
+        const C_ValueField* value;
         double minimum, maximum, step;
         Fl_When when;
     };
     const Row rows[] = {
-        {"orientation", &m_Window.orientationSlider(), -180.0, 180.0, 1.0, FL_WHEN_CHANGED},
-        {"tilt", &m_Window.tiltSlider(), 0.0, 90.0, 1.0, FL_WHEN_CHANGED},
-        {"inverters", &m_Window.invertersSlider(), 1.0, 200.0, 1.0, FL_WHEN_RELEASE},
-        {"cable length", &m_Window.cableLengthSlider(), 1.0, 200.0, 1.0, FL_WHEN_CHANGED},
-        {"ventilation", &m_Window.ventilationSlider(), 0.0, 1.0, 0.01, FL_WHEN_RELEASE},
-        {"batteries in series", &m_Window.serialBatteriesSlider(), 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
-        {"batteries in parallel", &m_Window.parallelBatteriesSlider(), 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
-        {"ageing, 2 decimals", &m_Window.agingInput(), 0.0, 35.0, 0.01, FL_WHEN_CHANGED},
+        {"orientation", &m_Window.orientationSlider(), &FIELD_ORIENTATION, 0, 0, 1.0, FL_WHEN_CHANGED},
+        {"tilt", &m_Window.tiltSlider(), &FIELD_TILT, 0, 0, 1.0, FL_WHEN_CHANGED},
+        {"inverters", &m_Window.invertersSlider(), nullptr, 1.0, 200.0, 1.0, FL_WHEN_RELEASE},
+        {"cable length", &m_Window.cableLengthSlider(), &FIELD_CABLE_LENGTH, 0, 0, 1.0, FL_WHEN_CHANGED},
+        {"ventilation", &m_Window.ventilationSlider(), &FIELD_VENTILATION, 0, 0, 0.01, FL_WHEN_RELEASE},
+        {"batteries in series", &m_Window.serialBatteriesSlider(), nullptr, 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
+        {"batteries in parallel", &m_Window.parallelBatteriesSlider(), nullptr, 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
+        {"ageing, 2 decimals", &m_Window.agingInput(), &FIELD_TYPED_YEARLY_AGEING, 0, 0, 0.01, FL_WHEN_CHANGED},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(row.minimum, row.valuator->minimum());
-        EXPECT_EQ(row.maximum, row.valuator->maximum());
+        if (row.value != nullptr)
+            TestSupport::expectTableBounds(*row.valuator, *row.value);
+        else
+        {
+            EXPECT_EQ(row.minimum, row.valuator->minimum());
+            EXPECT_EQ(row.maximum, row.valuator->maximum());
+        }
         EXPECT_DOUBLE_EQ(row.step, row.valuator->step());
         EXPECT_EQ(row.when, row.valuator->when());
         EXPECT_EQ(360, row.valuator->x());
