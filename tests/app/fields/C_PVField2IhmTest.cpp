@@ -514,7 +514,7 @@ TEST_F(PVField2Ihm, OptimalInverterCount)
 
 // A field that needs more inverters than a field holds (100,000): ten
 // thousand million modules, or an inverter of next to no power (22.5 kWp x
-// 0.9 / 1e-9 W is about 2e13 inverters). The count once became 100,000
+// 0.9 / 1e-9 W is about 2e13 inverters). The count does not become 100,000
 // without a word: the designer is told how many are needed, in the screen's
 // language, and the count stays as it was, never a count that wraps.
 TEST_F(PVField2Ihm, AnInverterCountBeyondTheFieldsRangeIsToldAndNothingChanges)
@@ -710,8 +710,8 @@ TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
 
 // A new field has no module in series: it produces nothing, and the
 // assistants that size from its production cannot answer. "Best tilt for
-// winter" once set the tilt to 0 degrees and "Strings to cover the needs" one
-// string, without a word: each says why, in the screen's language, and
+// winter" does not set the tilt to 0 degrees nor "Strings to cover the needs"
+// one string without a word: each says why, in the screen's language, and
 // changes nothing. For a module that gives no power the notice says why, as
 // the other screens' notices do, and holds the assistants.
 TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)

@@ -362,9 +362,10 @@ TEST_F(FarStationRecompute, EveryScreenHoldsTheStationsFiguresAcrossTheEquatorAn
 }
 
 // Across the equator the site editor's plane searches read the station's
-// months as the solar resource does: held with its figures (a site near Cape
-// Town once took a "best tilt" of 31 degrees from the months of 45 N), the
-// buttons inactive and their commands changing nothing, under the notice.
+// months as the solar resource does: held with its figures (searched, a site
+// near Cape Town would take a "best tilt" of 31 degrees from the months of
+// 45 N), the buttons inactive and their commands changing nothing, under the
+// notice.
 // Back on the station's side, they search again.
 TEST_F(FarStationRecompute, AcrossTheEquatorTheSitesPlaneSearchesAreHeld)
 {
