@@ -129,7 +129,7 @@ double num(const std::map<std::string, std::string>& row, const std::string& col
 }
 
 template <class T>
-T* findByName(std::vector<T>& objects, const std::string& name)
+T* findByName(std::vector<T, C_LargePageAllocator<T>>& objects, const std::string& name)
 {
     for (T& object : objects)
         if (object.getName() == name)
