@@ -2,12 +2,16 @@
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/I_StringsLocalizer.h"
+#include "foundation/widgets/I_ValueField.h"
+#include "geodesy/C_GeoErrorReporter.h"
 #include "platform/Platform.h"
+#include "support/UnansweredDialogs.h"
 
 #include <boost/filesystem.hpp>
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace
 {
@@ -33,6 +37,29 @@ struct PrivateHomeInOwnFolder
     }
 };
 const PrivateHomeInOwnFolder privateHome;
+
+// A benchmark never waits on a window that a person must close: a message, a
+// question or a file request ends the run at once, loudly, naming what would
+// have waited, as does a geodesy error (whose report would wait on its own
+// dialog) and a value field's refusal told before the program's message
+// window is in place.
+[[noreturn]] void endTheRun(const std::string& waited)
+{
+    std::cerr << "Benchmarks: a window would wait for a click, " << waited << "\n";
+    std::exit(EXIT_FAILURE);
+}
+
+struct NoWindowWaits
+{
+    TestSupport::UnansweredDialogs m_Dialogs{&endTheRun};
+
+    NoWindowWaits()
+    {
+        C_GeoErrorReporter::setHandler([](const std::string& error) { endTheRun("geodesy error: " + error); });
+        I_ValueField::setTeller([](const std::string& refusal) { endTheRun("message: " + refusal); });
+    }
+};
+const NoWindowWaits noWindowWaits;
 } // namespace
 
 namespace BenchSupport

@@ -6,7 +6,9 @@
 // whatever folder the benchmarks were started from; and it gets a home folder
 // of its own, new and empty under the system's temporary folder and removed
 // at exit, so that preferences written by the catalogue kinds never reach the
-// user's files nor depend on an earlier run.
+// user's files nor depend on an earlier run. No benchmark ever waits on a
+// window: a message, a question or a file request ends the run at once with
+// its text on the standard error and a failure status.
 
 namespace BenchSupport
 {

@@ -17,7 +17,7 @@ inline constexpr double LITRES_PER_CUBIC_METRE = 1000.0;
 inline constexpr double SQUARE_CENTIMETRES_PER_SQUARE_METRE = 10000.0;
 
 // Counts of a field's equipment: not below 0.
-inline constexpr C_ValueRange EQUIPMENT_COUNT{0.0, 2147483647.0, false};
+inline constexpr C_ValueRange EQUIPMENT_COUNT{0.0, 2147483647.0, false, ValueKind::COUNT};
 // The tilt of a fixed plane, radians: 0 to 90 degrees.
 inline constexpr C_ValueRange FIXED_PLANE_TILT{0.0, 1.5707963267948966, false};
 
@@ -201,8 +201,10 @@ inline constexpr C_ValueField POSITION_LONGITUDE{C_ValueRange{-HALF_TURN, HALF_T
 inline constexpr C_ValueField POSITION_ALTITUDE{C_ValueRange{-1000.0, 10000.0, false}, "ValueRanges.xml",
                                                 "LABEL_POSITION_ALTITUDE", 1.0};
 // The minutes and seconds of arc of an angle typed in degrees, minutes and
-// seconds: below 60, the seconds as their four decimals show them.
-inline constexpr C_ValueField POSITION_ARC_MINUTES{C_ValueRange{0.0, 59.0, false}, "ValueRanges.xml",
+// seconds: below 60, the seconds as their four decimals show them. The
+// minutes are whole, a count of the angle's sixtieths of a degree: the
+// seconds carry its fraction.
+inline constexpr C_ValueField POSITION_ARC_MINUTES{C_ValueRange{0.0, 59.0, false, ValueKind::COUNT}, "ValueRanges.xml",
                                                    "LABEL_POSITION_ARCMINUTES", 1.0};
 inline constexpr C_ValueField POSITION_ARC_SECONDS{C_ValueRange{0.0, 59.9999, false}, "ValueRanges.xml",
                                                    "LABEL_POSITION_ARCSECONDS", 1.0};

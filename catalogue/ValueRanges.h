@@ -14,12 +14,23 @@
 
 #include <cmath>
 
+// What a value is: a count (cells, modules, cycles...) takes whole numbers
+// only, and a fraction typed for it is refused; every other quantity takes
+// decimals, whatever decimals its editor shows.
+enum class ValueKind
+{
+    DECIMAL,
+    COUNT
+};
+
 struct C_ValueRange
 {
     double m_Low;
     double m_High;
     // true: the range begins just above m_Low (a voltage must be above 0 V).
     bool m_LowExcluded;
+    // A count, or a quantity with decimals.
+    ValueKind m_Kind = ValueKind::DECIMAL;
 
     // Whether value is a finite number within the range.
     bool contains(double value) const
@@ -63,11 +74,11 @@ constexpr C_ValueRange FRACTION{0.0, 1.0, false};
 constexpr C_ValueRange YEARLY_AGEING{0.0, 0.35, false};
 // Modules in series in a string, and strings in parallel, of one PV field:
 // at most 100,000 (a field of several hundred MW).
-constexpr C_ValueRange MODULES_COUNT{0.0, 1.0e5, false};
+constexpr C_ValueRange MODULES_COUNT{0.0, 1.0e5, false, ValueKind::COUNT};
 // Inverters of one PV field: at most 100,000, one for each string of the
 // largest field (MODULES_COUNT strings). Their cost, 100,000 at the largest
 // unit cost of MONEY, stays a figure the results show whole.
-constexpr C_ValueRange INVERTERS_COUNT{0.0, 1.0e5, false};
+constexpr C_ValueRange INVERTERS_COUNT{0.0, 1.0e5, false, ValueKind::COUNT};
 // Power of an electrical device the installation feeds, watts: at most
 // 10 MW, beyond any single consumer.
 constexpr C_ValueRange DEVICE_POWER{0.0, 1.0e7, false};
@@ -120,7 +131,7 @@ constexpr C_ValueRange CURRENT_COEFFICIENT{-100.0, 100.0, false};
 constexpr C_ValueRange NOCT_TEMPERATURE{25.0, 80.0, false};
 // Cells of one module: at most 10,000; 0 is "not given", as an empty
 // datasheet cell and thin-film datasheets leave it.
-constexpr C_ValueRange CELLS_COUNT{0.0, 10000.0, false};
+constexpr C_ValueRange CELLS_COUNT{0.0, 10000.0, false, ValueKind::COUNT};
 // Area of one cell, square metres: at most 1 m2 (0: not given, as the
 // catalogues write it).
 constexpr C_ValueRange CELL_SURFACE{0.0, 1.0, false};
@@ -131,7 +142,7 @@ constexpr C_ValueRange DIMENSION{0.0, 100.0, false};
 constexpr C_ValueRange INVERTER_POWER{0.0, 1.0e7, false};
 // Input connectors of an inverter: at most 1,000; 0 is "not given", as an
 // empty datasheet cell leaves it.
-constexpr C_ValueRange CONNECTORS{0.0, 1000.0, false};
+constexpr C_ValueRange CONNECTORS{0.0, 1000.0, false, ValueKind::COUNT};
 // Power of a converter and its losses, watts (volt-amperes): at most 1 GW,
 // beyond the largest PV plants.
 constexpr C_ValueRange POWER{0.0, 1.0e9, false};
@@ -155,7 +166,7 @@ constexpr C_ValueRange ENERGY_PRICE{0.0, 1000.0, false};
 constexpr C_ValueRange CAPACITY_AH{0.0, 1.0e5, true};
 // Charge and discharge cycles a battery lasts: at least one, at most
 // 100,000, beyond any electrochemical storage.
-constexpr C_ValueRange CYCLES{1.0, 1.0e5, false};
+constexpr C_ValueRange CYCLES{1.0, 1.0e5, false, ValueKind::COUNT};
 // The conversion efficiency of a whole module at STC, STC power / (1000 W/m2
 // x module area): at most 50 %, above every cell made (the record without
 // concentration is under 40 %), so that no module turns more light into
@@ -206,5 +217,5 @@ constexpr C_ValueRange FIELD_HALF_MARGIN{0.0, 0.5e5, false};
 constexpr C_ValueRange CABLE_LENGTH{1.0, 200.0, false};
 // Devices of one kind in a needs scenario: the scenario editor's counter,
 // at least one, at most a million.
-constexpr C_ValueRange DEVICES_COUNT{1.0, 1.0e6, false};
+constexpr C_ValueRange DEVICES_COUNT{1.0, 1.0e6, false, ValueKind::COUNT};
 } // namespace ValueRanges

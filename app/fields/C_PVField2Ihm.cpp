@@ -263,7 +263,8 @@ void C_PVField2Ihm::buildBasicPage()
     m_ParallelModulesInput->when(FL_WHEN_CHANGED);
     for (Widget<Fl_Value_Input>* count : {m_SerialModulesInput, m_ParallelModulesInput})
     {
-        // Whole counts: a fraction typed is refused, never cut to a count.
+        // Counts shown without decimals; a fraction typed is refused by
+        // their kind, which their entries of the table give (valueFields).
         count->precision(0);
     }
 

@@ -24,6 +24,9 @@ const char* const MONTH_KEYS[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MA
 const int VALUE_X = 160;
 const int RIGHT_X = 338;
 const int FIRST_ROW_Y = 35;
+// The rows of figures below the equipment's names, nine of them at the most
+// (the batteries under the modules) within the page's 405 pixels.
+const int FIGURE_ROWS_PITCH = 28;
 // Widths of the figures that grow with the field's counts, wide enough for
 // the largest field the editor accepts (100,000 x 100,000 modules of up to
 // 5,000 W): its peak power and area, its module count and its monthly and
@@ -97,7 +100,7 @@ void colourCheck(C_ValueOutputWidget& output, bool valid)
 C_PVFieldIhm::C_PVFieldIhm()
     : m_Tabs(nullptr), m_BasicPage(nullptr), m_ProductionPage(nullptr), m_GraphPage(nullptr), m_NameInput(nullptr),
       m_EditButton(nullptr), m_ModuleNameOutput(nullptr), m_InverterNameOutput(nullptr), m_PeakPowerOutput(nullptr),
-      m_SurfaceOutput(nullptr), m_SurfaceCaption(nullptr), m_OrientationOutput(nullptr), m_TiltOutput(nullptr),
+      m_SurfaceOutput(nullptr), m_OrientationOutput(nullptr), m_TiltOutput(nullptr),
       m_VoltageOutput(nullptr), m_OpenCircuitVoltageOutput(nullptr), m_SerialModulesOutput(nullptr), m_CurrentOutput(nullptr),
       m_ParallelModulesOutput(nullptr), m_PowerRatioOutput(nullptr), m_InvertersCountOutput(nullptr),
       m_RegulatorsCountOutput(nullptr), m_ModulesCountOutput(nullptr), m_BatteriesCountOutput(nullptr),
@@ -156,33 +159,31 @@ void C_PVFieldIhm::buildBasicPage()
 
     int y = FIRST_ROW_Y + 135;
     m_PeakPowerOutput = makeOutput(VALUE_X, y, PEAK_POWER_WIDTH, Quantity::PeakPower.decimals());
-    y += 30;
+    y += FIGURE_ROWS_PITCH;
     m_SurfaceOutput = makeOutput(VALUE_X, y, SURFACE_WIDTH, Quantity::Area.decimals());
-    m_SurfaceCaption = new Widget<Fl_Box>(VALUE_X + SURFACE_WIDTH + 5, y, 400 - (VALUE_X + SURFACE_WIDTH + 5), 25);
-    m_SurfaceCaption->box(FL_NO_BOX);
-    m_SurfaceCaption->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
-    m_SurfaceCaption->labelsize(12);
-    y += 30;
+    y += FIGURE_ROWS_PITCH;
     m_OrientationOutput = makeOutput(VALUE_X, y, 80, Quantity::Angle.decimals());
     m_OpenCircuitVoltageOutput = makeOutput(RIGHT_X, y, 60, 1);
-    y += 30;
+    y += FIGURE_ROWS_PITCH;
     m_TiltOutput = makeOutput(VALUE_X, y, 80, Quantity::Angle.decimals());
     m_VoltageOutput = makeOutput(RIGHT_X, y, 60, 1);
-    y += 30;
+    y += FIGURE_ROWS_PITCH;
     m_SerialModulesOutput = makeOutput(VALUE_X, y, 80, 0);
     m_CurrentOutput = makeOutput(RIGHT_X, y, 60, 1);
-    y += 30;
+    y += FIGURE_ROWS_PITCH;
     m_ParallelModulesOutput = makeOutput(VALUE_X, y, 80, 0);
     m_PowerRatioOutput = makeOutput(RIGHT_X, y, 60, 0);
-    y += 30;
+    y += FIGURE_ROWS_PITCH;
     m_InvertersCountOutput = makeOutput(VALUE_X, y, 80, 0);
     m_RegulatorsCountOutput = makeOutput(RIGHT_X, y, 60, 0);
-    y += 30;
+    y += FIGURE_ROWS_PITCH;
     m_ModulesCountOutput = makeOutput(VALUE_X, y, MODULES_COUNT_WIDTH, 0);
-    m_BatteriesCountOutput = makeOutput(RIGHT_X, y, 60, 0);
+    // Below the modules: the right column's label would meet their wide figure.
+    y += FIGURE_ROWS_PITCH;
+    m_BatteriesCountOutput = makeOutput(VALUE_X, y, 80, 0);
 
     for (C_ValueOutputWidget* right : {m_OpenCircuitVoltageOutput, m_VoltageOutput, m_CurrentOutput,
-                                       m_PowerRatioOutput, m_RegulatorsCountOutput, m_BatteriesCountOutput})
+                                       m_PowerRatioOutput, m_RegulatorsCountOutput})
     {
         // Figures of up to four integer digits and a decimal show whole in the narrow column.
         right->labelsize(12);
@@ -240,7 +241,6 @@ void C_PVFieldIhm::setLabels()
     m_InverterNameOutput->setLabel(getString("LABEL_UPSNAME"));
     m_PeakPowerOutput->setLabel(getString("LABEL_PCRETE"));
     m_SurfaceOutput->setLabel(getString("LABEL_TOTALSURFACE"));
-    m_SurfaceCaption->setLabel(getString("LABEL_TOTALMODULESURFACE"));
     m_OrientationOutput->setLabel(getString("LABEL_ORIENTATION"));
     m_TiltOutput->setLabel(getString("LABEL_INCLINAISON"));
     for (C_ScaledOutput* scaled : {&m_ScaledVoltage, &m_ScaledOpenCircuitVoltage, &m_ScaledCurrent})
@@ -344,7 +344,7 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
     // page count (C_PVField's checks): the string's voltage at maximum power
     // by the project's input voltage, its open-circuit voltage by the
     // inverter's maximum input voltage, the current per inverter by the
-    // inverter's maximum input current.
+    // inverter's maximum input current, the power ratio by its bounds.
     showScaled(m_ScaledVoltage, field.getMaxPowerVoltage());
     colourCheck(*m_VoltageOutput, field.checkInputVoltage());
     showScaled(m_ScaledOpenCircuitVoltage, field.getOpenCircuitVoltage());
@@ -356,7 +356,7 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
 
     const double ratio = field.getPowerRatio();
     m_PowerRatioOutput->setValue(field.hasModulePower() ? ratio * 100.0 : std::numeric_limits<double>::quiet_NaN());
-    colourCheck(*m_PowerRatioOutput, ratio >= 0.7 && ratio <= 1.1);
+    colourCheck(*m_PowerRatioOutput, field.checkPowerRatio());
 }
 
 void C_PVFieldIhm::showScaled(C_ScaledOutput& scaled, double value)

@@ -62,7 +62,6 @@ public:
     Widget<Fl_Output>& inverterNameOutput() const { return *m_InverterNameOutput; }
     C_ValueOutputWidget& peakPowerOutput() const { return *m_PeakPowerOutput; }
     C_ValueOutputWidget& surfaceOutput() const { return *m_SurfaceOutput; }
-    Widget<Fl_Box>& surfaceCaption() const { return *m_SurfaceCaption; }
     C_ValueOutputWidget& orientationOutput() const { return *m_OrientationOutput; }
     C_ValueOutputWidget& tiltOutput() const { return *m_TiltOutput; }
     // The string's voltage at maximum power and its open-circuit voltage, in
@@ -122,7 +121,6 @@ private:
     Widget<Fl_Output>* m_InverterNameOutput;
     C_ValueOutputWidget* m_PeakPowerOutput;
     C_ValueOutputWidget* m_SurfaceOutput;
-    Widget<Fl_Box>* m_SurfaceCaption;
     C_ValueOutputWidget* m_OrientationOutput;
     C_ValueOutputWidget* m_TiltOutput;
     C_ValueOutputWidget* m_VoltageOutput;

@@ -6,6 +6,7 @@
 #include "app/fields/ProjectTypeRules.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/ProjectComputation.h"
+#include "app/project/ValidityCounts.h"
 #include "model/solar/SeasonPairing.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
@@ -708,10 +709,11 @@ void C_PVProjectIhm::pushResults()
     results.setTotalModulesCount(group.getModulesCount());
     results.setNeedsCoverage(yearAC >= yearNeeds);
     results.setFieldsCount(static_cast<int>(group.getFieldsCount()));
-    results.setInverterInputCurrentValidity(group.getInverterCurrentValidFieldsCount());
-    results.setInverterInputVoltageValidity(group.getInverterVoltageValidFieldsCount());
-    results.setInputVoltageValidity(group.getInputVoltageValidFieldsCount());
-    results.setInverterPowerRatioValidity(group.getValidPowerRatioFieldsCount());
+    // A field that produces nothing is not counted as sound.
+    results.setInverterInputCurrentValidity(ValidityCounts::soundFields(group, &C_PVField::checkInverterCurrent));
+    results.setInverterInputVoltageValidity(ValidityCounts::soundFields(group, &C_PVField::checkInverterVoltage));
+    results.setInputVoltageValidity(ValidityCounts::soundFields(group, &C_PVField::checkInputVoltage));
+    results.setInverterPowerRatioValidity(ValidityCounts::soundFields(group, &C_PVField::checkPowerRatio));
     results.setMonthProduction(group.getMonthACProductions());
     results.setMonthNeeds(needs.getMonthNeeds());
     results.comparisonButton().activate();

@@ -172,6 +172,11 @@ public:
     C_OrventaPreferencesIhm* m_PreferencesScreen;
     C_OrventaTavrellDataIhm* m_DataServerDialog;
 
+    // The project page's value fields and their entries in the one table of
+    // values (catalogue/ValueFields.h): the range, label and shown scale
+    // each field takes, the same the load of a project bounds the value to.
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
+
 private:
     // The project's station, site and economics (and HV converter) join their
     // lists (unless listed) and are selected; its fields are listed.
@@ -251,10 +256,6 @@ private:
     // preferences) and shows the command buttons and the tab set again.
     void closeOverlay(Fl_Widget* overlay);
 
-    // The project page's value fields and their entries in the one table of
-    // values (catalogue/ValueFields.h): the range, label and shown scale
-    // each field takes, the same the load of a project bounds the value to.
-    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
     // Each value field gets the range of its entry, which every value typed
     // into it meets.
     void giveRanges();

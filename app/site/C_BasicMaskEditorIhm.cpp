@@ -194,8 +194,13 @@ void C_BasicMaskEditorIhm::createWidgets()
     m_ElevationInput->align(FL_ALIGN_TOP_LEFT);
     // A point's azimuth and elevation are judged against their ranges in the
     // table of ranges when their field is left, as every value typed.
-    giveRange(*m_AzimuthInput, ValueFields::SITE_MASK_AZIMUTH);
-    giveRange(*m_ElevationInput, ValueFields::SITE_MASK_ELEVATION);
+    for (const auto& field : valueFields())
+        giveRange(*field.first, *field.second);
+}
+
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_BasicMaskEditorIhm::valueFields() const
+{
+    return {{m_AzimuthInput, &ValueFields::SITE_MASK_AZIMUTH}, {m_ElevationInput, &ValueFields::SITE_MASK_ELEVATION}};
 }
 
 void C_BasicMaskEditorIhm::giveRange(Widget<Fl_Value_Input>& input, const C_ValueField& value)
@@ -399,11 +404,11 @@ void C_BasicMaskEditorIhm::onRemovePoint()
 
 void C_BasicMaskEditorIhm::onImportMaskFile()
 {
-    UserDialogs::choice("Le fichier doit avoir \xE9t\xE9 export\xE9 avec les r\xE9glages par d\xE9""faut de Quintarn", "Ok");
+    UserDialogs::choice(getString("LABEL_MASKFILE_EXPORT_SETTINGS"), "Ok");
     C_FileChooserRequest request;
     request.m_Kind = C_FileChooserRequest::OPEN_FILE;
-    request.m_Title = "Ouvrir un fichier masque Quintarn...";
-    request.m_Filter = "Fichiers de masque\t*.masque.txt";
+    request.m_Title = getString("LABEL_OPEN_MASKFILE_TITLE");
+    request.m_Filter = getString("LABEL_MASK_FILES") + "\t*.masque.txt";
     const std::string path = UserDialogs::chooseFile(request);
     // A file that cannot be read is reported and leaves the mask as it was;
     // the owner takes the editor's mask in every case.

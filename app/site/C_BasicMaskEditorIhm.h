@@ -79,6 +79,9 @@ public:
     Widget<Fl_Hold_Browser>* getPointList() const { return m_PointList; }
     Widget<Fl_Value_Input>* getAzimuthInput() const { return m_AzimuthInput; }
     Widget<Fl_Value_Input>* getElevationInput() const { return m_ElevationInput; }
+    // The point's value fields, each with its entry in the one table of
+    // values (catalogue/ValueFields.h).
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
     Widget<Fl_Button>* getAddPointButton() const { return m_AddPointButton; }
     Widget<Fl_Button>* getModifyPointButton() const { return m_ModifyPointButton; }
     Widget<Fl_Button>* getRemovePointButton() const { return m_RemovePointButton; }

@@ -194,6 +194,7 @@ void C_MaskSceneEditorWidget::bindCallBacks()
 
 void C_MaskSceneEditorWidget::setLabels()
 {
+    setLabel(getString("LABEL_TITLE"));
     m_ImportBackgroundButton->setLabel(getString("LABEL_IMPORTBACKGROUND"));
     m_RemoveBackgroundButton->setLabel(getString("LABEL_REMOVEBACKGROUND"));
     m_ZoomSlider->setLabel(getString("LABEL_MAPZOOM"));
@@ -382,8 +383,8 @@ void C_MaskSceneEditorWidget::importBackground()
 {
     C_FileChooserRequest request;
     request.m_Kind = C_FileChooserRequest::OPEN_FILE;
-    request.m_Title = "Choisir le fichier...";
-    request.m_Filter = "Fichiers image JPEG\t*.jpg";
+    request.m_Title = getString("LABEL_CHOOSE_BACKGROUND");
+    request.m_Filter = getString("LABEL_JPEG_FILES") + "\t*.jpg";
     const std::string path = UserDialogs::chooseFile(request);
     if (path.empty())
         return;

@@ -227,9 +227,10 @@ void C_AngleInputWidget::FillDMS()
     const int rest = whole % 3600;
     m_pDegreesInput->setValue(static_cast<unsigned int>(whole / 3600));
     m_pMinutesInput->setValue(static_cast<unsigned int>(rest / 60));
-    m_pSecondsInput->setValue(fraction + rest % 60);
-    // Seconds shown with four decimals may round up to a whole minute.
-    if (shownSeconds(m_pSecondsInput->getValue()) >= 60.0)
+    // The seconds field holds the seconds it shows, four decimals (a few
+    // millimetres on the ground), which may round up to a whole minute.
+    m_pSecondsInput->setValue(shownSeconds(fraction + rest % 60));
+    if (m_pSecondsInput->getValue() >= 60.0)
     {
         m_pMinutesInput->setValue(static_cast<unsigned int>(rest / 60 + 1));
         m_pSecondsInput->setValue(0.0);

@@ -1,7 +1,8 @@
 #pragma once
 // A labelled field for a decimal number shown in a fixed layout: a number
 // field (C_NumberInputWidget) whose value is a double, shown through its
-// display format ("%|1$.1f|" shows 12.34 as 12.3).
+// display format ("%|1$.1f|" shows 12 as 12.0), with more decimals where
+// the value holds more (12.34 shows 12.34).
 
 #include "foundation/widgets/C_NumberInputWidget.h"
 

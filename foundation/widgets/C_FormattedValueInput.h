@@ -1,9 +1,11 @@
 #pragma once
 // A value field (the one mechanism of every value field, ValueInputWidget)
 // that shows its value through a display format of its own: a boost format
-// string with one argument ("%|1$.1f|" shows 12.34 as 12.3, "%|1$02d|" shows
-// 7 minutes of arc as 07). A whole field (step 1) gives the format the value
-// as a whole number.
+// string with one argument ("%|1$.1f|" shows 12 as 12.0, "%|1$02d|" shows
+// 7 minutes of arc as 07). A whole field holds a count (setWhole: a fraction
+// typed is refused) and gives the format the value as a whole number; a
+// decimal value holding more decimals than the format shows is shown with
+// them all (NumericText::shown), never rounded to the format.
 
 #include "foundation/widgets/Widget.h"
 

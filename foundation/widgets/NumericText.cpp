@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -11,16 +13,23 @@ namespace NumericText
 {
 namespace
 {
+// The one character that stands for a space between groups of digits, once
+// the no-break spaces are brought to it.
+constexpr char GROUP_SPACE = ' ';
+// UTF-8, as the field hands its text: a no-break space (U+00A0) and a narrow
+// no-break space (U+202F).
+constexpr const char* NO_BREAK_SPACES[] = {"\xC2\xA0", "\xE2\x80\xAF"};
+
 // Whether the digits before the decimal point are grouped by thousands:
 // "1,500", "12,345,678"; a first group of one to three digits, then groups of
-// exactly three, each after one comma.
-bool groupedByThousands(const std::string& integer)
+// exactly three, each after one separator.
+bool groupedByThousands(const std::string& integer, char separator)
 {
     std::string::size_type groupStart = 0;
     bool first = true;
     for (std::string::size_type i = 0; i <= integer.size(); ++i)
     {
-        if (i < integer.size() && integer[i] != ',')
+        if (i < integer.size() && integer[i] != separator)
             continue;
         const std::string::size_type length = i - groupStart;
         if (first ? (length < 1 || length > 3) : length != 3)
@@ -39,9 +48,17 @@ std::string withoutBlanksAround(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string withoutCommas(std::string text)
+std::string without(std::string text, char removed)
 {
-    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    text.erase(std::remove(text.begin(), text.end(), removed), text.end());
+    return text;
+}
+
+std::string withPlainSpaces(std::string text)
+{
+    for (const char* const space : NO_BREAK_SPACES)
+        for (std::string::size_type at = text.find(space); at != std::string::npos; at = text.find(space, at + 1))
+            text.replace(at, std::strlen(space), 1, GROUP_SPACE);
     return text;
 }
 
@@ -64,31 +81,43 @@ CommaOfLanguage& installedComma()
     static CommaOfLanguage comma;
     return comma;
 }
+
+// value written with decimals figures after the point, in the C locale's way.
+std::string fixed(double value, int decimals)
+{
+    char text[400];
+    std::snprintf(text, sizeof(text), "%.*f", decimals, value);
+    return text;
+}
 } // namespace
 
 C_Read read(const std::string& typed, const C_Kind& kind)
 {
     const std::string text = withoutBlanksAround(typed);
-    if (text.find_first_not_of("0123456789.,-") != std::string::npos)
-        return {Reading::NOT_A_NUMBER, 0.0};
-    if (!holdsNumber(text))
+    if (text.empty())
         return {Reading::NO_NUMBER, 0.0};
+    const bool hasSign = text[0] == '-' || text[0] == '+';
     const bool negative = text[0] == '-';
-    const std::string body = text.substr(negative ? 1 : 0);
-    if (body.find('-') != std::string::npos)
+    // Where a comma marks the decimals, spaces separate thousands.
+    const bool decimalComma = kind.m_Comma == Comma::DECIMAL;
+    const std::string body =
+        decimalComma ? withPlainSpaces(text.substr(hasSign ? 1 : 0)) : text.substr(hasSign ? 1 : 0);
+    const char thousands = decimalComma ? GROUP_SPACE : ',';
+    const std::string allowed = std::string("0123456789.,") + (decimalComma ? std::string(1, GROUP_SPACE) : "");
+    if (body.find_first_not_of(allowed) != std::string::npos || !holdsNumber(body))
         return {Reading::NOT_A_NUMBER, 0.0};
 
-    const char* const decimalSeparators = kind.m_Comma == Comma::DECIMAL ? ".," : ".";
+    const char* const decimalSeparators = decimalComma ? ".," : ".";
     const std::string::size_type point = body.find_first_of(decimalSeparators);
     std::string integer = body.substr(0, point);
     const std::string fraction = point == std::string::npos ? std::string() : body.substr(point + 1);
-    if (fraction.find_first_of(".,") != std::string::npos)
+    if (fraction.find_first_not_of("0123456789") != std::string::npos)
         return {Reading::NOT_A_NUMBER, 0.0};
-    if (integer.find(',') != std::string::npos)
+    if (integer.find(thousands) != std::string::npos)
     {
-        if (!groupedByThousands(integer))
+        if (!groupedByThousands(integer, thousands))
             return {Reading::NOT_A_NUMBER, 0.0};
-        integer = withoutCommas(integer);
+        integer = without(integer, thousands);
     }
 
     double number = 0.0;
@@ -127,15 +156,45 @@ bool isBlank(const std::string& text)
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
+bool sameValue(double shown, double held)
+{
+    return shown == held || std::fabs(shown - held) <= 1e-9 * std::max(1.0, std::fabs(held));
+}
+
+int decimalsNeeded(double value, int atLeast, int atMost)
+{
+    if (!std::isfinite(value))
+        return atLeast;
+    int decimals = std::max(0, atLeast);
+    while (decimals < atMost && !sameValue(std::strtod(fixed(value, decimals).c_str(), nullptr), value))
+        ++decimals;
+    return decimals;
+}
+
+std::string shown(double value, int decimals)
+{
+    const int atLeast = std::max(0, decimals);
+    const int needed = decimalsNeeded(value, atLeast, std::min(atLeast + MOST_EXTRA_DECIMALS, MOST_DECIMALS));
+    std::string text = fixed(value, needed);
+    // Rounded at the last decimal shown: no trailing zero beyond the display's.
+    const std::string::size_type point = text.find('.');
+    if (needed > atLeast)
+        text.erase(std::max(text.find_last_not_of('0') + 1, point + 1 + atLeast));
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    // A value a hair below zero shows as zero, without its sign.
+    if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 std::string plain(double value)
 {
     if (value == 0.0 || !std::isfinite(value))
         return "0";
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::max(0, 5 - exponent);
-    char text[400];
-    std::snprintf(text, sizeof(text), "%.*f", decimals, value);
-    std::string result = text;
+    std::string result = fixed(value, decimals);
     if (result.find('.') != std::string::npos)
     {
         result.erase(result.find_last_not_of('0') + 1);

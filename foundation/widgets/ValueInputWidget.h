@@ -14,13 +14,14 @@
 // and the owner's callback does not run. The text typed is judged when the
 // field is left (the focus goes elsewhere; the field is hidden, once that
 // event is done), at Return, and when a command asks (commitEdit):
-// - a text with no number in it (empty, a lone sign or point) shows the value
-//   held again, unless the field has a blank value (setBlankValue): a field
-//   left empty then takes it, as a number its owner judges;
+// - an empty or blank text shows the value held again, unless the field has
+//   a blank value (setBlankValue): a field left blank then takes it, as a
+//   number its owner judges;
 // - a text that is no number of the field's kind (a minus inside, an
-//   exponent, letters, separators out of place in the language, a fraction
-//   in a whole count: a field whose step is whole) is refused as a number
-//   the rule refuses is, in I_ValueField's words, named as typed;
+//   exponent, letters, signs or separators alone or out of place in the
+//   language, a fraction in a whole count: a field told it is one,
+//   setWhole) is refused as a number the rule refuses is, in I_ValueField's
+//   words, named as typed;
 // - a number the field's rule (setRule) refuses is told once, with the rule's
 //   words, through I_ValueField's teller; the field shows the value it held
 //   before, whole and selected, with the keyboard focus, so that the next
@@ -31,7 +32,10 @@
 //   value it holds, which then stands whole and selected with the focus; an
 //   owner that shows a value of its own without refusing (a value it
 //   computes) leaves the keyboard where it went, whatever messages came.
-// Once judged, the field shows its value in its own format. A refusal found
+// Once judged, the field shows its value in its own format: by default the
+// value it holds, with at least its display decimals (FLTK's precision) and
+// as many more as the value needs (NumericText::shown), never a figure
+// rounded to the display. A refusal found
 // when the field is left is told, and the keyboard brought back, once the
 // event that moved the focus away is done and its mouse button released, so
 // that a click completes first (a command button runs its command) and the
@@ -59,6 +63,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -94,6 +99,12 @@ public:
         showValue();
     }
 
+    // Whether the field holds a count, whole numbers only: a fraction typed
+    // is refused. The kind belongs to the value the field holds, never to
+    // its display decimals; a field not told holds decimals.
+    void setWhole(bool whole) { m_Whole = whole; }
+    bool isWhole() const { return m_Whole; }
+
     // The rule every number typed must meet, and whether the number may be negative.
     void setRule(Rule rule, bool negativeAllowed)
     {
@@ -103,6 +114,7 @@ public:
 
     // false: leaving the field judges nothing, its owner takes the text typed (takeTyped).
     void setJudgedWhenLeft(bool judged) { m_JudgedWhenLeft = judged; }
+    bool isJudgedWhenLeft() const { return m_JudgedWhenLeft; }
 
     // Whether the designer typed since the field last showed its value.
     bool isEdited() const { return m_Edited; }
@@ -145,6 +157,14 @@ public:
             }
         }
         return giveToOwner(number, Telling::NOW);
+    }
+
+    // The value held, with the field's display decimals and more where it
+    // holds more (NumericText::shown).
+    int format(char* buffer) override
+    {
+        // The buffer Fl_Valuator::format is given holds 128 characters.
+        return std::snprintf(buffer, 128, "%s", NumericText::shown(FL::value(), displayDecimals()).c_str());
     }
 
     int handle(int event) override
@@ -239,11 +259,18 @@ private:
         FL::input.mark(FL::input.position());
     }
 
-    NumericText::C_Kind kind() const
+    NumericText::C_Kind kind() const { return {m_Whole, NumericText::commaOfLanguage()}; }
+
+    // The decimals FLTK's precision (the step) gives the display: 2 for a
+    // step of 0.01, none for a step of 1 or no step.
+    int displayDecimals() const
     {
-        const double step = FL::step();
-        const bool whole = step != 0.0 && step - std::floor(step) == 0.0;
-        return {whole, NumericText::commaOfLanguage()};
+        char step[32];
+        std::snprintf(step, sizeof(step), "%.12f", FL::step());
+        const std::string text = step;
+        const std::string::size_type last = text.find_last_not_of('0');
+        const std::string::size_type point = text.find('.');
+        return point == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
     }
 
     std::string name() const
@@ -256,10 +283,7 @@ private:
 
     // Whether the owner kept the number offered; a value it shows again
     // through a unit or a percentage may differ from it in its last bits only.
-    bool kept(double number) const
-    {
-        return FL::value() == number || std::fabs(FL::value() - number) <= 1e-9 * std::max(1.0, std::fabs(number));
-    }
+    bool kept(double number) const { return NumericText::sameValue(FL::value(), number); }
 
     // Fl_Value_Input's handling, which gives the text input the field's own
     // "when" and a type of number input at each event: the input keeps
@@ -450,6 +474,7 @@ private:
     Rule m_Rule;
     std::function<std::string()> m_Name;
     bool m_NegativeAllowed = true;
+    bool m_Whole = false;
     bool m_HasBlankValue = false;
     double m_BlankValue = 0.0;
     bool m_JudgedWhenLeft = true;

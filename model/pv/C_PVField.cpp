@@ -289,6 +289,14 @@ bool C_PVField::checkInverterCurrent() const
     return m_Inverter.getMaximumInputCurrent() >= perInverter;
 }
 
+bool C_PVField::checkPowerRatio() const
+{
+    if (boundProject().getOutputCurrentType() == 1)
+        return true;
+    const double ratio = getPowerRatio();
+    return ratio >= 0.7 && ratio <= 1.1;
+}
+
 int C_PVField::computeRegulatorsCount()
 {
     const double rating = m_Regulator.getNominalCurrent();

@@ -174,12 +174,14 @@ public:
     // Relative loss of the field-to-inverter cable; 0 without peak power.
     double getCableLosses() const;
     // Checks against the project (the field must be bound to one). With DC
-    // output the two inverter checks pass. The project's input voltage is
+    // output the three inverter checks pass. The project's input voltage is
     // compared with the string's voltage at maximum power, the inverter's
-    // maximum input voltage with its open-circuit voltage.
+    // maximum input voltage with its open-circuit voltage; the power ratio
+    // passes within [0.7, 1.1].
     bool checkInputVoltage() const;
     bool checkInverterVoltage() const;
     bool checkInverterCurrent() const;
+    bool checkPowerRatio() const;
     // Charge regulators of the field, stored and returned: 0 without a
     // project, for a project without batteries (type id 0 or 1) or without a
     // regulator rating; else ceil(module current / regulator current x strings),

@@ -305,18 +305,7 @@ unsigned int C_PVFieldsGroup::countFields(bool (C_PVField::*check)() const) cons
 
 unsigned int C_PVFieldsGroup::getValidPowerRatioFieldsCount() const
 {
-    if (m_FieldsList.empty())
-        return 0;
-    if (boundProject().getOutputCurrentType() == 1)
-        return getFieldsCount();
-    unsigned int count = 0;
-    for (const C_PVField& field : m_FieldsList)
-    {
-        const double ratio = field.getPowerRatio();
-        if (ratio >= 0.7 && ratio <= 1.1)
-            ++count;
-    }
-    return count;
+    return countFields(&C_PVField::checkPowerRatio);
 }
 
 unsigned int C_PVFieldsGroup::getInputVoltageValidFieldsCount() const

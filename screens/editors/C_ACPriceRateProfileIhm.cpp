@@ -45,6 +45,7 @@ C_ACPriceRateProfileIhm::~C_ACPriceRateProfileIhm() { hide(); }
 
 void C_ACPriceRateProfileIhm::setLabels()
 {
+    setLabel(getString("LABEL_TITLE"));
     for (Widget<Fl_Choice>* choice : m_HourRateChoices)
         ChoiceTexts::relabel(*choice, {getString("LABEL_HPRATE"), getString("LABEL_HCRATE")});
     m_InfoBox->setLabel(getString("LABEL_INFO"));

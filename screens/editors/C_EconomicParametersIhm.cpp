@@ -124,10 +124,11 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
 
     // Financial help page.
     m_FinancialHelpPage = makePage(m_FinancialHelpImage);
-    m_AideUEInput = makeInput(250, y0 + 60, 80);
-    m_AideRegionInput = makeInput(250, y0 + 90, 80);
-    m_AideDepartementInput = makeInput(250, y0 + 120, 80);
-    m_AideADEMEInput = makeInput(250, y0 + 150, 80);
+    // Wide enough for the largest amount of money, a thousand million.
+    m_AideUEInput = makeInput(250, y0 + 60, 100);
+    m_AideRegionInput = makeInput(250, y0 + 90, 100);
+    m_AideDepartementInput = makeInput(250, y0 + 120, 100);
+    m_AideADEMEInput = makeInput(250, y0 + 150, 100);
     m_FinancialHelpPage->end();
 
     m_Tabs->value(m_BasicPage);

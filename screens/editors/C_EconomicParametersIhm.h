@@ -138,11 +138,12 @@ public:
     C_EuroPerWattInputIhm* m_EuroPerWattInputIhm;
     Widget<Fl_Value_Input>* m_EuroPerWattTarget;
 
-private:
     // The value fields and their entries in the one table of values
     // (catalogue/ValueFields.h): the range, label and shown scale each field
     // takes, the same the load of the economics bounds the value to.
     std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
+
+private:
     // Each value field gets the range of its entry, which every value typed
     // into it meets.
     void giveRanges();

@@ -27,7 +27,11 @@ C_EuroPerWattInputIhm::C_EuroPerWattInputIhm()
     setLabels();
 }
 
-void C_EuroPerWattInputIhm::setLabels() { m_ValueInput->setLabel(getString("LABEL_EUROPERWATT")); }
+void C_EuroPerWattInputIhm::setLabels()
+{
+    setLabel(getString("LABEL_EUROPERWATT_TITLE"));
+    m_ValueInput->setLabel(getString("LABEL_EUROPERWATT"));
+}
 
 C_EuroPerWattInputIhm::~C_EuroPerWattInputIhm() = default;
 

@@ -26,8 +26,8 @@ C_EquipmentIhmFrame<M>::Options moduleOptions()
 constexpr Fl_Color UnknownColour = 88; // FL_RED
 constexpr Fl_Color KnownColour = 255;  // FL_WHITE
 
-// A cells count is whole: the typed value is truncated toward zero. A value
-// that no integer holds leaves the count as it was.
+// A cells count is whole (its field refuses a fraction typed); a value that
+// no integer holds leaves the count as it was.
 void writeCellsCount(M& module, double typed)
 {
     const double whole = std::trunc(typed);
@@ -191,7 +191,7 @@ std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typ
                    {ShownNumbers::shown(ValueFields::MODULE_PHYSICAL.m_Volume.m_Range.m_High)});
         break;
     }
-    // The limits as the field shows numbers, with its decimals.
+    // The limits as the values they are, from the field's display decimals on.
     int decimals = 0;
     for (const auto& shown : valueFields())
         if (shown.second == &field && shown.first->step() > 0.0)

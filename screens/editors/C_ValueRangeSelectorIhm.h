@@ -55,8 +55,10 @@ C_ValueRangeSelectorIhm<TIhm, T>::C_ValueRangeSelectorIhm(Getter filteredValue)
     m_MinValueInput = new Widget<Fl_Value_Input>(250, 100, 90, 25);
     m_MaxValueInput = new Widget<Fl_Value_Input>(250, 130, 90, 25);
     this->end();
-    for (Fl_Valuator* input : {static_cast<Fl_Valuator*>(m_MinValueInput), static_cast<Fl_Valuator*>(m_MaxValueInput)})
+    for (Widget<Fl_Value_Input>* input : {m_MinValueInput, m_MaxValueInput})
     {
+        // Bounds of a power or a voltage, which take decimals.
+        input->setWhole(false);
         input->value(0.0);
         input->deactivate();
     }

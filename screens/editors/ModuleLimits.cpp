@@ -1,6 +1,7 @@
 #include "screens/editors/ModuleLimits.h"
 
 #include "catalogue/ValueFields.h"
+#include "foundation/widgets/NumericText.h"
 
 #include <cmath>
 
@@ -22,17 +23,30 @@ Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allow
     return Reason::VOLUME;
 }
 
+namespace
+{
+// The limit as the figure it is, with the decimals it needs from the
+// field's own on; past NumericText::MOST_EXTRA_DECIMALS more, rounded
+// inward (a lower limit up, an upper one down) so that the figure told is
+// itself taken.
+double shownLimit(double limit, int decimals, bool lower)
+{
+    const int most = decimals + NumericText::MOST_EXTRA_DECIMALS;
+    const double needed = std::pow(10.0, NumericText::decimalsNeeded(limit, decimals, most));
+    const double figure = std::round(limit * needed) / needed;
+    if (NumericText::sameValue(figure, limit))
+        return figure + 0.0; // (+ 0.0: a limit of 0 shows as 0, not -0.)
+    const double unit = std::pow(10.0, most);
+    return (lower ? std::ceil(limit * unit) : std::floor(limit * unit)) / unit + 0.0;
+}
+} // namespace
+
 C_ValueRange shownLimits(const C_ValueRange& allowed, double shownScale, int decimals)
 {
-    const double unit = std::pow(10.0, decimals);
-    // A limit that the product with the scale puts a hair off a figure of
-    // the field's decimals is that figure.
-    const double hair = 1e-9;
     const double low = allowed.m_Low * shownScale;
     const double high = allowed.m_High * shownScale;
-    // (+ 0.0: a limit of 0 rounded up from a hair below shows as 0, not -0.)
-    const double shownLow = std::ceil(low * unit - hair) / unit + 0.0;
-    const double shownHigh = std::floor(high * unit + hair) / unit + 0.0;
+    const double shownLow = shownLimit(low, decimals, true);
+    const double shownHigh = shownLimit(high, decimals, false);
     if (shownLow > shownHigh)
         return C_ValueRange{low, high, allowed.m_LowExcluded};
     return C_ValueRange{shownLow, shownHigh, allowed.m_LowExcluded};

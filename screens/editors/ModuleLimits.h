@@ -1,7 +1,7 @@
 #pragma once
 // The words in which the module editor refuses a dimension or a power that
 // would break the module's physics (C_PVModule::physicalRange): why the value
-// is refused, and the limits as the field shows numbers.
+// is refused, and the limits as the values they are.
 
 #include "catalogue/ValueRanges.h"
 
@@ -20,9 +20,12 @@ enum class Reason
 // which. In the model's units.
 Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allowed);
 
-// The limits of allowed in the field's unit (x shownScale) as a field of
-// that many decimals shows them: the lower one rounded up, the upper one
-// down, so that each limit shown is itself taken. Where no number of that
-// many decimals lies between them, the limits as they are.
+// The limits of allowed in the field's unit (x shownScale) as the values
+// they are, with at least the field's display decimals and as many more as
+// they need (a limit that is a value held, the power at STC of 334.85 W, is
+// told 334.85); a limit that needs more than three decimals beyond the
+// field's is rounded inward there (the lower one up, the upper one down), so
+// that each limit told is itself taken. Where no such figure lies between
+// them, the limits as they are.
 C_ValueRange shownLimits(const C_ValueRange& allowed, double shownScale, int decimals);
 } // namespace ModuleLimits

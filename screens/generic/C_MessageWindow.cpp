@@ -7,6 +7,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -20,6 +21,8 @@ const int MARGIN = 10;
 const int ICON_SIZE = 50;
 const int MESSAGE_X = MARGIN + ICON_SIZE + MARGIN;
 const int MESSAGE_WIDTH = 380;
+// A label aligned left inside its box is drawn 3 pixels in from each side.
+const int LABEL_INSET = 6;
 const int BUTTON_HEIGHT = 25;
 const int BUTTON_MIN_WIDTH = 90;
 const int BUTTON_PADDING = 20;
@@ -71,35 +74,55 @@ void handOnTypedKeys(void*)
     }
 }
 
-// The message's window: a key typed that neither its buttons nor the window
-// take (a digit, a letter, an editing key) is kept for the field the
-// designer was typing in, never lost.
+// The message's window. It holds the keyboard itself, never one of its
+// buttons, so that a space typed for a field presses none of them. A key
+// that does not answer the message (a digit, a letter, a space, Tab, an
+// editing key) is kept for the field the designer was typing in, never lost.
+// Escape answers button 0 and Return the Enter button; but once a question
+// has kept a key (a designer typing on, unaware of it), the Return that
+// follows ends that typing too: it is kept, and only a click answers.
 class C_KeyKeepingWindow : public Fl_Window
 {
 public:
-    C_KeyKeepingWindow(int w, int h) : Fl_Window(w, h) {}
+    C_KeyKeepingWindow(int w, int h, bool question) : Fl_Window(w, h), m_Question(question) {}
 
     int handle(int event) override
     {
-        if (Fl_Window::handle(event))
+        // Given the keyboard (shown, or its screen given the focus), the
+        // window keeps it rather than hand it to a button.
+        if (event == FL_FOCUS)
             return 1;
-        if (event != FL_KEYBOARD || Fl::event_key() == FL_Escape || Fl::event_key() == FL_Enter ||
-            Fl::event_key() == FL_KP_Enter || Fl::event_key() == FL_Tab)
-            return 0;
-        const bool editing = Fl::event_key() == FL_BackSpace || Fl::event_key() == FL_Delete;
+        if (event == FL_KEYBOARD && keep())
+            return 1;
+        return Fl_Window::handle(event);
+    }
+
+private:
+    // Keeps the key pressed for the field when it does not answer.
+    bool keep()
+    {
+        const int key = Fl::event_key();
+        const bool enter = key == FL_Enter || key == FL_KP_Enter;
+        if (key == FL_Escape || (enter && !(m_Question && m_TypedOn)))
+            return false;
+        const bool editing = enter || key == FL_Tab || key == FL_BackSpace || key == FL_Delete;
         const bool typed = Fl::event_length() > 0 && static_cast<unsigned char>(Fl::event_text()[0]) >= ' ';
         if (!editing && !typed)
-            return 0;
-        keysToHandOn().push_back({Fl::event_key(), std::string(Fl::event_text(), Fl::event_length()),
-                                  Fl::event_state()});
-        return 1;
+            return false;
+        keysToHandOn().push_back({key, std::string(Fl::event_text(), Fl::event_length()), Fl::event_state()});
+        m_TypedOn = true;
+        return true;
     }
+
+    const bool m_Question;
+    bool m_TypedOn = false;
 };
 } // namespace
 
 C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& button0,
                                  const std::string& button1, const std::string& button2)
-    : m_Icon(nullptr), m_Message(nullptr), m_Buttons{nullptr, nullptr, nullptr}, m_Answer(0)
+    : m_Icon(nullptr), m_MessageArea(nullptr), m_Message(nullptr), m_Buttons{nullptr, nullptr, nullptr},
+      m_MessageWidth(0), m_ButtonsWidth(0), m_Answer(0)
 {
     fl_open_display();
     const std::string texts[3] = {C_CaracterSetConversions::Latin1ToLocal(button0),
@@ -109,12 +132,11 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
 
     // The message wraps at a fixed width; the window grows with the buttons.
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
-    int messageW = MESSAGE_WIDTH, messageH = 0;
-    fl_measure(text.c_str(), messageW, messageH, 0);
-    messageW = std::max(messageW, 1);
-    messageH = std::max(messageH, ICON_SIZE);
+    int messageH = 0;
+    m_MessageWidth = MESSAGE_WIDTH;
+    fl_measure(text.c_str(), m_MessageWidth, messageH, 0);
+    m_MessageWidth = std::max(m_MessageWidth, 1);
     int buttonWidths[3] = {0, 0, 0};
-    int buttonsW = 0;
     // Return answers button 1, or the only button of an alert.
     const int enterButton = texts[1].empty() ? 0 : 1;
     for (int i = 0; i < 3; ++i)
@@ -126,47 +148,102 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
         // The Enter button also draws the Enter key's symbol, a square of its height.
         const int symbol = i == enterButton ? BUTTON_HEIGHT : 0;
         buttonWidths[i] = std::max(BUTTON_MIN_WIDTH, w + BUTTON_PADDING + symbol);
-        buttonsW += buttonWidths[i] + (buttonsW > 0 ? BUTTON_GAP : 0);
+        m_ButtonsWidth += buttonWidths[i] + (m_ButtonsWidth > 0 ? BUTTON_GAP : 0);
     }
-    const int width = std::max(MESSAGE_X + messageW + MARGIN, MARGIN + buttonsW + MARGIN);
-    const int buttonsY = MARGIN + messageH + MARGIN;
-    const int height = buttonsY + BUTTON_HEIGHT + MARGIN;
 
+    // Built at the place of a short message, then laid out by fitTo.
     Fl_Group* const current = Fl_Group::current();
     Fl_Group::current(nullptr);
-    m_Window.reset(new C_KeyKeepingWindow(width, height));
+    const bool question = !texts[1].empty() || !texts[2].empty();
+    m_Window.reset(new C_KeyKeepingWindow(MESSAGE_X + m_MessageWidth + MARGIN, ICON_SIZE + BUTTON_HEIGHT + 3 * MARGIN,
+                                          question));
     m_Window->copy_label(C_CaracterSetConversions::Latin1ToLocal(messageTitle()).c_str());
-    m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, (texts[1].empty() && texts[2].empty()) ? "!" : "?");
+    m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, question ? "?" : "!");
     m_Icon->box(FL_THIN_UP_BOX);
     m_Icon->labelfont(FL_TIMES_BOLD);
     m_Icon->labelsize(34);
     m_Icon->color(FL_WHITE);
     m_Icon->labelcolor(FL_BLUE);
-    m_Message = new Fl_Box(MESSAGE_X, MARGIN, width - MESSAGE_X - MARGIN, messageH);
+    m_MessageArea = new Fl_Scroll(MESSAGE_X, MARGIN, m_MessageWidth, ICON_SIZE);
+    m_Message = new Fl_Box(MESSAGE_X, MARGIN, m_MessageWidth, ICON_SIZE);
     m_Message->copy_label(text.c_str());
     m_Message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     m_Message->labelfont(FL_HELVETICA);
     m_Message->labelsize(FL_NORMAL_SIZE);
-    // Button 0 on the right, the others to its left.
-    int right = width - MARGIN;
+    m_MessageArea->end();
+    // The keyboard stays with the window (see C_KeyKeepingWindow).
+    m_MessageArea->scrollbar.clear_visible_focus();
+    m_MessageArea->hscrollbar.clear_visible_focus();
+    // Button 0 on the right, the others to its left; fitTo places the row.
     for (int i = 0; i < 3; ++i)
     {
         if (texts[i].empty())
             continue;
-        const int x = right - buttonWidths[i];
-        m_Buttons[i] = i == enterButton ? new Fl_Return_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT)
-                                        : new Fl_Button(x, buttonsY, buttonWidths[i], BUTTON_HEIGHT);
+        m_Buttons[i] = i == enterButton ? new Fl_Return_Button(0, 0, buttonWidths[i], BUTTON_HEIGHT)
+                                        : new Fl_Button(0, 0, buttonWidths[i], BUTTON_HEIGHT);
         m_Buttons[i]->copy_label(texts[i].c_str());
         m_Buttons[i]->callback(&C_MessageWindow::onButton, this);
-        right = x - BUTTON_GAP;
+        // The keyboard stays with the window (see C_KeyKeepingWindow).
+        m_Buttons[i]->clear_visible_focus();
     }
     m_Window->end();
+    // The window keeps the size fitTo gives it, its widgets their places.
+    m_Window->resizable(nullptr);
     m_Window->callback(&C_MessageWindow::onClose, this);
     m_Window->set_modal();
     Fl_Group::current(current);
+
+    C_Area workArea{0, 0, 0, 0};
+    Fl::screen_work_area(workArea.m_X, workArea.m_Y, workArea.m_W, workArea.m_H);
+    fitTo(workArea);
 }
 
 C_MessageWindow::~C_MessageWindow() = default;
+
+void C_MessageWindow::fitTo(const C_Area& workArea)
+{
+    const int roomW = workArea.m_W - FRAME_ROOM;
+    const int roomH = workArea.m_H - FRAME_ROOM;
+    const int buttonsRowW = MARGIN + m_ButtonsWidth + MARGIN;
+    const int width = std::max(std::min(MESSAGE_X + m_MessageWidth + LABEL_INSET + MARGIN, roomW), buttonsRowW);
+    // Above the message, between it and the buttons, the buttons, below them.
+    const int aroundH = MARGIN + MARGIN + BUTTON_HEIGHT + MARGIN;
+    const int areaW = width - MESSAGE_X - MARGIN;
+
+    // The message's lines as its box draws them, wrapped within its inset.
+    fl_font(m_Message->labelfont(), m_Message->labelsize());
+    const auto measure = [this](int boxW, int& textW, int& textH) {
+        textW = std::max(boxW - LABEL_INSET, 1);
+        textH = 0;
+        fl_measure(m_Message->label(), textW, textH, 0);
+    };
+    int boxW = areaW, textW = 0, textH = 0;
+    measure(boxW, textW, textH);
+    int areaH = std::max(textH, ICON_SIZE);
+    if (aroundH + areaH > roomH)
+    {
+        // Scrolled: the message wraps beside its scroll bar, and the area
+        // takes the room the buttons leave, at least the icon's height.
+        areaH = std::max(roomH - aroundH, ICON_SIZE);
+        boxW = areaW - Fl::scrollbar_size();
+        measure(boxW, textW, textH);
+    }
+    const int buttonsY = MARGIN + areaH + MARGIN;
+
+    m_Window->size(width, buttonsY + BUTTON_HEIGHT + MARGIN);
+    m_MessageArea->scroll_to(0, 0);
+    m_MessageArea->resize(MESSAGE_X, MARGIN, areaW, areaH);
+    // A word longer than the line widens the message: the area scrolls across.
+    m_Message->resize(MESSAGE_X, MARGIN, std::max(boxW, textW + LABEL_INSET), std::max(textH, areaH));
+    int right = width - MARGIN;
+    for (Fl_Button* button : m_Buttons)
+    {
+        if (button == nullptr)
+            continue;
+        button->position(right - button->w(), buttonsY);
+        right = button->x() - BUTTON_GAP;
+    }
+}
 
 void C_MessageWindow::centredOrigin(const C_Area& owner, int width, int height, const C_Area& screen, int& x, int& y)
 {
@@ -178,21 +255,22 @@ void C_MessageWindow::centredOrigin(const C_Area& owner, int width, int height, 
 
 void C_MessageWindow::placeOver(Fl_Window* owner)
 {
-    C_Area screen{0, 0, Fl::w(), Fl::h()};
-    C_Area area = screen;
+    C_Area workArea{0, 0, 0, 0};
+    C_Area area{0, 0, 0, 0};
     if (owner != nullptr && owner->shown())
     {
         area = C_Area{owner->x(), owner->y(), owner->w(), owner->h()};
-        Fl::screen_xywh(screen.m_X, screen.m_Y, screen.m_W, screen.m_H, area.m_X + area.m_W / 2,
-                        area.m_Y + area.m_H / 2);
+        Fl::screen_work_area(workArea.m_X, workArea.m_Y, workArea.m_W, workArea.m_H, area.m_X + area.m_W / 2,
+                             area.m_Y + area.m_H / 2);
     }
     else
     {
-        Fl::screen_xywh(screen.m_X, screen.m_Y, screen.m_W, screen.m_H);
-        area = screen;
+        Fl::screen_work_area(workArea.m_X, workArea.m_Y, workArea.m_W, workArea.m_H);
+        area = workArea;
     }
+    fitTo(workArea);
     int x = 0, y = 0;
-    centredOrigin(area, m_Window->w(), m_Window->h(), screen, x, y);
+    centredOrigin(area, m_Window->w(), m_Window->h(), workArea, x, y);
     m_Window->position(x, y);
 }
 
@@ -201,16 +279,18 @@ int C_MessageWindow::run()
     m_Answer = 0;
     // The keyboard focus goes back where it was once the message is closed
     // (FLTK would leave it nowhere, or on a tab set): a field whose value was
-    // refused is typed in again at once.
-    Fl_Widget_Tracker focused(Fl::focus());
+    // refused is typed in again at once. A message asked as a menu closes
+    // (a choice picked) finds the keyboard nowhere: it goes back to the
+    // window the designer was working in, which gives it to its widget that
+    // had it.
+    Fl_Widget_Tracker focused(Fl::focus() != nullptr ? Fl::focus() : Fl::first_window());
     keysToHandOn().clear();
     m_Window->show();
-    if (m_Buttons[1] != nullptr)
-        m_Buttons[1]->take_focus();
+    Fl::focus(m_Window.get());
     while (m_Window->shown())
         Fl::wait();
     Fl_Widget* const back = focused.widget();
-    if (back != nullptr && back->window() != nullptr && back->window()->shown())
+    if (back != nullptr && back->top_window() != nullptr && back->top_window()->shown())
         back->take_focus();
     // The keys typed meanwhile go on once the caller is done with the answer
     // (a field whose value was refused takes the keyboard back first).

@@ -11,13 +11,23 @@
 //
 // Keys typed while the message is up (a designer typing on, unaware of it)
 // are never lost into it: once it is closed, the keyboard goes back where it
-// was and those keys follow there, in order.
+// was and those keys follow there, in order. The window holds the keyboard
+// itself, so a space or a Tab typed for a field presses or reaches none of
+// its buttons; and a question that kept such a key takes the Return that
+// follows as the end of that typing, not as its answer: only a click then
+// answers it.
+//
+// A message fits the work area of the screen it shows on, the room that
+// the window manager's title bar and borders take kept free: a message too
+// long for it (the notes of a load that found hundreds of values) scrolls in
+// its own area, and the buttons always show below it.
 
 #include <memory>
 #include <string>
 
 class Fl_Box;
 class Fl_Button;
+class Fl_Scroll;
 class Fl_Widget;
 class Fl_Window;
 
@@ -36,13 +46,18 @@ public:
     C_MessageWindow(const C_MessageWindow&) = delete;
     C_MessageWindow& operator=(const C_MessageWindow&) = delete;
 
-    // Centres the window on owner when it is shown, otherwise on the screen.
+    // Fits the window to the work area of the screen owner shows on (when it
+    // is shown, otherwise of the main screen) and centres it on owner, or on
+    // that work area, within it.
     void placeOver(Fl_Window* owner);
     // Shows the window, modal, and waits for an answer: the index of the
     // button pressed (0 for Escape and the close box).
     int run();
 
     Fl_Window& window() { return *m_Window; }
+    // The area the message scrolls in, and the message itself.
+    Fl_Scroll& messageArea() const { return *m_MessageArea; }
+    Fl_Box& message() const { return *m_Message; }
     // The button of that index; null when it was left out.
     Fl_Button* button(int index) const { return m_Buttons[index]; }
     int answer() const { return m_Answer; }
@@ -51,13 +66,25 @@ public:
     // inside screen (its left and top edges win when it is larger).
     static void centredOrigin(const C_Area& owner, int width, int height, const C_Area& screen, int& x, int& y);
 
+    // The room kept free around a message for the title bar and the borders
+    // that the window manager adds to it.
+    static const int FRAME_ROOM = 60;
+
 private:
+    // Lays the window out within a work area: the message whole when it
+    // fits, otherwise scrolled in the room left above the buttons.
+    void fitTo(const C_Area& workArea);
     static void onButton(Fl_Widget* button, void* self);
     static void onClose(Fl_Widget* window, void* self);
 
     std::unique_ptr<Fl_Window> m_Window;
     Fl_Box* m_Icon;
+    Fl_Scroll* m_MessageArea;
     Fl_Box* m_Message;
     Fl_Button* m_Buttons[3];
+    // The text's width unwrapped at the message's width, and the width of
+    // the buttons' row.
+    int m_MessageWidth;
+    int m_ButtonsWidth;
     int m_Answer;
 };

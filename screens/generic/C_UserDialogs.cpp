@@ -101,9 +101,11 @@ I_UserDialogs& current()
     return installedDialogs ? *installedDialogs : realDialogs();
 }
 
-void install(I_UserDialogs* dialogs)
+I_UserDialogs* install(I_UserDialogs* dialogs)
 {
+    I_UserDialogs* const previous = installedDialogs;
     installedDialogs = dialogs;
+    return previous;
 }
 
 void setMainWindow(Fl_Window* window) { messageOwner = window; }

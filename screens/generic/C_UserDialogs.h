@@ -61,8 +61,9 @@ namespace UserDialogs
 // The dialogs in use: the real ones unless a test installed others.
 I_UserDialogs& current();
 
-// Installs dialogs (not owned); null restores the real ones.
-void install(I_UserDialogs* dialogs);
+// Installs dialogs (not owned); null restores the real ones. Returns the
+// dialogs installed before (null: the real ones), to be installed again.
+I_UserDialogs* install(I_UserDialogs* dialogs);
 
 // The window the real message windows are centred on (not owned): the main
 // window, once it exists; null: the screen.

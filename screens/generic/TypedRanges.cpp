@@ -71,6 +71,7 @@ void giveBounds(Fl_Valuator& valuator, const C_ValueRange& range, double shownSc
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale, FieldName name)
 {
     giveBounds(field, range, shownScale);
+    field.setWhole(range.m_Kind == ValueKind::COUNT);
     if (name)
         field.setName(name);
     Widget<Fl_Value_Input>* const named = &field;

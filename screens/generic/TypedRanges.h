@@ -39,9 +39,11 @@ NumericText::Comma commaOfLanguage();
 // The name of a field in the messages, Windows-1252, read when a value is refused.
 using FieldName = std::function<std::string()>;
 
-// Gives the field the range of its quantity: the rule that refuses a value
-// typed outside it with refusal() (the field named by its own label, or by
-// name when given), a minus sign only where the range holds negative values,
+// Gives the field the range of its quantity: its kind (a count refuses a
+// fraction typed, any other quantity takes decimals, whatever decimals the
+// field shows), the rule that refuses a value typed outside it with
+// refusal() (the field named by its own label, or by name when given), a
+// minus sign only where the range holds negative values,
 // and FLTK's own minimum and maximum in the field's units, which the
 // text-fit checks read and to which a drag of the mouse over the field is
 // held. A refusal is told through the program's message window, and a text

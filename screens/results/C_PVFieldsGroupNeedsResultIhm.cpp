@@ -75,6 +75,7 @@ void C_PVFieldsGroupNeedsResultIhm::fillMonths(Widget<Fl_Choice>& choice, int mo
 
 void C_PVFieldsGroupNeedsResultIhm::setLabels()
 {
+    setLabel(getString("LABEL_TITLE"));
     fillMonths(*m_FirstMonthChoice, m_FirstMonth, *this);
     fillMonths(*m_SecondMonthChoice, m_SecondMonth, *this);
 }

@@ -105,6 +105,7 @@ void C_PVFieldsGroupResult2Ihm::buildTable()
 
 void C_PVFieldsGroupResult2Ihm::setLabels()
 {
+    setLabel(getString("LABEL_TITLE"));
     m_ACChart->setTitle(getString("LABEL_COEFPERFAC"));
     m_DCChart->setTitle(getString("LABEL_COEFPERFDC"));
     m_FirstFieldList->setLabel(getString("LABEL_FIRSTFIELD_CHOICE"));

@@ -68,6 +68,7 @@ C_PVMonthResultGraphWidget* C_PVFieldsGroupResultIhm::monthChart(int k) const
 
 void C_PVFieldsGroupResultIhm::setLabels()
 {
+    setLabel(getString("LABEL_TITLE"));
     m_FirstFieldList->setLabel(getString("LABEL_FIRSTFIELD_CHOICE"));
     m_SecondFieldList->setLabel(getString("LABEL_SECONDFIELD_CHOICE"));
     m_MarchChart->setTitle(getString("LABEL_GRAPHMARCH"));

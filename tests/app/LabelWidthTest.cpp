@@ -166,16 +166,28 @@ protected:
         Screen screen;
         auto* editor = new C_PVField2Ihm();
         screen.window.reset(editor);
-        C_PVProject* project = m_Project.get();
         C_PVField* f = &field();
         editor->setObject(f);
-        // Grid-connected, then stand-alone with batteries and a regulator:
-        // every page the editor can show.
-        screen.states = {{"grid-connected", [] {}}, {"stand-alone", [project, editor, f] {
-                              project->setTypeId(3);
-                              editor->setObject(f);
-                          }}};
+        // Every page the editor can show.
+        screen.states = projectTypes(editor, f);
         return screen;
+    }
+
+    // The states of a screen of the project's fields: grid-connected, then
+    // stand-alone with batteries and a regulator, with AC and with DC output.
+    template <class Page, class Object>
+    std::vector<std::pair<std::string, std::function<void()>>> projectTypes(Page* page, Object* object)
+    {
+        C_PVProject* project = m_Project.get();
+        auto standAlone = [project, page, object](unsigned int output) {
+            return [project, page, object, output] {
+                project->setTypeId(3);
+                project->setOutputCurrentType(output);
+                TestSupport::recomputeProject(*project);
+                page->setObject(object);
+            };
+        };
+        return {{"grid-connected", [] {}}, {"stand-alone, AC", standAlone(0)}, {"stand-alone, DC", standAlone(1)}};
     }
 
     Screen fieldPage()
@@ -184,6 +196,7 @@ protected:
         C_PVFieldIhm* page = nullptr;
         screen.window = hosted(400, 530, [&] { page = new C_PVFieldIhm(); });
         page->setObject(&field());
+        screen.states = projectTypes(page, &field());
         return screen;
     }
 
@@ -193,6 +206,7 @@ protected:
         C_PVFieldsGroupIhm* page = nullptr;
         screen.window = hosted(1000, 650, [&] { page = new C_PVFieldsGroupIhm(); });
         page->setObject(&m_Project->getPVFields());
+        screen.states = projectTypes(page, &m_Project->getPVFields());
         return screen;
     }
 

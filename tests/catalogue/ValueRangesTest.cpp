@@ -5,6 +5,7 @@
 #include "catalogue/C_Bounds.h"
 #include "catalogue/FindingTexts.h"
 #include "foundation/C_ImplausibleValue.h"
+#include "catalogue/ValueFields.h"
 #include "catalogue/ValueRanges.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
@@ -51,6 +52,41 @@ TEST(ValueRanges, EachRangeTakesItsEndsAsItsMeaningSays)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.range.contains(c.value), c.taken) << c.name;
+}
+
+// Only a count refuses a fraction: cells, connectors, cycles, devices, the
+// modules, inverters, regulators and batteries of a field, and the whole
+// minutes of an angle typed in degrees, minutes and seconds. Every other
+// value takes decimals, whatever the type the model stores it in or the
+// decimals its editor shows: costs, powers, sizes, masses, temperatures,
+// lifetimes and periods in years, which the model keeps as decimals.
+TEST(ValueRanges, OnlyACountRefusesAFraction)
+{
+    using namespace ValueFields;
+    const C_ValueField* const counts[] = {
+        &MODULE_CELLS_COUNT,     &INVERTER_CONNECTORS,     &BATTERY_CYCLES,         &SCENARIO_DEVICES_COUNT,
+        &FIELD_SERIAL_MODULES,   &FIELD_PARALLEL_MODULES,  &FIELD_INVERTERS,        &FIELD_REGULATORS,
+        &FIELD_BATTERIES,        &FIELD_SERIAL_BATTERIES,  &FIELD_PARALLEL_BATTERIES, &POSITION_ARC_MINUTES};
+    for (const C_ValueField* count : counts)
+    {
+        EXPECT_EQ(count->m_Range.m_Kind, ValueKind::COUNT) << count->m_LabelKey;
+    }
+    const C_ValueField* const decimals[] = {
+        &MODULE_UNIT_COST,         &MODULE_SURFACIC_INSTALLATION_COST, &MODULE_P_STC,
+        &MODULE_P_NOCT,            &MODULE_T_UC,                       &MODULE_TEMPERATURE_COEFFICIENT,
+        &MODULE_WIDTH,             &MODULE_HEIGHT,                     &MODULE_THICKNESS,
+        &MODULE_GUARANTEE_TIME,    &MODULE_CELL_SURFACE,               &SHOWN_MASS,
+        &SHOWN_LIFETIME,           &SHOWN_UNIT_COST,                   &SHOWN_INSTALLATION_COST,
+        &EQUIPMENT_MASS,           &EQUIPMENT_LIFETIME,                &INVERTER_NOMINAL_POWER,
+        &INVERTER_UNIT_COST,       &BATTERY_UNIT_COST,                 &BATTERY_VOLUMIC_INSTALLATION_COST,
+        &HV_NOMINAL_POWER,         &HV_OPEN_LOOP_LOSSES,               &DEVICE_MAX_POWER,
+        &ECONOMICS_STUDY,          &ECONOMICS_REPAYMENT,               &ECONOMICS_LOAN,
+        &PROJECT_AUTONOMY,         &POSITION_TIME_OFFSET,              &POSITION_ARC_SECONDS,
+        &STATION_SUNSHINE_HOURS,   &FIELD_CABLE_LENGTH};
+    for (const C_ValueField* value : decimals)
+    {
+        EXPECT_EQ(value->m_Range.m_Kind, ValueKind::DECIMAL) << value->m_LabelKey;
+    }
 }
 
 // A load bounds each value to its range: within it the value passes as read;

@@ -146,7 +146,12 @@ const std::vector<Case>& cases()
         {"altitude below sea level", Field::ALTITUDE, WHOLE, 0, "-5", "-5", "-5.0", -5.0, nullptr},
         {"altitude -1000, the limit", Field::ALTITUDE, WHOLE, 0, "-1000", "-1000", "-1000.0", -1000.0, nullptr},
         {"altitude -1500", Field::ALTITUDE, WHOLE, 0, "-1500", "-1500", "1120.0", 1120.0, ALTITUDE_REFUSED("-1500")},
-        {"altitude, a lone minus: nothing typed", Field::ALTITUDE, WHOLE, 0, "-", "-", "1120.0", 1120.0, nullptr},
+        {"altitude, a lone minus: no number", Field::ALTITUDE, WHOLE, 0, "-", "-", "1120.0", 1120.0,
+         "Altitude (m): - is refused, it is not a number: a comma separates thousands (1,500), a point marks the "
+         "decimals (2.5) and a minus or a plus sign may lead (-2.5, +3). The previous value is kept."},
+        {"altitude, a plus sign leads", Field::ALTITUDE, WHOLE, 0, "+35.5", "+35.5", "35.5", 35.5, nullptr},
+        {"altitude with a decimal more than shown", Field::ALTITUDE, WHOLE, 0, "35.25", "35.25", "35.25", 35.25,
+         nullptr},
         // Numbers outside their range: told once the field is left, the value kept.
         {"degrees 4445", Field::LATITUDE_DEGREES, WHOLE, 0, "4445", "4445", "45", 45.5, LATITUDE_REFUSED("4445")},
         {"degrees 44, a 4, then a backspace", Field::LATITUDE_DEGREES, WHOLE, 0, "444\b", "44", "44", 44.5, nullptr},

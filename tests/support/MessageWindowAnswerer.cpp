@@ -14,17 +14,25 @@ namespace
 // which runs the watch at its next turn.
 constexpr double WATCH_INTERVAL = 0.005;
 
+// The widest box with a text of group, its inner groups' included.
+const Fl_Widget* widestBox(const Fl_Group& group, const Fl_Widget* widest)
+{
+    for (int i = 0; i < group.children(); ++i)
+    {
+        const Fl_Widget* child = group.child(i);
+        if (const auto* inner = dynamic_cast<const Fl_Group*>(child))
+            widest = widestBox(*inner, widest);
+        else if (dynamic_cast<const Fl_Box*>(child) != nullptr && child->label() != nullptr &&
+                 (widest == nullptr || child->w() > widest->w()))
+            widest = child;
+    }
+    return widest;
+}
+
 // The message of a message window: the text of its widest box.
 std::string messageOf(const Fl_Window& window)
 {
-    const Fl_Widget* widest = nullptr;
-    for (int i = 0; i < window.children(); ++i)
-    {
-        const Fl_Widget* child = window.child(i);
-        if (dynamic_cast<const Fl_Box*>(child) != nullptr && child->label() != nullptr &&
-            (widest == nullptr || child->w() > widest->w()))
-            widest = child;
-    }
+    const Fl_Widget* widest = widestBox(window, nullptr);
     return widest != nullptr ? widest->label() : std::string();
 }
 } // namespace

@@ -1,10 +1,13 @@
 #pragma once
 // Answers the program's real message windows (C_MessageWindow, shown by the
-// real dialogs of C_UserDialogs) as a user would: while the object lives, each
-// modal message window that FLTK's loop shows is read and closed with Escape,
-// which answers its button 0 ("Ok" of an alert). A test that must take the
-// real dialog path, window show included, uses it in place of the scripted
-// dialogs; nothing waits for a click.
+// real dialogs of C_UserDialogs) as a user would: while the object lives, the
+// real dialogs are installed, and each modal message window that FLTK's loop
+// shows is read and closed with Escape, which answers its button 0 ("Ok" of
+// an alert). A test that must take the real dialog path, window show
+// included, uses it in place of the scripted dialogs; nothing waits for a
+// click.
+
+#include "RealUserDialogs.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@ public:
 
 private:
     static void watch(void* self);
+    RealUserDialogs m_RealDialogs;
     std::vector<std::string> m_Messages;
     std::string m_Screenshot;
     bool m_Busy = false;

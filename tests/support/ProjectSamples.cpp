@@ -162,6 +162,7 @@ std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount)
 
     C_PVFieldsGroup& group = project->getPVFields();
     const unsigned int tracking[5] = {0, 1, 2, 3, 4};
+    const unsigned int ORIENTATIONS_COUNT = 38;
     for (unsigned int i = 0; i < fieldsCount; ++i)
     {
         group.addField();
@@ -173,7 +174,9 @@ std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount)
         field.setInverter(sampleInverter(4600.0));
         field.setInvertersCount(1);
         field.setTrackingType(tracking[i % 5]);
-        field.setOrientation((-10.0 + 5.0 * i) * Units::DEG_TO_RAD);
+        // -10 degrees, then 5 degrees more each field, back to -10 after 175:
+        // every orientation within the field editor's -180 to 180 degrees.
+        field.setOrientation((-10.0 + 5.0 * (i % ORIENTATIONS_COUNT)) * Units::DEG_TO_RAD);
         field.setInclinaison(30.0 * Units::DEG_TO_RAD);
         field.setHorizontalModulesSpacing(0.02);
         field.setVerticalModulesSpacing(0.03);

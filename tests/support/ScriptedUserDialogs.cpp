@@ -4,14 +4,11 @@
 
 namespace TestSupport
 {
-ScriptedUserDialogs::ScriptedUserDialogs()
-{
-    UserDialogs::install(this);
-}
+ScriptedUserDialogs::ScriptedUserDialogs() : m_Previous(UserDialogs::install(this)) {}
 
 ScriptedUserDialogs::~ScriptedUserDialogs()
 {
-    UserDialogs::install(nullptr);
+    UserDialogs::install(m_Previous);
 }
 
 void ScriptedUserDialogs::answerFiles(const std::vector<std::string>& paths)

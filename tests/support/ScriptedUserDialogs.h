@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs with answers given in advance, for screen tests: nothing blocks.
-// Installed for the lifetime of the object. Every question and file request is
-// recorded so that a test can check what the user would have been asked.
+// Installed for the lifetime of the object; the dialogs installed before are
+// installed again after it. Every question and file request is recorded so
+// that a test can check what the user would have been asked.
 
 #include "screens/generic/C_UserDialogs.h"
 
@@ -58,5 +59,6 @@ private:
 
     std::deque<std::vector<std::string>> m_FileAnswers;
     std::deque<int> m_ChoiceAnswers;
+    I_UserDialogs* m_Previous;
 };
 } // namespace TestSupport

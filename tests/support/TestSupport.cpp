@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
+#include "UnansweredDialogs.h"
+
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/ProgramFonts.h"
 
 #include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
@@ -57,6 +60,12 @@ struct ProgramFonts
     ProgramFonts() { init_program_fonts(); }
 };
 const ProgramFonts programFonts;
+
+// No test waits on a window that a person must close: a file request, a
+// question or a message that the test neither scripted nor answers fails the
+// test, and is answered at once as a cancel.
+const TestSupport::UnansweredDialogs noWindowWaits(
+    [](const std::string& waited) { ADD_FAILURE() << "A window would wait for a click, " << waited; });
 } // namespace
 
 namespace TestSupport

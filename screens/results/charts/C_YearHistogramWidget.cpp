@@ -98,13 +98,22 @@ Widget<Fl_Value_Input>& C_YearHistogramWidget::inputOfMonth(unsigned month)
 void C_YearHistogramWidget::giveMonths(const C_ValueField& entry, std::function<std::string()> seriesName)
 {
     m_MonthsEntry = &entry;
-    for (unsigned m = 0; m < MONTHS; ++m)
+    for (const auto& month : valueFields())
     {
-        Widget<Fl_Value_Input>* const input = &inputOfMonth(m);
-        TypedRanges::give(*input, entry, [seriesName, input] {
+        Widget<Fl_Value_Input>* const input = month.first;
+        TypedRanges::give(*input, *month.second, [seriesName, input] {
             return seriesName() + ", " + C_CaracterSetConversions::LocalToLatin1(input->label());
         });
     }
+}
+
+std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_YearHistogramWidget::valueFields()
+{
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> fields;
+    if (m_MonthsEntry != nullptr)
+        for (unsigned m = 0; m < MONTHS; ++m)
+            fields.emplace_back(&inputOfMonth(m), m_MonthsEntry);
+    return fields;
 }
 
 double C_YearHistogramWidget::shownScale() const

@@ -64,6 +64,9 @@ public:
     void giveMonths(const C_ValueField& entry, std::function<std::string()> seriesName);
     // The entry given to the months, or nullptr.
     const C_ValueField* monthsEntry() const { return m_MonthsEntry; }
+    // Each month's input with the entry given to the months, January first;
+    // none before giveMonths.
+    std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields();
     // The twelve values as the model stores them, shown x the entry's scale;
     // and the values shown, back in the model's units.
     void showStored(const std::vector<double>& stored);

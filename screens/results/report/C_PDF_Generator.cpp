@@ -11,6 +11,7 @@
 #include "platform/FileReplacement.h"
 #include "screens/results/charts/SunPathLines.h"
 #include "screens/results/report/ReportTextFit.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
 
@@ -34,6 +35,24 @@ const char* const LOGO_FILE = "../Data/Images/logo_Orventa_PDF.png";
 const char* const ENCODING = "CP1252";
 // Free room kept at a table cell's edges, as a part of the text size.
 const float CELL_PADDING = 0.25f;
+
+// The height of a table's row for its text size.
+float rowHeight(float textSize) { return 1.3f * textSize; }
+
+const HPDF_UINT16 DASH_PATTERN[1] = {3};
+
+void setDashed(HPDF_Page page) { HPDF_Page_SetDash(page, DASH_PATTERN, 1, 1); }
+void setSolid(HPDF_Page page) { HPDF_Page_SetDash(page, nullptr, 0, 0); }
+
+// The closed path of the rectangle from (x1, y1) to (x2, y2) (cm), to paint.
+void rectanglePath(HPDF_Page page, float k, float x1, float y1, float x2, float y2)
+{
+    HPDF_Page_MoveTo(page, x1 * k, y1 * k);
+    HPDF_Page_LineTo(page, x2 * k, y1 * k);
+    HPDF_Page_LineTo(page, x2 * k, y2 * k);
+    HPDF_Page_LineTo(page, x1 * k, y2 * k);
+    HPDF_Page_ClosePath(page);
+}
 
 // A printf-style number ("%.2f", "%.0f"): rounded, no grouping, no leading
 // space; empty when the value is not finite.
@@ -63,6 +82,7 @@ C_PDF_Generator::C_PDF_Generator()
       m_LogoLoaded(false), m_LibharuError(HPDF_OK), m_LibharuErrorDetail(HPDF_OK)
 {
     addStringsFileName("MonthsNames.xml");
+    addStringsFileName(C_StationSeasonsNotice::LABELS_FILE);
 }
 
 C_PDF_Generator::~C_PDF_Generator() { freeDocument(); }
@@ -421,11 +441,7 @@ void C_PDF_Generator::drawFilledRectangle(float x, float y, float w, float h, fl
     HPDF_Page_SetLineWidth(page, 0.0f);
     HPDF_Page_SetRGBFill(page, r, g, b);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    HPDF_Page_MoveTo(page, x * k, y * k);
-    HPDF_Page_LineTo(page, (x + w) * k, y * k);
-    HPDF_Page_LineTo(page, (x + w) * k, (y + h) * k);
-    HPDF_Page_LineTo(page, x * k, (y + h) * k);
-    HPDF_Page_ClosePath(page);
+    rectanglePath(page, k, x, y, x + w, y + h);
     HPDF_Page_FillStroke(page);
 }
 
@@ -433,7 +449,7 @@ void C_PDF_Generator::drawTable(const std::vector<float>& columnsWidths, unsigne
                                 float textSize, const TableCells& cells, HPDF_Page& page)
 {
     const float k = m_PointsPerCentimeter;
-    const float rowHeight = 1.3f * textSize;
+    const float height = rowHeight(textSize);
     HPDF_Page_SetLineWidth(page, 0.0f);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
 
@@ -444,8 +460,8 @@ void C_PDF_Generator::drawTable(const std::vector<float>& columnsWidths, unsigne
 
     for (unsigned int r = 0; r < rowsCount; ++r)
     {
-        const float top = y - rowHeight * r;
-        const float bottom = y - rowHeight * (r + 1);
+        const float top = y - height * r;
+        const float bottom = y - height * (r + 1);
         HPDF_Page_MoveTo(page, x * k, top * k);
         HPDF_Page_LineTo(page, right * k, top * k);
         HPDF_Page_LineTo(page, right * k, bottom * k);
@@ -456,7 +472,7 @@ void C_PDF_Generator::drawTable(const std::vector<float>& columnsWidths, unsigne
     for (std::size_t e = 1; e < edges.size(); ++e)
     {
         HPDF_Page_MoveTo(page, edges[e] * k, y * k);
-        HPDF_Page_LineTo(page, edges[e] * k, (y - rowHeight * rowsCount) * k);
+        HPDF_Page_LineTo(page, edges[e] * k, (y - height * rowsCount) * k);
         HPDF_Page_Stroke(page);
     }
 
@@ -467,8 +483,8 @@ void C_PDF_Generator::drawTable(const std::vector<float>& columnsWidths, unsigne
         const unsigned int c = cell.first.second;
         if (r >= rowsCount || c >= columnsWidths.size())
             continue;
-        const float bottom = y - rowHeight * (r + 1);
-        const float top = bottom + rowHeight;
+        const float bottom = y - height * (r + 1);
+        const float top = bottom + height;
         if (c == 0)
             drawFittedText(cell.second, textSize, edges[0] + 0.5f * textSize, edges[1] - padding, bottom, top,
                            FontFamily::Bold, Alignment::Left, page);
@@ -588,66 +604,73 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
 
     drawText(getString("LABEL_PVFIELD") + std::to_string(fieldIndex + 1), 0.5f, 3.0f, 27.0f, page);
 
+    // The rows one below the other, from the top.
     TableCells cells;
-    auto row = [&cells](unsigned int r, const std::string& caption, const std::string& value) {
-        cells[{r, 0}] = caption;
-        cells[{r, 1}] = value;
+    unsigned int rows = 0;
+    auto row = [&cells, &rows](const std::string& caption, const std::string& value) {
+        cells[{rows, 0}] = caption;
+        cells[{rows, 1}] = value;
+        ++rows;
     };
-    row(0, "", "");
-    row(1, getString("LABEL_FIELDNAME"), field.getName());
-    row(2, "", "");
-    row(3, getString("LABEL_MODULES"), "");
-    row(4, getString("LABEL_MODULESMANUFACTURER"), module.getManufacturerName());
-    row(5, getString("LABEL_MODULESREFERENCE"), module.getName());
-    row(6, getString("LABEL_MODULESTECHNOLOGY"), module.getTypeName());
+    row("", "");
+    row(getString("LABEL_FIELDNAME"), field.getName());
+    row("", "");
+    row(getString("LABEL_MODULES"), "");
+    row(getString("LABEL_MODULESMANUFACTURER"), module.getManufacturerName());
+    row(getString("LABEL_MODULESREFERENCE"), module.getName());
+    row(getString("LABEL_MODULESTECHNOLOGY"), module.getTypeName());
     // A module that gives no power has no power, efficiency nor peak power to print.
     const bool power = field.hasModulePower();
-    row(7, getString("LABEL_PSTC"), power ? Quantity::ModulePower.text(module.getP_STC()) : "");
-    row(8, getString("LABEL_VPMAX"), givenNumber(module.getV_pmax(), 1));
-    row(9, getString("LABEL_ICC"), givenNumber(module.getI_sc(), 2));
-    row(10, getString("LABEL_RSTC"), power ? formatNumber(module.computeSTCEfficiency() * 100.0, 1) : "");
-    row(11, getString("LABEL_MODULESCOUNT"), std::to_string(field.getModulesCount()));
-    row(12, getString("LABEL_SERIALMODULES"), std::to_string(field.getSerialModulesCount()));
-    row(13, getString("LABEL_PARALLELBRANCHES"), std::to_string(field.getParallelModulesCount()));
-    row(14, getString("LABEL_INSTALLEDPOWER"), power ? Quantity::PeakPower.text(field.getPeakPower() * 0.001) : "");
-    row(15, getString("LABEL_SURFACE"), Quantity::Area.text(field.getModulesSurface()));
-    row(16, "", "");
-    // A project with DC output has no inverter: its rows stay empty, keeping the grid.
+    row(getString("LABEL_PSTC"), power ? Quantity::ModulePower.text(module.getP_STC()) : "");
+    row(getString("LABEL_VPMAX"), givenNumber(module.getV_pmax(), 1));
+    row(getString("LABEL_ICC"), givenNumber(module.getI_sc(), 2));
+    row(getString("LABEL_RSTC"), power ? formatNumber(module.computeSTCEfficiency() * 100.0, 1) : "");
+    row(getString("LABEL_MODULESCOUNT"), std::to_string(field.getModulesCount()));
+    row(getString("LABEL_SERIALMODULES"), std::to_string(field.getSerialModulesCount()));
+    row(getString("LABEL_PARALLELBRANCHES"), std::to_string(field.getParallelModulesCount()));
+    row(getString("LABEL_INSTALLEDPOWER"), power ? Quantity::PeakPower.text(field.getPeakPower() * 0.001) : "");
+    row(getString("LABEL_SURFACE"), Quantity::Area.text(field.getModulesSurface()));
+    // A project with DC output has no inverter: the table has no inverter section.
     if (project().getOutputCurrentType() == 0)
     {
         const double nominal = inverter.getNominalPower();
-        row(17, getString("LABEL_INVERTER"), "");
-        row(18, getString("LABEL_MODULESMANUFACTURER"), inverter.getManufacturerName());
-        row(19, getString("LABEL_MODULESREFERENCE"), inverter.getName());
-        row(20, getString("LABEL_NOMINALPOWER"), givenNumber(nominal, 0));
-        row(21, getString("LABEL_MAXINPUTTENSION"), givenNumber(inverter.getMaximumInputVoltage(), 0));
-        row(22, getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
-        row(23, getString("LABEL_INVERTERSTOTALPOWER"),
+        row("", "");
+        row(getString("LABEL_INVERTER"), "");
+        row(getString("LABEL_MODULESMANUFACTURER"), inverter.getManufacturerName());
+        row(getString("LABEL_MODULESREFERENCE"), inverter.getName());
+        row(getString("LABEL_NOMINALPOWER"), givenNumber(nominal, 0));
+        row(getString("LABEL_MAXINPUTTENSION"), givenNumber(inverter.getMaximumInputVoltage(), 0));
+        row(getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
+        row(getString("LABEL_INVERTERSTOTALPOWER"),
             nominal == ValueRanges::NOT_GIVEN ? "" : formatNumber(nominal * (field.getInvertersCount() * 0.001), 1));
     }
-    row(24, "", "");
-    row(25, getString("LABEL_GEOMETRY"), "");
-    row(26, getString("LABEL_LENGTH"), formatNumber(field.getFieldLength(), 2));
-    row(27, getString("LABEL_WIDTH"), formatNumber(field.getFieldWidth(), 2));
-    row(28, getString("LABEL_HORIZONTALSPACING"), formatNumber(field.getHorizontalModulesSpacing() * 1000.0, 0));
-    row(29, getString("LABEL_VERTICALSPACING"), formatNumber(field.getVerticalModulesSpacing() * 1000.0, 0));
-    row(30, getString("LABEL_HORIZONTALMARGIN"), formatNumber(field.getHorizontalHalfMargin() * 1000.0, 0));
-    row(31, getString("LABEL_VERTICALMARGIN"), formatNumber(field.getVerticalHalfMargin() * 1000.0, 0));
+    row("", "");
+    row(getString("LABEL_GEOMETRY"), "");
+    row(getString("LABEL_LENGTH"), formatNumber(field.getFieldLength(), 2));
+    row(getString("LABEL_WIDTH"), formatNumber(field.getFieldWidth(), 2));
+    row(getString("LABEL_HORIZONTALSPACING"), formatNumber(field.getHorizontalModulesSpacing() * 1000.0, 0));
+    row(getString("LABEL_VERTICALSPACING"), formatNumber(field.getVerticalModulesSpacing() * 1000.0, 0));
+    row(getString("LABEL_HORIZONTALMARGIN"), formatNumber(field.getHorizontalHalfMargin() * 1000.0, 0));
+    row(getString("LABEL_VERTICALMARGIN"), formatNumber(field.getVerticalHalfMargin() * 1000.0, 0));
 
     static const char* const TRACKING_KEYS[] = {"LABEL_TRACKINGTYPEFIXE", "LABEL_TRACKINGTYPEAZIMUT",
                                                 "LABEL_TRACKINGTYPEELEVATION", "LABEL_TRACKINGTYPETWOAXIS"};
     const unsigned int tracking = field.getTrackingType();
-    row(32, getString("LABEL_TRACKINGTYPE"),
+    row(getString("LABEL_TRACKINGTYPE"),
         getString(tracking < 4 ? TRACKING_KEYS[tracking] : "LABEL_TRACKINGTYPENORTHSOUTH"));
     // An angle that the tracking moves has no value: the caption stays alone.
-    cells[{33, 0}] = getString("LABEL_ORIENTATION");
-    if (tracking == 0 || tracking == 2)
-        cells[{33, 1}] = Quantity::Angle.text(field.getOrientation() * Units::RAD_TO_DEG);
-    cells[{34, 0}] = getString("LABEL_INCLINAISON");
-    if (tracking == 0 || tracking == 1)
-        cells[{34, 1}] = Quantity::Angle.text(field.getInclinaison() * Units::RAD_TO_DEG);
+    row(getString("LABEL_ORIENTATION"), tracking == 0 || tracking == 2
+                                            ? Quantity::Angle.text(field.getOrientation() * Units::RAD_TO_DEG)
+                                            : std::string());
+    row(getString("LABEL_INCLINAISON"), tracking == 0 || tracking == 1
+                                            ? Quantity::Angle.text(field.getInclinaison() * Units::RAD_TO_DEG)
+                                            : std::string());
 
-    drawTable({7.0f, 10.0f}, 35, 2.0f, 26.0f, 0.4f, cells, page);
+    const float top = 26.0f, size = 0.4f;
+    drawTable({7.0f, 10.0f}, rows, 2.0f, top, size, cells, page);
+    // The field that the screens name as not computed is named below its table.
+    if (project().getPVFields().getFieldWithoutModulePower() == &field)
+        drawModuleWithoutPowerNotice(field, top - rowHeight(size) * static_cast<float>(rows) - 0.8f, page);
     checkLibharu();
 }
 
@@ -708,7 +731,35 @@ void C_PDF_Generator::drawProductionPage()
         indicators ? Quantity::Percentage.text(economics.getTRI() * 100.0) : "");
     row(economic, 6, indicatorRows, getString("LABEL_TEC"), indicators ? Quantity::Ratio.text(economics.getTEC()) : "");
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
+    if (!computed)
+        drawModuleWithoutPowerNotice(*group.getFieldWithoutModulePower(), 19.0f - rowHeight(0.4f) * 7 - 0.8f, page);
     checkLibharu();
+}
+
+void C_PDF_Generator::drawModuleWithoutPowerNotice(const C_PVField& field, float top, HPDF_Page& page)
+{
+    // The screens' red notice: its words in a red frame, 3 to 18 cm across.
+    const float left = 3.0f, right = 18.0f, size = 0.4f, margin = 0.3f;
+    const std::string words =
+        C_StationSeasonsNotice::moduleWithoutPowerWords(*this, field.getName(), field.getPVModule().getName());
+    const std::vector<std::string> lines = ReportTextFit::wrap(
+        words, size, right - left - 2.0f * margin,
+        [this](const std::string& t, float s) { return textWidth(t, s, FontFamily::Regular); });
+    const float pitch = ReportTextFit::LINE_PITCH * size;
+    const float bottom = top - 2.0f * margin - pitch * static_cast<float>(lines.size());
+
+    const float k = m_PointsPerCentimeter;
+    setSolid(page);
+    HPDF_Page_SetLineWidth(page, 1.5f);
+    HPDF_Page_SetRGBStroke(page, 0.8f, 0.0f, 0.0f);
+    rectanglePath(page, k, left, bottom, right, top);
+    HPDF_Page_Stroke(page);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const float lineTop = top - margin - pitch * static_cast<float>(i);
+        drawFittedText(lines[i], size, left + margin, right - margin, lineTop - pitch, lineTop, FontFamily::Regular,
+                       Alignment::Left, page);
+    }
 }
 
 // ---------------------------------------------------------------- site page and sun paths
@@ -790,11 +841,6 @@ private:
     float m_K;
     unsigned int m_Points = 0;
 };
-
-const HPDF_UINT16 DASH_PATTERN[1] = {3};
-
-void setDashed(HPDF_Page page) { HPDF_Page_SetDash(page, DASH_PATTERN, 1, 1); }
-void setSolid(HPDF_Page page) { HPDF_Page_SetDash(page, nullptr, 0, 0); }
 } // namespace
 
 void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, HPDF_Page& page)
@@ -909,16 +955,33 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
     setSolid(page);
     for (int m = 0; m < 6; ++m)
         drawLeader(m, x0 + 2.0f, y0 + h / 2.0f + m * h / 24.0f);
+    for (int m = 6; m < 12; ++m)
+        drawLeader(m, x0 + w - 2.0f, y0 + h - m * h / 24.0f);
+
+    // Each name on a white ground laid over the grid and the sun's lines, so
+    // that no line strikes it; every ground first, then every name over them.
+    const float size = 0.3f;
+    auto baseline = [&](int m) {
+        return m < 6 ? y0 + h / 2.0f + m * h / 24.0f - 0.1f : y0 + h - m * h / 24.0f - 0.1f;
+    };
+    HPDF_Page_SetRGBFill(page, 1.0f, 1.0f, 1.0f);
+    for (int m = 0; m < 12; ++m)
+    {
+        const float width = textWidth(getString(MONTH_KEYS[m]), size, FontFamily::Regular);
+        const float left = m < 6 ? x0 + 1.8f - width : x0 + w - 1.8f;
+        // A gap either side, so that a line stopped by the ground is not read
+        // as a dash of the name.
+        const float x1 = left - 0.12f, x2 = left + width + 0.12f;
+        const float bottom = baseline(m) - 0.3f * size;
+        rectanglePath(page, k, x1, bottom, x2, bottom + 1.3f * size);
+        HPDF_Page_Fill(page);
+    }
     HPDF_Page_SetLineWidth(page, 1.0f);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     for (int m = 0; m < 6; ++m)
-        drawTextRightAligned(getString(MONTH_KEYS[m]), 0.3f, x0 + 1.8f, y0 + h / 2.0f + m * h / 24.0f - 0.1f, page);
+        drawTextRightAligned(getString(MONTH_KEYS[m]), size, x0 + 1.8f, baseline(m), page);
     for (int m = 6; m < 12; ++m)
-        drawLeader(m, x0 + w - 2.0f, y0 + h - m * h / 24.0f);
-    HPDF_Page_SetLineWidth(page, 1.0f);
-    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    for (int m = 6; m < 12; ++m)
-        drawText(getString(MONTH_KEYS[m]), 0.3f, x0 + w - 1.8f, y0 + h - m * h / 24.0f - 0.1f, page);
+        drawText(getString(MONTH_KEYS[m]), size, x0 + w - 1.8f, baseline(m), page);
 }
 
 // ---------------------------------------------------------------- module layout drawing

@@ -2,7 +2,10 @@
 // The PDF report of a project: a multi-page A4 document written through
 // libharu. Title page, site page with the sun-path diagram, one table page and
 // one module layout drawing per PV field, the production and economics page,
-// and a footer (logo, printing advice, "page n / total") on every page.
+// and a footer (logo, printing advice, "page n / total") on every page. A
+// field that is not computed (its module gives no power) leaves its figures
+// blank; its page and the production page then carry the notice the screens
+// show, naming the field and its module.
 //
 // The report code places everything in centimetres from the bottom-left
 // corner of the page; the primitives turn them into libharu's points. Texts
@@ -34,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+class C_PVField;
 class C_PVProject;
 
 class C_PDF_Generator : public I_StringsLocalizer
@@ -155,6 +159,10 @@ private:
     // The title page's value beside its caption, its baseline at y, in a box
     // `height` high (its lines one below the other).
     void drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page);
+    // The notice of the screens that a field is not computed (its module
+    // gives no power), naming the field and its module: a paragraph in a red
+    // frame whose top is at y = top (cm).
+    void drawModuleWithoutPowerNotice(const C_PVField& field, float top, HPDF_Page& page);
 
     HPDF_Page& lastPage();
     C_PVProject& project();

@@ -139,4 +139,43 @@ Fitted fit(const std::string& text, float size, float width, float height, const
     fitted.shortened = true;
     return fitted;
 }
+
+std::vector<std::string> wrap(const std::string& text, float size, float width, const Measure& measure)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty())
+            continue;
+        const std::string joined = line.empty() ? word : line + " " + word;
+        if (fits(joined, size, width, measure))
+        {
+            line = joined;
+            continue;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        // A word wider than the room: its longest start that fits, one
+        // character at least, on a line of its own.
+        while (!fits(word, size, width, measure))
+        {
+            std::size_t n = 1;
+            while (n + 1 < word.size() && fits(word.substr(0, n + 1), size, width, measure))
+                ++n;
+            lines.push_back(word.substr(0, n));
+            word.erase(0, n);
+        }
+        line = word;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
 } // namespace ReportTextFit

@@ -34,4 +34,10 @@ struct Fitted
 // Lays `text` of size `size` into a room `width` wide and `height` high (a
 // height below two lines of the smallest size allows one line only).
 Fitted fit(const std::string& text, float size, float width, float height, const Measure& measure);
+
+// Lays a paragraph of size `size` on as many lines as it needs, none wider
+// than `width`: each line ends at the last blank that lets it fit (the blanks
+// at a break are dropped); a word wider than the room is broken where the
+// room ends, one character at least a line. None for an empty text.
+std::vector<std::string> wrap(const std::string& text, float size, float width, const Measure& measure);
 } // namespace ReportTextFit

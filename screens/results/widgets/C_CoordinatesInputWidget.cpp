@@ -32,6 +32,8 @@ void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
                    [named] { return TypedRanges::tableName(*named); });
 }
 const int DEFAULT_ZONE = 31;
+// The text size of the UTM figures: seven digits and two decimals fit.
+constexpr Fl_Fontsize UTM_FIGURE_TEXT_SIZE = 12;
 } // namespace
 
 namespace CoordinatesInput
@@ -71,8 +73,8 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     , m_AltitudeEditable(false)
     , m_ShownLat(0.0)
     , m_ShownLon(0.0)
-    , m_ShownEasting(0)
-    , m_ShownNorthing(0)
+    , m_ShownEasting(0.0)
+    , m_ShownNorthing(0.0)
     , m_ShownFigures(true)
     , m_ShownZone(DEFAULT_ZONE)
     , m_ShownHemisphere(0)
@@ -87,12 +89,15 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
 
     m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
     m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
-    m_pEastingInput = new C_UnsignedIntInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 6, "%|1$d|");
+    m_pEastingInput = new C_FloatInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pEastingInput->hide();
-    m_pEastingInput->setValue(0);
-    m_pNorthingInput = new C_UnsignedIntInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, "%|1$d|");
+    m_pEastingInput->setValue(0.0);
+    m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pNorthingInput->hide();
-    m_pNorthingInput->setValue(0);
+    m_pNorthingInput->setValue(0.0);
+    // A figure typed with decimals of a metre fits whole, one size smaller.
+    for (C_FloatInputWidget* figure : {m_pEastingInput, m_pNorthingInput})
+        figure->field().textsize(UTM_FIGURE_TEXT_SIZE);
     // Zone and hemisphere sit beside easting and northing, so that the help
     // button of the last row stays reachable in every system.
     m_pZoneCounter = new Widget<Fl_Counter>(X + 270, Y, 120, 25);
@@ -300,9 +305,13 @@ void C_CoordinatesInputWidget::showAltitude()
 
 bool C_CoordinatesInputWidget::utmFiguresChanged()
 {
+    // An empty field holds no number: it stays as it was shown.
+    const auto changed = [](double held, double shown) {
+        return held != shown && !(std::isnan(held) && std::isnan(shown));
+    };
     const bool figures = !m_pEastingInput->isEmpty() && !m_pNorthingInput->isEmpty();
-    return figures != m_ShownFigures || m_pEastingInput->getValue() != m_ShownEasting
-        || m_pNorthingInput->getValue() != m_ShownNorthing;
+    return figures != m_ShownFigures || changed(m_pEastingInput->getValue(), m_ShownEasting)
+        || changed(m_pNorthingInput->getValue(), m_ShownNorthing);
 }
 
 bool C_CoordinatesInputWidget::utmGridChanged()
@@ -382,8 +391,8 @@ void C_CoordinatesInputWidget::onCoordinatesChanged()
         {
             m_UTMMap->set_Zone(static_cast<unsigned int>(m_pZoneCounter->value()));
             m_UTMMap->set_Hemisphere(m_pHemisphereChoice->value() == 1 ? -1 : 1);
-            const Geo::C_GeoPoint p = m_UTMMap->get_Point(static_cast<double>(m_pEastingInput->getValue()),
-                                                          static_cast<double>(m_pNorthingInput->getValue()), 0.0, 0);
+            const Geo::C_GeoPoint p =
+                m_UTMMap->get_Point(m_pEastingInput->getValue(), m_pNorthingInput->getValue(), 0.0, 0);
             // The point keeps its altitude: the projection gives none.
             copyPosition(p, false);
         }

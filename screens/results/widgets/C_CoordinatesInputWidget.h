@@ -19,7 +19,6 @@
 #include "foundation/widgets/C_FloatInputWidget.h"
 #include "foundation/widgets/C_LatitudeInputWidget.h"
 #include "foundation/widgets/C_LongitudeInputWidget.h"
-#include "foundation/widgets/C_UnsignedIntInputWidget.h"
 #include "geodesy/C_GeoPoint.h"
 #include "screens/generic/ProgramWidgets.h"
 
@@ -76,8 +75,8 @@ public:
     // Children, for the owner's layout and for tests.
     C_LatitudeInputWidget& latitudeInput() { return *m_pLatitudeInput; }
     C_LongitudeInputWidget& longitudeInput() { return *m_pLongitudeInput; }
-    C_UnsignedIntInputWidget& eastingInput() { return *m_pEastingInput; }
-    C_UnsignedIntInputWidget& northingInput() { return *m_pNorthingInput; }
+    C_FloatInputWidget& eastingInput() { return *m_pEastingInput; }
+    C_FloatInputWidget& northingInput() { return *m_pNorthingInput; }
     Widget<Fl_Choice>& hemisphereChoice() { return *m_pHemisphereChoice; }
     Widget<Fl_Counter>& zoneCounter() { return *m_pZoneCounter; }
     Widget<Fl_Output>& altitudeOutput() { return *m_pAltitudeOutput; }
@@ -119,8 +118,8 @@ private:
     // What the inputs were last given, to tell a user edit from a display.
     double m_ShownLat;
     double m_ShownLon;
-    unsigned int m_ShownEasting;
-    unsigned int m_ShownNorthing;
+    double m_ShownEasting;
+    double m_ShownNorthing;
     bool m_ShownFigures; // false: easting and northing shown empty
     int m_ShownZone;
     int m_ShownHemisphere;
@@ -128,8 +127,10 @@ private:
 
     C_LatitudeInputWidget* m_pLatitudeInput;
     C_LongitudeInputWidget* m_pLongitudeInput;
-    C_UnsignedIntInputWidget* m_pEastingInput;
-    C_UnsignedIntInputWidget* m_pNorthingInput;
+    // UTM figures, metres: a position computed shows them to the metre, a
+    // figure typed keeps its decimals.
+    C_FloatInputWidget* m_pEastingInput;
+    C_FloatInputWidget* m_pNorthingInput;
     Widget<Fl_Choice>* m_pHemisphereChoice;
     Widget<Fl_Counter>* m_pZoneCounter;
     Widget<Fl_Output>* m_pAltitudeOutput;

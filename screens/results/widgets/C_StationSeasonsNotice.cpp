@@ -7,8 +7,10 @@
 
 #include <boost/format.hpp>
 
+const char* const C_StationSeasonsNotice::LABELS_FILE = "StationSeasonsNotice.xml";
+
 C_StationSeasonsNotice::C_StationSeasonsNotice(int x, int y, int w, int h)
-    : I_StringsLocalizer("StationSeasonsNotice.xml"), Widget<Fl_Box>(x, y, w, h)
+    : I_StringsLocalizer(LABELS_FILE), Widget<Fl_Box>(x, y, w, h)
 {
     box(FL_DOWN_BOX);
     color(FL_RED);
@@ -33,8 +35,16 @@ std::string C_StationSeasonsNotice::words(const std::string& siteName, const std
 std::string C_StationSeasonsNotice::moduleWithoutPowerWords(const std::string& fieldName,
                                                             const std::string& moduleName) const
 {
+    return moduleWithoutPowerWords(*this, fieldName, moduleName);
+}
+
+std::string C_StationSeasonsNotice::moduleWithoutPowerWords(const I_StringsLocalizer& labels,
+                                                            const std::string& fieldName,
+                                                            const std::string& moduleName)
+{
     // A field whose module is not chosen yet has a module without a name.
-    boost::format text(getString(moduleName.empty() ? "LABEL_FIELD_WITHOUT_MODULE" : "LABEL_MODULE_WITHOUT_POWER"));
+    boost::format text(
+        labels.getString(moduleName.empty() ? "LABEL_FIELD_WITHOUT_MODULE" : "LABEL_MODULE_WITHOUT_POWER"));
     text.exceptions(boost::io::no_error_bits);
     return (text % fieldName % moduleName).str();
 }

@@ -47,6 +47,11 @@ public:
     std::string words(const std::string& siteName, const std::string& stationName) const;
     // The words that name a field whose module gives no power, and its module.
     std::string moduleWithoutPowerWords(const std::string& fieldName, const std::string& moduleName) const;
+    // The same words read by another localizer that reads the notice's label
+    // file (LABELS_FILE), for a page that carries the notice without the box.
+    static std::string moduleWithoutPowerWords(const I_StringsLocalizer& labels, const std::string& fieldName,
+                                               const std::string& moduleName);
+    static const char* const LABELS_FILE;
 
 private:
     void activateHeld(bool active);

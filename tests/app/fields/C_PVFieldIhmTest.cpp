@@ -13,12 +13,15 @@
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/EnglishAfterwards.h"
 #include "support/LabelFit.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input_.H>
 #include <FL/fl_draw.H>
 
 #include <fstream>
@@ -186,6 +189,10 @@ TEST_F(PVFieldIhm, ShowsTheFieldAsTheModelComputesIt)
     screenshot("field-view-page-production");
 }
 
+// Each kind of installation shows its own outputs, in both languages; each
+// text of the page is the label of its own figure (no words stand apart,
+// beyond the figure they name), and every label fits clear of the others and
+// of the figures.
 TEST_F(PVFieldIhm, EachKindOfInstallationShowsItsOwnOutputs)
 {
     field(0).getRegulator().setNominalCurrent(10.0);
@@ -199,29 +206,46 @@ TEST_F(PVFieldIhm, EachKindOfInstallationShowsItsOwnOutputs)
     } cases[] = {
         {0, 0, true, false}, {1, 0, true, false}, {2, 0, true, true}, {3, 0, true, true}, {3, 1, false, true},
     };
+    const TestSupport::EnglishAfterwards back;
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::to_string(c.typeId) + "/" + std::to_string(c.outputCurrent));
-        m_Project->setTypeId(c.typeId);
-        m_Project->setOutputCurrentType(c.outputCurrent);
-        show(0);
-        for (Fl_Widget* w : std::initializer_list<Fl_Widget*>{
-                 &m_Page->voltageOutput(), &m_Page->currentOutput(), &m_Page->powerRatioOutput(),
-                 &m_Page->invertersCountOutput(), &m_Page->inverterNameOutput()})
-            EXPECT_EQ(c.inverterShown, w->visible() != 0) << w->label();
-        EXPECT_STREQ(c.inverterShown ? "Onduleur R\xC3\xA9seau 4.6" : "", m_Page->inverterNameOutput().value());
-        EXPECT_EQ(c.storageShown, m_Page->regulatorsCountOutput().visible() != 0);
-        EXPECT_EQ(c.storageShown, m_Page->batteriesCountOutput().visible() != 0);
-        if (c.storageShown)
+        for (const char* language : {"English", "Francais"})
         {
-            // ceil(8.17 A / 10 A x 2 strings) = 2 regulators, stored in the field.
-            EXPECT_EQ(" 2", m_Page->regulatorsCountOutput().getText());
-            EXPECT_EQ(" 8", m_Page->batteriesCountOutput().getText());
+            const std::string kind = std::to_string(c.typeId) + "-" + std::to_string(c.outputCurrent);
+            SCOPED_TRACE(kind + ", " + language);
+            I_StringsLocalizer::setLanguage(language);
+            m_Project->setTypeId(c.typeId);
+            m_Project->setOutputCurrentType(c.outputCurrent);
+            show(0);
+            for (Fl_Widget* w : std::initializer_list<Fl_Widget*>{
+                     &m_Page->voltageOutput(), &m_Page->currentOutput(), &m_Page->powerRatioOutput(),
+                     &m_Page->invertersCountOutput(), &m_Page->inverterNameOutput()})
+                EXPECT_EQ(c.inverterShown, w->visible() != 0) << w->label();
+            EXPECT_STREQ(c.inverterShown ? "Onduleur R\xC3\xA9seau 4.6" : "", m_Page->inverterNameOutput().value());
+            EXPECT_EQ(c.storageShown, m_Page->regulatorsCountOutput().visible() != 0);
+            EXPECT_EQ(c.storageShown, m_Page->batteriesCountOutput().visible() != 0);
+            if (c.storageShown)
+            {
+                // ceil(8.17 A / 10 A x 2 strings) = 2 regulators, stored in the field.
+                EXPECT_EQ(" 2", m_Page->regulatorsCountOutput().getText());
+                EXPECT_EQ(" 8", m_Page->batteriesCountOutput().getText());
+            }
+            for (Fl_Widget* w :
+                 std::initializer_list<Fl_Widget*>{&m_Page->peakPowerOutput(), &m_Page->modulesCountOutput(),
+                                                   &m_Page->moduleNameOutput(), &m_Page->nameInput()})
+                EXPECT_TRUE(w->visible()) << w->label();
+            for (int i = 0; i < m_Page->basicPage().children(); ++i)
+            {
+                const Fl_Widget* child = m_Page->basicPage().child(i);
+                const bool ownsItsLabel = dynamic_cast<const Fl_Input_*>(child) != nullptr ||
+                                          dynamic_cast<const Fl_Button*>(child) != nullptr;
+                EXPECT_FALSE(child->visible() && !ownsItsLabel && child->label() != nullptr && *child->label() != 0)
+                    << "'" << child->label() << "' stands apart at x " << child->x() << ", y " << child->y();
+            }
+            FltkTest::showAndWait(*m_Window);
+            EXPECT_EQ(TestSupport::describeMisfits("field page", TestSupport::findLabelMisfits(*m_Window)), "");
+            screenshot("field-view-page-kind-" + kind + "-" + language);
         }
-        for (Fl_Widget* w : std::initializer_list<Fl_Widget*>{&m_Page->peakPowerOutput(), &m_Page->modulesCountOutput(),
-                                                              &m_Page->moduleNameOutput(), &m_Page->nameInput()})
-            EXPECT_TRUE(w->visible()) << w->label();
-    }
+    I_StringsLocalizer::setLanguage("English");
     screenshot("field-view-page-stand-alone-dc");
 }
 

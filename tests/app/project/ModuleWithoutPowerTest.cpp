@@ -3,8 +3,9 @@
 // The field is not computed: the results page and the PV fields page show no
 // figure that the field's power makes (computed from the -1 W of "not given",
 // they would be -0.01 kWp, a ratio of -35 000 % and -16 kWh a year), and a
-// notice names the field and its module, in the screen's language. A module
-// that gives its power brings the figures back.
+// notice names the field and its module, in the screen's language; no
+// validity light counts the field as sound. A module that gives its power
+// brings the figures back.
 
 #include "ProjectScreenTestSupport.h"
 
@@ -64,6 +65,13 @@ protected:
                 page.netPresentValueOutput().getText()};
     }
 
+    // The lights that count the sound fields.
+    static std::vector<const C_GoNoGoWidget*> validityLights(const C_ResultsIhm& page)
+    {
+        return {&page.inverterInputCurrentLight(), &page.inverterInputVoltageLight(),
+                &page.inverterPowerRatioLight(), &page.inputVoltageLight()};
+    }
+
     // What the field page shows of them.
     static std::vector<std::string> fieldFigures(const C_PVFieldIhm& field)
     {
@@ -111,6 +119,12 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         EXPECT_TRUE(results.stationSeasonsNotice().visible());
         EXPECT_EQ(results.stationSeasonsNotice().getLabel(), told[l]);
         EXPECT_FALSE(results.comparisonButton().active());
+        // A field that produces nothing is not a sound field: no light counts it.
+        for (const C_GoNoGoWidget* light : validityLights(results))
+        {
+            EXPECT_EQ(light->getText(), "0 / 1");
+            EXPECT_EQ(light->indicator().color(), FL_RED);
+        }
         screen.m_Tabs->value(screen.m_ResultsPage);
         screenshot(std::string("module-without-power-results-") + languages[l]);
 
@@ -137,6 +151,11 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         for (const std::string& shown : powerFigures(results))
             EXPECT_FALSE(shown.empty());
         EXPECT_EQ(field.peakPowerOutput().getText(), " 4.13");
+        for (const C_GoNoGoWidget* light : validityLights(results))
+        {
+            EXPECT_EQ(light->getText(), "1 / 1");
+            EXPECT_EQ(light->indicator().color(), FL_GREEN);
+        }
         m_Window.reset();
     }
 }

@@ -30,9 +30,11 @@
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_BasicMaskEditorIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
+#include "app/site/FarMaskDiagram.h"
 #include "screens/editors/C_MeteoStationIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ShownNumbers.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
@@ -40,8 +42,10 @@
 #include "support/ProjectSamples.h"
 
 #include <FL/Fl_Tabs.H>
+#include <FL/fl_utf8.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -661,8 +665,9 @@ double mismatchHeld(C_PVProject& p) { return p.getCaracteristicsSpreading(); }
 double inputVoltageHeld(C_PVProject& p) { return p.getInputVoltage(); }
 double loanHeld(C_PVProject& p) { return p.getEconomicParameters().getMontantEmprunt(); }
 
-// A minus inside a number, an exponent or letters stay in the field as typed
-// (none is dropped so that the rest makes another number): the text is
+// A minus inside a number, an exponent, letters, a sign out of place, or
+// signs and separators without a digit ("-", ".", "+") stay in the field as
+// typed (none is dropped so that the rest makes another number): the text is
 // judged whole when the field is left, refused and told once, named as
 // typed, in English and in French; the project keeps the value it held,
 // never 23, 11 or 102, and holds it once saved and read again.
@@ -682,6 +687,15 @@ TEST_F(ValueFieldsTyping, ATextThatIsNoNumberIsRefusedWholeNeverReadAsAnotherNum
         {"soiling abc", soiling, soilingHeld, "\x01" "abc", nullptr},
         {"input voltage, minus signs and exponents inside", inputVoltage, inputVoltageHeld, "<\x06--e+", nullptr},
         {"loan 110.0-05+5", loan, loanHeld, "\x01" "110.0-05+5", "110.0055"},
+        // Signs and separators without a digit are typed too, never dropped.
+        {"soiling -", soiling, soilingHeld, "\x01" "-", nullptr},
+        {"mismatch .", mismatch, mismatchHeld, "\x01" ".", nullptr},
+        {"soiling --", soiling, soilingHeld, "\x01" "--", nullptr},
+        {"loan +", loan, loanHeld, "\x01" "+", nullptr},
+        {"mismatch ,", mismatch, mismatchHeld, "\x01" ",", nullptr},
+        // A plus sign leads a number, never follows it nor a minus.
+        {"soiling +-3", soiling, soilingHeld, "\x01" "+-3", nullptr},
+        {"soiling 3+", soiling, soilingHeld, "\x01" "3+", nullptr},
     };
     typeInEachLanguage(cases, [this](const auto& c, const std::string& index, const std::string& language,
                                      C_PVProjectIhm& screen, Fl_Value_Input& field)
@@ -725,6 +739,96 @@ Fl_Value_Input& maskAzimuth(C_PVProjectIhm& s)
 {
     siteEditor(s);
     return *s.m_SiteSelector->m_ObjectIhm->m_MaskEditor->getAzimuthInput();
+}
+
+// Types text into the window of the focused field, a key for each character
+// as X gives it: a UTF-8 character (a no-break space) is one key.
+void typeCharacters(Fl_Window& window, const std::string& text)
+{
+    for (std::string::size_type i = 0; i < text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::string::size_type length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+        const std::string character = text.substr(i, length);
+        if (length == 1)
+        {
+            FltkTest::pressKeysInWindow(window, character);
+        }
+        else
+        {
+            // X's keysym of a Unicode character: Latin-1 as itself, beyond it 0x1000000 + the code point.
+            const unsigned codePoint = fl_utf8decode(character.c_str(), character.c_str() + length, nullptr);
+            FltkTest::pressKeyInWindow(window, codePoint < 0x100 ? codePoint : 0x1000000 + codePoint, character);
+        }
+        i += length;
+    }
+}
+
+// Numbers as people write them: a leading plus in every language; in French
+// (the comma marks the decimals) a space, a no-break space or a narrow
+// no-break space between groups of three digits separates thousands. The
+// project holds the number, the field shows it with a point. A space out of
+// the groups, or in English, makes no number: refused and told as typed.
+TEST_F(ValueFieldsTyping, NumbersAreReadAsPeopleWriteThem)
+{
+    const struct
+    {
+        const char* name;
+        const char* language;
+        FieldOf field;
+        std::function<double(C_PVProject&)> heldByProject;
+        const char* typed;
+        double held; // NaN: refused, the value held before stays
+        const char* shown;
+    } cases[] = {
+        {"20 000 in French", "Francais", loan, loanHeld, "20 000", 20000, "20000.00"},
+        {"20 000 with a no-break space", "Francais", loan, loanHeld, "20\xC2\xA0" "000", 20000, "20000.00"},
+        {"1 234,5 with a narrow no-break space", "Francais", loan, loanHeld, "1\xE2\x80\xAF" "234,5", 1234.5,
+         "1234.50"},
+        {"1 234 567,25", "Francais", loan, loanHeld, "1 234 567,25", 1234567.25, "1234567.25"},
+        {"20 00 in French", "Francais", loan, loanHeld, "20 00", std::nan(""), nullptr},
+        {"20 000 in English", "English", loan, loanHeld, "20 000", std::nan(""), nullptr},
+        {"+3 in English", "English", soiling, soilingHeld, "+3", 3, "3"},
+        {"+3 in French", "Francais", soiling, soilingHeld, "+3", 3, "3"},
+        {"+2,5 in French", "Francais", soiling, soilingHeld, "+2,5", 2.5, "2.5"},
+        {"+1,500.5 in English", "English", loan, loanHeld, "+1,500.5", 1500.5, "1500.50"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        I_StringsLocalizer::setLanguage(c.language);
+        C_PVProjectIhm& screen = open();
+        Fl_Value_Input& field = c.field(screen);
+        const std::string shownBefore = shownText(field);
+        const double before = c.heldByProject(screen.project());
+        pressKeys(field, "\x01");
+        typeCharacters(*field.window(), c.typed);
+        EXPECT_EQ(shownText(field), c.typed) << "every key stays as typed";
+        FltkTest::pressKeysInWindow(*field.window(), "\t");
+        FltkTest::settle();
+        if (std::isnan(c.held))
+        {
+            EXPECT_EQ(shownText(field), shownBefore);
+            EXPECT_DOUBLE_EQ(c.heldByProject(screen.project()), before);
+            ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "told once";
+            EXPECT_EQ(m_Dialogs.m_Alerts[0],
+                      LabelTexts::rangesMessage("LABEL_VALUE_NOT_NUMBER",
+                                                {C_CaracterSetConversions::LocalToLatin1(field.label()),
+                                                 C_CaracterSetConversions::LocalToLatin1(c.typed)}));
+        }
+        else
+        {
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            EXPECT_EQ(shownText(field), c.shown);
+            EXPECT_DOUBLE_EQ(c.heldByProject(screen.project()), c.held);
+        }
+        FltkTest::showAndWait(*field.window());
+        TestSupport::writeScreenshot(*field.window(),
+                                     "numbers-as-written-" + std::to_string(&c - cases) + "-" + c.language);
+        m_Dialogs.m_Alerts.clear();
+        Fl::focus(nullptr);
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
 
 // After a refusal the value held stands whole and selected, with the
@@ -834,5 +938,313 @@ TEST_F(ValueFieldsTyping, ACommandClickedWhileAValueIsTypedTellsTheRefusalBefore
         m_Dialogs.m_Alerts.clear();
         Fl::focus(nullptr);
     }
+}
+
+// The value fields of a page, each with its entry in the one table of values,
+// as the page's own screen lists them (so that no field escapes the table
+// test below).
+using TableFields = std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>>;
+
+// A page of the table test: opened as the designer opens it, giving its
+// screen's list of table fields; take makes the values typed its object's
+// where a command does (the monthly values' Ok, a far mask point added);
+// reshow shows the page again from its object, given the numbers typed.
+struct TablePage
+{
+    std::string name;
+    std::function<TableFields(C_PVProjectIhm&)> open;
+    std::function<void(C_PVProjectIhm&)> take;
+    std::function<void(C_PVProjectIhm&, const std::vector<double>&)> reshow;
+    // A value the page computes anew when it opens, which the file saved
+    // does not bring back as typed.
+    const C_ValueField* computedAtOpen = nullptr;
+};
+
+template <class Editor, class Selector>
+TablePage equipmentPage(const char* name, Selector& (C_PVField2Ihm::*selector)())
+{
+    return {name, [selector](C_PVProjectIhm& s) {
+                return dynamic_cast<Editor&>(equipmentEditor((fieldEditor(s).*selector)())).valueFields();
+            },
+            [](C_PVProjectIhm&) {},
+            [selector](C_PVProjectIhm& s, const std::vector<double>&) {
+                dynamic_cast<Editor&>(*((fieldEditor(s).*selector)()).m_ObjectIhm).updateWidgetsFromObject();
+            }};
+}
+
+// The monthly values of the station's series of that index, its series
+// chosen; open: its editor opened, the station's lock opened first.
+C_YearHistogramWidget& seriesOfStation(C_PVProjectIhm& screen, std::size_t series, bool open)
+{
+    screen.m_Tabs->value(screen.m_MeteoPage);
+    if (open)
+        screen.m_MeteoSelector->toggleEditionLock();
+    C_MeteoStationIhm& station = *screen.m_MeteoSelector->m_ObjectIhm;
+    station.m_Tabs->value(station.m_DataPage);
+    Widget<Fl_Round_Button>& button = *station.m_SeriesButtons.at(series);
+    Fl::focus(&button);
+    userEdit(button);
+    C_YearHistogramWidget& histogram = *station.m_Histograms.at(series);
+    if (open)
+        histogram.openEditor();
+    return histogram;
+}
+
+// The site editor; unlock: its lock opened first.
+C_PVSiteIhm& siteOf(C_PVProjectIhm& screen, bool unlock)
+{
+    if (unlock)
+        return dynamic_cast<C_PVSiteIhm&>(siteEditor(screen));
+    screen.m_Tabs->value(screen.m_SitePage);
+    return *screen.m_SiteSelector->m_ObjectIhm;
+}
+
+// The site's monthly albedo; open: its editor opened, the site's lock first.
+C_YearHistogramWidget& albedo(C_PVProjectIhm& screen, bool open)
+{
+    C_PVSiteIhm& site = siteOf(screen, open);
+    site.m_Tabs->value(site.m_AlbedoHistogram->parent());
+    if (open)
+        site.m_AlbedoHistogram->openEditor();
+    return *site.m_AlbedoHistogram;
+}
+
+C_BasicMaskEditorIhm& farMask(C_PVProjectIhm& screen, bool unlock)
+{
+    return *siteOf(screen, unlock).m_MaskEditor;
+}
+
+std::vector<TablePage> tablePages()
+{
+    std::vector<TablePage> pages = {
+        {"project page",
+         [](C_PVProjectIhm& s) {
+             s.m_Tabs->value(s.m_ProjectPage);
+             // The input voltage typed, not computed.
+             if (s.m_InputVoltageAutoButton->value() != 0)
+             {
+                 s.m_InputVoltageAutoButton->value(0);
+                 userEdit(*s.m_InputVoltageAutoButton);
+             }
+             return s.valueFields();
+         },
+         [](C_PVProjectIhm&) {}, [](C_PVProjectIhm& s, const std::vector<double>&) { s.updateWidgetsFromObject(); }},
+        {"economics", [](C_PVProjectIhm& s) { return economicsEditor(s).valueFields(); }, [](C_PVProjectIhm&) {},
+         [](C_PVProjectIhm& s, const std::vector<double>&) {
+             s.m_EconomicsSelector->m_ObjectIhm->updateWidgetsFromObject();
+         }},
+        {"needs: a device", [](C_PVProjectIhm& s) { return deviceEditor(s).valueFields(); }, [](C_PVProjectIhm&) {},
+         [](C_PVProjectIhm& s, const std::vector<double>&) {
+             s.m_NeedsEditor->m_DeviceIhm->updateWidgetsFromObject();
+         }},
+        equipmentPage<C_PVModuleIhm>("PV module", &C_PVField2Ihm::moduleSelector),
+        equipmentPage<C_InverterIhm>("inverter", &C_PVField2Ihm::inverterSelector),
+        equipmentPage<C_BatteryIhm>("battery", &C_PVField2Ihm::batterySelector),
+        equipmentPage<C_RegulatorIhm>("regulator", &C_PVField2Ihm::regulatorSelector),
+        {"HV converter",
+         [](C_PVProjectIhm& s) {
+             C_HVConverterIhm& editor = converterEditor(s);
+             // The project's converter, a new one when it has none yet.
+             if (!editor.visible())
+                 s.m_HVConverterSelector->onNewObject();
+             return editor.valueFields();
+         },
+         [](C_PVProjectIhm&) {},
+         [](C_PVProjectIhm& s, const std::vector<double>&) {
+             s.m_HVConverterSelector->m_ObjectIhm->updateWidgetsFromObject();
+         }},
+        {"PV field",
+         [](C_PVProjectIhm& s) {
+             C_PVField2Ihm& field = fieldEditor(s);
+             // The values typed, not computed.
+             for (Widget<Fl_Check_Button>* automatic : {&field.serialModulesAutoButton(), &field.agingAutoButton()})
+                 if (automatic->value() != 0)
+                 {
+                     automatic->value(0);
+                     userEdit(*automatic);
+                 }
+             return field.valueFields();
+         },
+         [](C_PVProjectIhm&) {},
+         [](C_PVProjectIhm& s, const std::vector<double>&) {
+             C_PVFieldsGroupIhm& fields = *s.m_FieldsGroupEditor;
+             fields.fieldPage().getFieldEditor().updateWidgetsFromObject();
+         },
+         // The ageing its Auto box computes, a box the project file does not hold.
+         &ValueFields::FIELD_TYPED_YEARLY_AGEING},
+        {"site: albedo", [](C_PVProjectIhm& s) { return albedo(s, true).valueFields(); },
+         [](C_PVProjectIhm& s) { albedo(s, false).onEditOk(); },
+         [](C_PVProjectIhm& s, const std::vector<double>&) { albedo(s, false).openEditor(); }},
+        {"site: far mask point", [](C_PVProjectIhm& s) { return farMask(s, true).valueFields(); },
+         [](C_PVProjectIhm& s) { userEdit(*farMask(s, false).getAddPointButton()); },
+         [](C_PVProjectIhm& s, const std::vector<double>& typed) {
+             // The point typed, chosen in the list of the mask's points.
+             Fl_Hold_Browser& points = *farMask(s, false).getPointList();
+             for (int line = 1; line <= points.size(); ++line)
+             {
+                 double azimuth = 0.0;
+                 double elevation = 0.0;
+                 if (FarMaskDiagram::parsePointLine(points.text(line), azimuth, elevation) && azimuth == typed[0])
+                 {
+                     points.value(line);
+                     userEdit(points);
+                 }
+             }
+         }},
+    };
+    for (std::size_t series = 0; series < static_cast<std::size_t>(C_MeteoStationIhm::SERIES_COUNT); ++series)
+        pages.push_back({"meteo station: series " + std::to_string(series),
+                         [series](C_PVProjectIhm& s) { return seriesOfStation(s, series, true).valueFields(); },
+                         [series](C_PVProjectIhm& s) { seriesOfStation(s, series, false).onEditOk(); },
+                         [series](C_PVProjectIhm& s, const std::vector<double>&) {
+                             seriesOfStation(s, series, false).openEditor();
+                         }});
+    return pages;
+}
+
+// The decimals the field shows at least (its precision).
+int displayDecimals(const Fl_Value_Input& field)
+{
+    int decimals = 0;
+    for (double step = field.step(); step > 0.0 && step < 0.999 && decimals < 9; step *= 10.0)
+        ++decimals;
+    return decimals;
+}
+
+// A number with a quarter, in the entry's range (in the field's unit), near
+// the value the field shows (its lowest figure when it shows none), so that
+// the values tied to it (a module's powers and sizes) still agree with it.
+double quarterNear(const Fl_Value_Input& field, const C_ValueField& entry)
+{
+    const double scale = entry.m_ShownScale;
+    const std::string text = field.input.value();
+    const double base = text.empty() ? entry.m_Range.m_Low * scale : field.value();
+    const double low = entry.m_Range.m_Low * scale;
+    for (const double typed : {std::floor(base) + 0.25, std::floor(base) + 1.25, std::floor(base) - 0.75, low + 0.25,
+                               low + 1.25})
+        if (entry.m_Range.contains(typed / scale) && typed != field.value())
+            return typed;
+    ADD_FAILURE() << "no quarter in the range of " << entry.m_LabelKey;
+    return base;
+}
+
+// number as typed in the language: two decimals, a comma in French.
+std::string typedText(double number, const std::string& language)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.2f", number);
+    std::string typed = text;
+    if (language == "Francais")
+        typed[typed.find('.')] = ',';
+    return typed;
+}
+
+// What the field shows for number typed with two decimals: the figure typed,
+// with a point, padded to the field's display decimals.
+std::string shownBack(double number, const Fl_Value_Input& field)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.*f", std::max(2, displayDecimals(field)), number);
+    return text;
+}
+
+// Every value field of every page, from its screen's own list of table
+// fields: a decimal typed into each field that is no count (a number with a
+// quarter, whatever decimals the field shows) is kept as typed, shown back as
+// typed once judged, held by the page's object, and saved in the project
+// file it opens again from; a fraction typed into each count (cells,
+// connectors, cycles, modules in series and strings in parallel) is refused,
+// told once in the count's words, and the value held stays. In English and
+// in French (its comma).
+TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFraction)
+{
+    const std::string sample = m_ProjectFile;
+    for (const char* language : {"English", "Francais"})
+        for (const TablePage& page : tablePages())
+        {
+            SCOPED_TRACE(std::string(language) + ": " + page.name);
+            I_StringsLocalizer::setLanguage(language);
+            m_ProjectFile = sample;
+            C_PVProjectIhm& screen = open();
+            const TableFields fields = page.open(screen);
+            ASSERT_FALSE(fields.empty()) << "the page lists its value fields";
+            // The number typed in each field; NaN: none (a count, a field never shown).
+            std::vector<double> typedNumbers;
+            for (const auto& entry : fields)
+            {
+                Widget<Fl_Value_Input>& field = *entry.first;
+                SCOPED_TRACE(std::string(entry.second->m_LabelKey) + " " + shownText(field));
+                typedNumbers.push_back(std::nan(""));
+                showPageOf(field);
+                if (!field.visible_r())
+                    continue; // kept as the file holds it, never shown
+                ASSERT_TRUE(field.active_r()) << "a field the designer can type in";
+                const std::string before = shownText(field);
+                const double held = field.value();
+                const bool count = entry.second->m_Range.m_Kind == ValueKind::COUNT;
+                const double number = count ? 2.5 : quarterNear(field, *entry.second);
+                const std::string typed = typedText(number, language);
+                pressKeys(field, "\x01" + typed + "\t");
+                FltkTest::settle();
+                if (count)
+                {
+                    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << "a fraction in a count is told once";
+                    const std::string name = field.label() != nullptr ? field.label() : "";
+                    EXPECT_EQ(m_Dialogs.m_Alerts[0],
+                              LabelTexts::rangesMessage("LABEL_VALUE_NOT_WHOLE",
+                                                        {C_CaracterSetConversions::LocalToLatin1(name), typed}));
+                    EXPECT_EQ(shownText(field), before);
+                    EXPECT_EQ(field.value(), held);
+                }
+                else
+                {
+                    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+                    if (field.isJudgedWhenLeft())
+                    {
+                        EXPECT_EQ(shownText(field), shownBack(number, field)) << "typed " << typed;
+                    }
+                    typedNumbers.back() = number;
+                }
+                m_Dialogs.m_Alerts.clear();
+                Fl::focus(nullptr);
+            }
+            ASSERT_TRUE(std::any_of(typedNumbers.begin(), typedNumbers.end(), [](double n) { return !std::isnan(n); }))
+                << "the page has fields that take decimals";
+            page.take(screen);
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            page.reshow(screen, typedNumbers);
+            std::vector<std::string> shownTexts;
+            for (std::size_t i = 0; i < fields.size(); ++i)
+            {
+                SCOPED_TRACE(fields[i].second->m_LabelKey);
+                shownTexts.push_back(shownText(*fields[i].first));
+                if (!std::isnan(typedNumbers[i]))
+                {
+                    EXPECT_EQ(shownTexts[i], shownBack(typedNumbers[i], *fields[i].first))
+                        << "held by the page's object";
+                }
+            }
+            FltkTest::showAndWait(*fields[0].first->window());
+            std::string picture = "decimals-typed-" + page.name + "-" + language;
+            std::replace_if(picture.begin(), picture.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+            TestSupport::writeScreenshot(*fields[0].first->window(), picture);
+
+            m_ProjectFile = m_DataBase.file("decimals typed in " + page.name + " " + language + ".orventa");
+            m_Dialogs.answerFile(m_ProjectFile);
+            ASSERT_TRUE(screen.saveObjectToChosenFile());
+            C_PVProjectIhm& reopened = open();
+            const TableFields again = page.open(reopened);
+            ASSERT_EQ(again.size(), fields.size());
+            page.reshow(reopened, typedNumbers);
+            for (std::size_t i = 0; i < again.size(); ++i)
+            {
+                SCOPED_TRACE(again[i].second->m_LabelKey);
+                if (again[i].second == page.computedAtOpen)
+                    continue;
+                EXPECT_EQ(shownText(*again[i].first), shownTexts[i]) << "read back from the file saved";
+            }
+            m_Dialogs.m_Alerts.clear();
+        }
+    I_StringsLocalizer::setLanguage("English");
 }
 } // namespace

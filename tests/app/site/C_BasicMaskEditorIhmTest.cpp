@@ -333,13 +333,13 @@ TEST_F(BasicMaskEditorTest, MaskFileIsMergedThroughTheChooser)
     m_Dialogs.answerFile(path);
     press(editor().getOpenMaskFileButton());
 
+    // In the program's language (English here).
     ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Choices[0],
-              "Le fichier doit avoir \xE9t\xE9 export\xE9 avec les r\xE9glages par d\xE9""faut de Quintarn");
+    EXPECT_EQ(m_Dialogs.m_Choices[0], "The file must have been exported with Quintarn's default settings");
     ASSERT_EQ(m_Dialogs.m_FileRequests.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Kind, C_FileChooserRequest::OPEN_FILE);
-    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Title, "Ouvrir un fichier masque Quintarn...");
-    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, "Fichiers de masque\t*.masque.txt");
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Title, "Open a Quintarn mask file...");
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, "Mask files\t*.masque.txt");
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Directory, "");
 
     EXPECT_EQ(editor().getMaskData(),

@@ -97,7 +97,7 @@ TEST_F(MaskSceneEditorTest, StartsInEditionModeWithNoObstacleAndOneMetrePerPixel
 {
     EXPECT_EQ(editor().w(), 1000);
     EXPECT_EQ(editor().h(), 710);
-    EXPECT_EQ(editor().label(), nullptr);
+    EXPECT_STREQ(editor().label(), "Near obstacles");
     EXPECT_FALSE(editor().getCalibrationMode());
     EXPECT_TRUE(editor().getMaskingObjects().empty());
     EXPECT_EQ(editor().getCurrentObject(), nullptr);
@@ -470,8 +470,9 @@ TEST_F(MaskSceneEditorTest, ImportingABackgroundAsksForAJpegAndBoundsTheSliders)
 
     ASSERT_EQ(m_Dialogs.m_FileRequests.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Kind, C_FileChooserRequest::OPEN_FILE);
-    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Title, "Choisir le fichier...");
-    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, "Fichiers image JPEG\t*.jpg");
+    // In the program's language (English here).
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Title, "Choose the background image...");
+    EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, "JPEG image files\t*.jpg");
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
     EXPECT_TRUE(editor().getMap()->hasBackgroundImage());
 

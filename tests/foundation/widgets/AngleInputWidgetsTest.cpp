@@ -246,13 +246,15 @@ TEST_F(AngleFields, TypedDegreesMinutesSecondsGiveTheValue)
     EXPECT_EQ("1.00000000", shown(m_Lat, DECIMAL));
     EXPECT_DOUBLE_EQ(-radians(1.0), m_Lat->getLat());
     EXPECT_EQ(6, m_LatCalls.calls);
-    // A lone minus is nothing typed; a number beyond the limit is judged
-    // with the hemisphere's sign.
+    // A lone minus is no number, refused and told as typed; a number beyond
+    // the limit is judged with the hemisphere's sign.
     typeOver(m_Lat, DECIMAL, 0, 10, "-");
     EXPECT_EQ("1.00000000", shown(m_Lat, DECIMAL));
     typeOver(m_Lat, DECIMAL, 0, 10, "91");
     EXPECT_EQ("1.00000000", shown(m_Lat, DECIMAL));
-    EXPECT_EQ((std::vector<std::string>{"refused 930.000000", "refused -91.000000"}), m_Told);
+    EXPECT_EQ((std::vector<std::string>{"refused 930.000000", ": - is refused, it is not a number.",
+                                        "refused -91.000000"}),
+              m_Told);
     EXPECT_DOUBLE_EQ(-radians(1.0), m_Lat->getLat());
     EXPECT_EQ(6, m_LatCalls.calls);
 }

@@ -114,8 +114,9 @@ TEST_F(NumericFields, PlacedRelativeToTheGroupBeingBuiltWithTheLabelOnTheLeft)
 }
 
 // The display formats of the coordinates input: a number as it is written,
-// with its decimals; minutes and seconds of arc with two digits before the
-// point, as an angle writes them.
+// with its decimals, and more where the value holds more (never a figure
+// rounded to the format); minutes and seconds of arc with two digits before
+// the point, as an angle writes them.
 TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
 {
     struct Case
@@ -124,7 +125,7 @@ TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
         double value;
         const char* shown;
     };
-    const Case decimals[] = {{"%|1$.1f|", 12.34, "12.3"},         {"%|1$.1f|", 1120.0, "1120.0"},
+    const Case decimals[] = {{"%|1$.1f|", 12.34, "12.34"},        {"%|1$.1f|", 1120.0, "1120.0"},
                              {"%|1$.1f|", -5.0, "-5.0"},          {"%|1$.8f|", 45.5, "45.50000000"},
                              {"%|1$.8f|", 2.35, "2.35000000"},    {"%|1$07.4f|", 7.25, "07.2500"}};
     for (const Case& c : decimals)
@@ -147,8 +148,8 @@ TEST_F(NumericFields, ValuesShowInTheirDisplayFormat)
 // Typed over its value, the field holds its value until it is left; then a
 // number its rule keeps becomes the value (the owner hears of it once), a
 // refused one is told once and the value is kept, a text that is no number
-// (an exponent, a letter: every key stays as typed) is refused and told the
-// same way, and a text without a number shows the value again.
+// (an exponent, a letter, a lone sign: every key stays as typed) is refused
+// and told the same way, and an empty text shows the value again.
 TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
 {
     C_FloatInputWidget* w = altitude();
@@ -163,11 +164,13 @@ TEST_F(NumericFields, TypedTextIsJudgedWhenTheFieldIsLeft)
     };
     const Case cases[] = {
         {"850", "850", "850.0", 850.0, 1, nullptr},
-        {"20000", "20000", "12.3", 12.34, 0, "refused 20000"},
+        {"20000", "20000", "12.34", 12.34, 0, "refused 20000"},
         {"-5", "-5", "-5.0", -5.0, 1, nullptr},
         {"7.25\b", "7.2", "7.2", 7.2, 1, nullptr},
-        {"\b", "", "12.3", 12.34, 0, nullptr},
-        {"1e3x", "1e3x", "12.3", 12.34, 0, ": 1e3x is refused, it is not a number."},
+        {"\b", "", "12.34", 12.34, 0, nullptr},
+        {"1e3x", "1e3x", "12.34", 12.34, 0, ": 1e3x is refused, it is not a number."},
+        {"-", "-", "12.34", 12.34, 0, ": - is refused, it is not a number."},
+        {"+850", "+850", "850.0", 850.0, 1, nullptr},
     };
     for (const Case& c : cases)
     {

@@ -73,8 +73,8 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"1e400", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"abc", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"e", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
-        {"+5", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"1 500", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"20\xC2\xA0" "000", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"0x1A", WHOLE_EN, Reading::NOT_A_NUMBER, 0},
         {"2,5a", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         // Blanks around the number (a text pasted) are no part of it.
@@ -99,13 +99,53 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"1.500,25", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         {"2,5", WHOLE_FR, Reading::FRACTION, 0},
         {"3,0", WHOLE_FR, Reading::NUMBER, 3},
-        // No digit: nothing typed yet.
+        // A plus sign at the start, in every language; nowhere else.
+        {"+3", DECIMAL_EN, Reading::NUMBER, 3},
+        {"+3", WHOLE_FR, Reading::NUMBER, 3},
+        {"+2,5", DECIMAL_FR, Reading::NUMBER, 2.5},
+        {"+1,500.5", DECIMAL_EN, Reading::NUMBER, 1500.5},
+        {" +.5", DECIMAL_EN, Reading::NUMBER, 0.5},
+        {"+-3", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"-+3", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"++3", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"3+", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"1+2", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"+2.5", WHOLE_EN, Reading::FRACTION, 0},
+        // Where a comma marks the decimals, a space, a no-break space or a
+        // narrow no-break space (UTF-8, as the field hands its text) between
+        // groups of three digits separates thousands.
+        {"20 000", DECIMAL_FR, Reading::NUMBER, 20000},
+        {"20 000", WHOLE_FR, Reading::NUMBER, 20000},
+        {"1 234,5", DECIMAL_FR, Reading::NUMBER, 1234.5},
+        {"1 234 567,25", DECIMAL_FR, Reading::NUMBER, 1234567.25},
+        {"-1 000", DECIMAL_FR, Reading::NUMBER, -1000},
+        {"+1 000", DECIMAL_FR, Reading::NUMBER, 1000},
+        {"20\xC2\xA0" "000", DECIMAL_FR, Reading::NUMBER, 20000},
+        {"1\xE2\x80\xAF" "234,5", DECIMAL_FR, Reading::NUMBER, 1234.5},
+        {"1\xC2\xA0" "234 567", DECIMAL_FR, Reading::NUMBER, 1234567},
+        {"1 234.5", DECIMAL_FR, Reading::NUMBER, 1234.5},
+        {"20 00", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"2 0000", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1234 567", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1  000", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1 000 ,5", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1,234 5", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1 000,5", WHOLE_FR, Reading::FRACTION, 0},
+        {"\xC2\xA0", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"1\xC2" "000", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        // Nothing typed: the field keeps its value.
         {"", DECIMAL_EN, Reading::NO_NUMBER, 0},
-        {"-", DECIMAL_EN, Reading::NO_NUMBER, 0},
-        {".", DECIMAL_EN, Reading::NO_NUMBER, 0},
-        {",", DECIMAL_FR, Reading::NO_NUMBER, 0},
-        {"-,.", DECIMAL_FR, Reading::NO_NUMBER, 0},
         {"  ", DECIMAL_EN, Reading::NO_NUMBER, 0},
+        {"\t", DECIMAL_FR, Reading::NO_NUMBER, 0},
+        // Something typed without a digit: no number, refused as "abc" is.
+        {"-", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"+", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {"--", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {".", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {",", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
+        {",", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"-,.", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {" - ", WHOLE_EN, Reading::NOT_A_NUMBER, 0},
     };
     for (const auto& c : cases)
     {
@@ -117,6 +157,51 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {
             EXPECT_DOUBLE_EQ(read.m_Number, c.number);
         }
+    }
+}
+
+// An editable field shows the value it holds: at least its display
+// decimals, more where the value holds more, never a figure rounded to the
+// display; a value a hair off a shorter figure (a product with the field's
+// scale) within the tolerance of a value kept shows as that figure.
+TEST(NumericText, AValueShowsWithTheDecimalsItNeeds)
+{
+    const struct
+    {
+        double value;
+        int decimals; // the field's display decimals
+        const char* shown;
+    } cases[] = {
+        {344.95, 0, "344.95"},
+        {345.0, 0, "345"},
+        {250.25, 1, "250.25"},
+        {250.0, 1, "250.0"},
+        {-0.355, 2, "-0.355"},
+        {46.4, 0, "46.4"},
+        {0.95, 3, "0.950"},
+        {0.9921 * 1000.0, 0, "992.1"},
+        {0.1 + 0.2, 0, "0.3"},
+        {18.5, 0, "18.5"},
+        {189.9, 0, "189.9"},
+        {1.0e7, 0, "10000000"},
+        {2.0e6, 2, "2000000.00"},
+        {123456789.12, 2, "123456789.12"},
+        {0.00015, 2, "0.00015"},
+        // A value with more decimals than three beyond the display's (a
+        // value computed) shows as the figure it rounds to there.
+        {1.0 / 3.0, 0, "0.333"},
+        {2.0 / 3.0, 2, "0.66667"},
+        {0.444301294, 2, "0.4443"},
+        {0.0001, 0, "0"},
+        {0.12345, 6, "0.123450"},
+        {-0.0, 2, "0.00"},
+        {-1e-12, 0, "0"},
+        {45.50000000000001, 6, "45.500000"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.value) + ", " + std::to_string(c.decimals) + " decimals");
+        EXPECT_EQ(NumericText::shown(c.value, c.decimals), c.shown);
     }
 }
 

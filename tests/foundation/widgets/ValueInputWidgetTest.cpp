@@ -63,7 +63,8 @@ enum class Field
 {
     VOLTAGE,  // above 0
     FRACTION, // 0 to 1, or not given (a field left empty); three decimals
-    YEARS     // whole, at least 1
+    YEARS,    // whole, at least 1
+    MASS      // decimal, shown without decimals
 };
 
 class ValueInput : public ::testing::Test
@@ -71,15 +72,18 @@ class ValueInput : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_Window.reset(new Fl_Window(0, 0, 300, 170));
+        m_Window.reset(new Fl_Window(0, 0, 300, 210));
         m_Voltage = new Widget<Fl_Value_Input>(100, 10, 120, 25, "Voltage");
         m_Fraction = new Widget<Fl_Value_Input>(100, 50, 120, 25, "Fraction");
         m_Years = new Widget<Fl_Value_Input>(100, 90, 120, 25, "Years");
         m_Other = new Widget<Fl_Input>(100, 130, 120, 25, "Other");
+        m_Mass = new Widget<Fl_Value_Input>(100, 170, 120, 25, "Mass");
         m_Window->end();
         m_Fraction->precision(3);
         m_Fraction->setBlankValue(NOT_GIVEN);
         m_Years->precision(0);
+        m_Years->setWhole(true);
+        m_Mass->precision(0);
         showAndWait(*m_Window);
         I_ValueField::setTeller([this](const std::string& message) {
             m_Told.push_back(message);
@@ -109,6 +113,9 @@ protected:
         case Field::YEARS:
             owner.attach(m_Years, start != 0.0 ? start : 20, [](double v) { return v >= 1.0; });
             break;
+        case Field::MASS:
+            owner.attach(m_Mass, start != 0.0 ? start : 18, [](double v) { return v >= 0.0; });
+            break;
         }
         Fl::focus(&owner.input->input);
     }
@@ -117,6 +124,7 @@ protected:
     Widget<Fl_Value_Input>* m_Voltage = nullptr;
     Widget<Fl_Value_Input>* m_Fraction = nullptr;
     Widget<Fl_Value_Input>* m_Years = nullptr;
+    Widget<Fl_Value_Input>* m_Mass = nullptr;
     Widget<Fl_Input>* m_Other = nullptr;
     // The refusals the fields told, and where the keyboard was then.
     std::vector<std::string> m_Told;
@@ -148,14 +156,14 @@ TEST_F(ValueInput, TheTextTypedIsJudgedWhenTheFieldIsLeftOrAtReturn)
         {"voltage 0 refused when left", Field::VOLTAGE, "\x01" "0", '\t', "220", 220, 0, 1},
         {"voltage 0 refused at Return", Field::VOLTAGE, "\x01" "0", '\r', "220", 220, 0, 1},
         {"voltage cleared and left", Field::VOLTAGE, "\x01\b", '\t', "220", 220, 0, 0},
-        {"voltage: a lone minus left", Field::VOLTAGE, "\x01-", '\t', "220", 220, 0, 0},
-        {"voltage: a lone point left", Field::VOLTAGE, "\x01.", '\t', "220", 220, 0, 0},
         {"voltage: a point, then 5", Field::VOLTAGE, "\x01.5", '\t', "0.5", 0.5, 1, 0},
         {"voltage typed after its text", Field::VOLTAGE, ">5", '\t', "2205", 2205, 1, 0},
         {"fraction cleared and left: not given", Field::FRACTION, "\x01\b", '\t', "", NOT_GIVEN, 1, 0},
         {"fraction typed, shown with its decimals", Field::FRACTION, "\x01\b" "0.95", '\t', "0.950", 0.95, 1, 0},
         {"fraction 5 refused", Field::FRACTION, "\x01" "5", '\t', "0.850", 0.85, 0, 1},
-        {"fraction: a lone minus left", Field::FRACTION, "\x01\b-", '\t', "0.850", 0.85, 0, 0},
+        {"fraction: blanks left: not given", Field::FRACTION, "\x01  ", '\t', "", NOT_GIVEN, 1, 0},
+        {"voltage: a plus sign leads", Field::VOLTAGE, "\x01+230", '\t', "230", 230, 1, 0},
+        {"years: a plus sign leads", Field::YEARS, "\x01+5", '\t', "5", 5, 1, 0},
         {"years 0 refused", Field::YEARS, "\x01" "0", '\t', "20", 20, 0, 1},
         {"years cleared and left", Field::YEARS, "\x01\b", '\t', "20", 20, 0, 0},
     };
@@ -182,7 +190,8 @@ TEST_F(ValueInput, TheTextTypedIsJudgedWhenTheFieldIsLeftOrAtReturn)
 // Every key stays as typed, wherever the caret stands: none is dropped so
 // that the rest makes another number. The whole text is judged when the
 // field is left: a text that is no number (a minus inside it, an exponent,
-// letters, a space) is refused and told once, named as typed, and the field
+// letters, a space, a sign inside or after the number, signs or separators
+// without a digit) is refused and told once, named as typed, and the field
 // keeps the value it held; it never reaches the owner.
 TEST_F(ValueInput, EveryKeyStaysAsTypedAndATextThatIsNoNumberIsRefusedWhole)
 {
@@ -202,7 +211,13 @@ TEST_F(ValueInput, EveryKeyStaysAsTypedAndATextThatIsNoNumberIsRefusedWhole)
         {"letters", Field::VOLTAGE, 20, "\x01" "abc", "abc"},
         {"a space inside", Field::VOLTAGE, 20, "\x01" "1 2", "1 2"},
         {"a minus in a whole number after its first digit", Field::YEARS, 20, "\x01" "2-5", "2-5"},
-        {"a plus sign", Field::YEARS, 20, "\x01" "+5", "+5"},
+        {"a plus sign after the number", Field::YEARS, 20, "\x01" "5+", "5+"},
+        {"a plus and a minus", Field::VOLTAGE, 20, "\x01" "+-3", "+-3"},
+        {"a lone minus", Field::VOLTAGE, 220, "\x01-", "-"},
+        {"a lone plus", Field::VOLTAGE, 220, "\x01+", "+"},
+        {"two minus signs", Field::FRACTION, 0.85, "\x01--", "--"},
+        {"a lone point", Field::VOLTAGE, 220, "\x01.", "."},
+        {"a lone comma", Field::YEARS, 20, "\x01,", ","},
     };
     for (const auto& c : cases)
     {
@@ -263,6 +278,19 @@ TEST_F(ValueInput, PointsAndCommasAreReadAsTheLanguageWritesNumbersWhenTheFieldI
          false},
         {"2,5 in a whole count, decimal comma", NumericText::Comma::DECIMAL, Field::YEARS, "2,5", "20", 20, true},
         {"two decimal separators", NumericText::Comma::DECIMAL, Field::VOLTAGE, "2,5.1", "220", 220, true},
+        {"thousands spaced where a comma marks the decimals", NumericText::Comma::DECIMAL, Field::VOLTAGE, "20 000",
+         "20000", 20000, false},
+        {"thousands spaced and decimals", NumericText::Comma::DECIMAL, Field::VOLTAGE, "1 234,5", "1234.5", 1234.5,
+         false},
+        {"thousands spaced in a whole count", NumericText::Comma::DECIMAL, Field::YEARS, "1 000", "1000", 1000,
+         false},
+        {"a space out of the groups of three", NumericText::Comma::DECIMAL, Field::VOLTAGE, "20 00", "220", 220, true},
+        {"thousands spaced where a comma separates them", NumericText::Comma::THOUSANDS, Field::VOLTAGE, "20 000",
+         "220", 220, true},
+        {"a decimal in a field shown without decimals", NumericText::Comma::THOUSANDS, Field::MASS, "18.5", "18.5",
+         18.5, false},
+        {"a decimal comma in a field shown without decimals", NumericText::Comma::DECIMAL, Field::MASS, "26,5", "26.5",
+         26.5, false},
     };
     for (const auto& c : cases)
     {
@@ -303,6 +331,8 @@ TEST_F(ValueInput, ALeftFieldShowsTheValueKeptInItsOwnFormat)
         {"a leading zero", Field::VOLTAGE, "\x01" "0230\t", "230", 230},
         {"a fraction typed short", Field::FRACTION, "\x01" ".5\t", "0.500", 0.5},
         {"an amount in millions shows every digit", Field::VOLTAGE, "\x01" "2500000\t", "2500000", 2500000},
+        {"more decimals than the field shows", Field::FRACTION, "\x01" "0.9525\t", "0.9525", 0.9525},
+        {"decimals in a field shown without", Field::MASS, "\x01" "189.90\t", "189.9", 189.9},
     };
     for (const auto& c : cases)
     {
@@ -312,6 +342,32 @@ TEST_F(ValueInput, ALeftFieldShowsTheValueKeptInItsOwnFormat)
         pressKeysInWindow(*m_Window, c.keys);
         EXPECT_EQ(c.shown, std::string(owner.input->input.value()));
         EXPECT_DOUBLE_EQ(c.held, owner.held);
+        Fl::focus(nullptr);
+    }
+}
+
+// A field shows the value it holds, set by its owner: at least its display
+// decimals, as many more as the value holds, never a figure rounded to the
+// display; a value a hair off a shorter figure (a product with a unit's
+// scale) shows as that figure.
+TEST_F(ValueInput, AFieldShowsTheValueItHolds)
+{
+    const struct
+    {
+        Field field;
+        double held;
+        const char* shown;
+    } cases[] = {
+        {Field::MASS, 344.95, "344.95"},   {Field::MASS, 46.4, "46.4"},       {Field::MASS, 0.9921 * 1000.0, "992.1"},
+        {Field::MASS, 345.0, "345"},       {Field::FRACTION, 0.5, "0.500"},   {Field::FRACTION, 0.3551, "0.3551"},
+        {Field::VOLTAGE, -0.355, "-0.355"}, {Field::YEARS, 25.0, "25"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        Owner owner;
+        attach(owner, c.field, c.held);
+        EXPECT_EQ(c.shown, std::string(owner.input->input.value()));
         Fl::focus(nullptr);
     }
 }

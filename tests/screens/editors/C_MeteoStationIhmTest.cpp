@@ -21,8 +21,11 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "support/ReferenceTable.h"
 #include "support/Screenshot.h"
+#include "support/PointerActions.h"
+#include "support/RealUserDialogs.h"
 #include "support/ScriptedUserDialogs.h"
 
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
@@ -30,6 +33,7 @@
 #include <memory>
 #include <sstream>
 #include <valarray>
+#include <vector>
 
 namespace
 {
@@ -262,6 +266,141 @@ TEST_F(MeteoStationIhm, AnsweringNoChangesTheClimateAndKeepsTheSeries)
     EXPECT_EQ(hosted.m_Station.getGlobalInsolationData(), GENEVA_GLOBAL);
     EXPECT_EQ(hosted.m_Station.getAirTemperatureData(), GENEVA_TEMPERATURE);
     EXPECT_EQ(hosted.m_Notified.size(), 1u);
+}
+
+// A designer at the keyboard, typing on without waiting: one key a turn of
+// FLTK's loop, each to the window X gives it to (an open menu, else a
+// question up, else the editor's window). Once every key is typed, a
+// question still up is clicked on its button labelled clicked.
+class TypingDesigner
+{
+public:
+    struct Key
+    {
+        int keysym;
+        std::string text;
+        // Not null: the key is typed again, a turn each, until this widget
+        // has the keyboard (Tab from field to field).
+        Fl_Widget* until = nullptr;
+    };
+
+    TypingDesigner(Fl_Window& window, std::vector<Key> keys, std::string clicked, std::string screenshot)
+        : m_Window(window), m_Keys(std::move(keys)), m_Clicked(std::move(clicked)), m_Screenshot(std::move(screenshot))
+    {
+        Fl::add_timeout(0.0, &TypingDesigner::turn, this);
+    }
+    ~TypingDesigner() { Fl::remove_timeout(&TypingDesigner::turn, this); }
+
+    // Runs FLTK's loop until the designer is done (a bounded count of turns).
+    void runUntilDone()
+    {
+        for (int i = 0; i < 2000 && !m_Done; ++i)
+            Fl::wait(0.01);
+    }
+
+    bool m_Done = false;
+    // Whether a question was up once every key was typed, and its message.
+    bool m_QuestionUpAfterTyping = false;
+
+private:
+    static void turn(void* self)
+    {
+        TypingDesigner& d = *static_cast<TypingDesigner*>(self);
+        if (d.m_Done)
+            return;
+        // The next turn is asked first: a key may open a menu or a question,
+        // whose own loop turns while this key is handled.
+        Fl::repeat_timeout(0.01, &TypingDesigner::turn, self);
+        if (d.m_Next < d.m_Keys.size())
+        {
+            const Key key = d.m_Keys[d.m_Next];
+            if (key.until == nullptr || Fl::focus() == key.until || ++d.m_Repeats > 20)
+            {
+                ++d.m_Next;
+                d.m_Repeats = 0;
+                if (key.until != nullptr)
+                    return;
+            }
+            Fl_Window* target = Fl::grab() != nullptr ? Fl::grab() : Fl::modal() != nullptr ? Fl::modal() : &d.m_Window;
+            FltkTest::withKeyEvent(key.keysym, key.text, 0, [target] { return Fl::handle(FL_KEYBOARD, target); });
+            return;
+        }
+        d.m_Done = true;
+        Fl_Window* question = Fl::modal();
+        d.m_QuestionUpAfterTyping = question != nullptr && question->shown();
+        if (!d.m_QuestionUpAfterTyping)
+            return;
+        TestSupport::writeScreenshot(*question, d.m_Screenshot);
+        for (int i = 0; i < question->children(); ++i)
+        {
+            Fl_Widget& button = *question->child(i);
+            if (dynamic_cast<Fl_Button*>(&button) != nullptr && button.label() != nullptr &&
+                C_CaracterSetConversions::LocalToLatin1(button.label()) == d.m_Clicked)
+                TestSupport::leftClick(*question, button.x() + button.w() / 2, button.y() + button.h() / 2);
+        }
+    }
+
+    Fl_Window& m_Window;
+    std::vector<Key> m_Keys;
+    std::string m_Clicked;
+    std::string m_Screenshot;
+    std::size_t m_Next = 0;
+    int m_Repeats = 0;
+};
+
+// The designer types the station's name, Tabs to the climate, opens it with
+// space, takes the next climate with Down and Return, and types on without
+// waiting: Tab to the comment, its text with a space, the Return that ends
+// its line. The question the climate asks, in the program's own message
+// window, takes none of those keys: it is still up once they are typed,
+// only a click answers it ("No": the station keeps its series), and the keys
+// reach the comment as typed.
+TEST_F(MeteoStationIhm, TheClimateQuestionTakesNoKeyTypedOn)
+{
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        HostedStation hosted(makeStation(1.0));
+        const TestSupport::RealUserDialogs realDialogs;
+        FltkTest::showAndWait(*hosted.m_Window);
+        UserDialogs::setMainWindow(hosted.m_Window.get());
+        const std::string before = hosted.m_Station.getClimate().getName();
+        const int chosen = hosted.m_Editor->m_ClimateChoice->value() + 1;
+        ASSERT_LT(chosen, static_cast<int>(C_Climate::getClimateNamesList().size()));
+
+        std::vector<TypingDesigner::Key> keys;
+        for (char c : std::string("Lyon"))
+            keys.push_back({c, std::string(1, c)});
+        const std::vector<TypingDesigner::Key> choose = {
+            {FL_Tab, "", hosted.m_Editor->m_ClimateChoice}, {' ', " "}, {FL_Down, ""}, {FL_Enter, "\r"}};
+        keys.insert(keys.end(), choose.begin(), choose.end());
+        keys.push_back({FL_Tab, ""});
+        for (char c : std::string("Saint Geoirs"))
+            keys.push_back({c, std::string(1, c)});
+        keys.push_back({FL_Enter, "\r"});
+
+        // The name typed over the one shown, selected whole.
+        Fl::focus(hosted.m_Editor->m_NameInput);
+        hosted.m_Editor->m_NameInput->position(0, hosted.m_Editor->m_NameInput->size());
+        TypingDesigner designer(*hosted.m_Window, keys, hosted.m_Editor->getString("LABEL_NO"),
+                                std::string("MeteoStationIhm_ClimateQuestion_") + language);
+        designer.runUntilDone();
+        FltkTest::settle();
+
+        EXPECT_TRUE(designer.m_Done);
+        EXPECT_TRUE(designer.m_QuestionUpAfterTyping) << "no key typed on answered the question";
+        EXPECT_EQ(Fl::modal(), nullptr) << "the click answered it";
+        EXPECT_EQ(hosted.m_Station.getClimate().getName(), C_Climate::getClimateNamesList()[chosen]);
+        EXPECT_NE(hosted.m_Station.getClimate().getName(), before);
+        EXPECT_EQ(hosted.m_Station.getGlobalInsolationData(), GENEVA_GLOBAL) << "No keeps the series";
+        EXPECT_STREQ(hosted.m_Editor->m_NameInput->value(), "Lyon");
+        EXPECT_STREQ(hosted.m_Editor->m_CommentInput->value(), "Saint Geoirs\n");
+        EXPECT_EQ(Fl::focus(), hosted.m_Editor->m_CommentInput);
+        UserDialogs::setMainWindow(nullptr);
+        hosted.m_Window->hide();
+    }
+    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(MeteoStationIhm, AnsweringYesCopiesTheClimateSeriesBeforeTheOwnerIsTold)

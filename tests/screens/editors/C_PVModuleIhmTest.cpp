@@ -9,6 +9,7 @@
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <sstream>
 
@@ -94,12 +95,13 @@ TEST_F(PVModuleEditorTest, CellsCountNoIntegerHoldsLeavesTheCount)
 // power of at most 50 % of the 1000 W/m2 its area receives, and an NOCT
 // power at most the STC power. A width, a height or a power that breaks
 // either is refused, named with the reason in the designer's words and the
-// range physics leaves it, its limits as the field shows numbers (each limit
-// shown is itself taken), the module's other values held, and the module
-// keeps what it had. 992 mm x 1640 mm: 0.5 x 1000 x 1.62688 = 813.44 W at
-// most, 813 W in a field without decimals; 813 W at STC need a width of at
-// least 813 / (500 x 1.64) m = 991.46 mm, 992 mm, and a height of at least
-// 813 / (500 x 0.992) m = 1639.11 mm, 1640 mm.
+// range physics leaves it, its limits the values they are (three decimals
+// beyond the field's at most, rounded inward so that each limit told is
+// itself taken), the module's other values held, and the module keeps what
+// it had. 992 mm x 1640 mm: 0.5 x 1000 x 1.62688 = 813.44 W at most; 813 W
+// at STC need a width of at least 813 / (500 x 1.64) m = 991.4634 mm,
+// 991.464, and a height of at least 813 / (500 x 0.992) m = 1639.1129 mm,
+// 1639.113.
 TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRange)
 {
     EditorTest::enter(input("LABEL_WIDTH"), 992.0);
@@ -119,7 +121,7 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
     const Case cases[] = {
         {"LABEL_PSTC", 5000.0, 300.0, 220.0, 992.0, 1640.0,
          "Pmax STC (W): 5000 is refused: the module would convert more than 50 % of the light it receives. "
-         "The value must lie between 220 and 813."},
+         "The value must lie between 220 and 813.44."},
         {"LABEL_PSTC", 813.0, 813.0, 220.0, 992.0, 1640.0, ""},
         {"LABEL_PNOCT", 5000.0, 813.0, 220.0, 992.0, 1640.0,
          "Pmax NOCT (W): 5000 is refused: the power at NOCT would exceed the power at STC. The value must lie "
@@ -133,10 +135,10 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
         // A module narrowed or shortened past what its STC power needs.
         {"LABEL_WIDTH", 300.0, 813.0, 650.0, 992.0, 1640.0,
          "Width (mm): 300 is refused: the module would convert more than 50 % of the light it receives. The "
-         "value must lie between 992 and 100000."},
+         "value must lie between 991.464 and 100000."},
         {"LABEL_HEIGHT", 1000.0, 813.0, 650.0, 992.0, 1640.0,
          "Height (mm): 1000 is refused: the module would convert more than 50 % of the light it receives. The "
-         "value must lie between 1640 and 100000."},
+         "value must lie between 1639.113 and 100000."},
         // Lowered in their order, the NOCT power first, both are taken.
         {"LABEL_PNOCT", 200.0, 813.0, 200.0, 992.0, 1640.0, ""},
         {"LABEL_PSTC", 250.0, 250.0, 200.0, 992.0, 1640.0, ""},
@@ -167,6 +169,78 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
         EXPECT_EQ(m_Object.physicalFault(), nullptr);
+    }
+}
+
+// The fields show the values the module holds, with the decimals they have
+// whatever decimals the field shows (a width of 0.9921 m is 992.1 mm, never
+// 992 nor 992.1000000000001); a power at NOCT typed above the power at STC
+// held at 334.85 W is refused with the range the module holds, 0 to 334.85,
+// which the STC field beside it shows. Typed as the designer types, in
+// English and in French (its decimal comma).
+TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHeld)
+{
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
+    } back;
+    const struct
+    {
+        const char* language;
+        const char* refusal;
+        const char* stcTyped;
+    } cases[] = {
+        {"English",
+         "Pmax NOCT (W): 335 is refused: the power at NOCT would exceed the power at STC. The value must lie between "
+         "0 and 334.85.",
+         "344.95"},
+        {"Francais",
+         "Pmax NOCT (W) : 335 est refus\xE9 : la puissance NOCT d\xE9passerait la puissance STC. La valeur doit "
+         "\xEAtre comprise entre 0 et 334.85.",
+         "344,95"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        I_StringsLocalizer::setLanguage(c.language);
+        m_Editor->setLabels();
+        m_Object.setWidth(0.9921);
+        m_Object.setHeight(1.6505);
+        m_Object.setP_STC(334.85);
+        m_Object.setP_noct(250.25);
+        m_Object.setTemperatureCoefficient(-0.355);
+        m_Object.setT_uc(46.4);
+        m_Object.setMass(18.5);
+        m_Object.setUnitCost(189.9);
+        m_Editor->updateWidgetsFromObject();
+        const struct
+        {
+            const char* key;
+            const char* shown;
+        } shown[] = {{"LABEL_WIDTH", "992.1"},      {"LABEL_HEIGHT", "1650.5"},     {"LABEL_PSTC", "334.85"},
+                     {"LABEL_PNOCT", "250.25"},     {"LABEL_COEFFTEMP", "-0.355"}, {"LABEL_TUCNOCT", "46.4"},
+                     {"LABEL_MASS", "18.5"},        {"LABEL_MODULEUNITCOST", "189.9"}};
+        for (const auto& field : shown)
+        {
+            EXPECT_EQ(EditorTest::shownText(input(field.key)), field.shown) << field.key;
+        }
+
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::retype(input("LABEL_PNOCT"), "335");
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.refusal), std::string::npos) << m_Dialogs.m_Alerts[0];
+        EXPECT_DOUBLE_EQ(m_Object.getP_noct(), 250.25);
+        EXPECT_EQ(EditorTest::shownText(input("LABEL_PNOCT")), "250.25");
+        EXPECT_EQ(EditorTest::shownText(input("LABEL_PSTC")), "334.85");
+        m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
+        FltkTest::showAndWait(*m_Window);
+        TestSupport::writeScreenshot(*m_Window, std::string("pvmodule-editor-values-held-") + c.language);
+
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::retype(input("LABEL_PSTC"), c.stcTyped);
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_DOUBLE_EQ(m_Object.getP_STC(), 344.95);
+        EXPECT_EQ(EditorTest::shownText(input("LABEL_PSTC")), "344.95");
     }
 }
 
@@ -240,8 +314,10 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
         EXPECT_EQ(told.rfind(label, 0), 0u) << told;
         EXPECT_NE(told.find("300"), std::string::npos) << told;
         EXPECT_NE(told.find(l.why), std::string::npos) << told;
-        const std::string least = std::to_string(static_cast<int>(std::ceil(leastWidth)));
-        EXPECT_NE(told.find(least + " "), std::string::npos) << least << ": " << told;
+        // The least width told to the thousandth of a millimetre, rounded up.
+        char least[32];
+        std::snprintf(least, sizeof(least), "%.3f", std::ceil(leastWidth * 1000.0) / 1000.0);
+        EXPECT_NE(told.find(std::string(least) + " "), std::string::npos) << least << ": " << told;
         EXPECT_TRUE(m_Object == sunPower);
         EXPECT_EQ(Fl::focus(), &width->input) << "the keyboard back in the width";
         m_Editor->m_Tabs->value(m_Editor->m_ModelPage);

@@ -37,7 +37,12 @@ TEST(ModuleLimits, TheLimitPassedSaysWhy)
     }
 }
 
-TEST(ModuleLimits, TheLimitsShownAreThemselvesTaken)
+// A limit is told as the value it is (the power at STC held at 334.85 W is
+// the upper limit of the power at NOCT, said 334.85 beside a field of one
+// decimal), never rounded to the field's display decimals; a limit with more
+// decimals than three beyond the field's is rounded inward, so that the
+// limit told is itself taken.
+TEST(ModuleLimits, TheLimitsShownAreTheLimitsHeld)
 {
     const struct
     {
@@ -46,16 +51,21 @@ TEST(ModuleLimits, TheLimitsShownAreThemselvesTaken)
         int decimals;
         double low;
         double high;
-    } cases[] = {// A width in mm without decimals: 991.46 mm is 992, 100 m is 100000.
-                 {{0.9914634146, 100.0, false}, 1000.0, 0, 992.0, 100000.0},
-                 // An STC power without decimals above an NOCT power of 257.65 W.
-                 {{257.6528136, 815.5, false}, 1.0, 0, 258.0, 815.0},
-                 // An NOCT power with one decimal.
-                 {{0.0, 813.44, false}, 1.0, 1, 0.0, 813.4},
-                 // A limit that is a whole figure stays it.
+    } cases[] = {// The power at NOCT below an STC power held at 334.85 W, a field of one decimal.
+                 {{0.0, 334.85, false}, 1.0, 1, 0.0, 334.85},
+                 // An STC power without decimals above an NOCT power of 250.25 W.
+                 {{250.25, 815.5, false}, 1.0, 0, 250.25, 815.5},
+                 // A width in mm without decimals: 991.4634146 mm (what 813 W
+                 // need at 50 % over 1640 mm) is 991.464 up, 100 m is 100000.
+                 {{0.9914634146, 100.0, false}, 1000.0, 0, 991.464, 100000.0},
+                 // An STC power without decimals above an NOCT power of 257.6528136 W.
+                 {{257.6528136, 815.5, false}, 1.0, 0, 257.653, 815.5},
+                 // A limit that is a whole figure stays it, a product with the
+                 // scale a hair off it included (0.1 x 1000).
                  {{0.0, 0.1, false}, 1000.0, 0, 0.0, 100.0},
-                 // No whole figure between 815.2 and 815.6: the limits as they are.
-                 {{815.2, 815.6, false}, 1.0, 0, 815.2, 815.6}};
+                 {{0.9921, 1.5, false}, 1000.0, 0, 992.1, 1500.0},
+                 // No figure of three decimals between them: the limits as they are.
+                 {{815.20001, 815.20002, false}, 1.0, 0, 815.20001, 815.20002}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.allowed.m_Low);

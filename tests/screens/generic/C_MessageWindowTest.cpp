@@ -8,6 +8,8 @@
 
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/PointerActions.h"
+#include "support/RealUserDialogs.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,10 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Multiline_Input.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/fl_draw.H>
 
 #include <memory>
@@ -131,6 +135,57 @@ TEST_F(MessageWindow, AnAlertHasOneButtonAndALongMessageWraps)
     FltkTest::showAndWait(message.window());
     TestSupport::writeScreenshot(message.window(), "message-window-alert");
     message.window().hide();
+}
+
+// A load that found hundreds of values tells them all in one message: the
+// message fits the work area of the screen it shows on, with the room of the
+// window manager's frame, its notes scroll beside their scroll bar, every
+// line of them within reach, and its button shows below them. The suite runs
+// it on its own screen and on a small one of its own
+// (build/screenshots/message-window-many-notes-<width>x<height>.png).
+TEST_F(MessageWindow, AMessageOfHundredsOfNotesFitsTheScreenAndScrolls)
+{
+    std::string notes = "bench.orventa: values outside their range were taken at their nearest limit.";
+    for (int field = 2; field <= 301; ++field)
+        notes += "\r\n\r\nChamp " + std::to_string(field) +
+                 ", Orientation (\xB0): 485 lies outside -180 to 180; 180 is taken.";
+    C_MessageWindow message(notes, "Ok", std::string(), std::string());
+    message.placeOver(m_Owner.get());
+    Fl_Window& window = message.window();
+    FltkTest::showAndWait(window);
+
+    int x = 0, y = 0, w = 0, h = 0;
+    Fl::screen_work_area(x, y, w, h, m_Owner->x() + m_Owner->w() / 2, m_Owner->y() + m_Owner->h() / 2);
+    EXPECT_GE(window.x(), x);
+    EXPECT_GE(window.y(), y);
+    EXPECT_LE(window.x() + window.w(), x + w);
+    EXPECT_LE(window.h() + C_MessageWindow::FRAME_ROOM, h) << "room for the title bar";
+
+    Fl_Button& ok = *message.button(0);
+    EXPECT_TRUE(ok.visible());
+    EXPECT_GE(ok.x(), 0);
+    EXPECT_LE(ok.x() + ok.w(), window.w());
+    EXPECT_LE(ok.y() + ok.h(), window.h());
+
+    Fl_Scroll& area = message.messageArea();
+    Fl_Box& text = message.message();
+    EXPECT_LE(area.y() + area.h(), ok.y()) << "the notes stand above the button";
+    EXPECT_GT(text.h(), area.h()) << "the notes scroll";
+    EXPECT_TRUE(area.scrollbar.visible());
+    EXPECT_LE(text.w() + area.scrollbar.w(), area.w()) << "no note under the scroll bar";
+    // Every line within the box, as its label is drawn (3 pixels in from each side).
+    int lineW = text.w() - 6, textH = 0;
+    fl_font(text.labelfont(), text.labelsize());
+    fl_measure(text.label(), lineW, textH, 0);
+    EXPECT_LE(textH, text.h()) << "the last note within reach";
+
+    TestSupport::writeScreenshot(window, "message-window-many-notes-" + std::to_string(Fl::w()) + "x" +
+                                             std::to_string(Fl::h()));
+    area.scroll_to(0, text.h() - area.h());
+    FltkTest::settle();
+    TestSupport::writeScreenshot(window, "message-window-many-notes-end-" + std::to_string(Fl::w()) + "x" +
+                                             std::to_string(Fl::h()));
+    window.hide();
 }
 
 // run() waits in FLTK's loop, as the program does; the answer comes from an
@@ -299,6 +354,90 @@ TEST_F(MessageWindow, KeysTypedWhileAMessageIsUpReachTheFieldOnceItIsClosed)
     EXPECT_STREQ(field->value(), "75");
 }
 
+// Keys typed on by a designer unaware of a question that came up, sent to
+// the question from FLTK's loop as X delivers them, then a click on one of
+// its buttons, when it is still up.
+struct TypedOnThenClicked
+{
+    C_MessageWindow* message;
+    std::string keys;
+    int clicked;
+    bool upAfterTyping = false;
+
+    static void press(void* data)
+    {
+        TypedOnThenClicked& t = *static_cast<TypedOnThenClicked*>(data);
+        Fl_Window& window = t.message->window();
+        if (!window.shown())
+        {
+            Fl::repeat_timeout(0.01, &TypedOnThenClicked::press, data);
+            return;
+        }
+        FltkTest::pressKeysInWindow(window, t.keys);
+        t.upAfterTyping = window.shown();
+        if (!t.upAfterTyping)
+            return;
+        const Fl_Button& button = *t.message->button(t.clicked);
+        TestSupport::leftClick(window, button.x() + button.w() / 2, button.y() + button.h() / 2);
+    }
+    int run()
+    {
+        Fl::add_timeout(0.0, &TypedOnThenClicked::press, this);
+        const int answer = message->run();
+        Fl::remove_timeout(&TypedOnThenClicked::press, this);
+        return answer;
+    }
+};
+
+// A question takes no key typed for a field: a designer who types on,
+// unaware of it (the Tab to the next field, a name with a space, the Return
+// that ends it), answers nothing; a click answers it, and the keys then
+// reach the fields as if no question had come.
+TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
+{
+    const struct
+    {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"the Tab to the next field, a name with a space, Return", "\tSaint Geoirs\r"},
+        {"a space first", " Saint"},
+        {"a letter, then Return", "G\r"},
+        {"Return after a Tab", "\t\r"},
+    };
+    m_Owner->begin();
+    auto* name = new Fl_Input(150, 50, 200, 25, "Name");
+    auto* comment = new Fl_Multiline_Input(150, 80, 200, 70, "Comment");
+    m_Owner->end();
+    FltkTest::showAndWait(*m_Owner);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The fields as the same keys leave them when no question comes.
+        name->value("Lyon");
+        comment->value("");
+        Fl::focus(name);
+        name->position(4);
+        FltkTest::pressKeysInWindow(*m_Owner, c.keys);
+        const std::string nameTyped = name->value();
+        const std::string commentTyped = comment->value();
+
+        name->value("Lyon");
+        comment->value("");
+        Fl::focus(name);
+        name->position(4);
+        C_MessageWindow question("Replace the monthly data of the station by the default data of this climate?",
+                                 "Yes", "No", std::string());
+        question.placeOver(m_Owner.get());
+        TypedOnThenClicked typedOn{&question, c.keys, 0};
+        EXPECT_EQ(typedOn.run(), 0) << "the click answers";
+        EXPECT_TRUE(typedOn.upAfterTyping) << "no key typed on answered";
+        FltkTest::settle();
+        EXPECT_EQ(name->value(), nameTyped);
+        EXPECT_EQ(comment->value(), commentTyped);
+    }
+}
+
 // Presses keys into the program's modal message window as soon as one is up.
 struct KeysIntoTheNextMessage
 {
@@ -330,6 +469,7 @@ struct KeysIntoTheNextMessage
 // selected, and the keys typed meanwhile replace it there.
 TEST_F(MessageWindow, AFieldRefusedIsToldByTheMessageWindowAndTheKeysTypedOnReachTheField)
 {
+    const TestSupport::RealUserDialogs realDialogs;
     m_Owner->begin();
     auto* field = new Widget<Fl_Value_Input>(150, 50, 100, 25, "Module soiling (%)");
     auto* next = new Widget<Fl_Value_Input>(150, 80, 100, 25, "Meteo uncertainty (%)");

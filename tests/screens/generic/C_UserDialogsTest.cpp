@@ -7,6 +7,7 @@
 #include "support/MessageWindowAnswerer.h"
 #include "support/ScriptedUserDialogs.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <FL/Fl_Box.H>
@@ -82,14 +83,57 @@ TEST(UserDialogsTest, ScriptedAnswersComeInOrderAndUnscriptedRequestsCancel)
     EXPECT_EQ(dialogs.m_Choices, (std::vector<std::string>{"Overwrite?", "Again?"}));
 }
 
-TEST(UserDialogsTest, RemovingTheScriptRestoresTheRealDialogs)
+TEST(UserDialogsTest, RemovingTheScriptRestoresTheDialogsInstalledBefore)
 {
-    I_UserDialogs* real = &UserDialogs::current();
+    I_UserDialogs* before = &UserDialogs::current();
     {
-        TestSupport::ScriptedUserDialogs dialogs;
-        EXPECT_EQ(&UserDialogs::current(), &dialogs);
+        TestSupport::ScriptedUserDialogs outer;
+        {
+            TestSupport::ScriptedUserDialogs inner;
+            EXPECT_EQ(&UserDialogs::current(), &inner);
+        }
+        EXPECT_EQ(&UserDialogs::current(), &outer);
     }
-    EXPECT_EQ(&UserDialogs::current(), real);
+    EXPECT_EQ(&UserDialogs::current(), before);
+}
+
+// Closes at once any modal window that comes, counting them: should a test
+// reach a real message, it ends rather than waiting for a click.
+class ModalWindowsClosed
+{
+public:
+    ModalWindowsClosed() { Fl::add_timeout(0.0, &ModalWindowsClosed::watch, this); }
+    ~ModalWindowsClosed() { Fl::remove_timeout(&ModalWindowsClosed::watch, this); }
+    int m_Closed = 0;
+
+private:
+    static void watch(void* self)
+    {
+        Fl::repeat_timeout(0.005, &ModalWindowsClosed::watch, self);
+        if (Fl::modal() != nullptr && Fl::modal()->shown())
+        {
+            ++static_cast<ModalWindowsClosed*>(self)->m_Closed;
+            Fl::modal()->hide();
+        }
+    }
+};
+
+// No test waits on a window that a person must close: a question, a message
+// or a file request that nothing scripted fails the test that asked it, at
+// once, and shows no window.
+TEST(UserDialogsTest, WhatNoTestScriptedFailsTheTestAndShowsNoWindow)
+{
+    ModalWindowsClosed closed;
+    EXPECT_NONFATAL_FAILURE(UserDialogs::alert("Values taken at their limit: 60 orientations."),
+                            "A window would wait for a click, message: Values taken at their limit");
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_EQ(UserDialogs::choice("Replace the monthly data?", "Yes", "No"), 0),
+        "question: Replace the monthly data?");
+    C_FileChooserRequest request;
+    request.m_Title = "Open a project";
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(UserDialogs::chooseFiles(request).empty()),
+                            "file request: Open a project");
+    EXPECT_EQ(closed.m_Closed, 0);
 }
 // A message may come while a screen is being built (a catalogue file that
 // cannot be read, found by a selector's constructor): showing the message

@@ -62,7 +62,7 @@ TEST_F(HourlyNeedsWindow, BuildsItsLayoutWithJuneAndDecember)
     EXPECT_EQ(nullptr, m_Window.parent());
     EXPECT_EQ((Fl::w() - 1000) / 2, m_Window.x());
     EXPECT_EQ((Fl::h() - 710) / 2, m_Window.y());
-    EXPECT_EQ(nullptr, m_Window.label());
+    EXPECT_STREQ(m_Window.label(), "Hourly production and needs");
     EXPECT_EQ(nullptr, m_Window.getFieldsGroup());
 
     ResultsTest::expectPlaces({ResultsTest::Place{m_Window.firstChart(), 150, 20, 866, 360},

@@ -30,6 +30,7 @@
 #include <csignal>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -729,6 +730,130 @@ TEST_F(ReportTest, SunPathsThatPassNorthAreCutAtTheChartsEdges)
     }
 }
 
+// Read from the written file: every word of the sun-path chart (the month
+// names and the axes' figures, below the chart's title at 14 cm) is crossed by
+// no line, or stands on a white ground that is painted over every line that
+// crosses the word and under none of them. And it shows: pdftoppm draws dark
+// pixels in its box.
+namespace
+{
+bool segmentCrossesBox(std::pair<double, double> a, std::pair<double, double> b, double x1, double y1, double x2,
+                       double y2)
+{
+    // Liang and Barsky's clipping of the segment a-b by the box.
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.first - a.first, dy = b.second - a.second;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.first - x1, x2 - a.first, a.second - y1, y2 - a.second};
+    for (int k = 0; k < 4; ++k)
+    {
+        if (p[k] == 0.0)
+        {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// The dark pixels (grey below one half) that pdftoppm draws at 144 dpi in a
+// box of a page (points from the page's top-left corner); with no output
+// root, pdftoppm writes the picture to its standard output.
+unsigned int darkPixels(const std::string& pdf, unsigned int page, double xMin, double yMin, double xMax, double yMax)
+{
+    const double scale = 2.0; // pixels per point at 144 dpi
+    const std::string p = std::to_string(page);
+    auto pixel = [scale](double points) { return std::to_string(static_cast<int>(std::lround(points * scale))); };
+    const std::string pgm =
+        run("pdftoppm -gray -r 144 -f " + p + " -l " + p + " -x " + pixel(xMin) + " -y " + pixel(yMin) + " -W " +
+            std::to_string(static_cast<int>(std::ceil((xMax - xMin) * scale))) + " -H " +
+            std::to_string(static_cast<int>(std::ceil((yMax - yMin) * scale))) + " '" + pdf + "'");
+    // "P5 <width> <height> 255" and one byte a pixel.
+    std::istringstream header(pgm);
+    std::string magic;
+    unsigned int w = 0, h = 0, maximum = 0;
+    header >> magic >> w >> h >> maximum;
+    const std::size_t start = static_cast<std::size_t>(header.tellg()) + 1;
+    EXPECT_EQ(magic, "P5");
+    EXPECT_EQ(pgm.size(), start + std::size_t(w) * h);
+    unsigned int dark = 0;
+    for (std::size_t i = start; i < pgm.size(); ++i)
+        dark += static_cast<unsigned char>(pgm[i]) < 128 ? 1 : 0;
+    return dark;
+}
+
+void expectChartWordsClear(const std::string& pdf)
+{
+    const double pageHeight = 841.89; // A4, in points; the words' rows count from the top
+    const std::vector<PathOp> paintings = pagePaintings(pdf, 2);
+    unsigned int checked = 0;
+    for (const Word& word : pageWords(pdf, 2))
+    {
+        const double bottom = pageHeight - word.yMax, top = pageHeight - word.yMin; // from the page's bottom
+        if (bottom < 3.0 * K || top > 13.9 * K)
+            continue;
+        ++checked;
+        // The last white ground under the whole word.
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < paintings.size(); ++i)
+        {
+            const PathOp& ground = paintings[i];
+            if (ground.paint != "f" || !isColour(ground.fillColour, 1, 1, 1))
+                continue;
+            const auto c = corners(ground);
+            if (c.first.first * K <= word.xMin + 0.3 && c.second.first * K >= word.xMax - 0.3 &&
+                c.first.second * K <= bottom + 0.3 && c.second.second * K >= top - 0.3)
+                from = i + 1;
+        }
+        // A line that touches the word's edges does not strike it.
+        const double x1 = word.xMin + 0.5, x2 = word.xMax - 0.5, y1 = bottom + 0.5, y2 = top - 0.5;
+        for (std::size_t i = from; i < paintings.size(); ++i)
+        {
+            const PathOp& line = paintings[i];
+            if (line.paint == "f")
+                continue;
+            for (std::size_t k = 1; k < line.points.size(); ++k)
+                if (segmentCrossesBox(line.points[k - 1], line.points[k], x1, y1, x2, y2))
+                {
+                    ADD_FAILURE() << "'" << word.text << "' at " << word.xMin / K << " cm, " << bottom / K
+                                  << " cm is struck by a line from (" << line.points[k - 1].first / K << ", "
+                                  << line.points[k - 1].second / K << ") to (" << line.points[k].first / K << ", "
+                                  << line.points[k].second / K << ") cm";
+                    k = line.points.size();
+                    i = paintings.size();
+                }
+        }
+        EXPECT_GT(darkPixels(pdf, 2, word.xMin, word.yMin, word.xMax, word.yMax), 0u) << word.text;
+    }
+    // Twelve months, 13 azimuths and 19 elevations.
+    EXPECT_EQ(checked, 12u + 13u + 19u);
+}
+} // namespace
+
+TEST_F(ReportTest, NoLineOfTheSunPathChartStrikesItsWords)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    const std::string pdf = write(*project, "sun-paths.pdf");
+    renderPages(pdf, "report-sun-path-words");
+    expectChartWordsClear(pdf);
+    // Sites whose sun rises in the chart's corners, where the month names stand.
+    for (const TestSupport::NorthCrossingSite& where : TestSupport::northCrossingSites())
+    {
+        SCOPED_TRACE(where.name);
+        where.place(project->getPVSite(), *Geo::C_GeoPoint::m_pDefaultEarth);
+        TestSupport::recomputeProject(*project);
+        expectChartWordsClear(write(*project, where.name + "-words.pdf"));
+    }
+}
+
 // ---------------------------------------------------------------- failures
 
 namespace
@@ -990,6 +1115,62 @@ std::string shown(const QuantityFormat& kind, double value)
             text += c;
     return text;
 }
+
+// A page's text with every run of blanks and line ends made one space: a
+// paragraph laid on several lines reads as one.
+std::string oneLine(const std::string& text)
+{
+    std::string joined;
+    for (char c : text)
+    {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\f';
+        if (!blank)
+            joined += c;
+        else if (!joined.empty() && joined.back() != ' ')
+            joined += ' ';
+    }
+    return joined;
+}
+
+// Read from the written file: the rows of a page's tables (their outlines,
+// thin solid closed rectangles) and the words whose middle lies in each. No
+// two empty rows follow each other, and no table ends with an empty row.
+void expectNoEmptyRows(const std::string& pdf, unsigned int page)
+{
+    const double pageHeight = 841.89; // A4, in points; the words' rows count from the top
+    struct Row
+    {
+        double top, bottom, left, right; // points, from the page's top
+    };
+    std::vector<Row> rows;
+    for (const PathOp& path : pagePaths(pdf, page))
+    {
+        if (path.paint != "S" || path.dashed || path.lineWidth != 0.0 || path.points.size() != 5 ||
+            path.points.front() != path.points.back())
+            continue;
+        const auto c = corners(path);
+        rows.push_back({pageHeight - c.second.second * K, pageHeight - c.first.second * K, c.first.first * K,
+                        c.second.first * K});
+    }
+    ASSERT_FALSE(rows.empty()) << "no table on page " << page;
+    const std::vector<Word> words = pageWords(pdf, page);
+    auto empty = [&words](const Row& row) {
+        for (const Word& word : words)
+        {
+            const double middle = (word.yMin + word.yMax) / 2.0;
+            if (middle > row.top && middle < row.bottom && word.xMin >= row.left && word.xMax <= row.right)
+                return false;
+        }
+        return true;
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+    {
+        // The next row of the same table shares this row's bottom edge.
+        const bool last = r + 1 == rows.size() || std::fabs(rows[r + 1].top - rows[r].bottom) > 0.01;
+        EXPECT_FALSE(empty(rows[r]) && (last || empty(rows[r + 1])))
+            << "page " << page << ": empty row from " << rows[r].top / K << " cm below the top";
+    }
+}
 } // namespace
 
 TEST_F(ReportTest, FontsAreEmbeddedAndTheDocumentNamesItsProject)
@@ -1239,17 +1420,34 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
     ASSERT_EQ(project.getPVFields().getField(0).getPVModule().getP_STC(), -1.0);
     TestSupport::recomputeProject(project);
 
-    const TestSupport::EnglishAfterwards back;
-    for (const char* language : {"English", "Francais"})
+    // The field's page and the installation's page say why their figures are
+    // blank, in the words of the screens' notice.
+    const struct
     {
-        I_StringsLocalizer::setLanguage(std::string(language));
-        const std::string pdf = write(project, std::string("no-power-") + language + ".pdf");
-        renderPages(pdf, std::string("report-module-without-power-") + language);
+        const char* language;
+        const char* notice; // Windows-1252
+    } languages[] = {
+        {"English", "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its power at STC: "
+                    "the field is not computed, and neither are the figures of the installation. Choose a module "
+                    "that gives its power."},
+        {"Francais", "Le module \xAB SunPower SPR-X21-345 \xBB du champ \xAB Pan sud \xBB ne donne pas sa puissance "
+                     "STC : le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Choisissez un module "
+                     "qui donne sa puissance."}};
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        const std::string language = l.language;
+        I_StringsLocalizer::setLanguage(language);
+        const std::string pdf = write(project, "no-power-" + language + ".pdf");
+        renderPages(pdf, "report-module-without-power-" + language);
+        expectEveryTextInItsCell(generator);
         for (unsigned int page : {3u, 5u})
         {
             const std::string text = pageText(pdf, page);
             for (const char* undefined : {"nan", "inf"})
                 EXPECT_EQ(text.find(undefined), std::string::npos) << language << ", page " << page << ": " << undefined;
+            EXPECT_NE(oneLine(text).find(C_CaracterSetConversions::Latin1ToLocal(l.notice)), std::string::npos)
+                << language << ", page " << page << ":\n" << text;
         }
         EXPECT_EQ(pageText(pdf, 5).find(" -"), std::string::npos) << language;
     }
@@ -1265,6 +1463,12 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
                                 "Investment after subsidies (\u20ac)", "Net present value (\u20ac)"})
         EXPECT_EQ(valueAfter(results, caption), "") << caption;
     EXPECT_EQ(valueAfter(results, "Total number of modules"), "12");
+
+    // A module that gives its power: no notice.
+    std::unique_ptr<C_PVProject> sound = shippedSample();
+    const std::string soundPdf = write(*sound, "sound.pdf");
+    for (unsigned int page : {3u, 5u})
+        EXPECT_EQ(pageText(soundPdf, page).find("does not give its power"), std::string::npos) << page;
 }
 
 // A stand-alone project with DC output has no inverter: its field page prints
@@ -1285,6 +1489,9 @@ TEST_F(ReportTest, TheFieldPagePrintsOnlyTheInvertersFiguresThatAreGiven)
         EXPECT_EQ(lineWith(fieldPage, caption), "") << caption;
     EXPECT_NE(lineWith(fieldPage, "Installed power (kWp)"), "");
     EXPECT_NE(lineWith(fieldPage, "Field length (m)"), "");
+    // Nor the section's empty rows: every row of the table holds a text, but
+    // for a single empty row between two sections.
+    expectNoEmptyRows(folder.file("standalone-again.pdf"), 3);
 
     project = shippedSample();
     C_Inverter& inverter = project->getPVFields().getField(0).getInverter();
@@ -1297,6 +1504,7 @@ TEST_F(ReportTest, TheFieldPagePrintsOnlyTheInvertersFiguresThatAreGiven)
     EXPECT_EQ(valueAfter(fieldPage, "Maximum input voltage (V)"), "");
     EXPECT_EQ(valueAfter(fieldPage, "Total inverter power (kW)"), "");
     EXPECT_EQ(valueAfter(fieldPage, "Number of inverters"), std::to_string(project->getPVFields().getField(0).getInvertersCount()));
+    expectNoEmptyRows(folder.file("inverter-not-given.pdf"), 3);
 }
 
 // The shipped sample with its field at the largest counts the field editor

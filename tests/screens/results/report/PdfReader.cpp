@@ -126,6 +126,15 @@ std::vector<Word> pageWords(const std::string& pdf, unsigned int page)
 
 std::vector<PathOp> pagePaths(const std::string& pdf, unsigned int page)
 {
+    std::vector<PathOp> paths;
+    for (const PathOp& path : pagePaintings(pdf, page))
+        if (path.paint == "S" || path.paint == "B")
+            paths.push_back(path);
+    return paths;
+}
+
+std::vector<PathOp> pagePaintings(const std::string& pdf, unsigned int page)
+{
     std::istringstream in(contentStream(pdf, page));
     std::vector<PathOp> paths;
     std::vector<double> operands;
@@ -178,7 +187,13 @@ std::vector<PathOp> pagePaths(const std::string& pdf, unsigned int page)
             width = operands.back();
         else if ((token == "m" || token == "l") && operands.size() >= 2)
             current.points.emplace_back(operands[operands.size() - 2], operands.back());
-        else if (token == "S" || token == "B")
+        else if (token == "re" && operands.size() >= 4)
+        {
+            const double x = operands[operands.size() - 4], y = operands[operands.size() - 3];
+            const double w = operands[operands.size() - 2], h = operands.back();
+            current.points.insert(current.points.end(), {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
+        }
+        else if (token == "S" || token == "B" || token == "f")
         {
             current.paint = token;
             current.strokeColour = stroke;

@@ -32,7 +32,7 @@ std::vector<Word> pageWords(const std::string& pdf, unsigned int page);
 // The path painting operations of one page's content stream, in order.
 struct PathOp
 {
-    std::string paint; // "S" stroke, "B" fill and stroke
+    std::string paint; // "S" stroke, "B" fill and stroke, "f" fill
     std::vector<std::pair<double, double>> points; // points (pt)
     std::vector<double> strokeColour; // RG
     std::vector<double> fillColour;   // rg
@@ -40,6 +40,9 @@ struct PathOp
     bool dashed;
 };
 std::vector<PathOp> pagePaths(const std::string& pdf, unsigned int page);
+// Every path painting operation of one page, in order: the strokes and
+// filled outlines of pagePaths and the fills without outline ("f").
+std::vector<PathOp> pagePaintings(const std::string& pdf, unsigned int page);
 // Number of images drawn on one page (Do operators).
 unsigned int pageImages(const std::string& pdf, unsigned int page);
 

@@ -105,3 +105,34 @@ TEST(ReportTextFit, EmptyTextsAndRoomsDrawNothing)
     EXPECT_TRUE(none.lines.empty());
     EXPECT_TRUE(none.shortened);
 }
+
+// A paragraph (a notice) is laid on as many lines of its own size as it
+// needs, each broken at the last blank that lets it fit; a word wider than
+// the room is broken where the room ends. Size 0.4: a character is 0.2 wide.
+TEST(ReportTextFit, ParagraphsWrapAtBlanksOnLinesOfTheirSize)
+{
+    const struct
+    {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", 2.0f, {}},
+        {"Pan sud", 2.0f, {"Pan sud"}},
+        // 2.0 holds 10 characters.
+        {"The field Pan sud is not computed", 2.0f, {"The field", "Pan sud is", "not", "computed"}},
+        {"one  two", 1.0f, {"one", "two"}},                  // blanks at the break go
+        {"ABCDEFGHIJKLMNOPQRSTUV ab", 2.0f, {"ABCDEFGHIJ", "KLMNOPQRST", "UV ab"}},
+        {"a \"SunPower SPR-X21-345\" b", 2.0f, {"a", "\"SunPower", "SPR-X21-34", "5\" b"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const std::vector<std::string> lines = ReportTextFit::wrap(c.text, 0.4f, c.width, fixedAdvance);
+        EXPECT_EQ(c.lines, lines);
+        for (const std::string& line : lines)
+            EXPECT_LE(fixedAdvance(line, 0.4f), c.width + 1e-6f) << line;
+    }
+    // A room too narrow for one character still gives one character a line.
+    EXPECT_EQ(ReportTextFit::wrap("abc", 0.4f, 0.1f, fixedAdvance), (std::vector<std::string>{"a", "b", "c"}));
+}

@@ -6,6 +6,7 @@
 
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "geodesy/C_Earth.h"
@@ -343,6 +344,52 @@ TEST_F(CoordinatesInputWidget, APositionTypedIsJudgedWhenItsFieldIsLeft)
         },
         [this] { return m_Input->getGeoPoint(); }, [this] { return static_cast<std::size_t>(m_Notified); },
         dialogs.m_Alerts);
+}
+
+// A UTM figure is a distance, not a count: an easting or a northing typed
+// with decimals of a metre is kept as typed and shown back with them, in
+// English and in French (its decimal comma). Half a metre east of the false
+// easting of zone 31 lies east of its central meridian, 3 deg E.
+TEST_F(CoordinatesInputWidget, UTMFiguresTakeDecimalsOfAMetre)
+{
+    struct LanguageBack
+    {
+        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
+    } back;
+    TestSupport::ScriptedUserDialogs dialogs;
+    FltkTest::showAndWait(m_Window);
+    const struct
+    {
+        const char* language;
+        const char* easting;
+        const char* northing;
+    } cases[] = {{"English", "500000.5", "4649776.25"}, {"Francais", "500000,5", "4649776,25"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        I_StringsLocalizer::setLanguage(c.language);
+        selectSystem(2);
+        chooseZone(31);
+        m_Input->setGeoPoint(point(42.0, 0.0, 0.0));
+        for (const auto& typed : {std::make_pair(&m_Input->eastingInput(), c.easting),
+                                  std::make_pair(&m_Input->northingInput(), c.northing)})
+        {
+            Fl_Input_* text = FltkTest::innerInput(typed.first);
+            Fl::focus(text);
+            text->position(0, text->size());
+            FltkTest::pressKeysInWindow(m_Window, std::string(typed.second) + "\t");
+            FltkTest::settle();
+        }
+        EXPECT_TRUE(dialogs.m_Alerts.empty()) << dialogs.m_Alerts.front();
+        EXPECT_STREQ("500000.5", FltkTest::innerInput(&m_Input->eastingInput())->value());
+        EXPECT_STREQ("4649776.25", FltkTest::innerInput(&m_Input->northingInput())->value());
+        EXPECT_DOUBLE_EQ(500000.5, m_Input->eastingInput().getValue());
+        EXPECT_DOUBLE_EQ(4649776.25, m_Input->northingInput().getValue());
+        EXPECT_GT(m_Input->getGeoPoint().get_Lon() / DEG, 3.0);
+        EXPECT_LT(m_Input->getGeoPoint().get_Lon() / DEG, 3.0 + 1e-5);
+        TestSupport::writeScreenshot(m_Window, std::string("coordinates-utm-decimals-") + c.language);
+        dialogs.m_Alerts.clear();
+    }
 }
 
 // 500000 m is the false easting of the zone's central meridian, 3 deg E in zone
