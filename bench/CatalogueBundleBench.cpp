@@ -3,9 +3,10 @@
 // growing linearly with the count). Every value of each module is given, so
 // that every range check of the load runs: a value within its range costs no
 // text and nothing measurable, and what a read costs beyond the bzip2
-// decompression of the same file (BM_DecompressBundleOfModules) is the making
-// of the objects themselves (BM_MakeObjectsOfModules). The two are measured
-// side by side in BM_ReadAgainstDecompressionOfModules.
+// decompression of the same file (BM_DecompressBundleOfModules, the program's
+// own decompressing stream) is the making of the objects themselves
+// (BM_MakeObjectsOfModules). BM_ReadAgainstDecompressionOfModules sets the
+// read beside the bzip2 program's own decompression of the same file.
 
 #include "catalogue/BundleStreams.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
@@ -17,11 +18,18 @@
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <memory>
 #include <istream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -165,12 +173,41 @@ static void BM_DecompressBundleOfModules(benchmark::State& state)
 }
 BENCHMARK(BM_DecompressBundleOfModules)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(20000)->Arg(100000);
 
-// The read of a bundle of 100,000 modules against bzip2's own decompression
-// of the same file, side by side in one run: each iteration decompresses the
-// file, then reads it, each timed in the CPU time of the thread, so that both
-// meet the same machine. The time reported is the read's; the counter
-// "read_over_bzip2" is the ratio of the two sums (goal: at most 1.4, with the
-// check of every value in place).
+namespace
+{
+// The CPU time that the bzip2 program takes to decompress the file at path,
+// its output thrown away (bzip2 -dc path > /dev/null), seconds; negative
+// when it could not be run or failed.
+double bzip2Seconds(const std::string& path)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char program[] = "bzip2";
+    char decompress[] = "-dc";
+    std::vector<char> file(path.begin(), path.end());
+    file.push_back('\0');
+    char* const arguments[] = {program, decompress, file.data(), nullptr};
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, program, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        return -1.0;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1.0;
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * t.tv_usec; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+} // namespace
+
+// The read of a bundle of 100,000 modules against the bzip2 program's own
+// decompression of the same file, side by side in one run: each iteration
+// runs bzip2 -dc on the file, then reads it, each timed in CPU time (the
+// child's, the reading thread's), so that both meet the same machine. The
+// time reported is the read's; the counter "read_over_bzip2" is the ratio of
+// the two sums (goal: at most 1.4, with the check of every value in place).
 static void BM_ReadAgainstDecompressionOfModules(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -179,21 +216,25 @@ static void BM_ReadAgainstDecompressionOfModules(benchmark::State& state)
     double decompressionSeconds = 0.0;
     for (auto _ : state)
     {
-        const double start = threadSeconds();
-        benchmark::DoNotOptimize(decompress(file.path()));
-        const double decompressed = threadSeconds();
+        const double decompressed = bzip2Seconds(file.path());
+        if (decompressed < 0.0)
+        {
+            state.SkipWithError("bzip2 -dc could not decompress the bundle");
+            break;
+        }
         // The objects read are let go after the read is timed: their release
         // is not part of the read.
         std::unique_ptr<C_CommercialDatabaseBundle<C_PVModule>> bundle(new C_CommercialDatabaseBundle<C_PVModule>);
+        const double start = threadSeconds();
         bundle->loadFromFile(file.path());
         benchmark::DoNotOptimize(bundle->m_Objects.data());
         const double read = threadSeconds();
         if (bundle->m_Objects.size() != static_cast<std::size_t>(count))
             state.SkipWithError("wrong object count");
         bundle.reset();
-        decompressionSeconds += decompressed - start;
-        readSeconds += read - decompressed;
-        state.SetIterationTime(read - decompressed);
+        decompressionSeconds += decompressed;
+        readSeconds += read - start;
+        state.SetIterationTime(read - start);
     }
     state.counters["bzip2_ms"] = benchmark::Counter(1000.0 * decompressionSeconds / state.iterations());
     state.counters["read_over_bzip2"] = readSeconds / decompressionSeconds;

@@ -7,7 +7,7 @@
 
 #include "catalogue/BundleStreams.h"
 #include "catalogue/C_Findings.h"
-#include "platform/Platform.h"
+#include "platform/C_LargePageAllocator.h"
 #include "foundation/ArchiveLayout.h"
 #include "foundation/C_ZarkelException.h"
 
@@ -60,8 +60,13 @@ public:
     // Writes the bundle file atomically (the bundle generator's writing steps).
     void saveToFile(const std::string& fileName) const;
 
+    // The objects, held by value in the order of the file. Their storage is
+    // memory of the bundle's own (C_LargePageAllocator): a bundle of many
+    // thousand objects fills it on large pages where the system has them.
+    typedef std::vector<T, C_LargePageAllocator<T>> Objects;
+
     std::string m_Identifier;
-    std::vector<T> m_Objects;
+    Objects m_Objects;
 
 private:
     // Storage reserved for the kept objects on the file's count, at most this
@@ -77,7 +82,7 @@ private:
     class ReadObjects
     {
     public:
-        ReadObjects(std::vector<T>& kept, const std::function<void(std::unique_ptr<T>)>* take)
+        ReadObjects(Objects& kept, const std::function<void(std::unique_ptr<T>)>* take)
             : m_Kept(kept), m_Take(take)
         {
         }
@@ -91,9 +96,6 @@ private:
             if (m_Take == nullptr)
             {
                 m_Kept.reserve(std::min(n, RESERVE_BYTES / sizeof(T)));
-                // The objects fill it in order: large pages spare the page
-                // faults of a large bundle, which cost as much as its reading.
-                Platform::adviseLargePages(m_Kept.data(), m_Kept.capacity() * sizeof(T));
                 for (std::size_t i = 0; i < n; ++i)
                 {
                     const std::size_t mark = LoadedValues::C_Findings::mark();
@@ -123,7 +125,7 @@ private:
         }
 
     private:
-        std::vector<T>& m_Kept;
+        Objects& m_Kept;
         const std::function<void(std::unique_ptr<T>)>* m_Take;
     };
 

@@ -189,9 +189,10 @@ public:
     virtual void loadFromCSVDatabase(const C_CSVFileParser& parser, int record);
     virtual void loadFromCSVFile(const std::string& fileName, int record);
 
-    // The id of a name of the current language's list, else of another
-    // language's (CatalogueLists::findInAnyLanguage): a file written in any
-    // language reads the same. Throws for a name no language lists.
+    // The id of a name in the kind's list of any language, letter case aside
+    // when no name is equal as written (CatalogueLists::findInAnyLanguage):
+    // a file written in any language reads the same whatever the current
+    // language. Throws for a name no language lists.
     static unsigned int getTypeIdFromName(const std::string& name);
     static unsigned int getManufacturerIdFromName(const std::string& name);
     // Read the lists in the current language: again when the language

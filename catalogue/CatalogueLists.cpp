@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueLists.h"
 
+#include "catalogue/NamesInAnyLanguage.h"
 #include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/I_StringsLocalizer.h"
 
@@ -11,8 +12,6 @@
 #include <boost/serialization/utility.hpp>
 
 #include <fstream>
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace CatalogueLists
@@ -117,43 +116,16 @@ void loadLanguageList(NameIdList& list, const std::string& fileName, const char*
 bool findInAnyLanguage(const NameIdList& list, const std::string& fileName, const char* elementName,
                        const std::string& name, unsigned int& id)
 {
-    const auto found = list.find(name);
-    if (found != list.end())
-    {
-        id = found->second;
-        return true;
-    }
-    // Every language's list, by path, read at its first need: the list in
-    // memory may hold another language's names than the current one (a list
-    // follows a language change only when the screens ask).
-    static std::map<std::string, NameIdList> others;
-    for (const std::string& language : I_StringsLocalizer::getLanguageList())
-    {
-        const std::string directory =
-            (boost::filesystem::path(I_StringsLocalizer::ms_PathToLanguageListFile) / language).generic_string();
-        const std::string path = joinPath(directory, fileName);
-        auto other = others.find(path);
-        if (other == others.end())
-        {
-            NameIdList names;
-            try
-            {
-                loadList(names, directory, fileName, elementName);
-            }
-            catch (const std::exception&)
-            {
-                names.clear();
-            }
-            other = others.emplace(path, std::move(names)).first;
-        }
-        const auto entry = other->second.find(name);
-        if (entry != other->second.end())
-        {
-            id = entry->second;
-            return true;
-        }
-    }
-    return false;
+    // The list in memory may hold another language's names than the current
+    // one (a list follows a language change only when the screens ask), and
+    // names added by hand: it is searched with every language's file.
+    const NamesInAnyLanguage::HeldNames held = [&list](const NamesInAnyLanguage::Visit& visit) {
+        for (const auto& entry : list)
+            visit(entry.first, entry.second);
+    };
+    return NamesInAnyLanguage::find(I_StringsLocalizer::ms_PathToLanguageListFile,
+                                    I_StringsLocalizer::getLanguageList(), fileName, elementName,
+                                    NamesInAnyLanguage::Form::NAME_TO_ID, held, name, id);
 }
 
 void followLanguage()

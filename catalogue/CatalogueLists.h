@@ -36,11 +36,12 @@ void loadList(NameIdList& list, const std::string& directory, const std::string&
 // list held. A list filled otherwise (by hand) is left alone.
 void loadLanguageList(NameIdList& list, const std::string& fileName, const char* elementName);
 
-// The id of name in list (the names it holds), else in the list of the same
-// file of every language, each read once and kept: the ids are the
-// same in every language, so that a name written in any language is found.
-// Names are compared exactly. False, id unchanged, when no language lists it;
-// a file of another language that cannot be read lists nothing.
+// The id of name among the names list holds and those of the same file in
+// every language, by the rule of NamesInAnyLanguage (equal names first, then
+// names equal letter case aside; the smallest id): the ids are the same in
+// every language, so that a name written in any language is found, and the
+// answer does not depend on the current language. False, id unchanged, when
+// nothing names it; a file of a language that cannot be read names nothing.
 bool findInAnyLanguage(const NameIdList& list, const std::string& fileName, const char* elementName,
                        const std::string& name, unsigned int& id);
 

@@ -100,7 +100,7 @@ void seedObjects(const C_PVProject& project)
             }
             C_CommercialDatabaseBundle<T> bundle;
             bundle.m_Identifier = "Seed bundle";
-            bundle.m_Objects = objects;
+            bundle.m_Objects.assign(objects.begin(), objects.end());
             bundle.saveToFile(scratch);
             seed("fuzz_bundle", std::to_string(k), kindByte(k) + readAll(scratch));
             seed("fuzz_bundle_readers", std::to_string(k), kindByte(k) + bundlePayload(bundle));

@@ -51,7 +51,7 @@ template <class T> void checkBundle(const std::string& identifier, const std::ve
     using FuzzSupport::fail;
     C_CommercialDatabaseBundle<T> saved;
     saved.m_Identifier = identifier;
-    saved.m_Objects = objects;
+    saved.m_Objects.assign(objects.begin(), objects.end());
     try
     {
         saved.saveToFile(path);
@@ -90,7 +90,7 @@ template <class T> void roundTrip(int form, const std::uint8_t* data, std::size_
             C_CommercialDatabaseBundle<T> bundle;
             bundle.loadFromFile(FuzzSupport::writeBundle(data, size, folder + "/read" + T::ms_BundleFileExtension));
             identifier = bundle.m_Identifier;
-            objects.swap(bundle.m_Objects);
+            objects.assign(bundle.m_Objects.begin(), bundle.m_Objects.end());
         }
         else
         {

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -228,14 +227,4 @@ C_OpenOutcome openDocument(const std::string& pathOrUrl)
 }
 
 void setDocumentOpener(DocumentOpener newOpener) { opener() = std::move(newOpener); }
-void adviseLargePages(void* block, std::size_t bytes)
-{
-    // Transparent huge pages of 2 MB, for the whole pages the block holds.
-    const std::uintptr_t LARGE_PAGE = 2u << 20;
-    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (begin + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-    const std::uintptr_t end = (begin + bytes) & ~(LARGE_PAGE - 1);
-    if (block != nullptr && end > first)
-        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-}
 } // namespace Platform

@@ -80,13 +80,6 @@ using DocumentOpener = std::function<C_OpenOutcome(const std::string&)>;
 C_OpenOutcome openDocument(const std::string& pathOrUrl);
 void setDocumentOpener(DocumentOpener opener); // an empty function restores xdg-open
 
-// Asks the system to back the block of bytes at block, which the caller is
-// about to fill, with large memory pages where it can: a block of many
-// megabytes (the objects of a large bundle) then costs a few page faults
-// instead of thousands. Only a hint: nothing changes for the caller, and a
-// block that is too small or a system that cannot is left as it is.
-void adviseLargePages(void* block, std::size_t bytes);
-
 // The desktop's opener itself: starts xdg-open on pathOrUrl and waits at most
 // waitMilliseconds for it to end. An opener still running then (some run the
 // viewer until it is closed) counts as opened and is reaped in the background.

@@ -210,6 +210,13 @@ Widget<Fl_Value_Slider>* C_PVField2Ihm::makeSlider(int row, double minimum, doub
     return slider;
 }
 
+Widget<Fl_Value_Slider>* C_PVField2Ihm::makeSlider(int row, const C_ValueField& value, double step, Fl_When when)
+{
+    Widget<Fl_Value_Slider>* slider = makeSlider(row, 0.0, 0.0, step, when);
+    TypedRanges::bound(*slider, value);
+    return slider;
+}
+
 Widget<Fl_Check_Button>* C_PVField2Ihm::makeCheckButton(int row)
 {
     auto* button = new Widget<Fl_Check_Button>(COLUMN_X + INPUT_WIDTH + 10, rowY(row), 70, ROW_HEIGHT);
@@ -243,8 +250,8 @@ void C_PVField2Ihm::buildBasicPage()
     showTrackingTexts();
     m_TrackingChoice->value(0);
 
-    m_OrientationSlider = makeSlider(ROW_ORIENTATION, -180.0, 180.0, 1.0, FL_WHEN_CHANGED);
-    m_TiltSlider = makeSlider(ROW_TILT, 0.0, 90.0, 1.0, FL_WHEN_CHANGED);
+    m_OrientationSlider = makeSlider(ROW_ORIENTATION, ValueFields::FIELD_ORIENTATION, 1.0, FL_WHEN_CHANGED);
+    m_TiltSlider = makeSlider(ROW_TILT, ValueFields::FIELD_TILT, 1.0, FL_WHEN_CHANGED);
 
     m_SerialModulesInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_SERIAL_MODULES), INPUT_WIDTH, ROW_HEIGHT);
     m_SerialModulesInput->align(FL_ALIGN_LEFT);
@@ -264,7 +271,7 @@ void C_PVField2Ihm::buildBasicPage()
     m_InvertersSlider = makeSlider(ROW_INVERTERS, 1.0, 200.0, 1.0, FL_WHEN_RELEASE);
     m_ComputeInvertersButton = makeSideButton(ROW_INVERTERS);
 
-    m_CableLengthSlider = makeSlider(ROW_CABLE_LENGTH, 1.0, 200.0, 1.0, FL_WHEN_CHANGED);
+    m_CableLengthSlider = makeSlider(ROW_CABLE_LENGTH, ValueFields::FIELD_CABLE_LENGTH, 1.0, FL_WHEN_CHANGED);
     m_CableLossesOutput = new C_ValueOutputWidget(COLUMN_X, rowY(ROW_CABLE_LOSSES), INPUT_WIDTH, ROW_HEIGHT);
     m_CableLossesOutput->align(FL_ALIGN_LEFT);
     m_CableLossesOutput->setPrecision(2);
@@ -286,7 +293,7 @@ void C_PVField2Ihm::buildBasicPage()
     m_AgingInfoBox->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     m_AgingInfoBox->hide();
 
-    m_VentilationSlider = makeSlider(ROW_VENTILATION, 0.0, 1.0, 0.01, FL_WHEN_RELEASE);
+    m_VentilationSlider = makeSlider(ROW_VENTILATION, ValueFields::FIELD_VENTILATION, 0.01, FL_WHEN_RELEASE);
     m_VentilationHelpButton = new Widget<Fl_Button>(SIDE_X, rowY(ROW_VENTILATION), 30, ROW_HEIGHT, "?");
     m_VentilationHelpButton->box(FL_PLASTIC_UP_BOX);
 

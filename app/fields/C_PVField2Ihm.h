@@ -150,6 +150,9 @@ private:
     bool holdAssistants();
     Widget<Fl_Group>* makePage(Fl_PNG_Image* icon);
     Widget<Fl_Value_Slider>* makeSlider(int row, double minimum, double maximum, double step, Fl_When when);
+    // A slider of a value of the table (catalogue/ValueFields.h), bounded by
+    // the value's range in the editor's unit.
+    Widget<Fl_Value_Slider>* makeSlider(int row, const C_ValueField& value, double step, Fl_When when);
     Widget<Fl_Check_Button>* makeCheckButton(int row);
     Widget<Fl_Button>* makeSideButton(int row);
     void bindCallbacks();

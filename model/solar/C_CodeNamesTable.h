@@ -31,17 +31,15 @@ public:
     // The file's name, for messages ("ClimateNames.xml").
     const std::string& fileName() const { return m_FileName; }
 
-    // The smallest code whose name equals the given one, ignoring the case of
-    // the letters the global locale lowers; false when none does.
-    bool findCode(const std::string& name, unsigned int& code) const;
-
-    // The code of name in this table, else in the same file of every other
-    // language, compared as findCode compares: the codes are the same in every
-    // language, so that a name written in any language is found (a file of
-    // stations written in French converts in an English program). Each other
-    // language's file is read once, at its first need; one that cannot be read
-    // names nothing. False, code unchanged, when no language names it.
-    bool findCodeInAnyLanguage(const std::string& name, unsigned int& code);
+    // The code of name among the table's names and those of the same file in
+    // every language of the language list, by the rule of NamesInAnyLanguage
+    // (equal names first, then names equal letter case aside; the smallest
+    // code): the codes are the same in every language, so that a name written
+    // in any language is found (a file of stations written in French converts
+    // in an English program) and the answer does not depend on the current
+    // language. A language's file that cannot be read names nothing. False,
+    // code unchanged, when nothing names it.
+    bool findCodeInAnyLanguage(const std::string& name, unsigned int& code) const;
 
     // A code read from a file that the file of names does not hold is reported
     // through the loaded-values error path, named by the station editor's field
@@ -62,7 +60,4 @@ private:
     std::vector<std::string> m_SortedNames;
     std::set<unsigned int> m_FileCodes;
     bool m_Loaded = false;
-    // The names of each language's file, by language, read at the first need
-    // of findCodeInAnyLanguage.
-    std::map<std::string, std::map<unsigned int, std::string>> m_OtherLanguages;
 };

@@ -2,6 +2,7 @@
 
 #include "screens/generic/ChoiceTexts.h"
 #include "screens/generic/ImageButtons.h"
+#include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/ChartTexts.h"
 
 #include <FL/Fl.H>
@@ -36,7 +37,7 @@ C_ElectricalDeviceUsageProfileIhm::C_ElectricalDeviceUsageProfileIhm()
     {
         auto* slider = new Widget<Fl_Value_Slider>(80 + 300 * (hour / 12), 100 + 25 * (hour % 12), 250, 20);
         slider->type(FL_HOR_NICE_SLIDER);
-        slider->bounds(0.0, 100.0);
+        TypedRanges::bound(*slider, ValueFields::DEVICE_HOUR_SHARE);
         slider->step(1.0);
         slider->value(0.0);
         slider->selection_color(FL_GREEN);

@@ -1,6 +1,7 @@
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 
 #include "screens/generic/ImageButtons.h"
+#include "screens/generic/TypedRanges.h"
 
 #include <boost/format.hpp>
 
@@ -39,7 +40,7 @@ C_PowerNeedsScenarioIhm::C_PowerNeedsScenarioIhm() : m_OwnScenario(new C_PowerNe
     m_DeviceCounter->step(1.0);
     m_DeviceCounter->lstep(10.0);
     m_DeviceCounter->precision(0);
-    m_DeviceCounter->minimum(1.0);
+    TypedRanges::bound(*m_DeviceCounter, ValueFields::SCENARIO_DEVICES_COUNT);
     m_DeviceCounter->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
     m_DeviceCounter->hide();
     m_DeviceIhm = new C_ElectricalDeviceIhm();

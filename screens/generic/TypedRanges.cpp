@@ -67,11 +67,17 @@ std::function<std::string(double)> rangeRule(const C_ValueRange& range, double s
         return refusal(name(), shown, range, shownScale);
     };
 }
+
+// FLTK's own minimum and maximum of a widget: the range in its unit.
+void giveBounds(Fl_Valuator& valuator, const C_ValueRange& range, double shownScale)
+{
+    valuator.bounds(range.m_Low * shownScale, range.m_High * shownScale);
+}
 } // namespace
 
 void give(Widget<Fl_Value_Input>& field, const C_ValueRange& range, double shownScale, FieldName name)
 {
-    field.range(range.m_Low * shownScale, range.m_High * shownScale);
+    giveBounds(field, range, shownScale);
     field.setWhole(range.m_Kind == ValueKind::COUNT);
     if (name)
         field.setName(name);
@@ -103,6 +109,11 @@ std::function<std::string(double)> rule(const C_ValueField& value)
     tellThroughMessageWindow();
     const C_ValueField* const named = &value;
     return rangeRule(value.m_Range, value.m_ShownScale, [named] { return tableName(*named); });
+}
+
+void bound(Fl_Valuator& valuator, const C_ValueField& value)
+{
+    giveBounds(valuator, value.m_Range, value.m_ShownScale);
 }
 
 void give(Widget<Fl_Value_Input>& field, const C_ValueField& value, FieldName name)

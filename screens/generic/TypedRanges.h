@@ -15,6 +15,8 @@
 #include "foundation/widgets/NumericText.h"
 #include "screens/generic/ProgramWidgets.h"
 
+#include <FL/Fl_Valuator.H>
+
 #include <functional>
 #include <string>
 
@@ -65,6 +67,12 @@ std::string tableName(const C_ValueField& value);
 // number outside the value's range, the value named by tableName. A refusal
 // is told through the program's message window.
 std::function<std::string(double)> rule(const C_ValueField& value);
+
+// The bounds of a slider or counter that sets a value of the table
+// (catalogue/ValueFields.h): the range of the value's entry in the editor's
+// unit, the same the loads bound the value to, so that the widget gives no
+// value that a load would not keep.
+void bound(Fl_Valuator& valuator, const C_ValueField& value);
 
 // give() with the range and the shown scale of the value's entry in the one
 // table of values (catalogue/ValueFields.h), the same the loads bound the

@@ -151,8 +151,8 @@ TEST_F(CSVDatabaseImport, SaveFailureEndsTheConversionAndNamesTheFile)
 // Only the judge of a record sets it aside. The memory running out, or a
 // fault of the program, while a record is read is no fault of the record:
 // the conversion ends there as a failure, saying what happened, and the
-// records written before it stay written (they were once all "refused
-// records", the conversion going on).
+// records written before it stay written; the records after it are not told
+// as "refused records" of a conversion going on.
 TEST_F(CSVDatabaseImport, AFailureThatIsNotTheRecordsEndsTheConversion)
 {
     struct Case

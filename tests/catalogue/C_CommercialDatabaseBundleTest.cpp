@@ -5,13 +5,18 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "foundation/C_ZarkelException.h"
 #include "support/BundleBytes.h"
+#include "support/ProcessMappings.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -39,9 +44,9 @@ std::string bytes(std::initializer_list<int> list)
     return s;
 }
 
-std::vector<C_TestGadget> gadgets(int n)
+C_CommercialDatabaseBundle<C_TestGadget>::Objects gadgets(int n)
 {
-    std::vector<C_TestGadget> list(n);
+    C_CommercialDatabaseBundle<C_TestGadget>::Objects list(n);
     for (int i = 0; i < n; ++i)
     {
         list[i].setName("G" + std::to_string(i));
@@ -118,7 +123,7 @@ TEST(CommercialDatabaseBundle, ObjectsHandedOverAsReadAreThoseOfTheVector)
 
     C_CommercialDatabaseBundle<C_TestGadget> back;
     back.m_Objects = gadgets(2); // replaced: nothing is kept in the vector
-    std::vector<C_TestGadget> handed;
+    C_CommercialDatabaseBundle<C_TestGadget>::Objects handed;
     back.loadFromFile(folder.file("g"), [&handed](std::unique_ptr<C_TestGadget> object) {
         ASSERT_NE(object, nullptr);
         handed.push_back(*object);
@@ -148,7 +153,8 @@ TEST(CommercialDatabaseBundle, ObjectsHandedOverAsReadAreThoseOfTheVector)
     EXPECT_THROW(back.loadFromFile(folder.file("cut"),
                                    [&handed](std::unique_ptr<C_TestGadget> object) { handed.push_back(*object); }),
                  std::exception);
-    EXPECT_EQ(std::vector<C_TestGadget>(bundle.m_Objects.begin(), bundle.m_Objects.begin() + 3), handed);
+    EXPECT_EQ(C_CommercialDatabaseBundle<C_TestGadget>::Objects(bundle.m_Objects.begin(), bundle.m_Objects.begin() + 3),
+              handed);
     back.loadFromFile(folder.file("g"));
     EXPECT_THROW(back.loadFromFile(folder.file("cut")), std::exception);
     EXPECT_EQ(bundle.m_Objects, back.m_Objects);
@@ -224,4 +230,36 @@ TEST(CommercialDatabaseBundle, FailedWriteKeepsThePreviousFile)
     bundle.m_Objects[1].m_Comment = "<fail>";
     EXPECT_THROW(bundle.saveToFile(folder.file("g")), C_ZarkelException);
     EXPECT_EQ(before, TestSupport::readFile(folder.file("g")));
+}
+
+// A read keeps its objects in a mapping of the bundle's own: the pages the
+// process's allocator owns and hands out again for anything else get no
+// advice, the mapping of the objects gets the advice of large pages where the
+// system has it, and goes with the bundle. The objects span several large
+// pages.
+TEST(CommercialDatabaseBundle, AReadAdvisesLargePagesOnlyForTheBundlesOwnMemory)
+{
+    const int count = static_cast<int>((8u << 20) / sizeof(C_TestGadget)) + 1;
+    TestSupport::TemporaryDirectory folder;
+    {
+        C_CommercialDatabaseBundle<C_TestGadget> bundle;
+        bundle.m_Objects = gadgets(count);
+        bundle.saveToFile(folder.file("large.gadgets.bundle"));
+    }
+    const std::vector<std::string> before = TestSupport::mappingsAdvisedLargePages();
+    TestSupport::C_Mapping own;
+    {
+        C_CommercialDatabaseBundle<C_TestGadget> read;
+        read.loadFromFile(folder.file("large.gadgets.bundle"));
+        ASSERT_EQ(read.m_Objects.size(), static_cast<std::size_t>(count));
+        own = TestSupport::mappingHolding(read.m_Objects.data());
+        EXPECT_EQ(own.m_Begin, reinterpret_cast<std::uintptr_t>(read.m_Objects.data())) << own.m_Line;
+        std::vector<std::string> after = TestSupport::mappingsAdvisedLargePages();
+        after.erase(std::remove(after.begin(), after.end(), own.m_Line), after.end());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(own.m_LargePagesAdvised, TestSupport::systemAdvisesLargePages()) << own.m_Line;
+    }
+    const TestSupport::C_Mapping gone = TestSupport::mappingHolding(reinterpret_cast<const void*>(own.m_Begin));
+    EXPECT_NE(gone.m_Line, own.m_Line);
+    EXPECT_EQ(TestSupport::mappingsAdvisedLargePages(), before);
 }

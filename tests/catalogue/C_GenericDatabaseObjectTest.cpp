@@ -72,8 +72,8 @@ TEST(GenericDatabaseObject, UnknownNamesAndIdsThrowAndChangeNothing)
 {
     C_TestGadget gadget;
     gadget.setType("Beta");
-    EXPECT_EQ("ALPHA is not a valid type", messageOf([&] { gadget.setType("ALPHA"); }));
     EXPECT_EQ("Alpha  is not a valid type", messageOf([&] { gadget.setType("Alpha "); }));
+    EXPECT_EQ("Alphas is not a valid type", messageOf([&] { gadget.setType("Alphas"); }));
     EXPECT_EQ(1u, gadget.getTypeId());
     EXPECT_EQ("Nobody is not a valid manufacturer", messageOf([&] { gadget.setManufacturer("Nobody"); }));
     EXPECT_EQ(0u, gadget.getManufacturerId());
@@ -90,6 +90,65 @@ TEST(GenericDatabaseObject, UnknownNamesAndIdsThrowAndChangeNothing)
     EXPECT_EQ("7 is not a valid manufacturer Id", messageOf([&] { gadget.getManufacturerIndex(); }));
     EXPECT_EQ(2u, C_TestGadget::getTypeIdFromName("alpha"));
     EXPECT_EQ(5u, C_TestGadget::getManufacturerIdFromName("Bolt"));
+}
+
+// A name as written comes first; else the name letter case aside, as a data
+// provider may write it: "ALPHA" is "Alpha" (0) or "alpha" (2), the smaller
+// id; "\xC9T\xC9" is "\xE9t\xE9" (3); "BOLT" is "Bolt" (5).
+TEST(GenericDatabaseObject, ANameWrittenInAnotherCaseIsTheSameName)
+{
+    C_TestGadget gadget;
+    const struct
+    {
+        const char* name;
+        unsigned int id;
+    } types[] = {{"alpha", 2}, {"ALPHA", 0}, {"aLpHa", 0}, {"\xC9T\xC9", 3}, {"zED", 1}};
+    for (const auto& c : types)
+    {
+        gadget.setType(c.name);
+        EXPECT_EQ(c.id, gadget.getTypeId()) << c.name;
+    }
+    gadget.setManufacturer("BOLT");
+    EXPECT_EQ(5u, gadget.getManufacturerId());
+}
+
+// A file of records converts to the same objects, byte for byte, in every
+// language of the program: French calls id 3 "Beta", which is id 1 in
+// English; a name written in any case, in either language, is one id.
+TEST(GenericDatabaseObject, ARecordConvertsToTheSameObjectInEveryLanguage)
+{
+    const std::string frenchTypes = CatalogueTest::languageRoot() + "/Francais/GadgetsTypesList.xml";
+    const std::string shipped = TestSupport::readFile(frenchTypes);
+    CatalogueTest::writeList(frenchTypes, "types_list", {{"Alpha FR", 0}, {"Beta", 3}});
+    TestSupport::TemporaryDirectory folder;
+    const std::string records = folder.file("gadgets.csv");
+    TestSupport::writeFile(records, "Pump;Beta;Acme;2\nFan;BETA;bolt;3\nHeater;alpha fr;ACME;4\n");
+    const unsigned int expectedTypes[] = {1, 1, 0};
+    std::vector<std::string> english;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        C_TestGadget::loadTypesList();
+        C_TestGadget::loadManufacturersList();
+        for (int record = 0; record < 3; ++record)
+        {
+            C_TestGadget gadget;
+            ASSERT_NO_THROW(gadget.loadFromCSVFile(records, record)) << record;
+            EXPECT_EQ(expectedTypes[record], gadget.getTypeId()) << record;
+            const std::string saved = folder.file(std::string(language) + std::to_string(record) + ".gadget.xml");
+            gadget.saveToFile(saved);
+            if (english.size() < 3)
+                english.push_back(TestSupport::readFile(saved));
+            else
+                EXPECT_EQ(english[record], TestSupport::readFile(saved)) << record;
+        }
+    }
+    EXPECT_EQ(english.size(), 3u);
+    TestSupport::writeFile(frenchTypes, shipped);
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    C_TestGadget::loadTypesList();
+    C_TestGadget::loadManufacturersList();
 }
 
 TEST(GenericDatabaseObject, EqualityComparesNameAndIdsOnly)

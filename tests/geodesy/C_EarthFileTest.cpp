@@ -184,10 +184,10 @@ TEST_F(EarthFileTest, UnreadableFilesLeaveTheModelsAsTheyWere)
     }
 }
 
-// Damaged files that once ended the program or corrupted memory (cut closing
-// tag, one tile named twice, a pointer to the root object or to an object of
-// another kind, class ids out of sequence): refused, the model read before
-// stays, and no message carries a stale system error.
+// Damaged files of the kinds that end a careless reader or corrupt its memory
+// (cut closing tag, one tile named twice, a pointer to the root object or to
+// an object of another kind, class ids out of sequence): refused, the model
+// read before stays, and no message carries a stale system error.
 TEST_F(EarthFileTest, DamagedFilesAreRefusedAndTheModelKeepsItsParts)
 {
     Geo::C_Earth earth(write("earth.xml", golden("earth_mntz_egm96.xml")));

@@ -56,7 +56,8 @@ std::string dataPath(const std::string& relative);
 std::size_t countEntries(const std::string& folder);
 
 // The damaged files kept for one reader under tests/fuzz-regressions/<reader>
-// (inputs that once ended the program or corrupted memory), sorted by name.
+// (inputs the fuzz harnesses found that end a careless reader or corrupt its
+// memory), sorted by name.
 std::vector<std::string> damagedFiles(const std::string& reader);
 
 // Limits the size of the files this process writes (RLIMIT_FSIZE, with

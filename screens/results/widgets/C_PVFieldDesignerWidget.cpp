@@ -2,6 +2,7 @@
 
 #include "catalogue/ValueRanges.h"
 #include "screens/generic/ChoiceTexts.h"
+#include "screens/generic/TypedRanges.h"
 
 #include "model/pv/C_PVField.h"
 #include "model/pv/FieldLayout.h"
@@ -25,6 +26,17 @@ Widget<T_Slider>* slider(int x, int y, int w, int h, unsigned char type, double 
     s->align(align);
     s->selection_color(FL_GREEN);
     s->when(FL_WHEN_CHANGED | FL_WHEN_RELEASE);
+    return s;
+}
+
+// A slider of a value of the table, bounded by the value's range in the
+// designer's unit.
+template <class T_Slider>
+Widget<T_Slider>* slider(int x, int y, int w, int h, unsigned char type, const C_ValueField& value, double step,
+                         double initial, Fl_Align align)
+{
+    Widget<T_Slider>* s = slider<T_Slider>(x, y, w, h, type, 0.0, 0.0, step, initial, align);
+    TypedRanges::bound(*s, value);
     return s;
 }
 
@@ -64,10 +76,12 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
     // of its slider: room for 160,000 m (100,000 modules of 1.6 m in a row).
     m_pWidthOutput = dimensionOutput(x + 105, y + 55);
     m_pLengthOutput = dimensionOutput(x + 555, y + 20);
-    m_pVerticalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 410, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
-                                      FL_ALIGN_TOP | FL_ALIGN_RIGHT);
-    m_pHorizontalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 460, 300, 25, FL_HOR_NICE_SLIDER, -200, 200, 1, 0,
-                                        FL_ALIGN_TOP | FL_ALIGN_RIGHT);
+    m_pVerticalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 410, 300, 25, FL_HOR_NICE_SLIDER,
+                                                       ValueFields::FIELD_ROWS_SPACING, 1, 0,
+                                                       FL_ALIGN_TOP | FL_ALIGN_RIGHT);
+    m_pHorizontalSpacingSlider = slider<Fl_Value_Slider>(x + 250, y + 460, 300, 25, FL_HOR_NICE_SLIDER,
+                                                         ValueFields::FIELD_MODULES_SPACING, 1, 0,
+                                                         FL_ALIGN_TOP | FL_ALIGN_RIGHT);
     m_pOrientationChoice = new Widget<Fl_Choice>(x + 20, y + 110, 170, 25);
     m_pOrientationChoice->align(FL_ALIGN_TOP | FL_ALIGN_LEFT);
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/fields/C_PVField2Ihm.h"
+#include "catalogue/ValueFields.h"
 #include "model/pv/FieldLayout.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
@@ -36,6 +37,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/ShownTexts.h"
+#include "support/TableBounds.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl.H>
@@ -583,7 +585,7 @@ TEST_F(PVField2Ihm, OptimalInverterCount)
 
 // A field that needs more inverters than a field holds (100,000): ten
 // thousand million modules, or an inverter of next to no power (22.5 kWp x
-// 0.9 / 1e-9 W is about 2e13 inverters). The count once became 100,000
+// 0.9 / 1e-9 W is about 2e13 inverters). The count does not become 100,000
 // without a word: the designer is told how many are needed, in the screen's
 // language, and the count stays as it was, never a count that wraps.
 TEST_F(PVField2Ihm, AnInverterCountBeyondTheFieldsRangeIsToldAndNothingChanges)
@@ -831,8 +833,8 @@ TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
 
 // A new field has no module in series: it produces nothing, and the
 // assistants that size from its production cannot answer. "Best tilt for
-// winter" once set the tilt to 0 degrees and "Strings to cover the needs" one
-// string, without a word: each says why, in the screen's language, and
+// winter" does not set the tilt to 0 degrees nor "Strings to cover the needs"
+// one string without a word: each says why, in the screen's language, and
 // changes nothing. For a module that gives no power the notice says why, as
 // the other screens' notices do, and holds the assistants.
 TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
@@ -1009,28 +1011,37 @@ TEST_F(PVField2Ihm, WithoutProjectNothingIsRefreshed)
 
 TEST_F(PVField2Ihm, SlidersAndInputsOfTheBasicPage)
 {
+    using namespace ValueFields;
+    // A value of the table has its entry's range; the counts the sliders
+    // offer (inverters, batteries) are narrower than what a file may hold.
     struct Row
     {
         const char* what;
         Fl_Valuator* valuator;
+        const C_ValueField* value;
         double minimum, maximum, step;
         Fl_When when;
     };
     const Row rows[] = {
-        {"orientation", &m_Window.orientationSlider(), -180.0, 180.0, 1.0, FL_WHEN_CHANGED},
-        {"tilt", &m_Window.tiltSlider(), 0.0, 90.0, 1.0, FL_WHEN_CHANGED},
-        {"inverters", &m_Window.invertersSlider(), 1.0, 200.0, 1.0, FL_WHEN_RELEASE},
-        {"cable length", &m_Window.cableLengthSlider(), 1.0, 200.0, 1.0, FL_WHEN_CHANGED},
-        {"ventilation", &m_Window.ventilationSlider(), 0.0, 1.0, 0.01, FL_WHEN_RELEASE},
-        {"batteries in series", &m_Window.serialBatteriesSlider(), 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
-        {"batteries in parallel", &m_Window.parallelBatteriesSlider(), 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
-        {"ageing, 2 decimals", &m_Window.agingInput(), 0.0, 35.0, 0.01, FL_WHEN_CHANGED},
+        {"orientation", &m_Window.orientationSlider(), &FIELD_ORIENTATION, 0, 0, 1.0, FL_WHEN_CHANGED},
+        {"tilt", &m_Window.tiltSlider(), &FIELD_TILT, 0, 0, 1.0, FL_WHEN_CHANGED},
+        {"inverters", &m_Window.invertersSlider(), nullptr, 1.0, 200.0, 1.0, FL_WHEN_RELEASE},
+        {"cable length", &m_Window.cableLengthSlider(), &FIELD_CABLE_LENGTH, 0, 0, 1.0, FL_WHEN_CHANGED},
+        {"ventilation", &m_Window.ventilationSlider(), &FIELD_VENTILATION, 0, 0, 0.01, FL_WHEN_RELEASE},
+        {"batteries in series", &m_Window.serialBatteriesSlider(), nullptr, 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
+        {"batteries in parallel", &m_Window.parallelBatteriesSlider(), nullptr, 0.0, 300.0, 1.0, FL_WHEN_RELEASE},
+        {"ageing, 2 decimals", &m_Window.agingInput(), &FIELD_TYPED_YEARLY_AGEING, 0, 0, 0.01, FL_WHEN_CHANGED},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(row.minimum, row.valuator->minimum());
-        EXPECT_EQ(row.maximum, row.valuator->maximum());
+        if (row.value != nullptr)
+            TestSupport::expectTableBounds(*row.valuator, *row.value);
+        else
+        {
+            EXPECT_EQ(row.minimum, row.valuator->minimum());
+            EXPECT_EQ(row.maximum, row.valuator->maximum());
+        }
         EXPECT_DOUBLE_EQ(row.step, row.valuator->step());
         EXPECT_EQ(row.when, row.valuator->when());
         EXPECT_EQ(360, row.valuator->x());

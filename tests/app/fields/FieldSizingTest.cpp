@@ -135,8 +135,8 @@ TEST(FieldSizingRules, StringsForNeeds)
 }
 
 // What the assistants set lies within what a load of the field accepts: at
-// most ValueRanges::MODULES_COUNT modules in series and strings in parallel
-// (a project sized from large needs once saved counts that did not load back).
+// most ValueRanges::MODULES_COUNT modules in series and strings in parallel,
+// so that a project sized from large needs saves counts that load back.
 TEST(FieldSizingRules, SizedCountsStayWithinWhatTheLoadsAccept)
 {
     const double most = ValueRanges::MODULES_COUNT.m_High;
@@ -396,8 +396,8 @@ TEST_F(FieldSizingOnProject, WinterTiltOnlyForFixedOrAzimuthalFields)
 // yearly asymmetry and the flatness of the optimum (a few degrees). Near
 // Pretoria (25.75 S) it is far steeper than the latitude, the winter sun
 // being low; summed over the northern winter's months, the southern field
-// once took the tilt of its summer (8 degrees). So it did from 35 to 55
-// degrees south under the climates' defaults.
+// would take the tilt of its summer (8 degrees), and so from 35 to 55 degrees
+// south under the climates' defaults.
 TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
 {
     struct Row
@@ -450,7 +450,7 @@ TEST_F(FieldSizingOnProject, WinterTiltIsTheSitesOwnWinter)
 }
 
 // Before a battery is chosen the winter storage is not computed: the search
-// has nothing to compare and leaves the tilt as it was (it once set 0).
+// has nothing to compare and leaves the tilt as it was, never 0.
 TEST_F(FieldSizingOnProject, WinterTiltWaitsForTheBattery)
 {
     field().setBattery(C_Battery());

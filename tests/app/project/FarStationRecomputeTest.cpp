@@ -32,6 +32,7 @@
 #include "support/ProductionChecks.h"
 #include "support/ProjectSamples.h"
 #include "support/ReferenceTable.h"
+#include "support/ShownTexts.h"
 
 #include <boost/filesystem.hpp>
 
@@ -361,9 +362,10 @@ TEST_F(FarStationRecompute, EveryScreenHoldsTheStationsFiguresAcrossTheEquatorAn
 }
 
 // Across the equator the site editor's plane searches read the station's
-// months as the solar resource does: held with its figures (a site near Cape
-// Town once took a "best tilt" of 31 degrees from the months of 45 N), the
-// buttons inactive and their commands changing nothing, under the notice.
+// months as the solar resource does: held with its figures (searched, a site
+// near Cape Town would take a "best tilt" of 31 degrees from the months of
+// 45 N), the buttons inactive and their commands changing nothing, under the
+// notice.
 // Back on the station's side, they search again.
 TEST_F(FarStationRecompute, AcrossTheEquatorTheSitesPlaneSearchesAreHeld)
 {
@@ -557,9 +559,9 @@ TEST_F(FarStationRecompute, AStationLatitudeTypedIsJudgedWhenLeftAndTheNoticeCom
 // defaults and its monthly global typed (the sub-arctic station of
 // tests/reference/solar/polar_sky_reference.py), a flat horizon, the plane
 // tilted 40 degrees facing south. In December the site editor shows a plane
-// beam within what a very clean sky sends it (from a December of 0.3 kWh/m2
-// on the horizontal it once showed 12.9 kWh/m2 of beam, where such a sky
-// sends 11.0), and every page shows physical figures, in both languages.
+// beam within what a very clean sky sends it (11.0 kWh/m2 from a December of
+// 0.3 kWh/m2 on the horizontal), and every page shows physical figures, in
+// both languages.
 TEST_F(FarStationRecompute, NearThePolarCircleAPlaneGetsWhatALowSunCanGive)
 {
     const Place rovaniemi{"Rovaniemi", 66.5, 25.7, 0.0, 2.0};
@@ -583,12 +585,14 @@ TEST_F(FarStationRecompute, NearThePolarCircleAPlaneGetsWhatALowSunCanGive)
     while (item < static_cast<int>(climates.size()) &&
            C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal(climates[item])) != polar)
         ++item;
+    ASSERT_LT(item, static_cast<int>(climates.size())) << "no climate of code " << polar << " in the station editor";
     m_Dialogs.answerChoice(0); // the climate's series replace the station's
     station.m_ClimateChoice->value(item);
     station.m_ClimateChoice->do_callback();
     station.m_Histograms[1]->setValues(global);
     station.m_Histograms[1]->do_callback();
     screen.m_MeteoSelector->onObjectEdited();
+    ASSERT_EQ(screen.project().getMeteoStation().getClimate().getCode(), polar);
     ASSERT_EQ(screen.project().getMeteoStation().getGlobalInsolationData(), global);
 
     C_PVSiteIhm& site = *screen.m_SiteSelector->m_ObjectIhm;
@@ -596,24 +600,34 @@ TEST_F(FarStationRecompute, NearThePolarCircleAPlaneGetsWhatALowSunCanGive)
     site.getObject()->setPlane(0.0, 40.0 * Units::DEG_TO_RAD);
     screen.m_SiteSelector->onObjectEdited();
     site.updateWidgetsFromObject();
-    const double december = site.m_DirectDiffuseChart->getLowerValues()[11];
-    EXPECT_GT(december, 0.0);
-    EXPECT_LE(december, reference(row + 11, "clean_fixed_40") * (1.0 + 1e-9));
-    expectPhysicalResults(screen, "Rovaniemi");
+    const double cleanSkyDecember = reference(row + 11, "clean_fixed_40");
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
 
+    // In each language the same figures, physical, and every text of the
+    // three pages fits.
     for (const char* language : {"English", "Francais"})
     {
+        SCOPED_TRACE(language);
         I_StringsLocalizer::setLanguage(language);
+        site.updateWidgetsFromObject();
+        const double december = site.m_DirectDiffuseChart->getLowerValues()[11];
+        EXPECT_GT(december, 0.0);
+        EXPECT_LE(december, cleanSkyDecember * (1.0 + 1e-9));
+        expectPhysicalResults(screen, std::string("Rovaniemi, ") + language);
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+
         const std::string suffix = std::string(language) == "English" ? "" : "-fr";
         screen.m_Tabs->value(screen.m_SitePage);
         site.m_Tabs->value(site.m_SolarPage);
         screenshot("polar-circle-solar-resource" + suffix);
+        EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
         screen.m_Tabs->value(screen.m_ResultsPage);
         screenshot("polar-circle-results" + suffix);
+        EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
         screen.m_Tabs->value(screen.m_PVFieldsPage);
         screen.m_FieldsGroupEditor->fieldPage().tabs().value(&screen.m_FieldsGroupEditor->fieldPage().productionPage());
         screenshot("polar-circle-field-production" + suffix);
+        EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
     }
     I_StringsLocalizer::setLanguage("English");
 }

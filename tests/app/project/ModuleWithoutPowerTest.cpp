@@ -1,10 +1,11 @@
 // The shipped sample project, saved by the program and its module's STC power
 // then made not a number in the file: the load takes the power as not given.
 // The field is not computed: the results page and the PV fields page show no
-// figure that the field's power makes (they once showed -0.01 kWp, a ratio of
-// -35 000 % and -16 kWh a year), and a notice names the field and its module,
-// in the screen's language; no validity light counts the field as sound. A
-// module that gives its power brings the figures back.
+// figure that the field's power makes (computed from the -1 W of "not given",
+// they would be -0.01 kWp, a ratio of -35 000 % and -16 kWh a year), and a
+// notice names the field and its module, in the screen's language; no
+// validity light counts the field as sound. A module that gives its power
+// brings the figures back.
 
 #include "ProjectScreenTestSupport.h"
 

@@ -261,8 +261,9 @@ TEST_F(FarMaskFileTest, LongLineEndsTheReading)
 }
 TEST_F(FarMaskFileTest, KeptDamagedFilesGiveASiteAFiniteMask)
 {
-    // Files that once made the mask's mean inf / inf, and the yearly
-    // production of a project NaN: what they import keeps the mean finite.
+    // Files whose points, taken as they are, make the mask's mean inf / inf
+    // and the yearly production of a project NaN: what they import keeps the
+    // mean finite.
     const std::vector<std::string> files = TestSupport::damagedFiles("mask-file");
     ASSERT_FALSE(files.empty());
     for (const std::string& path : files)

@@ -358,8 +358,8 @@ TEST(C_PVFieldProduction, NoStringsGiveNothing)
 
 // A field whose module does not give its STC power is not computed: a run
 // leaves every figure of the field at nothing, whatever an earlier run with a
-// module of power left, and never a negative one (a module of -1 W once gave
-// -16 kWh a year).
+// module of power left, and never a negative one (a module of -1 W, "not
+// given", computed as a power would give -16 kWh a year).
 TEST(C_PVFieldProduction, AFieldWhoseModuleGivesNoPowerIsNotComputed)
 {
     const PlaneTables site = referenceSite();

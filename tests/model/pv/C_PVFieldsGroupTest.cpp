@@ -183,8 +183,9 @@ TEST(C_PVFieldsGroup, TotalsAddTheFields)
 }
 
 // A field whose module does not give its power counts for nothing in the
-// installation's totals (it once took 0.01 kWp and 16 kWh a year off them),
-// and the group names the first such field.
+// installation's totals (counted, the module's -1 W of "not given" would take
+// 0.01 kWp and 16 kWh a year off them), and the group names the first such
+// field.
 TEST(C_PVFieldsGroup, AFieldWhoseModuleGivesNoPowerCountsForNothing)
 {
     const PlaneTables site = FieldPlaneTables::referenceSite();

@@ -55,7 +55,8 @@ TEST(CatalogueListsLanguages, EveryLanguageListsTheSameIds)
 }
 
 // The module types: "Polycrystalline silicon" in English, "Silicium
-// polycristallin" in French, both id 1, found whatever the current language.
+// polycristallin" in French, both id 1, found whatever the current language
+// and in whatever letter case they are written.
 TEST(CatalogueListsLanguages, ANameIsFoundInEitherLanguagesList)
 {
     const TestSupport::EnglishAfterwards back;
@@ -73,10 +74,14 @@ TEST(CatalogueListsLanguages, ANameIsFoundInEitherLanguagesList)
         EXPECT_TRUE(CatalogueLists::findInAnyLanguage(list, "ModulesTypesList.xml", "types_list",
                                                       "Silicium polycristallin", id));
         EXPECT_EQ(id, 1u);
-        // Letter case and blanks matter, as in the current language's list.
+        // Letter case aside, as a data provider may write a name; blanks matter.
+        id = 99;
+        EXPECT_TRUE(CatalogueLists::findInAnyLanguage(list, "ModulesTypesList.xml", "types_list",
+                                                      "SILICIUM polycristallin", id));
+        EXPECT_EQ(id, 1u);
         id = 99;
         EXPECT_FALSE(CatalogueLists::findInAnyLanguage(list, "ModulesTypesList.xml", "types_list",
-                                                       "polycrystalline silicon", id));
+                                                       "Polycrystalline silicon ", id));
         EXPECT_FALSE(CatalogueLists::findInAnyLanguage(list, "ModulesTypesList.xml", "types_list", "Perovskite", id));
         EXPECT_EQ(id, 99u);
     }

@@ -86,10 +86,9 @@ const ProjectValue CABLE{"cable", [](C_PVProject& p, double v) { field0(p).setFi
 // A number that is not a number (NaN, an infinity) in a field, its equipment,
 // the site's far horizon or the project's own HV converter: the project opens
 // with everything else, the value is taken as not given or as the value of
-// its range nearest to 0, and told once with the object that holds it. Each
-// refused the whole project as "damaged (a number read is not finite)"; the
-// project's HV converter and the field's battery were told with no object
-// named.
+// its range nearest to 0, and told once with the object that holds it (the
+// project's HV converter and the field's battery named too). None of them
+// makes the whole project "damaged (a number read is not finite)".
 TEST_F(EveryStoredNumberHasItsRange, NotANumberAnywhereInAProjectCostsOnlyThatValue)
 {
     const C_PVField& sound = field0(*m_Project);
@@ -298,8 +297,8 @@ TEST_F(EveryStoredNumberHasItsRange, ABatteryFileWithNotANumberAreaOrLifetimeIsL
 }
 
 // A station whose parameter c, a or D10 is not a number opens with its month
-// told; in a bundle it sets aside that station alone. It was refused whole,
-// and took the whole bundle with it.
+// told; in a bundle it sets aside that station alone, never the station whole
+// nor the whole bundle.
 TEST_F(EveryStoredNumberHasItsRange, AStationParameterNotANumberCostsOnlyThatValue)
 {
     using Series = std::function<std::vector<double>(const C_MeteoStation&)>;

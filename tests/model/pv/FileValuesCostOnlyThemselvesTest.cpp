@@ -59,7 +59,8 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         EXPECT_EQ(read.getCapacityPerElement(), 1.0);
         EXPECT_TRUE(ValueRanges::CAPACITY_AH.contains(read.getCapacityPerElement()));
         EXPECT_TRUE(shownAsItself(read.getCapacityPerElement(), 3));
-        expectTold(path, {"Element capacity (Ah): 0 lies outside the range above 0 up to 100,000; 1 is taken."});
+        expectTold(path, {PvSamples::battery().getName() +
+                          ", Element capacity (Ah): 0 lies outside the range above 0 up to 100,000; 1 is taken."});
     }
     {
         const std::string path = xmlWith(PvSamples::inverter(), "m_MaximumInputVoltage", "-5");
@@ -68,7 +69,8 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         EXPECT_EQ(read.getMaximumInputVoltage(), 1.0);
         EXPECT_TRUE(ValueRanges::VOLTAGE.contains(read.getMaximumInputVoltage()));
         EXPECT_TRUE(shownAsItself(read.getMaximumInputVoltage(), 1));
-        expectTold(path, {"Maximum input voltage (V): -5 lies outside the range above 0 up to 10,000; 1 is taken."});
+        expectTold(path, {PvSamples::inverter().getName() +
+                          ", Maximum input voltage (V): -5 lies outside the range above 0 up to 10,000; 1 is taken."});
     }
     {
         const InLanguage french("Francais");
@@ -76,15 +78,17 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         C_Battery read;
         ASSERT_NO_THROW(read.loadFromFile(path));
         EXPECT_EQ(read.getCapacityPerElement(), 1.0);
-        expectTold(path, {"Capacit\xE9 par \xE9l\xE9ment (Ah) : -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
+        expectTold(path, {PvSamples::battery().getName() +
+                          ", Capacit\xE9 par \xE9l\xE9ment (Ah) : -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
                           "100\xA0" "000 ; 1 est retenu."});
     }
 }
 
 // A number that is not a number in a project's binary file (a soiling, a loan
 // interest, a module's STC power) costs only that value: the project opens
-// with every other value it holds, and each is told in its editor's words.
-// It refused the whole project as "damaged (a number read is not finite)".
+// with every other value it holds, and each is told in its editor's words;
+// the project is not refused whole as "damaged (a number read is not
+// finite)".
 TEST_F(FileValuesCostOnlyThemselves, NotANumberInAProjectCostsOnlyThatValue)
 {
     C_PVProject marked = *m_Project;
@@ -110,16 +114,20 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAProjectCostsOnlyThatValue)
     EXPECT_EQ(read.getPVFields().getField(0).getPVModule().getP_STC(),
               marked.getPVFields().getField(0).getPVModule().getP_STC());
     EXPECT_TRUE(read.getMeteoStation() == marked.getMeteoStation());
-    const std::string module = marked.getPVFields().getField(1).getPVModule().getName();
-    expectTold(path, {"Module soiling (%): not a number; 0 is taken.",
-                      "Loan interest rate (%): not a number; 0 is taken.",
-                      module + ", Pmax STC (W): not a number; it is taken as not given."});
+    // Each named with the object that holds it (the field's module, the
+    // project's economics), the project's own values last.
+    const std::string module =
+        marked.getPVFields().getField(1).getName() + ", " + marked.getPVFields().getField(1).getPVModule().getName();
+    expectTold(path, {module + ", Pmax STC (W): not a number; it is taken as not given.",
+                      "Economics, Loan interest rate (%): not a number; 0 is taken.",
+                      "Module soiling (%): not a number; 0 is taken."});
 
     const InLanguage french("Francais");
     C_PVProject readInFrench = *m_Project;
     ASSERT_NO_THROW(readInFrench.loadFromBinaryFile(path));
-    expectTold(path, {"Salissure des modules (%) : n'est pas un nombre ; 0 est retenu.",
-                      module + ", Pmax STC (W) : n'est pas un nombre ; la valeur est prise comme non renseign\xE9" "e."});
+    expectTold(path, {module + ", Pmax STC (W) : n'est pas un nombre ; la valeur est prise comme non renseign\xE9" "e.",
+                      "\xC9" "conomie, Taux d'int\xE9r\xEAt de l'emprunt (%) : n'est pas un nombre ; 0 est retenu.",
+                      "Salissure des modules (%) : n'est pas un nombre ; 0 est retenu."});
 }
 
 // The same in a station's binary file, a module's XML file (where the
@@ -138,7 +146,7 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCos
         const C_MeteoStation read = readWithNumberReplaced(station, C_MeteoStation(), path, marker, NOT_A_NUMBER);
         EXPECT_EQ(read.getAirTemperatureData()[0], 0.0);
         EXPECT_EQ(read.getAirTemperatureData()[1], air[1]);
-        expectTold(path, {"January, Air temperature (\xB0" "C): not a number; 0 is taken."});
+        expectTold(path, {station.getName() + ", January, Air temperature (\xB0" "C): not a number; 0 is taken."});
     }
     const PvSamples::SampleIdsListed sampleIds;
     for (const char* text : {"nan", "-nan", "inf", "-inf"})
@@ -149,7 +157,7 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCos
         ASSERT_NO_THROW(read.loadFromFile(path));
         EXPECT_EQ(read.getP_STC(), -1.0);
         EXPECT_EQ(read.getV_oc(), PvSamples::module().getV_oc());
-        expectTold(path, {"Pmax STC (W): not a number; it is taken as not given."});
+        expectTold(path, {PvSamples::module().getName() + ", Pmax STC (W): not a number; it is taken as not given."});
     }
 
     C_CommercialDatabaseBundle<C_PVModule> bundle;
@@ -231,8 +239,8 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberThatNoCheckTakesStillRefusesTheFi
 
 // A value held first to its field's range and then to a limit the object's
 // other values set (a module's STC power, to 5000 W and then to what its area
-// gives) is told once, as the file holds it, with the range it is held to.
-// It was told twice, the second time with 5000, which the file does not hold.
+// gives) is told once, as the file holds it, with the range it is held to:
+// never a second time with 5000, which the file does not hold.
 TEST_F(FileValuesCostOnlyThemselves, AValueHeldTwiceIsToldOnceAsTheFileHoldsIt)
 {
     const PvSamples::SampleIdsListed sampleIds;

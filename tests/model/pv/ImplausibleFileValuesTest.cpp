@@ -406,8 +406,8 @@ TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreTakenAt
 
 TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsHeldToATurnWithTheProject)
 {
-    // A mask from -1e308 to 1e308 once gave the mask a mean of inf / inf and
-    // the project a yearly production of NaN.
+    // A mask from -1e308 to 1e308, taken as it is, gives the mask a mean of
+    // inf / inf and the project a yearly production of NaN.
     C_PVProject damaged = *m_Project;
     damaged.getPVSite().setMaskData({{-1e308, 10.0}, {1e308, 10.0}});
     const std::string path = m_Folder.file("project.orventa");

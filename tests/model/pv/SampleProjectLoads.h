@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,14 +66,20 @@ protected:
         return path;
     }
 
-    // The note of path's load: it names the file once, tells each of told
-    // once, calls the file neither damaged nor gives a member's name.
+    // The note of path's load is exactly: a heading that names the file (and
+    // no other line does), then told, one line each in their order. It calls
+    // the file neither damaged nor gives a member's name.
     static void expectTold(const std::string& path, const std::vector<std::string>& told)
     {
         const std::string note = LoadNotes::take();
         EXPECT_EQ(occurrences(note, path), 1u) << note;
-        for (const std::string& text : told)
-            EXPECT_EQ(occurrences(note, text), 1u) << text << "\n" << note;
+        std::vector<std::string> lines;
+        std::istringstream in(note);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        ASSERT_FALSE(lines.empty()) << "nothing told of " << path;
+        EXPECT_NE(lines[0].find(path), std::string::npos) << note;
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), told) << note;
         EXPECT_EQ(note.find("damaged"), std::string::npos) << note;
         EXPECT_EQ(note.find("endommag"), std::string::npos) << note;
         EXPECT_EQ(note.find(" m_"), std::string::npos) << note;

@@ -15,6 +15,7 @@
 #include <boost/serialization/map.hpp>
 #include <boost/serialization/string.hpp>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <sstream>
 
 namespace
@@ -236,4 +237,57 @@ TEST_F(Country, ANameIsFoundInEitherLanguage)
     EXPECT_EQ(C_Country::getCodeFromName("Allemagne"), C_Country::getCodeFromName("Germany"));
     EXPECT_EQ(C_Climate::getCodeFromName(C_CaracterSetConversions::Latin1ToLocal("M\xE9" "diterran\xE9" "en")),
               C_Climate::getCodeFromName("Mediterranean"));
+}
+
+namespace
+{
+void writeCodeNames(const std::string& path, const std::map<unsigned int, std::string>& names)
+{
+    std::ofstream out(path);
+    boost::archive::xml_oarchive ar(out);
+    ar << boost::serialization::make_nvp("ClimateNames", names);
+}
+} // namespace
+
+// French calls code 1 "Cold", which is code 0 in English: a station file
+// naming "Cold", in any letter case, reads as one code whatever the language
+// of the program; a names file replaced while the program runs is read again.
+TEST_F(Climate, ANameIsOneCodeWhateverTheLanguageAndTheFileIsReadAgainWhenItChanges)
+{
+    TestSupport::TemporaryDirectory root;
+    boost::filesystem::create_directories(root.file("bin"));
+    const std::string languages = root.file("Data/Tavrell/Language");
+    boost::filesystem::create_directories(languages + "/English");
+    boost::filesystem::create_directories(languages + "/Francais");
+    writeCodeNames(languages + "/English/ClimateNames.xml", {{0, "Cold"}, {1, "Warm"}});
+    writeCodeNames(languages + "/Francais/ClimateNames.xml", {{0, "Froid"}, {1, "Cold"}});
+    const std::string savedLanguage = C_OrventaPreferences::getLanguage();
+    const std::string here = Platform::currentDirectory();
+    ASSERT_TRUE(Platform::changeDirectory(root.file("bin")));
+    const struct
+    {
+        const char* name;
+        unsigned int code;
+    } cases[] = {{"Cold", 0}, {"COLD", 0}, {"froid", 0}, {"wARM", 1}};
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        C_OrventaPreferences::setLanguage(language);
+        C_CodeNamesTable table("ClimateNames.xml", "ClimateNames");
+        table.ensureLoaded();
+        for (const auto& c : cases)
+        {
+            unsigned int code = 12345;
+            EXPECT_TRUE(table.findCodeInAnyLanguage(c.name, code)) << c.name;
+            EXPECT_EQ(code, c.code) << c.name;
+        }
+        unsigned int code = 12345;
+        EXPECT_FALSE(table.findCodeInAnyLanguage("Ti\xE8" "de", code));
+        writeCodeNames(languages + "/Francais/ClimateNames.xml", {{0, "Froid"}, {1, "Cold"}, {2, "Ti\xE8" "de"}});
+        EXPECT_TRUE(table.findCodeInAnyLanguage("TI\xC8" "DE", code));
+        EXPECT_EQ(code, 2u);
+        writeCodeNames(languages + "/Francais/ClimateNames.xml", {{0, "Froid"}, {1, "Cold"}});
+    }
+    ASSERT_TRUE(Platform::changeDirectory(here));
+    C_OrventaPreferences::setLanguage(savedLanguage);
 }

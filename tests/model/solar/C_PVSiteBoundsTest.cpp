@@ -204,11 +204,11 @@ TEST_F(PVSiteBounds, ClimatesAtThePolesAndAwayFromTheirHome)
 
 TEST_F(PVSiteBounds, NoIrradianceBelowZeroForAnyLatitudeClimateStationTypeAndPlane)
 {
-    // At latitude 0 with the Polar climate and an "SG" station the circumsolar
-    // part of a low sun once came out below zero (-0.14 W/m2 in January at
-    // 7 h): every table of every place, climate and station type a user can
-    // choose stays >= 0, on a plane facing the equator, a vertical plane facing
-    // the pole and a horizontal one.
+    // At latitude 0 with the Polar climate and an "SG" station, the
+    // circumsolar part of a low sun can come out below zero (-0.14 W/m2 in
+    // January at 7 h): every table of every place, climate and station type a
+    // user can choose stays >= 0, on a plane facing the equator, a vertical
+    // plane facing the pole and a horizontal one.
     struct Plane { const char* name; double azimuth; double tiltDeg; };
     const Plane planes[] = {{"60 degrees south", 0.2, 60.0}, {"vertical north", 3.14159, 90.0}, {"horizontal", 0.0, 0.0}};
     const unsigned int climates = 8;

@@ -59,10 +59,10 @@ protected:
 const char* const REFERENCE = "solar/cloudless_bounds_reference.tsv";
 
 // A "Mountain" station at 45 N holds a December day of 2,990 Wh/m2 against a
-// cloudless day of 1,992: the site once received its whole extraterrestrial
-// day (clearness index 1). Near the polar circle in December the clear-sky
-// model's floor of diffuse light once summed to more than the extraterrestrial
-// day.
+// cloudless day of 1,992: taken as it is, the site would receive its whole
+// extraterrestrial day (clearness index 1). Near the polar circle in
+// December, a floor of diffuse light kept at every hour of the clear-sky day
+// would sum to more than the extraterrestrial day.
 TEST_F(CloudlessSky, NoMonthIsAboveItsCloudlessDay)
 {
     const TestSupport::ReferenceTable table(REFERENCE);
@@ -92,7 +92,8 @@ TEST_F(CloudlessSky, NoMonthIsAboveItsCloudlessDay)
 
 // From 35 to 55 degrees north and south, planes facing the equator and the
 // pole, tilted 30, 60 and 90 degrees, under stations of both kinds (with and
-// without beam measurements). The defaults once gave up to 1,435 W/m2.
+// without beam measurements): the climates' defaults must give no hour
+// above the sun's own irradiance (1,435 W/m2 is above it).
 TEST_F(CloudlessSky, NoHourIsAboveTheSunOutsideTheAtmosphere)
 {
     const TestSupport::ReferenceTable table(REFERENCE);

@@ -82,10 +82,11 @@ std::unique_ptr<TestSupport::ReferenceTable> PolarSky::ms_Table;
 
 bool near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-9 * std::fabs(expected) + 1e-9; }
 
-// Finnish Lapland's December (0.3 kWh/m2), on Rovaniemi's clock, once gave
-// a beam 2.3 times its cloudless beam, the Tropical defaults at 71 N up to
-// 53,000 times: the month's ratio of beam to cloudless beam had no bound, and
-// only the hour's global held the beam.
+// Finnish Lapland's December (0.3 kWh/m2), on Rovaniemi's clock, and the
+// Tropical defaults at 71 N: a month's beam ratio without a bound would give
+// a beam 2.3 times the cloudless beam in the first, up to 53,000 times in the
+// second, held only by the hour's global. The month's beam is at most its
+// cloudless beam.
 TEST_F(PolarSky, AMonthsBeamIsAtMostItsCloudlessBeam)
 {
     ASSERT_EQ(table().size(), (3u * 2u * 5u + 8u * 2u * 10u * 2u + 2u) * 12u);
@@ -113,12 +114,13 @@ TEST_F(PolarSky, AMonthsBeamIsAtMostItsCloudlessBeam)
     }
 }
 
-// Finnish Lapland's December of 0.3 kWh/m2 once sent 25.8 kWh/m2 to the
-// plane at 40 degrees and 39.8 to the vertical one, where a very clean sky
-// sends at most 11.0 and 17.0 of beam; and the Hay-Davies sky, whose
-// circumsolar light came as from the sun's own height, brought a plane facing
-// a grazing sun up to half the beam again. A plane's beam is at most what a very clean sky (Linke
-// turbidity 2, or the station's own when lower) sends it; its whole month at
+// Finnish Lapland's December of 0.3 kWh/m2: a very clean sky sends at most
+// 11.0 kWh/m2 of beam to the plane at 40 degrees and 17.0 to the vertical one
+// (a beam without bound would send 25.8 and 39.8); and circumsolar light of
+// the Hay-Davies sky taken as from the sun's own height would bring a plane
+// facing a grazing sun up to half the beam again. A plane's beam is at most
+// what a very clean sky (Linke turbidity 2, or the station's own when lower)
+// sends it; its whole month at
 // most that beam, the month's diffuse light as from 5 degrees above the
 // horizon (the lowest height of the circumsolar region of Perez et al.,
 // 1990, b = cos 85, as the model rounds it) and what the ground reflects.
@@ -173,11 +175,11 @@ TEST_F(PolarSky, NoPlaneGetsMoreThanACleanSkysBeamAndTheMonthsOwnLight)
     }
 }
 
-// The subtropical climate's station moved to 55 N once gave its sites at
-// 66.5 N in December and at 71 N in November a clearness index of 1.0000:
-// the cloudless sky's diffuse light does not vanish as the sun reaches the
-// horizon, and at a grazing sun added up to more than the extraterrestrial
-// day. The cloudless day is below it wherever the sun is up.
+// The subtropical climate's station moved to 55 N, feeding sites at 66.5 N in
+// December and at 71 N in November: the cloudless sky's diffuse light does
+// not vanish as the sun reaches the horizon, and at a grazing sun can add up
+// to more than the extraterrestrial day (a clearness index of 1.0000). The
+// cloudless day is below it wherever the sun is up.
 TEST_F(PolarSky, TheCloudlessDayIsBelowTheExtraterrestrialDay)
 {
     for (std::size_t row = 0; row < table().size(); row += 12)
@@ -213,10 +215,11 @@ TEST_F(PolarSky, TheCloudlessDayIsBelowTheExtraterrestrialDay)
     }
 }
 
-// A two-axis plane at 66.5 N once got 1,411.3 W/m2 at noon in December,
-// against 1,410.2 outside the atmosphere, and under the Tropical defaults at
-// 68 N 1,507 W/m2 in January. Planes facing the equator and the pole, both
-// sky models, fixed and tracking, with and without the mask.
+// The sun outside the atmosphere sends 1,410.2 W/m2 at noon in December: a
+// two-axis plane at 66.5 N gets less (1,411.3 would be too much), as does one
+// under the Tropical defaults at 68 N in January. Planes facing the equator
+// and the pole, both sky models, fixed and tracking, with and without the
+// mask.
 TEST_F(PolarSky, NoHourOnAnyPlaneIsAboveTheSunOutsideTheAtmosphere)
 {
     for (std::size_t row = 0; row < table().size(); row += 12)

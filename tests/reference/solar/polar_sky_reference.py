@@ -6,37 +6,48 @@ site_irradiation_reference.py, written from the published models).
 
 Stations, each feeding a site at its own place (flat horizon, albedo 0.2,
 sea level unless named), the fixed plane facing the equator:
-  - sub-arctic places, their monthly horizontal global (kWh/m2), the other
-    series the Polar climate's defaults as the station editor fills them
-    (station type "SG": no beam measured): interior Alaska (Fairbanks,
-    64.8 N), Finnish Lapland (Rovaniemi, 66.5 N) and northern Norway
-    (Tromso, 69.7 N). The monthly globals are rounded means of the order of
-    the published climatologies of these places (NASA POWER, PVGIS),
-    written from memory, not copied from a source at hand: they stand for
-    the shape of a sub-arctic year. January 2.1 and December 0.3 kWh/m2 at
-    66.5 N are the figures our tester quoted. Each place on its own
-    longitude and clock, and on UTC at longitudes 0, 3.75, 7.5 and 11.25 E
-    (the clock hours then meet the sun at four phases of the hour); mirrored
-    to the southern hemisphere (latitude and series shifted by six months);
+  - sub-arctic places, the other series the Polar climate's defaults as the
+    station editor fills them (station type "SG": no beam measured):
+    interior Alaska (Fairbanks, 64.8 N), Finnish Lapland (Rovaniemi,
+    66.5 N) and northern Norway (Tromso, 69.7 N). PLACES gives each one's
+    global irradiation on the horizontal, in kWh/m2 over each month of a
+    mean year, January first: round figures of the size of these places'
+    climatological means, standing for the shape of a sub-arctic year, from
+    5.0 in January to 165.9 in June at Fairbanks, from 2.1 in January to
+    160.0 in June and 0.3 in December at Rovaniemi, from 0.3 in January
+    (0.0 in December, the polar night) to 135.0 in June at Tromso. Each
+    place on its own longitude and clock, and on UTC at longitudes 0, 3.75,
+    7.5 and 11.25 E (the clock hours then meet the sun at four phases of the
+    hour); mirrored to the southern hemisphere (latitude and series shifted
+    by six months);
   - the station editor's eight climates' defaults from 35 to 71 degrees,
     north and south (longitude 0, UTC), of both station types ("SG" and
     "SGDI", whose monthly beam is measured);
   - the subtropical climate's station of 250 m at 8 E on UTC+1 moved to
     55 N, feeding sites at 66.5 N and 71 N (8 E, UTC+1, 250 m).
 
-For each case and month:
-  - the site's mean day: the extraterrestrial irradiation on the horizontal,
-    the cloudless day (ESRA clear sky of the hours the sun is up), the global
-    received, its clearness index; the beam ratio, the cloudless beam (the
-    site's clear-sky beam summed over the day) and the beam received;
-  - over the month (kWh/m2): the global and the diffuse on the horizontal;
+For each case and month, at the site:
+  - over the month's mean day (Wh/m2 on the horizontal, the day's hourly
+    irradiances summed): the extraterrestrial irradiation
+    (extraterrestrial_day), the cloudless day (cloudless_day: the ESRA clear
+    sky of the hours the sun is up), the global received (site_day); its
+    clearness index, global over extraterrestrial (clearness_index, no
+    unit); the beam ratio (beam_ratio, no unit), the cloudless beam
+    (cloudless_beam_day: the clear-sky beam summed over the day) and the
+    beam received (beam_day);
+  - over the whole month (kWh/m2, the mean day times the month's days): the
+    global and the diffuse on the horizontal (global_month, diffuse_month);
     the beam that a very clean sky sends to each plane, at Linke turbidity
     2, or the site's own turbidity when it is lower (ESRA beam, Rigollier,
-    Bauer and Wald 2000): the fixed planes tilted 40 and 90 degrees, the
-    azimuth-tracking planes of the same tilts, the elevation-tracking,
-    two-axis and north-south-axis tracking planes; and the global on the
-    fixed planes of 40 and 90 degrees under both sky models.
-Run once; it writes polar_sky_reference.tsv beside itself."""
+    Bauer and Wald 2000): the fixed planes tilted 40 and 90 degrees
+    (clean_fixed_40, clean_fixed_90), the azimuth-tracking planes of the same
+    tilts (clean_azimuth_40, clean_azimuth_90), the elevation-tracking,
+    two-axis and north-south-axis tracking planes (clean_elevation,
+    clean_two_axis, clean_north_south); and the global on the fixed planes
+    of 40 and 90 degrees under the Perez and the Hay-Davies sky
+    (perez_fixed_40, perez_fixed_90, hay_davies_fixed_40, hay_davies_fixed_90).
+The station's own global of the month (station_global) is given in kWh/m2.
+Running it writes polar_sky_reference.tsv beside itself."""
 import os
 
 import numpy as np
@@ -48,7 +59,8 @@ POLAR = 6
 VERY_CLEAN = 2.0
 TILTS = (40.0, 90.0)
 
-# name, latitude, longitude (degrees), clock offset (h), monthly global (kWh/m2, January first)
+# name, latitude, longitude (degrees, east positive), clock offset from UTC (h), global irradiation on the
+# horizontal over each month of a mean year (kWh/m2, January first)
 PLACES = [
     ('Fairbanks', 64.8, -147.7, -9.0, [5.0, 22.1, 70.7, 121.8, 159.3, 165.9, 146.3, 99.5, 56.1, 24.2, 7.2, 1.9]),
     ('Rovaniemi', 66.5, 25.7, 2.0, [2.1, 12.0, 45.0, 100.0, 145.0, 160.0, 145.0, 95.0, 50.0, 18.0, 4.0, 0.3]),

@@ -7,10 +7,12 @@
 
 #include "screens/editors/C_ElectricalDeviceIhm.h"
 
+#include "catalogue/ValueFields.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/TableBounds.h"
 
 #include <FL/Fl_Double_Window.H>
 
@@ -244,8 +246,8 @@ TEST_F(ElectricalDeviceIhm, LayoutOfTheProfileWindow)
         EXPECT_EQ(std::to_string(hour) + "h", slider->getLabel());
         EXPECT_EQ(hour < 12 ? 80 : 380, slider->x());
         EXPECT_EQ(100 + 25 * (hour % 12), slider->y());
-        EXPECT_EQ(0.0, slider->minimum());
-        EXPECT_EQ(100.0, slider->maximum());
+        // The hour's share, within what a load of the profile keeps.
+        TestSupport::expectTableBounds(*slider, ValueFields::DEVICE_HOUR_SHARE);
         EXPECT_EQ(FL_WHEN_RELEASE, slider->when());
     }
     ASSERT_EQ(13, window.m_MonthChoice->size()); // twelve months and the terminator

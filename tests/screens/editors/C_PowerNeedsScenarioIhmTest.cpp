@@ -5,11 +5,13 @@
 
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 
+#include "catalogue/ValueFields.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/TableBounds.h"
 
 #include <FL/Fl_Double_Window.H>
 
@@ -75,7 +77,8 @@ TEST_F(PowerNeedsScenarioIhm, EmptyScenario)
     EXPECT_FALSE(m_Editor->m_DeviceCounter->visible());
     EXPECT_FALSE(m_Editor->m_DeviceIhm->visible());
     EXPECT_EQ(560, m_Editor->m_DeviceIhm->x());
-    EXPECT_EQ(1.0, m_Editor->m_DeviceCounter->minimum());
+    // The count of a kind of device, within what a load of the scenario keeps.
+    TestSupport::expectTableBounds(*m_Editor->m_DeviceCounter, ValueFields::SCENARIO_DEVICES_COUNT);
     // The widgets made after the device editor (and its profile window) are
     // still the editor's own.
     EXPECT_EQ(m_Editor, m_Editor->m_LoadButton->parent());

@@ -15,6 +15,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/ShownTexts.h"
+#include "support/TableBounds.h"
 #include "support/TestSupport.h"
 
 #include <FL/Fl_Choice.H>
@@ -136,10 +137,15 @@ using TableFields = std::vector<std::pair<Widget<Fl_Value_Input>*, const C_Value
 // Every value input of the screen is one of its table fields, and each reads
 // its label, range and scale from its entry: labelled with the entry's label
 // (its text in label(entry), Windows-1252), it holds the entry's range in
-// the field's unit.
+// the field's unit. A screen without value inputs, or a table field that is
+// none of them, fails.
 inline void expectEveryFieldFromTheTable(const std::vector<Fl_Value_Input*>& inputs, const TableFields& fields,
                                          const std::function<std::string(const C_ValueField&)>& label)
 {
+    ASSERT_FALSE(inputs.empty()) << "no value input found";
+    for (const auto& field : fields)
+        EXPECT_NE(std::find(inputs.begin(), inputs.end(), field.first), inputs.end())
+            << "a table field that is no value input of the screen: " << field.second->m_LabelKey;
     for (Fl_Value_Input* input : inputs)
     {
         const auto found = std::find_if(fields.begin(), fields.end(),
@@ -148,8 +154,7 @@ inline void expectEveryFieldFromTheTable(const std::vector<Fl_Value_Input*>& inp
         const C_ValueField& entry = *found->second;
         SCOPED_TRACE(entry.m_LabelKey);
         EXPECT_EQ(C_CaracterSetConversions::LocalToLatin1(input->label() ? input->label() : ""), label(entry));
-        EXPECT_DOUBLE_EQ(input->minimum(), entry.m_Range.m_Low * entry.m_ShownScale);
-        EXPECT_DOUBLE_EQ(input->maximum(), entry.m_Range.m_High * entry.m_ShownScale);
+        TestSupport::expectTableBounds(*input, entry);
     }
 }
 

@@ -66,7 +66,7 @@ void writeBundle(const std::string& folder, const std::vector<T>& objects)
     boost::filesystem::create_directories(folder);
     C_CommercialDatabaseBundle<T> bundle;
     bundle.m_Identifier = "sample";
-    bundle.m_Objects = objects;
+    bundle.m_Objects.assign(objects.begin(), objects.end());
     bundle.saveToFile(folder + "/sample" + C_GenericDatabaseObject<T>::ms_BundleFileExtension);
 }
 } // namespace EditorTest

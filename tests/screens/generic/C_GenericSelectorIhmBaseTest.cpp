@@ -109,7 +109,7 @@ protected:
         fs::create_directories(folder());
         C_CommercialDatabaseBundle<C_ScreenGadget> bundle;
         bundle.m_Identifier = "test";
-        bundle.m_Objects = objects;
+        bundle.m_Objects.assign(objects.begin(), objects.end());
         bundle.saveToFile(folder() + "/" + fileName);
     }
     // Builds the selector in a window; the owner counts its callbacks.

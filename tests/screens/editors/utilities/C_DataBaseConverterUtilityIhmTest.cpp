@@ -496,10 +496,10 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 }
 
 // The answer is in the user's language, every word of it: a row with two
-// faults names its object once (the French answer named it before each
-// fault), a save that fails is told in French (it ended in "Error saving
-// object to file"), and a conversion ended by the memory running out or by a
-// fault of the program says so in the user's words, not as a refused row.
+// faults names its object once (in French too, not before each fault), a save
+// that fails is told in French (not ending in "Error saving object to
+// file"), and a conversion ended by the memory running out or by a fault of
+// the program says so in the user's words, not as a refused row.
 TEST_F(DataBaseConverter, TheAnswerIsInTheUsersLanguage)
 {
     const TestSupport::EnglishAfterwards back;

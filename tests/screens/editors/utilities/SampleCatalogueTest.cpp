@@ -129,7 +129,7 @@ double num(const std::map<std::string, std::string>& row, const std::string& col
 }
 
 template <class T>
-T* findByName(std::vector<T>& objects, const std::string& name)
+T* findByName(std::vector<T, C_LargePageAllocator<T>>& objects, const std::string& name)
 {
     for (T& object : objects)
         if (object.getName() == name)
@@ -289,7 +289,8 @@ TEST_F(SampleCatalogueBuilt, ModulesCarryTheirRecords)
 
 // The shipped modules bundle with one module's current coefficient not a
 // number, written again by the bundle writer: the selectors' reader lists
-// the other 39 modules and names that one with its value. All 40 were lost.
+// the other 39 modules and names that one with its value; the other 39 are
+// not lost with it.
 TEST_F(SampleCatalogueBuilt, AModuleNotANumberInTheShippedBundleCostsOnlyThatModule)
 {
     C_CommercialDatabaseBundle<C_PVModule> bundle;

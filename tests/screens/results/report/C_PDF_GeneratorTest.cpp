@@ -1394,7 +1394,8 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
 // not a number in the file: the load takes it as not given (-1). The report
 // prints no figure that is not one: the module's power, its efficiency and the
 // field's installed power are blank, and so are the installation's figures
-// that the field's power makes (it once printed -0.01 kWp and -16 kWh).
+// that the field's power makes (from the -1 W of "not given" they would be
+// -0.01 kWp and -16 kWh).
 TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
 {
     std::unique_ptr<C_PVProject> sample = shippedSample();
@@ -1471,9 +1472,9 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
 }
 
 // A stand-alone project with DC output has no inverter: its field page prints
-// no inverter section (it once printed "Nominal power (W) -1" and "Number of
-// inverters 0"). With AC output, an inverter value that is not given (-1) is
-// printed blank, as the screens show it.
+// no inverter section (no "Nominal power (W) -1" nor "Number of inverters
+// 0"). With AC output, an inverter value that is not given (-1) is printed
+// blank, as the screens show it.
 TEST_F(ReportTest, TheFieldPagePrintsOnlyTheInvertersFiguresThatAreGiven)
 {
     std::unique_ptr<C_PVProject> project = shippedSample();

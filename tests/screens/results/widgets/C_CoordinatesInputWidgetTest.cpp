@@ -1,6 +1,7 @@
 // The coordinates input: the point stays where it was put until the user edits
-// it, in every system; UTM figures against an independent projection; altitude
-// shown above sea level and kept above the ellipsoid.
+// it, in every system; a position typed through the window; UTM figures
+// against an independent projection; altitude shown above sea level and kept
+// above the ellipsoid.
 #include <gtest/gtest.h>
 
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
@@ -531,28 +532,59 @@ TEST_F(CoordinatesInputWidget, Screenshots)
     FltkTest::type(seconds, "15.5");
     FltkTest::settle();
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_Typing");
-    // Santiago typed as maps write it, 33 deg 27' S, 70 deg 40' W: the degrees
-    // with a minus, shown without sign beside S and W.
-    Fl::focus(nullptr);
-    FltkTest::settle();
-    for (C_AngleInputWidget* angle :
-         {static_cast<C_AngleInputWidget*>(&m_Input->latitudeInput()),
-          static_cast<C_AngleInputWidget*>(&m_Input->longitudeInput())})
+    m_Window.hide();
+}
+
+// Santiago typed as maps write it, 33 deg 27' S, 70 deg 40' W: the degrees
+// with a minus, then the minutes, in each field through the window; shown
+// without sign beside S and W. The point is the one of the arithmetic of
+// degrees and minutes: -(33 + 27/60) = -33.45 and -(70 + 40/60) degrees.
+TEST_F(CoordinatesInputWidget, SantiagoTypedInDegreesAndMinutes)
+{
+    m_Input->setAltitudeEditable(true);
+    m_Input->setGeoPoint(point(10.0, 10.0, 548.5)); // whole degrees, 500 m above the geoid
+    FltkTest::showAndWait(m_Window);
+    m_Notified = 0;
+    const struct
     {
-        Fl_Input_* typed = FltkTest::innerInput(&angle->degreesInput());
-        Fl::focus(typed);
-        typed->position(0, typed->size());
-        FltkTest::pressKeysInWindow(m_Window, angle == &m_Input->latitudeInput() ? "-33\t" : "-70\t");
+        C_AngleInputWidget* angle;
+        const char* keys;
+        const char* degrees;
+        const char* minutes;
+    } typed[] = {{&m_Input->latitudeInput(), "-33\t27\t", "33", "27"},
+                 {&m_Input->longitudeInput(), "-70\t40\t", "70", "40"}};
+    for (const auto& t : typed)
+    {
+        Fl_Input_* degrees = FltkTest::innerInput(&t.angle->degreesInput());
+        Fl::focus(degrees);
+        degrees->position(0, degrees->size());
+        FltkTest::pressKeysInWindow(m_Window, t.keys);
         FltkTest::settle();
+        EXPECT_STREQ(t.degrees, degrees->value());
+        EXPECT_STREQ(t.minutes, FltkTest::innerInput(&t.angle->minutesInput())->value());
+        EXPECT_EQ(1, t.angle->hemisphereChoice().value()) << "S, W";
     }
-    EXPECT_STREQ("33", FltkTest::innerInput(&m_Input->latitudeInput().degreesInput())->value());
-    EXPECT_EQ(1, m_Input->latitudeInput().hemisphereChoice().value());
-    EXPECT_EQ(1, m_Input->longitudeInput().hemisphereChoice().value());
     Fl::focus(nullptr);
     FltkTest::settle();
+    const double latitude = -(33.0 + 27.0 / 60.0) * DEG;
+    const double longitude = -(70.0 + 40.0 / 60.0) * DEG;
+    EXPECT_NEAR(latitude, m_Input->latitudeInput().getLat(), 1e-12);
+    EXPECT_NEAR(longitude, m_Input->longitudeInput().getLon(), 1e-12);
+    EXPECT_NEAR(latitude, m_Input->getGeoPoint().get_Lat(), 1e-12);
+    EXPECT_NEAR(longitude, m_Input->getGeoPoint().get_Lon(), 1e-12);
+    EXPECT_DOUBLE_EQ(548.5, m_Input->getGeoPoint().get_Alt()); // the altitude kept
+    EXPECT_EQ(&Geo::WGS84_System, &m_Input->getGeoPoint().get_GeodesicSystem());
+    EXPECT_GE(m_Notified, 1);
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_SouthWest");
+
+    // The same point in UTM, its own zone 19 south.
+    // Reference: tests/reference/utm_santiago.tsv (345093.459, 6297582.109).
     selectSystem(2);
     FltkTest::settle();
+    EXPECT_EQ(19.0, m_Input->zoneCounter().value());
+    EXPECT_EQ(1, m_Input->hemisphereChoice().value());
+    EXPECT_EQ(345093u, m_Input->eastingInput().getValue());
+    EXPECT_EQ(6297582u, m_Input->northingInput().getValue());
     TestSupport::writeScreenshot(m_Window, "CoordinatesInputWidget_UTM");
     m_Window.hide();
 }

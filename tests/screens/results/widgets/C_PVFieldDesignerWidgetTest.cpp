@@ -5,11 +5,13 @@
 
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
+#include "catalogue/ValueFields.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/pv/C_PVField.h"
 #include "support/LabelFit.h"
 #include "support/Screenshot.h"
+#include "support/TableBounds.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -65,8 +67,8 @@ TEST_F(Designer, Layout)
     EXPECT_EQ(60, m_Designer->mockup().y());
     EXPECT_EQ(20.0, m_Designer->lengthSlider().value());
     EXPECT_EQ(10.0, m_Designer->widthSlider().value());
-    EXPECT_EQ(-200.0, m_Designer->verticalSpacingSlider().minimum());
-    EXPECT_EQ(200.0, m_Designer->horizontalSpacingSlider().maximum());
+    TestSupport::expectTableBounds(m_Designer->verticalSpacingSlider(), ValueFields::FIELD_ROWS_SPACING);
+    TestSupport::expectTableBounds(m_Designer->horizontalSpacingSlider(), ValueFields::FIELD_MODULES_SPACING);
     EXPECT_EQ(FL_GREEN, m_Designer->lengthSlider().selection_color());
     EXPECT_FALSE(m_Designer->invertersCountOutput().visible());
     EXPECT_STREQ("Portrait", m_Designer->orientationChoice().text(0));
