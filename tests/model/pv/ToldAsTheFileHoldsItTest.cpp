@@ -205,7 +205,7 @@ TEST_F(ToldAsTheFileHoldsIt, ACountIsToldAsTheFileHoldsIt)
         C_PVProject read = *m_Project;
         ASSERT_NO_THROW(read.loadFromBinaryFile(path));
         EXPECT_EQ(field0(read).getSerialModulesCount(), 100000);
-        expectTold(path, {"Pan sud, Modules in series: 4294967295 lies outside 0 to 100000; 100000 is taken."});
+        expectTold(path, {"Pan sud, Modules in series: 4,294,967,295 lies outside 0 to 100,000; 100,000 is taken."});
     }
     struct Case
     {
@@ -217,11 +217,11 @@ TEST_F(ToldAsTheFileHoldsIt, ACountIsToldAsTheFileHoldsIt)
     ASSERT_GT(needs.getDevicesCount(), 0u);
     const Case cases[] = {
         {"m_ParallelModulesCount", "4294967295",
-         "Pan sud, Strings in parallel: 4294967295 lies outside 0 to 100000; 100000 is taken."},
+         "Pan sud, Strings in parallel: 4,294,967,295 lies outside 0 to 100,000; 100,000 is taken."},
         {"m_CellsCount", "4294967295",
-         "Pan sud, SunPeak 250 M60, Number of cells: 4294967295 lies outside 0 to 10000; 10000 is taken."},
+         "Pan sud, SunPeak 250 M60, Number of cells: 4,294,967,295 lies outside 0 to 10,000; 10,000 is taken."},
         {"second", "-5",
-         needs.getDevice(0).first.getName() + ", Number of such devices: -5 lies outside 1 to 1000000; 1 is taken."},
+         needs.getDevice(0).first.getName() + ", Number of such devices: -5 lies outside 1 to 1,000,000; 1 is taken."},
     };
     for (const Case& c : cases)
     {

@@ -581,9 +581,9 @@ TEST_F(DataBaseConverter, ARowIsToldAsItsCellsWriteItWithItsModuleNamedOnce)
     } languages[] = {
         {"English", "Row 4 - H2 Big, Pmax STC (W): 1e9 lies outside 0 to 813.44\n",
          "Row 5 - H2 Two notes, Pmax STC (W): 1e9 lies outside 0 to 813.44; Voc (V): -3 lies outside the range above "
-         "0 up to 1500"},
+         "0 up to 1,500"},
         {"Francais", "Ligne 4 - H2 Big, Pmax STC (W) : 1e9 est hors de la plage 0 \xE0 813.44\n",
-         "Ligne 5 - H2 Two notes, Pmax STC (W) : 1e9 est hors de la plage 0 \xE0 813.44 ; Vco (V) : -3 est hors de la "
+         "Ligne 5 - H2 Two notes, Pmax STC (W) : 1e9 est hors de la plage 0 \xE0 813.44 ; Voc (V) : -3 est hors de la "
          "plage au-dessus de 0 jusqu'\xE0 1500"},
     };
     const TestSupport::EnglishAfterwards back;
