@@ -1,5 +1,6 @@
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
+#include "catalogue/ShownNumbers.h"
 #include "foundation/C_CaracterSetConversions.h"
 
 #include <string>
@@ -12,18 +13,6 @@ namespace
 // Magnitudes at or beyond 2^53 are not whole numbers a double holds one by
 // one: their last digits would be the binary rounding's, not the value's.
 const double LARGEST_FIGURE = 9007199254740992.0;
-
-// "1234567" -> "1 234 567"
-std::string groupByThrees(const std::string& digits)
-{
-    const std::string::size_type n = digits.size();
-    const std::string::size_type blanks = (n - 1) / 3;
-    const std::string::size_type leading = n - 3 * blanks;
-    std::string grouped = digits.substr(0, leading);
-    for (std::string::size_type i = leading; i < n; i += 3)
-        grouped += " " + digits.substr(i, 3);
-    return grouped;
-}
 } // namespace
 
 C_ValueOutputWidget::C_ValueOutputWidget(int x, int y, int w, int h, const char* label)
@@ -92,7 +81,9 @@ std::string C_ValueOutputWidget::formatValue(double value, int decimals)
     std::string text = " ";
     if (negative)
         text += "-";
-    text += groupByThrees(integerDigits);
+    // Result figures group every number by threes with a space, in every
+    // language: "1 234 567".
+    text += ShownNumbers::grouped(integerDigits, " ", 1);
     if (decimals > 0)
         text += "." + fractionDigits;
     return text;
