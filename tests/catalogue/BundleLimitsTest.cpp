@@ -173,7 +173,7 @@ TEST(BundleLimits, MoreObjectsThanTheLimitAreRefusedOnTheirCountNamingFileAndLim
         {"one more than the memory limit", bundleLimitsOf(1 << 30, 1000, 50 * moduleSize + moduleSize - 1),
          "fifty-one.modules.bundle", "50"},
         {"a count far beyond the default limit", C_BundleLimits(), "claims.modules.bundle",
-         std::to_string(C_BundleLimits().m_Objects)},
+         "250,000"},
     };
     for (const Case& c : cases)
     {

@@ -12,6 +12,7 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/C_Ihm.h"
@@ -132,7 +133,9 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     }
     catch (const std::exception& error)
     {
-        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + outputPath + "\n" + error.what());
+        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + FileErrors::shownPath(outputPath) +
+                                "\n" + error.what());
     }
-    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + outputPath, getString("LABEL_OK"));
+    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + FileErrors::shownPath(outputPath),
+                       getString("LABEL_OK"));
 }
