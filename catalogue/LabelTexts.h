@@ -28,6 +28,9 @@ std::string message(const char* labelFile, const std::string& key, const std::ve
 // notes as one text, each after the other, joined as the current language
 // joins the parts of a list of notes ("a; b" in English, "a ; b" in French).
 std::string joined(const std::vector<std::string>& notes);
+// A fraction as a figure in percent, as the language writes it ("95 %" for
+// 0.95), for a value that a file writes in percent.
+std::string inPercent(double fraction);
 // The name of a month (from 0), as the monthly series are told.
 std::string monthName(std::size_t month);
 } // namespace LabelTexts

@@ -135,6 +135,12 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
     else
         // The file and why the conversion stopped are told above it.
         message += getString("LABEL_NO_OBJECT_WRITTEN");
+    if (!conversion.m_ReadAs.empty())
+    {
+        message += "\n\n" + getString("LABEL_RECORDS_READ_AS");
+        for (const C_CSVConversion::C_ReadAs& readAs : conversion.m_ReadAs)
+            message += "\n" + record(readAs.m_Record, readAs.m_Column) + " - " + readAs.m_Told;
+    }
     if (!conversion.m_Refused.empty())
     {
         message += "\n\n" + getString("LABEL_RECORDS_REFUSED");
