@@ -36,7 +36,8 @@ public:
     void onChooseCsvFile();
 
     // Converts fileName as a database of the category item (0 to 6): what was
-    // written and the records refused; nothing for any other item.
+    // written and the records refused; nothing for any other item. A file
+    // that cannot be read throws, its path and the cause in the user's words.
     static std::optional<C_CSVConversion> convert(int category, const std::string& fileName);
     // The answer to the user: "converted" (or where it stopped, and why), the
     // count of objects written with their folder and the records they come

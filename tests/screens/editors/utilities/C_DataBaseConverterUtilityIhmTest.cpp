@@ -858,3 +858,32 @@ TEST_F(DataBaseConverter, APercentCellIsToldInPercent)
         C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }
+
+// A database file that cannot be read (gone since it was chosen, a folder) is
+// told with its path and the cause in the user's language, as every load
+// tells it, not in the parser's English.
+TEST_F(DataBaseConverter, AFileThatCannotBeReadIsToldInTheUsersWords)
+{
+    const TestSupport::EnglishAfterwards back;
+    const std::string missing = path("gone.csv");
+    const std::string folder = path("Modules.csv");
+    fs::create_directories(folder);
+    const struct
+    {
+        const char* language;
+        std::string missing;
+        std::string folder;
+    } languages[] = {
+        {"English", "The file " + missing + " could not be read: the file or its folder does not exist.",
+         "The file " + folder + " could not be read: it is a folder."},
+        {"Francais", "Le fichier " + missing + " n'a pas pu \xEAtre lu : le fichier ou son dossier n'existe pas.",
+         "Le fichier " + folder + " n'a pas pu \xEAtre lu : c'est un dossier."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        EXPECT_EQ(answerOf(m_Dialogs, 2, missing), l.missing);
+        EXPECT_EQ(answerOf(m_Dialogs, 2, folder), l.folder);
+    }
+}
