@@ -328,6 +328,14 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
     const double g = guaranteeEightyPercentAfter25Years();
     C_PVModule module = field().getPVModule();
     bind(0, 0);
+    // The field's own 3 % a year is no ageing of its guarantee: it opens
+    // unticked and kept.
+    EXPECT_EQ(0, m_Window.agingAutoButton().value());
+    EXPECT_DOUBLE_EQ(0.03, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_DOUBLE_EQ(3.0, m_Window.agingInput().value());
+    // Ticked, the ageing is the guarantee's.
+    m_Window.agingAutoButton().value(1);
+    m_Window.onAgingAutoChanged();
     EXPECT_NEAR(g, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
     EXPECT_NEAR(100.0 * g, m_Window.agingInput().value(), 1e-9);
     EXPECT_FALSE(m_Window.agingInfoBox().visible());
@@ -379,6 +387,7 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
 TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
 {
     const double guaranteed = guaranteeEightyPercentAfter25Years();
+    field().setPerYearModulePerformanceDecreaseCoefficient(guaranteed); // a field that follows its guarantee
     const TestSupport::EnglishAfterwards back;
     const struct
     {
@@ -396,8 +405,9 @@ TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
         m_Dialogs.m_Alerts.clear();
         Fl_Value_Input& input = m_Window.agingInput();
         Fl_Check_Button& autoBox = m_Window.agingAutoButton();
+        // Clicks as a hand gives them, the pointer moving a pixel while held.
         const auto clickOn = [this](Fl_Widget& widget) {
-            TestSupport::leftClick(m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+            TestSupport::leftClickMoving(m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
             FltkTest::settle();
         };
 
@@ -413,7 +423,9 @@ TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
         clickOn(autoBox);
         EXPECT_EQ(0, autoBox.value());
         EXPECT_TRUE(input.active());
+        // Unticked, the ageing shown is kept, never 0.
         EXPECT_NEAR(guaranteed, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+        EXPECT_NEAR(100.0 * guaranteed, input.value(), 1e-9);
         Fl::focus(&input.input);
         input.input.position(0, input.input.size());
         FltkTest::pressKeysInWindow(m_Window, c.keys);
@@ -430,6 +442,142 @@ TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
         EXPECT_NEAR(100.0 * guaranteed, input.value(), 1e-9);
         m_Window.hide();
     }
+}
+
+// The project file holds a field's ageing, not the window's Auto box: a
+// field opens with Auto ticked only when its ageing is the one its module's
+// guarantee gives (within the last bits of a figure kept); an ageing the
+// designer typed opens unticked, shown and kept as typed, and so do fields
+// read by the window's own Load. The same field bound again (each refresh of
+// the project) keeps the box as the designer left it.
+TEST_F(PVField2Ihm, AFieldOpensWithAutoTickedOnlyForItsGuaranteedAgeing)
+{
+    const double g = guaranteeEightyPercentAfter25Years(); // 0.4443 % a year
+    m_Project->getPVFields().addField();
+    C_PVField& other = m_Project->getPVFields().getField(1);
+    other.setPVModule(field().getPVModule());
+    other.setPerYearModulePerformanceDecreaseCoefficient(g);
+    struct Case
+    {
+        const char* what;
+        double ageing; // a fraction a year
+        bool ticked;
+        double shown; // percent
+    };
+    const Case cases[] = {
+        {"the guaranteed ageing", g, true, 100.0 * g},
+        {"the guaranteed ageing off by the last bits", g + 4e-10, true, 100.0 * g},
+        {"0.45 % typed", 0.0045, false, 0.45},
+        {"0.4443 % typed, the figure Auto shows", 0.004443, false, 0.4443},
+        {"2 % typed", 0.02, false, 2.0},
+    };
+    bind(0, 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_Window.setObject(&other);
+        EXPECT_EQ(1, m_Window.agingAutoButton().value()) << "the other field follows its guarantee";
+        field().setPerYearModulePerformanceDecreaseCoefficient(c.ageing);
+        m_Window.setObject(&field());
+        EXPECT_EQ(c.ticked ? 1 : 0, m_Window.agingAutoButton().value());
+        EXPECT_EQ(!c.ticked, m_Window.agingInput().active() != 0);
+        EXPECT_NEAR(c.shown, m_Window.agingInput().value(), 1e-9);
+        if (!c.ticked)
+        {
+            EXPECT_EQ(c.ageing, field().getPerYearModulePerformanceDecreaseCoefficient()) << "kept as typed";
+        }
+        // What the results would take: the field as the window left it.
+        m_Window.onValueChanged();
+        EXPECT_NEAR(c.ticked ? g : c.ageing, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+    }
+
+    // Unticked by the designer on a field that follows its guarantee: the
+    // refreshes that bind the same field again keep it unticked.
+    m_Window.setObject(&other);
+    m_Window.agingAutoButton().value(0);
+    m_Window.onAgingAutoChanged();
+    m_Window.setObject(&other);
+    EXPECT_EQ(0, m_Window.agingAutoButton().value());
+    EXPECT_NEAR(g, other.getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+
+    // A field file read by the window's Load: its typed ageing opens unticked.
+    TestSupport::TemporaryDirectory folder;
+    const std::string file = folder.file("typed-ageing" + C_PVField::ms_FileExtension);
+    field().setPerYearModulePerformanceDecreaseCoefficient(0.0045);
+    m_Window.setObject(&field());
+    m_Dialogs.answerFile(file);
+    m_Window.saveButton().do_callback();
+    m_Window.agingAutoButton().value(1);
+    m_Window.onAgingAutoChanged();
+    ASSERT_NEAR(g, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+    m_Dialogs.answerFile(file);
+    m_Window.loadButton().do_callback();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_EQ(0, m_Window.agingAutoButton().value());
+    EXPECT_DOUBLE_EQ(0.0045, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_DOUBLE_EQ(0.45, m_Window.agingInput().value());
+}
+
+// Unticking an Auto box of the field editor keeps the figure it showed while
+// ticked, never 0: the modules in series and the batteries in series of a
+// direct-current project, and the ageing. Clicked through the window, the
+// pointer moving a pixel while the button is held: the box stays unticked.
+TEST_F(PVField2Ihm, UntickingAnAutoBoxKeepsTheFigureItShowed)
+{
+    // NOCT voltage 175 W / 5 A = 35 V: 600 V / 35 V = 17.14, 17 modules; a
+    // 12 V battery on 48 V: 4 in series; 80 % after 25 years: 0.4443 % a year.
+    C_PVModule module = field().getPVModule();
+    module.setP_noct(175.0);
+    module.setI_P_noct(5.0);
+    field().setPVModule(module);
+    const double g = guaranteeEightyPercentAfter25Years();
+    field().setPerYearModulePerformanceDecreaseCoefficient(g);
+    field().setBattery(gelBattery());
+    field().setSerialModulesCountAuto(true);
+    field().setSerialBatteriesCountAuto(true);
+    field().setSerialModulesCount(3);
+    field().setSerialBatteriesCount(1);
+    m_Project->setInputVoltageAuto(false);
+    m_Project->setInputVoltage(600.0);
+    m_Project->setOutputVoltage(48.0);
+    bind(3, 1);
+    m_Window.tabs().value(&m_Window.basicPage());
+    m_Window.onValueChanged();
+    FltkTest::showAndWait(m_Window);
+    const auto clickOn = [this](Fl_Widget& widget) {
+        TestSupport::leftClickMoving(m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+        FltkTest::settle();
+    };
+    const struct
+    {
+        const char* what;
+        Fl_Check_Button* box;
+        std::function<double()> held;
+        Fl_Valuator* shown;
+        double figure;    // the field's value
+        double shownFigure;
+    } cases[] = {
+        {"modules in series", &m_Window.serialModulesAutoButton(),
+         [this] { return static_cast<double>(field().getSerialModulesCount()); }, &m_Window.serialModulesInput(), 17.0,
+         17.0},
+        {"batteries in series", &m_Window.serialBatteriesAutoButton(),
+         [this] { return static_cast<double>(field().getSerialBatteriesCount()); }, &m_Window.serialBatteriesSlider(),
+         4.0, 4.0},
+        {"ageing", &m_Window.agingAutoButton(),
+         [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, &m_Window.agingInput(), g,
+         100.0 * g},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(1, c.box->value());
+        EXPECT_NEAR(c.figure, c.held(), 1e-12);
+        clickOn(*c.box);
+        EXPECT_EQ(0, c.box->value());
+        EXPECT_NEAR(c.figure, c.held(), 1e-12);
+        EXPECT_NEAR(c.shownFigure, c.shown->value(), 1e-9);
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
 }
 
 TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
