@@ -889,7 +889,10 @@ void C_PVField2Ihm::onBatterySelected()
         if (batteryChosen())
         {
             m_Object->setBattery(*m_BatterySelector->m_ObjectIhm->getObject());
-            computeBatteriesCount();
+            // A battery chosen for the field is sized at once, and the designer
+            // told when it cannot be; one being described (created, or each
+            // value typed into it) is sized silently once it can be.
+            sizeBatteries(m_BatterySelector->lastChange() == C_BatterySelectorIhm::Change::CHOSEN);
         }
         else
         {
@@ -989,17 +992,21 @@ void C_PVField2Ihm::showVentilationHelp()
 
 void C_PVField2Ihm::computeBatteriesCount()
 {
-    UserDialogs::runCommand([this] {
-        if (project() == nullptr || holdAssistants())
-            return;
-        if (!FieldSizing::sizeBatteries(*m_Object))
-        {
+    UserDialogs::runCommand([this] { sizeBatteries(true); });
+}
+
+void C_PVField2Ihm::sizeBatteries(bool tellWhenNot)
+{
+    if (project() == nullptr || holdAssistants())
+        return;
+    if (!FieldSizing::sizeBatteries(*m_Object))
+    {
+        if (tellWhenNot)
             UserDialogs::alert(getString("LABEL_CANNOTSIZEBATTERIES"), getString("LABEL_OK"));
-            return;
-        }
-        m_SerialBatteriesSlider->value(m_Object->getSerialBatteriesCount());
-        m_ParallelBatteriesSlider->value(m_Object->getParallelBatteriesCount());
-    });
+        return;
+    }
+    m_SerialBatteriesSlider->value(m_Object->getSerialBatteriesCount());
+    m_ParallelBatteriesSlider->value(m_Object->getParallelBatteriesCount());
 }
 
 void C_PVField2Ihm::computeParallelStringsFromNeeds()

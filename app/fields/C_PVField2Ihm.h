@@ -12,7 +12,9 @@
 // output, batteries and regulator only for the kinds with storage. The four
 // sizing assistants of the basic page run the rules of FieldSizing on the
 // field; when the battery cannot be sized (its voltage or capacity per element
-// is not given), the counts stay as they were and the user is told. So does
+// is not given), the counts stay as they were and the user is told, when a
+// sizing is asked for or the battery chosen, never while the battery is being
+// described in the battery page. So does
 // the inverter count's Compute on a field without peak power or an inverter
 // without nominal power. A value the window computes (the ageing while its
 // Auto box is ticked) is not offered for typing. A field opens with that box

@@ -20,6 +20,7 @@
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/editors/C_BatteryIhm.h"
 #include "screens/editors/C_BatterySelectorIhm.h"
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
@@ -32,6 +33,7 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/EnglishAfterwards.h"
+#include "support/MessageWindowAnswerer.h"
 #include "support/PointerActions.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
@@ -41,6 +43,8 @@
 #include "support/TestSupport.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Tabs.H>
 
 #include <cmath>
 #include <memory>
@@ -951,6 +955,113 @@ TEST_F(PVField2Ihm, BatteryWithoutVoltageOrCapacityCannotBeSized)
         EXPECT_EQ(6, field().getBatteriesCount());
         EXPECT_EQ(3.0, m_Window.serialBatteriesSlider().value());
         EXPECT_EQ(2.0, m_Window.parallelBatteriesSlider().value());
+    }
+}
+
+// A battery described after "New" on the battery page is not interrupted:
+// every value typed before its voltage and capacity per element goes into the
+// field's battery without a word (the program's real message windows would
+// show any), and nothing typed is lost; once both are typed the bank is
+// sized. A sizing message comes when the designer asks for one (Compute) or
+// chooses a battery that cannot be sized. Keys through the window, in both
+// languages.
+TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
+{
+    m_Project->setOutputVoltage(48.0);
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* cost; // 310.5 as the language writes it
+    } languages[] = {{"English", "310.5"}, {"Francais", "310,5"}};
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(std::string(l.language));
+        field().setBattery(gelBattery());
+        field().setSerialBatteriesCount(4);
+        field().setParallelBatteriesCount(1);
+        field().setBatteriesCount(4);
+        bind(3, 0);
+        m_Window.tabs().value(&m_Window.batteryPage());
+        FltkTest::showAndWait(m_Window);
+        C_BatterySelectorIhm& selector = m_Window.batterySelector();
+        C_BatteryIhm& editor = *selector.m_ObjectIhm;
+        const auto input = [&editor](const C_ValueField& entry) {
+            for (const auto& field : editor.valueFields())
+                if (field.second == &entry)
+                    return static_cast<Fl_Input_*>(&field.first->input);
+            ADD_FAILURE() << entry.m_LabelKey;
+            return static_cast<Fl_Input_*>(nullptr);
+        };
+        const struct
+        {
+            const char* what;
+            Fl_Input_* input;
+            std::string keys;
+        } typing[] = {
+            {"name", editor.m_NameInput, "AGM 12 V 200 Ah"},
+            {"reference", editor.m_ReferenceInput, "AGM-12-200"},
+            {"unit cost", input(ValueFields::BATTERY_PHYSICAL.m_UnitCost), l.cost},
+            {"mass", input(ValueFields::BATTERY_PHYSICAL.m_Mass), "61"},
+            {"cycles", input(ValueFields::BATTERY_CYCLES), "1200"},
+            {"voltage per element", input(ValueFields::BATTERY_VOLTAGE), "12"},
+            {"capacity per element", input(ValueFields::BATTERY_CAPACITY), "200"},
+        };
+        {
+            TestSupport::MessageWindowAnswerer answerer;
+            selector.onNewObject();
+            for (const auto& t : typing)
+            {
+                SCOPED_TRACE(t.what);
+                ASSERT_NE(t.input, nullptr);
+                // The page of the editor that holds the field, as the designer picks it.
+                for (Fl_Widget* w = t.input; w->parent() != nullptr; w = w->parent())
+                    if (auto* tabs = dynamic_cast<Fl_Tabs*>(w->parent()))
+                        tabs->value(w);
+                FltkTest::settle();
+                Fl::focus(t.input);
+                t.input->position(0, t.input->size());
+                FltkTest::pressKeysInWindow(m_Window, t.keys + "\t");
+                FltkTest::settle();
+                EXPECT_EQ(std::vector<std::string>{}, answerer.messages());
+            }
+            EXPECT_EQ(std::vector<std::string>{}, answerer.messages());
+        }
+        // Every value typed is the field's battery's, and the editor shows it.
+        const C_Battery& battery = field().getBattery();
+        EXPECT_EQ("AGM 12 V 200 Ah", battery.getName());
+        EXPECT_EQ("AGM-12-200", battery.getReference());
+        EXPECT_EQ(310.5, battery.getUnitCost());
+        EXPECT_EQ(61.0, battery.getMass());
+        EXPECT_EQ(1200.0, battery.getNumberOfCycles());
+        EXPECT_EQ(12.0, battery.getTensionPerElement());
+        EXPECT_EQ(200.0, battery.getCapacityPerElement());
+        EXPECT_STREQ("AGM 12 V 200 Ah", editor.m_NameInput->value());
+        EXPECT_STREQ("AGM-12-200", editor.m_ReferenceInput->value());
+        // Described whole, the bank is sized: 48 V / 12 V = 4 in series, the
+        // required capacity over 200 Ah (truncated, at least 1) in parallel.
+        const double required = m_Project->getPVFields().getRequiredBatteryCapacity();
+        EXPECT_EQ(4, field().getSerialBatteriesCount());
+        EXPECT_EQ(std::max(1, static_cast<int>(std::trunc(required / 200.0))), field().getParallelBatteriesCount());
+        TestSupport::writeScreenshot(m_Window, std::string("field-editor-battery-described-") + l.language);
+
+        // A new battery, not described yet: Compute says why it cannot size it, once.
+        m_Dialogs.m_Alerts.clear();
+        selector.onNewObject();
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        m_Window.computeBatteriesButton().do_callback();
+        EXPECT_EQ(std::vector<std::string>{m_Window.getString("LABEL_CANNOTSIZEBATTERIES")}, m_Dialogs.m_Alerts);
+
+        // Choosing that battery for the field in the list says it too, once.
+        m_Dialogs.m_Alerts.clear();
+        Fl_Hold_Browser& list = *selector.m_ObjectsBrowser;
+        const int newLine = list.value();
+        ASSERT_NE(0, newLine);
+        list.value(newLine);
+        FltkTest::userEdit(list);
+        EXPECT_EQ(std::vector<std::string>{m_Window.getString("LABEL_CANNOTSIZEBATTERIES")}, m_Dialogs.m_Alerts);
+        m_Window.hide();
     }
 }
 
