@@ -22,6 +22,7 @@
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 #include "screens/generic/ChoiceTexts.h"
+#include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/report/C_PDF_Generator.h"
@@ -799,7 +800,7 @@ void C_PVProjectIhm::updateWidgetsFromObject()
     showTypeId(project.getTypeId());
     m_CurrentTypeChoice->value(static_cast<int>(project.getOutputCurrentType()));
     showProjectPageValues();
-    m_InputVoltageAutoButton->value(project.getInputVoltageAuto() ? 1 : 0);
+    TickBoxes::show(*m_InputVoltageAutoButton, project.getInputVoltageAuto());
     m_ClientNameInput->setValue(project.getClientName());
     m_ClientAdressInput->setValue(project.getClientAdress());
     m_ClientPhoneInput->setValue(project.getClientPhoneNumber());

@@ -1,5 +1,6 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 
+#include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
 
 #include "catalogue/ValueFields.h"
@@ -320,11 +321,11 @@ void C_EconomicParametersIhm::updateWidgetsFromObject()
 
     m_PriceRateProfileIhm->setHourACPriceRate(object.getHourACPriceRate());
 
-    m_CablesCostAutoButton->value(object.getCablesCostIsAuto() ? 1 : 0);
-    m_ElectricBoxCostAutoButton->value(object.getElectricBoxCostIsAuto() ? 1 : 0);
-    m_ElectricProtectionsCostAutoButton->value(object.getElectricProtectionsCostIsAuto() ? 1 : 0);
-    m_StructureCostAutoButton->value(object.getStructureCostIsAuto() ? 1 : 0);
-    m_InstallationCostAutoButton->value(object.getInstallationCostIsAuto() ? 1 : 0);
+    TickBoxes::show(*m_CablesCostAutoButton, object.getCablesCostIsAuto());
+    TickBoxes::show(*m_ElectricBoxCostAutoButton, object.getElectricBoxCostIsAuto());
+    TickBoxes::show(*m_ElectricProtectionsCostAutoButton, object.getElectricProtectionsCostIsAuto());
+    TickBoxes::show(*m_StructureCostAutoButton, object.getStructureCostIsAuto());
+    TickBoxes::show(*m_InstallationCostAutoButton, object.getInstallationCostIsAuto());
     m_OtherCostsInput->value(object.getOtherCosts());
     holdComputedCosts();
 
@@ -491,24 +492,14 @@ void C_EconomicParametersIhm::applyChange()
 
 void C_EconomicParametersIhm::onValueChanged() { applyChange(); }
 
-void C_EconomicParametersIhm::onAutoBox(Fl_Check_Button* box, Fl_Value_Input* costInput)
-{
-    if (box->value() == 0)
-        costInput->value(0.0);
-    applyChange();
-}
-
-void C_EconomicParametersIhm::onCablesCostAuto() { onAutoBox(m_CablesCostAutoButton, m_CablesCostInput); }
-void C_EconomicParametersIhm::onElectricBoxCostAuto() { onAutoBox(m_ElectricBoxCostAutoButton, m_ElectricBoxCostInput); }
-void C_EconomicParametersIhm::onElectricProtectionsCostAuto()
-{
-    onAutoBox(m_ElectricProtectionsCostAutoButton, m_ElectricProtectionsCostInput);
-}
-void C_EconomicParametersIhm::onStructureCostAuto() { onAutoBox(m_StructureCostAutoButton, m_StructureCostInput); }
-void C_EconomicParametersIhm::onInstallationCostAuto()
-{
-    onAutoBox(m_InstallationCostAutoButton, m_InstallationCostInput);
-}
+// An "Auto" box ticked computes its item; unticked, the item keeps the figure
+// its field showed while ticked (the computed cost), which the designer may
+// then change.
+void C_EconomicParametersIhm::onCablesCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onElectricBoxCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onElectricProtectionsCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onStructureCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onInstallationCostAuto() { applyChange(); }
 
 void C_EconomicParametersIhm::onCablesCostEuroPerWatt() { openEuroPerWattInput(m_CablesCostInput); }
 void C_EconomicParametersIhm::onElectricBoxCostEuroPerWatt() { openEuroPerWattInput(m_ElectricBoxCostInput); }

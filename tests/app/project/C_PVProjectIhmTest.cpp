@@ -259,8 +259,9 @@ TEST_F(ProjectScreen, ABranchVoltageDerivedByAutoIsNotOfferedForTyping)
     showWindow();
     Fl_Value_Input& input = *screen.m_InputVoltageInput;
     Fl_Check_Button& autoBox = *screen.m_InputVoltageAutoButton;
+    // Clicks as a hand gives them, the pointer moving a pixel while held.
     const auto clickOn = [this](Fl_Widget& widget) {
-        TestSupport::leftClick(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+        TestSupport::leftClickMoving(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
         FltkTest::settle();
     };
     const TestSupport::EnglishAfterwards back;
@@ -285,6 +286,9 @@ TEST_F(ProjectScreen, ABranchVoltageDerivedByAutoIsNotOfferedForTyping)
         clickOn(autoBox);
         EXPECT_EQ(0, autoBox.value());
         EXPECT_TRUE(input.active());
+        // Unticked, the voltage derived is kept, never 0.
+        EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 31.0);
+        EXPECT_DOUBLE_EQ(input.value(), 31.0);
         Fl::focus(&input.input);
         input.input.position(0, input.input.size());
         FltkTest::pressKeysInWindow(*m_Window, "100\t");

@@ -957,9 +957,6 @@ struct TablePage
     std::function<TableFields(C_PVProjectIhm&)> open;
     std::function<void(C_PVProjectIhm&)> take;
     std::function<void(C_PVProjectIhm&, const std::vector<double>&)> reshow;
-    // A value the page computes anew when it opens, which the file saved
-    // does not bring back as typed.
-    const C_ValueField* computedAtOpen = nullptr;
 };
 
 template <class Editor, class Selector>
@@ -1071,9 +1068,7 @@ std::vector<TablePage> tablePages()
          [](C_PVProjectIhm& s, const std::vector<double>&) {
              C_PVFieldsGroupIhm& fields = *s.m_FieldsGroupEditor;
              fields.fieldPage().getFieldEditor().updateWidgetsFromObject();
-         },
-         // The ageing its Auto box computes, a box the project file does not hold.
-         &ValueFields::FIELD_TYPED_YEARLY_AGEING},
+         }},
         {"site: albedo", [](C_PVProjectIhm& s) { return albedo(s, true).valueFields(); },
          [](C_PVProjectIhm& s) { albedo(s, false).onEditOk(); },
          [](C_PVProjectIhm& s, const std::vector<double>&) { albedo(s, false).openEditor(); }},
@@ -1241,8 +1236,6 @@ TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFract
             for (std::size_t i = 0; i < again.size(); ++i)
             {
                 SCOPED_TRACE(again[i].second->m_LabelKey);
-                if (again[i].second == page.computedAtOpen)
-                    continue;
                 EXPECT_EQ(shownText(*again[i].first), shownTexts[i]) << "read back from the file saved";
             }
             m_Dialogs.m_Alerts.clear();
