@@ -20,6 +20,7 @@
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/FieldFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
@@ -615,7 +616,7 @@ void C_PVField2Ihm::updateWidgetsFromObject()
     m_SerialModulesAutoButton->value(m_Object->getSerialModulesCountAuto() ? 1 : 0);
     m_InvertersSlider->value(m_Object->getInvertersCount());
     m_CableLengthSlider->value(m_Object->getFieldToInverterCableLength());
-    m_CableLossesOutput->setValue(m_Object->getCableLosses());
+    m_CableLossesOutput->setValue(FieldFigures::cableLosses(*m_Object));
 
     // While Auto is ticked the ageing is the guarantee's: computed, not typed,
     // so its field is not offered for typing.
@@ -939,7 +940,7 @@ void C_PVField2Ihm::onCableLengthChanged()
         if (!hasObject())
             return;
         m_Object->setFieldToInverterCableLength(m_CableLengthSlider->value());
-        m_CableLossesOutput->setValue(m_Object->getCableLosses());
+        m_CableLossesOutput->setValue(FieldFigures::cableLosses(*m_Object));
     });
 }
 
