@@ -23,6 +23,7 @@
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/FieldFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
@@ -631,7 +632,7 @@ void C_PVField2Ihm::updateWidgetsFromObject()
     TickBoxes::show(*m_SerialModulesAutoButton, m_Object->getSerialModulesCountAuto());
     m_InvertersSlider->value(m_Object->getInvertersCount());
     m_CableLengthSlider->value(m_Object->getFieldToInverterCableLength());
-    m_CableLossesOutput->setValue(m_Object->getCableLosses());
+    m_CableLossesOutput->setValue(FieldFigures::cableLosses(*m_Object));
 
     // While Auto is ticked the ageing is the guarantee's: computed, not typed,
     // so its field is not offered for typing.
@@ -962,7 +963,7 @@ void C_PVField2Ihm::onCableLengthChanged()
         if (!hasObject())
             return;
         m_Object->setFieldToInverterCableLength(m_CableLengthSlider->value());
-        m_CableLossesOutput->setValue(m_Object->getCableLosses());
+        m_CableLossesOutput->setValue(FieldFigures::cableLosses(*m_Object));
     });
 }
 

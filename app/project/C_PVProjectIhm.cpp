@@ -6,7 +6,6 @@
 #include "app/fields/ProjectTypeRules.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/ProjectComputation.h"
-#include "app/project/ValidityCounts.h"
 #include "model/solar/SeasonPairing.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
@@ -26,6 +25,7 @@
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/report/C_PDF_Generator.h"
+#include "screens/results/InstallationFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 
 #include <FL/Fl.H>
@@ -100,13 +100,6 @@ Input* makeTextInput(int y, int h)
     return input;
 }
 
-// A yearly value per kWp; the peak power of an empty group gives no value.
-double perPeakKilowatt(double kilowattHours, double peakWatts)
-{
-    if (!(peakWatts > 0.0))
-        return std::numeric_limits<double>::quiet_NaN();
-    return kilowattHours * 1000.0 / peakWatts;
-}
 } // namespace
 
 const char* const C_PVProjectIhm::USER_MANUAL_PATH = "../Data/Tavrell/Doc/Doc_Orventa_Fr.pdf";
@@ -694,37 +687,35 @@ void C_PVProjectIhm::showEconomicsCosts()
 void C_PVProjectIhm::pushResults()
 {
     C_PVProject& project = *m_Object;
-    C_EconomicParameters& economics = project.getEconomicParameters();
     C_PVFieldsGroup& group = project.getPVFields();
     C_PowerNeedsScenario& needs = project.getPowerNeedsScenario();
     C_ResultsIhm& results = *m_ResultsIhm;
 
-    results.setTotalInvestment(economics.getTotalInvestment());
-    results.setDiscountedEnergyCost(economics.getCGA());
-    results.setNetPresentValue(economics.getVAN());
-    results.setPaybackTime(economics.getTRA());
-    results.setInternalRateOfReturn(economics.getTRI());
-    results.setCapitalEnrichmentRate(economics.getTEC());
+    // The figures the report prints too, each one with a value or none.
+    const C_InstallationFigures figures = InstallationFigures::of(project);
+    results.setTotalInvestment(figures.m_TotalInvestment);
+    results.setDiscountedEnergyCost(figures.m_DiscountedEnergyCost);
+    results.setNetPresentValue(figures.m_NetPresentValue);
+    results.setPaybackTime(figures.m_PaybackTime);
+    results.setInternalRateOfReturn(figures.m_InternalRateOfReturn);
+    results.setCapitalEnrichmentRate(figures.m_CapitalEnrichmentRate);
 
-    const double yearDC = group.getYearDCProduction();
-    const double yearAC = group.getYearACProduction();
-    const double peakPower = group.getPeakPower();
     const double yearNeeds = needs.getYearNeeds();
-    results.setYearDCProduction(yearDC);
-    results.setYearACProduction(yearAC);
+    results.setYearDCProduction(figures.m_YearDCProduction);
+    results.setYearACProduction(figures.m_YearACProduction);
     results.setYearNeeds(yearNeeds);
-    results.setYearDCSpecificProduction(perPeakKilowatt(yearDC, peakPower));
-    results.setYearACSpecificProduction(perPeakKilowatt(yearAC, peakPower));
-    results.setSystemKCoefficient(group.getSystemKCoefficient() * 100.0);
-    results.setPeakPower(peakPower * 0.001);
+    results.setYearDCSpecificProduction(figures.m_YearDCSpecificProduction);
+    results.setYearACSpecificProduction(figures.m_YearACSpecificProduction);
+    results.setSystemKCoefficient(figures.m_SystemKCoefficient);
+    results.setPeakPower(figures.m_PeakPower * 0.001);
     results.setTotalModulesCount(group.getModulesCount());
-    results.setNeedsCoverage(yearAC >= yearNeeds);
+    results.setNeedsCoverage(group.getYearACProduction() >= yearNeeds);
     results.setFieldsCount(static_cast<int>(group.getFieldsCount()));
-    // A field that produces nothing is not counted as sound.
-    results.setInverterInputCurrentValidity(ValidityCounts::soundFields(group, &C_PVField::checkInverterCurrent));
-    results.setInverterInputVoltageValidity(ValidityCounts::soundFields(group, &C_PVField::checkInverterVoltage));
-    results.setInputVoltageValidity(ValidityCounts::soundFields(group, &C_PVField::checkInputVoltage));
-    results.setInverterPowerRatioValidity(ValidityCounts::soundFields(group, &C_PVField::checkPowerRatio));
+    // The sound fields (C_PVField::isSound): a field that produces nothing is none.
+    results.setInverterInputCurrentValidity(group.getInverterCurrentValidFieldsCount());
+    results.setInverterInputVoltageValidity(group.getInverterVoltageValidFieldsCount());
+    results.setInputVoltageValidity(group.getInputVoltageValidFieldsCount());
+    results.setInverterPowerRatioValidity(group.getValidPowerRatioFieldsCount());
     results.setMonthProduction(group.getMonthACProductions());
     results.setMonthNeeds(needs.getMonthNeeds());
     results.comparisonButton().activate();
@@ -774,13 +765,6 @@ void C_PVProjectIhm::showNoProductionFigures()
     results.setMonthProduction({});
     results.comparisonButton().deactivate();
     results.hourlyNeedsButton().deactivate();
-    // A field that is not computed (its module gives no power) leaves the
-    // installation's power unknown, and the costs that follow it.
-    if (m_Object->getPVFields().getFieldWithoutModulePower() != nullptr)
-    {
-        results.setPeakPower(none);
-        results.setTotalInvestment(none);
-    }
 }
 
 void C_PVProjectIhm::updateWidgetsFromObject()

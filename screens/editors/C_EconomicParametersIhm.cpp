@@ -8,6 +8,8 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/results/ResultWindows.h"
 
+#include <limits>
+
 namespace
 {
 const int WIDTH = 450;
@@ -407,8 +409,10 @@ void C_EconomicParametersIhm::showComputedCosts()
         object.getHVConverterCost(),    object.getRegulatorsCost(),       object.getBatteriesCost(),
         m_InstallationCostInput->value(), object.getOtherCosts(),         object.getBOSCost(),
         object.getTotalCost(),          object.getTotalTTC(),             object.getTotalInvestment()};
+    // A cost per watt of peak power: none without peak power (shown empty).
+    const double none = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t i = 0; i < m_EuroPerWattOutputs.size(); ++i)
-        m_EuroPerWattOutputs[i]->setValue(peakPower == 0.0 ? 0.0 : rowValues[i] / peakPower);
+        m_EuroPerWattOutputs[i]->setValue(peakPower > 0.0 ? rowValues[i] / peakPower : none);
 }
 
 void C_EconomicParametersIhm::updateObjectFromWidgets()

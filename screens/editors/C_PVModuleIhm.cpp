@@ -5,6 +5,7 @@
 #include "catalogue/ValueRanges.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
+#include "screens/editors/EquipmentFigures.h"
 #include "screens/editors/ModuleLimits.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ C_PVModuleIhm::C_PVModuleIhm()
     addValueRow(m_PhysicalPage, MODULE_THICKNESS, 250, 100, 100, 0,
                 [](const M& m) { return m.getThickness(); },
                 [](M& m, double v) { m.setThickness(v); });
-    addOutputRow(m_PhysicalPage, MODULE_SURFACE.m_LabelKey, 250, 130, 65, 3, [](const M& m) { return m.getSurface(); });
+    addOutputRow(m_PhysicalPage, MODULE_SURFACE.m_LabelKey, 250, 130, 65, 3, EquipmentFigures::Module::surface);
     addValueRow(m_PhysicalPage, MODULE_PHYSICAL.m_Mass, 250, 160, 100, 0,
                 [](const M& m) { return m.getMass(); },
                 [](M& m, double v) { m.setMass(v); });
@@ -63,7 +64,7 @@ C_PVModuleIhm::C_PVModuleIhm()
     addValueRow(m_PhysicalPage, MODULE_CELLS_COUNT, 250, 250, 100, 0,
                 [](const M& m) { return static_cast<double>(m.getCellsCount()); }, writeCellsCount);
     addOutputRow(m_PhysicalPage, "LABEL_COEFFFOISONEMENT", 250, 310, 65, 2,
-                 [](const M& m) { return m.getCellsSurfaceRatio(); });
+                 EquipmentFigures::Module::cellsSurfaceRatio);
 
     // Economic page.
     addValueRow(m_EconomicPage, MODULE_UNIT_COST, 250, 40, 100, 0,
@@ -76,9 +77,9 @@ C_PVModuleIhm::C_PVModuleIhm()
                 [](const M& m) { return m.getSurfacicInstallationCost(); },
                 [](M& m, double v) { m.setSurfacicInstallationCost(v); });
     addOutputRow(m_EconomicPage, "LABEL_MODULECOSTEUROWC", 250, 130, 100, 2,
-                 [](const M& m) { return m.getCostPerWatt(); });
+                 EquipmentFigures::Module::costPerWatt);
     addOutputRow(m_EconomicPage, "LABEL_INSTALLEDUNITCOST", 250, 160, 100, 2,
-                 [](const M& m) { return m.getInstalledCostPerWatt(); });
+                 EquipmentFigures::Module::installedCostPerWatt);
 
     // Model page. The powers and the dimensions are judged together once
     // written (judgeWritten).
@@ -103,7 +104,7 @@ C_PVModuleIhm::C_PVModuleIhm()
     addValueRow(m_ModelPage, MODULE_V_PMAX, 125, 160, 65, 1,
                 [](const M& m) { return m.getV_pmax(); },
                 [](M& m, double v) { m.setV_pmax(v); });
-    addOutputRow(m_ModelPage, "LABEL_VPNOCT", 325, 160, 65, 1, [](const M& m) { return m.getNOCTMaxPowerVoltage(); });
+    addOutputRow(m_ModelPage, "LABEL_VPNOCT", 325, 160, 65, 1, EquipmentFigures::Module::noctMaxPowerVoltage);
     addValueRow(m_ModelPage, MODULE_I_PMAX, 125, 190, 65, 2,
                 [](const M& m) { return m.getI_pmax(); },
                 [](M& m, double v) { m.setI_pmax(v); });
@@ -111,18 +112,18 @@ C_PVModuleIhm::C_PVModuleIhm()
                 [](const M& m) { return m.getI_P_noct(); },
                 [](M& m, double v) { m.setI_P_noct(v); });
     addOutputRow(m_ModelPage, "LABEL_STCEFFICIENCY", 125, 220, 65, 2,
-                 [](const M& m) { return m.getSTCEfficiency() * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::stcEfficiency(m) * PERCENT_SCALE; });
     addOutputRow(m_ModelPage, "LABEL_NOCTEFFICIENCY", 325, 220, 65, 2,
-                 [](const M& m) { return m.getNOCTEfficiency() * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::noctEfficiency(m) * PERCENT_SCALE; });
 
     // Indicators page.
-    addOutputRow(m_IndicatorsPage, "LABEL_FORMFACTOR", 125, 100, 65, 2, [](const M& m) { return m.getFillFactor(); });
+    addOutputRow(m_IndicatorsPage, "LABEL_FORMFACTOR", 125, 100, 65, 2, EquipmentFigures::Module::fillFactor);
     addOutputRow(m_IndicatorsPage, "LABEL_N", 325, 100, 65, 2,
-                 [](const M& m) { return m.getReferenceFillFactorRatio(); });
+                 EquipmentFigures::Module::referenceFillFactorRatio);
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYSTC", 125, 130, 65, 2,
-                 [](const M& m) { return m.getCellsSTCEfficiency() * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::cellsSTCEfficiency(m) * PERCENT_SCALE; });
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYNOCT", 325, 130, 65, 2,
-                 [](const M& m) { return m.getCellsNOCTEfficiency() * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::cellsNOCTEfficiency(m) * PERCENT_SCALE; });
     m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, MODULE_CURRENT_COEFFICIENT, 325, 190, 65, 2,
                                             [](const M& m) { return m.getCurrentCoefficient(); },
                                             [](M& m, double v) { m.setCurrentCoefficient(v); });

@@ -12,6 +12,7 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/C_Ihm.h"
@@ -123,6 +124,8 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     if (chosen.empty())
         return;
     const std::string outputPath = completeWithExtension(chosen, extension);
+    // The path as the messages name it, in the program's character set.
+    const std::string shownPath = C_CaracterSetConversions::LocalToLatin1(outputPath);
 
     C_CommercialDatabaseBundle<T> bundle;
     fillBundle(bundle, m_IdentifierInput->getValue(), m_ChosenFiles);
@@ -132,7 +135,7 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     }
     catch (const std::exception& error)
     {
-        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + outputPath + "\n" + error.what());
+        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + shownPath + "\n" + error.what());
     }
-    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + outputPath, getString("LABEL_OK"));
+    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + shownPath, getString("LABEL_OK"));
 }

@@ -1094,8 +1094,9 @@ TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
 // assistants that size from its production cannot answer. "Best tilt for
 // winter" does not set the tilt to 0 degrees nor "Strings to cover the needs"
 // one string without a word: each says why, in the screen's language, and
-// changes nothing. For a module that gives no power the notice says why, as
-// the other screens' notices do, and holds the assistants.
+// changes nothing; the notice says the field produces nothing, as the other
+// screens' notices do, and holds nothing. For a module that gives no power
+// the notice says why and holds the assistants.
 TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
 {
     field().setBattery(gelBattery());
@@ -1114,11 +1115,15 @@ TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
             field().setInclinaison(12.0 * Units::DEG_TO_RAD);
             bind(3, 0);
             const C_StationSeasonsNotice& notice = m_Window.stationSeasonsNotice();
-            EXPECT_EQ(notice.visible() != 0, fault == 1);
+            EXPECT_TRUE(notice.visible());
             if (fault == 1)
             {
                 EXPECT_EQ(notice.getLabel(), notice.moduleWithoutPowerWords(field().getName(),
                                                                             field().getPVModule().getName()));
+            }
+            else
+            {
+                EXPECT_EQ(notice.getLabel(), C_StationSeasonsNotice::fieldProducingNothingWords(notice, field().getName()));
             }
             for (Fl_Button* button : {&m_Window.winterButton(), &m_Window.stringsFromNeedsButton()})
             {

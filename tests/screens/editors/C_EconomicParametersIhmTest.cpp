@@ -570,7 +570,9 @@ TEST_F(EconomicParametersIhm, CostPerWattBoxTellsItsOwnRangeInItsOwnUnit)
     EXPECT_NEAR(m_Object.getCablesCost(), 2000.0, 1e-9);
 }
 
-TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZero)
+// Without peak power a cost per watt typed gives a cost of 0, and no cost is
+// shown per watt of a power of nothing.
+TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZeroAndShowsNone)
 {
     differentRates();
     C_EconomicParametersIhm& e = *m_Editor;
@@ -581,7 +583,7 @@ TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZero)
     e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
     EXPECT_EQ(0.0, m_Object.getInstallationCost());
     for (C_ValueOutputWidget* output : e.m_EuroPerWattOutputs)
-        EXPECT_EQ(" 0.00", output->getText());
+        EXPECT_EQ("", output->getText());
 }
 
 TEST_F(EconomicParametersIhm, HiddenLoanPeriodSurvivesEdits)

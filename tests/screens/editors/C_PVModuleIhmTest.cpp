@@ -391,18 +391,35 @@ TEST_F(PVModuleEditorTest, CellsAreAtLeastAsEfficientAsTheModuleOnEveryShippedMo
     EXPECT_EQ(m_Object.getP_STC(), 284.8);
 }
 
-TEST_F(PVModuleEditorTest, DivisionsTheModuleLeavesOpenShowNothingOrItsGuardValue)
+// A figure divided by 0 has no value: its text is empty, never the model's
+// guard (0, or -1 for the packing ratio).
+TEST_F(PVModuleEditorTest, DivisionsByZeroShowNothing)
 {
-    // Surface 0: efficiencies 0 and packing ratio -1 (the model's guards).
-    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), " 0.00");
-    EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), " 0.00");
-    EXPECT_EQ(output("LABEL_COEFFFOISONEMENT")->getText(), " -1.00");
-    // Peak power 0: the installed cost per watt has no value, its text is empty.
+    // Surface 0 (a new module, 0 mm x 0 mm) with every power and the cells given.
+    EditorTest::enter(input("LABEL_PSTC"), 250.0);
+    EditorTest::enter(input("LABEL_PNOCT"), 180.0);
+    EditorTest::enter(input("LABEL_NBCELLS"), 60.0);
+    EditorTest::enter(input("LABEL_SURFCELL"), 243.4);
+    EXPECT_EQ(output("LABEL_SURFMODULE")->getText(), " 0.000");
+    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), "");
+    EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), "");
+    EXPECT_EQ(output("LABEL_COEFFFOISONEMENT")->getText(), "");
+    // 250 W on 60 x 243.4 cm2 = 1.4604 m2: 250 / 1460.4 = 17.11 %.
+    EXPECT_EQ(output("LABEL_CELLEFFICIENCYSTC")->getText(), " 17.11");
+    // Peak power 0 (the NOCT power, which cannot exceed it, not given): no
+    // cost per watt, installed or not.
     EditorTest::enter(input("LABEL_WIDTH"), 1000.0);
     EditorTest::enter(input("LABEL_HEIGHT"), 1600.0);
+    EditorTest::enter(input("LABEL_MODULEUNITCOST"), 120.0);
+    EditorTest::clear(input("LABEL_PNOCT"));
     EditorTest::enter(input("LABEL_PSTC"), 0.0);
+    ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
     EXPECT_EQ(output("LABEL_INSTALLEDUNITCOST")->getText(), "");
-    EXPECT_EQ(output("LABEL_MODULECOSTEUROWC")->getText(), " 0.00");
+    EXPECT_EQ(output("LABEL_MODULECOSTEUROWC")->getText(), "");
+    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), " 0.00");
+    // A NOCT current of 0: no voltage at NOCT.
+    EditorTest::enter(input("LABEL_IPNOCT"), 0.0);
+    EXPECT_EQ(output("LABEL_VPNOCT")->getText(), "");
 }
 
 TEST_F(PVModuleEditorTest, LockDimsEveryWidgetAndHidesTheFileButtons)

@@ -1471,6 +1471,79 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
         EXPECT_EQ(pageText(soundPdf, page).find("does not give its power"), std::string::npos) << page;
 }
 
+// The shipped sample, its field then left without a module in series: the
+// project produces nothing. The report prints no cost of its kWh (the model's
+// 0.000 per kWh of nothing), no production per kWp and no K coefficient; the
+// field's page and the installation's page say why, in the words of the
+// screens' notice, in English and in French. A module whose dimensions are not
+// given gives no efficiency nor modules surface either.
+TEST_F(ReportTest, AProjectThatProducesNothingIsReportedWithoutFiguresOfWhatItProduces)
+{
+    std::unique_ptr<C_PVProject> project = shippedSample();
+    C_PVField& field = project->getPVFields().getField(0);
+    const int serial = field.getSerialModulesCount();
+    ASSERT_GT(serial, 0);
+    field.setSerialModulesCount(0);
+    TestSupport::recomputeProject(*project);
+    ASSERT_EQ(project->getEconomicParameters().getCGA(), 0.0);
+
+    const struct
+    {
+        const char* language;
+        const char* notice; // Windows-1252
+        const char* captions[4];
+    } languages[] = {
+        {"English",
+         "The field \"Pan sud\" produces nothing: it has no module in series or no string of modules, and so none "
+         "of its checks is sound. Give it modules in series and strings.",
+         {"Discounted energy cost (\u20ac/kWh)", "DC specific production (kWh/kWp)", "System K coefficient (%)",
+          "Peak power (kWp)"}},
+        {"Francais",
+         "Le champ \xAB Pan sud \xBB ne produit rien : il n'a aucun module en s\xE9rie ou aucune cha\xEEne de "
+         "modules, et aucune de ses v\xE9rifications n'est donc valide. Donnez-lui des modules en s\xE9rie et des "
+         "cha\xEEnes.",
+         {nullptr, nullptr, nullptr, nullptr}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        const std::string language = l.language;
+        I_StringsLocalizer::setLanguage(language);
+        const std::string pdf = write(*project, "nothing-" + language + ".pdf");
+        renderPages(pdf, "report-producing-nothing-" + language);
+        expectEveryTextInItsCell(generator);
+        for (unsigned int page : {3u, 5u})
+        {
+            const std::string text = pageText(pdf, page);
+            EXPECT_NE(oneLine(text).find(C_CaracterSetConversions::Latin1ToLocal(l.notice)), std::string::npos)
+                << language << ", page " << page << ":\n" << text;
+        }
+        if (l.captions[0] == nullptr)
+            continue;
+        const std::string results = pageText(pdf, 5);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(valueAfter(results, l.captions[i]), "") << l.captions[i];
+        EXPECT_EQ(valueAfter(results, l.captions[3]), "0.00");
+        EXPECT_EQ(valueAfter(results, "Yearly AC production (kWh)"), "0");
+    }
+
+    // Produce again: the figures and no notice.
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    field.setSerialModulesCount(serial);
+    TestSupport::recomputeProject(*project);
+    std::string results = pageText(write(*project, "producing.pdf"), 5);
+    expectCutTo(valueAfter(results, "Discounted energy cost (\u20ac/kWh)"), project->getEconomicParameters().getCGA(), 3);
+    EXPECT_EQ(oneLine(results).find("produces nothing"), std::string::npos);
+
+    // A module whose height is not given: no efficiency, no modules surface.
+    field.getPVModule().setHeight(-1.0);
+    field.setPVModule(C_PVModule(field.getPVModule()));
+    const std::string fieldPage = pageText(write(*project, "no-height.pdf"), 3);
+    EXPECT_EQ(valueAfter(fieldPage, "Efficiency at STC (%)"), "");
+    EXPECT_EQ(valueAfter(fieldPage, "Modules surface (m\u00b2)"), "");
+    EXPECT_NE(valueAfter(fieldPage, "Installed power (kWp)"), "");
+}
+
 // A stand-alone project with DC output has no inverter: its field page prints
 // no inverter section (no "Nominal power (W) -1" nor "Number of inverters
 // 0"). With AC output, an inverter value that is not given (-1) is printed
