@@ -1,6 +1,7 @@
 #include "app/site/FarMaskDiagram.h"
 
 #include "catalogue/ValueFields.h"
+#include "foundation/Directions.h"
 
 #include <boost/format.hpp>
 
@@ -43,7 +44,8 @@ bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
     if (!isAzimuth(azimuth) || !isElevation(elevation))
         return false;
-    mask[azimuth] = elevation;
+    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
+    mask[Directions::wrapped(azimuth, turn.m_High - turn.m_Low)] = elevation;
     return true;
 }
 

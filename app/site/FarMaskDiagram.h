@@ -46,9 +46,11 @@ bool isAzimuth(double azimuth);
 // loses them.
 bool holdsOwnPoints(const std::map<double, double>& mask);
 
-// Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
-// is one (isAzimuth) and the elevation is one (isElevation); otherwise changes
-// nothing and returns false.
+// Sets the entry of azimuth's direction (a new one, or a new elevation) when
+// the azimuth is one (isAzimuth) and the elevation is one (isElevation):
+// the direction within the mask's half-open turn (Directions::wrapped), so
+// that 180 sets the entry at -180, north. Otherwise changes nothing and
+// returns false.
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);
 
 // One line of the point list: azimuth and elevation, two decimals each, eight
