@@ -302,6 +302,37 @@ TEST(C_PVProject, InputVoltageFollowsTheOutputVoltageOnlyForAutomaticDCOutput)
     EXPECT_EQ(project.getInputVoltage(), 500.0);
 }
 
+// The input voltage follows the output voltage for a DC output with the
+// automatic flag set, and only then: output x 31 / 24 (24 V gives 31 V);
+// otherwise it is the voltage set.
+TEST(C_PVProject, OnlyAnAutomaticDCOutputDerivesTheInputVoltage)
+{
+    struct Case
+    {
+        unsigned int currentType;
+        bool automatic;
+        bool follows;
+        double inputVoltage;
+    };
+    const Case cases[] = {
+        {C_PVProject::AC_OUTPUT, false, false, 500.0},
+        {C_PVProject::AC_OUTPUT, true, false, 500.0},
+        {C_PVProject::DC_OUTPUT, false, false, 500.0},
+        {C_PVProject::DC_OUTPUT, true, true, 31.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "current type " << c.currentType << ", automatic " << c.automatic);
+        C_PVProject project;
+        project.setOutputVoltage(24.0);
+        project.setInputVoltage(500.0);
+        project.setOutputCurrentType(c.currentType);
+        project.setInputVoltageAuto(c.automatic);
+        EXPECT_EQ(project.inputVoltageFollowsOutput(), c.follows);
+        EXPECT_EQ(project.getInputVoltage(), c.inputVoltage);
+    }
+}
+
 TEST(C_PVProject, EqualityComparesNameTypeAndManufacturerOnly)
 {
     C_PVProject a;
