@@ -1,8 +1,7 @@
 // The table of values (catalogue/ValueFields.h), as the editors and the
 // loads read it: every entry's range is one a model value can hold and is
-// named in both languages, directions span one turn, what an editor takes or
-// the model derives a load keeps; and how a load names a value outside its
-// range.
+// named in both languages, directions span one turn, what an editor takes a
+// load keeps; and how a load names a value outside its range.
 
 #include "catalogue/C_Bounds.h"
 #include "catalogue/FindingTexts.h"
@@ -11,7 +10,6 @@
 #include "catalogue/ValueRanges.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
-#include "model/pv/C_PVProject.h"
 
 #include <gtest/gtest.h>
 
@@ -173,26 +171,12 @@ TEST(ValueRanges, ADirectionsRangeIsOneTurnCentredOnZero)
 }
 
 // What an editor takes, a load keeps: the yearly ageing typed lies within
-// what a file may hold, and the input voltage that the project derives from
-// the highest output voltage it takes (DC output, Auto) is one that a load
-// of the project keeps.
-TEST(ValueRanges, WhatTheEditorsTakeOrTheModelDerivesALoadKeeps)
+// what a file may hold.
+TEST(ValueRanges, WhatTheEditorsTakeALoadKeeps)
 {
     const C_ValueRange& typed = ValueFields::FIELD_TYPED_YEARLY_AGEING.m_Range;
     EXPECT_TRUE(ValueFields::FIELD_YEARLY_AGEING.m_Range.contains(typed.m_Low));
     EXPECT_TRUE(ValueFields::FIELD_YEARLY_AGEING.m_Range.contains(typed.m_High));
-
-    C_PVProject project;
-    project.setOutputCurrentType(C_PVProject::DC_OUTPUT);
-    project.setInputVoltageAuto(true);
-    for (const double output : {ValueFields::PROJECT_OUTPUT_VOLTAGE.m_Range.m_High, 0.001})
-    {
-        SCOPED_TRACE(output);
-        ASSERT_TRUE(ValueFields::PROJECT_OUTPUT_VOLTAGE.m_Range.contains(output));
-        project.setOutputVoltage(output);
-        EXPECT_TRUE(ValueFields::PROJECT_INPUT_VOLTAGE.m_Range.contains(project.getInputVoltage()))
-            << project.getInputVoltage();
-    }
 }
 
 // A range holds a finite value between its limits, its low limit too unless

@@ -37,7 +37,7 @@ TEST(Directions, EveryAngleWrapsIntoTheOneHalfOpenTurn)
         {-359.5, 360.0, 0.5},
         {360.0, 360.0, 0.0},
         {359.0, 360.0, -1.0},
-        {360000.5, 360.0, 0.5},   // a thousand turns away
+        {359999.5, 360.0, -0.5},  // a thousand turns away, less half a degree
         {-360000.0, 360.0, 0.0},
         {Maths::PI, Maths::DEUX_PI, -Maths::PI},
         {-Maths::PI, Maths::DEUX_PI, -Maths::PI},

@@ -1,6 +1,7 @@
 // The project document: settings and their defaults, the links among its
 // members, copies, and the project file (portable binary archive).
 
+#include "catalogue/ValueFields.h"
 #include "model/pv/C_PVProject.h"
 
 #include "foundation/Units.h"
@@ -330,6 +331,24 @@ TEST(C_PVProject, OnlyAnAutomaticDCOutputDerivesTheInputVoltage)
         project.setInputVoltageAuto(c.automatic);
         EXPECT_EQ(project.inputVoltageFollowsOutput(), c.follows);
         EXPECT_EQ(project.getInputVoltage(), c.inputVoltage);
+    }
+}
+
+// The input voltage that the project derives from any output voltage it
+// takes (DC output, Auto) is one that a load of the project keeps: the
+// ranges of the table hold it (1,500 V x 31 / 24 = 1,937.5 V at the most).
+TEST(C_PVProject, TheInputVoltageDerivedFromAnyOutputVoltageLoadsBack)
+{
+    C_PVProject project;
+    project.setOutputCurrentType(C_PVProject::DC_OUTPUT);
+    project.setInputVoltageAuto(true);
+    for (const double output : {ValueFields::PROJECT_OUTPUT_VOLTAGE.m_Range.m_High, 0.001})
+    {
+        SCOPED_TRACE(output);
+        ASSERT_TRUE(ValueFields::PROJECT_OUTPUT_VOLTAGE.m_Range.contains(output));
+        project.setOutputVoltage(output);
+        EXPECT_TRUE(ValueFields::PROJECT_INPUT_VOLTAGE.m_Range.contains(project.getInputVoltage()))
+            << project.getInputVoltage();
     }
 }
 
