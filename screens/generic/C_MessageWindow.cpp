@@ -54,6 +54,15 @@ std::vector<C_TypedKey>& keysToHandOn()
     return keys;
 }
 
+// The Tabs and Shift-Tabs that took a button since the last key kept: a key
+// typed after them shows the designer typing on, whose Tab was meant for the
+// next field, and they are handed on before it.
+std::vector<C_TypedKey>& tabsTakingButtons()
+{
+    static std::vector<C_TypedKey> tabs;
+    return tabs;
+}
+
 // Gives the keys typed while a message was up to the widget that has the
 // keyboard once the message is closed, in order, as X would have.
 void handOnTypedKeys(void*)
@@ -84,7 +93,8 @@ void handOnTypedKeys(void*)
 // that does not answer the message (a digit, a letter, a space while no
 // button is taken, an editing key) is kept for the field the designer was
 // typing in, never lost, and gives the keyboard back to the window: the
-// designer is typing on, not choosing. Escape answers button 0 and Return,
+// designer is typing on, not choosing, and the Tabs that took buttons just
+// before it were meant for the fields too: they are kept before it. Escape answers button 0 and Return,
 // while no button is taken, the Enter button; but once a question has kept
 // a key (a designer typing on, unaware of it), the Return that follows ends
 // that typing too: it is kept, and only a click or a button taken answers.
@@ -119,6 +129,9 @@ private:
         const bool typed = Fl::event_length() > 0 && static_cast<unsigned char>(Fl::event_text()[0]) >= ' ';
         if (!editing && !typed)
             return false;
+        std::vector<C_TypedKey>& tabs = tabsTakingButtons();
+        keysToHandOn().insert(keysToHandOn().end(), tabs.begin(), tabs.end());
+        tabs.clear();
         keysToHandOn().push_back({key, std::string(Fl::event_text(), Fl::event_length()), Fl::event_state()});
         m_TypedOn = true;
         if (Fl::focus() != this)
@@ -306,6 +319,7 @@ int C_MessageWindow::run()
     // had it.
     Fl_Widget_Tracker focused(Fl::focus() != nullptr ? Fl::focus() : Fl::first_window());
     keysToHandOn().clear();
+    tabsTakingButtons().clear();
     m_Window->show();
     Fl::focus(m_Window.get());
     while (m_Window->shown())
@@ -381,6 +395,7 @@ bool C_MessageWindow::messageKey()
     switch (key)
     {
     case FL_Tab:
+        tabsTakingButtons().push_back({key, std::string(Fl::event_text(), Fl::event_length()), Fl::event_state()});
         takeNextButton((Fl::event_state() & FL_SHIFT) != 0);
         return true;
     case FL_Enter:

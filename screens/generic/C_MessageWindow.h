@@ -20,10 +20,11 @@
 // are never lost into it: once it is closed, the keyboard goes back where it
 // was and those keys follow there, in order. The window holds the keyboard
 // itself until a button is taken, so a space typed for a field presses none
-// of its buttons, and a key typed gives the keyboard back to the window; a
-// question that kept such a key takes the Return that follows as the end of
-// that typing, not as its answer: only a click, or a button taken, then
-// answers it.
+// of its buttons, and a key typed gives the keyboard back to the window,
+// the Tabs typed just before it following on with it (the Tab to the next
+// field of a designer typing on); a question that kept such a key takes the
+// Return that follows as the end of that typing, not as its answer: only a
+// click, or a button taken, then answers it.
 //
 // A message fits the work area of the screen it shows on, the room that
 // the window manager's title bar and borders take kept free: a message too

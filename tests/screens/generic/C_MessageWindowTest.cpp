@@ -392,10 +392,10 @@ struct TypedOnThenClicked
 };
 
 // A question takes no key typed for a field: a designer who types on,
-// unaware of it (a name with a space, the Return that ends it), answers
-// nothing; a click answers it, and the keys then reach the fields as if no
-// question had come. Once a key is typed, a button taken by a Tab before
-// it gives the keyboard back: the Return that follows is still typing.
+// unaware of it (the Tab to the next field, a name with a space, the Return
+// that ends it), answers nothing; a click answers it, and the keys then
+// reach the fields as if no question had come. A Tab takes a button, but
+// the key typed after it gives the keyboard back and takes the Tab along.
 TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
 {
     const struct
@@ -403,10 +403,11 @@ TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
         const char* name;
         const char* keys;
     } cases[] = {
-        {"a name with a space, Return", "Saint Geoirs\r"},
+        {"the Tab to the next field, a name with a space, Return", "\tSaint Geoirs\r"},
         {"a space first", " Saint"},
         {"a letter, then Return", "G\r"},
-        {"a letter after a Tab, then Return", "\tG\r"},
+        {"two Tabs, a letter, Return", "\t\tG\r"},
+        {"a letter, the Tab to the next field, a letter, Return", "G\tH\r"},
     };
     m_Owner->begin();
     auto* name = new Fl_Input(150, 50, 200, 25, "Name");
@@ -421,10 +422,7 @@ TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
         comment->value("");
         Fl::focus(name);
         name->position(4);
-        // The Tab is the question's own key: the others reach the fields.
-        std::string typed = c.keys;
-        typed.erase(std::remove(typed.begin(), typed.end(), '\t'), typed.end());
-        FltkTest::pressKeysInWindow(*m_Owner, typed);
+        FltkTest::pressKeysInWindow(*m_Owner, c.keys);
         const std::string nameTyped = name->value();
         const std::string commentTyped = comment->value();
 
