@@ -494,7 +494,7 @@ void C_PVProjectIhm::writeProjectPage()
     else
         m_InputVoltageAutoButton->show();
 
-    if (project.getOutputCurrentType() == 1 && project.getInputVoltageAuto())
+    if (project.inputVoltageFollowsOutput())
         m_InputVoltageInput->value(project.getInputVoltage());
     else
         project.setInputVoltage(m_InputVoltageInput->value());
@@ -507,7 +507,7 @@ void C_PVProjectIhm::writeProjectPage()
 
 void C_PVProjectIhm::holdDerivedInputVoltage(const C_PVProject& project)
 {
-    if (project.getOutputCurrentType() == 1 && project.getInputVoltageAuto())
+    if (project.inputVoltageFollowsOutput())
         m_InputVoltageInput->deactivate();
     else
         m_InputVoltageInput->activate();

@@ -1,6 +1,7 @@
 #include "app/site/FarMaskDiagram.h"
 
 #include "catalogue/ValueFields.h"
+#include "foundation/Directions.h"
 #include "foundation/widgets/NumericText.h"
 
 #include <cmath>
@@ -43,7 +44,8 @@ bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
     if (!isAzimuth(azimuth) || !isElevation(elevation))
         return false;
-    mask[azimuth] = elevation;
+    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
+    mask[Directions::wrapped(azimuth, turn.m_High - turn.m_Low)] = elevation;
     return true;
 }
 
@@ -97,6 +99,8 @@ Move movePoint(std::map<double, double>& mask, double from, double to, double el
     const auto point = mask.find(from);
     if (point == mask.end() || !isAzimuth(to) || !isElevation(elevation))
         return Move::NOT_A_POINT;
+    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
+    to = Directions::wrapped(to, turn.m_High - turn.m_Low);
     if (to != from && mask.count(to) != 0)
         return Move::AZIMUTH_TAKEN;
     mask.erase(point);

@@ -47,9 +47,11 @@ bool isAzimuth(double azimuth);
 // loses them.
 bool holdsOwnPoints(const std::map<double, double>& mask);
 
-// Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
-// is one (isAzimuth) and the elevation is one (isElevation); otherwise changes
-// nothing and returns false.
+// Sets the entry of azimuth's direction (a new one, or a new elevation) when
+// the azimuth is one (isAzimuth) and the elevation is one (isElevation):
+// the direction within the mask's half-open turn (Directions::wrapped), so
+// that 180 sets the entry at -180, north. Otherwise changes nothing and
+// returns false.
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);
 
 // One line of the point list: azimuth and elevation as held, each with two
@@ -78,7 +80,8 @@ enum class Move
 };
 
 // Moves the point at azimuth `from` to azimuth `to` (the same azimuth: only
-// its elevation changes) with the elevation given. Another point is never
+// its elevation changes) with the elevation given; `to` is taken within the
+// turn, as a point added is (180 is north, -180). Another point is never
 // replaced.
 Move movePoint(std::map<double, double>& mask, double from, double to, double elevation);
 

@@ -120,9 +120,11 @@ std::string I_ValueField::textWords(const std::string& fieldName, const std::str
     return fieldName + ": " + typed + why;
 }
 
-void I_ValueField::setTeller(Teller teller)
+I_ValueField::Teller I_ValueField::setTeller(Teller teller)
 {
+    Teller previous = std::move(installedTeller());
     installedTeller() = std::move(teller);
+    return previous;
 }
 
 void I_ValueField::tell(const std::string& message)

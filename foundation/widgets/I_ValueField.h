@@ -42,8 +42,9 @@ public:
 
     // Tells the designer why a typed value was refused (Windows-1252 text).
     // The program installs its message window; until then FLTK's alert.
+    // Installing a teller hands back the one installed before.
     using Teller = std::function<void(const std::string&)>;
-    static void setTeller(Teller teller);
+    static Teller setTeller(Teller teller);
     static void tell(const std::string& message);
 
     // The owner's answer on the number its field gives it, said while the

@@ -282,14 +282,14 @@ bool C_PVField::checkInputVoltage() const
 
 bool C_PVField::checkInverterVoltage() const
 {
-    if (boundProject().getOutputCurrentType() == 1)
+    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
         return true;
     return m_Inverter.getMaximumInputVoltage() >= getOpenCircuitVoltage();
 }
 
 bool C_PVField::checkInverterCurrent() const
 {
-    if (boundProject().getOutputCurrentType() == 1)
+    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
         return true;
     // With no inverter the share is infinite (or undefined for no current):
     // the check then fails for a positive current.
@@ -299,7 +299,7 @@ bool C_PVField::checkInverterCurrent() const
 
 bool C_PVField::checkPowerRatio() const
 {
-    if (boundProject().getOutputCurrentType() == 1)
+    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
         return true;
     const double ratio = getPowerRatio();
     return ratio >= 0.7 && ratio <= 1.1;

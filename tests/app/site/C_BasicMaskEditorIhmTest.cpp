@@ -233,14 +233,15 @@ TEST_F(BasicMaskEditorTest, APointTypedOutsideItsRangesIsToldAndNotAdded)
         EXPECT_EQ(editor().getElevationInput()->value(), 4.0) << c.what;
     }
 
-    // Numbers within their ranges make the point, up to the limits.
+    // Numbers within their ranges make the point, up to the limits: 180 is
+    // north, the point at -180.
     m_Dialogs.m_Alerts.clear();
     typeInto(editor().getAzimuthInput(), "180\t");
     typeInto(editor().getElevationInput(), "-90");
     clickOn(editor().getAddPointButton());
     FltkTest::settle();
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
-    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-30.0, 4.0}, {179.0, 0.0}, {180.0, -90.0}}));
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, -90.0}, {-30.0, 4.0}, {179.0, 0.0}}));
     EXPECT_EQ(m_Callbacks, 1);
 }
 

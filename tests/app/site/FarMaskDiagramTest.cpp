@@ -50,21 +50,27 @@ TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAndExistingOnesKeepTheirElevat
     }
 }
 
-// One turn of the horizon, from north to north (the table of ranges).
+// One turn of the horizon, from north to north (the table of ranges): each
+// point at its direction within the half-open turn -180 up to 180, so that
+// 180 typed is north, the point at -180, never a second point there.
 TEST(FarMaskDiagramTest, PointsAreAddedWithinOneTurnOnly)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { double azimuth; bool added; };
-    const Case cases[] = {{180.5, false}, {-180.5, false}, {nan, false}, {179.5, true}, {180.0, true},
-                          {179.0, true},  {-180.0, true},  {12.345, true}, {0.0, true}};
+    struct Case { double azimuth; bool added; double at; };
+    const Case cases[] = {{180.5, false, 0.0},   {-180.5, false, 0.0}, {nan, false, 0.0},
+                          {179.5, true, 179.5},  {180.0, true, -180.0}, {179.0, true, 179.0},
+                          {-180.0, true, -180.0}, {12.345, true, 12.345}, {0.0, true, 0.0}, {-0.0, true, 0.0}};
     for (const Case& c : cases)
     {
         Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
         EXPECT_EQ(addPoint(mask, c.azimuth, 7.0), c.added) << c.azimuth;
-        EXPECT_EQ(mask.size(), c.added && c.azimuth != -180.0 && c.azimuth != 179.0 ? 3u : 2u) << c.azimuth;
+        EXPECT_EQ(mask.size(), c.added && c.at != -180.0 && c.at != 179.0 ? 3u : 2u) << c.azimuth;
+        EXPECT_EQ(mask.count(180.0), 0u) << c.azimuth;
         if (c.added)
         {
-            EXPECT_EQ(mask.at(c.azimuth), 7.0);
+            EXPECT_EQ(mask.at(c.at), 7.0) << c.azimuth;
+            if (c.at == 0.0)
+                EXPECT_FALSE(std::signbit(mask.find(c.at)->first)) << c.azimuth << ": 0 without a sign";
         }
     }
     // Elevations beyond the zenith or the nadir are no skyline.
@@ -153,6 +159,7 @@ TEST(FarMaskDiagramTest, MovingAPointNeverReplacesAnother)
          {{-180.0, 0.0}, {30.125, 2.0}, {45.0, 3.0}, {179.0, 0.0}}},
         {"onto another point", -90.0, 30.125, 1.0, Move::AZIMUTH_TAKEN, start},
         {"onto the last boundary point", 30.125, 179.0, 1.0, Move::AZIMUTH_TAKEN, start},
+        {"onto north typed as 180, where -180 lies", 30.125, 180.0, 1.0, Move::AZIMUTH_TAKEN, start},
         {"from no point (30.12 is not 30.125)", 30.12, 10.0, 1.0, Move::NOT_A_POINT, start},
         {"beyond one turn", -90.0, 180.5, 1.0, Move::NOT_A_POINT, start},
         {"no elevation", -90.0, -92.5, nan, Move::NOT_A_POINT, start},

@@ -54,14 +54,14 @@ protected:
         m_Window->end();
         m_LatCalls.attach(m_Lat);
         m_LonCalls.attach(m_Lon);
-        I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
+        m_TellerBefore = I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
         m_Lat->setRules(withinDegrees(90.0), within(59.0), within(59.9999));
         m_Lon->setRules(withinDegrees(180.0), within(59.0), within(59.9999));
     }
     void TearDown() override
     {
         m_Window.reset();
-        I_ValueField::setTeller(nullptr);
+        I_ValueField::setTeller(std::move(m_TellerBefore));
     }
 
     // A rule refusing a number beyond limit either way.
@@ -131,6 +131,8 @@ protected:
     CallbackCounter m_LatCalls;
     CallbackCounter m_LonCalls;
     std::vector<std::string> m_Told;
+    // The teller installed before the test, put back after it.
+    I_ValueField::Teller m_TellerBefore;
     std::vector<std::string> m_Typed;
 };
 

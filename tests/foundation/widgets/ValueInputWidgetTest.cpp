@@ -85,7 +85,7 @@ protected:
         m_Years->setWhole(true);
         m_Mass->precision(0);
         showAndWait(*m_Window);
-        I_ValueField::setTeller([this](const std::string& message) {
+        m_TellerBefore = I_ValueField::setTeller([this](const std::string& message) {
             m_Told.push_back(message);
             m_FocusWhenTold = Fl::focus();
         });
@@ -94,7 +94,7 @@ protected:
     {
         Fl::focus(nullptr);
         m_Window.reset();
-        I_ValueField::setTeller(nullptr);
+        I_ValueField::setTeller(std::move(m_TellerBefore));
         NumericText::setCommaOfLanguage(nullptr);
     }
 
@@ -128,6 +128,8 @@ protected:
     Widget<Fl_Input>* m_Other = nullptr;
     // The refusals the fields told, and where the keyboard was then.
     std::vector<std::string> m_Told;
+    // The teller installed before the test, put back after it.
+    I_ValueField::Teller m_TellerBefore;
     Fl_Widget* m_FocusWhenTold = nullptr;
 };
 

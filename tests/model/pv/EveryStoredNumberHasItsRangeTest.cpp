@@ -8,6 +8,7 @@
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/LoadNotes.h"
+#include "foundation/MathsConstants.h"
 #include "model/pv/C_PVProject.h"
 #include "PvSamples.h"
 #include "SampleProjectLoads.h"
@@ -186,8 +187,8 @@ TEST_F(EveryStoredNumberHasItsRange, AFarHorizonPointNotANumberCostsOnlyThatPoin
 // within the range that the field editor's own controls give them: the
 // orientation's -180 to 180 degrees (as the same direction, 100 radians less
 // 16 turns: -0.5309649149 radians, by an independent computation), the
-// cable's 1 to 200 m, the layout designer's sliders. They opened silently,
-// and the orientation moved the production.
+// cable's 1 to 200 m, the layout designer's sliders; the production is the
+// one of the orientation taken.
 TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWithinTheEditorsRange)
 {
     const C_PVField& sound = field0(*m_Project);
@@ -240,6 +241,45 @@ TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWit
                 1e-9 * facing.getPVFields().getYearACProduction());
 }
 
+// A field's orientation is held in the one half-open turn of directions,
+// -180 up to 180 degrees: 1.5, -1.5 and 2.5 turns (3 pi, -3 pi and 5 pi
+// radians) are each -180, north, told as the same direction; 180 itself is
+// -180 untold; an angle more than a thousand turns away names no direction
+// and is taken as 0, facing the equator.
+TEST_F(EveryStoredNumberHasItsRange, AFieldsOrientationIsHeldInTheOneHalfOpenTurn)
+{
+    struct Case
+    {
+        double bad;
+        double taken;
+        std::string told; // empty: read untold
+    };
+    const Case cases[] = {
+        {3.0 * Maths::PI, -Maths::PI,
+         "Pan sud, Orientation (\xB0): 540 lies outside -180 to 180 and is the same direction as -180; -180 is taken."},
+        {-3.0 * Maths::PI, -Maths::PI,
+         "Pan sud, Orientation (\xB0): -540 lies outside -180 to 180 and is the same direction as -180; -180 is "
+         "taken."},
+        {5.0 * Maths::PI, -Maths::PI,
+         "Pan sud, Orientation (\xB0): 900 lies outside -180 to 180 and is the same direction as -180; -180 is taken."},
+        {Maths::PI, -Maths::PI, ""},
+        {-Maths::PI, -Maths::PI, ""},
+        {1e300, 0.0,
+         "Pan sud, Orientation (\xB0): 5.729577951e+301 lies too far outside -180 to 180 to name a direction; 0 is "
+         "taken."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bad << " radians");
+        const C_PVProject read = loadAltered(ORIENTATION, 0.0517578125, c.bad);
+        EXPECT_EQ(ORIENTATION.get(read), c.taken);
+        if (c.told.empty())
+            EXPECT_EQ(LoadNotes::take(), "");
+        else
+            expectTold(projectPath(), {c.told});
+    }
+}
+
 // The message of a file read with values taken as not given or at 0 says
 // what each entry is, in the user's language: its heading spoke of values
 // taken "at their nearest limit" above entries taken as not given.
@@ -262,7 +302,7 @@ TEST_F(EveryStoredNumberHasItsRange, TheHeadingOfAFileNoteIsTrueForEveryEntry)
 }
 
 // A battery file whose area or lifetime (both items) is not a number is
-// listed with its other values: it was not listed at all.
+// listed with its other values, never left out of the list.
 TEST_F(EveryStoredNumberHasItsRange, ABatteryFileWithNotANumberAreaOrLifetimeIsListed)
 {
     const PvSamples::SampleIdsListed sampleIds;

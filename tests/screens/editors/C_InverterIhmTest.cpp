@@ -43,9 +43,9 @@ TEST_F(InverterEditorTest, NotGivenValuesStayNotGivenAndTypedValuesSave)
 }
 
 // A maximum input voltage below 0 in a file is taken as 1 V, a value the
-// editor shows as itself ("1.0") and takes again when it is typed. It was the
-// smallest number above 0, shown "0.0" beside a minimum of 100.0 and refused
-// when typed.
+// editor shows as itself ("1.0") and takes again when it is typed: never the
+// smallest number above 0, which the editor would show as "0.0" beside a
+// minimum of 100.0 and refuse when typed.
 TEST_F(InverterEditorTest, AVoltageBelowItsExcludedLimitInAFileShowsAsAValueTheEditorTakes)
 {
     C_Inverter saved;
