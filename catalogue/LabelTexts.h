@@ -28,6 +28,10 @@ std::string message(const char* labelFile, const std::string& key, const std::ve
 // notes as one text, each after the other, joined as the current language
 // joins the parts of a list of notes ("a; b" in English, "a ; b" in French).
 std::string joined(const std::vector<std::string>& notes);
+// subject followed by its detail (a file, then why it could not be read), as
+// the current language joins them: "a : b", the colon after a no-break
+// space in French, so that it never begins a line.
+std::string detailed(const std::string& subject, const std::string& detail);
 // The name of a month (from 0), as the monthly series are told.
 std::string monthName(std::size_t month);
 } // namespace LabelTexts

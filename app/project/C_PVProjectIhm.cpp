@@ -10,8 +10,10 @@
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ApplicationPreferences.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
@@ -984,7 +986,15 @@ std::string C_PVProjectIhm::completeReportFileName(const std::string& chosen)
 
 std::string C_PVProjectIhm::reportsDirectory()
 {
-    return (boost::filesystem::path(C_ApplicationPreferences::getApplicationPreferencePath()) / "Rapports").string();
+    // The folder is named in the designer's language; a name that is no plain
+    // folder name (a label file that could not be read) leaves the reports in
+    // the application's folder itself.
+    const char* const key = "LABEL_REPORTSFOLDER";
+    const std::string name = LabelTexts::of("ProjectsIhm.xml", key);
+    const boost::filesystem::path folder(C_ApplicationPreferences::getApplicationPreferencePath());
+    if (name.empty() || name == key || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return folder.string();
+    return (folder / C_CaracterSetConversions::Latin1ToLocal(name)).string();
 }
 
 void C_PVProjectIhm::generatePDFReport()

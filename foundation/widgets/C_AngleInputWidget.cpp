@@ -122,8 +122,7 @@ double C_AngleInputWidget::signedDegrees(double magnitude) const
     return m_pHemisphereChoice->value() == 1 ? -magnitude : magnitude;
 }
 
-void C_AngleInputWidget::setRules(const DegreesRule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
-                                  const std::function<std::string()>& angleName)
+void C_AngleInputWidget::setDegreesRule(const DegreesRule& angleRule, const std::function<std::string()>& angleName)
 {
     // Whole degrees within the range and minutes and seconds below 60 always
     // make an angle within it: the whole degrees of the limit grey out the
@@ -141,8 +140,6 @@ void C_AngleInputWidget::setRules(const DegreesRule& angleRule, const Rule& minu
     const bool signTyped = static_cast<bool>(angleRule);
     m_pDecimalInput->setRule(degreesRule, signTyped);
     m_pDegreesInput->setRule(degreesRule, signTyped);
-    m_pMinutesInput->setRule(minutesRule);
-    m_pSecondsInput->setRule(secondsRule, false);
     if (angleName)
     {
         m_pDecimalInput->setName(angleName);

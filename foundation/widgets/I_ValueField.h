@@ -57,12 +57,14 @@ public:
     static void ownerRefuses();
 
     // The words refusing a text typed that is no number of its field's kind
-    // (Windows-1252): the field's name, the text as typed and what it reads
-    // as. The program installs its own, in its language.
-    using TextWords =
-        std::function<std::string(const std::string& fieldName, const std::string& typed, NumericText::Reading)>;
+    // (Windows-1252): the field's name, the text as typed, what it reads as
+    // and the field's kind (a count's words explain whole numbers only). The
+    // program installs its own, in its language.
+    using TextWords = std::function<std::string(const std::string& fieldName, const std::string& typed,
+                                                NumericText::Reading, const NumericText::C_Kind&)>;
     static void setTextWords(TextWords words);
-    static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading);
+    static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading,
+                                 const NumericText::C_Kind& kind);
 
 protected:
     // Whether the field holds text typed since it last showed its value: a

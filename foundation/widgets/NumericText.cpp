@@ -40,12 +40,52 @@ bool groupedByThousands(const std::string& integer, char separator)
     return true;
 }
 
+// The length of the blank that starts at `at`: a space, a tab or a no-break
+// space (UTF-8); 0 when none starts there.
+std::string::size_type blankAt(const std::string& text, std::string::size_type at)
+{
+    if (text[at] == ' ' || text[at] == '\t')
+        return 1;
+    for (const char* const space : NO_BREAK_SPACES)
+        if (text.compare(at, std::strlen(space), space) == 0)
+            return std::strlen(space);
+    return 0;
+}
+
+// The length of the blank that ends just before `end`; 0 when none ends there.
+std::string::size_type blankBefore(const std::string& text, std::string::size_type end)
+{
+    if (text[end - 1] == ' ' || text[end - 1] == '\t')
+        return 1;
+    for (const char* const space : NO_BREAK_SPACES)
+    {
+        const std::string::size_type length = std::strlen(space);
+        if (end >= length && text.compare(end - length, length, space) == 0)
+            return length;
+    }
+    return 0;
+}
+
+// A text pasted may bring blanks around the number, no-break ones included.
 std::string withoutBlanksAround(const std::string& text)
 {
-    const std::string::size_type first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string::size_type first = 0;
+    std::string::size_type end = text.size();
+    while (first < end)
+    {
+        const std::string::size_type blank = blankAt(text, first);
+        if (blank == 0)
+            break;
+        first += blank;
+    }
+    while (end > first)
+    {
+        const std::string::size_type blank = blankBefore(text, end);
+        if (blank == 0)
+            break;
+        end -= blank;
+    }
+    return text.substr(first, end - first);
 }
 
 std::string without(std::string text, char removed)
@@ -153,7 +193,7 @@ bool holdsNumber(const std::string& text)
 
 bool isBlank(const std::string& text)
 {
-    return text.find_first_not_of(" \t") == std::string::npos;
+    return withoutBlanksAround(text).empty();
 }
 
 bool sameValue(double shown, double held)

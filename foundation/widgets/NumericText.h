@@ -58,8 +58,8 @@ struct C_Read
 // between groups of three digits before the decimal point: commas where a
 // comma separates thousands ("1,500.25"), else spaces, no-break spaces or
 // narrow no-break spaces, as French writes them ("1 500,25"; UTF-8, as the
-// field hands its text). Blanks around the number (a text pasted) are no
-// part of it.
+// field hands its text). Blanks around the number (a text pasted), no-break
+// spaces included, are no part of it, in every language.
 C_Read read(const std::string& text, const C_Kind& kind);
 
 // What a comma means in the program's language. The library knows no
@@ -72,7 +72,7 @@ Comma commaOfLanguage();
 // Whether the text holds at least one digit: a number typed.
 bool holdsNumber(const std::string& text);
 
-// Whether the text holds nothing but spaces.
+// Whether the text holds nothing but blanks: spaces, tabs, no-break spaces.
 bool isBlank(const std::string& text);
 
 // The most decimals a field shows: within them every value lies within the

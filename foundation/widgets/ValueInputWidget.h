@@ -321,7 +321,7 @@ private:
         case NumericText::Reading::NOT_A_NUMBER:
         case NumericText::Reading::FRACTION:
         case NumericText::Reading::NEGATIVE:
-            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), read.m_Reading);
+            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), read.m_Reading, kind());
             return Typed::REFUSED;
         case NumericText::Reading::NUMBER:
             break;
@@ -331,7 +331,8 @@ private:
             refusal = m_Rule(number);
         // A negative number where the field holds none, which no rule told.
         if (refusal.empty() && number < 0.0 && !m_NegativeAllowed)
-            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), NumericText::Reading::NEGATIVE);
+            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), NumericText::Reading::NEGATIVE,
+                                kind());
         return refusal.empty() ? Typed::NUMBER : Typed::REFUSED;
     }
 

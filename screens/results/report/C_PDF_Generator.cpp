@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueRanges.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
@@ -181,8 +182,8 @@ void C_PDF_Generator::checkLibharu()
 void C_PDF_Generator::fail(const std::string& reason) const
 {
     // The file named in the program's character set, as every message is.
-    throw C_ZarkelException(getString("LABEL_REPORTNOTWRITTEN") + " " +
-                            C_CaracterSetConversions::LocalToLatin1(m_FileName) + " : " + reason);
+    throw C_ZarkelException(LabelTexts::detailed(
+        getString("LABEL_REPORTNOTWRITTEN") + " " + C_CaracterSetConversions::LocalToLatin1(m_FileName), reason));
 }
 
 C_PVProject& C_PDF_Generator::project()

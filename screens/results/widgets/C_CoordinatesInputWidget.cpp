@@ -25,9 +25,11 @@ const unsigned int NORTHING_MAX = static_cast<unsigned int>(ValueFields::POSITIO
 const char* const DEGREE_SIGN = "\xB0";
 
 // The latitude or longitude fields judge what is typed against the table's
-// range of the coordinate, and the minutes and seconds against theirs. A
-// refusal names the degrees as the designer typed them, with the hemisphere
-// chosen beside them ("95\xB0 S"), never the signed coordinate judged.
+// range of the coordinate, and the minutes and seconds fields are given their
+// own entries of the table: their range, their kind (the minutes are a
+// count) and their names. A refusal names the degrees as the designer typed
+// them, with the hemisphere chosen beside them ("95\xB0 S"), never the
+// signed coordinate judged.
 void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
 {
     const C_ValueField* const named = &coordinate;
@@ -42,9 +44,9 @@ void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
                                     hemisphere.empty() ? degrees : degrees + DEGREE_SIGN + " " + hemisphere,
                                     named->m_Range, named->m_ShownScale);
     };
-    angle.setRules(degreesRule, TypedRanges::rule(ValueFields::POSITION_ARC_MINUTES),
-                   TypedRanges::rule(ValueFields::POSITION_ARC_SECONDS),
-                   [named] { return TypedRanges::tableName(*named); });
+    angle.setDegreesRule(degreesRule, [named] { return TypedRanges::tableName(*named); });
+    TypedRanges::give(angle.minutesInput().field(), ValueFields::POSITION_ARC_MINUTES);
+    TypedRanges::give(angle.secondsInput().field(), ValueFields::POSITION_ARC_SECONDS);
 }
 const int DEFAULT_ZONE = 31;
 // The text size of the UTM figures: seven digits and two decimals fit.
@@ -104,12 +106,16 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
 
     m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
     m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
-    m_pEastingInput = new C_FloatInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 7, 7, "%|1$.0f|", 7);
+    m_pEastingInput = new C_FloatInputWidget(100, 0, 80, 25, nullptr, EASTING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pEastingInput->hide();
     m_pEastingInput->setValue(0.0);
-    m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
+    m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, nullptr, NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pNorthingInput->hide();
     m_pNorthingInput->setValue(0.0);
+    // The axes' letters, in every language; the colon never parts from its
+    // letter.
+    m_pEastingInput->setLabel("X\xA0:");
+    m_pNorthingInput->setLabel("Y\xA0:");
     // A figure typed with decimals of a metre fits whole, one size smaller.
     for (C_FloatInputWidget* figure : {m_pEastingInput, m_pNorthingInput})
         figure->field().textsize(UTM_FIGURE_TEXT_SIZE);

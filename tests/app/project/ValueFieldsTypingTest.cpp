@@ -794,6 +794,12 @@ TEST_F(ValueFieldsTyping, NumbersAreReadAsPeopleWriteThem)
         {"+3 in French", "Francais", soiling, soilingHeld, "+3", 3, "3"},
         {"+2,5 in French", "Francais", soiling, soilingHeld, "+2,5", 2.5, "2.5"},
         {"+1,500.5 in English", "English", loan, loanHeld, "+1,500.5", 1500.5, "1500.50"},
+        // A figure copied from a French document brings its no-break spaces
+        // around it: blanks, no part of the number, in every language.
+        {"20 000 and a no-break space", "Francais", loan, loanHeld, "20 000\xC2\xA0", 20000, "20000.00"},
+        {"a narrow no-break space and 20 000", "Francais", loan, loanHeld, "\xE2\x80\xAF" "20 000", 20000,
+         "20000.00"},
+        {"1,500 and a no-break space in English", "English", loan, loanHeld, "1,500\xC2\xA0", 1500, "1500.00"},
     };
     for (const auto& c : cases)
     {

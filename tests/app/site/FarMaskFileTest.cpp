@@ -241,11 +241,11 @@ TEST_F(FarMaskFileTest, ADirectionGivenTwiceTellsTheLineLeftOut)
     I_StringsLocalizer::setLanguage(std::string("Francais"));
     std::map<double, double> inFrench;
     const std::string told = FarMaskFile::describeSkippedLines(
-        "Ignor\xE9" "es :", path, FarMaskFile::importMaskFile(path, inFrench));
-    EXPECT_EQ(told, "Ignor\xE9" "es :\n" + path +
-                        "\nligne 22 : l'azimut 90 donne la m\xEAme direction que la ligne 20, dont le point est retenu"
-                        "\nligne 23 : l'azimut -180 donne la m\xEAme direction que la ligne 21, dont le point est retenu"
-                        "\nligne 26 : l'azimut 360 donne la m\xEAme direction que la ligne 25, dont le point est retenu");
+        "Ignor\xE9" "es\xA0:", path, FarMaskFile::importMaskFile(path, inFrench));
+    EXPECT_EQ(told, "Ignor\xE9" "es\xA0:\n" + path +
+                        "\nligne 22\xA0: l'azimut 90 donne la m\xEAme direction que la ligne 20, dont le point est retenu"
+                        "\nligne 23\xA0: l'azimut -180 donne la m\xEAme direction que la ligne 21, dont le point est retenu"
+                        "\nligne 26\xA0: l'azimut 360 donne la m\xEAme direction que la ligne 25, dont le point est retenu");
 }
 
 TEST_F(FarMaskFileTest, LongLineEndsTheReading)

@@ -55,8 +55,12 @@ protected:
         m_LatCalls.attach(m_Lat);
         m_LonCalls.attach(m_Lon);
         m_TellerBefore = I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
-        m_Lat->setRules(withinDegrees(90.0), within(59.0), within(59.9999));
-        m_Lon->setRules(withinDegrees(180.0), within(59.0), within(59.9999));
+        for (C_AngleInputWidget* angle : {static_cast<C_AngleInputWidget*>(m_Lat), static_cast<C_AngleInputWidget*>(m_Lon)})
+        {
+            angle->setDegreesRule(withinDegrees(angle == m_Lat ? 90.0 : 180.0));
+            angle->minutesInput().setRule(within(59.0));
+            angle->secondsInput().setRule(within(59.9999));
+        }
     }
     void TearDown() override
     {

@@ -77,8 +77,19 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"20\xC2\xA0" "000", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"0x1A", WHOLE_EN, Reading::NOT_A_NUMBER, 0},
         {"2,5a", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
-        // Blanks around the number (a text pasted) are no part of it.
+        // Blanks around the number (a text pasted) are no part of it, the
+        // no-break ones (U+00A0, narrow U+202F; UTF-8) as the others, in
+        // every language; inside the number they are what the language says.
         {" 25 ", DECIMAL_EN, Reading::NUMBER, 25},
+        {"20 000\xC2\xA0", DECIMAL_FR, Reading::NUMBER, 20000},
+        {"\xC2\xA0" "20 000", WHOLE_FR, Reading::NUMBER, 20000},
+        {"20\xE2\x80\xAF" "000\xE2\x80\xAF", DECIMAL_FR, Reading::NUMBER, 20000},
+        {"\t\xC2\xA0 2,5 \xE2\x80\xAF", DECIMAL_FR, Reading::NUMBER, 2.5},
+        {"1,500\xC2\xA0", DECIMAL_EN, Reading::NUMBER, 1500},
+        {"\xE2\x80\xAF" "-2.5", DECIMAL_EN, Reading::NUMBER, -2.5},
+        {"\xC2\xA0" "+3\xC2\xA0", WHOLE_EN, Reading::NUMBER, 3},
+        {"25\xC2", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"\xA0" "25", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         // A whole count: a fraction is refused, never cut or joined.
         {"2.5", WHOLE_EN, Reading::FRACTION, 0},
         {"0.5", WHOLE_EN, Reading::FRACTION, 0},
@@ -131,12 +142,13 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"1 000 ,5", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         {"1,234 5", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         {"1 000,5", WHOLE_FR, Reading::FRACTION, 0},
-        {"\xC2\xA0", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         {"1\xC2" "000", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         // Nothing typed: the field keeps its value.
         {"", DECIMAL_EN, Reading::NO_NUMBER, 0},
         {"  ", DECIMAL_EN, Reading::NO_NUMBER, 0},
         {"\t", DECIMAL_FR, Reading::NO_NUMBER, 0},
+        {"\xC2\xA0", DECIMAL_FR, Reading::NO_NUMBER, 0},
+        {" \xE2\x80\xAF\xC2\xA0", DECIMAL_EN, Reading::NO_NUMBER, 0},
         // Something typed without a digit: no number, refused as "abc" is.
         {"-", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"+", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},

@@ -237,7 +237,10 @@ TEST_F(ValueInput, EveryKeyStaysAsTypedAndATextThatIsNoNumberIsRefusedWhole)
         EXPECT_DOUBLE_EQ(c.start, owner.input->value());
         EXPECT_EQ(owner.calls(), 0) << "a text refused never reaches the owner";
         ASSERT_EQ(m_Told.size(), 1u);
-        EXPECT_NE(m_Told[0].find(std::string(": ") + c.typed + " is refused, it is not a number"), std::string::npos)
+        // A count's words tell of whole numbers.
+        const std::string words = owner.input->isWhole() ? " is refused, it is not a whole number"
+                                                          : " is refused, it is not a number";
+        EXPECT_NE(m_Told[0].find(std::string(": ") + c.typed + words), std::string::npos)
             << "named as typed: " << m_Told[0];
         EXPECT_EQ(Fl::focus(), &owner.input->input) << "the keyboard back in the field";
         Fl::focus(nullptr);

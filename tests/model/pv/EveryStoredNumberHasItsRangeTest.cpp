@@ -18,6 +18,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -42,6 +43,14 @@ std::string shown(double value)
     std::ostringstream text;
     text << std::setprecision(10) << value;
     return text.str();
+}
+
+// The same number as the French messages write it: a decimal comma.
+std::string shownInFrench(double value)
+{
+    std::string text = shown(value);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 // One value of the sample project, set to a marker before the project is
@@ -205,18 +214,19 @@ TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWit
         {ORIENTATION, 0.0517578125, 100.0, SAME_DIRECTION_AS_100_RADIANS,
          "Pan sud, Orientation (\xB0): 5,729.577951 lies outside -180 to 180 and is the same direction as "
          "-30.42204869; -30.42204869 is taken.",
-         "Pan sud, Orientation (\xB0) : 5729.577951 est hors de la plage -180 \xE0 180 et donne la m\xEAme direction "
-         "que -30.42204869 ; -30.42204869 est retenu."},
+         "Pan sud, Orientation (\xB0)\xA0: 5729,577951 est hors de la plage -180 \xE0 180 et donne la m\xEAme "
+         "direction que -30,42204869\xA0; -30,42204869 est retenu."},
         {CABLE, 12.0517578125, -5.0, 1.0, "Pan sud, Field to inverter cable (m): -5 lies outside 1 to 200; 1 is taken.",
-         "Pan sud, C\xE2" "ble champ - onduleur (m) : -5 est hors de la plage 1 \xE0 200 ; 1 est retenu."},
+         "Pan sud, C\xE2" "ble champ - onduleur (m)\xA0: -5 est hors de la plage 1 \xE0 200\xA0; 1 est retenu."},
         {WIDTH, 17.0517578125, -3.0, sound.getFieldWidth(),
          "Pan sud, Field width (m): -3 lies outside 0 to 100,000; " + shown(sound.getFieldWidth()) + " is taken.",
-         "Pan sud, Largeur du champ (m) : -3 est hors de la plage 0 \xE0 100\xA0" "000 ; " +
-             shown(sound.getFieldWidth()) +
+         "Pan sud, Largeur du champ (m)\xA0: -3 est hors de la plage 0 \xE0 100\xA0" "000\xA0; " +
+             shownInFrench(sound.getFieldWidth()) +
              " est retenu."},
         {ROWS_SPACING, 0.0517578125, 1e300, 0.2,
          "Pan sud, Spacing between rows (mm): 1e+303 lies outside -200 to 200; 200 is taken.",
-         "Pan sud, Espacement entre rang\xE9" "es (mm) : 1e+303 est hors de la plage -200 \xE0 200 ; 200 est retenu."},
+         "Pan sud, Espacement entre rang\xE9" "es (mm)\xA0: 1e+303 est hors de la plage -200 \xE0 200\xA0; 200 est "
+         "retenu."},
     };
     for (const Case& c : cases)
     {

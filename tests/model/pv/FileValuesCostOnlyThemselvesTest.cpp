@@ -80,8 +80,8 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         ASSERT_NO_THROW(read.loadFromFile(path));
         EXPECT_EQ(read.getCapacityPerElement(), 1.0);
         expectTold(path, {PvSamples::battery().getName() +
-                          ", Capacit\xE9 par \xE9l\xE9ment (Ah) : -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
-                          "100\xA0" "000 ; 1 est retenu."});
+                          ", Capacit\xE9 par \xE9l\xE9ment (Ah)\xA0: -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
+                          "100\xA0" "000\xA0; 1 est retenu."});
     }
 }
 
@@ -126,9 +126,10 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAProjectCostsOnlyThatValue)
     const InLanguage french("Francais");
     C_PVProject readInFrench = *m_Project;
     ASSERT_NO_THROW(readInFrench.loadFromBinaryFile(path));
-    expectTold(path, {module + ", Pmax STC (W) : n'est pas un nombre ; la valeur est prise comme non renseign\xE9" "e.",
-                      "\xC9" "conomie, Taux d'int\xE9r\xEAt de l'emprunt (%) : n'est pas un nombre ; 0 est retenu.",
-                      "Salissure des modules (%) : n'est pas un nombre ; 0 est retenu."});
+    expectTold(path, {module + ", Pmax STC (W)\xA0: n'est pas un nombre\xA0; la valeur est prise comme non "
+                               "renseign\xE9" "e.",
+                      "\xC9" "conomie, Taux d'int\xE9r\xEAt de l'emprunt (%)\xA0: n'est pas un nombre\xA0; 0 est retenu.",
+                      "Salissure des modules (%)\xA0: n'est pas un nombre\xA0; 0 est retenu."});
 }
 
 // The same in a station's binary file, a module's XML file (where the

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace
@@ -184,20 +185,31 @@ TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHe
     {
         ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
     } back;
+    // An STC power typed with decimals beyond what the module's area gives,
+    // 0.9921 m x 1.6505 m x 1000 W/m2 x 50 % = 818.730525 W, is named as
+    // typed and the limits, the NOCT power held and that power rounded down
+    // at the thousandth, as the language writes numbers.
     const struct
     {
         const char* language;
         const char* refusal;
         const char* stcTyped;
+        const char* stcTooHigh;
+        const char* stcRefusal;
     } cases[] = {
         {"English",
          "Pmax NOCT (W): 335 is refused: the power at NOCT would exceed the power at STC. The value must lie between "
          "0 and 334.85.",
-         "344.95"},
+         "344.95", "3000.5",
+         "Pmax STC (W): 3000.5 is refused: the module would convert more than 50 % of the light it receives. The "
+         "value must lie between 250.25 and 818.73. The previous value is kept."},
         {"Francais",
-         "Pmax NOCT (W) : 335 est refus\xE9 : la puissance NOCT d\xE9passerait la puissance STC. La valeur doit "
-         "\xEAtre comprise entre 0 et 334.85.",
-         "344,95"},
+         "Pmax NOCT (W)\xA0: 335 est refus\xE9\xA0: la puissance NOCT d\xE9passerait la puissance STC. La valeur doit "
+         "\xEAtre comprise entre 0 et 334,85.",
+         "344,95", "3000,5",
+         "Pmax STC (W)\xA0: 3000,5 est refus\xE9\xA0: le module convertirait plus de 50 % de la lumi\xE8re qu'il "
+         "re\xE7oit. La valeur doit \xEAtre comprise entre 250,25 et 818,73. La valeur pr\xE9" "c\xE9" "dente est "
+         "conserv\xE9" "e."},
     };
     for (const auto& c : cases)
     {
@@ -232,6 +244,10 @@ TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHe
         EXPECT_DOUBLE_EQ(m_Object.getP_noct(), 250.25);
         EXPECT_EQ(EditorTest::shownText(input("LABEL_PNOCT")), "250.25");
         EXPECT_EQ(EditorTest::shownText(input("LABEL_PSTC")), "334.85");
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::retype(input("LABEL_PSTC"), c.stcTooHigh);
+        EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{c.stcRefusal});
+        EXPECT_DOUBLE_EQ(m_Object.getP_STC(), 334.85);
         m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
         FltkTest::showAndWait(*m_Window);
         TestSupport::writeScreenshot(*m_Window, std::string("pvmodule-editor-values-held-") + c.language);
@@ -289,8 +305,9 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
     {
         const char* language;
         const char* why;
-    } languages[] = {{"English", ": the module would convert more than 50 % of the light it receives. "},
-                     {"Francais", " : le module convertirait plus de 50 % de la lumi\xE8re qu'il re\xE7oit. "}};
+        char decimal; // as the language writes numbers
+    } languages[] = {{"English", ": the module would convert more than 50 % of the light it receives. ", '.'},
+                     {"Francais", "\xA0: le module convertirait plus de 50 % de la lumi\xE8re qu'il re\xE7oit. ", ','}};
     for (const auto& l : languages)
     {
         const char* const language = l.language;
@@ -317,6 +334,7 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
         // The least width told to the thousandth of a millimetre, rounded up.
         char least[32];
         std::snprintf(least, sizeof(least), "%.3f", std::ceil(leastWidth * 1000.0) / 1000.0);
+        *std::strchr(least, '.') = l.decimal;
         EXPECT_NE(told.find(std::string(least) + " "), std::string::npos) << least << ": " << told;
         EXPECT_TRUE(m_Object == sunPower);
         EXPECT_EQ(Fl::focus(), &width->input) << "the keyboard back in the width";

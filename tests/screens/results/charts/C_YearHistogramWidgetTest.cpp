@@ -129,7 +129,7 @@ TEST_F(EditableHistogram, MonthNamesUnderTheBarsAndEachValueInItsMonthsTooltip)
         {"English", {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
          "January: 42.2", "July: 204.2"},
         {"Francais", {"Jan", "F\xE9v", "Mar", "Avr", "Mai", "Juin", "Juil", "Ao\xFBt", "Sep", "Oct", "Nov", "D\xE9" "c"},
-         "Janvier : 42.2", "Juillet : 204.2"},
+         "Janvier\xA0: 42.2", "Juillet\xA0: 204.2"},
     };
     for (const Language& language : languages)
     {
