@@ -340,7 +340,7 @@ TEST_F(BasicMaskEditorTest, ChangeAndRemoveActOnTheChosenPointWhateverItsFigures
         clickOn(editor().getModifyPointButton());
         EXPECT_EQ(answerer.messages(),
                   std::vector<std::string>{C_CaracterSetConversions::Latin1ToLocal(
-                      "Un autre point du masque se trouve d\xE9j\xE0 \xE0 l'azimut 30.125\xB0 : le point "
+                      "Un autre point du masque se trouve d\xE9j\xE0 \xE0 l'azimut 30,125\xB0\xA0: le point "
                       "s\xE9lectionn\xE9 reste tel qu'il \xE9tait. Modifiez ou supprimez d'abord ce point.")});
     }
     EXPECT_EQ(editor().getMaskData(), start);

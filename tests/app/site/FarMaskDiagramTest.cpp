@@ -70,7 +70,9 @@ TEST(FarMaskDiagramTest, PointsAreAddedWithinOneTurnOnly)
         {
             EXPECT_EQ(mask.at(c.at), 7.0) << c.azimuth;
             if (c.at == 0.0)
+            {
                 EXPECT_FALSE(std::signbit(mask.find(c.at)->first)) << c.azimuth << ": 0 without a sign";
+            }
         }
     }
     // Elevations beyond the zenith or the nadir are no skyline.

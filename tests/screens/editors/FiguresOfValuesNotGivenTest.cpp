@@ -74,7 +74,9 @@ void expectNoFigureFromAValueNotGiven(const T& given, const std::string& name)
         for (const auto& figure : screen.figures())
         {
             if (!figure.second.empty())
+            {
                 EXPECT_EQ(figure.second, full.at(figure.first)) << figure.first << " is shown from a value not given";
+            }
         }
     }
 
