@@ -14,6 +14,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include "foundation/widgets/ValueInputWidget.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -244,6 +246,46 @@ std::string textOf(const Fl_Widget* widget)
     return widget->label() != nullptr ? widget->label() : "(image)";
 }
 
+// A value field shows whole the text it holds, the texts of the lowest and
+// the largest value of its range (FLTK's minimum and maximum) and the widest
+// text it may show for a value of its range (ValueInputWidget::widestText):
+// a figure cut at its start reads as another figure.
+struct ValueFieldMisfit
+{
+    std::string text;
+    std::string fault;
+    int needed;
+    int room;
+};
+
+std::vector<ValueFieldMisfit> valueFieldMisfits(Fl_Value_Input& field)
+{
+    fl_font(field.textfont(), field.textsize());
+    const int room = valueFieldRoom(field);
+    const std::string shown = field.input.value();
+    const double held = field.value();
+    std::vector<std::pair<std::string, std::string>> texts{{shown, "value wider than its field"}};
+    for (double bound : {field.minimum(), field.maximum()})
+    {
+        char text[128];
+        field.Fl_Valuator::value(bound);
+        field.format(text);
+        texts.push_back({text, "value wider than its field"});
+    }
+    field.Fl_Valuator::value(held);
+    field.input.value(shown.c_str());
+    if (const auto* valueField = dynamic_cast<const ValueInputWidget<Fl_Value_Input>*>(&field))
+        texts.push_back({valueField->widestText(), "widest value of its range wider than its field"});
+    std::vector<ValueFieldMisfit> misfits;
+    for (const auto& text : texts)
+    {
+        const int needed = static_cast<int>(fl_width(text.first.c_str()));
+        if (needed > room)
+            misfits.push_back({text.first, text.second, needed, room});
+    }
+    return misfits;
+}
+
 class Checker
 {
 public:
@@ -394,31 +436,10 @@ private:
             add(&input, item.box, input.value(), "input shows the end of its text, not its start", needed, room);
     }
 
-    // A value field shows whole the text it holds and the texts of the
-    // lowest and the largest value of its range (FLTK's minimum and maximum),
-    // with its decimals: a figure cut at its start reads as another figure.
     void checkValueInput(Fl_Value_Input& field, const Item& item)
     {
-        fl_font(field.textfont(), field.textsize());
-        const int room = item.box.w - Fl::box_dw(field.box()) - 2;
-        const std::string shown = field.input.value();
-        const double held = field.value();
-        std::vector<std::string> texts{shown};
-        for (double bound : {field.minimum(), field.maximum()})
-        {
-            char text[128];
-            field.Fl_Valuator::value(bound);
-            field.format(text);
-            texts.push_back(text);
-        }
-        field.Fl_Valuator::value(held);
-        field.input.value(shown.c_str());
-        for (const std::string& text : texts)
-        {
-            const int needed = static_cast<int>(fl_width(text.c_str()));
-            if (needed > room)
-                add(&field, item.box, text, "value wider than its field", needed, room);
-        }
+        for (const ValueFieldMisfit& misfit : valueFieldMisfits(field))
+            add(&field, item.box, misfit.text, misfit.fault, misfit.needed, misfit.room);
     }
 
     // Every entry of a choice shows whole in its box, beside the arrow
@@ -489,6 +510,24 @@ std::vector<LabelMisfit> findLabelMisfits(Fl_Window& window)
         drawEveryPage(window);
     }
     return Checker(window).run();
+}
+
+int valueFieldRoom(const Fl_Value_Input& field)
+{
+    return field.w() - Fl::box_dw(field.box()) - 2;
+}
+
+std::vector<LabelMisfit> findValueFieldMisfits(Fl_Window& window)
+{
+    std::vector<Item> items;
+    collect(&window, 0, 0, items);
+    std::vector<LabelMisfit> misfits;
+    for (const Item& item : items)
+        if (auto* field = dynamic_cast<Fl_Value_Input*>(item.widget))
+            if (shownWith(field, field, &window))
+                for (const ValueFieldMisfit& m : valueFieldMisfits(*field))
+                    misfits.push_back({m.text, m.fault + " (" + describe(field, item.box) + ")", m.needed, m.room});
+    return misfits;
 }
 
 std::string describeMisfits(const std::string& screen, const std::vector<LabelMisfit>& misfits)

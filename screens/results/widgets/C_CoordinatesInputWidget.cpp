@@ -104,10 +104,12 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
 
     m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
     m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
-    m_pEastingInput = new C_FloatInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 7, 7, "%|1$.0f|", 7);
+    // Each figure wide enough for the widest value of its range, with every
+    // decimal it may show.
+    m_pEastingInput = new C_FloatInputWidget(100, 0, 90, 25, "X :", EASTING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pEastingInput->hide();
     m_pEastingInput->setValue(0.0);
-    m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
+    m_pNorthingInput = new C_FloatInputWidget(100, 30, 90, 25, "Y :", NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pNorthingInput->hide();
     m_pNorthingInput->setValue(0.0);
     // A figure typed with decimals of a metre fits whole, one size smaller.
@@ -131,7 +133,7 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     m_pAltitudeOutput = new Widget<Fl_Output>(X + 100, Y + 60, 80, 25);
     m_pAltitudeOutput->align(FL_ALIGN_LEFT);
     m_pAltitudeOutput->color(fieldColour);
-    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 80, 25, nullptr,
+    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 105, 25, nullptr,
                                               ValueFields::POSITION_ALTITUDE.m_Range.m_High, 6, 6, "%|1$.1f|", 4);
     m_pAltitudeInput->align(FL_ALIGN_LEFT);
     m_pAltitudeInput->color(fieldColour);
