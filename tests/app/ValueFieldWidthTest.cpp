@@ -4,7 +4,8 @@
 // program ships holds (the sample catalogue, the sample project and its
 // objects), in English and in French. A field narrower than its text shows
 // the end of the figure, which reads as another figure: the sample module
-// holding 203.3686 W at NOCT would read 03.3686.
+// holding 203.3686 W at NOCT would read 03.3686. Every label beside them
+// fits as well, in every state looked at (TestSupport::findLabelMisfits).
 
 #include "app/project/ProjectScreenTestSupport.h"
 #include "app/project/SampleProjectFile.h"
@@ -297,7 +298,7 @@ TEST_F(ValueFieldWidth, EveryValueFieldShowsWholeTheWidestValueOfItsRangeAndEver
                 FltkTest::settle();
                 const std::string name =
                     entry.first + (state.first.empty() ? "" : " (" + state.first + ")") + ", " + language;
-                report += TestSupport::describeMisfits(name, TestSupport::findValueFieldMisfits(*editor.window));
+                report += TestSupport::describeMisfits(name, TestSupport::findLabelMisfits(*editor.window));
             }
             editor.window->hide();
             editor.window.reset();

@@ -261,7 +261,8 @@ struct ValueFieldMisfit
 std::vector<ValueFieldMisfit> valueFieldMisfits(Fl_Value_Input& field)
 {
     fl_font(field.textfont(), field.textsize());
-    const int room = valueFieldRoom(field);
+    // The box less its frame and FLTK's margin.
+    const int room = field.w() - Fl::box_dw(field.box()) - 2;
     const std::string shown = field.input.value();
     const double held = field.value();
     std::vector<std::pair<std::string, std::string>> texts{{shown, "value wider than its field"}};
@@ -510,24 +511,6 @@ std::vector<LabelMisfit> findLabelMisfits(Fl_Window& window)
         drawEveryPage(window);
     }
     return Checker(window).run();
-}
-
-int valueFieldRoom(const Fl_Value_Input& field)
-{
-    return field.w() - Fl::box_dw(field.box()) - 2;
-}
-
-std::vector<LabelMisfit> findValueFieldMisfits(Fl_Window& window)
-{
-    std::vector<Item> items;
-    collect(&window, 0, 0, items);
-    std::vector<LabelMisfit> misfits;
-    for (const Item& item : items)
-        if (auto* field = dynamic_cast<Fl_Value_Input*>(item.widget))
-            if (shownWith(field, field, &window))
-                for (const ValueFieldMisfit& m : valueFieldMisfits(*field))
-                    misfits.push_back({m.text, m.fault + " (" + describe(field, item.box) + ")", m.needed, m.room});
-    return misfits;
 }
 
 std::string describeMisfits(const std::string& screen, const std::vector<LabelMisfit>& misfits)

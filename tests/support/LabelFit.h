@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class Fl_Value_Input;
 class Fl_Window;
 
 namespace TestSupport
@@ -26,14 +25,6 @@ struct LabelMisfit
 };
 
 std::vector<LabelMisfit> findLabelMisfits(Fl_Window& window);
-
-// The value fields of the window, shown with it (every page of its tab sets),
-// whose text, bounds or widest value of their range do not fit whole.
-std::vector<LabelMisfit> findValueFieldMisfits(Fl_Window& window);
-
-// The width a value field gives its text: its box less its frame and FLTK's
-// margin.
-int valueFieldRoom(const Fl_Value_Input& field);
 
 // One line per misfit, each preceded by the screen's name.
 std::string describeMisfits(const std::string& screen, const std::vector<LabelMisfit>& misfits);

@@ -117,14 +117,14 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
         figure->field().textsize(UTM_FIGURE_TEXT_SIZE);
     // Zone and hemisphere sit beside easting and northing, so that the help
     // button of the last row stays reachable in every system.
-    m_pZoneCounter = new Widget<Fl_Counter>(X + 270, Y, 120, 25);
+    m_pZoneCounter = new Widget<Fl_Counter>(X + 285, Y, 120, 25);
     m_pZoneCounter->align(FL_ALIGN_LEFT);
     m_pZoneCounter->range(1, 60);
     m_pZoneCounter->step(1);
     m_pZoneCounter->lstep(10);
     m_pZoneCounter->value(DEFAULT_ZONE);
     m_pZoneCounter->hide();
-    m_pHemisphereChoice = new Widget<Fl_Choice>(X + 270, Y + 30, 45, 25);
+    m_pHemisphereChoice = new Widget<Fl_Choice>(X + 285, Y + 30, 45, 25);
     m_pHemisphereChoice->align(FL_ALIGN_LEFT);
     m_pHemisphereChoice->addItem("N");
     m_pHemisphereChoice->addItem("S");
