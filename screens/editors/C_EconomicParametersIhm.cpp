@@ -12,12 +12,13 @@ namespace
 const int WIDTH = 450;
 const int HEIGHT = 565;
 const int PAGE_TOP = 25; // the pages start below the tab titles
-// The fields of the basic page end where its outputs do; each is wide
-// enough for the widest value of its range, ten figures and the point, and a
-// minus where the range holds negative rates.
+// The fields of the basic page end where its outputs do, in one column as
+// wide as its widest value: ten figures, the point and a minus (rates may be
+// negative). Each field of the other pages is wide enough for the widest
+// value of its range, ten figures and the point.
 const int BASIC_RIGHT = 420;
+const int BASIC_WIDTH = 105;
 const int VALUE_WIDTH = 100;
-const int SIGNED_VALUE_WIDTH = 105;
 } // namespace
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
@@ -45,20 +46,20 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_NameInput = new Widget<Fl_Input>(170, y0 + 10, 250, 25);
     m_NameInput->when(FL_WHEN_CHANGED);
     m_CommentInput = new Widget<Fl_Multiline_Input>(170, y0 + 40, 250, 70);
-    m_TauxTVAInput = makeInput(BASIC_RIGHT - VALUE_WIDTH, y0 + 120, VALUE_WIDTH);
-    m_TauxInflationInput = makeInput(BASIC_RIGHT - SIGNED_VALUE_WIDTH, y0 + 150, SIGNED_VALUE_WIDTH);
-    m_TauxActualisationInput = makeInput(BASIC_RIGHT - SIGNED_VALUE_WIDTH, y0 + 180, SIGNED_VALUE_WIDTH);
-    m_TauxInteretsInput = makeInput(BASIC_RIGHT - VALUE_WIDTH, y0 + 210, VALUE_WIDTH);
+    m_TauxTVAInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 120, BASIC_WIDTH);
+    m_TauxInflationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 150, BASIC_WIDTH);
+    m_TauxActualisationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 180, BASIC_WIDTH);
+    m_TauxInteretsInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 210, BASIC_WIDTH);
     // Wide enough for the largest amount of money, with its two decimals.
     m_MontantEmpruntInput = makeInput(300, y0 + 240, 120);
     m_MontantEmpruntInput->step(0.01);
     // The shown text takes the two decimals at its next change of value.
     m_MontantEmpruntInput->value(1.0);
     m_MontantEmpruntInput->value(0.0);
-    m_DureeAmortissmentInput = makeInput(BASIC_RIGHT - VALUE_WIDTH, y0 + 270, VALUE_WIDTH);
-    m_DureeRemoursementInput = makeInput(BASIC_RIGHT - VALUE_WIDTH, y0 + 270, VALUE_WIDTH);
+    m_DureeAmortissmentInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 270, BASIC_WIDTH);
+    m_DureeRemoursementInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 270, BASIC_WIDTH);
     m_DureeRemoursementInput->hide();
-    m_CoefficientMCOInput = makeInput(BASIC_RIGHT - VALUE_WIDTH, y0 + 300, VALUE_WIDTH);
+    m_CoefficientMCOInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 300, BASIC_WIDTH);
     m_TauxActualisationCompositeOutput = makeOutput(340, y0 + 330, 80);
     m_TauxActualisationReelOutput = makeOutput(340, y0 + 360, 80);
     m_OverProductionSellingButton = new Widget<Fl_Check_Button>(340, y0 + 390, 80, 25);

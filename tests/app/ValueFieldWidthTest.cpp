@@ -31,6 +31,7 @@
 #include "support/LabelFit.h"
 #include "support/ProjectSamples.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,12 +46,15 @@ using FltkTest::userEdit;
 using States = std::vector<std::pair<std::string, std::function<void()>>>;
 
 // An editor in its window, what it shows (kept alive as long as the window),
-// and its states.
+// and its states; the state pictured (the first when none is named), its page
+// shown first.
 struct Editor
 {
     std::unique_ptr<Fl_Window> window;
     std::shared_ptr<void> shown;
     States states;
+    std::string pictured = std::string();
+    std::function<void()> showPicturedPage = nullptr;
 };
 
 // A window of the given size holding the widget the builder makes.
@@ -100,6 +104,25 @@ Editor selectorOfObjects()
     editor.window = hosted(1000, 650, [&] { selector = new Selector(); });
     selector->toggleEditionLock();
     editor.states = everyObject(*selector);
+    return editor;
+}
+
+// A selector of equipment, pictured on its editor's model page.
+template <class Selector>
+Editor equipment()
+{
+    Editor editor = selectorOfObjects<Selector>();
+    auto* selector = static_cast<Selector*>(editor.window->child(0));
+    editor.showPicturedPage = [selector] { selector->m_ObjectIhm->m_Tabs->value(selector->m_ObjectIhm->m_ModelPage); };
+    return editor;
+}
+
+// The module selector, pictured on the module whose NOCT power of
+// 203.3686325 W a narrow field showed as 03.3686.
+Editor modules()
+{
+    Editor editor = equipment<C_PVModuleSelectorIhm>();
+    editor.pictured = "Canadian Solar CS6K-280M";
     return editor;
 }
 
@@ -197,11 +220,11 @@ protected:
     std::vector<std::pair<std::string, std::function<Editor()>>> editors()
     {
         return {
-            {"modules", [] { return selectorOfObjects<C_PVModuleSelectorIhm>(); }},
-            {"inverters", [] { return selectorOfObjects<C_InverterSelectorIhm>(); }},
-            {"batteries", [] { return selectorOfObjects<C_BatterySelectorIhm>(); }},
-            {"regulators", [] { return selectorOfObjects<C_RegulatorSelectorIhm>(); }},
-            {"HV converters", [] { return selectorOfObjects<C_HVConverterSelectorIhm>(); }},
+            {"modules", [] { return modules(); }},
+            {"inverters", [] { return equipment<C_InverterSelectorIhm>(); }},
+            {"batteries", [] { return equipment<C_BatterySelectorIhm>(); }},
+            {"regulators", [] { return equipment<C_RegulatorSelectorIhm>(); }},
+            {"HV converters", [] { return equipment<C_HVConverterSelectorIhm>(); }},
             {"economics", [] { return selectorOfObjects<C_EconomicParametersSelectorIhm>(); }},
             {"meteo stations", [] { return meteoStations(); }},
             {"sites", [] { return sites(); }},
@@ -299,6 +322,15 @@ TEST_F(ValueFieldWidth, EveryValueFieldShowsWholeTheWidestValueOfItsRangeAndEver
                 const std::string name =
                     entry.first + (state.first.empty() ? "" : " (" + state.first + ")") + ", " + language;
                 report += TestSupport::describeMisfits(name, TestSupport::findLabelMisfits(*editor.window));
+                if (state.first == (editor.pictured.empty() ? editor.states.front().first : editor.pictured))
+                {
+                    if (editor.showPicturedPage)
+                        editor.showPicturedPage();
+                    FltkTest::showAndWait(*editor.window);
+                    std::string picture = "value-fields-" + entry.first + "-" + language;
+                    std::replace(picture.begin(), picture.end(), ' ', '-');
+                    TestSupport::writeScreenshot(*editor.window, picture);
+                }
             }
             editor.window->hide();
             editor.window.reset();
