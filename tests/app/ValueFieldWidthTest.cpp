@@ -5,18 +5,26 @@
 // objects), in English and in French. A field narrower than its text shows
 // the end of the figure, which reads as another figure: the sample module
 // holding 203.3686 W at NOCT would read 03.3686. Every label beside them
-// fits as well, in every state looked at (TestSupport::findLabelMisfits).
+// fits as well, in every state looked at (TestSupport::findLabelMisfits), and
+// so does the value of every slider of the editors that have sliders and
+// choices only (usage profiles, AC price rates, near mask, field page).
 
 #include "app/project/ProjectScreenTestSupport.h"
 #include "app/project/SampleProjectFile.h"
 
 #include "app/fields/C_PVField2Ihm.h"
+#include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/UserDataBaseSamples.h"
 #include "app/site/C_BasicMaskEditorIhm.h"
+#include "app/site/C_BuildingMaskObjectEditorWidget.h"
+#include "app/site/C_MaskSceneEditorWidget.h"
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
+#include "model/solar/C_BuildingMaskObject.h"
+#include "screens/editors/C_ACPriceRateProfileIhm.h"
 #include "screens/editors/C_BatterySelectorIhm.h"
+#include "screens/editors/C_ElectricalDeviceUsageProfileIhm.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/editors/C_EuroPerWattInputIhm.h"
 #include "screens/editors/C_HVConverterSelectorIhm.h"
@@ -232,8 +240,13 @@ protected:
             {"field editor", [this] { return fieldEditor(); }},
             {"needs", [] { return needs(); }},
             {"far mask", [this] { return farMask(); }},
-            {"euro per watt",
-             [] { return Editor{std::unique_ptr<Fl_Window>(new C_EuroPerWattInputIhm()), {}, {{"", [] {}}}}; }},
+            {"euro per watt", [] { return alone(new C_EuroPerWattInputIhm()); }},
+            // Editors of sliders and choices: their value boxes and labels.
+            {"usage profile", [] { return usageProfile(); }},
+            {"AC price rates", [] { return alone(new C_ACPriceRateProfileIhm()); }},
+            {"building", [] { return building(); }},
+            {"near mask", [this] { return nearMask(); }},
+            {"field page", [this] { return fieldPage(); }},
         };
     }
 
@@ -300,6 +313,59 @@ protected:
                                          userEdit(*points);
                                      }});
         return editor;
+    }
+
+    // The near mask of the shipped project's site, its obstacles on its map.
+    Editor nearMask()
+    {
+        Fl_Group::current(nullptr);
+        Editor editor = alone(new C_MaskSceneEditorWidget(&m_Project->getPVSite()));
+        return editor;
+    }
+
+    // The page of each field of the shipped project.
+    Editor fieldPage()
+    {
+        Editor editor;
+        C_PVFieldIhm* page = nullptr;
+        editor.window = hosted(400, 530, [&] { page = new C_PVFieldIhm(); });
+        C_PVFieldsGroup* group = &m_Project->getPVFields();
+        for (unsigned int i = 0; i < group->getFieldsCount(); ++i)
+            editor.states.push_back(
+                {"field " + std::to_string(i), [page, group, i] { page->setObject(&group->getField(i)); }});
+        return editor;
+    }
+
+    // A window of its own, in one state.
+    static Editor alone(Fl_Window* window)
+    {
+        return Editor{std::unique_ptr<Fl_Window>(window), {}, {{"", [] {}}}};
+    }
+
+    // The usage profile of each device of a stand-alone sample project.
+    static Editor usageProfile()
+    {
+        std::shared_ptr<C_PVProject> project(TestSupport::makeSampleProject(3).release());
+        Fl_Group::current(nullptr);
+        auto* profile = new C_ElectricalDeviceUsageProfileIhm();
+        Editor editor{std::unique_ptr<Fl_Window>(profile), project, {}};
+        C_PowerNeedsScenario* needs = &project->getPowerNeedsScenario();
+        for (unsigned int i = 0; i < needs->getDevicesCount(); ++i)
+        {
+            C_ElectricalDeviceUsageProfile* shown = &needs->getDevice(static_cast<int>(i)).first.getUsageProfile();
+            editor.states.push_back({"device " + std::to_string(i), [profile, shown] { profile->setObject(shown); }});
+        }
+        return editor;
+    }
+
+    // A building of the near mask, as its dialog shows a new one.
+    static Editor building()
+    {
+        Fl_Group::current(nullptr);
+        auto shown = std::make_shared<C_BuildingMaskObject>();
+        auto* editor = new C_BuildingMaskObjectEditorWidget();
+        editor->setObject(shown.get());
+        return Editor{std::unique_ptr<Fl_Window>(editor), shown, {{"", [] {}}}};
     }
 
     std::unique_ptr<C_PVProject> m_Project;

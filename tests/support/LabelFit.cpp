@@ -11,6 +11,7 @@
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Valuator.H>
 #include <FL/Fl_Value_Input.H>
+#include <FL/Fl_Value_Slider.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -312,6 +313,8 @@ public:
                 checkChoice(*choice, item);
             if (auto* valueInput = dynamic_cast<Fl_Value_Input*>(item.widget))
                 checkValueInput(*valueInput, item);
+            if (auto* slider = dynamic_cast<Fl_Value_Slider*>(item.widget))
+                checkValueSlider(*slider, item);
             if (!hasLabel(item.widget) || isTabPage(item.widget) || item.widget->as_window() != nullptr)
                 continue;
             if (labelInside(item.widget))
@@ -441,6 +444,28 @@ private:
     {
         for (const ValueFieldMisfit& misfit : valueFieldMisfits(field))
             add(&field, item.box, misfit.text, misfit.fault, misfit.needed, misfit.room);
+    }
+
+    // A value slider shows whole, in the box FLTK draws its value in (35
+    // pixels left of a horizontal slider, 25 above a vertical one, the
+    // slider's frame within), the value it holds and the lowest and the
+    // largest value of its range, in its own format.
+    void checkValueSlider(Fl_Value_Slider& slider, const Item& item)
+    {
+        fl_font(slider.textfont(), slider.textsize());
+        const int box = (slider.type() & FL_HOR_SLIDER) != 0 ? 35 : item.box.w;
+        const int room = box - Fl::box_dw(slider.box());
+        const double held = slider.value();
+        for (double shown : {held, slider.minimum(), slider.maximum()})
+        {
+            char text[128];
+            slider.Fl_Valuator::value(shown);
+            slider.format(text);
+            const int needed = static_cast<int>(fl_width(text));
+            if (needed > room)
+                add(&slider, item.box, text, "value wider than its slider's box", needed, room);
+        }
+        slider.Fl_Valuator::value(held);
     }
 
     // Every entry of a choice shows whole in its box, beside the arrow

@@ -6,7 +6,8 @@
 // a one-line text input whose text is wider than the input shows its start;
 // every entry of a choice shows whole beside its arrow button; a value field
 // shows whole its value, the lowest and largest value of its range and the
-// widest text it may show for a value of its range.
+// widest text it may show for a value of its range; a value slider shows
+// whole its value and the lowest and largest value of its range.
 // Every page of a tab set is looked at, the hidden ones too.
 
 #include <string>
