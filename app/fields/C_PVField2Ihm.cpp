@@ -280,16 +280,17 @@ void C_PVField2Ihm::buildBasicPage()
     m_CableLossesOutput->align(FL_ALIGN_LEFT);
     m_CableLossesOutput->setPrecision(2);
 
-    // A narrower input leaves room for the check button and the warning.
-    m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH - 20, ROW_HEIGHT);
+    // As wide as the other inputs, for the widest ageing it may hold; the
+    // check button and the warning beside it.
+    m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH, ROW_HEIGHT);
     m_AgingInput->align(FL_ALIGN_LEFT);
     m_AgingInput->precision(2);
     m_AgingInput->when(FL_WHEN_CHANGED);
     m_AgingAutoButton = makeCheckButton(ROW_AGING);
-    m_AgingAutoButton->position(COLUMN_X + INPUT_WIDTH - 15, rowY(ROW_AGING));
+    m_AgingAutoButton->position(COLUMN_X + INPUT_WIDTH + 5, rowY(ROW_AGING));
     m_AgingAutoButton->size(60, ROW_HEIGHT);
     m_AgingAutoButton->value(1);
-    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 290, rowY(ROW_AGING), 280, ROW_HEIGHT);
+    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 270, rowY(ROW_AGING), 260, ROW_HEIGHT);
     m_AgingInfoBox->box(FL_DOWN_BOX);
     m_AgingInfoBox->color(FL_RED);
     m_AgingInfoBox->labelcolor(FL_WHITE);
@@ -638,6 +639,7 @@ void C_PVField2Ihm::updateWidgetsFromObject()
     // so its field is not offered for typing.
     const double guaranteed = guaranteedAgeing();
     activateIf(m_AgingInput, m_AgingAutoButton->value() == 0);
+    m_AgingInput->setComputed(m_AgingAutoButton->value() != 0);
     if (m_AgingAutoButton->value() == 0)
     {
         // Unticked, the field's own ageing is shown, as typed; a figure the

@@ -52,7 +52,9 @@ const int LEFT_COLUMN_X = 220;
 const int LEFT_COLUMN_W = 250;
 const int TYPE_CHOICE_W = 365;
 const int RIGHT_COLUMN_X = 800;
-const int RIGHT_COLUMN_W = 80;
+// Wide enough for the widest value of the column's ranges, ten figures and
+// the point.
+const int RIGHT_COLUMN_W = 100;
 const int ROW_H = 25;
 
 // The version check made while the screen is built uses short time limits;
@@ -509,10 +511,13 @@ void C_PVProjectIhm::writeProjectPage()
 
 void C_PVProjectIhm::holdDerivedInputVoltage(const C_PVProject& project)
 {
-    if (project.inputVoltageFollowsOutput())
+    const bool derived = project.inputVoltageFollowsOutput();
+    if (derived)
         m_InputVoltageInput->deactivate();
     else
         m_InputVoltageInput->activate();
+    // The voltage derived from the output's is computed, not typed.
+    m_InputVoltageInput->setComputed(derived);
 }
 
 // The automatic input voltage flag, the autonomy and the loss allowances of the

@@ -28,7 +28,7 @@ class C_AngleInputWidget : public Widget<Fl_Group>, public I_CallBackHandler<Fl_
 {
 public:
     // Layout of the group, relative to its own origin.
-    static constexpr int WIDTH = 335;
+    static constexpr int WIDTH = 365;
     static constexpr int HEIGHT = 25;
 
     // What differs between the latitude and the longitude fields.

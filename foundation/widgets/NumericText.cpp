@@ -211,12 +211,26 @@ int decimalsNeeded(double value, int atLeast, int atMost)
     return decimals;
 }
 
-std::string shown(double value, int decimals)
+int stepDecimals(double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step))
+        return 0;
+    const std::string text = fixed(step, 12);
+    const std::string::size_type point = text.find('.');
+    const std::string::size_type last = text.find_last_not_of('0');
+    return point == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
+}
+
+namespace
+{
+// value with at least decimals figures after the point and as many more as
+// it needs, up to atMost, rounded there without trailing zeros beyond the
+// display's.
+std::string withDecimalsNeeded(double value, int decimals, int atMost)
 {
     const int atLeast = std::max(0, decimals);
-    const int needed = decimalsNeeded(value, atLeast, std::min(atLeast + MOST_EXTRA_DECIMALS, MOST_DECIMALS));
+    const int needed = decimalsNeeded(value, atLeast, std::max(atLeast, atMost));
     std::string text = fixed(value, needed);
-    // Rounded at the last decimal shown: no trailing zero beyond the display's.
     const std::string::size_type point = text.find('.');
     if (needed > atLeast)
         text.erase(std::max(text.find_last_not_of('0') + 1, point + 1 + atLeast));
@@ -226,6 +240,57 @@ std::string shown(double value, int decimals)
     if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
         text.erase(0, 1);
     return text;
+}
+
+// The figures before the point of a magnitude of 1 or more: 1 for 1 to 9.99.
+int figuresBeforePoint(double magnitude)
+{
+    int figures = 1;
+    for (double power = 10.0; power <= magnitude && figures < 400; power *= 10.0)
+        ++figures;
+    return figures;
+}
+} // namespace
+
+std::string shown(double value, int decimals)
+{
+    return withDecimalsNeeded(value, decimals, MOST_DECIMALS);
+}
+
+std::string rounded(double value, int decimals)
+{
+    return withDecimalsNeeded(value, decimals, std::min(std::max(0, decimals) + MOST_EXTRA_DECIMALS, MOST_DECIMALS));
+}
+
+std::string widestShown(double low, double high, int decimals, bool whole)
+{
+    const bool negative = low < 0.0;
+    const double largest = std::max(std::fabs(low), std::fabs(high));
+    const double smallest = low <= 0.0 && high >= 0.0 ? 0.0 : std::min(std::fabs(low), std::fabs(high));
+    const int mostFigures = figuresBeforePoint(largest);
+    const std::string sign = negative ? "-" : "";
+    if (whole)
+        return sign + std::string(static_cast<std::string::size_type>(mostFigures), '8');
+    std::string widest;
+    for (int figures = figuresBeforePoint(smallest); figures <= mostFigures; ++figures)
+    {
+        // The smallest magnitude of this power of ten in the range needs the
+        // most decimals: its rounding may leave half a unit of the last
+        // decimal, which must stay within 1e-9 of it (1e-9 below 1, which
+        // least, at least 1, gives too).
+        const double least = std::max(std::pow(10.0, figures - 1), smallest);
+        const double tolerance = 1e-9 * least;
+        int needed = 0;
+        while (needed < MOST_DECIMALS && 0.5 * std::pow(10.0, -needed) > tolerance)
+            ++needed;
+        const int shownDecimals = std::max(std::max(0, decimals), needed);
+        std::string text = sign + std::string(static_cast<std::string::size_type>(figures), '8');
+        if (shownDecimals > 0)
+            text += "." + std::string(static_cast<std::string::size_type>(shownDecimals), '8');
+        if (text.size() > widest.size())
+            widest = text;
+    }
+    return widest;
 }
 
 std::string plain(double value)

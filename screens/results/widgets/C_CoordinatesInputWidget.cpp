@@ -106,10 +106,12 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
 
     m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
     m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
-    m_pEastingInput = new C_FloatInputWidget(100, 0, 80, 25, nullptr, EASTING_MAX, 7, 7, "%|1$.0f|", 7);
+    // Each figure wide enough for the widest value of its range, with every
+    // decimal it may show.
+    m_pEastingInput = new C_FloatInputWidget(100, 0, 90, 25, nullptr, EASTING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pEastingInput->hide();
     m_pEastingInput->setValue(0.0);
-    m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, nullptr, NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
+    m_pNorthingInput = new C_FloatInputWidget(100, 30, 90, 25, nullptr, NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pNorthingInput->hide();
     m_pNorthingInput->setValue(0.0);
     // The axes' letters, in every language; the colon never parts from its
@@ -121,14 +123,14 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
         figure->field().textsize(UTM_FIGURE_TEXT_SIZE);
     // Zone and hemisphere sit beside easting and northing, so that the help
     // button of the last row stays reachable in every system.
-    m_pZoneCounter = new Widget<Fl_Counter>(X + 270, Y, 120, 25);
+    m_pZoneCounter = new Widget<Fl_Counter>(X + 285, Y, 120, 25);
     m_pZoneCounter->align(FL_ALIGN_LEFT);
     m_pZoneCounter->range(1, 60);
     m_pZoneCounter->step(1);
     m_pZoneCounter->lstep(10);
     m_pZoneCounter->value(DEFAULT_ZONE);
     m_pZoneCounter->hide();
-    m_pHemisphereChoice = new Widget<Fl_Choice>(X + 270, Y + 30, 45, 25);
+    m_pHemisphereChoice = new Widget<Fl_Choice>(X + 285, Y + 30, 45, 25);
     m_pHemisphereChoice->align(FL_ALIGN_LEFT);
     m_pHemisphereChoice->addItem("N");
     m_pHemisphereChoice->addItem("S");
@@ -137,7 +139,7 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     m_pAltitudeOutput = new Widget<Fl_Output>(X + 100, Y + 60, 80, 25);
     m_pAltitudeOutput->align(FL_ALIGN_LEFT);
     m_pAltitudeOutput->color(fieldColour);
-    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 80, 25, nullptr,
+    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 105, 25, nullptr,
                                               ValueFields::POSITION_ALTITUDE.m_Range.m_High, 6, 6, "%|1$.1f|", 4);
     m_pAltitudeInput->align(FL_ALIGN_LEFT);
     m_pAltitudeInput->color(fieldColour);

@@ -144,7 +144,7 @@ TEST_F(AngleFields, LayoutTextsAndStartingState)
 {
     EXPECT_EQ(100, m_Lat->x());
     EXPECT_EQ(25, m_Lat->y());
-    EXPECT_EQ(335, m_Lat->w());
+    EXPECT_EQ(365, m_Lat->w());
     EXPECT_EQ(25, m_Lat->h());
     EXPECT_EQ("Latitude :", m_Lat->getLabel());
     EXPECT_EQ("Longitude :", m_Lon->getLabel());
@@ -156,8 +156,9 @@ TEST_F(AngleFields, LayoutTextsAndStartingState)
         Child child;
         int x, w;
     };
+    // The seconds wide enough for every decimal they may show.
     for (const Geometry& g : {Geometry{HEMISPHERE, 0, 45}, Geometry{DECIMAL, 45, 100}, Geometry{DEGREES, 45, 25},
-                              Geometry{MINUTES, 90, 25}, Geometry{SECONDS, 125, 60}, Geometry{FORMAT, 195, 140}})
+                              Geometry{MINUTES, 90, 25}, Geometry{SECONDS, 125, 90}, Geometry{FORMAT, 225, 140}})
     {
         EXPECT_EQ(m_Lat->x() + g.x, m_Lat->child(g.child)->x()) << g.child;
         EXPECT_EQ(m_Lat->y(), m_Lat->child(g.child)->y()) << g.child;

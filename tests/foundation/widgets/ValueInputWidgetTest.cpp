@@ -133,6 +133,40 @@ protected:
     Fl_Widget* m_FocusWhenTold = nullptr;
 };
 
+// A field shows every decimal of the value it holds, whatever its display
+// decimals, so that its text typed over stands for the value held; a value
+// the program computes, while the field shows it as computed (not offered for
+// typing), shows as the figure it rounds to three decimals beyond the
+// display's, and every decimal again once the field is offered for typing.
+// 220 x 31 / 24 = 284.1666...: 284.1666667 is 3.3e-8 off, within 1e-9 of it
+// (2.8e-7), 284.166667 is 3.3e-7 off.
+TEST_F(ValueInput, AComputedValueShowsRoundedOnlyWhileTheFieldShowsItComputed)
+{
+    const struct
+    {
+        Widget<Fl_Value_Input>* field;
+        double value;
+        const char* shown;
+        const char* computed;
+    } cases[] = {
+        {m_Mass, 0.2516, "0.2516", "0.252"},
+        {m_Fraction, 0.444301294, "0.444301294", "0.444301"},
+        {m_Voltage, 220.0 * 31.0 / 24.0, "284.1666667", "284.167"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        Widget<Fl_Value_Input>& field = *c.field;
+        field.value(c.value);
+        EXPECT_STREQ(field.input.value(), c.shown);
+        field.setComputed(true);
+        EXPECT_STREQ(field.input.value(), c.computed);
+        EXPECT_EQ(field.value(), c.value) << "the value held stays whole";
+        field.setComputed(false);
+        EXPECT_STREQ(field.input.value(), c.shown);
+    }
+}
+
 // While the designer types, the field keeps the value it held and its owner
 // hears nothing; leaving the field (Tab) or Return judges the text once: no
 // value the designer did not finish typing ("0" on the way to "0230", "15" on

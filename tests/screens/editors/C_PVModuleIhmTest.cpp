@@ -260,6 +260,44 @@ TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHe
     }
 }
 
+// A field's step gives its display decimals one way for its text and for the
+// limits a refusal tells: a step of 0.25 has two decimals, as 0.01 has, and
+// 0.5 one. The power at NOCT held at 257.6528136 W is the lower limit of the
+// power at STC (992 mm x 1640 mm leave 813.44 W at most): told with the
+// decimals it needs up to three beyond the display's, rounded up there,
+// 257.65282 beside a field of two decimals, 257.6529 beside one.
+TEST_F(PVModuleEditorTest, AStepGivesTheSameDecimalsToTheTextAndToTheLimitsTold)
+{
+    const struct
+    {
+        double step;
+        const char* shown; // the STC power of 300 W
+        const char* told;
+    } cases[] = {
+        {0.25, "300.00", "The value must lie between 257.65282 and 813.44."},
+        {0.01, "300.00", "The value must lie between 257.65282 and 813.44."},
+        {0.5, "300.0", "The value must lie between 257.6529 and 813.44."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        m_Object.setWidth(0.992);
+        m_Object.setHeight(1.64);
+        m_Object.setP_STC(300.0);
+        m_Object.setP_noct(257.6528136);
+        Fl_Value_Input* stc = input("LABEL_PSTC");
+        stc->step(c.step);
+        stc->value(0.0); // shown anew with its step
+        m_Editor->updateWidgetsFromObject();
+        EXPECT_EQ(EditorTest::shownText(stc), c.shown);
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::retype(stc, "200");
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
+        EXPECT_DOUBLE_EQ(m_Object.getP_STC(), 300.0);
+    }
+}
+
 // The three dimensions give the module's volume, which its load holds within
 // 1000 m3: 100 m x 100 m leave a thickness of at most 1000 / (100 x 100) m =
 // 100 mm, and a thicker module is refused as typed, never changed at its next
