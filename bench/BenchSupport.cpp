@@ -2,8 +2,6 @@
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/I_StringsLocalizer.h"
-#include "foundation/widgets/I_ValueField.h"
-#include "geodesy/C_GeoErrorReporter.h"
 #include "platform/Platform.h"
 #include "support/UnansweredDialogs.h"
 
@@ -49,17 +47,7 @@ const PrivateHomeInOwnFolder privateHome;
     std::exit(EXIT_FAILURE);
 }
 
-struct NoWindowWaits
-{
-    TestSupport::UnansweredDialogs m_Dialogs{&endTheRun};
-
-    NoWindowWaits()
-    {
-        C_GeoErrorReporter::setHandler([](const std::string& error) { endTheRun("geodesy error: " + error); });
-        I_ValueField::setTeller([](const std::string& refusal) { endTheRun("message: " + refusal); });
-    }
-};
-const NoWindowWaits noWindowWaits;
+const TestSupport::UnansweredDialogs noWindowWaits{&endTheRun};
 } // namespace
 
 namespace BenchSupport

@@ -3,12 +3,14 @@
 #include "catalogue/FindingTexts.h"
 #include "catalogue/LabelTexts.h"
 #include "foundation/C_ImplausibleValue.h"
+#include "foundation/Directions.h"
 #include "foundation/NonFiniteNumbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <limits>
 
 namespace LoadedValues
 {
@@ -88,13 +90,17 @@ void C_Bounds::countOrNotGiven(const C_ValueField& field, std::int64_t read, int
 
 bool C_Bounds::givenDirection(const C_ValueField& field, double& value)
 {
-    if (std::isfinite(value))
+    const double turn = field.m_Range.m_High - field.m_Range.m_Low;
+    if (Directions::isDirection(value, turn))
     {
         direction(field, value);
         return true;
     }
     const double notGiven = ValueRanges::NOT_GIVEN;
-    outside(field, value, field.m_Range, &notGiven);
+    if (std::isfinite(value))
+        notADirection(field, value, &notGiven);
+    else
+        outside(field, value, field.m_Range, &notGiven);
     return false;
 }
 
@@ -119,21 +125,44 @@ void C_Bounds::angle(const C_ValueField& field, double& value)
 void C_Bounds::direction(const C_ValueField& field, double& value)
 {
     const C_ValueRange& range = field.m_Range;
+    const double turn = range.m_High - range.m_Low;
     snapToLimit(range, value);
-    if (!std::isfinite(value) || range.contains(value))
+    if (!std::isfinite(value))
     {
         in(field, value);
         return;
     }
-    // The remainder is exact: the same direction, however many turns away.
-    const double turn = range.m_High - range.m_Low;
-    const double middle = (range.m_Low + range.m_High) / 2.0;
-    const double same = std::clamp(middle + std::remainder(value - middle, turn), range.m_Low, range.m_High);
-    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
-                      same, range};
-    finding.m_SameDirection = true;
-    record(std::move(finding));
+    if (!Directions::isDirection(value, turn))
+    {
+        notADirection(field, value, nullptr);
+        return;
+    }
+    const double same = Directions::wrapped(value, turn);
+    // Within the range as written (its upper end the same direction as its
+    // lower end), the direction is taken untold.
+    if (!range.contains(value))
+    {
+        C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
+                          same, range};
+        finding.m_SameDirection = true;
+        record(std::move(finding));
+    }
     value = same;
+}
+
+void C_Bounds::notADirection(const C_ValueField& field, double& value, const double* notGiven)
+{
+    // No direction at all: kept as a value that is not a number is, "not
+    // given" where the value has it, else the range's value nearest to 0.
+    const double kept = notGiven != nullptr ? *notGiven
+                                            : nearestWithin(field.m_Range, std::numeric_limits<double>::quiet_NaN(),
+                                                            field.m_ShownScale);
+    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
+                      kept, field.m_Range};
+    finding.m_NotADirection = true;
+    finding.m_KeptNotGiven = notGiven != nullptr;
+    record(std::move(finding));
+    value = kept;
 }
 
 void C_Bounds::eachMonth(const C_ValueField& field, std::vector<double>& values)
@@ -172,7 +201,7 @@ void C_Bounds::record(C_Finding finding)
     // range it is held to last.
     C_Finding* earlier = lastFinding(*findings, *finding.m_Field, finding.m_Owner);
     if (earlier != nullptr && earlier->m_Kept == finding.m_Read && !earlier->m_KeptNotGiven &&
-        !earlier->m_SameDirection)
+        !earlier->m_SameDirection && !earlier->m_NotADirection)
     {
         earlier->m_Kept = finding.m_Kept;
         earlier->m_Range = finding.m_Range;

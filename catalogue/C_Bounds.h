@@ -81,14 +81,19 @@ public:
     }
     // A direction without which its part goes (the azimuth of a point of the
     // far horizon): false, and told as taken as not given, when it is not a
-    // number; otherwise direction().
+    // number or too far beyond its turn to name a direction
+    // (Directions::isDirection); otherwise direction().
     bool givenDirection(const C_ValueField& field, double& value);
     // in() for an angle: one that a conversion from degrees rounded a hair
     // past a limit is taken there untold.
     void angle(const C_ValueField& field, double& value);
-    // angle() for a direction, whose range is one turn (an orientation, an
-    // azimuth): a direction beyond it is the same direction as one within
-    // it, a whole number of turns away, and is taken and told so.
+    // angle() for a direction, whose range is one turn centred on 0 (an
+    // orientation, an azimuth): every direction is taken within the
+    // half-open turn [low, high) (Directions::wrapped), so that the upper
+    // end is taken as the lower one, untold. A direction beyond the range is
+    // the same direction as one within it, a whole number of turns away, and
+    // is taken and told so; one too far beyond it to name a direction is told
+    // and taken as a value that is not a number is (nearestWithin).
     void direction(const C_ValueField& field, double& value);
     // in() for each month of a monthly series; a month outside the range is
     // told as "<owner>, <month>".
@@ -126,6 +131,10 @@ public:
 private:
     template <class Count>
     void heldCount(const C_ValueField& field, std::int64_t read, Count& value);
+    // A finite value too far beyond a direction's turn to name one: told,
+    // and taken as notGiven, or as nearestWithin() takes a value that is not
+    // a number when notGiven is nullptr.
+    void notADirection(const C_ValueField& field, double& value, const double* notGiven);
     // notGiven: the value's "not given", nullptr when it has none.
     void outside(const C_ValueField& field, double& value, const C_ValueRange& range, const double* notGiven);
     // A finding of a value of the object: in the current C_Findings (a value

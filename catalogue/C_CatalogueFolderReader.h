@@ -12,6 +12,7 @@
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_GenericDatabaseObject.h"
+#include "catalogue/LabelTexts.h"
 #include "foundation/C_CaracterSetConversions.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -56,7 +57,7 @@ public:
     // while the path on the disk and the system's own words are local text.
     static std::string failureLine(const std::string& path, const std::string& cause)
     {
-        return C_CaracterSetConversions::LocalToLatin1(path) + " : " + cause;
+        return LabelTexts::detailed(C_CaracterSetConversions::LocalToLatin1(path), cause);
     }
     static std::string failureLine(const std::string& path, const boost::system::error_code& error)
     {

@@ -36,6 +36,9 @@ struct C_Finding
     // A direction beyond the turn of its range, kept as the same direction
     // within it.
     bool m_SameDirection = false;
+    // A direction too far beyond the turn of its range to name one
+    // (Directions::isDirection), kept as a value that has no direction.
+    bool m_NotADirection = false;
     // The value as the file writes it, where its reader kept the text (a cell
     // of a CSV database, "1e9"): told in place of m_Read.
     std::string m_Written = std::string();

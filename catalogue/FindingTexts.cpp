@@ -32,6 +32,8 @@ std::string describe(const C_Finding& finding, bool withKept)
                    : LabelTexts::rangesMessage("LABEL_LOADED_TEXT_NOT_NUMBER", {name, finding.m_Written});
     else if (!std::isfinite(finding.m_Read))
         text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {name});
+    else if (finding.m_NotADirection)
+        text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_DIRECTION", {name, read, low, high});
     else if (finding.m_SameDirection)
         text = LabelTexts::rangesMessage("LABEL_LOADED_SAME_DIRECTION",
                                          {name, read, low, high, shown(finding.m_Kept * scale)});

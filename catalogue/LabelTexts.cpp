@@ -72,6 +72,15 @@ std::string inPercent(double fraction)
     return rangesMessage("LABEL_IN_PERCENT", {ShownNumbers::shown(fraction * 100.0)});
 }
 
+std::string detailed(const std::string& subject, const std::string& detail)
+{
+    const char* const key = "LABEL_SUBJECT_DETAIL";
+    std::string pattern = ranges(key);
+    if (pattern == key)
+        pattern = "%1% : %2%";
+    return TextPattern::fill(pattern, {subject, detail});
+}
+
 std::string monthName(std::size_t month)
 {
     static const char* const MONTHS[12] = {"LABEL_JANUARY2", "LABEL_FEBRUARY2", "LABEL_MARCH2",    "LABEL_APRIL2",

@@ -31,6 +31,10 @@ std::string joined(const std::vector<std::string>& notes);
 // A fraction as a figure in percent, as the language writes it ("95 %" for
 // 0.95), for a value that a file writes in percent.
 std::string inPercent(double fraction);
+// subject followed by its detail (a file, then why it could not be read), as
+// the current language joins them: "a : b", the colon after a no-break
+// space in French, so that it never begins a line.
+std::string detailed(const std::string& subject, const std::string& detail);
 // The name of a month (from 0), as the monthly series are told.
 std::string monthName(std::size_t month);
 } // namespace LabelTexts

@@ -13,6 +13,7 @@ namespace
 {
 const char* const SEPARATOR_KEY = "LABEL_THOUSANDS_SEPARATOR";
 const char* const FEWEST_DIGITS_KEY = "LABEL_THOUSANDS_FEWEST_DIGITS";
+const char* const DECIMAL_SEPARATOR_KEY = "LABEL_DECIMAL_SEPARATOR";
 
 // Figures of ten digits and more are still read digit by digit up to 10^15
 // (a count of modules, a power in watts): written whole, never "1e+10".
@@ -28,9 +29,20 @@ std::size_t fewestDigitsOfLanguage()
         return 0;
     return static_cast<std::size_t>(std::stoi(text));
 }
-} // namespace
 
-std::string typed(double value)
+// plain, a number written with a point, with the language's decimal
+// separator in its place; a point when the label file cannot be read.
+std::string withDecimalSeparatorOfLanguage(std::string plain)
+{
+    const std::string separator = LabelTexts::ranges(DECIMAL_SEPARATOR_KEY);
+    const std::string::size_type point = plain.find('.');
+    if (point != std::string::npos && !separator.empty() && separator != DECIMAL_SEPARATOR_KEY)
+        plain.replace(point, 1, separator);
+    return plain;
+}
+
+// value written with a point, its digits not grouped.
+std::string plainFigure(double value)
 {
     std::ostringstream out;
     out.imbue(std::locale::classic());
@@ -41,6 +53,12 @@ std::string typed(double value)
         out.precision(10);
     out << value;
     return out.str();
+}
+} // namespace
+
+std::string typed(double value)
+{
+    return withDecimalSeparatorOfLanguage(plainFigure(value));
 }
 
 std::string grouped(const std::string& plain, const std::string& separator, std::size_t fewestDigits)
@@ -69,6 +87,6 @@ std::string shown(double value)
     const std::string separator = LabelTexts::ranges(SEPARATOR_KEY);
     if (separator == SEPARATOR_KEY)
         return typed(value);
-    return grouped(typed(value), separator, fewestDigitsOfLanguage());
+    return withDecimalSeparatorOfLanguage(grouped(plainFigure(value), separator, fewestDigitsOfLanguage()));
 }
 } // namespace ShownNumbers

@@ -10,8 +10,9 @@
 // typographic rules write them (Lexique des regles typographiques en usage
 // a l'Imprimerie nationale). The ranges' label file gives each language
 // its separator (LABEL_THOUSANDS_SEPARATOR) and the fewest digits it groups
-// (LABEL_THOUSANDS_FEWEST_DIGITS). The decimals follow a point in every
-// language, as every figure of the program is shown.
+// (LABEL_THOUSANDS_FEWEST_DIGITS). The decimals follow the language's own
+// separator (LABEL_DECIMAL_SEPARATOR), as a sentence of the language writes
+// numbers: "2.5" in English, "2,5" in French.
 
 #include <cstddef>
 #include <string>
@@ -26,7 +27,8 @@ namespace ShownNumbers
 std::string shown(double value);
 
 // value as a message names a number the designer typed: as shown() writes
-// it, its digits not grouped ("1500000", "2.5"), as it was typed.
+// it, its digits not grouped ("1500000", "2.5"; "2,5" in French), as it was
+// typed.
 std::string typed(double value);
 
 // plain (a number as typed() writes it) with the digits before its point

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/UserDataBaseDirectory.h"
 #include "catalogue/C_OrventaPreferences.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/generic/C_UserDialogs.h"
 
@@ -192,7 +193,8 @@ void C_OrventaPreferencesIhm::chooseUserDataBaseDirectory()
         // A folder that cannot hold the database is refused; the one shown stays.
         if (!UserDataBaseDirectory::makeUsable(directory))
         {
-            UserDialogs::alert(getString("LABEL_USERDATABASEDIRECTORY_REFUSED") + "\n" + directory);
+            UserDialogs::alert(getString("LABEL_USERDATABASEDIRECTORY_REFUSED") + "\n" +
+                               C_CaracterSetConversions::LocalToLatin1(directory));
             return;
         }
         m_UserDataBaseDirectory = directory;

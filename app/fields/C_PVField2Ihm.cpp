@@ -1,5 +1,6 @@
 #include "app/fields/C_PVField2Ihm.h"
 
+#include "app/fields/AutomaticAgeing.h"
 #include "app/fields/FieldSizing.h"
 #include "app/fields/ProjectTypeRules.h"
 #include "catalogue/ShownNumbers.h"
@@ -8,6 +9,7 @@
 #include "catalogue/ValueRanges.h"
 
 #include "foundation/Units.h"
+#include "foundation/widgets/NumericText.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/pv/C_PVProject.h"
 #include "model/solar/C_PVSite.h"
@@ -17,9 +19,11 @@
 #include "screens/editors/C_RegulatorSelectorIhm.h"
 #include "screens/generic/ChoiceTexts.h"
 #include "screens/generic/ImageButtons.h"
+#include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/FieldFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
@@ -276,16 +280,17 @@ void C_PVField2Ihm::buildBasicPage()
     m_CableLossesOutput->align(FL_ALIGN_LEFT);
     m_CableLossesOutput->setPrecision(2);
 
-    // A narrower input leaves room for the check button and the warning.
-    m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH - 20, ROW_HEIGHT);
+    // As wide as the other inputs, for the widest ageing it may hold; the
+    // check button and the warning beside it.
+    m_AgingInput = new Widget<Fl_Value_Input>(COLUMN_X, rowY(ROW_AGING), INPUT_WIDTH, ROW_HEIGHT);
     m_AgingInput->align(FL_ALIGN_LEFT);
     m_AgingInput->precision(2);
     m_AgingInput->when(FL_WHEN_CHANGED);
     m_AgingAutoButton = makeCheckButton(ROW_AGING);
-    m_AgingAutoButton->position(COLUMN_X + INPUT_WIDTH - 15, rowY(ROW_AGING));
+    m_AgingAutoButton->position(COLUMN_X + INPUT_WIDTH + 5, rowY(ROW_AGING));
     m_AgingAutoButton->size(60, ROW_HEIGHT);
     m_AgingAutoButton->value(1);
-    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 290, rowY(ROW_AGING), 280, ROW_HEIGHT);
+    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 270, rowY(ROW_AGING), 260, ROW_HEIGHT);
     m_AgingInfoBox->box(FL_DOWN_BOX);
     m_AgingInfoBox->color(FL_RED);
     m_AgingInfoBox->labelcolor(FL_WHITE);
@@ -426,9 +431,21 @@ void C_PVField2Ihm::setLabels()
 
 void C_PVField2Ihm::setObject(C_PVField* field)
 {
+    // Another field opens with its own ageing: the one of its module's
+    // guarantee ticks Auto, one typed is kept unticked. The same field bound
+    // again (every refresh of the project) keeps the box as the designer left it.
+    const bool opening = field != m_Object;
     m_Object = field;
     m_Designer->setPVField(field);
+    if (opening)
+        showAgeingAutoOfField();
     updateWidgetsFromObject();
+}
+
+void C_PVField2Ihm::showAgeingAutoOfField()
+{
+    if (hasObject())
+        m_AgingAutoButton->value(AutomaticAgeing::opensTicked(*m_Object) ? 1 : 0);
 }
 
 void C_PVField2Ihm::onBeforeLoad()
@@ -439,6 +456,7 @@ void C_PVField2Ihm::onBeforeLoad()
 void C_PVField2Ihm::onAfterLoad()
 {
     m_LinksBeforeLoad.restore(*m_Object);
+    showAgeingAutoOfField();
     updateWidgetsFromObject();
 }
 
@@ -595,7 +613,7 @@ void C_PVField2Ihm::updateWidgetsFromObject()
         }
         m_RegulatorSelector->selectOrAddObject(m_Object->getRegulator());
         m_SerialBatteriesSlider->value(m_Object->getSerialBatteriesCount());
-        m_SerialBatteriesAutoButton->value(m_Object->getSerialBatteriesCountAuto() ? 1 : 0);
+        TickBoxes::show(*m_SerialBatteriesAutoButton, m_Object->getSerialBatteriesCountAuto());
         m_ParallelBatteriesSlider->value(m_Object->getParallelBatteriesCount());
     }
 
@@ -612,17 +630,23 @@ void C_PVField2Ihm::updateWidgetsFromObject()
     m_TiltSlider->value(m_Object->getInclinaison() * Units::RAD_TO_DEG);
     m_SerialModulesInput->value(m_Object->getSerialModulesCount());
     m_ParallelModulesInput->value(m_Object->getParallelModulesCount());
-    m_SerialModulesAutoButton->value(m_Object->getSerialModulesCountAuto() ? 1 : 0);
+    TickBoxes::show(*m_SerialModulesAutoButton, m_Object->getSerialModulesCountAuto());
     m_InvertersSlider->value(m_Object->getInvertersCount());
     m_CableLengthSlider->value(m_Object->getFieldToInverterCableLength());
-    m_CableLossesOutput->setValue(m_Object->getCableLosses());
+    m_CableLossesOutput->setValue(FieldFigures::cableLosses(*m_Object));
 
     // While Auto is ticked the ageing is the guarantee's: computed, not typed,
     // so its field is not offered for typing.
     const double guaranteed = guaranteedAgeing();
     activateIf(m_AgingInput, m_AgingAutoButton->value() == 0);
+    m_AgingInput->setComputed(m_AgingAutoButton->value() != 0);
     if (m_AgingAutoButton->value() == 0)
     {
+        // Unticked, the field's own ageing is shown, as typed; a figure the
+        // input already shows is not written again under the designer's keys.
+        const double typed = m_Object->getPerYearModulePerformanceDecreaseCoefficient() * AGEING.m_ShownScale;
+        if (!NumericText::sameValue(m_AgingInput->value(), typed))
+            m_AgingInput->value(typed);
         showIf(m_AgingInfoBox, m_AgingInput->value() > guaranteed * AGEING.m_ShownScale);
     }
     else
@@ -699,8 +723,7 @@ void C_PVField2Ihm::updateObjectFromWidgets()
 
 double C_PVField2Ihm::guaranteedAgeing() const
 {
-    const double ageing = m_Object->getPVModule().getGuaranteedPerformanceDecrease(1.0);
-    return std::isfinite(ageing) ? ageing : m_Object->getPerYearModulePerformanceDecreaseCoefficient();
+    return AutomaticAgeing::guaranteed(*m_Object).value_or(m_Object->getPerYearModulePerformanceDecreaseCoefficient());
 }
 
 void C_PVField2Ihm::proposeAutomaticModules()
@@ -869,7 +892,10 @@ void C_PVField2Ihm::onBatterySelected()
         if (batteryChosen())
         {
             m_Object->setBattery(*m_BatterySelector->m_ObjectIhm->getObject());
-            computeBatteriesCount();
+            // A battery chosen for the field is sized at once, and the designer
+            // told when it cannot be; one being described (created, or each
+            // value typed into it) is sized silently once it can be.
+            sizeBatteries(m_BatterySelector->lastChange() == C_BatterySelectorIhm::Change::CHOSEN);
         }
         else
         {
@@ -939,7 +965,7 @@ void C_PVField2Ihm::onCableLengthChanged()
         if (!hasObject())
             return;
         m_Object->setFieldToInverterCableLength(m_CableLengthSlider->value());
-        m_CableLossesOutput->setValue(m_Object->getCableLosses());
+        m_CableLossesOutput->setValue(FieldFigures::cableLosses(*m_Object));
     });
 }
 
@@ -969,17 +995,21 @@ void C_PVField2Ihm::showVentilationHelp()
 
 void C_PVField2Ihm::computeBatteriesCount()
 {
-    UserDialogs::runCommand([this] {
-        if (project() == nullptr || holdAssistants())
-            return;
-        if (!FieldSizing::sizeBatteries(*m_Object))
-        {
+    UserDialogs::runCommand([this] { sizeBatteries(true); });
+}
+
+void C_PVField2Ihm::sizeBatteries(bool tellWhenNot)
+{
+    if (project() == nullptr || holdAssistants())
+        return;
+    if (!FieldSizing::sizeBatteries(*m_Object))
+    {
+        if (tellWhenNot)
             UserDialogs::alert(getString("LABEL_CANNOTSIZEBATTERIES"), getString("LABEL_OK"));
-            return;
-        }
-        m_SerialBatteriesSlider->value(m_Object->getSerialBatteriesCount());
-        m_ParallelBatteriesSlider->value(m_Object->getParallelBatteriesCount());
-    });
+        return;
+    }
+    m_SerialBatteriesSlider->value(m_Object->getSerialBatteriesCount());
+    m_ParallelBatteriesSlider->value(m_Object->getParallelBatteriesCount());
 }
 
 void C_PVField2Ihm::computeParallelStringsFromNeeds()

@@ -12,10 +12,14 @@
 // output, batteries and regulator only for the kinds with storage. The four
 // sizing assistants of the basic page run the rules of FieldSizing on the
 // field; when the battery cannot be sized (its voltage or capacity per element
-// is not given), the counts stay as they were and the user is told. So does
+// is not given), the counts stay as they were and the user is told, when a
+// sizing is asked for or the battery chosen, never while the battery is being
+// described in the battery page. So does
 // the inverter count's Compute on a field without peak power or an inverter
 // without nominal power. A value the window computes (the ageing while its
-// Auto box is ticked) is not offered for typing.
+// Auto box is ticked) is not offered for typing. A field opens with that box
+// ticked only when its ageing is the one its module's guarantee gives: an
+// ageing the designer typed opens unticked and is kept.
 //
 // Pages taken out of the tab set stay owned by the window and are deleted
 // with it. Every command of the window runs inside the error boundary of
@@ -169,10 +173,15 @@ private:
     // The ageing of one year that the module's guarantee implies; the
     // field's coefficient when the guarantee gives no finite value.
     double guaranteedAgeing() const;
+    // The ageing's Auto box as the bound field opens (AutomaticAgeing).
+    void showAgeingAutoOfField();
     // Automatic counts of a direct-current project: the serial-modules input
     // and the serial-batteries slider get the counts their flags ask for.
     void proposeAutomaticModules();
     void proposeAutomaticBatteries();
+    // The battery sizing of computeBatteriesCount; when the battery cannot be
+    // sized the counts stay, and the designer is told when tellWhenNot.
+    void sizeBatteries(bool tellWhenNot);
     // Whether a line of the battery list is chosen.
     bool batteryChosen() const;
     // With no battery chosen the field holds none: no battery, no string of

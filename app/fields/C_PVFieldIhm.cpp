@@ -8,6 +8,7 @@
 #include "model/pv/C_PVProject.h"
 #include "model/solar/SeasonPairing.h"
 #include "screens/generic/ImageButtons.h"
+#include "screens/results/FieldFigures.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -318,16 +319,16 @@ void C_PVFieldIhm::updateWidgetsFromObject()
         m_RegulatorsCountOutput->setValue(field.computeRegulatorsCount());
     }
 
-    // A module that gives no power gives the field no peak power to show.
-    const double none = std::numeric_limits<double>::quiet_NaN();
-    m_PeakPowerOutput->setValue(field.hasModulePower() ? field.getPeakPower() * 0.001 : none);
+    // A module that gives no power gives the field no peak power to show, and
+    // one whose dimensions are not given no area (FieldFigures).
+    m_PeakPowerOutput->setValue(FieldFigures::peakPower(field) * 0.001);
     m_OrientationOutput->setValue(field.getOrientation() * Units::RAD_TO_DEG);
     m_TiltOutput->setValue(field.getInclinaison() * Units::RAD_TO_DEG);
     m_SerialModulesOutput->setValue(field.getSerialModulesCount());
     m_ParallelModulesOutput->setValue(field.getParallelModulesCount());
     m_InvertersCountOutput->setValue(field.getInvertersCount());
     m_ModulesCountOutput->setValue(field.getModulesCount());
-    m_SurfaceOutput->setValue(field.getModulesCount() * field.getPVModule().getSurface());
+    m_SurfaceOutput->setValue(FieldFigures::modulesSurface(field));
     showElectricalChecks(field);
     // Figures drawn from a station whose months are not the site's seasons
     // are held, and so are those of a field that is not computed (its module
@@ -340,23 +341,21 @@ void C_PVFieldIhm::updateWidgetsFromObject()
 
 void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
 {
-    // Each figure is judged by the rule the validity lights of the results
-    // page count (C_PVField's checks): the string's voltage at maximum power
-    // by the project's input voltage, its open-circuit voltage by the
-    // inverter's maximum input voltage, the current per inverter by the
-    // inverter's maximum input current, the power ratio by its bounds.
-    showScaled(m_ScaledVoltage, field.getMaxPowerVoltage());
-    colourCheck(*m_VoltageOutput, field.checkInputVoltage());
-    showScaled(m_ScaledOpenCircuitVoltage, field.getOpenCircuitVoltage());
-    colourCheck(*m_OpenCircuitVoltageOutput, field.checkInverterVoltage());
-
-    const int inverters = field.getInvertersCount();
-    showScaled(m_ScaledCurrent, inverters > 0 ? field.getMaxPowerCurrent() / inverters : 0.0);
-    colourCheck(*m_CurrentOutput, inverters > 0 && field.checkInverterCurrent());
-
-    const double ratio = field.getPowerRatio();
-    m_PowerRatioOutput->setValue(field.hasModulePower() ? ratio * 100.0 : std::numeric_limits<double>::quiet_NaN());
-    colourCheck(*m_PowerRatioOutput, field.checkPowerRatio());
+    // Each figure is coloured by the one rule the validity lights of the
+    // results page count (C_PVField::isSound): the field produces something
+    // and passes its check, the string's voltage at maximum power by the
+    // project's input voltage, its open-circuit voltage by the inverter's
+    // maximum input voltage, the current per inverter by the inverter's
+    // maximum input current, the power ratio by its bounds. A field that
+    // produces nothing is sound by none: the group's notice says why.
+    showScaled(m_ScaledVoltage, FieldFigures::maxPowerVoltage(field));
+    colourCheck(*m_VoltageOutput, field.isSound(&C_PVField::checkInputVoltage));
+    showScaled(m_ScaledOpenCircuitVoltage, FieldFigures::openCircuitVoltage(field));
+    colourCheck(*m_OpenCircuitVoltageOutput, field.isSound(&C_PVField::checkInverterVoltage));
+    showScaled(m_ScaledCurrent, FieldFigures::currentPerInverter(field));
+    colourCheck(*m_CurrentOutput, field.getInvertersCount() > 0 && field.isSound(&C_PVField::checkInverterCurrent));
+    m_PowerRatioOutput->setValue(FieldFigures::powerRatio(field) * 100.0);
+    colourCheck(*m_PowerRatioOutput, field.isSound(&C_PVField::checkPowerRatio));
 }
 
 void C_PVFieldIhm::showScaled(C_ScaledOutput& scaled, double value)

@@ -135,7 +135,7 @@ bool stringProducesNothing(const C_PVField& field)
 
 bool fieldProducesNothing(const C_PVField& field)
 {
-    return stringProducesNothing(field) || field.getParallelModulesCount() <= 0;
+    return !field.producesSomething();
 }
 
 InvertersCount invertersCount(const C_PVField& field)

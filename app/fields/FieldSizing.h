@@ -65,8 +65,9 @@ bool sizeBatteries(C_PVField& field);
 // Whether one string of the field produces nothing: no module in series, or
 // a module that gives no power. No assistant can size from such a field.
 bool stringProducesNothing(const C_PVField& field);
-// Whether the whole field produces nothing: its string produces nothing, or
-// it has no string. No tilt can be searched for such a field.
+// Whether the whole field produces nothing (C_PVField::producesSomething):
+// its string produces nothing, or it has no string. No tilt can be searched
+// for such a field.
 bool fieldProducesNothing(const C_PVField& field);
 // Whether the field's inverters can be counted from its peak power over the
 // inverter's nominal power (C_PVField::getOptimalInvertersCount), or why not:

@@ -10,7 +10,7 @@ const unsigned int TENSION_CONVERTER_TYPE = 1;
 const unsigned int FIRST_STORAGE_TYPE = 2;
 const unsigned int TWO_FIELDS = 2;
 const unsigned int STAND_ALONE_TYPE = 3;
-const unsigned int ALTERNATING_CURRENT = 0;
+const unsigned int ALTERNATING_CURRENT = C_PVProject::AC_OUTPUT;
 } // namespace
 
 // The project holds the rule on its fields, so that its file loads check it too.

@@ -1,5 +1,6 @@
 #include "app/project/C_PVFieldsGroupIhm.h"
 
+#include "app/fields/AutomaticAgeing.h"
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/fields/ProjectTypeRules.h"
 #include "app/project/ProjectComputation.h"
@@ -10,6 +11,7 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -188,7 +190,10 @@ void C_PVFieldsGroupIhm::refreshFields(C_PVFieldsGroup* group)
 {
     // The group was replaced in place (a project was loaded): the page shows
     // the selected field whatever the project's kind, and the refreshes that
-    // follow keep it open on that field.
+    // follow keep it open on that field. The field shown opens anew, even at
+    // the place of the one shown before: its editor takes its settings from
+    // the field read, not from the field it replaced.
+    m_FieldPage->setObject(nullptr);
     fillFieldsList();
     if (group == nullptr)
         return;
@@ -234,8 +239,13 @@ void C_PVFieldsGroupIhm::addField()
         }
         m_RemoveFieldButton->activate();
         m_Object->addField();
+        C_PVField& added = m_Object->getField(static_cast<int>(m_Object->getFieldsCount()) - 1);
         // Named in the screen's language.
-        m_Object->getField(static_cast<int>(m_Object->getFieldsCount()) - 1).setName(getString("LABEL_NEWFIELD"));
+        added.setName(getString("LABEL_NEWFIELD"));
+        // Its modules age as their guarantee gives: the field editor opens it
+        // with the ageing's Auto box ticked.
+        if (const std::optional<double> ageing = AutomaticAgeing::guaranteed(added))
+            added.setPerYearModulePerformanceDecreaseCoefficient(*ageing);
         fillFieldsList();
         // The selection stays on the field that was last before the addition.
         showField(std::max(n - 1, 0));

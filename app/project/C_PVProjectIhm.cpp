@@ -6,13 +6,14 @@
 #include "app/fields/ProjectTypeRules.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/ProjectComputation.h"
-#include "app/project/ValidityCounts.h"
 #include "model/solar/SeasonPairing.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ApplicationPreferences.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
@@ -22,9 +23,11 @@
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 #include "screens/generic/ChoiceTexts.h"
+#include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/report/C_PDF_Generator.h"
+#include "screens/results/InstallationFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 
 #include <FL/Fl.H>
@@ -49,7 +52,9 @@ const int LEFT_COLUMN_X = 220;
 const int LEFT_COLUMN_W = 250;
 const int TYPE_CHOICE_W = 365;
 const int RIGHT_COLUMN_X = 800;
-const int RIGHT_COLUMN_W = 80;
+// Wide enough for the widest value of the column's ranges, ten figures and
+// the point.
+const int RIGHT_COLUMN_W = 100;
 const int ROW_H = 25;
 
 // The version check made while the screen is built uses short time limits;
@@ -99,13 +104,6 @@ Input* makeTextInput(int y, int h)
     return input;
 }
 
-// A yearly value per kWp; the peak power of an empty group gives no value.
-double perPeakKilowatt(double kilowattHours, double peakWatts)
-{
-    if (!(peakWatts > 0.0))
-        return std::numeric_limits<double>::quiet_NaN();
-    return kilowattHours * 1000.0 / peakWatts;
-}
 } // namespace
 
 const char* const C_PVProjectIhm::USER_MANUAL_PATH = "../Data/Tavrell/Doc/Doc_Orventa_Fr.pdf";
@@ -500,7 +498,7 @@ void C_PVProjectIhm::writeProjectPage()
     else
         m_InputVoltageAutoButton->show();
 
-    if (project.getOutputCurrentType() == 1 && project.getInputVoltageAuto())
+    if (project.inputVoltageFollowsOutput())
         m_InputVoltageInput->value(project.getInputVoltage());
     else
         project.setInputVoltage(m_InputVoltageInput->value());
@@ -513,10 +511,13 @@ void C_PVProjectIhm::writeProjectPage()
 
 void C_PVProjectIhm::holdDerivedInputVoltage(const C_PVProject& project)
 {
-    if (project.getOutputCurrentType() == 1 && project.getInputVoltageAuto())
+    const bool derived = project.inputVoltageFollowsOutput();
+    if (derived)
         m_InputVoltageInput->deactivate();
     else
         m_InputVoltageInput->activate();
+    // The voltage derived from the output's is computed, not typed.
+    m_InputVoltageInput->setComputed(derived);
 }
 
 // The automatic input voltage flag, the autonomy and the loss allowances of the
@@ -693,37 +694,35 @@ void C_PVProjectIhm::showEconomicsCosts()
 void C_PVProjectIhm::pushResults()
 {
     C_PVProject& project = *m_Object;
-    C_EconomicParameters& economics = project.getEconomicParameters();
     C_PVFieldsGroup& group = project.getPVFields();
     C_PowerNeedsScenario& needs = project.getPowerNeedsScenario();
     C_ResultsIhm& results = *m_ResultsIhm;
 
-    results.setTotalInvestment(economics.getTotalInvestment());
-    results.setDiscountedEnergyCost(economics.getCGA());
-    results.setNetPresentValue(economics.getVAN());
-    results.setPaybackTime(economics.getTRA());
-    results.setInternalRateOfReturn(economics.getTRI());
-    results.setCapitalEnrichmentRate(economics.getTEC());
+    // The figures the report prints too, each one with a value or none.
+    const C_InstallationFigures figures = InstallationFigures::of(project);
+    results.setTotalInvestment(figures.m_TotalInvestment);
+    results.setDiscountedEnergyCost(figures.m_DiscountedEnergyCost);
+    results.setNetPresentValue(figures.m_NetPresentValue);
+    results.setPaybackTime(figures.m_PaybackTime);
+    results.setInternalRateOfReturn(figures.m_InternalRateOfReturn);
+    results.setCapitalEnrichmentRate(figures.m_CapitalEnrichmentRate);
 
-    const double yearDC = group.getYearDCProduction();
-    const double yearAC = group.getYearACProduction();
-    const double peakPower = group.getPeakPower();
     const double yearNeeds = needs.getYearNeeds();
-    results.setYearDCProduction(yearDC);
-    results.setYearACProduction(yearAC);
+    results.setYearDCProduction(figures.m_YearDCProduction);
+    results.setYearACProduction(figures.m_YearACProduction);
     results.setYearNeeds(yearNeeds);
-    results.setYearDCSpecificProduction(perPeakKilowatt(yearDC, peakPower));
-    results.setYearACSpecificProduction(perPeakKilowatt(yearAC, peakPower));
-    results.setSystemKCoefficient(group.getSystemKCoefficient() * 100.0);
-    results.setPeakPower(peakPower * 0.001);
+    results.setYearDCSpecificProduction(figures.m_YearDCSpecificProduction);
+    results.setYearACSpecificProduction(figures.m_YearACSpecificProduction);
+    results.setSystemKCoefficient(figures.m_SystemKCoefficient);
+    results.setPeakPower(figures.m_PeakPower * 0.001);
     results.setTotalModulesCount(group.getModulesCount());
-    results.setNeedsCoverage(yearAC >= yearNeeds);
+    results.setNeedsCoverage(group.getYearACProduction() >= yearNeeds);
     results.setFieldsCount(static_cast<int>(group.getFieldsCount()));
-    // A field that produces nothing is not counted as sound.
-    results.setInverterInputCurrentValidity(ValidityCounts::soundFields(group, &C_PVField::checkInverterCurrent));
-    results.setInverterInputVoltageValidity(ValidityCounts::soundFields(group, &C_PVField::checkInverterVoltage));
-    results.setInputVoltageValidity(ValidityCounts::soundFields(group, &C_PVField::checkInputVoltage));
-    results.setInverterPowerRatioValidity(ValidityCounts::soundFields(group, &C_PVField::checkPowerRatio));
+    // The sound fields (C_PVField::isSound): a field that produces nothing is none.
+    results.setInverterInputCurrentValidity(group.getInverterCurrentValidFieldsCount());
+    results.setInverterInputVoltageValidity(group.getInverterVoltageValidFieldsCount());
+    results.setInputVoltageValidity(group.getInputVoltageValidFieldsCount());
+    results.setInverterPowerRatioValidity(group.getValidPowerRatioFieldsCount());
     results.setMonthProduction(group.getMonthACProductions());
     results.setMonthNeeds(needs.getMonthNeeds());
     results.comparisonButton().activate();
@@ -773,13 +772,6 @@ void C_PVProjectIhm::showNoProductionFigures()
     results.setMonthProduction({});
     results.comparisonButton().deactivate();
     results.hourlyNeedsButton().deactivate();
-    // A field that is not computed (its module gives no power) leaves the
-    // installation's power unknown, and the costs that follow it.
-    if (m_Object->getPVFields().getFieldWithoutModulePower() != nullptr)
-    {
-        results.setPeakPower(none);
-        results.setTotalInvestment(none);
-    }
 }
 
 void C_PVProjectIhm::updateWidgetsFromObject()
@@ -799,7 +791,7 @@ void C_PVProjectIhm::updateWidgetsFromObject()
     showTypeId(project.getTypeId());
     m_CurrentTypeChoice->value(static_cast<int>(project.getOutputCurrentType()));
     showProjectPageValues();
-    m_InputVoltageAutoButton->value(project.getInputVoltageAuto() ? 1 : 0);
+    TickBoxes::show(*m_InputVoltageAutoButton, project.getInputVoltageAuto());
     m_ClientNameInput->setValue(project.getClientName());
     m_ClientAdressInput->setValue(project.getClientAdress());
     m_ClientPhoneInput->setValue(project.getClientPhoneNumber());
@@ -999,7 +991,15 @@ std::string C_PVProjectIhm::completeReportFileName(const std::string& chosen)
 
 std::string C_PVProjectIhm::reportsDirectory()
 {
-    return (boost::filesystem::path(C_ApplicationPreferences::getApplicationPreferencePath()) / "Rapports").string();
+    // The folder is named in the designer's language; a name that is no plain
+    // folder name (a label file that could not be read) leaves the reports in
+    // the application's folder itself.
+    const char* const key = "LABEL_REPORTSFOLDER";
+    const std::string name = LabelTexts::of("ProjectsIhm.xml", key);
+    const boost::filesystem::path folder(C_ApplicationPreferences::getApplicationPreferencePath());
+    if (name.empty() || name == key || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return folder.string();
+    return (folder / C_CaracterSetConversions::Latin1ToLocal(name)).string();
 }
 
 void C_PVProjectIhm::generatePDFReport()

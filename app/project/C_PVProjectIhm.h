@@ -120,7 +120,7 @@ public:
     // The name a report is written under: ".pdf" is appended unless the name,
     // longer than four characters, already ends with ".pdf" (letter case counts).
     static std::string completeReportFileName(const std::string& chosen);
-    // The folder the report chooser starts in.
+    // The folder the report chooser starts in, named in the designer's language.
     static std::string reportsDirectory();
 
     // ------------------------------------------------------------ parts, for the main window and tests

@@ -1,7 +1,13 @@
 #include "app/project/C_ScriptedSession.h"
 
+#include "app/fields/C_PVField2Ihm.h"
+#include "app/fields/C_PVFieldIhm.h"
+#include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/C_PVProjectIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
+#include "app/site/C_BasicMaskEditorIhm.h"
+#include "app/site/C_PVSiteIhm.h"
+#include "app/site/C_PVSiteSelectorIhm.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVProject.h"
 #include "platform/Platform.h"
@@ -124,7 +130,8 @@ void C_ScriptedSession::runCommand(const std::string& command, const std::string
         while (Fl_Window* window = Fl::first_window())
             window->hide();
     }
-    else if (m_MainWindow == nullptr && (command == "press" || command == "recompute" || command == "results"))
+    else if (m_MainWindow == nullptr && (command == "press" || command == "recompute" || command == "results" ||
+                                         command == "field-editor" || command == "far-mask"))
         log("no-main-window", command);
     else if (command == "press")
         pressButton(argument);
@@ -132,6 +139,10 @@ void C_ScriptedSession::runCommand(const std::string& command, const std::string
         m_MainWindow->screen().recompute();
     else if (command == "results")
         logResults();
+    else if (command == "field-editor")
+        logFieldEditor();
+    else if (command == "far-mask")
+        logFarMask();
     else
         log("unknown-command", command);
 }
@@ -188,6 +199,21 @@ void C_ScriptedSession::logResults()
         log("value", figure.name, exactText(figure.output.getValue()));
         log("shown", figure.name, figure.output.getText());
     }
+}
+
+void C_ScriptedSession::logFieldEditor()
+{
+    C_PVField2Ihm& editor = m_MainWindow->screen().m_FieldsGroupEditor->fieldPage().getFieldEditor();
+    log("field", editor.hasObject() ? editor.getObject()->getName() : std::string());
+    log("ageing-auto", std::to_string(editor.agingAutoButton().value()));
+    log("ageing", editor.agingInput().input.value());
+}
+
+void C_ScriptedSession::logFarMask()
+{
+    const Fl_Hold_Browser& points = *m_MainWindow->screen().m_SiteSelector->m_ObjectIhm->m_MaskEditor->getPointList();
+    for (int line = 1; line <= points.size(); ++line)
+        log("mask-point", points.text(line));
 }
 
 std::vector<std::string> C_ScriptedSession::chooseFiles(const C_FileChooserRequest& request)

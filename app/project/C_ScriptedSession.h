@@ -24,6 +24,9 @@
 //                      manual, about, data-server
 //   recompute          the project screen's recompute step
 //   results            logs the project's identity and the results page figures
+//   field-editor       logs the field the field editor shows, its ageing's Auto
+//                      box (1 ticked, 0 not) and the ageing its field shows
+//   far-mask           logs the lines of the far-horizon editor's point list
 //   quit               closes every window
 // Each command is followed by a "done" line in the log. The commands that need
 // the project screen are refused ("no-main-window") in a utility's run.
@@ -66,6 +69,8 @@ private:
     void runCommand(const std::string& command, const std::string& argument);
     void pressButton(const std::string& name);
     void logResults();
+    void logFieldEditor();
+    void logFarMask();
     void log(const std::string& kind, const std::string& text);
     // A named figure: kind, name and text separated by tabs.
     void log(const std::string& kind, const std::string& name, const std::string& text);

@@ -4,6 +4,8 @@
 #include "app/site/FarMaskDiagram.h"
 #include "app/site/FarMaskFile.h"
 
+#include "catalogue/ShownNumbers.h"
+#include "catalogue/TextPattern.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "model/solar/C_MaskingObject.h"
@@ -18,6 +20,7 @@
 
 #include <boost/format.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,13 +331,11 @@ void C_BasicMaskEditorIhm::selectLine(int line)
     onPointSelected();
 }
 
-bool C_BasicMaskEditorIhm::selectedAzimuth(double& azimuth) const
+std::optional<double> C_BasicMaskEditorIhm::selectedAzimuth() const
 {
-    const int line = m_PointList->value();
-    if (line == 0)
-        return false;
-    double elevation = 0.0;
-    return FarMaskDiagram::parsePointLine(m_PointList->getItemText(line), azimuth, elevation);
+    // The list holds one line per point of the mask, in the mask's order: the
+    // line chosen is that point, whatever its figures.
+    return FarMaskDiagram::azimuthOfLine(m_MaskData, m_PointList->value());
 }
 
 void C_BasicMaskEditorIhm::changed()
@@ -345,14 +346,11 @@ void C_BasicMaskEditorIhm::changed()
 
 void C_BasicMaskEditorIhm::onPointSelected()
 {
-    const int line = m_PointList->value();
-    if (line == 0)
+    const std::optional<double> azimuth = selectedAzimuth();
+    if (!azimuth)
         return;
-    double azimuth = 0.0, elevation = 0.0;
-    if (!FarMaskDiagram::parsePointLine(m_PointList->getItemText(line), azimuth, elevation))
-        return;
-    m_AzimuthInput->value(azimuth);
-    m_ElevationInput->value(elevation);
+    m_AzimuthInput->value(*azimuth);
+    m_ElevationInput->value(m_MaskData.at(*azimuth));
     m_PointRefused = false;
 }
 
@@ -371,29 +369,37 @@ void C_BasicMaskEditorIhm::onModifyPoint()
 {
     if (!pointTyped())
         return;
-    double azimuth = 0.0;
-    if (!selectedAzimuth(azimuth))
+    const std::optional<double> from = selectedAzimuth();
+    if (!from)
         return;
-    const int line = m_PointList->value();
-    // Only an entry whose azimuth is exactly the printed one is changed, and
-    // only to an elevation of the skyline.
-    const auto entry = m_MaskData.find(azimuth);
-    if (entry != m_MaskData.end() && FarMaskDiagram::isElevation(m_ElevationInput->value()))
-        entry->second = m_ElevationInput->value();
+    // The selected point goes to the azimuth and elevation typed; a point
+    // already at that azimuth is never replaced: the designer is told.
+    const double to = m_AzimuthInput->value();
+    switch (FarMaskDiagram::movePoint(m_MaskData, *from, to, m_ElevationInput->value()))
+    {
+    case FarMaskDiagram::Move::AZIMUTH_TAKEN:
+        UserDialogs::alert(TextPattern::fill(getString("LABEL_POINT_AZIMUTH_TAKEN"), {ShownNumbers::typed(to)}),
+                           getString("LABEL_OK"));
+        return;
+    case FarMaskDiagram::Move::NOT_A_POINT:
+        return;
+    case FarMaskDiagram::Move::MOVED:
+        break;
+    }
     FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();
-    selectLine(line);
+    selectLine(FarMaskDiagram::lineOfAzimuth(m_MaskData, to));
     changed();
 }
 
 void C_BasicMaskEditorIhm::onRemovePoint()
 {
-    double azimuth = 0.0;
-    if (!selectedAzimuth(azimuth))
+    const std::optional<double> azimuth = selectedAzimuth();
+    if (!azimuth)
         return;
     const int line = m_PointList->value();
     const int countBefore = static_cast<int>(m_MaskData.size());
-    m_MaskData.erase(azimuth);
+    m_MaskData.erase(*azimuth);
     FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();
     selectLine(FarMaskDiagram::lineAfterRemoval(line, countBefore));

@@ -5,7 +5,9 @@
 // paths, hour loops, the mask filled below its skyline and the outlines of the
 // near obstacles), lists the points and lets the user add, change and remove
 // them (a point's azimuth and elevation typed are judged against their ranges
-// in the table of ranges, and a refused one told and not added), compute the
+// in the table of ranges, and a refused one told and not added; a point is
+// changed or removed as the list's line chosen, and moved to the azimuth
+// typed unless another point lies there, which is told), compute the
 // whole mask from the terrain model, or merge a mask file
 // exported by Quintarn. It owns the near-mask scene window, whose obstacles are
 // drawn on the diagram and change nothing in the mask.
@@ -20,6 +22,7 @@
 #include "screens/generic/ProgramWidgets.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 class C_MaskSceneEditorWidget;
@@ -115,8 +118,8 @@ private:
 
     void updatePointList();
     void selectLine(int line);
-    // The azimuth of the selected line as printed; false when no line is selected.
-    bool selectedAzimuth(double& azimuth) const;
+    // The azimuth of the point of the selected line; none when no line is selected.
+    std::optional<double> selectedAzimuth() const;
     // Redraws the editor and fires its own callback.
     void changed();
 

@@ -33,6 +33,9 @@ const int SLIDER_X = 510;
 const int SLIDER_FIRST_Y = 35;
 const int SLIDER_SPACING = 50;
 const Fl_Color SLIDER_SELECTION_COLOR = 63; // green
+// FLTK shows a slider's value in a box of 35 pixels: within a thin frame,
+// the largest wall height with its two decimals ("100.00") shows whole.
+const Fl_Boxtype SLIDER_BOX = FL_THIN_DOWN_BOX;
 } // namespace
 
 C_BuildingMaskObjectEditorWidget::C_BuildingMaskObjectEditorWidget()
@@ -48,6 +51,7 @@ C_BuildingMaskObjectEditorWidget::C_BuildingMaskObjectEditorWidget()
         slider->type(FL_HOR_NICE_SLIDER);
         slider->align(FL_ALIGN_TOP_LEFT);
         slider->selection_color(SLIDER_SELECTION_COLOR);
+        slider->box(SLIDER_BOX);
         slider->when(FL_WHEN_RELEASE);
         slider->bounds(definition.minimum, definition.maximum);
         slider->step(definition.step);

@@ -3,6 +3,7 @@
 #include "app/site/C_BuildingMaskObjectEditorWidget.h"
 #include "app/site/C_MaskSceneMapWidget.h"
 
+#include "catalogue/TextPattern.h"
 #include "foundation/C_ZarkelException.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
@@ -10,8 +11,8 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
+#include <string>
 #include <valarray>
 
 namespace
@@ -222,9 +223,8 @@ void C_MaskSceneEditorWidget::addBuilding()
 {
     ++m_BuildingCounter;
     std::unique_ptr<C_BuildingMaskObject> building(new C_BuildingMaskObject());
-    char name[32];
-    std::snprintf(name, sizeof(name), "Building %d", m_BuildingCounter);
-    building->m_Name = name;
+    // Named in the screen's language, numbered on from the buildings added before.
+    building->m_Name = TextPattern::fill(getString("LABEL_NEWBUILDING"), {std::to_string(m_BuildingCounter)});
     m_MaskingObjects.push_back(building.get());
     C_BuildingMaskObject* added = building.release();
     m_ObjectsList->addItem(added->m_Name, added);

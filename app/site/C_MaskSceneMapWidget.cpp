@@ -2,6 +2,7 @@
 
 #include "app/site/MaskSceneMapping.h"
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/C_MaskingObject.h"
 
@@ -56,7 +57,8 @@ void C_MaskSceneMapWidget::setBackgroundImage(const std::string& path)
     {
         image.reset(new Fl_JPEG_Image(path.c_str()));
         if (image->fail() != 0 || image->w() <= 0 || image->h() <= 0)
-            throw C_ZarkelException("Error while opening file : " + path);
+            // The path named in the program's character set, as every message is.
+            throw C_ZarkelException("Error while opening file : " + C_CaracterSetConversions::LocalToLatin1(path));
     }
     m_BackgroundBox->image(nullptr);
     m_ScaledBackground.reset();

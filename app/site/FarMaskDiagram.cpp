@@ -1,10 +1,11 @@
 #include "app/site/FarMaskDiagram.h"
 
 #include "catalogue/ValueFields.h"
-
-#include <boost/format.hpp>
+#include "foundation/Directions.h"
+#include "foundation/widgets/NumericText.h"
 
 #include <cmath>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
@@ -43,15 +44,27 @@ bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
     if (!isAzimuth(azimuth) || !isElevation(elevation))
         return false;
-    mask[azimuth] = elevation;
+    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
+    mask[Directions::wrapped(azimuth, turn.m_High - turn.m_Low)] = elevation;
     return true;
 }
 
+namespace
+{
+// One column of a point line: the number right-aligned in eight characters,
+// after at least one blank, so that wider numbers stay apart.
+std::string pointColumn(double value)
+{
+    const std::size_t WIDTH = 8;
+    const std::string number = NumericText::shown(value, 2);
+    const std::size_t blanks = number.size() < WIDTH ? WIDTH - number.size() : 1;
+    return std::string(blanks, ' ') + number;
+}
+} // namespace
+
 std::string formatPointLine(double azimuth, double elevation)
 {
-    // The classic locale: "." as the decimal separator whatever the user's.
-    boost::format format("%  8.2f%|4t|%  8.2f", std::locale::classic());
-    return (format % azimuth % elevation).str();
+    return pointColumn(azimuth) + pointColumn(elevation);
 }
 
 bool parsePointLine(const std::string& line, double& azimuth, double& elevation)
@@ -64,6 +77,35 @@ bool parsePointLine(const std::string& line, double& azimuth, double& elevation)
     azimuth = a;
     elevation = e;
     return true;
+}
+
+std::optional<double> azimuthOfLine(const std::map<double, double>& mask, int line)
+{
+    if (line < 1 || static_cast<std::size_t>(line) > mask.size())
+        return std::nullopt;
+    return std::next(mask.begin(), line - 1)->first;
+}
+
+int lineOfAzimuth(const std::map<double, double>& mask, double azimuth)
+{
+    const auto entry = mask.find(azimuth);
+    if (entry == mask.end())
+        return 0;
+    return static_cast<int>(std::distance(mask.begin(), entry)) + 1;
+}
+
+Move movePoint(std::map<double, double>& mask, double from, double to, double elevation)
+{
+    const auto point = mask.find(from);
+    if (point == mask.end() || !isAzimuth(to) || !isElevation(elevation))
+        return Move::NOT_A_POINT;
+    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
+    to = Directions::wrapped(to, turn.m_High - turn.m_Low);
+    if (to != from && mask.count(to) != 0)
+        return Move::AZIMUTH_TAKEN;
+    mask.erase(point);
+    mask[to] = elevation;
+    return Move::MOVED;
 }
 
 int lineAfterRemoval(int removed, int countBefore)

@@ -13,6 +13,7 @@
 #include "screens/results/charts/SunPathLines.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,18 +47,43 @@ bool isAzimuth(double azimuth);
 // loses them.
 bool holdsOwnPoints(const std::map<double, double>& mask);
 
-// Sets the entry at azimuth (a new one, or a new elevation) when the azimuth
-// is one (isAzimuth) and the elevation is one (isElevation); otherwise changes
-// nothing and returns false.
+// Sets the entry of azimuth's direction (a new one, or a new elevation) when
+// the azimuth is one (isAzimuth) and the elevation is one (isElevation):
+// the direction within the mask's half-open turn (Directions::wrapped), so
+// that 180 sets the entry at -180, north. Otherwise changes nothing and
+// returns false.
 bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);
 
-// One line of the point list: azimuth and elevation, two decimals each, eight
-// characters wide, a blank in place of a plus sign.
+// One line of the point list: azimuth and elevation as held, each with two
+// decimals and as many more as it needs, as a field shows the number it holds
+// (NumericText::shown), right-aligned eight characters wide and after at
+// least one blank.
 std::string formatPointLine(double azimuth, double elevation);
 
 // Reads a line of the point list back into its two numbers (blank separated).
 // False when the line does not hold two numbers.
 bool parsePointLine(const std::string& line, double& azimuth, double& elevation);
+
+// The azimuth of the point on line `line` (from 1) of the point list, which
+// lists the mask's entries in ascending azimuth; none for a line beyond them.
+std::optional<double> azimuthOfLine(const std::map<double, double>& mask, int line);
+
+// The line (from 1) of the point at that azimuth; 0 when the mask holds none.
+int lineOfAzimuth(const std::map<double, double>& mask, double azimuth);
+
+// What moving a point did.
+enum class Move
+{
+    MOVED,         // the point now lies at the new azimuth with the new elevation
+    AZIMUTH_TAKEN, // another point lies at the new azimuth: nothing changed
+    NOT_A_POINT    // no point at the old azimuth, or no azimuth or elevation of the mask: nothing changed
+};
+
+// Moves the point at azimuth `from` to azimuth `to` (the same azimuth: only
+// its elevation changes) with the elevation given; `to` is taken within the
+// turn, as a point added is (180 is north, -180). Another point is never
+// replaced.
+Move movePoint(std::map<double, double>& mask, double from, double to, double elevation);
 
 // The line selected after removing line `removed` (from 1) of a list that held
 // `countBefore` lines: the same line number, or the one before it when the last

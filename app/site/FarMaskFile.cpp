@@ -5,6 +5,7 @@
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
+#include "foundation/Directions.h"
 
 #include <sys/stat.h>
 
@@ -103,30 +104,36 @@ struct FilePoint
 
 double maskAzimuth(double fileAzimuth)
 {
-    // A turn written from -180 gives azimuths below the mask's turn: the same
-    // directions one turn on.
-    const double azimuth = fileAzimuth - 180.0;
-    return azimuth < ValueFields::SITE_MASK_AZIMUTH.m_Range.m_Low ? azimuth + 360.0 : azimuth;
+    // A turn written from -180 gives azimuths below the mask's turn, one
+    // written from 0 reaches its upper end: the same directions within it.
+    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
+    return Directions::wrapped(fileAzimuth - 180.0, turn.m_High - turn.m_Low);
 }
 
 namespace
 {
-// Adds to skipped (kept in the order of the file) each point line whose
-// direction a later line gives again: the later line's point is taken.
-void tellReplacedPoints(const std::vector<FilePoint>& points, std::vector<SkippedLine>& skipped)
+// The points of the file, one for each direction: of two point lines that
+// give one direction, the first is taken and the later one added to skipped
+// (kept in the order of the file), naming the line taken, as a project's
+// load keeps the first of two points at one azimuth.
+std::vector<const FilePoint*> firstOfEachDirection(const std::vector<FilePoint>& points,
+                                                   std::vector<SkippedLine>& skipped)
 {
-    std::map<double, const FilePoint*> last;
-    for (const FilePoint& point : points)
-        last[maskAzimuth(point.m_Azimuth)] = &point;
+    std::map<double, const FilePoint*> first;
+    std::vector<const FilePoint*> taken;
     for (const FilePoint& point : points)
     {
-        const FilePoint* taken = last[maskAzimuth(point.m_Azimuth)];
-        if (taken != &point)
-            skipped.push_back({point.m_Number, told("LABEL_MASKFILE_SAME_DIRECTION",
-                                                    {formatNumber(point.m_Azimuth), std::to_string(taken->m_Number)})});
+        const auto placed = first.emplace(maskAzimuth(point.m_Azimuth), &point);
+        if (placed.second)
+            taken.push_back(&point);
+        else
+            skipped.push_back({point.m_Number,
+                               told("LABEL_MASKFILE_SAME_DIRECTION",
+                                    {formatNumber(point.m_Azimuth), std::to_string(placed.first->second->m_Number)})});
     }
     std::sort(skipped.begin(), skipped.end(),
               [](const SkippedLine& a, const SkippedLine& b) { return a.m_Number < b.m_Number; });
+    return taken;
 }
 } // namespace
 
@@ -167,9 +174,8 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
     }
     if (lineCount <= FIRST_POINT_LINE)
         throw C_ZarkelException(told("LABEL_MASKFILE_TOO_SHORT", {shownPath(path), std::to_string(lineCount)}));
-    tellReplacedPoints(points, skipped);
-    for (const FilePoint& point : points)
-        maskData[maskAzimuth(point.m_Azimuth)] = point.m_Elevation;
+    for (const FilePoint* point : firstOfEachDirection(points, skipped))
+        maskData[maskAzimuth(point->m_Azimuth)] = point->m_Elevation;
     return skipped;
 }
 

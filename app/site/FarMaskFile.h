@@ -6,7 +6,8 @@
 // clockwise) and a skyline elevation (degrees). The mask uses azimuths from the
 // south (0 = south, -90 = east) over one turn (the table of ranges,
 // ValueFields::SITE_MASK_AZIMUTH), so the file's azimuth A becomes A - 180,
-// brought into that turn.
+// brought into that turn as every direction is (Directions::wrapped: -180
+// up to 180, 180 itself being -180).
 
 #include <cstddef>
 #include <map>
@@ -36,11 +37,12 @@ struct SkippedLine
 };
 
 // Reads the file at path and merges its points into maskData: the entry at
-// maskAzimuth(A) gets E for every well-formed point line, later lines
-// winning; blank lines are skipped. A point line that does not begin with two
-// numbers, or whose azimuth or elevation lies outside the ranges above, adds
-// nothing and is returned with its number, and so is one whose direction a
-// later line gives again (naming that line), in the order of the file. A file
+// maskAzimuth(A) gets E for every well-formed point line; blank lines are
+// skipped. A point line that does not begin with two numbers, or whose
+// azimuth or elevation lies outside the ranges above, adds nothing and is
+// returned with its number, and so is one whose direction an earlier line
+// gave already (naming that line, whose point is taken, as a project's load
+// takes the first of two points at one azimuth), in the order of the file. A file
 // that cannot be opened, holds 20 lines or fewer or does not start with the
 // header throws C_ZarkelException (naming the line and why) and leaves
 // maskData as it was.

@@ -16,6 +16,7 @@ const char* const SECONDS_SYMBOL = "\"";
 // complete texts ("23.7600", "002.35220000", the format names) are drawn one
 // size smaller to fit in full.
 constexpr Fl_Fontsize FIELD_TEXT_SIZE = 12;
+constexpr int SECONDS_WIDTH = 90;
 
 void fitText(Fl_Group* numericField)
 {
@@ -60,7 +61,8 @@ C_AngleInputWidget::C_AngleInputWidget(int x, int y, const Description& d)
     m_pDegreesInput = new C_UnsignedIntInputWidget(45, 0, d.degreesWidth, 25, nullptr, d.maxDegrees,
                                                    degreesDigits, degreesFormat);
     m_pMinutesInput = new C_UnsignedIntInputWidget(90, 0, 25, 25, "\xB0", 59, 2, "%|1$02d|");
-    m_pSecondsInput = new C_FloatInputWidget(125, 0, 60, 25, "'", 59.9999, 7, 2, "%|1$07.4f|", 2);
+    // Wide enough for seconds typed with every decimal they may show.
+    m_pSecondsInput = new C_FloatInputWidget(125, 0, SECONDS_WIDTH, 25, "'", 59.9999, 7, 2, "%|1$07.4f|", 2);
 
     m_pDecimalInput->setTooltip("Degr\xE9s d\xE9" "cimaux");
     m_pDegreesInput->setTooltip("Degr\xE9s d'arc (entiers)");
@@ -81,7 +83,7 @@ C_AngleInputWidget::C_AngleInputWidget(int x, int y, const Description& d)
     setCallBack(m_pMinutesInput, &C_AngleInputWidget::onValueChanged);
     setCallBack(m_pSecondsInput, &C_AngleInputWidget::onValueChanged);
 
-    m_pFormatChoice = new Widget<Fl_Choice>(this->x() + 195, this->y(), 140, 25);
+    m_pFormatChoice = new Widget<Fl_Choice>(this->x() + 135 + SECONDS_WIDTH, this->y(), 140, 25);
     m_pFormatChoice->align(FL_ALIGN_LEFT);
     m_pFormatChoice->setTooltip(d.formatTooltip);
     m_pFormatChoice->addItem(d.decimalItem);
@@ -122,8 +124,7 @@ double C_AngleInputWidget::signedDegrees(double magnitude) const
     return m_pHemisphereChoice->value() == 1 ? -magnitude : magnitude;
 }
 
-void C_AngleInputWidget::setRules(const DegreesRule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
-                                  const std::function<std::string()>& angleName)
+void C_AngleInputWidget::setDegreesRule(const DegreesRule& angleRule, const std::function<std::string()>& angleName)
 {
     // Whole degrees within the range and minutes and seconds below 60 always
     // make an angle within it: the whole degrees of the limit grey out the
@@ -141,8 +142,6 @@ void C_AngleInputWidget::setRules(const DegreesRule& angleRule, const Rule& minu
     const bool signTyped = static_cast<bool>(angleRule);
     m_pDecimalInput->setRule(degreesRule, signTyped);
     m_pDegreesInput->setRule(degreesRule, signTyped);
-    m_pMinutesInput->setRule(minutesRule);
-    m_pSecondsInput->setRule(secondsRule, false);
     if (angleName)
     {
         m_pDecimalInput->setName(angleName);

@@ -8,7 +8,8 @@
 // Each numeric field is a value field (ValueInputWidget): what is typed in it
 // is judged when the field is left or at Return, never while the designer
 // types, and the value moves once, to the angle the fields then show. The
-// owner gives the fields their rules (setRules), in the designer's words.
+// owner gives the fields their rules (setDegreesRule; the minutes and the
+// seconds fields their own), in the designer's words.
 //
 // The degrees are typed without sign, the hemisphere chosen apart; degrees
 // typed with a minus are the coordinate signed as maps write it (-33 is
@@ -27,7 +28,7 @@ class C_AngleInputWidget : public Widget<Fl_Group>, public I_CallBackHandler<Fl_
 {
 public:
     // Layout of the group, relative to its own origin.
-    static constexpr int WIDTH = 335;
+    static constexpr int WIDTH = 365;
     static constexpr int HEIGHT = 25;
 
     // What differs between the latitude and the longitude fields.
@@ -64,12 +65,12 @@ public:
     // minus and no hemisphere (-95 and "").
     using DegreesRule =
         std::function<std::string(double signedDegrees, double typed, const std::string& hemisphere)>;
-    // Gives the numeric fields their rules: angleRule judges the degrees
-    // typed; minutesRule and secondsRule judge the minutes and the seconds
-    // typed. angleName names the degrees in a refusal that no rule words (a
-    // text that is no number).
-    void setRules(const DegreesRule& angleRule, const Rule& minutesRule, const Rule& secondsRule,
-                  const std::function<std::string()>& angleName = {});
+    // Gives the degrees fields (decimal and whole) their rule: angleRule
+    // judges the degrees typed; angleName names them in a refusal that no
+    // rule words (a text that is no number). The owner gives the minutes and
+    // the seconds fields (minutesInput, secondsInput) their own rules and
+    // names, as every value field is given its own.
+    void setDegreesRule(const DegreesRule& angleRule, const std::function<std::string()>& angleName = {});
 
     // Callback of every numeric field and of the hemisphere choice.
     void onValueChanged();

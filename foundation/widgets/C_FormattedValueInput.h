@@ -21,7 +21,17 @@ public:
     // The text shown for the value held.
     int format(char* buffer) override;
 
+    // The widest text the field shows for a value of its range: the format's
+    // texts of its bounds, and the texts with the format's decimals and every
+    // decimal more a value may need.
+    std::string widestText() const override;
+
 private:
-    boost::format m_Format;
+    // The text of value in the display format.
+    std::string formatted(double value) const;
+    // The decimals the display format gives a value.
+    int formatDecimals() const;
+
+    mutable boost::format m_Format;
     bool m_Whole;
 };

@@ -109,20 +109,23 @@ void I_ValueField::setTextWords(TextWords words)
 }
 
 std::string I_ValueField::textWords(const std::string& fieldName, const std::string& typed,
-                                    NumericText::Reading reading)
+                                    NumericText::Reading reading, const NumericText::C_Kind& kind)
 {
     if (installedTextWords())
-        return installedTextWords()(fieldName, typed, reading);
+        return installedTextWords()(fieldName, typed, reading, kind);
     // The library's own words, until the program installs its own.
     const char* const why = reading == NumericText::Reading::FRACTION   ? " is refused, the value must be a whole number."
                             : reading == NumericText::Reading::NEGATIVE ? " is refused, the value cannot be negative."
+                            : kind.m_Whole                              ? " is refused, it is not a whole number."
                                                                         : " is refused, it is not a number.";
     return fieldName + ": " + typed + why;
 }
 
-void I_ValueField::setTeller(Teller teller)
+I_ValueField::Teller I_ValueField::setTeller(Teller teller)
 {
+    Teller previous = std::move(installedTeller());
     installedTeller() = std::move(teller);
+    return previous;
 }
 
 void I_ValueField::tell(const std::string& message)

@@ -42,8 +42,9 @@ public:
 
     // Tells the designer why a typed value was refused (Windows-1252 text).
     // The program installs its message window; until then FLTK's alert.
+    // Installing a teller hands back the one installed before.
     using Teller = std::function<void(const std::string&)>;
-    static void setTeller(Teller teller);
+    static Teller setTeller(Teller teller);
     static void tell(const std::string& message);
 
     // The owner's answer on the number its field gives it, said while the
@@ -56,12 +57,14 @@ public:
     static void ownerRefuses();
 
     // The words refusing a text typed that is no number of its field's kind
-    // (Windows-1252): the field's name, the text as typed and what it reads
-    // as. The program installs its own, in its language.
-    using TextWords =
-        std::function<std::string(const std::string& fieldName, const std::string& typed, NumericText::Reading)>;
+    // (Windows-1252): the field's name, the text as typed, what it reads as
+    // and the field's kind (a count's words explain whole numbers only). The
+    // program installs its own, in its language.
+    using TextWords = std::function<std::string(const std::string& fieldName, const std::string& typed,
+                                                NumericText::Reading, const NumericText::C_Kind&)>;
     static void setTextWords(TextWords words);
-    static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading);
+    static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading,
+                                 const NumericText::C_Kind& kind);
 
 protected:
     // Whether the field holds text typed since it last showed its value: a

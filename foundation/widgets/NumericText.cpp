@@ -40,12 +40,52 @@ bool groupedByThousands(const std::string& integer, char separator)
     return true;
 }
 
+// The length of the blank that starts at `at`: a space, a tab or a no-break
+// space (UTF-8); 0 when none starts there.
+std::string::size_type blankAt(const std::string& text, std::string::size_type at)
+{
+    if (text[at] == ' ' || text[at] == '\t')
+        return 1;
+    for (const char* const space : NO_BREAK_SPACES)
+        if (text.compare(at, std::strlen(space), space) == 0)
+            return std::strlen(space);
+    return 0;
+}
+
+// The length of the blank that ends just before `end`; 0 when none ends there.
+std::string::size_type blankBefore(const std::string& text, std::string::size_type end)
+{
+    if (text[end - 1] == ' ' || text[end - 1] == '\t')
+        return 1;
+    for (const char* const space : NO_BREAK_SPACES)
+    {
+        const std::string::size_type length = std::strlen(space);
+        if (end >= length && text.compare(end - length, length, space) == 0)
+            return length;
+    }
+    return 0;
+}
+
+// A text pasted may bring blanks around the number, no-break ones included.
 std::string withoutBlanksAround(const std::string& text)
 {
-    const std::string::size_type first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string::size_type first = 0;
+    std::string::size_type end = text.size();
+    while (first < end)
+    {
+        const std::string::size_type blank = blankAt(text, first);
+        if (blank == 0)
+            break;
+        first += blank;
+    }
+    while (end > first)
+    {
+        const std::string::size_type blank = blankBefore(text, end);
+        if (blank == 0)
+            break;
+        end -= blank;
+    }
+    return text.substr(first, end - first);
 }
 
 std::string without(std::string text, char removed)
@@ -153,7 +193,7 @@ bool holdsNumber(const std::string& text)
 
 bool isBlank(const std::string& text)
 {
-    return text.find_first_not_of(" \t") == std::string::npos;
+    return withoutBlanksAround(text).empty();
 }
 
 bool sameValue(double shown, double held)
@@ -171,12 +211,26 @@ int decimalsNeeded(double value, int atLeast, int atMost)
     return decimals;
 }
 
-std::string shown(double value, int decimals)
+int stepDecimals(double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step))
+        return 0;
+    const std::string text = fixed(step, 12);
+    const std::string::size_type point = text.find('.');
+    const std::string::size_type last = text.find_last_not_of('0');
+    return point == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
+}
+
+namespace
+{
+// value with at least decimals figures after the point and as many more as
+// it needs, up to atMost, rounded there without trailing zeros beyond the
+// display's.
+std::string withDecimalsNeeded(double value, int decimals, int atMost)
 {
     const int atLeast = std::max(0, decimals);
-    const int needed = decimalsNeeded(value, atLeast, std::min(atLeast + MOST_EXTRA_DECIMALS, MOST_DECIMALS));
+    const int needed = decimalsNeeded(value, atLeast, std::max(atLeast, atMost));
     std::string text = fixed(value, needed);
-    // Rounded at the last decimal shown: no trailing zero beyond the display's.
     const std::string::size_type point = text.find('.');
     if (needed > atLeast)
         text.erase(std::max(text.find_last_not_of('0') + 1, point + 1 + atLeast));
@@ -186,6 +240,57 @@ std::string shown(double value, int decimals)
     if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
         text.erase(0, 1);
     return text;
+}
+
+// The figures before the point of a magnitude of 1 or more: 1 for 1 to 9.99.
+int figuresBeforePoint(double magnitude)
+{
+    int figures = 1;
+    for (double power = 10.0; power <= magnitude && figures < 400; power *= 10.0)
+        ++figures;
+    return figures;
+}
+} // namespace
+
+std::string shown(double value, int decimals)
+{
+    return withDecimalsNeeded(value, decimals, MOST_DECIMALS);
+}
+
+std::string rounded(double value, int decimals)
+{
+    return withDecimalsNeeded(value, decimals, std::min(std::max(0, decimals) + MOST_EXTRA_DECIMALS, MOST_DECIMALS));
+}
+
+std::string widestShown(double low, double high, int decimals, bool whole)
+{
+    const bool negative = low < 0.0;
+    const double largest = std::max(std::fabs(low), std::fabs(high));
+    const double smallest = low <= 0.0 && high >= 0.0 ? 0.0 : std::min(std::fabs(low), std::fabs(high));
+    const int mostFigures = figuresBeforePoint(largest);
+    const std::string sign = negative ? "-" : "";
+    if (whole)
+        return sign + std::string(static_cast<std::string::size_type>(mostFigures), '8');
+    std::string widest;
+    for (int figures = figuresBeforePoint(smallest); figures <= mostFigures; ++figures)
+    {
+        // The smallest magnitude of this power of ten in the range needs the
+        // most decimals: its rounding may leave half a unit of the last
+        // decimal, which must stay within 1e-9 of it (1e-9 below 1, which
+        // least, at least 1, gives too).
+        const double least = std::max(std::pow(10.0, figures - 1), smallest);
+        const double tolerance = 1e-9 * least;
+        int needed = 0;
+        while (needed < MOST_DECIMALS && 0.5 * std::pow(10.0, -needed) > tolerance)
+            ++needed;
+        const int shownDecimals = std::max(std::max(0, decimals), needed);
+        std::string text = sign + std::string(static_cast<std::string::size_type>(figures), '8');
+        if (shownDecimals > 0)
+            text += "." + std::string(static_cast<std::string::size_type>(shownDecimals), '8');
+        if (text.size() > widest.size())
+            widest = text;
+    }
+    return widest;
 }
 
 std::string plain(double value)

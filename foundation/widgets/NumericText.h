@@ -58,8 +58,8 @@ struct C_Read
 // between groups of three digits before the decimal point: commas where a
 // comma separates thousands ("1,500.25"), else spaces, no-break spaces or
 // narrow no-break spaces, as French writes them ("1 500,25"; UTF-8, as the
-// field hands its text). Blanks around the number (a text pasted) are no
-// part of it.
+// field hands its text). Blanks around the number (a text pasted), no-break
+// spaces included, are no part of it, in every language.
 C_Read read(const std::string& text, const C_Kind& kind);
 
 // What a comma means in the program's language. The library knows no
@@ -72,16 +72,15 @@ Comma commaOfLanguage();
 // Whether the text holds at least one digit: a number typed.
 bool holdsNumber(const std::string& text);
 
-// Whether the text holds nothing but spaces.
+// Whether the text holds nothing but blanks: spaces, tabs, no-break spaces.
 bool isBlank(const std::string& text);
 
 // The most decimals a field shows: within them every value lies within the
 // tolerance of sameValue of the figure shown.
 constexpr int MOST_DECIMALS = 9;
-// The most decimals a field shows beyond its display's: a value typed keeps
-// its figures (a power of 344.95 W in a field of none), a value computed
-// (an ageing of 0.444301294 % in a field of two) shows as the figure it
-// rounds to there (0.4443).
+// The most decimals a computed value shows beyond its field's display (an
+// ageing of 0.444301294 % in a field of two shows 0.4443), and a limit told
+// in a message beyond the field's.
 constexpr int MOST_EXTRA_DECIMALS = 3;
 
 // Whether a figure shown (or kept) stands for the value held: equal, or off
@@ -93,13 +92,36 @@ bool sameValue(double shown, double held);
 // is the same value (sameValue): 344.95 needs 2, 992.1000000000001 needs 1.
 int decimalsNeeded(double value, int atLeast, int atMost);
 
-// value written in fixed notation with a point, at least decimals figures
-// after it and as many more as the value needs (decimalsNeeded, up to
-// MOST_EXTRA_DECIMALS more, rounded there without trailing zeros): the text
-// of an editable field, which shows the value it holds ("344.95" for a field
-// of no decimals, "0.950" for three). A value that shows as zero shows
-// without a sign.
+// The decimals a field's display takes from its step (FLTK's step, its
+// precision): the figures of the step after its point, as FLTK's valuators
+// write the step (with twelve decimals, trailing zeros dropped): 2 for 0.01
+// and for 0.25, 1 for 0.5, none for a whole step or none. The one reading of
+// a step for every field, message and test.
+int stepDecimals(double step);
+
+// The text of a field offered for typing, which shows the value it holds:
+// value in fixed notation with a point, at least decimals figures after it
+// and every further decimal the value needs (decimalsNeeded, up to
+// MOST_DECIMALS, without trailing zeros beyond the display's): "344.95" for a
+// field of no decimals, "0.950" for three, "0.2516" for a tariff in a field
+// of none. So the text typed over stands for the same value. A value that
+// shows as zero shows without a sign.
 std::string shown(double value, int decimals);
+
+// The text of a value the program computes, in a field not offered for
+// typing: as shown(), but at most MOST_EXTRA_DECIMALS decimals beyond the
+// display's, rounded there ("0.4443" for 0.444301294 in a field of two).
+std::string rounded(double value, int decimals);
+
+// The widest text shown() gives for a value of [low, high] (in the field's
+// unit) in a field of that many display decimals, as a shape of figures
+// ("8888.888888", a minus first where the range holds negative values): the
+// text a field must show whole. A value of k figures before the point needs
+// at most the decimals the tolerance of sameValue leaves at the smallest
+// value of its power of ten in the range (10 - k at 10^(k-1)), and at least
+// the display's; a whole count (whole) shows the figures of its largest
+// value. Of texts as long, the one of fewest figures before the point.
+std::string widestShown(double low, double high, int decimals, bool whole);
 
 // value with six significant digits in fixed notation, without trailing
 // zeros ("2500000", "0.00015", "-3.5"): the form of a field whose number has

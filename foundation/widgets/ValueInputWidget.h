@@ -33,9 +33,12 @@
 //   owner that shows a value of its own without refusing (a value it
 //   computes) leaves the keyboard where it went, whatever messages came.
 // Once judged, the field shows its value in its own format: by default the
-// value it holds, with at least its display decimals (FLTK's precision) and
-// as many more as the value needs (NumericText::shown), never a figure
-// rounded to the display. A refusal found
+// value it holds, with at least its display decimals (FLTK's precision, read
+// by NumericText::stepDecimals) and every further decimal the value needs
+// (NumericText::shown), never a figure rounded to the display, so that the
+// text typed over stands for the value held; only a value the program
+// computes, in a field not offered for typing (setComputed), shows rounded
+// (NumericText::rounded). A refusal found
 // when the field is left is told, and the keyboard brought back, once the
 // event that moved the focus away is done and its mouse button released, so
 // that a click completes first (a command button runs its command) and the
@@ -160,12 +163,43 @@ public:
     }
 
     // The value held, with the field's display decimals and more where it
-    // holds more (NumericText::shown).
+    // holds more (NumericText::shown); a value computed, rounded
+    // (NumericText::rounded).
     int format(char* buffer) override
     {
+        const std::string text = m_Computed ? NumericText::rounded(FL::value(), displayDecimals())
+                                            : NumericText::shown(FL::value(), displayDecimals());
         // The buffer Fl_Valuator::format is given holds 128 characters.
-        return std::snprintf(buffer, 128, "%s", NumericText::shown(FL::value(), displayDecimals()).c_str());
+        return std::snprintf(buffer, 128, "%s", text.c_str());
     }
+
+    // The decimals FLTK's precision (the step) gives the display: 2 for a
+    // step of 0.01 or 0.25, none for a step of 1 or no step.
+    int displayDecimals() const { return NumericText::stepDecimals(FL::step()); }
+
+    // The widest text the field shows for a value of its range (FLTK's
+    // minimum and maximum, in its unit): its display decimals and every
+    // decimal its values may need (NumericText::widestShown), the figures of
+    // its largest value. The field must be wide enough to show it whole.
+    virtual std::string widestText() const
+    {
+        return NumericText::widestShown(std::min(FL::minimum(), FL::maximum()), std::max(FL::minimum(), FL::maximum()),
+                                        displayDecimals(), m_Whole);
+    }
+
+    // Whether the field shows a value the program computes and does not
+    // offer for typing (its Auto box checked): shown rounded, at most
+    // NumericText::MOST_EXTRA_DECIMALS decimals beyond its display's. A field
+    // offered for typing shows every decimal of its value.
+    void setComputed(bool computed)
+    {
+        if (computed == m_Computed)
+            return;
+        m_Computed = computed;
+        if (!m_Edited)
+            showValue();
+    }
+    bool isComputed() const { return m_Computed; }
 
     int handle(int event) override
     {
@@ -261,18 +295,6 @@ private:
 
     NumericText::C_Kind kind() const { return {m_Whole, NumericText::commaOfLanguage()}; }
 
-    // The decimals FLTK's precision (the step) gives the display: 2 for a
-    // step of 0.01, none for a step of 1 or no step.
-    int displayDecimals() const
-    {
-        char step[32];
-        std::snprintf(step, sizeof(step), "%.12f", FL::step());
-        const std::string text = step;
-        const std::string::size_type last = text.find_last_not_of('0');
-        const std::string::size_type point = text.find('.');
-        return point == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
-    }
-
     std::string name() const
     {
         if (m_Name)
@@ -321,7 +343,7 @@ private:
         case NumericText::Reading::NOT_A_NUMBER:
         case NumericText::Reading::FRACTION:
         case NumericText::Reading::NEGATIVE:
-            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), read.m_Reading);
+            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), read.m_Reading, kind());
             return Typed::REFUSED;
         case NumericText::Reading::NUMBER:
             break;
@@ -331,7 +353,8 @@ private:
             refusal = m_Rule(number);
         // A negative number where the field holds none, which no rule told.
         if (refusal.empty() && number < 0.0 && !m_NegativeAllowed)
-            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), NumericText::Reading::NEGATIVE);
+            refusal = textWords(name(), C_CaracterSetConversions::LocalToLatin1(typed), NumericText::Reading::NEGATIVE,
+                                kind());
         return refusal.empty() ? Typed::NUMBER : Typed::REFUSED;
     }
 
@@ -475,6 +498,7 @@ private:
     std::function<std::string()> m_Name;
     bool m_NegativeAllowed = true;
     bool m_Whole = false;
+    bool m_Computed = false;
     bool m_HasBlankValue = false;
     double m_BlankValue = 0.0;
     bool m_JudgedWhenLeft = true;

@@ -218,6 +218,8 @@ double C_PVField::getOpenCircuitVoltage() const
 
 double C_PVField::getMaxPowerCurrent() const
 {
+    if (m_SerialModulesCount <= 0)
+        return 0.0;
     return m_PVModule.getI_pmax() * m_ParallelModulesCount;
 }
 
@@ -280,14 +282,14 @@ bool C_PVField::checkInputVoltage() const
 
 bool C_PVField::checkInverterVoltage() const
 {
-    if (boundProject().getOutputCurrentType() == 1)
+    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
         return true;
     return m_Inverter.getMaximumInputVoltage() >= getOpenCircuitVoltage();
 }
 
 bool C_PVField::checkInverterCurrent() const
 {
-    if (boundProject().getOutputCurrentType() == 1)
+    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
         return true;
     // With no inverter the share is infinite (or undefined for no current):
     // the check then fails for a positive current.
@@ -297,10 +299,22 @@ bool C_PVField::checkInverterCurrent() const
 
 bool C_PVField::checkPowerRatio() const
 {
-    if (boundProject().getOutputCurrentType() == 1)
+    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
         return true;
     const double ratio = getPowerRatio();
     return ratio >= 0.7 && ratio <= 1.1;
+}
+
+bool C_PVField::producesSomething() const
+{
+    return hasModulePower() && m_SerialModulesCount > 0 && m_ParallelModulesCount > 0;
+}
+
+bool C_PVField::isSound(bool (C_PVField::*check)() const) const
+{
+    // The check first: a field bound to no project says so whatever it produces.
+    const bool passes = (this->*check)();
+    return passes && producesSomething();
 }
 
 int C_PVField::computeRegulatorsCount()

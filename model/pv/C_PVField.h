@@ -155,7 +155,9 @@ public:
     // Peak power, W: module STC power x (strings x modules per string); 0
     // while the module gives no power.
     double getPeakPower() const;
-    // Voltage of one string and current of all strings at maximum power.
+    // Voltage of one string and current of all strings at maximum power: the
+    // module's at maximum power times the modules in series, and times the
+    // strings. Strings of no module in series carry no current: 0.
     double getMaxPowerVoltage() const;
     double getMaxPowerCurrent() const;
     // Open-circuit voltage of one string, V: module open-circuit voltage x
@@ -183,6 +185,16 @@ public:
     bool checkInverterVoltage() const;
     bool checkInverterCurrent() const;
     bool checkPowerRatio() const;
+    // Whether the field produces something: a module that gives its power,
+    // modules in series and strings of them.
+    bool producesSomething() const;
+    // Whether the field is sound by `check` (one of the four above): it
+    // produces something and passes the check. A field that produces nothing
+    // is sound by none, whatever the checks say: a string of no module, or of
+    // modules without power, carries nothing and so breaks no limit. The
+    // field page's colours, the group's counts (the results page's lights)
+    // and the report read this one rule.
+    bool isSound(bool (C_PVField::*check)() const) const;
     // Charge regulators of the field, stored and returned: 0 without a
     // project, for a project without batteries (type id 0 or 1) or without a
     // regulator rating; else ceil(module current / regulator current x strings),

@@ -112,6 +112,14 @@ const C_PVField* C_PVFieldsGroup::getFieldWithoutModulePower() const
     return nullptr;
 }
 
+const C_PVField* C_PVFieldsGroup::getFieldProducingNothing() const
+{
+    for (const C_PVField& field : m_FieldsList)
+        if (!field.producesSomething())
+            return &field;
+    return nullptr;
+}
+
 C_PVProject& C_PVFieldsGroup::boundProject() const
 {
     if (!m_BoundProject)
@@ -298,7 +306,7 @@ unsigned int C_PVFieldsGroup::countFields(bool (C_PVField::*check)() const) cons
 {
     unsigned int count = 0;
     for (const C_PVField& field : m_FieldsList)
-        if ((field.*check)())
+        if (field.isSound(check))
             ++count;
     return count;
 }

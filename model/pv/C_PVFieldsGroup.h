@@ -57,6 +57,10 @@ public:
     // (C_PVField::hasModulePower), which is not computed and counts for
     // nothing in the totals; null when there is none.
     const C_PVField* getFieldWithoutModulePower() const;
+    // The first field that produces nothing (C_PVField::producesSomething):
+    // no module in series, no string or a module that gives no power; null
+    // when every field produces something.
+    const C_PVField* getFieldProducingNothing() const;
 
     // ------------------------------------------------------------ totals
     double getPeakPower() const;                     // W
@@ -87,7 +91,10 @@ public:
     double getMeanUnloadDeepness() const;
 
     // ------------------------------------------------------------ validity
-    // Fields whose power ratio lies in [0.7, 1.1] (every field with DC output).
+    // The fields sound by each of C_PVField's checks (C_PVField::isSound: they
+    // produce something and pass the check), as the results page's lights
+    // count them. The power ratio's check: a ratio in [0.7, 1.1] (every
+    // field with DC output).
     unsigned int getValidPowerRatioFieldsCount() const;
     unsigned int getInputVoltageValidFieldsCount() const;
     unsigned int getInverterCurrentValidFieldsCount() const;

@@ -109,12 +109,12 @@ void C_PVProject::boundLoadedValues()
     bounds.in(PROJECT_MODULES_AGEING, m_ModulesOlding);
     bounds.in(PROJECT_SPREADING, m_CaracteristicsSpreading);
     // 0 AC, 1 DC, as the project screen lists them.
-    if (m_OutputCurrentType > 1)
+    if (m_OutputCurrentType > DC_OUTPUT)
     {
         bounds.unknownCode(nullptr, "LABEL_CURRENTTYPE", m_OutputCurrentType,
                            {LabelTexts::of("ProjectsIhm.xml", "LABEL_ACCURRENT"),
                             LabelTexts::of("ProjectsIhm.xml", "LABEL_DCCURRENT")});
-        m_OutputCurrentType = 0;
+        m_OutputCurrentType = AC_OUTPUT;
     }
     // A type the list lacks is told as such (checkLoadedIds), not by the
     // fields it cannot hold.
@@ -136,7 +136,7 @@ bool C_PVProject::allowsFieldsCount(unsigned int typeId, unsigned int fieldsCoun
 
 double C_PVProject::getInputVoltage()
 {
-    if (m_OutputCurrentType == 1 && m_InputVoltageAuto)
+    if (inputVoltageFollowsOutput())
         m_InputVoltage = m_OutputVoltage * (31.0 / 24.0);
     return m_InputVoltage;
 }

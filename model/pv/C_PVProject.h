@@ -64,15 +64,23 @@ public:
     void setPVFields(const C_PVFieldsGroup& fields);
 
     // ------------------------------------------------------------ settings
-    // 0 AC output, 1 DC output without inverter stage.
+    // The output current types: alternating current through inverters, or
+    // direct current without an inverter stage.
+    static constexpr unsigned int AC_OUTPUT = 0;
+    static constexpr unsigned int DC_OUTPUT = 1;
     unsigned int getOutputCurrentType() const { return m_OutputCurrentType; }
     void setOutputCurrentType(unsigned int type) { m_OutputCurrentType = type; }
     double getOutputVoltage() const { return m_OutputVoltage; }
     // Needs and productions become charge through it: only a voltage above 0
     // is taken; any other throws C_ZarkelException and keeps the voltage.
     void setOutputVoltage(double voltage);
-    // With DC output and the automatic flag set, the input voltage follows the
-    // output voltage: output x 31/24 is stored first, then returned.
+    // Whether the input voltage follows the output voltage rather than the
+    // designer's: a DC output with the automatic flag set. The one rule of
+    // the model and of the project screen, which then offers the voltage
+    // for reading only.
+    bool inputVoltageFollowsOutput() const { return m_OutputCurrentType == DC_OUTPUT && m_InputVoltageAuto; }
+    // When it follows the output voltage (inputVoltageFollowsOutput), output x
+    // 31/24 is stored first, then returned.
     double getInputVoltage();
     void setInputVoltage(double voltage) { m_InputVoltage = voltage; }
     bool getInputVoltageAuto() const { return m_InputVoltageAuto; }

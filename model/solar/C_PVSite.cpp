@@ -451,6 +451,10 @@ double C_PVSite::getMeanAlbedo(unsigned int first, unsigned int last) const
 
 double C_PVSite::getMaskElevation(const double& azimuth) const
 {
+    // A far horizon without a point (every point of a file left out for an
+    // azimuth that names no direction) is the flat horizon.
+    if (m_MaskData.empty())
+        return 0.0;
     return std::min(m_MaskFunction(azimuth * Units::RAD_TO_DEG), 90.0) * Units::DEG_TO_RAD;
 }
 

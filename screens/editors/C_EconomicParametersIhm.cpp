@@ -1,5 +1,6 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 
+#include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
 
 #include "catalogue/ValueFields.h"
@@ -7,11 +8,20 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/results/ResultWindows.h"
 
+#include <limits>
+
 namespace
 {
 const int WIDTH = 450;
 const int HEIGHT = 565;
 const int PAGE_TOP = 25; // the pages start below the tab titles
+// The fields of the basic page end where its outputs do, in one column as
+// wide as its widest value: ten figures, the point and a minus (rates may be
+// negative). Each field of the other pages is wide enough for the widest
+// value of its range, ten figures and the point.
+const int BASIC_RIGHT = 420;
+const int BASIC_WIDTH = 105;
+const int VALUE_WIDTH = 100;
 } // namespace
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
@@ -39,20 +49,20 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_NameInput = new Widget<Fl_Input>(170, y0 + 10, 250, 25);
     m_NameInput->when(FL_WHEN_CHANGED);
     m_CommentInput = new Widget<Fl_Multiline_Input>(170, y0 + 40, 250, 70);
-    m_TauxTVAInput = makeInput(340, y0 + 120, 80);
-    m_TauxInflationInput = makeInput(340, y0 + 150, 80);
-    m_TauxActualisationInput = makeInput(340, y0 + 180, 80);
-    m_TauxInteretsInput = makeInput(340, y0 + 210, 80);
+    m_TauxTVAInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 120, BASIC_WIDTH);
+    m_TauxInflationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 150, BASIC_WIDTH);
+    m_TauxActualisationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 180, BASIC_WIDTH);
+    m_TauxInteretsInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 210, BASIC_WIDTH);
     // Wide enough for the largest amount of money, with its two decimals.
     m_MontantEmpruntInput = makeInput(300, y0 + 240, 120);
     m_MontantEmpruntInput->step(0.01);
     // The shown text takes the two decimals at its next change of value.
     m_MontantEmpruntInput->value(1.0);
     m_MontantEmpruntInput->value(0.0);
-    m_DureeAmortissmentInput = makeInput(340, y0 + 270, 80);
-    m_DureeRemoursementInput = makeInput(340, y0 + 270, 80);
+    m_DureeAmortissmentInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 270, BASIC_WIDTH);
+    m_DureeRemoursementInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 270, BASIC_WIDTH);
     m_DureeRemoursementInput->hide();
-    m_CoefficientMCOInput = makeInput(340, y0 + 300, 80);
+    m_CoefficientMCOInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 300, BASIC_WIDTH);
     m_TauxActualisationCompositeOutput = makeOutput(340, y0 + 330, 80);
     m_TauxActualisationReelOutput = makeOutput(340, y0 + 360, 80);
     m_OverProductionSellingButton = new Widget<Fl_Check_Button>(340, y0 + 390, 80, 25);
@@ -113,11 +123,12 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
 
     // Energy price page.
     m_EnergyPricePage = makePage(m_EnergyPriceImage);
-    m_PrixAchatACInput = makeInput(330, y0 + 60, 80);
-    m_PrixAchatACHCInput = makeInput(330, y0 + 90, 80);
-    m_PrixAchatDCInput = makeInput(330, y0 + 120, 80);
-    m_PrixVenteACInput = makeInput(330, y0 + 150, 80);
-    m_PrixVenteDCInput = makeInput(330, y0 + 180, 80);
+    // Tariffs of as many decimals as they are given (0.2516 euro per kWh).
+    m_PrixAchatACInput = makeInput(310, y0 + 60, VALUE_WIDTH);
+    m_PrixAchatACHCInput = makeInput(310, y0 + 90, VALUE_WIDTH);
+    m_PrixAchatDCInput = makeInput(310, y0 + 120, VALUE_WIDTH);
+    m_PrixVenteACInput = makeInput(310, y0 + 150, VALUE_WIDTH);
+    m_PrixVenteDCInput = makeInput(310, y0 + 180, VALUE_WIDTH);
     m_PriceRateButton = new Widget<Fl_Button>(100, y0 + 210, 300, 25);
     m_PriceRateButton->box(FL_PLASTIC_UP_BOX);
     m_EnergyPricePage->end();
@@ -320,11 +331,11 @@ void C_EconomicParametersIhm::updateWidgetsFromObject()
 
     m_PriceRateProfileIhm->setHourACPriceRate(object.getHourACPriceRate());
 
-    m_CablesCostAutoButton->value(object.getCablesCostIsAuto() ? 1 : 0);
-    m_ElectricBoxCostAutoButton->value(object.getElectricBoxCostIsAuto() ? 1 : 0);
-    m_ElectricProtectionsCostAutoButton->value(object.getElectricProtectionsCostIsAuto() ? 1 : 0);
-    m_StructureCostAutoButton->value(object.getStructureCostIsAuto() ? 1 : 0);
-    m_InstallationCostAutoButton->value(object.getInstallationCostIsAuto() ? 1 : 0);
+    TickBoxes::show(*m_CablesCostAutoButton, object.getCablesCostIsAuto());
+    TickBoxes::show(*m_ElectricBoxCostAutoButton, object.getElectricBoxCostIsAuto());
+    TickBoxes::show(*m_ElectricProtectionsCostAutoButton, object.getElectricProtectionsCostIsAuto());
+    TickBoxes::show(*m_StructureCostAutoButton, object.getStructureCostIsAuto());
+    TickBoxes::show(*m_InstallationCostAutoButton, object.getInstallationCostIsAuto());
     m_OtherCostsInput->value(object.getOtherCosts());
     holdComputedCosts();
 
@@ -336,7 +347,7 @@ void C_EconomicParametersIhm::holdComputedCosts()
     const struct
     {
         Fl_Check_Button* box;
-        Fl_Widget* input;
+        Widget<Fl_Value_Input>* input;
         Fl_Widget* perWatt;
     } items[] = {{m_CablesCostAutoButton, m_CablesCostInput, m_EuroPerWattButtons[0]},
                  {m_ElectricBoxCostAutoButton, m_ElectricBoxCostInput, m_EuroPerWattButtons[1]},
@@ -346,13 +357,15 @@ void C_EconomicParametersIhm::holdComputedCosts()
     for (const auto& item : items)
     {
         const bool typed = !m_EditionLocked && item.box->value() == 0;
-        for (Fl_Widget* widget : {item.input, item.perWatt})
+        for (Fl_Widget* widget : {static_cast<Fl_Widget*>(item.input), item.perWatt})
         {
             if (typed)
                 widget->activate();
             else
                 widget->deactivate();
         }
+        // A cost its Auto box computes is shown as the figure it rounds to.
+        item.input->setComputed(item.box->value() != 0);
     }
 }
 
@@ -406,8 +419,10 @@ void C_EconomicParametersIhm::showComputedCosts()
         object.getHVConverterCost(),    object.getRegulatorsCost(),       object.getBatteriesCost(),
         m_InstallationCostInput->value(), object.getOtherCosts(),         object.getBOSCost(),
         object.getTotalCost(),          object.getTotalTTC(),             object.getTotalInvestment()};
+    // A cost per watt of peak power: none without peak power (shown empty).
+    const double none = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t i = 0; i < m_EuroPerWattOutputs.size(); ++i)
-        m_EuroPerWattOutputs[i]->setValue(peakPower == 0.0 ? 0.0 : rowValues[i] / peakPower);
+        m_EuroPerWattOutputs[i]->setValue(peakPower > 0.0 ? rowValues[i] / peakPower : none);
 }
 
 void C_EconomicParametersIhm::updateObjectFromWidgets()
@@ -491,24 +506,14 @@ void C_EconomicParametersIhm::applyChange()
 
 void C_EconomicParametersIhm::onValueChanged() { applyChange(); }
 
-void C_EconomicParametersIhm::onAutoBox(Fl_Check_Button* box, Fl_Value_Input* costInput)
-{
-    if (box->value() == 0)
-        costInput->value(0.0);
-    applyChange();
-}
-
-void C_EconomicParametersIhm::onCablesCostAuto() { onAutoBox(m_CablesCostAutoButton, m_CablesCostInput); }
-void C_EconomicParametersIhm::onElectricBoxCostAuto() { onAutoBox(m_ElectricBoxCostAutoButton, m_ElectricBoxCostInput); }
-void C_EconomicParametersIhm::onElectricProtectionsCostAuto()
-{
-    onAutoBox(m_ElectricProtectionsCostAutoButton, m_ElectricProtectionsCostInput);
-}
-void C_EconomicParametersIhm::onStructureCostAuto() { onAutoBox(m_StructureCostAutoButton, m_StructureCostInput); }
-void C_EconomicParametersIhm::onInstallationCostAuto()
-{
-    onAutoBox(m_InstallationCostAutoButton, m_InstallationCostInput);
-}
+// An "Auto" box ticked computes its item; unticked, the item keeps the figure
+// its field showed while ticked (the computed cost), which the designer may
+// then change.
+void C_EconomicParametersIhm::onCablesCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onElectricBoxCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onElectricProtectionsCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onStructureCostAuto() { applyChange(); }
+void C_EconomicParametersIhm::onInstallationCostAuto() { applyChange(); }
 
 void C_EconomicParametersIhm::onCablesCostEuroPerWatt() { openEuroPerWattInput(m_CablesCostInput); }
 void C_EconomicParametersIhm::onElectricBoxCostEuroPerWatt() { openEuroPerWattInput(m_ElectricBoxCostInput); }

@@ -150,8 +150,6 @@ private:
     Widget<Fl_Value_Input>* makeInput(int x, int y, int w);
     C_ValueOutputWidget* makeOutput(int x, int y, int w);
     Widget<Fl_Group>* makePage(Fl_PNG_Image* image);
-    // The "Auto" box callbacks: an unticked item restarts from 0.
-    void onAutoBox(Fl_Check_Button* box, Fl_Value_Input* costInput);
     // Writes the inputs into the object as one user command, refreshes the
     // inputs from the object and tells the holder.
     void applyChange();

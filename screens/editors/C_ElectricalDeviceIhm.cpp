@@ -149,6 +149,12 @@ void C_ElectricalDeviceIhm::updateObjectFromWidgets()
     m_Object->setMaxPower(m_MaxPowerInput->value() / ValueFields::DEVICE_MAX_POWER.m_ShownScale);
 }
 
+void C_ElectricalDeviceIhm::onAfterLoad()
+{
+    setObject(m_Object);
+    do_callback();
+}
+
 void C_ElectricalDeviceIhm::onInputChanged()
 {
     UserDialogs::runCommand([this] { updateObjectFromWidgets(); });

@@ -26,6 +26,9 @@ public:
     void setObject(C_ElectricalDevice* device) override;
     void updateWidgetsFromObject() override;
     void updateObjectFromWidgets() override;
+    // A device read from a file shows whole, its profile too, and the owner
+    // hears of it as of any edit: its list shows the device's name.
+    void onAfterLoad() override;
 
     void lockEdition();
     void unlockEdition();

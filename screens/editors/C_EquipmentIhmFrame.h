@@ -14,9 +14,10 @@
 //
 // Every text goes through the text inputs' wrappers, so what the user types
 // is stored in Windows-1252 whatever the kind. A computed value that is not
-// finite shows as an empty text (C_ValueOutputWidget); a value row whose
-// value is "not given" (-1) shows an empty field and writes an empty field
-// back as "not given" (NotGivenValues). Each value row has the range of its
+// finite shows as an empty text (C_ValueOutputWidget), and so does one made
+// from a value not given (the kinds' figures come from EquipmentFigures); a
+// value row whose value is "not given" (-1) shows an empty field and writes
+// an empty field back as "not given" (NotGivenValues). Each value row has the range of its
 // quantity (catalogue/ValueRanges.h), which its field holds every value typed
 // to (TypedRanges); a value the object refuses is named to the user and
 // changes nothing of the object.
@@ -110,6 +111,9 @@ public:
     // Each value field of the editor with its entry in the one table of
     // values, in the order the rows were built.
     std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> valueFields() const;
+    // Each computed output of the editor with the key of its label, in the
+    // order the rows were built.
+    std::vector<std::pair<C_ValueOutputWidget*, std::string>> outputFields() const;
     Widget<Fl_Choice>* manufacturerChoice() const { return this->m_ManufacturerChoice; }
 
 protected:
@@ -157,6 +161,7 @@ private:
     struct OutputRow
     {
         C_ValueOutputWidget* m_Output;
+        std::string m_Key;
         ValueGetter m_Get;
     };
     struct LabelledWidget
@@ -327,6 +332,15 @@ std::vector<std::pair<Widget<Fl_Value_Input>*, const C_ValueField*>> C_Equipment
 }
 
 template <class T>
+std::vector<std::pair<C_ValueOutputWidget*, std::string>> C_EquipmentIhmFrame<T>::outputFields() const
+{
+    std::vector<std::pair<C_ValueOutputWidget*, std::string>> fields;
+    for (const OutputRow& row : m_OutputRows)
+        fields.emplace_back(row.m_Output, row.m_Key);
+    return fields;
+}
+
+template <class T>
 void C_EquipmentIhmFrame<T>::addValueRows(Widget<Fl_Group>* page, int x, int y, int width,
                                           const std::vector<MemberRow>& rows)
 {
@@ -359,7 +373,7 @@ C_ValueOutputWidget* C_EquipmentIhmFrame<T>::addOutputRow(Widget<Fl_Group>* page
     Fl_Group::current(nullptr);
     auto* output = addLabelled(page, new C_ValueOutputWidget(this->x() + x, this->y() + y, width, 25), key);
     output->setPrecision(decimals);
-    m_OutputRows.push_back({output, std::move(get)});
+    m_OutputRows.push_back({output, key, std::move(get)});
     // Outputs take no part in the base's lock: only lockEdition dims them.
     m_Lockable.push_back(output);
     return output;

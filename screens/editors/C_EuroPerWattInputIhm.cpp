@@ -14,10 +14,11 @@ C_EuroPerWattInputIhm::C_EuroPerWattInputIhm()
     if (Fl_Group* parent = Widget<Fl_Window>::parent())
         parent->remove(static_cast<Fl_Widget*>(this));
     begin();
-    m_ValueInput = new Widget<Fl_Value_Input>(80, 10, 90, 25);
+    // Wide enough for the widest value of its range.
+    m_ValueInput = new Widget<Fl_Value_Input>(80, 10, 100, 25);
     m_ValueInput->align(FL_ALIGN_LEFT);
     TypedRanges::give(*m_ValueInput, ValueFields::ECONOMICS_COST_PER_PEAK_WATT);
-    m_OkButton = new Widget<Fl_Button>(180, 10, 150, 25, "Ok");
+    m_OkButton = new Widget<Fl_Button>(190, 10, 150, 25, "Ok");
     // A click on "Ok" leaves the keyboard in the value, which "Ok" judges
     // first; Return in the value reaches "Ok" once the value is taken.
     m_OkButton->clear_visible_focus();

@@ -1,5 +1,7 @@
 #include "screens/editors/C_HVConverterIhm.h"
 
+#include "screens/editors/EquipmentFigures.h"
+
 namespace
 {
 C_EquipmentIhmFrame<C_HVConverter>::Options converterOptions()
@@ -34,7 +36,7 @@ C_HVConverterIhm::C_HVConverterIhm() : C_EquipmentIhmFrame<C_HVConverter>(conver
                 [](const H& h) { return h.getUnitCost(); },
                 [](H& h, double v) { h.setUnitCost(v); });
     // A transformer costs a few hundredths per watt: three decimals show it.
-    addOutputRow(m_EconomicPage, "LABEL_COSTPERWATT", 250, 70, 100, 3, [](const H& h) { return h.getCostPerWatt(); });
+    addOutputRow(m_EconomicPage, "LABEL_COSTPERWATT", 250, 70, 100, 3, EquipmentFigures::HVConverter::costPerWatt);
     addValueRow(m_EconomicPage, HV_PHYSICAL.m_InstallationCost, 250, 100, 100, 0,
                 [](const H& h) { return h.getInstallationCost(); }, [](H& h, double v) { h.setInstallationCost(v); });
     finishConstruction();

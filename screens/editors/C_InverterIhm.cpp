@@ -1,5 +1,7 @@
 #include "screens/editors/C_InverterIhm.h"
 
+#include "screens/editors/EquipmentFigures.h"
+
 namespace
 {
 using I = C_Inverter;
@@ -40,11 +42,11 @@ C_InverterIhm::C_InverterIhm() : C_EquipmentIhmFrame<C_Inverter>(Options())
     addValueRow(m_EconomicPage, INVERTER_PHYSICAL.m_LifeTime, 250, 70, 100, 0,
                 [](const I& i) { return i.getLifeTime(); },
                 [](I& i, double v) { i.setLifeTime(v); });
-    addOutputRow(m_EconomicPage, "LABEL_COSTPERWATT", 250, 100, 100, 2, [](const I& i) { return i.getCostPerWatt(); });
+    addOutputRow(m_EconomicPage, "LABEL_COSTPERWATT", 250, 100, 100, 2, EquipmentFigures::Inverter::costPerWatt);
     // The inverter's own installation cost, computed from its mass; the
     // stored one is neither shown nor written.
     addOutputRow(m_EconomicPage, "LABEL_INSTALLATIONCOST", 250, 130, 100, 0,
-                 [](const I& i) { return i.getInstallationCost(); });
+                 EquipmentFigures::Inverter::installationCost);
     finishConstruction();
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/ValueRanges.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
+#include "screens/editors/EquipmentFigures.h"
 #include "screens/editors/ModuleLimits.h"
 
 #include <cmath>
@@ -22,6 +23,15 @@ C_EquipmentIhmFrame<M>::Options moduleOptions()
     options.m_ReferenceFieldWidth = 230;
     return options;
 }
+
+// The width of a value field, wide enough for the widest value of its range
+// (ten figures and the point), and of one whose range holds negative values.
+constexpr int VALUE_WIDTH = 100;
+constexpr int SIGNED_VALUE_WIDTH = 105;
+// The column of the model page, its labels left of it, and the pitch of its
+// twelve rows.
+constexpr int MODEL_COLUMN_X = 250;
+constexpr int MODEL_ROW_PITCH = 27;
 
 constexpr Fl_Color UnknownColour = 88; // FL_RED
 constexpr Fl_Color KnownColour = 255;  // FL_WHITE
@@ -53,7 +63,7 @@ C_PVModuleIhm::C_PVModuleIhm()
     addValueRow(m_PhysicalPage, MODULE_THICKNESS, 250, 100, 100, 0,
                 [](const M& m) { return m.getThickness(); },
                 [](M& m, double v) { m.setThickness(v); });
-    addOutputRow(m_PhysicalPage, MODULE_SURFACE.m_LabelKey, 250, 130, 65, 3, [](const M& m) { return m.getSurface(); });
+    addOutputRow(m_PhysicalPage, MODULE_SURFACE.m_LabelKey, 250, 130, 65, 3, EquipmentFigures::Module::surface);
     addValueRow(m_PhysicalPage, MODULE_PHYSICAL.m_Mass, 250, 160, 100, 0,
                 [](const M& m) { return m.getMass(); },
                 [](M& m, double v) { m.setMass(v); });
@@ -63,7 +73,7 @@ C_PVModuleIhm::C_PVModuleIhm()
     addValueRow(m_PhysicalPage, MODULE_CELLS_COUNT, 250, 250, 100, 0,
                 [](const M& m) { return static_cast<double>(m.getCellsCount()); }, writeCellsCount);
     addOutputRow(m_PhysicalPage, "LABEL_COEFFFOISONEMENT", 250, 310, 65, 2,
-                 [](const M& m) { return m.getCellsSurfaceRatio(); });
+                 EquipmentFigures::Module::cellsSurfaceRatio);
 
     // Economic page.
     addValueRow(m_EconomicPage, MODULE_UNIT_COST, 250, 40, 100, 0,
@@ -76,61 +86,66 @@ C_PVModuleIhm::C_PVModuleIhm()
                 [](const M& m) { return m.getSurfacicInstallationCost(); },
                 [](M& m, double v) { m.setSurfacicInstallationCost(v); });
     addOutputRow(m_EconomicPage, "LABEL_MODULECOSTEUROWC", 250, 130, 100, 2,
-                 [](const M& m) { return m.getCostPerWatt(); });
+                 EquipmentFigures::Module::costPerWatt);
     addOutputRow(m_EconomicPage, "LABEL_INSTALLEDUNITCOST", 250, 160, 100, 2,
-                 [](const M& m) { return m.getInstalledCostPerWatt(); });
+                 EquipmentFigures::Module::installedCostPerWatt);
 
-    // Model page. The powers and the dimensions are judged together once
-    // written (judgeWritten).
-    addValueRow(m_ModelPage, MODULE_P_STC, 125, 70, 65, 0,
+    // Model page, one column: each value at STC followed by its value at
+    // NOCT, every field wide enough for the widest value of its range. The
+    // powers and the dimensions are judged together once written
+    // (judgeWritten).
+    int modelRowY = 40 - MODEL_ROW_PITCH;
+    const auto nextModelRow = [&modelRowY] { return modelRowY += MODEL_ROW_PITCH; };
+    addValueRow(m_ModelPage, MODULE_P_STC, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 0,
                 [](const M& m) { return m.getP_STC(); },
                 [](M& m, double v) { m.setP_STC(v); });
-    addValueRow(m_ModelPage, MODULE_P_NOCT, 325, 70, 65, 1,
+    addValueRow(m_ModelPage, MODULE_P_NOCT, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 1,
                 [](const M& m) { return m.getP_noct(); },
                 [](M& m, double v) { m.setP_noct(v); });
-    addValueRow(m_ModelPage, MODULE_V_OC, 125, 100, 65, 1,
+    addValueRow(m_ModelPage, MODULE_V_OC, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 1,
                 [](const M& m) { return m.getV_oc(); },
                 [](M& m, double v) { m.setV_oc(v); });
     // Written by its own callback only.
-    m_NOCTTemperatureInput = addValueRow(m_ModelPage, MODULE_T_UC, 325, 100, 65, 0,
+    m_NOCTTemperatureInput = addValueRow(m_ModelPage, MODULE_T_UC, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 0,
                                          [](const M& m) { return m.getT_uc(); }, [](M&, double) {});
-    addValueRow(m_ModelPage, MODULE_I_SC, 125, 130, 65, 2,
+    addValueRow(m_ModelPage, MODULE_I_SC, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 2,
                 [](const M& m) { return m.getI_sc(); },
                 [](M& m, double v) { m.setI_sc(v); });
-    addValueRow(m_ModelPage, MODULE_TEMPERATURE_COEFFICIENT, 325, 130, 65, 2,
+    addValueRow(m_ModelPage, MODULE_TEMPERATURE_COEFFICIENT, MODEL_COLUMN_X, nextModelRow(), SIGNED_VALUE_WIDTH, 2,
                 [](const M& m) { return m.getTemperatureCoefficient(); },
                 [](M& m, double v) { m.setTemperatureCoefficient(v); });
-    addValueRow(m_ModelPage, MODULE_V_PMAX, 125, 160, 65, 1,
+    addValueRow(m_ModelPage, MODULE_V_PMAX, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 1,
                 [](const M& m) { return m.getV_pmax(); },
                 [](M& m, double v) { m.setV_pmax(v); });
-    addOutputRow(m_ModelPage, "LABEL_VPNOCT", 325, 160, 65, 1, [](const M& m) { return m.getNOCTMaxPowerVoltage(); });
-    addValueRow(m_ModelPage, MODULE_I_PMAX, 125, 190, 65, 2,
+    addOutputRow(m_ModelPage, "LABEL_VPNOCT", MODEL_COLUMN_X, nextModelRow(), 65, 1,
+                 EquipmentFigures::Module::noctMaxPowerVoltage);
+    addValueRow(m_ModelPage, MODULE_I_PMAX, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 2,
                 [](const M& m) { return m.getI_pmax(); },
                 [](M& m, double v) { m.setI_pmax(v); });
-    addValueRow(m_ModelPage, MODULE_I_P_NOCT, 325, 190, 65, 2,
+    addValueRow(m_ModelPage, MODULE_I_P_NOCT, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 2,
                 [](const M& m) { return m.getI_P_noct(); },
                 [](M& m, double v) { m.setI_P_noct(v); });
-    addOutputRow(m_ModelPage, "LABEL_STCEFFICIENCY", 125, 220, 65, 2,
-                 [](const M& m) { return m.getSTCEfficiency() * PERCENT_SCALE; });
-    addOutputRow(m_ModelPage, "LABEL_NOCTEFFICIENCY", 325, 220, 65, 2,
-                 [](const M& m) { return m.getNOCTEfficiency() * PERCENT_SCALE; });
+    addOutputRow(m_ModelPage, "LABEL_STCEFFICIENCY", MODEL_COLUMN_X, nextModelRow(), 65, 2,
+                 [](const M& m) { return EquipmentFigures::Module::stcEfficiency(m) * PERCENT_SCALE; });
+    addOutputRow(m_ModelPage, "LABEL_NOCTEFFICIENCY", MODEL_COLUMN_X, nextModelRow(), 65, 2,
+                 [](const M& m) { return EquipmentFigures::Module::noctEfficiency(m) * PERCENT_SCALE; });
 
     // Indicators page.
-    addOutputRow(m_IndicatorsPage, "LABEL_FORMFACTOR", 125, 100, 65, 2, [](const M& m) { return m.getFillFactor(); });
+    addOutputRow(m_IndicatorsPage, "LABEL_FORMFACTOR", 125, 100, 65, 2, EquipmentFigures::Module::fillFactor);
     addOutputRow(m_IndicatorsPage, "LABEL_N", 325, 100, 65, 2,
-                 [](const M& m) { return m.getReferenceFillFactorRatio(); });
+                 EquipmentFigures::Module::referenceFillFactorRatio);
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYSTC", 125, 130, 65, 2,
-                 [](const M& m) { return m.getCellsSTCEfficiency() * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::cellsSTCEfficiency(m) * PERCENT_SCALE; });
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYNOCT", 325, 130, 65, 2,
-                 [](const M& m) { return m.getCellsNOCTEfficiency() * PERCENT_SCALE; });
-    m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, MODULE_CURRENT_COEFFICIENT, 325, 190, 65, 2,
+                 [](const M& m) { return EquipmentFigures::Module::cellsNOCTEfficiency(m) * PERCENT_SCALE; });
+    m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, MODULE_CURRENT_COEFFICIENT, 290, 190, SIGNED_VALUE_WIDTH, 2,
                                             [](const M& m) { return m.getCurrentCoefficient(); },
                                             [](M& m, double v) { m.setCurrentCoefficient(v); });
     m_CurrentCoefficientInput->hide();
-    addValueRow(m_IndicatorsPage, MODULE_GUARANTEE, 325, 220, 65, 2,
+    addValueRow(m_IndicatorsPage, MODULE_GUARANTEE, 290, 220, VALUE_WIDTH, 2,
                 [](const M& m) { return m.getConstructorPerformanceGuarantee(); },
                 [](M& m, double v) { m.setConstructorPerformanceGuarantee(v); });
-    addValueRow(m_IndicatorsPage, MODULE_GUARANTEE_TIME, 325, 250, 65, 0,
+    addValueRow(m_IndicatorsPage, MODULE_GUARANTEE_TIME, 290, 250, VALUE_WIDTH, 0,
                 [](const M& m) { return m.getConstructorPerformanceGuaranteeTime(); },
                 [](M& m, double v) { m.setConstructorPerformanceGuaranteeTime(v); });
 
@@ -194,8 +209,8 @@ std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typ
     // The limits as the values they are, from the field's display decimals on.
     int decimals = 0;
     for (const auto& shown : valueFields())
-        if (shown.second == &field && shown.first->step() > 0.0)
-            decimals = static_cast<int>(std::lround(-std::log10(shown.first->step())));
+        if (shown.second == &field)
+            decimals = shown.first->displayDecimals();
     const C_ValueRange limits = ModuleLimits::shownLimits(allowed, field.m_ShownScale, decimals);
     return fill(getString("LABEL_PHYSICAL_REFUSAL"),
                 {getString(field.m_LabelKey), ShownNumbers::typed(typed * field.m_ShownScale), why,

@@ -50,10 +50,12 @@ C_ValueRangeSelectorIhm<TIhm, T>::C_ValueRangeSelectorIhm(Getter filteredValue)
       m_MaxValueInput(nullptr), m_FilteredValue(filteredValue)
 {
     this->begin();
-    m_MinValueFilterButton = new Widget<Fl_Check_Button>(15, 100, 235, 25);
-    m_MaxValueFilterButton = new Widget<Fl_Check_Button>(15, 130, 235, 25);
-    m_MinValueInput = new Widget<Fl_Value_Input>(250, 100, 90, 25);
-    m_MaxValueInput = new Widget<Fl_Value_Input>(250, 130, 90, 25);
+    // The bounds wide enough for any value of the quantity, ten figures and
+    // the point.
+    m_MinValueFilterButton = new Widget<Fl_Check_Button>(15, 100, 225, 25);
+    m_MaxValueFilterButton = new Widget<Fl_Check_Button>(15, 130, 225, 25);
+    m_MinValueInput = new Widget<Fl_Value_Input>(240, 100, 100, 25);
+    m_MaxValueInput = new Widget<Fl_Value_Input>(240, 130, 100, 25);
     this->end();
     for (Widget<Fl_Value_Input>* input : {m_MinValueInput, m_MaxValueInput})
     {

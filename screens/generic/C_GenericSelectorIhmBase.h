@@ -10,7 +10,8 @@
 // filter widgets, append filters of their own and end with setLabels. The
 // screen that embeds a selector binds the selector group's callback: it runs
 // after a new selection, after a new object was created and after an edit was
-// written back, so that the screen takes the chosen object as it now is.
+// written back, so that the screen takes the chosen object as it now is;
+// lastChange() tells it which of the three it was.
 //
 // The kind's folder is created when it is missing. A file or bundle of the
 // folder that cannot be read is skipped; the other objects are listed, and the
@@ -82,6 +83,18 @@ public:
     // when there is none.
     void selectOrAddObject(const T& object);
 
+    // What the selector's own callback reports: an object chosen (a line of
+    // the list picked, or an object selected by the screen), an object
+    // created by the new-object button, or an edit of the chosen object
+    // written back (the object being described).
+    enum class Change
+    {
+        CHOSEN,
+        CREATED,
+        EDITED
+    };
+    Change lastChange() const { return m_LastChange; }
+
     // Callbacks of the browser, the two buttons and the editor.
     void onBrowserSelection();
     void onNewObject();
@@ -110,8 +123,13 @@ protected:
     Fl_PNG_Image* m_UnlockedImage;
 
 private:
-    // Runs the selector's own FLTK callback as Fl_Widget::do_callback does.
-    void notifyOwner() { do_callback(); }
+    // Runs the selector's own FLTK callback as Fl_Widget::do_callback does,
+    // for a change of that kind.
+    void notifyOwner(Change change)
+    {
+        m_LastChange = change;
+        do_callback();
+    }
     // The filter widgets' callback: updateFilters as a user command.
     void onFilterChange();
     T* findListed(const T& object) const;
@@ -128,6 +146,7 @@ private:
     // The notes of the files read whose values lie outside their range
     // (LoadNotes::take), told with them.
     std::string m_LoadNotes;
+    Change m_LastChange = Change::CHOSEN;
 };
 
 template <class TIhm, class T>
@@ -427,6 +446,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::selectObject(const T& object)
     // The object shown becomes the current one, so that edits are written
     // back into the line the user sees (never into another listed object).
     const T shown(object); // object may be the edited copy or a listed object
+    m_LastChange = Change::CHOSEN;
     m_CurrentObject = found;
     *m_EditedObject = shown;
     *m_CurrentObject = shown;
@@ -474,7 +494,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::onBrowserSelection()
             m_ObjectIhm->updateWidgetsFromObject();
             Fl::redraw();
         }
-        notifyOwner();
+        notifyOwner(Change::CHOSEN);
     });
 }
 
@@ -501,7 +521,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::onNewObject()
             m_Objects.push_back(added);
             selectOrAddObject(*added);
         }
-        notifyOwner();
+        notifyOwner(Change::CREATED);
     });
 }
 
@@ -537,7 +557,7 @@ void C_GenericSelectorIhmBase<TIhm, T>::onObjectEdited()
         {
             *m_CurrentObject = *m_EditedObject;
             selectObject(*m_CurrentObject);
-            notifyOwner();
+            notifyOwner(Change::EDITED);
         }
     });
 }

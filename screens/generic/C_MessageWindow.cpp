@@ -12,7 +12,9 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -52,6 +54,15 @@ std::vector<C_TypedKey>& keysToHandOn()
     return keys;
 }
 
+// The Tabs and Shift-Tabs that took a button since the last key kept: a key
+// typed after them shows the designer typing on, whose Tab was meant for the
+// next field, and they are handed on before it.
+std::vector<C_TypedKey>& tabsTakingButtons()
+{
+    static std::vector<C_TypedKey> tabs;
+    return tabs;
+}
+
 // Gives the keys typed while a message was up to the widget that has the
 // keyboard once the message is closed, in order, as X would have.
 void handOnTypedKeys(void*)
@@ -74,17 +85,26 @@ void handOnTypedKeys(void*)
     }
 }
 
-// The message's window. It holds the keyboard itself, never one of its
-// buttons, so that a space typed for a field presses none of them. A key
-// that does not answer the message (a digit, a letter, a space, Tab, an
-// editing key) is kept for the field the designer was typing in, never lost.
-// Escape answers button 0 and Return the Enter button; but once a question
-// has kept a key (a designer typing on, unaware of it), the Return that
-// follows ends that typing too: it is kept, and only a click answers.
+// The message's window. Shown, it holds the keyboard itself, none of its
+// buttons, so that a space typed for a field presses none of them. The
+// message's own keys come first (C_MessageWindow::messageKey): Tab and
+// Shift-Tab take the buttons, Return and Space press the button taken,
+// the arrows, Page Up, Page Down, Home and End scroll the message. A key
+// that does not answer the message (a digit, a letter, a space while no
+// button is taken, an editing key) is kept for the field the designer was
+// typing in, never lost, and gives the keyboard back to the window: the
+// designer is typing on, not choosing, and the Tabs that took buttons just
+// before it were meant for the fields too: they are kept before it. Escape answers button 0 and Return,
+// while no button is taken, the Enter button; but once a question has kept
+// a key (a designer typing on, unaware of it), the Return that follows ends
+// that typing too: it is kept, and only a click or a button taken answers.
 class C_KeyKeepingWindow : public Fl_Window
 {
 public:
-    C_KeyKeepingWindow(int w, int h, bool question) : Fl_Window(w, h), m_Question(question) {}
+    C_KeyKeepingWindow(int w, int h, bool question, std::function<bool()> messageKey)
+        : Fl_Window(w, h), m_Question(question), m_MessageKey(std::move(messageKey))
+    {
+    }
 
     int handle(int event) override
     {
@@ -92,7 +112,7 @@ public:
         // window keeps it rather than hand it to a button.
         if (event == FL_FOCUS)
             return 1;
-        if (event == FL_KEYBOARD && keep())
+        if (event == FL_KEYBOARD && (m_MessageKey() || keep()))
             return 1;
         return Fl_Window::handle(event);
     }
@@ -105,17 +125,32 @@ private:
         const bool enter = key == FL_Enter || key == FL_KP_Enter;
         if (key == FL_Escape || (enter && !(m_Question && m_TypedOn)))
             return false;
-        const bool editing = enter || key == FL_Tab || key == FL_BackSpace || key == FL_Delete;
+        const bool editing = enter || key == FL_BackSpace || key == FL_Delete;
         const bool typed = Fl::event_length() > 0 && static_cast<unsigned char>(Fl::event_text()[0]) >= ' ';
         if (!editing && !typed)
             return false;
+        std::vector<C_TypedKey>& tabs = tabsTakingButtons();
+        keysToHandOn().insert(keysToHandOn().end(), tabs.begin(), tabs.end());
+        tabs.clear();
         keysToHandOn().push_back({key, std::string(Fl::event_text(), Fl::event_length()), Fl::event_state()});
         m_TypedOn = true;
+        if (Fl::focus() != this)
+            Fl::focus(this);
         return true;
     }
 
     const bool m_Question;
+    const std::function<bool()> m_MessageKey;
     bool m_TypedOn = false;
+};
+
+// The area the message scrolls in, which tells the part of it that shows.
+class C_MessageArea : public Fl_Scroll
+{
+public:
+    using Fl_Scroll::Fl_Scroll;
+    // The area within its scroll bars.
+    void inside(int& x, int& y, int& w, int& h) { bbox(x, y, w, h); }
 };
 } // namespace
 
@@ -156,7 +191,7 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
     Fl_Group::current(nullptr);
     const bool question = !texts[1].empty() || !texts[2].empty();
     m_Window.reset(new C_KeyKeepingWindow(MESSAGE_X + m_MessageWidth + MARGIN, ICON_SIZE + BUTTON_HEIGHT + 3 * MARGIN,
-                                          question));
+                                          question, [this] { return messageKey(); }));
     m_Window->copy_label(C_CaracterSetConversions::Latin1ToLocal(messageTitle()).c_str());
     m_Icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE, question ? "?" : "!");
     m_Icon->box(FL_THIN_UP_BOX);
@@ -164,14 +199,15 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
     m_Icon->labelsize(34);
     m_Icon->color(FL_WHITE);
     m_Icon->labelcolor(FL_BLUE);
-    m_MessageArea = new Fl_Scroll(MESSAGE_X, MARGIN, m_MessageWidth, ICON_SIZE);
+    m_MessageArea = new C_MessageArea(MESSAGE_X, MARGIN, m_MessageWidth, ICON_SIZE);
     m_Message = new Fl_Box(MESSAGE_X, MARGIN, m_MessageWidth, ICON_SIZE);
     m_Message->copy_label(text.c_str());
     m_Message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     m_Message->labelfont(FL_HELVETICA);
     m_Message->labelsize(FL_NORMAL_SIZE);
     m_MessageArea->end();
-    // The keyboard stays with the window (see C_KeyKeepingWindow).
+    // The keyboard stays with the window, which scrolls the message (see
+    // C_KeyKeepingWindow).
     m_MessageArea->scrollbar.clear_visible_focus();
     m_MessageArea->hscrollbar.clear_visible_focus();
     // Button 0 on the right, the others to its left; fitTo places the row.
@@ -183,8 +219,6 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
                                         : new Fl_Button(0, 0, buttonWidths[i], BUTTON_HEIGHT);
         m_Buttons[i]->copy_label(texts[i].c_str());
         m_Buttons[i]->callback(&C_MessageWindow::onButton, this);
-        // The keyboard stays with the window (see C_KeyKeepingWindow).
-        m_Buttons[i]->clear_visible_focus();
     }
     m_Window->end();
     // The window keeps the size fitTo gives it, its widgets their places.
@@ -285,6 +319,7 @@ int C_MessageWindow::run()
     // had it.
     Fl_Widget_Tracker focused(Fl::focus() != nullptr ? Fl::focus() : Fl::first_window());
     keysToHandOn().clear();
+    tabsTakingButtons().clear();
     m_Window->show();
     Fl::focus(m_Window.get());
     while (m_Window->shown())
@@ -297,6 +332,94 @@ int C_MessageWindow::run()
     if (!keysToHandOn().empty())
         Fl::add_timeout(0.0, &handOnTypedKeys);
     return m_Answer;
+}
+
+int C_MessageWindow::takenButton() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (m_Buttons[i] != nullptr && Fl::focus() == m_Buttons[i])
+            return i;
+    return -1;
+}
+
+void C_MessageWindow::takeNextButton(bool backwards)
+{
+    // The buttons as they show, from the left: 2, 1, 0.
+    std::vector<int> shown;
+    for (int i = 2; i >= 0; --i)
+        if (m_Buttons[i] != nullptr)
+            shown.push_back(i);
+    const int count = static_cast<int>(shown.size());
+    const auto at = std::find(shown.begin(), shown.end(), takenButton());
+    // None taken yet: button 0, the answer of Escape, whichever way.
+    int next = static_cast<int>(std::find(shown.begin(), shown.end(), 0) - shown.begin());
+    if (at != shown.end())
+        next = (static_cast<int>(at - shown.begin()) + (backwards ? count - 1 : 1)) % count;
+    m_Buttons[shown[next]]->take_focus();
+}
+
+void C_MessageWindow::scrollMessage(int key)
+{
+    C_MessageArea& area = static_cast<C_MessageArea&>(*m_MessageArea);
+    int insideX = 0, insideY = 0, insideW = 0, insideH = 0;
+    area.inside(insideX, insideY, insideW, insideH);
+    fl_font(m_Message->labelfont(), m_Message->labelsize());
+    const int line = fl_height();
+    // A page keeps its last line in sight.
+    const int page = std::max(insideH - line, line);
+    int x = area.xposition();
+    int y = area.yposition();
+    switch (key)
+    {
+    case FL_Up: y -= line; break;
+    case FL_Down: y += line; break;
+    case FL_Page_Up: y -= page; break;
+    case FL_Page_Down: y += page; break;
+    case FL_Left: x -= line; break;
+    case FL_Right: x += line; break;
+    case FL_Home: x = 0; y = 0; break;
+    case FL_End: x = 0; y = m_Message->h(); break;
+    default: break;
+    }
+    x = std::max(0, std::min(x, m_Message->w() - insideW));
+    y = std::max(0, std::min(y, m_Message->h() - insideH));
+    area.scroll_to(x, y);
+}
+
+bool C_MessageWindow::messageKey()
+{
+    const int key = Fl::event_key();
+    const bool plain = (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == 0;
+    if (!plain)
+        return false;
+    switch (key)
+    {
+    case FL_Tab:
+        tabsTakingButtons().push_back({key, std::string(Fl::event_text(), Fl::event_length()), Fl::event_state()});
+        takeNextButton((Fl::event_state() & FL_SHIFT) != 0);
+        return true;
+    case FL_Enter:
+    case FL_KP_Enter:
+    case ' ':
+        // A button taken answers; without one, Return is the Enter button's
+        // (or kept) and a space is typing.
+        if (takenButton() < 0)
+            return false;
+        m_Buttons[takenButton()]->do_callback();
+        return true;
+    case FL_Up:
+    case FL_Down:
+    case FL_Page_Up:
+    case FL_Page_Down:
+    case FL_Left:
+    case FL_Right:
+    case FL_Home:
+    case FL_End:
+        scrollMessage(key);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void C_MessageWindow::onButton(Fl_Widget* button, void* self)

@@ -9,13 +9,22 @@
 // an empty text leaves a button out. An alert's only button answers Enter
 // and Escape. Texts are Windows-1252.
 //
+// The keyboard answers it as the mouse does: Tab and Shift-Tab take its
+// buttons in turn (the first taken is button 0, the answer of Escape, the
+// one that changes nothing), their focus drawn; Return or Space presses the
+// button taken, and Return, while none is taken, the Enter button; the
+// arrows, Page Up, Page Down, Home and End scroll a message longer than its
+// area.
+//
 // Keys typed while the message is up (a designer typing on, unaware of it)
 // are never lost into it: once it is closed, the keyboard goes back where it
 // was and those keys follow there, in order. The window holds the keyboard
-// itself, so a space or a Tab typed for a field presses or reaches none of
-// its buttons; and a question that kept such a key takes the Return that
-// follows as the end of that typing, not as its answer: only a click then
-// answers it.
+// itself until a button is taken, so a space typed for a field presses none
+// of its buttons, and a key typed gives the keyboard back to the window,
+// the Tabs typed just before it following on with it (the Tab to the next
+// field of a designer typing on); a question that kept such a key takes the
+// Return that follows as the end of that typing, not as its answer: only a
+// click, or a button taken, then answers it.
 //
 // A message fits the work area of the screen it shows on, the room that
 // the window manager's title bar and borders take kept free: a message too
@@ -74,6 +83,17 @@ private:
     // Lays the window out within a work area: the message whole when it
     // fits, otherwise scrolled in the room left above the buttons.
     void fitTo(const C_Area& workArea);
+    // The message's own keys (Tab, Return and Space on a button taken, the
+    // keys that scroll): whether the key was one of them, and done.
+    bool messageKey();
+    // The index of the button that has the keyboard, -1 for none.
+    int takenButton() const;
+    // Gives the keyboard to the next button to the right (to the left when
+    // backwards), round the row; to button 0 when none has it.
+    void takeNextButton(bool backwards);
+    // Scrolls the message by a line, a page, or to an end, for key, within
+    // its area.
+    void scrollMessage(int key);
     static void onButton(Fl_Widget* button, void* self);
     static void onClose(Fl_Widget* window, void* self);
 

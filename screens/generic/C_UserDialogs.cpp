@@ -53,21 +53,18 @@ int nativeType(C_FileChooserRequest::Kind kind)
     }
     return Fl_Native_File_Chooser::BROWSE_FILE;
 }
-} // namespace
 
-std::vector<std::string> C_FltkUserDialogs::chooseFiles(const C_FileChooserRequest& request)
+std::vector<std::string> showNativeChooser(const C_NativeChooserCall& call)
 {
     const C_CurrentGroupKept keptGroup;
-    Fl_Native_File_Chooser chooser(nativeType(request.m_Kind));
-    const std::string title = C_CaracterSetConversions::Latin1ToLocal(request.m_Title);
-    const std::string filter = C_CaracterSetConversions::Latin1ToLocal(request.m_Filter);
-    chooser.title(title.c_str());
-    if (!filter.empty())
-        chooser.filter(filter.c_str());
-    if (!request.m_Directory.empty())
-        chooser.directory(request.m_Directory.c_str());
-    if (!request.m_PresetFile.empty())
-        chooser.preset_file(request.m_PresetFile.c_str());
+    Fl_Native_File_Chooser chooser(nativeType(call.m_Kind));
+    chooser.title(call.m_Title.c_str());
+    if (!call.m_Filter.empty())
+        chooser.filter(call.m_Filter.c_str());
+    if (!call.m_Directory.empty())
+        chooser.directory(call.m_Directory.c_str());
+    if (!call.m_PresetFile.empty())
+        chooser.preset_file(call.m_PresetFile.c_str());
 
     std::vector<std::string> paths;
     if (chooser.show() != 0) // 1: cancelled, -1: error
@@ -76,6 +73,27 @@ std::vector<std::string> C_FltkUserDialogs::chooseFiles(const C_FileChooserReque
         if (chooser.filename(i) && *chooser.filename(i))
             paths.emplace_back(chooser.filename(i));
     return paths;
+}
+} // namespace
+
+C_FltkUserDialogs::C_FltkUserDialogs() : m_Chooser(showNativeChooser) {}
+
+C_FltkUserDialogs::C_FltkUserDialogs(NativeChooser chooser) : m_Chooser(std::move(chooser)) {}
+
+C_NativeChooserCall C_FltkUserDialogs::nativeCall(const C_FileChooserRequest& request)
+{
+    C_NativeChooserCall call;
+    call.m_Kind = request.m_Kind;
+    call.m_Title = C_CaracterSetConversions::Latin1ToLocal(request.m_Title);
+    call.m_Filter = C_CaracterSetConversions::Latin1ToLocal(request.m_Filter);
+    call.m_Directory = request.m_Directory;
+    call.m_PresetFile = C_CaracterSetConversions::Latin1ToLocal(request.m_PresetFile);
+    return call;
+}
+
+std::vector<std::string> C_FltkUserDialogs::chooseFiles(const C_FileChooserRequest& request)
+{
+    return m_Chooser(nativeCall(request));
 }
 
 int C_FltkUserDialogs::choice(const std::string& message,

@@ -6,8 +6,10 @@
 // scripted answers so that no window ever waits for a click.
 //
 // Every text given here is Latin-1 (Windows-1252), as everywhere inside the
-// system; the real dialogs convert it before FLTK sees it, and paths come back
-// as the file system gives them.
+// system; the real dialogs convert it before FLTK sees it. Paths are the file
+// system's (UTF-8), as the program opens and writes files by them: a folder
+// is handed to the chooser as it is and a chosen path comes back as the file
+// system gives it; a message that names one converts it (FileErrors).
 
 #include "platform/Platform.h"
 
@@ -29,11 +31,14 @@ struct C_FileChooserRequest
     };
 
     Kind m_Kind = OPEN_FILE;
-    std::string m_Title;
-    // FLTK's filter form: "<description>\t<pattern>", patterns like "*.pdf".
+    std::string m_Title; // Windows-1252
+    // FLTK's filter form: "<description>\t<pattern>", patterns like "*.pdf"
+    // (Windows-1252).
     std::string m_Filter;
-    std::string m_Directory;  // start folder; empty: the chooser's own
-    std::string m_PresetFile; // proposed file name (save); empty: none
+    std::string m_Directory;  // start folder, a path of the file system; empty: the chooser's own
+    // Proposed file name (save), Windows-1252 as the name of the object it
+    // is made of; empty: none.
+    std::string m_PresetFile;
 };
 
 class I_UserDialogs
@@ -105,15 +110,43 @@ bool openDocument(const std::string& path);
 void tellLinkNotOpened(const std::string& address, bool isWebPage, const Platform::C_OpenOutcome& outcome);
 } // namespace UserDialogs
 
+// What FLTK's native file chooser is given: every text in the system's
+// character set (UTF-8), as FLTK takes texts and file names.
+struct C_NativeChooserCall
+{
+    C_FileChooserRequest::Kind m_Kind = C_FileChooserRequest::OPEN_FILE;
+    std::string m_Title;
+    std::string m_Filter;
+    std::string m_Directory;
+    std::string m_PresetFile;
+};
+
 // The dialogs of the running program: FLTK's native file chooser, and the
 // program's message window (C_MessageWindow) centred on the main window.
 class C_FltkUserDialogs : public I_UserDialogs
 {
 public:
+    // Shows the chooser of a call and answers the paths chosen, as the file
+    // system gives them (empty: cancelled).
+    using NativeChooser = std::function<std::vector<std::string>(const C_NativeChooserCall&)>;
+
+    // FLTK's native file chooser.
+    C_FltkUserDialogs();
+    // Another chooser in its place (a test's, which answers at once).
+    explicit C_FltkUserDialogs(NativeChooser chooser);
+
+    // The one conversion between the program's texts and the chooser's: the
+    // title, the filter and the proposed file name converted from
+    // Windows-1252 to UTF-8; the folder, a path of the file system, as it is.
+    static C_NativeChooserCall nativeCall(const C_FileChooserRequest& request);
+
     std::vector<std::string> chooseFiles(const C_FileChooserRequest& request) override;
     int choice(const std::string& message,
                const std::string& button0,
                const std::string& button1,
                const std::string& button2) override;
     void alert(const std::string& message, const std::string& button) override;
+
+private:
+    NativeChooser m_Chooser;
 };

@@ -10,10 +10,12 @@
 
 namespace TypedRanges
 {
-std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading)
+std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading,
+                       const NumericText::C_Kind& kind)
 {
     const char* const key = reading == NumericText::Reading::FRACTION   ? "LABEL_VALUE_NOT_WHOLE"
                             : reading == NumericText::Reading::NEGATIVE ? "LABEL_VALUE_NOT_NEGATIVE"
+                            : kind.m_Whole                              ? "LABEL_COUNT_NOT_NUMBER"
                                                                         : "LABEL_VALUE_NOT_NUMBER";
     return LabelTexts::rangesMessage(key, {fieldLabel, typed});
 }

@@ -34,8 +34,9 @@ std::string refusal(const std::string& fieldLabel, const std::string& typed, con
 
 // The message refusing a text typed that is no number of its field's kind
 // (separators out of place, a fraction in a whole count), as typed;
-// Windows-1252.
-std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading);
+// Windows-1252. A count's words explain whole numbers, without decimals.
+std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading,
+                       const NumericText::C_Kind& kind);
 
 // What a comma means in a number in the current language: the decimal
 // separator where its label file writes decimals with a comma

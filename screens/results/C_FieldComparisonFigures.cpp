@@ -16,11 +16,14 @@ double coefficient(double yearSpecificProduction, double planeIrradiation)
     return 100.0 * yearSpecificProduction / planeIrradiation;
 }
 
+// Each month's production per kWp; none for a field without peak power,
+// whose production is divided by nothing.
 std::vector<double> monthly(const C_PVField& field, double (C_PVField::*specific)(int) const)
 {
-    std::vector<double> values(MONTHS);
-    for (int m = 0; m < MONTHS; ++m)
-        values[m] = (field.*specific)(m);
+    std::vector<double> values(MONTHS, std::numeric_limits<double>::quiet_NaN());
+    if (field.getPeakPower() > 0.0)
+        for (int m = 0; m < MONTHS; ++m)
+            values[m] = (field.*specific)(m);
     return values;
 }
 } // namespace

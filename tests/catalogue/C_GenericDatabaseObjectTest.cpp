@@ -117,9 +117,22 @@ TEST(GenericDatabaseObject, ANameWrittenInAnotherCaseIsTheSameName)
 // English; a name written in any case, in either language, is one id.
 TEST(GenericDatabaseObject, ARecordConvertsToTheSameObjectInEveryLanguage)
 {
-    const std::string frenchTypes = CatalogueTest::languageRoot() + "/Francais/GadgetsTypesList.xml";
-    const std::string shipped = TestSupport::readFile(frenchTypes);
-    CatalogueTest::writeList(frenchTypes, "types_list", {{"Alpha FR", 0}, {"Beta", 3}});
+    // The gadget lists in English again for the tests that follow, read from
+    // the environment's folder once the copy is gone, however the test ends.
+    struct EnglishListsAfterwards
+    {
+        ~EnglishListsAfterwards()
+        {
+            I_StringsLocalizer::setLanguage(std::string("English"));
+            C_TestGadget::loadTypesList();
+            C_TestGadget::loadManufacturersList();
+        }
+    };
+    const EnglishListsAfterwards englishAfterwards;
+    // French lists of this test's own.
+    const CatalogueTest::LanguageCopy languages;
+    CatalogueTest::writeList(languages.root() + "/Francais/GadgetsTypesList.xml", "types_list",
+                             {{"Alpha FR", 0}, {"Beta", 3}});
     TestSupport::TemporaryDirectory folder;
     const std::string records = folder.file("gadgets.csv");
     TestSupport::writeFile(records, "Pump;Beta;Acme;2\nFan;BETA;bolt;3\nHeater;alpha fr;ACME;4\n");
@@ -145,10 +158,24 @@ TEST(GenericDatabaseObject, ARecordConvertsToTheSameObjectInEveryLanguage)
         }
     }
     EXPECT_EQ(english.size(), 3u);
-    TestSupport::writeFile(frenchTypes, shipped);
-    I_StringsLocalizer::setLanguage(std::string("English"));
-    C_TestGadget::loadTypesList();
-    C_TestGadget::loadManufacturersList();
+}
+
+// A list rewritten for one test is its copy's: the environment's list stays
+// as it was, also when the test ends early, as a failed assertion ends it.
+TEST(CatalogueLists, AListRewrittenForOneTestLeavesTheSharedListAsItWas)
+{
+    const std::string shared = CatalogueTest::languageRoot() + "/Francais/GadgetsTypesList.xml";
+    const std::string before = TestSupport::readFile(shared);
+    const std::string sharedFolder = I_StringsLocalizer::ms_PathToLanguageListFile;
+    [] {
+        const CatalogueTest::LanguageCopy languages;
+        CatalogueTest::writeList(languages.root() + "/Francais/GadgetsTypesList.xml", "types_list", {{"Changed", 7}});
+        EXPECT_NE(I_StringsLocalizer::ms_PathToLanguageListFile.find(languages.root()), std::string::npos)
+            << "the copy is read from";
+        return; // as ASSERT_* returns
+    }();
+    EXPECT_EQ(TestSupport::readFile(shared), before);
+    EXPECT_EQ(I_StringsLocalizer::ms_PathToLanguageListFile, sharedFolder);
 }
 
 TEST(GenericDatabaseObject, EqualityComparesNameAndIdsOnly)

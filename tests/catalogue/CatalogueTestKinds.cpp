@@ -112,4 +112,37 @@ void writeList(const std::string& path, const char* element, const std::map<std:
     boost::archive::xml_oarchive ar(out);
     ar << boost::serialization::make_nvp(element, list);
 }
+
+LanguageCopy::LanguageCopy()
+    : m_List(I_StringsLocalizer::ms_LanguageList), m_Directory(I_StringsLocalizer::ms_PathToLanguageListFile),
+      m_Index(I_StringsLocalizer::ms_CurrentLanguageIndex), m_Initialized(I_StringsLocalizer::ms_ClassIsInitialized)
+{
+    const boost::filesystem::path folder =
+        boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("orventa-languages-%%%%-%%%%");
+    m_Folder = folder.string();
+    m_Root = (folder / "Language").string();
+    boost::filesystem::create_directories(m_Root);
+    for (const boost::filesystem::directory_entry& entry :
+         boost::filesystem::recursive_directory_iterator(languageRoot()))
+    {
+        const boost::filesystem::path relative = boost::filesystem::relative(entry.path(), languageRoot());
+        const boost::filesystem::path target = boost::filesystem::path(m_Root) / relative;
+        if (boost::filesystem::is_directory(entry.path()))
+            boost::filesystem::create_directories(target);
+        else
+            boost::filesystem::copy_file(entry.path(), target);
+    }
+    I_StringsLocalizer::initialize(m_Root);
+    I_StringsLocalizer::setLanguage(m_Index);
+}
+
+LanguageCopy::~LanguageCopy()
+{
+    I_StringsLocalizer::ms_LanguageList = m_List;
+    I_StringsLocalizer::ms_PathToLanguageListFile = m_Directory;
+    I_StringsLocalizer::ms_CurrentLanguageIndex = m_Index;
+    I_StringsLocalizer::ms_ClassIsInitialized = m_Initialized;
+    boost::system::error_code ignored;
+    boost::filesystem::remove_all(m_Folder, ignored);
+}
 } // namespace CatalogueTest

@@ -7,6 +7,7 @@
 #include "catalogue/C_GenericDatabaseObject.h"
 
 #include <stdexcept>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,4 +98,30 @@ std::string languageRoot();
 std::string documentsFolder();
 // Writes a list file (a std::map<std::string, unsigned int> under element).
 void writeList(const std::string& path, const char* element, const std::map<std::string, unsigned int>& list);
+
+// A copy of the test environment's language folder, the folder the labels
+// and lists are read from (in the current language) while the object lives:
+// a test that rewrites a list rewrites its copy, and the lists the other
+// tests read stay as the environment made them, however the test ends (a
+// failed assertion returns at once). The localizer's state is put back and
+// the copy removed when the object goes.
+class LanguageCopy
+{
+public:
+    LanguageCopy();
+    ~LanguageCopy();
+    LanguageCopy(const LanguageCopy&) = delete;
+    LanguageCopy& operator=(const LanguageCopy&) = delete;
+
+    // The copy's language folder (English, Francais, language_list.xml).
+    const std::string& root() const { return m_Root; }
+
+private:
+    std::vector<std::string> m_List;
+    std::string m_Directory;
+    unsigned int m_Index;
+    bool m_Initialized;
+    std::string m_Folder;
+    std::string m_Root;
+};
 } // namespace CatalogueTest

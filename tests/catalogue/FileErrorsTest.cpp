@@ -82,8 +82,8 @@ TEST(FileErrors, MessagesNameTheFileAndTheCause)
 
     ShippedLanguage french("Francais");
     EXPECT_EQ(FileErrors::notRead("/tmp/photo.orventa", FileErrors::damagedCause("Projects")),
-              "Le fichier /tmp/photo.orventa n'a pas pu \xEAtre lu : ce n'est pas un fichier de projet d'Orventa, ou il "
-              "est endommag\xE9.");
+              "Le fichier /tmp/photo.orventa n'a pas pu \xEAtre lu\xA0: ce n'est pas un fichier de projet d'Orventa, ou "
+              "il est endommag\xE9.");
 }
 
 TEST(FileErrors, EveryCatalogueKindHasItsNameInBothLanguages)

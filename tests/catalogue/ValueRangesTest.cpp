@@ -1,6 +1,7 @@
-// The ranges of the physical quantities, as the editors and the loads read
-// them: which values each takes at its ends, and how a load names a value
-// outside its range.
+// The table of values (catalogue/ValueFields.h), as the editors and the
+// loads read it: every entry's range is one a model value can hold and is
+// named in both languages, directions span one turn, what an editor takes a
+// load keeps; and how a load names a value outside its range.
 
 #include "catalogue/C_Bounds.h"
 #include "catalogue/FindingTexts.h"
@@ -13,80 +14,192 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace
 {
-TEST(ValueRanges, EachRangeTakesItsEndsAsItsMeaningSays)
+// Every entry of the table of values, by its name in catalogue/ValueFields.h.
+struct NamedField
+{
+    const char* name;
+    const C_ValueField* field;
+};
+#define FIELD(name) NamedField{#name, &ValueFields::name}
+const NamedField EVERY_FIELD[] = {
+    FIELD(MODULE_P_STC), FIELD(MODULE_P_NOCT), FIELD(MODULE_V_OC), FIELD(MODULE_I_SC), FIELD(MODULE_V_PMAX),
+    FIELD(MODULE_I_PMAX), FIELD(MODULE_I_P_NOCT), FIELD(MODULE_T_UC), FIELD(MODULE_TEMPERATURE_COEFFICIENT),
+    FIELD(MODULE_CURRENT_COEFFICIENT), FIELD(MODULE_CELLS_COUNT), FIELD(MODULE_CELL_SURFACE),
+    FIELD(MODULE_GUARANTEE), FIELD(MODULE_GUARANTEE_TIME), FIELD(MODULE_SURFACIC_INSTALLATION_COST),
+    FIELD(MODULE_WIDTH), FIELD(MODULE_HEIGHT), FIELD(MODULE_THICKNESS), FIELD(MODULE_SURFACE),
+    FIELD(MODULE_UNIT_COST), FIELD(EQUIPMENT_WIDTH), FIELD(EQUIPMENT_HEIGHT), FIELD(EQUIPMENT_THICKNESS),
+    FIELD(EQUIPMENT_VOLUME), FIELD(EQUIPMENT_MASS), FIELD(EQUIPMENT_LIFETIME), FIELD(EQUIPMENT_UNIT_COST),
+    FIELD(EQUIPMENT_INSTALLATION_COST), FIELD(SHOWN_MASS), FIELD(SHOWN_LIFETIME), FIELD(SHOWN_UNIT_COST),
+    FIELD(SHOWN_INSTALLATION_COST), FIELD(EQUIPMENT_SURFACE), FIELD(INVERTER_NOMINAL_POWER),
+    FIELD(INVERTER_MAXIMAL_POWER), FIELD(INVERTER_MINIMUM_VOLTAGE), FIELD(INVERTER_MAXIMUM_VOLTAGE),
+    FIELD(INVERTER_NOMINAL_VOLTAGE), FIELD(INVERTER_MAXIMUM_CURRENT), FIELD(INVERTER_CONNECTORS),
+    FIELD(INVERTER_MAXIMUM_EFFICIENCY), FIELD(INVERTER_EUROPEAN_EFFICIENCY), FIELD(INVERTER_UNIT_COST),
+    FIELD(BATTERY_VOLTAGE), FIELD(BATTERY_CAPACITY), FIELD(BATTERY_FARADIC_EFFICIENCY),
+    FIELD(BATTERY_UNLOAD_DEEPNESS), FIELD(BATTERY_MONTHLY_SELF_LOSSES), FIELD(BATTERY_CYCLES),
+    FIELD(BATTERY_VOLUME), FIELD(BATTERY_UNIT_COST), FIELD(BATTERY_VOLUMIC_INSTALLATION_COST),
+    FIELD(REGULATOR_VOLTAGE), FIELD(REGULATOR_CURRENT), FIELD(HV_NOMINAL_POWER), FIELD(HV_PRIMARY_VOLTAGE),
+    FIELD(HV_SECONDARY_VOLTAGE), FIELD(HV_VOLTAGE_VARIATION), FIELD(HV_EFFICIENCY), FIELD(HV_OPEN_LOOP_LOSSES),
+    FIELD(HV_CLOSE_LOOP_LOSSES), FIELD(HV_IMPEDANCE), FIELD(DEVICE_MAX_POWER), FIELD(DEVICE_HOUR_SHARE),
+    FIELD(SCENARIO_DEVICES_COUNT), FIELD(STATION_SOLAR_FRACTION), FIELD(STATION_GLOBAL), FIELD(STATION_DIRECT),
+    FIELD(STATION_DIFFUSE), FIELD(STATION_LINKE), FIELD(STATION_AIR_TEMPERATURE), FIELD(STATION_WIND_SPEED),
+    FIELD(STATION_WATER_TEMPERATURE), FIELD(STATION_SUNSHINE_HOURS), FIELD(STATION_RAIN),
+    FIELD(STATION_PARAMETER_C), FIELD(STATION_PARAMETER_A), FIELD(STATION_PARAMETER_D10),
+    FIELD(POSITION_LATITUDE), FIELD(POSITION_LONGITUDE), FIELD(POSITION_ALTITUDE), FIELD(POSITION_ARC_MINUTES),
+    FIELD(POSITION_ARC_SECONDS), FIELD(POSITION_UTM_EASTING), FIELD(POSITION_UTM_NORTHING),
+    FIELD(POSITION_TIME_OFFSET), FIELD(SITE_ALBEDO), FIELD(SITE_MASK_AZIMUTH), FIELD(SITE_MASK_ELEVATION),
+    FIELD(FIELD_TILT), FIELD(FIELD_SERIAL_MODULES), FIELD(FIELD_PARALLEL_MODULES), FIELD(FIELD_INVERTERS),
+    FIELD(FIELD_REGULATORS), FIELD(FIELD_BATTERIES), FIELD(FIELD_SERIAL_BATTERIES),
+    FIELD(FIELD_PARALLEL_BATTERIES), FIELD(FIELD_YEARLY_AGEING), FIELD(FIELD_TYPED_YEARLY_AGEING),
+    FIELD(FIELD_ORIENTATION), FIELD(FIELD_CABLE_LENGTH), FIELD(FIELD_VENTILATION), FIELD(FIELD_WIDTH),
+    FIELD(FIELD_LENGTH), FIELD(FIELD_ROWS_SPACING), FIELD(FIELD_MODULES_SPACING), FIELD(FIELD_SIDE_MARGIN),
+    FIELD(FIELD_TOP_MARGIN), FIELD(PROJECT_OUTPUT_VOLTAGE), FIELD(PROJECT_INPUT_VOLTAGE),
+    FIELD(PROJECT_AUTONOMY), FIELD(PROJECT_METEO_UNCERTAINTY), FIELD(PROJECT_MODULES_DIRT),
+    FIELD(PROJECT_MODULES_AGEING), FIELD(PROJECT_SPREADING), FIELD(ECONOMICS_INFLATION),
+    FIELD(ECONOMICS_DISCOUNT), FIELD(ECONOMICS_LOAN_RATE), FIELD(ECONOMICS_REPAYMENT), FIELD(ECONOMICS_LOAN),
+    FIELD(ECONOMICS_STUDY), FIELD(ECONOMICS_VAT), FIELD(ECONOMICS_MCO), FIELD(ECONOMICS_AIDE_REGION),
+    FIELD(ECONOMICS_AIDE_DEPARTEMENT), FIELD(ECONOMICS_AIDE_ADEME), FIELD(ECONOMICS_AIDE_UE),
+    FIELD(ECONOMICS_PRIX_ACHAT_AC), FIELD(ECONOMICS_PRIX_ACHAT_ACHC), FIELD(ECONOMICS_PRIX_ACHAT_DC),
+    FIELD(ECONOMICS_PRIX_VENTE_AC), FIELD(ECONOMICS_PRIX_VENTE_DC), FIELD(ECONOMICS_CABLES),
+    FIELD(ECONOMICS_ELECTRIC_BOX), FIELD(ECONOMICS_PROTECTIONS), FIELD(ECONOMICS_STRUCTURE),
+    FIELD(ECONOMICS_INSTALLATION), FIELD(ECONOMICS_OTHER), FIELD(ECONOMICS_COST_PER_PEAK_WATT)
+};
+#undef FIELD
+
+// The names of the entries that catalogue/ValueFields.h declares.
+std::set<std::string> declaredFields()
+{
+    std::ifstream in(std::string(ORVENTA_SOURCE_DIR) + "/catalogue/ValueFields.h");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    const std::regex declaration("constexpr\\s+C_ValueField\\s+([A-Z0-9_]+)\\s*\\{");
+    std::set<std::string> names;
+    for (std::sregex_iterator i(source.begin(), source.end(), declaration), e; i != e; ++i)
+        names.insert((*i)[1]);
+    return names;
+}
+
+// The keys of a label file of a language (its key<TAB>text source).
+std::set<std::string> labelKeys(const std::string& language, std::string file)
+{
+    file.replace(file.rfind(".xml"), 4, ".tsv");
+    std::ifstream in(std::string(ORVENTA_SOURCE_DIR) + "/data/Tavrell/Language/" + language + "/" + file);
+    std::set<std::string> keys;
+    for (std::string line; std::getline(in, line);)
+        if (line.find('\t') != std::string::npos)
+            keys.insert(line.substr(0, line.find('\t')));
+    return keys;
+}
+
+// The checks below go over every entry: none is left out of them.
+TEST(ValueRanges, TheChecksGoOverEveryEntryOfTheTable)
+{
+    const std::set<std::string> declared = declaredFields();
+    ASSERT_GT(declared.size(), 100u) << "the table is read";
+    std::set<std::string> checked;
+    for (const NamedField& f : EVERY_FIELD)
+        checked.insert(f.name);
+    EXPECT_EQ(checked, declared);
+}
+
+// Every range is an interval of finite limits, its low limit below its high
+// one, shown in its editor's unit by a finite scale above 0; a count's
+// limits are whole numbers within the int the model keeps counts in, so
+// that a count taken at a limit is a count the model holds.
+TEST(ValueRanges, EveryRangeIsAnIntervalAModelValueCanHold)
+{
+    for (const NamedField& f : EVERY_FIELD)
+    {
+        SCOPED_TRACE(f.name);
+        const C_ValueRange& range = f.field->m_Range;
+        EXPECT_TRUE(std::isfinite(range.m_Low) && std::isfinite(range.m_High));
+        EXPECT_LT(range.m_Low, range.m_High);
+        EXPECT_TRUE(std::isfinite(f.field->m_ShownScale) && f.field->m_ShownScale > 0.0);
+        if (range.m_Kind == ValueKind::COUNT)
+        {
+            EXPECT_EQ(range.m_Low, std::floor(range.m_Low));
+            EXPECT_EQ(range.m_High, std::floor(range.m_High));
+            EXPECT_GE(range.m_Low, 0.0);
+            EXPECT_LE(range.m_High, static_cast<double>(std::numeric_limits<int>::max()));
+            EXPECT_FALSE(range.m_LowExcluded) << "a count's limits are counts";
+        }
+    }
+}
+
+// Every entry is named by a label that exists in both languages: in its own
+// label file, or, for the entries of a catalogue kind, in one of the kinds'
+// editors' files, so that a load tells a value in the editor's words.
+TEST(ValueRanges, EveryEntryIsNamedInBothLanguages)
+{
+    const char* const kindFiles[] = {"ModulesIhm.xml",    "InvertersIhm.xml",     "BatteriesIhm.xml",
+                                     "RegulatorsIhm.xml", "HVConvertersIhm.xml", "MeteoStationsIhm.xml"};
+    for (const char* language : {"English", "Francais"})
+        for (const NamedField& f : EVERY_FIELD)
+        {
+            SCOPED_TRACE(std::string(f.name) + " in " + language);
+            bool named = false;
+            if (f.field->m_LabelFile != nullptr)
+                named = labelKeys(language, f.field->m_LabelFile).count(f.field->m_LabelKey) == 1;
+            else
+                for (const char* file : kindFiles)
+                    named = named || labelKeys(language, file).count(f.field->m_LabelKey) == 1;
+            EXPECT_TRUE(named) << f.field->m_LabelKey;
+        }
+}
+
+// A direction's range is one turn centred on 0, in its editor's degrees:
+// the turn within which a load takes every direction (Directions::wrapped).
+TEST(ValueRanges, ADirectionsRangeIsOneTurnCentredOnZero)
+{
+    for (const C_ValueField* direction :
+         {&ValueFields::SITE_MASK_AZIMUTH, &ValueFields::FIELD_ORIENTATION, &ValueFields::POSITION_LONGITUDE})
+    {
+        SCOPED_TRACE(direction->m_LabelKey);
+        const C_ValueRange& range = direction->m_Range;
+        EXPECT_EQ(range.m_Low, -range.m_High);
+        EXPECT_NEAR((range.m_High - range.m_Low) * direction->m_ShownScale, 360.0, 1e-12);
+    }
+}
+
+// What an editor takes, a load keeps: the yearly ageing typed lies within
+// what a file may hold.
+TEST(ValueRanges, WhatTheEditorsTakeALoadKeeps)
+{
+    const C_ValueRange& typed = ValueFields::FIELD_TYPED_YEARLY_AGEING.m_Range;
+    EXPECT_TRUE(ValueFields::FIELD_YEARLY_AGEING.m_Range.contains(typed.m_Low));
+    EXPECT_TRUE(ValueFields::FIELD_YEARLY_AGEING.m_Range.contains(typed.m_High));
+}
+
+// A range holds a finite value between its limits, its low limit too unless
+// the range excludes it; -0 is 0; neither NaN nor an infinity is within any.
+TEST(ValueRanges, ARangeHoldsTheFiniteValuesBetweenItsLimits)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    const C_ValueRange closed{0.0, 100.0, false};
+    const C_ValueRange aboveZero{0.0, 100.0, true};
     struct Case
     {
-        const char* name;
-        C_ValueRange range;
+        const C_ValueRange& range;
         double value;
-        bool taken;
+        bool held;
     };
     const Case cases[] = {
-        {"a loss of 0 %", ValueRanges::PERCENT, 0.0, true},
-        {"a loss of 100 %", ValueRanges::PERCENT, 100.0, true},
-        {"a loss of 150 %", ValueRanges::PERCENT, 150.0, false},
-        {"a loss of -40 %", ValueRanges::PERCENT, -40.0, false},
-        {"a loss of -0 %", ValueRanges::PERCENT, -0.0, true},
-        {"a fraction of 1", ValueRanges::FRACTION, 1.0, true},
-        {"a fraction of 85", ValueRanges::FRACTION, 85.0, false},
-        {"a voltage of 0 V", ValueRanges::VOLTAGE, 0.0, false},
-        {"a voltage of 1 mV", ValueRanges::VOLTAGE, 0.001, true},
-        {"a module of 2000 V", ValueRanges::MODULE_VOLTAGE, 2000.0, false},
-        {"a study of one year", ValueRanges::STUDY_YEARS, 1.0, true},
-        {"a study of half a year", ValueRanges::STUDY_YEARS, 0.5, false},
-        {"a study of 5000 years", ValueRanges::STUDY_YEARS, 5000.0, false},
-        {"a lifetime of -3 years", ValueRanges::LIFETIME_YEARS, -3.0, false},
-        {"an autonomy of a year", ValueRanges::AUTONOMY_DAYS, 365.0, true},
-        {"no cycle", ValueRanges::CYCLES, 0.0, false},
-        {"not a number", ValueRanges::MONEY, nan, false},
-        {"infinite", ValueRanges::MONEY, inf, false},
-        {"-infinite", ValueRanges::TEMPERATURE_COEFFICIENT, -inf, false},
+        {closed, 0.0, true},      {closed, -0.0, true},     {closed, 100.0, true},    {closed, 100.000001, false},
+        {closed, -1e-300, false}, {aboveZero, 0.0, false},  {aboveZero, 1e-300, true}, {aboveZero, 100.0, true},
+        {closed, nan, false},     {closed, inf, false},     {closed, -inf, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.range.contains(c.value), c.taken) << c.name;
-}
-
-// Only a count refuses a fraction: cells, connectors, cycles, devices, the
-// modules, inverters, regulators and batteries of a field, and the whole
-// minutes of an angle typed in degrees, minutes and seconds. Every other
-// value takes decimals, whatever the type the model stores it in or the
-// decimals its editor shows: costs, powers, sizes, masses, temperatures,
-// lifetimes and periods in years, which the model keeps as decimals.
-TEST(ValueRanges, OnlyACountRefusesAFraction)
-{
-    using namespace ValueFields;
-    const C_ValueField* const counts[] = {
-        &MODULE_CELLS_COUNT,     &INVERTER_CONNECTORS,     &BATTERY_CYCLES,         &SCENARIO_DEVICES_COUNT,
-        &FIELD_SERIAL_MODULES,   &FIELD_PARALLEL_MODULES,  &FIELD_INVERTERS,        &FIELD_REGULATORS,
-        &FIELD_BATTERIES,        &FIELD_SERIAL_BATTERIES,  &FIELD_PARALLEL_BATTERIES, &POSITION_ARC_MINUTES};
-    for (const C_ValueField* count : counts)
-    {
-        EXPECT_EQ(count->m_Range.m_Kind, ValueKind::COUNT) << count->m_LabelKey;
-    }
-    const C_ValueField* const decimals[] = {
-        &MODULE_UNIT_COST,         &MODULE_SURFACIC_INSTALLATION_COST, &MODULE_P_STC,
-        &MODULE_P_NOCT,            &MODULE_T_UC,                       &MODULE_TEMPERATURE_COEFFICIENT,
-        &MODULE_WIDTH,             &MODULE_HEIGHT,                     &MODULE_THICKNESS,
-        &MODULE_GUARANTEE_TIME,    &MODULE_CELL_SURFACE,               &SHOWN_MASS,
-        &SHOWN_LIFETIME,           &SHOWN_UNIT_COST,                   &SHOWN_INSTALLATION_COST,
-        &EQUIPMENT_MASS,           &EQUIPMENT_LIFETIME,                &INVERTER_NOMINAL_POWER,
-        &INVERTER_UNIT_COST,       &BATTERY_UNIT_COST,                 &BATTERY_VOLUMIC_INSTALLATION_COST,
-        &HV_NOMINAL_POWER,         &HV_OPEN_LOOP_LOSSES,               &DEVICE_MAX_POWER,
-        &ECONOMICS_STUDY,          &ECONOMICS_REPAYMENT,               &ECONOMICS_LOAN,
-        &PROJECT_AUTONOMY,         &POSITION_TIME_OFFSET,              &POSITION_ARC_SECONDS,
-        &STATION_SUNSHINE_HOURS,   &FIELD_CABLE_LENGTH};
-    for (const C_ValueField* value : decimals)
-    {
-        EXPECT_EQ(value->m_Range.m_Kind, ValueKind::DECIMAL) << value->m_LabelKey;
-    }
+        EXPECT_EQ(c.range.contains(c.value), c.held) << c.value << (c.range.m_LowExcluded ? " above 0" : "");
 }
 
 // A load bounds each value to its range: within it the value passes as read;

@@ -10,6 +10,7 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
@@ -215,6 +216,75 @@ TEST(ShippedLabelFiles, EnglishTextsHoldNoFrench)
     EXPECT_GT(texts, 500);
 }
 
+namespace
+{
+// The places in an UTF-8 French text where ":", ";", "?" or "!" follows no
+// no-break space (U+00A0, or the narrow U+202F): French sets these signs
+// apart from the word before them by a space that never breaks, so that a
+// line never begins with one of them. A sign that opens the text follows
+// nothing. Each place is told with the text around it.
+std::vector<std::string> highSignsWithoutNoBreakSpace(const std::string& text)
+{
+    static const std::string NO_BREAK = "\xC2\xA0";
+    static const std::string NARROW_NO_BREAK = "\xE2\x80\xAF";
+    std::vector<std::string> places;
+    for (std::size_t i = 1; i < text.size(); ++i)
+    {
+        if (std::string(":;?!").find(text[i]) == std::string::npos)
+            continue;
+        const bool noBreak = (i >= 2 && text.compare(i - 2, 2, NO_BREAK) == 0) ||
+                             (i >= 3 && text.compare(i - 3, 3, NARROW_NO_BREAK) == 0);
+        if (!noBreak)
+            places.push_back(text.substr(i >= 12 ? i - 12 : 0, 16));
+    }
+    return places;
+}
+} // namespace
+
+// Every French text puts a no-break space before ":", ";", "?" and "!": an
+// ordinary space there lets the sign wrap alone onto the next line of a
+// message, and a sign glued to its word is no French.
+TEST(ShippedLabelFiles, FrenchTextsPutANoBreakSpaceBeforeTheirHighSigns)
+{
+    const fs::path folder = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language/Francais";
+    const std::regex key("^(LABEL|TOOLTIP)_[A-Z0-9_]+$|^[0-9]+$");
+    int texts = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        if (entry.path().extension() != ".tsv")
+            continue;
+        std::istringstream lines(TestSupport::readFile(entry.path().string()));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number)
+        {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string text;
+            while (std::getline(fields, text, '\t'))
+            {
+                if (std::regex_match(text, key))
+                    continue;
+                ++texts;
+                for (const std::string& place : highSignsWithoutNoBreakSpace(text))
+                    ADD_FAILURE() << entry.path().filename().string() << ", line " << number << ": \"" << place
+                                  << "\"";
+            }
+        }
+    }
+    EXPECT_GT(texts, 500);
+}
+
+// The check itself.
+TEST(ShippedLabelFiles, HighSignCheckFlagsOrdinaryAndMissingSpaces)
+{
+    EXPECT_EQ(highSignsWithoutNoBreakSpace("Latitude\xC2\xA0: 45 ; 5\xE2\x80\xAF? Oui\xC2\xA0!").size(), 1u);
+    EXPECT_EQ(highSignsWithoutNoBreakSpace("Remplacer ?"), std::vector<std::string>{"Remplacer ?"});
+    EXPECT_EQ(highSignsWithoutNoBreakSpace("Zone:").size(), 1u);
+    EXPECT_TRUE(highSignsWithoutNoBreakSpace(": en t\xC3\xAAte").empty());
+    EXPECT_TRUE(highSignsWithoutNoBreakSpace("%1%\xC2\xA0: %2%\xC2\xA0; %3%").empty());
+}
+
 // The check itself, on texts it must flag and texts it must leave.
 TEST(ShippedLabelFiles, FrenchCheckFlagsFrenchAndLeavesEnglish)
 {
@@ -370,4 +440,30 @@ TEST(ShippedLabelFiles, OneThingHasOneNameOnEveryScreenAndInTheReport)
                     << language << ", " << thing.what << ": " << name.file << " " << name.key << " against "
                     << thing.names.front().file << " " << thing.names.front().key;
         }
+}
+
+// The charts of the average days of March, June and December carry one
+// wording, the month aside, in every language.
+TEST(ShippedLabelFiles, TheMonthsChartTitlesShareOneWording)
+{
+    const struct
+    {
+        const char* language;
+        const char* months[3];
+    } languages[] = {{"English", {"March", "June", "December"}},
+                     {"Francais", {"mars", "juin", "d\xC3\xA9" "cembre"}}};
+    const char* const keys[3] = {"LABEL_GRAPHMARCH", "LABEL_GRAPHJUNE", "LABEL_GRAPHDECEMBER"};
+    for (const auto& language : languages)
+    {
+        std::vector<std::string> wordings;
+        for (int m = 0; m < 3; ++m)
+        {
+            std::string title = sourceText(language.language, "PVFieldsResultIhm.tsv", keys[m]);
+            const std::string::size_type month = title.find(language.months[m]);
+            ASSERT_NE(month, std::string::npos) << language.language << " " << keys[m] << ": " << title;
+            wordings.push_back(title.replace(month, std::strlen(language.months[m]), "<month>"));
+        }
+        EXPECT_EQ(wordings[1], wordings[0]) << language.language;
+        EXPECT_EQ(wordings[2], wordings[0]) << language.language;
+    }
 }

@@ -11,8 +11,11 @@
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Valuator.H>
 #include <FL/Fl_Value_Input.H>
+#include <FL/Fl_Value_Slider.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+
+#include "foundation/widgets/ValueInputWidget.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -244,6 +247,47 @@ std::string textOf(const Fl_Widget* widget)
     return widget->label() != nullptr ? widget->label() : "(image)";
 }
 
+// A value field shows whole the text it holds, the texts of the lowest and
+// the largest value of its range (FLTK's minimum and maximum) and the widest
+// text it may show for a value of its range (ValueInputWidget::widestText):
+// a figure cut at its start reads as another figure.
+struct ValueFieldMisfit
+{
+    std::string text;
+    std::string fault;
+    int needed;
+    int room;
+};
+
+std::vector<ValueFieldMisfit> valueFieldMisfits(Fl_Value_Input& field)
+{
+    fl_font(field.textfont(), field.textsize());
+    // The box less its frame and FLTK's margin.
+    const int room = field.w() - Fl::box_dw(field.box()) - 2;
+    const std::string shown = field.input.value();
+    const double held = field.value();
+    std::vector<std::pair<std::string, std::string>> texts{{shown, "value wider than its field"}};
+    for (double bound : {field.minimum(), field.maximum()})
+    {
+        char text[128];
+        field.Fl_Valuator::value(bound);
+        field.format(text);
+        texts.push_back({text, "value wider than its field"});
+    }
+    field.Fl_Valuator::value(held);
+    field.input.value(shown.c_str());
+    if (const auto* valueField = dynamic_cast<const ValueInputWidget<Fl_Value_Input>*>(&field))
+        texts.push_back({valueField->widestText(), "widest value of its range wider than its field"});
+    std::vector<ValueFieldMisfit> misfits;
+    for (const auto& text : texts)
+    {
+        const int needed = static_cast<int>(fl_width(text.first.c_str()));
+        if (needed > room)
+            misfits.push_back({text.first, text.second, needed, room});
+    }
+    return misfits;
+}
+
 class Checker
 {
 public:
@@ -269,6 +313,8 @@ public:
                 checkChoice(*choice, item);
             if (auto* valueInput = dynamic_cast<Fl_Value_Input*>(item.widget))
                 checkValueInput(*valueInput, item);
+            if (auto* slider = dynamic_cast<Fl_Value_Slider*>(item.widget))
+                checkValueSlider(*slider, item);
             if (!hasLabel(item.widget) || isTabPage(item.widget) || item.widget->as_window() != nullptr)
                 continue;
             if (labelInside(item.widget))
@@ -394,31 +440,32 @@ private:
             add(&input, item.box, input.value(), "input shows the end of its text, not its start", needed, room);
     }
 
-    // A value field shows whole the text it holds and the texts of the
-    // lowest and the largest value of its range (FLTK's minimum and maximum),
-    // with its decimals: a figure cut at its start reads as another figure.
     void checkValueInput(Fl_Value_Input& field, const Item& item)
     {
-        fl_font(field.textfont(), field.textsize());
-        const int room = item.box.w - Fl::box_dw(field.box()) - 2;
-        const std::string shown = field.input.value();
-        const double held = field.value();
-        std::vector<std::string> texts{shown};
-        for (double bound : {field.minimum(), field.maximum()})
+        for (const ValueFieldMisfit& misfit : valueFieldMisfits(field))
+            add(&field, item.box, misfit.text, misfit.fault, misfit.needed, misfit.room);
+    }
+
+    // A value slider shows whole, in the box FLTK draws its value in (35
+    // pixels left of a horizontal slider, 25 above a vertical one, the
+    // slider's frame within), the value it holds and the lowest and the
+    // largest value of its range, in its own format.
+    void checkValueSlider(Fl_Value_Slider& slider, const Item& item)
+    {
+        fl_font(slider.textfont(), slider.textsize());
+        const int box = (slider.type() & FL_HOR_SLIDER) != 0 ? 35 : item.box.w;
+        const int room = box - Fl::box_dw(slider.box());
+        const double held = slider.value();
+        for (double shown : {held, slider.minimum(), slider.maximum()})
         {
             char text[128];
-            field.Fl_Valuator::value(bound);
-            field.format(text);
-            texts.push_back(text);
-        }
-        field.Fl_Valuator::value(held);
-        field.input.value(shown.c_str());
-        for (const std::string& text : texts)
-        {
-            const int needed = static_cast<int>(fl_width(text.c_str()));
+            slider.Fl_Valuator::value(shown);
+            slider.format(text);
+            const int needed = static_cast<int>(fl_width(text));
             if (needed > room)
-                add(&field, item.box, text, "value wider than its field", needed, room);
+                add(&slider, item.box, text, "value wider than its slider's box", needed, room);
         }
+        slider.Fl_Valuator::value(held);
     }
 
     // Every entry of a choice shows whole in its box, beside the arrow

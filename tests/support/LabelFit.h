@@ -5,7 +5,9 @@
 // other widget and label shown with it; the titles of a tab set fit its width;
 // a one-line text input whose text is wider than the input shows its start;
 // every entry of a choice shows whole beside its arrow button; a value field
-// shows whole its value and the lowest and largest value of its range.
+// shows whole its value, the lowest and largest value of its range and the
+// widest text it may show for a value of its range; a value slider shows
+// whole its value and the lowest and largest value of its range.
 // Every page of a tab set is looked at, the hidden ones too.
 
 #include <string>

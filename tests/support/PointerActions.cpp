@@ -71,6 +71,17 @@ void leftClick(Fl_Window& window, int x, int y)
     leftRelease(window);
 }
 
+void leftClickMoving(Fl_Window& window, int x, int y)
+{
+    leftPress(window, x, y);
+    pointAt(window, x + 1, y);
+    Fl::e_state = FL_BUTTON1;
+    Fl::handle(FL_DRAG, &window);
+    for (int i = 0; i < 5; ++i)
+        Fl::check();
+    leftRelease(window);
+}
+
 void dragTo(Fl_Window& window, int fromX, int toX, int y)
 {
     pointAt(window, fromX, y);

@@ -22,6 +22,10 @@ void middleClick(Fl_Window& window, int x, int y);
 // pressed (the field that had it is left), and a button runs its command as
 // it is released.
 void leftClick(Fl_Window& window, int x, int y);
+// That click with the pointer moved one pixel to the right while the button
+// is held, as a hand's click often moves it: FLTK hands the move to the widget
+// pressed as a drag.
+void leftClickMoving(Fl_Window& window, int x, int y);
 // The two halves of that click: the press at (x, y), the event loop turning
 // while the button is held, and the release where it was pressed.
 void leftPress(Fl_Window& window, int x, int y);

@@ -158,7 +158,7 @@ std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount)
     site.setAlbedoValues({0.6, 0.5, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.5});
     // Mountains to the east and the west, low to the south.
     site.setMaskData({{-180.0, 8.0}, {-120.0, 14.0}, {-90.0, 22.0}, {-60.0, 12.0}, {-20.0, 5.0}, {0.0, 3.0},
-                      {30.0, 6.0}, {70.0, 18.0}, {100.0, 25.0}, {140.0, 12.0}, {180.0, 8.0}});
+                      {30.0, 6.0}, {70.0, 18.0}, {100.0, 25.0}, {140.0, 12.0}, {179.0, 8.0}});
 
     C_PVFieldsGroup& group = project->getPVFields();
     const unsigned int tracking[5] = {0, 1, 2, 3, 4};

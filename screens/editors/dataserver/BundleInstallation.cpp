@@ -4,6 +4,7 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/LabelTexts.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_Battery.h"
 #include "model/pv/C_EconomicParameters.h"
@@ -142,7 +143,7 @@ bool restoreBackup(const fs::path& target, std::string& failure)
         return true;
     if (const int error = renameFlushed(backup, target))
     {
-        failure = backup.string() + " : " + systemMessage(error);
+        failure = LabelTexts::detailed(backup.string(), systemMessage(error));
         return false;
     }
     std::vector<std::string> notFlushed;
@@ -381,7 +382,7 @@ void removeJournal(const fs::path& journal, std::vector<std::string>& failures)
 void moveFlushed(const fs::path& from, const fs::path& to, std::vector<std::string>& failures)
 {
     if (const int error = renameFlushed(from, to))
-        failures.push_back(from.string() + " : " + systemMessage(error));
+        failures.push_back(LabelTexts::detailed(from.string(), systemMessage(error)));
 }
 
 void removeFile(const fs::path& path, std::vector<std::string>& failures)
@@ -389,7 +390,7 @@ void removeFile(const fs::path& path, std::vector<std::string>& failures)
     boost::system::error_code error;
     fs::remove(path, error);
     if (error)
-        failures.push_back(path.string() + " : " + error.message());
+        failures.push_back(LabelTexts::detailed(path.string(), error.message()));
 }
 
 // The category folders a journal names, flushed once its moves are done.
@@ -620,7 +621,7 @@ std::vector<std::string> backupBundleFiles(const std::string& userDataBasePath,
         fs::directory_iterator entry(folder, error), end;
         if (error)
         {
-            failures.push_back(folder.string() + " : " + error.message());
+            failures.push_back(LabelTexts::detailed(folder.string(), error.message()));
             continue;
         }
         // Collect first: renaming while iterating may show an entry twice.
@@ -640,7 +641,7 @@ std::vector<std::string> backupBundleFiles(const std::string& userDataBasePath,
                 fs::remove(backup, removal);
             const int error = removal ? removal.value() : renameFlushed(bundle, backup);
             if (error != 0)
-                failures.push_back(bundle.string() + " : " + systemMessage(error));
+                failures.push_back(LabelTexts::detailed(bundle.string(), systemMessage(error)));
         }
         if (!bundles.empty())
             flushFolder(folder, failures);
@@ -833,7 +834,7 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
         }
         catch (const std::exception& e)
         {
-            problems.push_back(journalFile.string() + " : " + e.what());
+            problems.push_back(LabelTexts::detailed(journalFile.string(), e.what()));
         }
     }
     for (std::size_t i = 0; i < fetched.size() && problems.empty() && report.m_Failures.empty(); ++i)
@@ -874,7 +875,7 @@ std::vector<std::string> restoreInterruptedInstallation(const std::string& userD
     }
     catch (const std::exception& e)
     {
-        return {journal.string() + " : " + e.what()};
+        return {LabelTexts::detailed(journal.string(), e.what())};
     }
 }
 

@@ -124,6 +124,7 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     if (chosen.empty())
         return;
     const std::string outputPath = completeWithExtension(chosen, extension);
+    // The path as the messages name it, in the program's character set.
 
     C_CommercialDatabaseBundle<T> bundle;
     fillBundle(bundle, m_IdentifierInput->getValue(), m_ChosenFiles);

@@ -19,6 +19,12 @@ namespace
 {
 const unsigned MONTHS = 12;
 const int MONTH_WIDTH = 28;
+// The editor's two columns of six months, each field wide enough for the
+// widest value of its range (ten figures, the point and a minus: a
+// temperature below zero), its month's name left of it: the short names of
+// the first half of the year in the first column, the longer ones beside.
+const int MONTH_FIELD_WIDTH = 105;
+const int MONTH_FIELD_X[2] = {71, 261};
 
 // Short month names, written under the bars.
 const char* const SHORT_MONTH_KEYS[MONTHS] = {
@@ -63,8 +69,8 @@ C_YearHistogramWidget::C_YearHistogramWidget(int x, int y)
         caption->box(FL_THIN_DOWN_BOX);
         m_Captions.push_back(caption);
 
-        auto* input = new Widget<Fl_Value_Input>(px + 45 + 165 * static_cast<int>(k % 2),
-                                                 py + 40 + 30 * static_cast<int>(k / 2), 70, 25);
+        auto* input = new Widget<Fl_Value_Input>(x + MONTH_FIELD_X[k % 2], py + 40 + 30 * static_cast<int>(k / 2),
+                                                 MONTH_FIELD_WIDTH, 25);
         input->labelsize(FL_NORMAL_SIZE);
         // The twelve months are judged together, at Ok.
         input->setJudgedWhenLeft(false);

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/LabelTexts.h"
 #include "catalogue/ValueRanges.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
@@ -12,6 +13,9 @@
 #include "platform/FileReplacement.h"
 #include "screens/results/charts/SunPathLines.h"
 #include "screens/results/report/ReportTextFit.h"
+#include "screens/editors/EquipmentFigures.h"
+#include "screens/results/FieldFigures.h"
+#include "screens/results/InstallationFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -178,8 +182,10 @@ void C_PDF_Generator::checkLibharu()
 
 void C_PDF_Generator::fail(const std::string& reason) const
 {
-    throw C_ZarkelException(getString("LABEL_REPORTNOTWRITTEN") + " " + FileErrors::shownPath(m_FileName) + " : " +
-                            reason);
+    // The file named in the program's character set and shortened, as every
+    // message names a file.
+    throw C_ZarkelException(
+        LabelTexts::detailed(getString("LABEL_REPORTNOTWRITTEN") + " " + FileErrors::shownPath(m_FileName), reason));
 }
 
 C_PVProject& C_PDF_Generator::project()
@@ -629,12 +635,12 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     row(getString("LABEL_PSTC"), power ? Quantity::ModulePower.text(module.getP_STC()) : "");
     row(getString("LABEL_VPMAX"), givenNumber(module.getV_pmax(), 1));
     row(getString("LABEL_ICC"), givenNumber(module.getI_sc(), 2));
-    row(getString("LABEL_RSTC"), power ? formatNumber(module.computeSTCEfficiency() * 100.0, 1) : "");
+    row(getString("LABEL_RSTC"), formatNumber(EquipmentFigures::Module::stcEfficiency(module) * 100.0, 1));
     row(getString("LABEL_MODULESCOUNT"), std::to_string(field.getModulesCount()));
     row(getString("LABEL_SERIALMODULES"), std::to_string(field.getSerialModulesCount()));
     row(getString("LABEL_PARALLELBRANCHES"), std::to_string(field.getParallelModulesCount()));
-    row(getString("LABEL_INSTALLEDPOWER"), power ? Quantity::PeakPower.text(field.getPeakPower() * 0.001) : "");
-    row(getString("LABEL_SURFACE"), Quantity::Area.text(field.getModulesSurface()));
+    row(getString("LABEL_INSTALLEDPOWER"), Quantity::PeakPower.text(FieldFigures::peakPower(field) * 0.001));
+    row(getString("LABEL_SURFACE"), Quantity::Area.text(FieldFigures::modulesSurface(field)));
     // A project with DC output has no inverter: the table has no inverter section.
     if (project().getOutputCurrentType() == 0)
     {
@@ -673,9 +679,13 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
 
     const float top = 26.0f, size = 0.4f;
     drawTable({7.0f, 10.0f}, rows, 2.0f, top, size, cells, page);
-    // The field that the screens name as not computed is named below its table.
+    // A field that the screens name as not computed, or as producing
+    // nothing, is named below its table.
+    const float noticeTop = top - rowHeight(size) * static_cast<float>(rows) - 0.8f;
     if (project().getPVFields().getFieldWithoutModulePower() == &field)
-        drawModuleWithoutPowerNotice(field, top - rowHeight(size) * static_cast<float>(rows) - 0.8f, page);
+        drawModuleWithoutPowerNotice(field, noticeTop, page);
+    else if (!field.producesSomething())
+        drawFieldProducingNothingNotice(field, noticeTop, page);
     checkLibharu();
 }
 
@@ -690,13 +700,12 @@ void C_PDF_Generator::drawProductionPage()
     const bool acRows = p.getOutputCurrentType() == 0;
     const bool indicatorRows = p.getTypeId() != 3;
 
-    // A field that is not computed (its module gives no power) leaves the
-    // installation's power, production and economics unknown: no figure.
-    const double none = std::numeric_limits<double>::quiet_NaN();
+    // The figures of the results page, each one with a value or none
+    // (InstallationFigures): a field that is not computed (its module gives
+    // no power) leaves the installation's power, production and economics
+    // unknown, and a project that produces nothing has no cost per kWh.
+    const C_InstallationFigures figures = InstallationFigures::of(p);
     const bool computed = group.getFieldWithoutModulePower() == nullptr;
-    const double peakPower = computed ? group.getPeakPower() : none;
-    const double dcEnergy = computed ? group.getYearDCProduction() : none;
-    const double acEnergy = computed ? group.getYearACProduction() : none;
 
     drawText(getString("LABEL_PRODUCTIONRESULTS"), 0.5f, 3.0f, 27.0f, page);
     TableCells production;
@@ -707,46 +716,55 @@ void C_PDF_Generator::drawProductionPage()
     };
     row(production, 0, true, "", "");
     row(production, 1, true, getString("LABEL_TOTALMODULESCOUNT"), std::to_string(group.getModulesCount()));
-    row(production, 2, true, getString("LABEL_PEAKPOWER"), Quantity::PeakPower.text(peakPower * 0.001));
-    row(production, 3, true, getString("LABEL_YEARDCPRODUCTION"), Quantity::Energy.text(dcEnergy));
-    row(production, 4, acRows, getString("LABEL_YEARACPRODUCTION"), Quantity::Energy.text(acEnergy));
+    row(production, 2, true, getString("LABEL_PEAKPOWER"), Quantity::PeakPower.text(figures.m_PeakPower * 0.001));
+    row(production, 3, true, getString("LABEL_YEARDCPRODUCTION"), Quantity::Energy.text(figures.m_YearDCProduction));
+    row(production, 4, acRows, getString("LABEL_YEARACPRODUCTION"),
+        Quantity::Energy.text(figures.m_YearACProduction));
     row(production, 5, true, getString("LABEL_YEARNEEDS"),
         Quantity::Energy.text(p.getPowerNeedsScenario().getYearNeeds()));
     row(production, 6, true, getString("LABEL_DCSPECIFICPRODUCTION"),
-        peakPower == 0.0 ? std::string() : Quantity::SpecificEnergy.text(1000.0 * dcEnergy / peakPower));
+        Quantity::SpecificEnergy.text(figures.m_YearDCSpecificProduction));
     row(production, 7, acRows, getString("LABEL_ACSPECIFICPRODUCTION"),
-        peakPower == 0.0 ? std::string() : Quantity::SpecificEnergy.text(1000.0 * acEnergy / peakPower));
+        Quantity::SpecificEnergy.text(figures.m_YearACSpecificProduction));
     row(production, 8, true, getString("LABEL_SYSTEMKCOEFFICIENT"),
-        Quantity::Percentage.text(computed ? group.getSystemKCoefficient() * 100.0 : none));
+        Quantity::Percentage.text(figures.m_SystemKCoefficient));
     drawTable({8.5f, 4.5f}, 9, 4.0f, 26.0f, 0.4f, production, page);
 
     drawText(getString("LABEL_ECONOMICRESULTS"), 0.5f, 3.0f, 20.0f, page);
-    C_EconomicParameters& economics = p.getEconomicParameters();
     TableCells economic;
     row(economic, 0, true, "", "");
-    row(economic, 1, true, getString("LABEL_TOTALINVESTMENT"),
-        computed ? Quantity::Currency.text(economics.getTotalInvestment()) : "");
-    row(economic, 2, true, getString("LABEL_CGA"), computed ? Quantity::EnergyCost.text(economics.getCGA()) : "");
-    // The indicators are read only when they are shown.
-    const bool indicators = indicatorRows && computed;
-    row(economic, 3, indicatorRows, getString("LABEL_VAN"), indicators ? Quantity::Currency.text(economics.getVAN()) : "");
-    row(economic, 4, indicatorRows, getString("LABEL_TRA"),
-        indicators ? Quantity::PaybackYears.text(economics.getTRA()) : "");
+    row(economic, 1, true, getString("LABEL_TOTALINVESTMENT"), Quantity::Currency.text(figures.m_TotalInvestment));
+    row(economic, 2, true, getString("LABEL_CGA"), Quantity::EnergyCost.text(figures.m_DiscountedEnergyCost));
+    row(economic, 3, indicatorRows, getString("LABEL_VAN"), Quantity::Currency.text(figures.m_NetPresentValue));
+    row(economic, 4, indicatorRows, getString("LABEL_TRA"), Quantity::PaybackYears.text(figures.m_PaybackTime));
     row(economic, 5, indicatorRows, getString("LABEL_TRI"),
-        indicators ? Quantity::Percentage.text(economics.getTRI() * 100.0) : "");
-    row(economic, 6, indicatorRows, getString("LABEL_TEC"), indicators ? Quantity::Ratio.text(economics.getTEC()) : "");
+        Quantity::Percentage.text(figures.m_InternalRateOfReturn * 100.0));
+    row(economic, 6, indicatorRows, getString("LABEL_TEC"), Quantity::Ratio.text(figures.m_CapitalEnrichmentRate));
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
+    // The results page's notice below the tables.
+    const float noticeTop = 19.0f - rowHeight(0.4f) * 7 - 0.8f;
     if (!computed)
-        drawModuleWithoutPowerNotice(*group.getFieldWithoutModulePower(), 19.0f - rowHeight(0.4f) * 7 - 0.8f, page);
+        drawModuleWithoutPowerNotice(*group.getFieldWithoutModulePower(), noticeTop, page);
+    else if (const C_PVField* idle = group.getFieldProducingNothing())
+        drawFieldProducingNothingNotice(*idle, noticeTop, page);
     checkLibharu();
 }
 
 void C_PDF_Generator::drawModuleWithoutPowerNotice(const C_PVField& field, float top, HPDF_Page& page)
 {
+    drawNotice(C_StationSeasonsNotice::moduleWithoutPowerWords(*this, field.getName(), field.getPVModule().getName()),
+               top, page);
+}
+
+void C_PDF_Generator::drawFieldProducingNothingNotice(const C_PVField& field, float top, HPDF_Page& page)
+{
+    drawNotice(C_StationSeasonsNotice::fieldProducingNothingWords(*this, field.getName()), top, page);
+}
+
+void C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page& page)
+{
     // The screens' red notice: its words in a red frame, 3 to 18 cm across.
     const float left = 3.0f, right = 18.0f, size = 0.4f, margin = 0.3f;
-    const std::string words =
-        C_StationSeasonsNotice::moduleWithoutPowerWords(*this, field.getName(), field.getPVModule().getName());
     const std::vector<std::string> lines = ReportTextFit::wrap(
         words, size, right - left - 2.0f * margin,
         [this](const std::string& t, float s) { return textWidth(t, s, FontFamily::Regular); });

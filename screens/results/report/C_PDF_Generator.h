@@ -163,6 +163,11 @@ private:
     // gives no power), naming the field and its module: a paragraph in a red
     // frame whose top is at y = top (cm).
     void drawModuleWithoutPowerNotice(const C_PVField& field, float top, HPDF_Page& page);
+    // The screens' notice that a field produces nothing (no module in series,
+    // no string), in the same frame.
+    void drawFieldProducingNothingNotice(const C_PVField& field, float top, HPDF_Page& page);
+    // The words of a notice in a red frame, 3 to 18 cm across, its top at y = top (cm).
+    void drawNotice(const std::string& words, float top, HPDF_Page& page);
 
     HPDF_Page& lastPage();
     C_PVProject& project();

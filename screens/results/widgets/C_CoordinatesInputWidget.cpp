@@ -25,9 +25,11 @@ const unsigned int NORTHING_MAX = static_cast<unsigned int>(ValueFields::POSITIO
 const char* const DEGREE_SIGN = "\xB0";
 
 // The latitude or longitude fields judge what is typed against the table's
-// range of the coordinate, and the minutes and seconds against theirs. A
-// refusal names the degrees as the designer typed them, with the hemisphere
-// chosen beside them ("95\xB0 S"), never the signed coordinate judged.
+// range of the coordinate, and the minutes and seconds fields are given their
+// own entries of the table: their range, their kind (the minutes are a
+// count) and their names. A refusal names the degrees as the designer typed
+// them, with the hemisphere chosen beside them ("95\xB0 S"), never the
+// signed coordinate judged.
 void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
 {
     const C_ValueField* const named = &coordinate;
@@ -42,9 +44,9 @@ void giveRules(C_AngleInputWidget& angle, const C_ValueField& coordinate)
                                     hemisphere.empty() ? degrees : degrees + DEGREE_SIGN + " " + hemisphere,
                                     named->m_Range, named->m_ShownScale);
     };
-    angle.setRules(degreesRule, TypedRanges::rule(ValueFields::POSITION_ARC_MINUTES),
-                   TypedRanges::rule(ValueFields::POSITION_ARC_SECONDS),
-                   [named] { return TypedRanges::tableName(*named); });
+    angle.setDegreesRule(degreesRule, [named] { return TypedRanges::tableName(*named); });
+    TypedRanges::give(angle.minutesInput().field(), ValueFields::POSITION_ARC_MINUTES);
+    TypedRanges::give(angle.secondsInput().field(), ValueFields::POSITION_ARC_SECONDS);
 }
 const int DEFAULT_ZONE = 31;
 // The text size of the UTM figures: seven digits and two decimals fit.
@@ -104,25 +106,31 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
 
     m_pLatitudeInput = new C_LatitudeInputWidget(100, 0);
     m_pLongitudeInput = new C_LongitudeInputWidget(100, 30);
-    m_pEastingInput = new C_FloatInputWidget(100, 0, 80, 25, "X :", EASTING_MAX, 7, 7, "%|1$.0f|", 7);
+    // Each figure wide enough for the widest value of its range, with every
+    // decimal it may show.
+    m_pEastingInput = new C_FloatInputWidget(100, 0, 90, 25, nullptr, EASTING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pEastingInput->hide();
     m_pEastingInput->setValue(0.0);
-    m_pNorthingInput = new C_FloatInputWidget(100, 30, 80, 25, "Y :", NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
+    m_pNorthingInput = new C_FloatInputWidget(100, 30, 90, 25, nullptr, NORTHING_MAX, 7, 7, "%|1$.0f|", 7);
     m_pNorthingInput->hide();
     m_pNorthingInput->setValue(0.0);
+    // The axes' letters, in every language; the colon never parts from its
+    // letter.
+    m_pEastingInput->setLabel("X\xA0:");
+    m_pNorthingInput->setLabel("Y\xA0:");
     // A figure typed with decimals of a metre fits whole, one size smaller.
     for (C_FloatInputWidget* figure : {m_pEastingInput, m_pNorthingInput})
         figure->field().textsize(UTM_FIGURE_TEXT_SIZE);
     // Zone and hemisphere sit beside easting and northing, so that the help
     // button of the last row stays reachable in every system.
-    m_pZoneCounter = new Widget<Fl_Counter>(X + 270, Y, 120, 25);
+    m_pZoneCounter = new Widget<Fl_Counter>(X + 285, Y, 120, 25);
     m_pZoneCounter->align(FL_ALIGN_LEFT);
     m_pZoneCounter->range(1, 60);
     m_pZoneCounter->step(1);
     m_pZoneCounter->lstep(10);
     m_pZoneCounter->value(DEFAULT_ZONE);
     m_pZoneCounter->hide();
-    m_pHemisphereChoice = new Widget<Fl_Choice>(X + 270, Y + 30, 45, 25);
+    m_pHemisphereChoice = new Widget<Fl_Choice>(X + 285, Y + 30, 45, 25);
     m_pHemisphereChoice->align(FL_ALIGN_LEFT);
     m_pHemisphereChoice->addItem("N");
     m_pHemisphereChoice->addItem("S");
@@ -131,7 +139,7 @@ C_CoordinatesInputWidget::C_CoordinatesInputWidget(int x, int y)
     m_pAltitudeOutput = new Widget<Fl_Output>(X + 100, Y + 60, 80, 25);
     m_pAltitudeOutput->align(FL_ALIGN_LEFT);
     m_pAltitudeOutput->color(fieldColour);
-    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 80, 25, nullptr,
+    m_pAltitudeInput = new C_FloatInputWidget(100, 60, 105, 25, nullptr,
                                               ValueFields::POSITION_ALTITUDE.m_Range.m_High, 6, 6, "%|1$.1f|", 4);
     m_pAltitudeInput->align(FL_ALIGN_LEFT);
     m_pAltitudeInput->color(fieldColour);

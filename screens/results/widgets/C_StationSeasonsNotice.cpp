@@ -22,7 +22,12 @@ C_StationSeasonsNotice::C_StationSeasonsNotice(int x, int y, int w, int h)
 
 void C_StationSeasonsNotice::setLabels()
 {
-    setLabel(m_Seasons ? words(m_FirstName, m_SecondName) : moduleWithoutPowerWords(m_FirstName, m_SecondName));
+    switch (m_Subject)
+    {
+    case Subject::SEASONS: setLabel(words(m_FirstName, m_SecondName)); break;
+    case Subject::MODULE_WITHOUT_POWER: setLabel(moduleWithoutPowerWords(m_FirstName, m_SecondName)); break;
+    case Subject::FIELD_PRODUCING_NOTHING: setLabel(fieldProducingNothingWords(*this, m_FirstName)); break;
+    }
 }
 
 std::string C_StationSeasonsNotice::words(const std::string& siteName, const std::string& stationName) const
@@ -49,6 +54,14 @@ std::string C_StationSeasonsNotice::moduleWithoutPowerWords(const I_StringsLocal
     return (text % fieldName % moduleName).str();
 }
 
+std::string C_StationSeasonsNotice::fieldProducingNothingWords(const I_StringsLocalizer& labels,
+                                                               const std::string& fieldName)
+{
+    boost::format text(labels.getString("LABEL_FIELD_PRODUCES_NOTHING"));
+    text.exceptions(boost::io::no_error_bits);
+    return (text % fieldName).str();
+}
+
 bool C_StationSeasonsNotice::showFor(const C_PVSite& site, const C_MeteoStation& station)
 {
     const bool fits = SeasonPairing::stationMonthsFitSite(site, station);
@@ -58,7 +71,7 @@ bool C_StationSeasonsNotice::showFor(const C_PVSite& site, const C_MeteoStation&
         hide();
         return true;
     }
-    showHeld(true, site.getName(), station.getName());
+    showHeld(Subject::SEASONS, site.getName(), station.getName());
     return false;
 }
 
@@ -66,18 +79,24 @@ bool C_StationSeasonsNotice::showFor(const C_PVProject& project)
 {
     if (!showFor(project.getPVSite(), project.getMeteoStation()))
         return false;
-    const C_PVField* field = project.getPVFields().getFieldWithoutModulePower();
-    if (field == nullptr)
-        return true;
-    activateHeld(false);
-    showHeld(false, field->getName(), field->getPVModule().getName());
-    return false;
+    const C_PVFieldsGroup& fields = project.getPVFields();
+    if (const C_PVField* field = fields.getFieldWithoutModulePower())
+    {
+        activateHeld(false);
+        showHeld(Subject::MODULE_WITHOUT_POWER, field->getName(), field->getPVModule().getName());
+        return false;
+    }
+    // Told, but nothing held: the other fields' figures stand, and the
+    // assistants are what gives this one its modules.
+    if (const C_PVField* field = fields.getFieldProducingNothing())
+        showHeld(Subject::FIELD_PRODUCING_NOTHING, field->getName(), std::string());
+    return true;
 }
 
-void C_StationSeasonsNotice::showHeld(bool seasons, const std::string& first, const std::string& second)
+void C_StationSeasonsNotice::showHeld(Subject subject, const std::string& first, const std::string& second)
 {
     // The names are kept for a change of language.
-    m_Seasons = seasons;
+    m_Subject = subject;
     m_FirstName = first;
     m_SecondName = second;
     setLabels();

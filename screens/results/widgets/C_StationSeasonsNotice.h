@@ -6,9 +6,12 @@
 // and the station; for a station that fits its site, or a site without a
 // station, it is hidden. The project's screens hold their figures the same
 // way while a field's module gives no power (it is not computed): the notice
-// then names the field and its module. The widgets that act on the station's months (the
-// sizing assistants, the plane searches) are given to the notice, which
-// holds them (inactive) while it shows.
+// then names the field and its module. A field that produces nothing (no
+// module in series, no string) holds no figure, but no figure of it is sound
+// either: the notice names it too, and says why. The widgets that act on the
+// station's months (the sizing assistants, the plane searches) are given to
+// the notice, which holds them (inactive) while it shows for the station or
+// for a module without power.
 
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/generic/ProgramWidgets.h"
@@ -35,7 +38,8 @@ public:
     // The same for the site's own station; a site without one holds nothing.
     bool showFor(const C_PVSite& site);
     // The project's figures: held for its station's months, else for the first
-    // field whose module gives no power. True when they may be shown.
+    // field whose module gives no power. True when they may be shown; the
+    // notice then still names the first field that produces nothing.
     bool showFor(const C_PVProject& project);
     // The widgets held while the notice shows, active again when it hides.
     void holds(std::initializer_list<Fl_Widget*> widgets) { m_Held = widgets; }
@@ -51,14 +55,24 @@ public:
     // file (LABELS_FILE), for a page that carries the notice without the box.
     static std::string moduleWithoutPowerWords(const I_StringsLocalizer& labels, const std::string& fieldName,
                                                const std::string& moduleName);
+    // The words that name a field that produces nothing, as read by labels
+    // (of the notice's label file).
+    static std::string fieldProducingNothingWords(const I_StringsLocalizer& labels, const std::string& fieldName);
     static const char* const LABELS_FILE;
 
 private:
-    void activateHeld(bool active);
-    void showHeld(bool seasons, const std::string& first, const std::string& second);
+    // What the shown words are about.
+    enum class Subject
+    {
+        SEASONS,
+        MODULE_WITHOUT_POWER,
+        FIELD_PRODUCING_NOTHING
+    };
 
-    // What the shown words are about: the seasons, or a module without power.
-    bool m_Seasons = true;
+    void activateHeld(bool active);
+    void showHeld(Subject subject, const std::string& first, const std::string& second);
+
+    Subject m_Subject = Subject::SEASONS;
 
     std::vector<Fl_Widget*> m_Held;
     // The site and the station, or the field and its module.

@@ -20,6 +20,7 @@
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/editors/C_BatteryIhm.h"
 #include "screens/editors/C_BatterySelectorIhm.h"
 #include "screens/editors/C_InverterSelectorIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
@@ -32,6 +33,7 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/EnglishAfterwards.h"
+#include "support/MessageWindowAnswerer.h"
 #include "support/PointerActions.h"
 #include "support/ProjectSamples.h"
 #include "support/Screenshot.h"
@@ -41,6 +43,8 @@
 #include "support/TestSupport.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Tabs.H>
 
 #include <cmath>
 #include <memory>
@@ -328,6 +332,14 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
     const double g = guaranteeEightyPercentAfter25Years();
     C_PVModule module = field().getPVModule();
     bind(0, 0);
+    // The field's own 3 % a year is no ageing of its guarantee: it opens
+    // unticked and kept.
+    EXPECT_EQ(0, m_Window.agingAutoButton().value());
+    EXPECT_DOUBLE_EQ(0.03, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_DOUBLE_EQ(3.0, m_Window.agingInput().value());
+    // Ticked, the ageing is the guarantee's.
+    m_Window.agingAutoButton().value(1);
+    m_Window.onAgingAutoChanged();
     EXPECT_NEAR(g, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
     EXPECT_NEAR(100.0 * g, m_Window.agingInput().value(), 1e-9);
     EXPECT_FALSE(m_Window.agingInfoBox().visible());
@@ -379,6 +391,7 @@ TEST_F(PVField2Ihm, AgeingFollowsTheModuleGuarantee)
 TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
 {
     const double guaranteed = guaranteeEightyPercentAfter25Years();
+    field().setPerYearModulePerformanceDecreaseCoefficient(guaranteed); // a field that follows its guarantee
     const TestSupport::EnglishAfterwards back;
     const struct
     {
@@ -396,8 +409,9 @@ TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
         m_Dialogs.m_Alerts.clear();
         Fl_Value_Input& input = m_Window.agingInput();
         Fl_Check_Button& autoBox = m_Window.agingAutoButton();
+        // Clicks as a hand gives them, the pointer moving a pixel while held.
         const auto clickOn = [this](Fl_Widget& widget) {
-            TestSupport::leftClick(m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+            TestSupport::leftClickMoving(m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
             FltkTest::settle();
         };
 
@@ -413,7 +427,9 @@ TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
         clickOn(autoBox);
         EXPECT_EQ(0, autoBox.value());
         EXPECT_TRUE(input.active());
+        // Unticked, the ageing shown is kept, never 0.
         EXPECT_NEAR(guaranteed, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+        EXPECT_NEAR(100.0 * guaranteed, input.value(), 1e-9);
         Fl::focus(&input.input);
         input.input.position(0, input.input.size());
         FltkTest::pressKeysInWindow(m_Window, c.keys);
@@ -430,6 +446,142 @@ TEST_F(PVField2Ihm, AnAgeingComputedByAutoIsNotOfferedForTyping)
         EXPECT_NEAR(100.0 * guaranteed, input.value(), 1e-9);
         m_Window.hide();
     }
+}
+
+// The project file holds a field's ageing, not the window's Auto box: a
+// field opens with Auto ticked only when its ageing is the one its module's
+// guarantee gives (within the last bits of a figure kept); an ageing the
+// designer typed opens unticked, shown and kept as typed, and so do fields
+// read by the window's own Load. The same field bound again (each refresh of
+// the project) keeps the box as the designer left it.
+TEST_F(PVField2Ihm, AFieldOpensWithAutoTickedOnlyForItsGuaranteedAgeing)
+{
+    const double g = guaranteeEightyPercentAfter25Years(); // 0.4443 % a year
+    m_Project->getPVFields().addField();
+    C_PVField& other = m_Project->getPVFields().getField(1);
+    other.setPVModule(field().getPVModule());
+    other.setPerYearModulePerformanceDecreaseCoefficient(g);
+    struct Case
+    {
+        const char* what;
+        double ageing; // a fraction a year
+        bool ticked;
+        double shown; // percent
+    };
+    const Case cases[] = {
+        {"the guaranteed ageing", g, true, 100.0 * g},
+        {"the guaranteed ageing off by the last bits", g + 4e-10, true, 100.0 * g},
+        {"0.45 % typed", 0.0045, false, 0.45},
+        {"0.4443 % typed, the figure Auto shows", 0.004443, false, 0.4443},
+        {"2 % typed", 0.02, false, 2.0},
+    };
+    bind(0, 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_Window.setObject(&other);
+        EXPECT_EQ(1, m_Window.agingAutoButton().value()) << "the other field follows its guarantee";
+        field().setPerYearModulePerformanceDecreaseCoefficient(c.ageing);
+        m_Window.setObject(&field());
+        EXPECT_EQ(c.ticked ? 1 : 0, m_Window.agingAutoButton().value());
+        EXPECT_EQ(!c.ticked, m_Window.agingInput().active() != 0);
+        EXPECT_NEAR(c.shown, m_Window.agingInput().value(), 1e-9);
+        if (!c.ticked)
+        {
+            EXPECT_EQ(c.ageing, field().getPerYearModulePerformanceDecreaseCoefficient()) << "kept as typed";
+        }
+        // What the results would take: the field as the window left it.
+        m_Window.onValueChanged();
+        EXPECT_NEAR(c.ticked ? g : c.ageing, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+    }
+
+    // Unticked by the designer on a field that follows its guarantee: the
+    // refreshes that bind the same field again keep it unticked.
+    m_Window.setObject(&other);
+    m_Window.agingAutoButton().value(0);
+    m_Window.onAgingAutoChanged();
+    m_Window.setObject(&other);
+    EXPECT_EQ(0, m_Window.agingAutoButton().value());
+    EXPECT_NEAR(g, other.getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+
+    // A field file read by the window's Load: its typed ageing opens unticked.
+    TestSupport::TemporaryDirectory folder;
+    const std::string file = folder.file("typed-ageing" + C_PVField::ms_FileExtension);
+    field().setPerYearModulePerformanceDecreaseCoefficient(0.0045);
+    m_Window.setObject(&field());
+    m_Dialogs.answerFile(file);
+    m_Window.saveButton().do_callback();
+    m_Window.agingAutoButton().value(1);
+    m_Window.onAgingAutoChanged();
+    ASSERT_NEAR(g, field().getPerYearModulePerformanceDecreaseCoefficient(), 1e-12);
+    m_Dialogs.answerFile(file);
+    m_Window.loadButton().do_callback();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+    EXPECT_EQ(0, m_Window.agingAutoButton().value());
+    EXPECT_DOUBLE_EQ(0.0045, field().getPerYearModulePerformanceDecreaseCoefficient());
+    EXPECT_DOUBLE_EQ(0.45, m_Window.agingInput().value());
+}
+
+// Unticking an Auto box of the field editor keeps the figure it showed while
+// ticked, never 0: the modules in series and the batteries in series of a
+// direct-current project, and the ageing. Clicked through the window, the
+// pointer moving a pixel while the button is held: the box stays unticked.
+TEST_F(PVField2Ihm, UntickingAnAutoBoxKeepsTheFigureItShowed)
+{
+    // NOCT voltage 175 W / 5 A = 35 V: 600 V / 35 V = 17.14, 17 modules; a
+    // 12 V battery on 48 V: 4 in series; 80 % after 25 years: 0.4443 % a year.
+    C_PVModule module = field().getPVModule();
+    module.setP_noct(175.0);
+    module.setI_P_noct(5.0);
+    field().setPVModule(module);
+    const double g = guaranteeEightyPercentAfter25Years();
+    field().setPerYearModulePerformanceDecreaseCoefficient(g);
+    field().setBattery(gelBattery());
+    field().setSerialModulesCountAuto(true);
+    field().setSerialBatteriesCountAuto(true);
+    field().setSerialModulesCount(3);
+    field().setSerialBatteriesCount(1);
+    m_Project->setInputVoltageAuto(false);
+    m_Project->setInputVoltage(600.0);
+    m_Project->setOutputVoltage(48.0);
+    bind(3, 1);
+    m_Window.tabs().value(&m_Window.basicPage());
+    m_Window.onValueChanged();
+    FltkTest::showAndWait(m_Window);
+    const auto clickOn = [this](Fl_Widget& widget) {
+        TestSupport::leftClickMoving(m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+        FltkTest::settle();
+    };
+    const struct
+    {
+        const char* what;
+        Fl_Check_Button* box;
+        std::function<double()> held;
+        Fl_Valuator* shown;
+        double figure;    // the field's value
+        double shownFigure;
+    } cases[] = {
+        {"modules in series", &m_Window.serialModulesAutoButton(),
+         [this] { return static_cast<double>(field().getSerialModulesCount()); }, &m_Window.serialModulesInput(), 17.0,
+         17.0},
+        {"batteries in series", &m_Window.serialBatteriesAutoButton(),
+         [this] { return static_cast<double>(field().getSerialBatteriesCount()); }, &m_Window.serialBatteriesSlider(),
+         4.0, 4.0},
+        {"ageing", &m_Window.agingAutoButton(),
+         [this] { return field().getPerYearModulePerformanceDecreaseCoefficient(); }, &m_Window.agingInput(), g,
+         100.0 * g},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(1, c.box->value());
+        EXPECT_NEAR(c.figure, c.held(), 1e-12);
+        clickOn(*c.box);
+        EXPECT_EQ(0, c.box->value());
+        EXPECT_NEAR(c.figure, c.held(), 1e-12);
+        EXPECT_NEAR(c.shownFigure, c.shown->value(), 1e-9);
+    }
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
 }
 
 TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
@@ -806,6 +958,113 @@ TEST_F(PVField2Ihm, BatteryWithoutVoltageOrCapacityCannotBeSized)
     }
 }
 
+// A battery described after "New" on the battery page is not interrupted:
+// every value typed before its voltage and capacity per element goes into the
+// field's battery without a word (the program's real message windows would
+// show any), and nothing typed is lost; once both are typed the bank is
+// sized. A sizing message comes when the designer asks for one (Compute) or
+// chooses a battery that cannot be sized. Keys through the window, in both
+// languages.
+TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
+{
+    m_Project->setOutputVoltage(48.0);
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* cost; // 310.5 as the language writes it
+    } languages[] = {{"English", "310.5"}, {"Francais", "310,5"}};
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(std::string(l.language));
+        field().setBattery(gelBattery());
+        field().setSerialBatteriesCount(4);
+        field().setParallelBatteriesCount(1);
+        field().setBatteriesCount(4);
+        bind(3, 0);
+        m_Window.tabs().value(&m_Window.batteryPage());
+        FltkTest::showAndWait(m_Window);
+        C_BatterySelectorIhm& selector = m_Window.batterySelector();
+        C_BatteryIhm& editor = *selector.m_ObjectIhm;
+        const auto input = [&editor](const C_ValueField& entry) {
+            for (const auto& field : editor.valueFields())
+                if (field.second == &entry)
+                    return static_cast<Fl_Input_*>(&field.first->input);
+            ADD_FAILURE() << entry.m_LabelKey;
+            return static_cast<Fl_Input_*>(nullptr);
+        };
+        const struct
+        {
+            const char* what;
+            Fl_Input_* input;
+            std::string keys;
+        } typing[] = {
+            {"name", editor.m_NameInput, "AGM 12 V 200 Ah"},
+            {"reference", editor.m_ReferenceInput, "AGM-12-200"},
+            {"unit cost", input(ValueFields::BATTERY_PHYSICAL.m_UnitCost), l.cost},
+            {"mass", input(ValueFields::BATTERY_PHYSICAL.m_Mass), "61"},
+            {"cycles", input(ValueFields::BATTERY_CYCLES), "1200"},
+            {"voltage per element", input(ValueFields::BATTERY_VOLTAGE), "12"},
+            {"capacity per element", input(ValueFields::BATTERY_CAPACITY), "200"},
+        };
+        {
+            TestSupport::MessageWindowAnswerer answerer;
+            selector.onNewObject();
+            for (const auto& t : typing)
+            {
+                SCOPED_TRACE(t.what);
+                ASSERT_NE(t.input, nullptr);
+                // The page of the editor that holds the field, as the designer picks it.
+                for (Fl_Widget* w = t.input; w->parent() != nullptr; w = w->parent())
+                    if (auto* tabs = dynamic_cast<Fl_Tabs*>(w->parent()))
+                        tabs->value(w);
+                FltkTest::settle();
+                Fl::focus(t.input);
+                t.input->position(0, t.input->size());
+                FltkTest::pressKeysInWindow(m_Window, t.keys + "\t");
+                FltkTest::settle();
+                EXPECT_EQ(std::vector<std::string>{}, answerer.messages());
+            }
+            EXPECT_EQ(std::vector<std::string>{}, answerer.messages());
+        }
+        // Every value typed is the field's battery's, and the editor shows it.
+        const C_Battery& battery = field().getBattery();
+        EXPECT_EQ("AGM 12 V 200 Ah", battery.getName());
+        EXPECT_EQ("AGM-12-200", battery.getReference());
+        EXPECT_EQ(310.5, battery.getUnitCost());
+        EXPECT_EQ(61.0, battery.getMass());
+        EXPECT_EQ(1200.0, battery.getNumberOfCycles());
+        EXPECT_EQ(12.0, battery.getTensionPerElement());
+        EXPECT_EQ(200.0, battery.getCapacityPerElement());
+        EXPECT_STREQ("AGM 12 V 200 Ah", editor.m_NameInput->value());
+        EXPECT_STREQ("AGM-12-200", editor.m_ReferenceInput->value());
+        // Described whole, the bank is sized: 48 V / 12 V = 4 in series, the
+        // required capacity over 200 Ah (truncated, at least 1) in parallel.
+        const double required = m_Project->getPVFields().getRequiredBatteryCapacity();
+        EXPECT_EQ(4, field().getSerialBatteriesCount());
+        EXPECT_EQ(std::max(1, static_cast<int>(std::trunc(required / 200.0))), field().getParallelBatteriesCount());
+        TestSupport::writeScreenshot(m_Window, std::string("field-editor-battery-described-") + l.language);
+
+        // A new battery, not described yet: Compute says why it cannot size it, once.
+        m_Dialogs.m_Alerts.clear();
+        selector.onNewObject();
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        m_Window.computeBatteriesButton().do_callback();
+        EXPECT_EQ(std::vector<std::string>{m_Window.getString("LABEL_CANNOTSIZEBATTERIES")}, m_Dialogs.m_Alerts);
+
+        // Choosing that battery for the field in the list says it too, once.
+        m_Dialogs.m_Alerts.clear();
+        Fl_Hold_Browser& list = *selector.m_ObjectsBrowser;
+        const int newLine = list.value();
+        ASSERT_NE(0, newLine);
+        list.value(newLine);
+        FltkTest::userEdit(list);
+        EXPECT_EQ(std::vector<std::string>{m_Window.getString("LABEL_CANNOTSIZEBATTERIES")}, m_Dialogs.m_Alerts);
+        m_Window.hide();
+    }
+}
+
 TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
 {
     field().setBattery(gelBattery());
@@ -835,8 +1094,9 @@ TEST_F(PVField2Ihm, AssistantButtonsWriteTheirResultsIntoTheField)
 // assistants that size from its production cannot answer. "Best tilt for
 // winter" does not set the tilt to 0 degrees nor "Strings to cover the needs"
 // one string without a word: each says why, in the screen's language, and
-// changes nothing. For a module that gives no power the notice says why, as
-// the other screens' notices do, and holds the assistants.
+// changes nothing; the notice says the field produces nothing, as the other
+// screens' notices do, and holds nothing. For a module that gives no power
+// the notice says why and holds the assistants.
 TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
 {
     field().setBattery(gelBattery());
@@ -855,11 +1115,15 @@ TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
             field().setInclinaison(12.0 * Units::DEG_TO_RAD);
             bind(3, 0);
             const C_StationSeasonsNotice& notice = m_Window.stationSeasonsNotice();
-            EXPECT_EQ(notice.visible() != 0, fault == 1);
+            EXPECT_TRUE(notice.visible());
             if (fault == 1)
             {
                 EXPECT_EQ(notice.getLabel(), notice.moduleWithoutPowerWords(field().getName(),
                                                                             field().getPVModule().getName()));
+            }
+            else
+            {
+                EXPECT_EQ(notice.getLabel(), C_StationSeasonsNotice::fieldProducingNothingWords(notice, field().getName()));
             }
             for (Fl_Button* button : {&m_Window.winterButton(), &m_Window.stringsFromNeedsButton()})
             {

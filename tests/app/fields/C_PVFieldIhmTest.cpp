@@ -447,7 +447,8 @@ TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
 }
 
 // The current per inverter is judged as the validity light counts it: at most
-// the inverter's maximum input current, the limit itself accepted.
+// the inverter's maximum input current, the limit itself accepted. Without an
+// inverter there is no current per inverter to show.
 TEST_F(PVFieldIhm, TheCurrentIsPerInverterAndRedWithoutInverter)
 {
     // Two strings of 8.17 A: 16.34 A in all.
@@ -458,7 +459,7 @@ TEST_F(PVFieldIhm, TheCurrentIsPerInverterAndRedWithoutInverter)
         const char* shown;
         bool valid;
     } cases[] = {{1, 26.0, " 16.3", true},  {2, 26.0, " 8.1", true},    {2, 8.17, " 8.1", true},
-                 {1, 16.34, " 16.3", true}, {1, 16.33, " 16.3", false}, {0, 26.0, " 0.0", false}};
+                 {1, 16.34, " 16.3", true}, {1, 16.33, " 16.3", false}, {0, 26.0, "", false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.inverters);
@@ -493,6 +494,68 @@ TEST_F(PVFieldIhm, AFieldWithoutPowerShowsEmptyTextsForNothingButZeros)
     EXPECT_EQ(0.0, field(0).getPeakHourDCPower());
     m_Page->tabs().value(&m_Page->graphPage());
     screenshot("field-view-page-no-power-graph");
+}
+
+// A field that produces nothing is sound by none of its checks, as the
+// results page counts it: strings of no module in series have 0 V and carry
+// no current (not the 12 A of their modules), each shown red; no power ratio.
+// A figure of a module value not given (-1) shows nothing, never a number made
+// from -1. 9 modules of 30 V at maximum power, 36 V open and 8 A, two strings.
+TEST_F(PVFieldIhm, AFieldThatProducesNothingIsSoundByNoCheckAndShowsNoFigureOfAValueNotGiven)
+{
+    const Fl_Color red = C_PVFieldIhm::ms_InvalidColour, green = C_PVFieldIhm::ms_ValidColour;
+    const struct
+    {
+        const char* fault;
+        void (*make)(C_PVField&);
+        const char* voltage;
+        const char* open;
+        const char* current;
+        const char* ratio;
+        Fl_Color colour; // of all four
+    } cases[] = {
+        // 2 x 9 x 250 W = 4.5 kWp behind 4.2 kW: 93 %; 16 A on one inverter.
+        {"sound", [](C_PVField&) {}, " 270.0", " 324.0", " 16.0", " 93", green},
+        {"no module in series", [](C_PVField& f) { f.setSerialModulesCount(0); }, " 0.0", " 0.0", " 0.0", "", red},
+        {"no string", [](C_PVField& f) { f.setParallelModulesCount(0); }, " 270.0", " 324.0", " 0.0", "", red},
+        {"Vmp not given", [](C_PVField& f) { f.getPVModule().setV_pmax(-1.0); }, "", " 324.0", " 16.0", " 93",
+         green},
+        {"Voc not given", [](C_PVField& f) { f.getPVModule().setV_oc(-1.0); }, " 270.0", "", " 16.0", " 93", green},
+        {"Imp not given", [](C_PVField& f) { f.getPVModule().setI_pmax(-1.0); }, " 270.0", " 324.0", "", " 93",
+         green},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        m_Project = project(3);
+        C_PVModule& module = field(0).getPVModule();
+        module.setP_STC(250.0);
+        module.setV_pmax(30.0);
+        module.setV_oc(36.0);
+        module.setI_pmax(8.0);
+        field(0).setPVModule(module);
+        field(0).setSerialModulesCount(9);
+        field(0).setParallelModulesCount(2);
+        field(0).setInvertersCount(1);
+        field(0).getInverter().setNominalPower(4200.0);
+        field(0).getInverter().setMaximumInputVoltage(550.0);
+        field(0).getInverter().setMaximumInputCurrent(26.0);
+        m_Project->setInputVoltageAuto(false);
+        m_Project->setInputVoltage(600.0);
+        c.make(field(0));
+        recomputeAndShow(0);
+        EXPECT_EQ(m_Page->voltageOutput().getText(), c.voltage);
+        EXPECT_EQ(m_Page->openCircuitVoltageOutput().getText(), c.open);
+        EXPECT_EQ(m_Page->currentOutput().getText(), c.current);
+        EXPECT_EQ(m_Page->powerRatioOutput().getText(), c.ratio);
+        for (const C_ValueOutputWidget* check : {&m_Page->voltageOutput(), &m_Page->openCircuitVoltageOutput(),
+                                                 &m_Page->currentOutput(), &m_Page->powerRatioOutput()})
+            EXPECT_EQ(check->color(), c.colour) << check->label();
+    }
+    m_Project = project(3);
+    field(0).setSerialModulesCount(0);
+    recomputeAndShow(0);
+    screenshot("field-view-page-no-module-in-series");
 }
 
 TEST_F(PVFieldIhm, TheMonthSliderShowsThatMonthsHoursOnTheYearsScale)

@@ -64,7 +64,7 @@ TEST_F(MainOrventaIhm, TheQuestionAndTitleFollowTheLanguage)
     m_Dialogs.answerChoice(1);
     window.do_callback();
     ASSERT_EQ(m_Dialogs.m_Choices.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Choices[0], "Voulez-vous vraiment quitter Orventa ?");
+    EXPECT_EQ(m_Dialogs.m_Choices[0], "Voulez-vous vraiment quitter Orventa\xA0?");
     window.hide();
 }
 } // namespace

@@ -156,6 +156,21 @@ TEST_F(PVFieldsGroupIhm, AnEmptyGroupHidesThePageAndAddingShowsTheNewField)
     EXPECT_EQ(1, m_Host.calls) << "the project screen is told of the new field";
 }
 
+// A field added ages as its module's guarantee gives: the default module
+// keeps 80 % after 25 years, 0.5 * (1 - 0.8 ** (1 / 25)) = 0.004443012935140267
+// a year (Python), not the 3 % of a field made apart from the screen; the
+// field editor opens it with the ageing's Auto box ticked.
+TEST_F(PVFieldsGroupIhm, ANewFieldAgesAsItsModulesGuaranteeGives)
+{
+    open(0);
+    press(m_Screen->addFieldButton());
+    ASSERT_EQ(1u, group().getFieldsCount());
+    EXPECT_NEAR(0.004443012935140267, group().getField(0).getPerYearModulePerformanceDecreaseCoefficient(), 1e-15);
+    C_PVField2Ihm& editor = m_Screen->fieldPage().getFieldEditor();
+    EXPECT_EQ(&group().getField(0), editor.getObject());
+    EXPECT_EQ(1, editor.agingAutoButton().value());
+}
+
 // A field added is named in the screen's language, from the label files.
 TEST_F(PVFieldsGroupIhm, ANewFieldIsNamedInTheScreensLanguage)
 {

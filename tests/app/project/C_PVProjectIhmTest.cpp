@@ -245,6 +245,43 @@ TEST_F(ProjectScreen, DirectCurrentWithTheAutomaticFlagDerivesTheBranchVoltageFr
     EXPECT_EQ(screen.project().getOutputCurrentType(), 0u);
 }
 
+// The project page offers the input voltage for typing exactly when the
+// project's own rule leaves it to the designer, and shows the voltage the
+// project holds: with a DC output and Auto ticked it follows the output
+// voltage (24 V x 31 / 24 = 31 V), in every other case it is the one typed.
+TEST_F(ProjectScreen, TheInputVoltageIsTypedExactlyWhenTheProjectDoesNotDeriveIt)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    chooseType(3);
+    enter(*screen.m_OutputVoltageInput, 24.0);
+    struct Case
+    {
+        int currentType;
+        bool automatic;
+        bool derived;
+        double shown;
+    };
+    const Case cases[] = {
+        {0, false, false, 230.0},
+        {1, false, false, 230.0},
+        {1, true, true, 31.0},
+        {0, true, false, 230.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "current type " << c.currentType << ", Auto " << c.automatic);
+        chooseCurrentType(c.currentType);
+        screen.m_InputVoltageAutoButton->value(c.automatic ? 1 : 0);
+        screen.m_InputVoltageAutoButton->do_callback();
+        if (!c.derived)
+            enter(*screen.m_InputVoltageInput, 230.0);
+        EXPECT_EQ(screen.project().inputVoltageFollowsOutput(), c.derived);
+        EXPECT_EQ(screen.m_InputVoltageInput->active() != 0, !c.derived);
+        EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), c.shown);
+        EXPECT_DOUBLE_EQ(screen.m_InputVoltageInput->value(), c.shown);
+    }
+}
+
 // A direct-current output with "Auto" ticked: the program derives the branch
 // voltage from the output voltage, so its field is not offered for typing
 // (inactive); keys sent to it change nothing. Unticked, the voltage typed is
@@ -259,8 +296,9 @@ TEST_F(ProjectScreen, ABranchVoltageDerivedByAutoIsNotOfferedForTyping)
     showWindow();
     Fl_Value_Input& input = *screen.m_InputVoltageInput;
     Fl_Check_Button& autoBox = *screen.m_InputVoltageAutoButton;
+    // Clicks as a hand gives them, the pointer moving a pixel while held.
     const auto clickOn = [this](Fl_Widget& widget) {
-        TestSupport::leftClick(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+        TestSupport::leftClickMoving(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
         FltkTest::settle();
     };
     const TestSupport::EnglishAfterwards back;
@@ -285,6 +323,9 @@ TEST_F(ProjectScreen, ABranchVoltageDerivedByAutoIsNotOfferedForTyping)
         clickOn(autoBox);
         EXPECT_EQ(0, autoBox.value());
         EXPECT_TRUE(input.active());
+        // Unticked, the voltage derived is kept, never 0.
+        EXPECT_DOUBLE_EQ(screen.project().getInputVoltage(), 31.0);
+        EXPECT_DOUBLE_EQ(input.value(), 31.0);
         Fl::focus(&input.input);
         input.input.position(0, input.input.size());
         FltkTest::pressKeysInWindow(*m_Window, "100\t");

@@ -244,7 +244,7 @@ TEST_F(FarStationRecompute, ASiteAcrossTheEquatorFromItsStationIsToldAndShowsNoF
         "either side of the equator: the station's months are not the site's seasons. Choose a station on the site's "
         "side of the equator.",
         "Le site \xAB Exemple - Toiture sud, Asti \xBB et la station m\xE9t\xE9o \xAB Piedmont 45N 8E (PVGIS grid point) "
-        "\xBB sont de part et d'autre de l'\xE9quateur : les mois de la station ne sont pas les saisons du site. "
+        "\xBB sont de part et d'autre de l'\xE9quateur\xA0: les mois de la station ne sont pas les saisons du site. "
         "Choisissez une station du m\xEAme c\xF4t\xE9 de l'\xE9quateur que le site."};
     const char* const languages[] = {"English", "Francais"};
     for (int l = 0; l < 2; ++l)

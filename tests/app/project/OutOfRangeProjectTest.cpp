@@ -58,15 +58,15 @@ TEST_F(OutOfRangeProject, TheProjectOpensAndTellsTheValueOnceInTheEditorsWords)
          0.3456789012, 95.0 * PI / 180.0,
          [](C_PVProjectIhm& s) { return s.project().getPVFields().getField(0).getInclinaison(); }, PI / 2.0,
          "Tilt (\xB0): 95 lies outside 0 to 90; 90 is taken.",
-         "Inclinaison (\xB0) : 95 est hors de la plage 0 \xE0 90 ; 90 est retenu."},
+         "Inclinaison (\xB0)\xA0: 95 est hors de la plage 0 \xE0 90\xA0; 90 est retenu."},
         {"Probe-soiling120", [](C_PVProject& p, double v) { p.setModulesDirt(v); }, 2.3456789, 120.0,
          [](C_PVProjectIhm& s) { return s.m_ModulesDirtInput->value(); }, 100.0,
          "Module soiling (%): 120 lies outside 0 to 100; 100 is taken.",
-         "Salissure des modules (%) : 120 est hors de la plage 0 \xE0 100 ; 100 est retenu."},
+         "Salissure des modules (%)\xA0: 120 est hors de la plage 0 \xE0 100\xA0; 100 est retenu."},
         {"Probe-loan", [](C_PVProject& p, double v) { p.getEconomicParameters().setMontantEmprunt(v); }, 2345.6789,
          -1000.0, [](C_PVProjectIhm& s) { return s.project().getEconomicParameters().getMontantEmprunt(); }, 0.0,
          "Loan amount (\x80): -1,000 lies outside 0 to 1,000,000,000; 0 is taken.",
-         "Montant de l'emprunt (\x80) : -1000 est hors de la plage 0 \xE0 1\xA0" "000\xA0" "000\xA0" "000 ; 0 est "
+         "Montant de l'emprunt (\x80)\xA0: -1000 est hors de la plage 0 \xE0 1\xA0" "000\xA0" "000\xA0" "000\xA0; 0 est "
          "retenu."},
         {"Probe-power-coefficient", [module](C_PVProject& p, double v) { module(p).setTemperatureCoefficient(v); },
          -0.3456789, -1.5,
@@ -74,7 +74,7 @@ TEST_F(OutOfRangeProject, TheProjectOpensAndTellsTheValueOnceInTheEditorsWords)
              return s.project().getPVFields().getField(0).getPVModule().getTemperatureCoefficient();
          },
          -1.0, "Coeff. T (%/\xB0""C): -1.5 lies outside -1 to 1; -1 is taken.",
-         "Coeff. T (%/\xB0""C) : -1.5 est hors de la plage -1 \xE0 1 ; -1 est retenu."},
+         "Coeff. T (%/\xB0""C)\xA0: -1,5 est hors de la plage -1 \xE0 1\xA0; -1 est retenu."},
         {"Probe-current-coefficient", [module](C_PVProject& p, double v) { module(p).setCurrentCoefficient(v); },
          0.0456789, 3.5,
          [](C_PVProjectIhm& s) { return s.project().getPVFields().getField(0).getPVModule().getCurrentCoefficient(); },

@@ -51,7 +51,7 @@ TEST_F(ProjectCommands, TheReportIsWrittenFromTheProjectAndThenOpened)
     // The screen's language (English here), from the label files.
     EXPECT_EQ(request.m_Title, "Save the PDF report");
     EXPECT_EQ(request.m_Filter, "PDF files\t*.pdf");
-    EXPECT_EQ(request.m_Directory, C_ApplicationPreferences::getApplicationPreferencePath() + "/Rapports");
+    EXPECT_EQ(request.m_Directory, C_ApplicationPreferences::getApplicationPreferencePath() + "/Reports");
     EXPECT_EQ(request.m_PresetFile.rfind("Maison Lef\xE8vre - toiture sud-", 0), 0u) << request.m_PresetFile;
 
     const std::string written = m_DataBase.file("Rapport client.pdf");
@@ -139,6 +139,29 @@ TEST_F(ProjectCommands, TheReportsFolderIsMadeOnFirstUse)
     ASSERT_EQ(m_Dialogs.m_FileRequests.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Directory, reports);
     EXPECT_TRUE(boost::filesystem::is_directory(reports));
+}
+
+// The folder the report is proposed in is named in the designer's language.
+TEST_F(ProjectCommands, TheReportsFolderIsNamedInTheScreensLanguage)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* folder;
+    } cases[] = {{"English", "Reports"}, {"Francais", "Rapports"}};
+    C_PVProjectIhm& screen = makeScreen();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        I_StringsLocalizer::setLanguage(std::string(c.language));
+        m_Dialogs.cancelNextFileRequest();
+        screen.m_GeneratePDFButton->do_callback();
+        ASSERT_FALSE(m_Dialogs.m_FileRequests.empty());
+        EXPECT_EQ(m_Dialogs.m_FileRequests.back().m_Directory,
+                  C_ApplicationPreferences::getApplicationPreferencePath() + "/" + c.folder);
+        EXPECT_TRUE(boost::filesystem::is_directory(m_Dialogs.m_FileRequests.back().m_Directory));
+    }
 }
 
 TEST_F(ProjectCommands, ADocumentThatDoesNotOpenIsToldWithItsPathAndWhy)

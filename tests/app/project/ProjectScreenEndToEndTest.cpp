@@ -101,7 +101,7 @@ C_PVSite site(const std::string& name, const Geo::C_GeoPoint& where)
     site.setGeoPoint(where);
     site.setGMT_Offset(1.0); // central European time
     site.setAlbedoValues({0.5, 0.4, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.4});
-    site.setMaskData({{-180.0, 6.0}, {-90.0, 15.0}, {0.0, 4.0}, {90.0, 12.0}, {180.0, 6.0}});
+    site.setMaskData({{-180.0, 6.0}, {-90.0, 15.0}, {0.0, 4.0}, {90.0, 12.0}, {179.0, 6.0}});
     return site;
 }
 

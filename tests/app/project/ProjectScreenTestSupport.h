@@ -46,18 +46,32 @@ inline void expectResultsOf(C_PVProject& reference, const C_ResultsIhm& page, co
     const double P = group.getPeakPower();
     const double Y = reference.getPowerNeedsScenario().getYearNeeds();
 
+    // A cost per kWh of a production of nothing, a capital enrichment per
+    // unit of a cost of nothing, a K coefficient of a plane that receives
+    // nothing are no figures.
+    const double none = std::nan("");
+    bool irradiated = P > 0.0;
+    for (unsigned int i = 0; i < group.getFieldsCount(); ++i)
+        if (group.getField(static_cast<int>(i)).getPeakPower() > 0.0 &&
+            !(group.getField(static_cast<int>(i)).getYearPlaneIrradiation() > 0.0))
+            irradiated = false;
     EXPECT_EQ(page.totalInvestmentOutput().getText(), shown(economics.getTotalInvestment(), 0)) << context;
-    EXPECT_EQ(page.discountedEnergyCostOutput().getText(), shown(economics.getCGA(), 3)) << context;
+    EXPECT_EQ(page.discountedEnergyCostOutput().getText(), shown(P > 0.0 && A > 0.0 ? economics.getCGA() : none, 3))
+        << context;
     EXPECT_EQ(page.netPresentValueOutput().getText(), shown(economics.getVAN(), 0)) << context;
     EXPECT_EQ(page.internalRateOfReturnOutput().getText(), shown(economics.getTRI() * 100.0, 2)) << context;
-    EXPECT_EQ(page.capitalEnrichmentRateOutput().getText(), shown(economics.getTEC(), 2)) << context;
+    EXPECT_EQ(page.capitalEnrichmentRateOutput().getText(),
+              shown(economics.getGlobalCost() != 0.0 ? economics.getTEC() : none, 2))
+        << context;
     EXPECT_EQ(page.yearDCProductionOutput().getText(), shown(D, 0)) << context;
     EXPECT_EQ(page.yearACProductionOutput().getText(), shown(A, 0)) << context;
     EXPECT_EQ(page.yearNeedsOutput().getText(), shown(Y, 0)) << context;
     // Per kWp; a group without peak power has no specific production.
     EXPECT_EQ(page.yearDCSpecificProductionOutput().getText(), P > 0.0 ? shown(D * 1000.0 / P, 0) : "") << context;
     EXPECT_EQ(page.yearACSpecificProductionOutput().getText(), P > 0.0 ? shown(1000.0 * A / P, 0) : "") << context;
-    EXPECT_EQ(page.systemKCoefficientOutput().getText(), shown(group.getSystemKCoefficient() * 100.0, 2)) << context;
+    EXPECT_EQ(page.systemKCoefficientOutput().getText(),
+              shown(irradiated ? group.getSystemKCoefficient() * 100.0 : none, 2))
+        << context;
     EXPECT_EQ(page.peakPowerOutput().getText(), shown(P * 0.001, 2)) << context;
     EXPECT_EQ(page.totalModulesCountOutput().getText(), shown(group.getModulesCount(), 0)) << context;
 

@@ -44,7 +44,7 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedWhenLeftAndThe
     const Case cases[] = {
         {"soiling 150 %", &C_PVProjectIhm::m_ModulesDirtInput, &C_PVProject::getModulesDirt, "150", BEFORE, 1,
          "Module soiling (%): 150 is refused, the value must lie between 0 and 100. The previous value is kept.",
-         "Salissure des modules (%) : 150 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 100. "
+         "Salissure des modules (%)\xA0: 150 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 100. "
          "La valeur pr\xE9\x63\xE9\x64\x65nte est conserv\xE9\x65."},
         {"meteo uncertainty 120 %", &C_PVProjectIhm::m_MeteoUncertaintyInput, &C_PVProject::getMeteoUncertainty,
          "120", BEFORE, 1, "120 is refused, the value must lie between 0 and 100",

@@ -38,6 +38,7 @@
 #include "catalogue/ShownNumbers.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/widgets/NumericText.h"
 #include "support/PointerActions.h"
 #include "support/ProjectSamples.h"
 
@@ -453,6 +454,78 @@ TEST_F(ValueFieldsTyping, TheLoanAmountTakesWhatItsFileLoadsBack)
     EXPECT_EQ(m_MainWindow->screen().project().getEconomicParameters().getMontantEmprunt(), 1e9);
 }
 
+// Tariffs of four decimals, as French and many other tariffs are, typed in
+// the energy prices of the economics (fields of no decimals of their own):
+// each shows as typed, is held as typed, shows so again once the project is
+// saved and opened again, and its text edited and left as it stands (a key
+// typed and taken back) keeps the same figure, in the file too. In English
+// and in French (its comma).
+TEST_F(ValueFieldsTyping, ATariffOfFourDecimalsShowsAsTypedAndKeepsItsFigure)
+{
+    using Field = Widget<Fl_Value_Input>* C_EconomicParametersIhm::*;
+    const struct
+    {
+        Field field;
+        const double& (C_EconomicParameters::*held)() const;
+        const char* shown;
+        double price;
+    } prices[] = {
+        {&C_EconomicParametersIhm::m_PrixAchatACInput, &C_EconomicParameters::getPrixAchatAC, "0.2516", 0.2516},
+        {&C_EconomicParametersIhm::m_PrixAchatACHCInput, &C_EconomicParameters::getPrixAchatACHC, "0.1276", 0.1276},
+        {&C_EconomicParametersIhm::m_PrixVenteACInput, &C_EconomicParameters::getPrixVenteAC, "0.1845", 0.1845},
+    };
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        C_PVProjectIhm& screen = open();
+        C_EconomicParametersIhm& economics = economicsEditor(screen);
+        for (const auto& p : prices)
+        {
+            SCOPED_TRACE(p.shown);
+            std::string typed = p.shown;
+            if (std::string(language) == "Francais")
+                typed[typed.find('.')] = ',';
+            pressKeys(*(economics.*p.field), "\x01" + typed + "\t");
+            FltkTest::settle();
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            EXPECT_EQ(shownText(*(economics.*p.field)), p.shown);
+            EXPECT_EQ((screen.project().getEconomicParameters().*p.held)(), p.price);
+        }
+        screen.m_Tabs->value(screen.m_EconomicsPage);
+        economics.m_Tabs->value(economics.m_EnergyPricePage);
+        FltkTest::showAndWait(window());
+        TestSupport::writeScreenshot(window(), std::string("economics-tariffs-typed-") + language);
+
+        m_ProjectFile = m_DataBase.file(std::string("tariffs ") + language + ".orventa");
+        m_Dialogs.answerFile(m_ProjectFile);
+        ASSERT_TRUE(screen.saveObjectToChosenFile());
+        C_PVProjectIhm& reopened = open();
+        C_EconomicParametersIhm& again = economicsEditor(reopened);
+        for (const auto& p : prices)
+        {
+            SCOPED_TRACE(p.shown);
+            EXPECT_EQ(shownText(*(again.*p.field)), p.shown) << "after the project is opened again";
+            // A key typed at the end and taken back, the field left.
+            pressKeys(*(again.*p.field), ">5\b\t");
+            FltkTest::settle();
+            EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+            EXPECT_EQ((reopened.project().getEconomicParameters().*p.held)(), p.price) << "the text edited";
+            EXPECT_EQ(shownText(*(again.*p.field)), p.shown);
+        }
+        const std::string edited = m_DataBase.file(std::string("tariffs edited ") + language + ".orventa");
+        m_Dialogs.answerFile(edited);
+        ASSERT_TRUE(reopened.saveObjectToChosenFile());
+        C_PVProject reread;
+        reread.loadFromBinaryFile(edited);
+        for (const auto& p : prices)
+            EXPECT_EQ((reread.getEconomicParameters().*p.held)(), p.price) << p.shown;
+        m_Dialogs.m_Alerts.clear();
+        Fl::focus(nullptr);
+    }
+    I_StringsLocalizer::setLanguage("English");
+}
+
 // The project page's allowances and autonomy take, typed, the greatest value
 // the load of a project keeps (the one table of values), and refuse just
 // beyond it; saved, the project opens again with them, without a word.
@@ -794,6 +867,12 @@ TEST_F(ValueFieldsTyping, NumbersAreReadAsPeopleWriteThem)
         {"+3 in French", "Francais", soiling, soilingHeld, "+3", 3, "3"},
         {"+2,5 in French", "Francais", soiling, soilingHeld, "+2,5", 2.5, "2.5"},
         {"+1,500.5 in English", "English", loan, loanHeld, "+1,500.5", 1500.5, "1500.50"},
+        // A figure copied from a French document brings its no-break spaces
+        // around it: blanks, no part of the number, in every language.
+        {"20 000 and a no-break space", "Francais", loan, loanHeld, "20 000\xC2\xA0", 20000, "20000.00"},
+        {"a narrow no-break space and 20 000", "Francais", loan, loanHeld, "\xE2\x80\xAF" "20 000", 20000,
+         "20000.00"},
+        {"1,500 and a no-break space in English", "English", loan, loanHeld, "1,500\xC2\xA0", 1500, "1500.00"},
     };
     for (const auto& c : cases)
     {
@@ -957,9 +1036,6 @@ struct TablePage
     std::function<TableFields(C_PVProjectIhm&)> open;
     std::function<void(C_PVProjectIhm&)> take;
     std::function<void(C_PVProjectIhm&, const std::vector<double>&)> reshow;
-    // A value the page computes anew when it opens, which the file saved
-    // does not bring back as typed.
-    const C_ValueField* computedAtOpen = nullptr;
 };
 
 template <class Editor, class Selector>
@@ -1071,9 +1147,7 @@ std::vector<TablePage> tablePages()
          [](C_PVProjectIhm& s, const std::vector<double>&) {
              C_PVFieldsGroupIhm& fields = *s.m_FieldsGroupEditor;
              fields.fieldPage().getFieldEditor().updateWidgetsFromObject();
-         },
-         // The ageing its Auto box computes, a box the project file does not hold.
-         &ValueFields::FIELD_TYPED_YEARLY_AGEING},
+         }},
         {"site: albedo", [](C_PVProjectIhm& s) { return albedo(s, true).valueFields(); },
          [](C_PVProjectIhm& s) { albedo(s, false).onEditOk(); },
          [](C_PVProjectIhm& s, const std::vector<double>&) { albedo(s, false).openEditor(); }},
@@ -1107,10 +1181,7 @@ std::vector<TablePage> tablePages()
 // The decimals the field shows at least (its precision).
 int displayDecimals(const Fl_Value_Input& field)
 {
-    int decimals = 0;
-    for (double step = field.step(); step > 0.0 && step < 0.999 && decimals < 9; step *= 10.0)
-        ++decimals;
-    return decimals;
+    return NumericText::stepDecimals(field.step());
 }
 
 // A number with a quarter, in the entry's range (in the field's unit), near
@@ -1241,8 +1312,6 @@ TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFract
             for (std::size_t i = 0; i < again.size(); ++i)
             {
                 SCOPED_TRACE(again[i].second->m_LabelKey);
-                if (again[i].second == page.computedAtOpen)
-                    continue;
                 EXPECT_EQ(shownText(*again[i].first), shownTexts[i]) << "read back from the file saved";
             }
             m_Dialogs.m_Alerts.clear();

@@ -9,6 +9,7 @@
 #include "app/site/C_BasicMaskEditorIhm.h"
 #include "app/site/C_MaskSceneEditorWidget.h"
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "foundation/Units.h"
@@ -16,7 +17,10 @@
 #include "model/solar/C_PVSite.h"
 #include "screens/generic/C_MessageWindow.h"
 #include "screens/results/charts/RecordingChartPainter.h"
+#include "support/EnglishAfterwards.h"
+#include "support/MessageWindowAnswerer.h"
 #include "support/NorthCrossingSites.h"
+#include "support/PointerActions.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -229,14 +233,15 @@ TEST_F(BasicMaskEditorTest, APointTypedOutsideItsRangesIsToldAndNotAdded)
         EXPECT_EQ(editor().getElevationInput()->value(), 4.0) << c.what;
     }
 
-    // Numbers within their ranges make the point, up to the limits.
+    // Numbers within their ranges make the point, up to the limits: 180 is
+    // north, the point at -180.
     m_Dialogs.m_Alerts.clear();
     typeInto(editor().getAzimuthInput(), "180\t");
     typeInto(editor().getElevationInput(), "-90");
     clickOn(editor().getAddPointButton());
     FltkTest::settle();
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
-    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-30.0, 4.0}, {179.0, 0.0}, {180.0, -90.0}}));
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, -90.0}, {-30.0, 4.0}, {179.0, 0.0}}));
     EXPECT_EQ(m_Callbacks, 1);
 }
 
@@ -252,26 +257,93 @@ TEST_F(BasicMaskEditorTest, SelectingALineShowsItsNumbers)
     EXPECT_EQ(m_Callbacks, 0);
 }
 
-TEST_F(BasicMaskEditorTest, ModifyingChangesTheElevationOfTheListedAzimuthOnly)
+// The list shows each point as held (30.12 and 30.125 are two lines), and a
+// line chosen is that point whatever its figures: "Change the point" moves it
+// to the azimuth and elevation typed, "Remove the point" removes it. A point
+// already at the azimuth typed is never replaced: the designer is told and
+// nothing changes. Lines chosen in the list, numbers typed key by key, the
+// buttons clicked, in both languages.
+TEST_F(BasicMaskEditorTest, ChangeAndRemoveActOnTheChosenPointWhateverItsFigures)
 {
-    editor().setMaskData({{-180.0, 0.0}, {-30.0, 4.0}, {12.345, 6.0}, {179.0, 0.0}});
-    EXPECT_EQ(lines()[2], "   12.35    6.00");
+    FltkTest::showAndWait(*m_Window);
+    const Mask start{{-180.0, 0.0}, {-90.0, 3.0}, {30.12, 1.0}, {30.125, 2.0}, {179.0, 0.0}};
+    const auto typeInto = [this](Widget<Fl_Value_Input>* field, const std::string& keys) {
+        Fl::focus(&field->input);
+        field->input.position(0, field->input.size());
+        FltkTest::pressKeysInWindow(*m_Window, keys + "\t");
+    };
+    const auto clickOn = [this](Fl_Widget* button) {
+        TestSupport::leftClick(*m_Window, button->x() + button->w() / 2, button->y() + button->h() / 2);
+        FltkTest::settle();
+    };
+    editor().setMaskData(start);
+    EXPECT_EQ(lines(), (std::vector<std::string>{" -180.00    0.00", "  -90.00    3.00", "   30.12    1.00",
+                                                 "  30.125    2.00", "  179.00    0.00"}));
+    // The line of 30.125 shows its numbers in the fields.
+    selectLine(4);
+    EXPECT_EQ(editor().getAzimuthInput()->value(), 30.125);
+    EXPECT_EQ(editor().getElevationInput()->value(), 2.0);
 
-    selectLine(2);
-    setInputs(100.0, 9.0); // the azimuth input is not used
-    press(editor().getModifyPointButton());
-    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-30.0, 9.0}, {12.345, 6.0}, {179.0, 0.0}}));
-    EXPECT_EQ(selectedLine(), 2);
-    EXPECT_EQ(editor().getAzimuthInput()->value(), -30.0);
-    EXPECT_EQ(m_Callbacks, 1);
+    const std::string taken = "Another point of the mask already lies at azimuth 30.125\xB0: the selected point is left "
+                              "as it was. Change or remove that point first.";
+    struct Case
+    {
+        const char* what;
+        int line;
+        const char* azimuth;   // typed, or nullptr: the field keeps the point's
+        const char* elevation; // typed, or nullptr
+        Fl_Widget* button;
+        Mask after;
+        int selected;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"-90 moved to -92.5 at 4.75", 2, "-92.5", "4.75", editor().getModifyPointButton(),
+         {{-180.0, 0.0}, {-92.5, 4.75}, {30.12, 1.0}, {30.125, 2.0}, {179.0, 0.0}}, 2, {}},
+        {"30.125 given 6.5", 4, nullptr, "6.5", editor().getModifyPointButton(),
+         {{-180.0, 0.0}, {-90.0, 3.0}, {30.12, 1.0}, {30.125, 6.5}, {179.0, 0.0}}, 4, {}},
+        {"30.125 moved past 30.12 to 10", 4, "10", nullptr, editor().getModifyPointButton(),
+         {{-180.0, 0.0}, {-90.0, 3.0}, {10.0, 2.0}, {30.12, 1.0}, {179.0, 0.0}}, 3, {}},
+        {"30.12 onto 30.125", 3, "30.125", "5", editor().getModifyPointButton(), start, 3, {taken}},
+        {"30.125 removed", 4, nullptr, nullptr, editor().getRemovePointButton(),
+         {{-180.0, 0.0}, {-90.0, 3.0}, {30.12, 1.0}, {179.0, 0.0}}, 4, {}},
+        {"30.12 removed", 3, nullptr, nullptr, editor().getRemovePointButton(),
+         {{-180.0, 0.0}, {-90.0, 3.0}, {30.125, 2.0}, {179.0, 0.0}}, 3, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        editor().setMaskData(start);
+        selectLine(c.line);
+        m_Callbacks = 0;
+        m_Dialogs.m_Alerts.clear();
+        if (c.azimuth != nullptr)
+            typeInto(editor().getAzimuthInput(), c.azimuth);
+        if (c.elevation != nullptr)
+            typeInto(editor().getElevationInput(), c.elevation);
+        clickOn(c.button);
+        EXPECT_EQ(editor().getMaskData(), c.after);
+        EXPECT_EQ(m_Dialogs.m_Alerts, c.told);
+        EXPECT_EQ(m_Callbacks, c.told.empty() ? 1 : 0);
+        EXPECT_EQ(selectedLine(), c.selected);
+    }
+    TestSupport::writeScreenshot(*m_Window, "BasicMaskEditor_PointMovedEnglish");
 
-    // 12.345 is listed as 12.35: no entry has that azimuth, nothing changes.
+    // Told in the screen's language, in the program's own message window.
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage("Francais");
+    editor().setMaskData(start);
     selectLine(3);
-    setInputs(0.0, 1.0);
-    press(editor().getModifyPointButton());
-    EXPECT_EQ(editor().getMaskData().at(12.345), 6.0);
-    press(editor().getRemovePointButton());
-    EXPECT_EQ(editor().getMaskData().count(12.345), 1u);
+    {
+        TestSupport::MessageWindowAnswerer answerer("BasicMaskEditor_AzimuthTakenFrancais");
+        typeInto(editor().getAzimuthInput(), "30,125");
+        clickOn(editor().getModifyPointButton());
+        EXPECT_EQ(answerer.messages(),
+                  std::vector<std::string>{C_CaracterSetConversions::Latin1ToLocal(
+                      "Un autre point du masque se trouve d\xE9j\xE0 \xE0 l'azimut 30,125\xB0\xA0: le point "
+                      "s\xE9lectionn\xE9 reste tel qu'il \xE9tait. Modifiez ou supprimez d'abord ce point.")});
+    }
+    EXPECT_EQ(editor().getMaskData(), start);
 
     // Nothing selected: nothing happens, no callback.
     m_Callbacks = 0;
@@ -279,7 +351,7 @@ TEST_F(BasicMaskEditorTest, ModifyingChangesTheElevationOfTheListedAzimuthOnly)
     press(editor().getModifyPointButton());
     press(editor().getRemovePointButton());
     EXPECT_EQ(m_Callbacks, 0);
-    EXPECT_EQ(editor().getMaskData().size(), 4u);
+    EXPECT_EQ(editor().getMaskData(), start);
 }
 
 TEST_F(BasicMaskEditorTest, RemovingKeepsTheBoundaryAndSelectsAsTheListAllows)

@@ -199,6 +199,21 @@ TEST_F(MaskSceneEditorTest, LabelsComeFromTheLabelFilesInTheCurrentLanguage)
     EXPECT_EQ(editor().getAddButton()->getLabel(), "Add a building");
 }
 
+// A new building is named in the screen's language, numbered on from the
+// buildings added before; a building keeps the name it was given.
+TEST_F(MaskSceneEditorTest, ANewBuildingIsNamedInTheScreensLanguage)
+{
+    I_StringsLocalizer::setLanguage("Francais");
+    press(editor().getAddButton());
+    press(editor().getAddButton());
+    EXPECT_EQ(listedNames(), (std::vector<std::string>{"B\xE2timent 1", "B\xE2timent 2"}));
+    EXPECT_EQ(objectNames(), listedNames());
+    I_StringsLocalizer::setLanguage("English");
+    press(editor().getAddButton());
+    EXPECT_EQ(listedNames(), (std::vector<std::string>{"B\xE2timent 1", "B\xE2timent 2", "Building 3"}));
+    EXPECT_EQ(objectNames(), listedNames());
+}
+
 TEST_F(MaskSceneEditorTest, AddingABuildingNamesListsAndSelectsIt)
 {
     press(editor().getAddButton());

@@ -563,7 +563,7 @@ TEST_F(SiteIhm, EachAlbedoMonthTypedIsJudgedByTheAlbedosRange)
     } languages[] = {
         {"English", "1.5", "0.35", "0.4", "Albedo, March: 1.5 is refused, the value must lie between 0 and 1."},
         {"Francais", "1,5", "0,35", "0,4",
-         "Alb\xE9" "do, Mars : 1.5 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 1."}};
+         "Alb\xE9" "do, Mars\xA0: 1,5 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 1."}};
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);

@@ -1,5 +1,6 @@
 // The far-horizon mask editor's rules without a window: boundary points, the
-// point list's lines and selection, the diagram's pixel mapping, the split of
+// point list's lines, the point each line is, the move of a point, the
+// selection, the diagram's pixel mapping, the split of
 // near-obstacle outlines at north, and the sun positions drawn.
 
 #include "app/site/FarMaskDiagram.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,21 +50,29 @@ TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAndExistingOnesKeepTheirElevat
     }
 }
 
-// One turn of the horizon, from north to north (the table of ranges).
+// One turn of the horizon, from north to north (the table of ranges): each
+// point at its direction within the half-open turn -180 up to 180, so that
+// 180 typed is north, the point at -180, never a second point there.
 TEST(FarMaskDiagramTest, PointsAreAddedWithinOneTurnOnly)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { double azimuth; bool added; };
-    const Case cases[] = {{180.5, false}, {-180.5, false}, {nan, false}, {179.5, true}, {180.0, true},
-                          {179.0, true},  {-180.0, true},  {12.345, true}, {0.0, true}};
+    struct Case { double azimuth; bool added; double at; };
+    const Case cases[] = {{180.5, false, 0.0},   {-180.5, false, 0.0}, {nan, false, 0.0},
+                          {179.5, true, 179.5},  {180.0, true, -180.0}, {179.0, true, 179.0},
+                          {-180.0, true, -180.0}, {12.345, true, 12.345}, {0.0, true, 0.0}, {-0.0, true, 0.0}};
     for (const Case& c : cases)
     {
         Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
         EXPECT_EQ(addPoint(mask, c.azimuth, 7.0), c.added) << c.azimuth;
-        EXPECT_EQ(mask.size(), c.added && c.azimuth != -180.0 && c.azimuth != 179.0 ? 3u : 2u) << c.azimuth;
+        EXPECT_EQ(mask.size(), c.added && c.at != -180.0 && c.at != 179.0 ? 3u : 2u) << c.azimuth;
+        EXPECT_EQ(mask.count(180.0), 0u) << c.azimuth;
         if (c.added)
         {
-            EXPECT_EQ(mask.at(c.azimuth), 7.0);
+            EXPECT_EQ(mask.at(c.at), 7.0) << c.azimuth;
+            if (c.at == 0.0)
+            {
+                EXPECT_FALSE(std::signbit(mask.find(c.at)->first)) << c.azimuth << ": 0 without a sign";
+            }
         }
     }
     // Elevations beyond the zenith or the nadir are no skyline.
@@ -83,17 +93,22 @@ TEST(FarMaskDiagramTest, PointsAreAddedWithinOneTurnOnly)
     EXPECT_EQ(mask, (Mask{{-180.0, 0.0}, {10.0, 4.5}, {179.0, 0.0}}));
 }
 
-TEST(FarMaskDiagramTest, PointLinesHoldTwoFixedPointNumbers)
+// Each point is listed as held: two decimals and as many more as the number
+// needs, up to five (a computed figure rounded there), each number right
+// aligned in eight characters after at least one blank. Worked by hand:
+// 30.125 needs three decimals, 1/3 is 0.33333 at five.
+TEST(FarMaskDiagramTest, PointLinesShowEachPointAsHeld)
 {
-    // Expected texts: C's printf "% 8.2f" for each number (checked with
-    // Python's '% 8.2f' % x, which uses the same rules), one after the other.
-    struct Case { double azimuth, elevation; const char* line; double readAzimuth; };
+    struct Case { double azimuth, elevation; const char* line; double readAzimuth, readElevation; };
     const Case cases[] = {
-        {-180.0, 0.0, " -180.00    0.00", -180.0},
-        {179.0, 0.0, "  179.00    0.00", 179.0},
-        {12.345, -1.0, "   12.35   -1.00", 12.35},
-        {-90.5, 45.25, "  -90.50   45.25", -90.5},
-        {1.0 / 3.0, 89.999, "    0.33   90.00", 0.33},
+        {-180.0, 0.0, " -180.00    0.00", -180.0, 0.0},
+        {179.0, 0.0, "  179.00    0.00", 179.0, 0.0},
+        {12.345, -1.0, "  12.345   -1.00", 12.345, -1.0},
+        {30.125, 4.75, "  30.125    4.75", 30.125, 4.75},
+        {30.12, 4.75, "   30.12    4.75", 30.12, 4.75},
+        {-90.5, 45.25, "  -90.50   45.25", -90.5, 45.25},
+        {1.0 / 3.0, 89.999, " 0.33333  89.999", 0.33333, 89.999},
+        {-179.12345, -89.12345, " -179.12345 -89.12345", -179.12345, -89.12345},
     };
     for (const Case& c : cases)
     {
@@ -102,13 +117,62 @@ TEST(FarMaskDiagramTest, PointLinesHoldTwoFixedPointNumbers)
         double a = 99.0, e = 99.0;
         ASSERT_TRUE(parsePointLine(line, a, e)) << line;
         EXPECT_EQ(a, c.readAzimuth) << line;
-        EXPECT_EQ(e, std::stod(line.substr(8))) << line;
+        EXPECT_EQ(e, c.readElevation) << line;
     }
     double a = 1.0, e = 2.0;
     EXPECT_FALSE(parsePointLine("", a, e));
     EXPECT_FALSE(parsePointLine("   12.35", a, e));
     EXPECT_EQ(a, 1.0);
     EXPECT_EQ(e, 2.0);
+}
+
+// A line of the list is the point of the mask in its place, whatever its
+// figures: 30.12 and 30.125 are two lines, two points.
+TEST(FarMaskDiagramTest, EachLineIsThePointInItsPlace)
+{
+    const Mask mask{{-180.0, 0.0}, {30.12, 2.0}, {30.125, 3.0}, {179.0, 0.0}};
+    struct Case { int line; std::optional<double> azimuth; };
+    const Case cases[] = {{0, std::nullopt}, {1, -180.0}, {2, 30.12}, {3, 30.125}, {4, 179.0}, {5, std::nullopt},
+                          {-1, std::nullopt}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(azimuthOfLine(mask, c.line), c.azimuth) << c.line;
+        if (c.azimuth)
+        {
+            EXPECT_EQ(lineOfAzimuth(mask, *c.azimuth), c.line) << c.line;
+        }
+    }
+    EXPECT_EQ(lineOfAzimuth(mask, 30.13), 0);
+}
+
+// A point moved goes to the azimuth and elevation given; a point already at
+// that azimuth is never replaced; what is no point of the mask changes nothing.
+TEST(FarMaskDiagramTest, MovingAPointNeverReplacesAnother)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Mask start{{-180.0, 0.0}, {-90.0, 3.0}, {30.125, 2.0}, {179.0, 0.0}};
+    struct Case { const char* what; double from, to, elevation; Move move; Mask after; };
+    const Case cases[] = {
+        {"east point to -92.5", -90.0, -92.5, 4.75, Move::MOVED,
+         {{-180.0, 0.0}, {-92.5, 4.75}, {30.125, 2.0}, {179.0, 0.0}}},
+        {"its elevation only", 30.125, 30.125, 6.5, Move::MOVED,
+         {{-180.0, 0.0}, {-90.0, 3.0}, {30.125, 6.5}, {179.0, 0.0}}},
+        {"past another point", -90.0, 45.0, 3.0, Move::MOVED,
+         {{-180.0, 0.0}, {30.125, 2.0}, {45.0, 3.0}, {179.0, 0.0}}},
+        {"onto another point", -90.0, 30.125, 1.0, Move::AZIMUTH_TAKEN, start},
+        {"onto the last boundary point", 30.125, 179.0, 1.0, Move::AZIMUTH_TAKEN, start},
+        {"onto north typed as 180, where -180 lies", 30.125, 180.0, 1.0, Move::AZIMUTH_TAKEN, start},
+        {"from no point (30.12 is not 30.125)", 30.12, 10.0, 1.0, Move::NOT_A_POINT, start},
+        {"beyond one turn", -90.0, 180.5, 1.0, Move::NOT_A_POINT, start},
+        {"no elevation", -90.0, -92.5, nan, Move::NOT_A_POINT, start},
+        {"beyond the zenith", -90.0, -92.5, 90.5, Move::NOT_A_POINT, start},
+    };
+    for (const Case& c : cases)
+    {
+        Mask mask = start;
+        EXPECT_EQ(movePoint(mask, c.from, c.to, c.elevation), c.move) << c.what;
+        EXPECT_EQ(mask, c.after) << c.what;
+    }
 }
 
 TEST(FarMaskDiagramTest, SelectionAfterRemovalAndReplacement)

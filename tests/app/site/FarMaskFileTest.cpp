@@ -62,7 +62,8 @@ TEST_F(FarMaskFileTest, AzimuthsFromNorthBecomeAzimuthsFromSouth)
     struct Case { const char* line; double azimuth; double elevation; };
     const Case cases[] = {
         {"0 1", -180.0, 1.0},     {"359 2", 179.0, 2.0},  {"180 3", 0.0, 3.0},   {"270 4", 90.0, 4.0},
-        {"360 5", 180.0, 5.0},    {"  \t12.5\t-0.75 trailing text", -167.5, -0.75},
+        {"360 5", -180.0, 5.0},   {"  \t12.5\t-0.75 trailing text", -167.5, -0.75},
+        {"-180 6", 0.0, 6.0},     {"-0.5 7", 179.5, 7.0}, {"179.5 8", -0.5, 8.0},
     };
     for (const Case& c : cases)
     {
@@ -171,12 +172,13 @@ TEST_F(FarMaskFileTest, BadPointLinesAreSkippedWithTheirNumbersAndTheOthersMerge
 }
 
 // A turn written from -180 (south) names the same directions as one written
-// from 0: -180 is south (mask 0), -90 west (mask 90); every point lands within
-// the mask's one turn, where the diagram draws it and the sun meets it.
+// from 0: -180 is south (mask 0), -90 west (mask 90), 360 north (mask -180,
+// the one north of the mask's half-open turn); every point lands within the
+// mask's one turn, where the diagram draws it and the sun meets it.
 TEST_F(FarMaskFileTest, EndsOfTheRangesAreAcceptedWithinTheMasksTurn)
 {
-    const auto mask = import(maskFile(HEADER_LINE, {"-180 -90", "-90 5", "360 90", "0 0"}));
-    const std::map<double, double> expected{{-180.0, 0.0}, {0.0, -90.0}, {90.0, 5.0}, {180.0, 90.0}};
+    const auto mask = import(maskFile(HEADER_LINE, {"-180 -90", "-90 5", "360 90"}));
+    const std::map<double, double> expected{{-180.0, 90.0}, {0.0, -90.0}, {90.0, 5.0}};
     EXPECT_EQ(mask, expected);
 }
 
@@ -200,45 +202,50 @@ TEST_F(FarMaskFileTest, BlankPointLinesAreSkipped)
     EXPECT_EQ(mask, expected);
 }
 
-TEST_F(FarMaskFileTest, LaterLineWinsAndMergeKeepsOtherPoints)
+TEST_F(FarMaskFileTest, FirstLineOfADirectionIsTakenAndMergeKeepsOtherPoints)
 {
     std::map<double, double> automatic;
     for (int i = 0; i < 360; ++i)
         automatic[i - 180.0] = -0.1;
     const auto mask = import(maskFile(HEADER_LINE, {"90 3", "180 7", "90 4"}), automatic);
     EXPECT_EQ(mask.size(), 360u);
-    EXPECT_DOUBLE_EQ(mask.at(-90.0), 4.0);
+    EXPECT_DOUBLE_EQ(mask.at(-90.0), 3.0);
     EXPECT_DOUBLE_EQ(mask.at(0.0), 7.0);
     EXPECT_DOUBLE_EQ(mask.at(-89.0), -0.1);
     EXPECT_DOUBLE_EQ(mask.at(179.0), -0.1);
 }
 
-// A file that gives one direction twice, on two lines with the same azimuth
-// or as -180 and 180 from north (both south), keeps the later line, as the
-// import keeps it, and tells the earlier one with the line that replaces it.
+// A file that gives one direction twice, on two lines with the same azimuth,
+// as -180 and 180 from north (both south) or as 0 and 360 (both north),
+// takes the first line, as a project's load takes the first of two points at
+// one azimuth, and tells the later one with the line taken.
 TEST_F(FarMaskFileTest, ADirectionGivenTwiceTellsTheLineLeftOut)
 {
     const std::string path = m_Folder.file("site.masque.txt");
-    TestSupport::writeFile(path, maskFile(HEADER_LINE, {"90 3", "180 7", "90 4", "-180 2", "45 1"}));
+    TestSupport::writeFile(path,
+                           maskFile(HEADER_LINE, {"90 3", "180 7", "90 4", "-180 2", "45 1", "0 6", "360 8"}));
     std::map<double, double> mask;
     const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, mask);
-    const std::map<double, double> expected{{-135.0, 1.0}, {-90.0, 4.0}, {0.0, 2.0}};
+    const std::map<double, double> expected{{-180.0, 6.0}, {-135.0, 1.0}, {-90.0, 3.0}, {0.0, 7.0}};
     EXPECT_EQ(mask, expected);
-    ASSERT_EQ(skipped.size(), 2u);
-    EXPECT_EQ(skipped[0].m_Number, 20u);
-    EXPECT_EQ(skipped[0].m_Reason, "the azimuth 90 gives the same direction as line 22, whose point is taken");
-    EXPECT_EQ(skipped[1].m_Number, 21u);
-    EXPECT_EQ(skipped[1].m_Reason, "the azimuth 180 gives the same direction as line 23, whose point is taken");
+    ASSERT_EQ(skipped.size(), 3u);
+    EXPECT_EQ(skipped[0].m_Number, 22u);
+    EXPECT_EQ(skipped[0].m_Reason, "the azimuth 90 gives the same direction as line 20, whose point is taken");
+    EXPECT_EQ(skipped[1].m_Number, 23u);
+    EXPECT_EQ(skipped[1].m_Reason, "the azimuth -180 gives the same direction as line 21, whose point is taken");
+    EXPECT_EQ(skipped[2].m_Number, 26u);
+    EXPECT_EQ(skipped[2].m_Reason, "the azimuth 360 gives the same direction as line 25, whose point is taken");
 
     // In French, every line of the list.
     const TestSupport::EnglishAfterwards back;
     I_StringsLocalizer::setLanguage(std::string("Francais"));
     std::map<double, double> inFrench;
     const std::string told = FarMaskFile::describeSkippedLines(
-        "Ignor\xE9" "es :", path, FarMaskFile::importMaskFile(path, inFrench));
-    EXPECT_EQ(told, "Ignor\xE9" "es :\n" + path +
-                        "\nligne 20 : l'azimut 90 donne la m\xEAme direction que la ligne 22, dont le point est retenu"
-                        "\nligne 21 : l'azimut 180 donne la m\xEAme direction que la ligne 23, dont le point est retenu");
+        "Ignor\xE9" "es\xA0:", path, FarMaskFile::importMaskFile(path, inFrench));
+    EXPECT_EQ(told, "Ignor\xE9" "es\xA0:\n" + path +
+                        "\nligne 22\xA0: l'azimut 90 donne la m\xEAme direction que la ligne 20, dont le point est retenu"
+                        "\nligne 23\xA0: l'azimut -180 donne la m\xEAme direction que la ligne 21, dont le point est retenu"
+                        "\nligne 26\xA0: l'azimut 360 donne la m\xEAme direction que la ligne 25, dont le point est retenu");
 }
 
 TEST_F(FarMaskFileTest, LongLineEndsTheReading)
@@ -284,7 +291,8 @@ TEST_F(FarMaskFileTest, KeptDamagedFilesGiveASiteAFiniteMask)
         EXPECT_TRUE(std::isfinite(site.getMeanMaskElevation())) << path;
         for (const auto& point : mask)
         {
-            EXPECT_LE(std::fabs(point.first), 360.0) << path;
+            EXPECT_GE(point.first, -180.0) << path;
+            EXPECT_LT(point.first, 180.0) << path;
             EXPECT_LE(std::fabs(point.second), 90.0) << path;
         }
     }

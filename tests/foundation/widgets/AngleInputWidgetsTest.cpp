@@ -54,14 +54,18 @@ protected:
         m_Window->end();
         m_LatCalls.attach(m_Lat);
         m_LonCalls.attach(m_Lon);
-        I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
-        m_Lat->setRules(withinDegrees(90.0), within(59.0), within(59.9999));
-        m_Lon->setRules(withinDegrees(180.0), within(59.0), within(59.9999));
+        m_TellerBefore = I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
+        for (C_AngleInputWidget* angle : {static_cast<C_AngleInputWidget*>(m_Lat), static_cast<C_AngleInputWidget*>(m_Lon)})
+        {
+            angle->setDegreesRule(withinDegrees(angle == m_Lat ? 90.0 : 180.0));
+            angle->minutesInput().setRule(within(59.0));
+            angle->secondsInput().setRule(within(59.9999));
+        }
     }
     void TearDown() override
     {
         m_Window.reset();
-        I_ValueField::setTeller(nullptr);
+        I_ValueField::setTeller(std::move(m_TellerBefore));
     }
 
     // A rule refusing a number beyond limit either way.
@@ -131,6 +135,8 @@ protected:
     CallbackCounter m_LatCalls;
     CallbackCounter m_LonCalls;
     std::vector<std::string> m_Told;
+    // The teller installed before the test, put back after it.
+    I_ValueField::Teller m_TellerBefore;
     std::vector<std::string> m_Typed;
 };
 
@@ -138,7 +144,7 @@ TEST_F(AngleFields, LayoutTextsAndStartingState)
 {
     EXPECT_EQ(100, m_Lat->x());
     EXPECT_EQ(25, m_Lat->y());
-    EXPECT_EQ(335, m_Lat->w());
+    EXPECT_EQ(365, m_Lat->w());
     EXPECT_EQ(25, m_Lat->h());
     EXPECT_EQ("Latitude :", m_Lat->getLabel());
     EXPECT_EQ("Longitude :", m_Lon->getLabel());
@@ -150,8 +156,9 @@ TEST_F(AngleFields, LayoutTextsAndStartingState)
         Child child;
         int x, w;
     };
+    // The seconds wide enough for every decimal they may show.
     for (const Geometry& g : {Geometry{HEMISPHERE, 0, 45}, Geometry{DECIMAL, 45, 100}, Geometry{DEGREES, 45, 25},
-                              Geometry{MINUTES, 90, 25}, Geometry{SECONDS, 125, 60}, Geometry{FORMAT, 195, 140}})
+                              Geometry{MINUTES, 90, 25}, Geometry{SECONDS, 125, 90}, Geometry{FORMAT, 225, 140}})
     {
         EXPECT_EQ(m_Lat->x() + g.x, m_Lat->child(g.child)->x()) << g.child;
         EXPECT_EQ(m_Lat->y(), m_Lat->child(g.child)->y()) << g.child;

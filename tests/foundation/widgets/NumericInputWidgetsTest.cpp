@@ -30,14 +30,14 @@ class NumericFields : public ::testing::Test
 protected:
     void SetUp() override
     {
-        I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
+        m_TellerBefore = I_ValueField::setTeller([this](const std::string& message) { m_Told.push_back(message); });
         m_Window.reset(new Fl_Window(0, 0, 400, 200));
         m_Group = new Fl_Group(20, 30, 300, 100);
     }
     void TearDown() override
     {
         m_Window.reset();
-        I_ValueField::setTeller(nullptr);
+        I_ValueField::setTeller(std::move(m_TellerBefore));
     }
 
     void close()
@@ -83,6 +83,8 @@ protected:
     Fl_Group* m_Group = nullptr;
     CallbackCounter m_Counter;
     std::vector<std::string> m_Told;
+    // The teller installed before the test, put back after it.
+    I_ValueField::Teller m_TellerBefore;
 };
 
 std::string text(Fl_Group* w)

@@ -77,8 +77,19 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"20\xC2\xA0" "000", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"0x1A", WHOLE_EN, Reading::NOT_A_NUMBER, 0},
         {"2,5a", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
-        // Blanks around the number (a text pasted) are no part of it.
+        // Blanks around the number (a text pasted) are no part of it, the
+        // no-break ones (U+00A0, narrow U+202F; UTF-8) as the others, in
+        // every language; inside the number they are what the language says.
         {" 25 ", DECIMAL_EN, Reading::NUMBER, 25},
+        {"20 000\xC2\xA0", DECIMAL_FR, Reading::NUMBER, 20000},
+        {"\xC2\xA0" "20 000", WHOLE_FR, Reading::NUMBER, 20000},
+        {"20\xE2\x80\xAF" "000\xE2\x80\xAF", DECIMAL_FR, Reading::NUMBER, 20000},
+        {"\t\xC2\xA0 2,5 \xE2\x80\xAF", DECIMAL_FR, Reading::NUMBER, 2.5},
+        {"1,500\xC2\xA0", DECIMAL_EN, Reading::NUMBER, 1500},
+        {"\xE2\x80\xAF" "-2.5", DECIMAL_EN, Reading::NUMBER, -2.5},
+        {"\xC2\xA0" "+3\xC2\xA0", WHOLE_EN, Reading::NUMBER, 3},
+        {"25\xC2", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
+        {"\xA0" "25", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         // A whole count: a fraction is refused, never cut or joined.
         {"2.5", WHOLE_EN, Reading::FRACTION, 0},
         {"0.5", WHOLE_EN, Reading::FRACTION, 0},
@@ -131,12 +142,13 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
         {"1 000 ,5", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         {"1,234 5", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         {"1 000,5", WHOLE_FR, Reading::FRACTION, 0},
-        {"\xC2\xA0", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         {"1\xC2" "000", DECIMAL_FR, Reading::NOT_A_NUMBER, 0},
         // Nothing typed: the field keeps its value.
         {"", DECIMAL_EN, Reading::NO_NUMBER, 0},
         {"  ", DECIMAL_EN, Reading::NO_NUMBER, 0},
         {"\t", DECIMAL_FR, Reading::NO_NUMBER, 0},
+        {"\xC2\xA0", DECIMAL_FR, Reading::NO_NUMBER, 0},
+        {" \xE2\x80\xAF\xC2\xA0", DECIMAL_EN, Reading::NO_NUMBER, 0},
         // Something typed without a digit: no number, refused as "abc" is.
         {"-", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
         {"+", DECIMAL_EN, Reading::NOT_A_NUMBER, 0},
@@ -187,12 +199,21 @@ TEST(NumericText, AValueShowsWithTheDecimalsItNeeds)
         {2.0e6, 2, "2000000.00"},
         {123456789.12, 2, "123456789.12"},
         {0.00015, 2, "0.00015"},
-        // A value with more decimals than three beyond the display's (a
-        // value computed) shows as the figure it rounds to there.
-        {1.0 / 3.0, 0, "0.333"},
-        {2.0 / 3.0, 2, "0.66667"},
-        {0.444301294, 2, "0.4443"},
-        {0.0001, 0, "0"},
+        // Tariffs of four decimals in a field of none, as typed.
+        {0.2516, 0, "0.2516"},
+        {0.1276, 0, "0.1276"},
+        {0.1845, 0, "0.1845"},
+        // The sample module's NOCT power in a field of one decimal.
+        {203.3686, 1, "203.3686"},
+        // A value of endless decimals shows every decimal within the
+        // tolerance: |0.333333333 - 1/3| = 3.3e-10 <= 1e-9, while
+        // 0.33333333 is 3.3e-9 off; 133.3333333 is 3.3e-8 off 400/3, within
+        // 1e-9 x 133.3 = 1.3e-7, while 133.333333 is 3.3e-7 off.
+        {1.0 / 3.0, 0, "0.333333333"},
+        {2.0 / 3.0, 2, "0.666666667"},
+        {400.0 / 3.0, 1, "133.3333333"},
+        {0.444301294, 2, "0.444301294"},
+        {0.0001, 0, "0.0001"},
         {0.12345, 6, "0.123450"},
         {-0.0, 2, "0.00"},
         {-1e-12, 0, "0"},
@@ -202,6 +223,124 @@ TEST(NumericText, AValueShowsWithTheDecimalsItNeeds)
     {
         SCOPED_TRACE(std::to_string(c.value) + ", " + std::to_string(c.decimals) + " decimals");
         EXPECT_EQ(NumericText::shown(c.value, c.decimals), c.shown);
+    }
+}
+
+// A value the program computes, in a field not offered for typing, shows as
+// the figure it rounds to at three decimals beyond the display's.
+TEST(NumericText, AComputedValueShowsRoundedThreeDecimalsBeyondItsDisplay)
+{
+    const struct
+    {
+        double value;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {1.0 / 3.0, 0, "0.333"},
+        {2.0 / 3.0, 2, "0.66667"},
+        {0.444301294, 2, "0.4443"},
+        {0.0001, 0, "0"},
+        {0.2516, 0, "0.252"},
+        {344.95, 0, "344.95"},
+        {0.95, 3, "0.950"},
+        {-1e-12, 0, "0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.value) + ", " + std::to_string(c.decimals) + " decimals");
+        EXPECT_EQ(NumericText::rounded(c.value, c.decimals), c.shown);
+    }
+}
+
+// The decimals a field's step gives its display: the figures of the step
+// after its point, as the step is written (0.25 has two).
+TEST(NumericText, AStepGivesTheDecimalsItIsWrittenWith)
+{
+    const struct
+    {
+        double step;
+        int decimals;
+    } cases[] = {{0.0, 0}, {1.0, 0},  {5.0, 0},   {0.1, 1},   {0.5, 1},    {2.5, 1},
+                 {0.01, 2}, {0.25, 2}, {0.001, 3}, {0.125, 3}, {1e-6, 6}, {0.0625, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        EXPECT_EQ(NumericText::stepDecimals(c.step), c.decimals);
+    }
+}
+
+// The widest text a field shows for a value of its range: the figures of its
+// largest value, and the decimals that the values of each power of ten of the
+// range may need within the tolerance (at 10^(k-1), k figures before the point
+// leave 10 - k after it: ten figures in all), a sign where the range holds
+// negative values; of texts as long, the one of fewest figures before the
+// point. Worked by hand.
+TEST(NumericText, TheWidestTextOfARangeHoldsEveryFigureItsValuesMayShow)
+{
+    const struct
+    {
+        double low;
+        double high;
+        int decimals;
+        bool whole;
+        const char* widest; // its shape: 8 for a figure
+    } cases[] = {
+        {0.0, 5000.0, 1, false, "8.888888888"},
+        {0.0, 1.0, 3, false, "8.888888888"},
+        {0.0, 100.0, 2, false, "8.888888888"},
+        // From 25 on: 25 x 1e-9 = 2.5e-8 leaves eight decimals.
+        {25.0, 80.0, 0, false, "88.88888888"},
+        {1000.0, 2000.0, 0, false, "8888.888888"},
+        {-1.0, 1.0, 2, false, "-8.888888888"},
+        {-100.0, 100.0, 2, false, "-8.888888888"},
+        // The largest value with the display's two decimals: thirteen figures.
+        {0.0, 1.0e9, 2, false, "8888888888.88"},
+        {0.0, 1.0e9, 0, false, "8.888888888"},
+        {0.0, 1.0e6, 6, false, "8888888.888888"},
+        {1.0, 100.0, 0, true, "888"},
+        {0.0, 100000.0, 0, true, "888888"},
+        {0.0, 2147483647.0, 0, true, "8888888888"},
+        {0.0, 0.35, 2, false, "8.888888888"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.low) + " to " + std::to_string(c.high) + ", " + std::to_string(c.decimals) +
+                     " decimals" + (c.whole ? ", whole" : ""));
+        EXPECT_EQ(NumericText::widestShown(c.low, c.high, c.decimals, c.whole), c.widest);
+    }
+}
+
+// No value of a range shows wider than its widest text, and values of
+// endless decimals reach it.
+TEST(NumericText, NoValueOfARangeShowsWiderThanItsWidestText)
+{
+    const struct
+    {
+        double low;
+        double high;
+        int decimals;
+        double reaching; // a value whose text is as wide, worked by hand
+    } cases[] = {
+        {0.0, 5000.0, 1, 4000.0 / 3.0},     // "1333.333333"
+        {0.0, 1.0, 3, 1.0 / 3.0},           // "0.333333333"
+        {-1.0, 1.0, 2, -1.0 / 3.0},         // "-0.333333333"
+        {0.0, 1.0e9, 2, 1.0e9},             // "1000000000.00"
+        {0.0, 1.0e7, 0, 4.0e6 / 3.0},       // "1333333.333"
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.low) + " to " + std::to_string(c.high));
+        const std::string widest = NumericText::widestShown(c.low, c.high, c.decimals, false);
+        EXPECT_EQ(NumericText::shown(c.reaching, c.decimals).size(), widest.size());
+        // Values of many figures over the whole range, each power of ten.
+        for (double step = (c.high - c.low) / 997.0, v = c.low; v <= c.high; v += step)
+            for (double scale : {1.0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6})
+            {
+                const double value = v * scale;
+                if (value < c.low || value > c.high)
+                    continue;
+                EXPECT_LE(NumericText::shown(value, c.decimals).size(), widest.size()) << value;
+            }
     }
 }
 

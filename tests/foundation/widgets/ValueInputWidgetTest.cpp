@@ -85,7 +85,7 @@ protected:
         m_Years->setWhole(true);
         m_Mass->precision(0);
         showAndWait(*m_Window);
-        I_ValueField::setTeller([this](const std::string& message) {
+        m_TellerBefore = I_ValueField::setTeller([this](const std::string& message) {
             m_Told.push_back(message);
             m_FocusWhenTold = Fl::focus();
         });
@@ -94,7 +94,7 @@ protected:
     {
         Fl::focus(nullptr);
         m_Window.reset();
-        I_ValueField::setTeller(nullptr);
+        I_ValueField::setTeller(std::move(m_TellerBefore));
         NumericText::setCommaOfLanguage(nullptr);
     }
 
@@ -128,8 +128,44 @@ protected:
     Widget<Fl_Input>* m_Other = nullptr;
     // The refusals the fields told, and where the keyboard was then.
     std::vector<std::string> m_Told;
+    // The teller installed before the test, put back after it.
+    I_ValueField::Teller m_TellerBefore;
     Fl_Widget* m_FocusWhenTold = nullptr;
 };
+
+// A field shows every decimal of the value it holds, whatever its display
+// decimals, so that its text typed over stands for the value held; a value
+// the program computes, while the field shows it as computed (not offered for
+// typing), shows as the figure it rounds to three decimals beyond the
+// display's, and every decimal again once the field is offered for typing.
+// 220 x 31 / 24 = 284.1666...: 284.1666667 is 3.3e-8 off, within 1e-9 of it
+// (2.8e-7), 284.166667 is 3.3e-7 off.
+TEST_F(ValueInput, AComputedValueShowsRoundedOnlyWhileTheFieldShowsItComputed)
+{
+    const struct
+    {
+        Widget<Fl_Value_Input>* field;
+        double value;
+        const char* shown;
+        const char* computed;
+    } cases[] = {
+        {m_Mass, 0.2516, "0.2516", "0.252"},
+        {m_Fraction, 0.444301294, "0.444301294", "0.444301"},
+        {m_Voltage, 220.0 * 31.0 / 24.0, "284.1666667", "284.167"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        Widget<Fl_Value_Input>& field = *c.field;
+        field.value(c.value);
+        EXPECT_STREQ(field.input.value(), c.shown);
+        field.setComputed(true);
+        EXPECT_STREQ(field.input.value(), c.computed);
+        EXPECT_EQ(field.value(), c.value) << "the value held stays whole";
+        field.setComputed(false);
+        EXPECT_STREQ(field.input.value(), c.shown);
+    }
+}
 
 // While the designer types, the field keeps the value it held and its owner
 // hears nothing; leaving the field (Tab) or Return judges the text once: no
@@ -235,7 +271,10 @@ TEST_F(ValueInput, EveryKeyStaysAsTypedAndATextThatIsNoNumberIsRefusedWhole)
         EXPECT_DOUBLE_EQ(c.start, owner.input->value());
         EXPECT_EQ(owner.calls(), 0) << "a text refused never reaches the owner";
         ASSERT_EQ(m_Told.size(), 1u);
-        EXPECT_NE(m_Told[0].find(std::string(": ") + c.typed + " is refused, it is not a number"), std::string::npos)
+        // A count's words tell of whole numbers.
+        const std::string words = owner.input->isWhole() ? " is refused, it is not a whole number"
+                                                          : " is refused, it is not a number";
+        EXPECT_NE(m_Told[0].find(std::string(": ") + c.typed + words), std::string::npos)
             << "named as typed: " << m_Told[0];
         EXPECT_EQ(Fl::focus(), &owner.input->input) << "the keyboard back in the field";
         Fl::focus(nullptr);

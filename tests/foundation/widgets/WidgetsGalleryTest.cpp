@@ -90,7 +90,7 @@ private:
 
 TEST(WidgetsGallery, ValueEntryWidgetsShowTheirValues)
 {
-    Fl_Double_Window window(0, 0, 560, 220, "Value entry");
+    Fl_Double_Window window(0, 0, 590, 220, "Value entry");
     auto* altitude = new C_FloatInputWidget(110, 10, 80, 25, "Altitude (m) :", 10000, 6, 6, "%|1$05.1f|", 4);
     altitude->setValue(152.4);
     auto* easting = new C_UnsignedIntInputWidget(110, 45, 80, 25, "X (m) :", 2000000, 6, "%|1$06d|");
@@ -126,8 +126,8 @@ TEST(WidgetsGallery, ValueEntryWidgetsShowTheirValues)
             EXPECT_GT(capture.inkIn(*lon->child(i)), 10) << "longitude part " << i;
         }
     EXPECT_GT(capture.inkIn(*url), 10) << "address";
-    // Nothing stands at the right of the widgets.
-    EXPECT_EQ(capture.inkIn(460, 0, 100, 220), 0) << "empty part of the window";
+    // Nothing stands at the right of the widgets (the angles end at 110 + 365).
+    EXPECT_EQ(capture.inkIn(490, 0, 100, 220), 0) << "empty part of the window";
     window.hide();
 }
 

@@ -196,6 +196,28 @@ TEST(C_PVField, SizingValues)
     EXPECT_DOUBLE_EQ(0.8, field.getPowerRatio());
 }
 
+// The current of a field comes from the modules it has: two strings of 8 A
+// modules carry 16 A whatever their length, strings of no module carry none.
+// Its voltages are the modules in series' (none: 0 V).
+TEST(C_PVField, StringsOfNoModuleCarryNoCurrent)
+{
+    const struct
+    {
+        int serial;
+        int parallel;
+        double current; // A
+        double voltage; // V
+    } cases[] = {{10, 2, 16.0, 300.0}, {1, 2, 16.0, 30.0}, {1, 1, 8.0, 30.0}, {0, 2, 0.0, 0.0}, {10, 0, 0.0, 300.0},
+                 {0, 0, 0.0, 0.0}};
+    for (const auto& c : cases)
+    {
+        const C_PVField field = fieldOf(c.serial, c.parallel, moduleOf(250.0, 1.6, 30.0, 8.0));
+        EXPECT_DOUBLE_EQ(field.getMaxPowerCurrent(), c.current) << c.serial << " x " << c.parallel;
+        EXPECT_DOUBLE_EQ(field.getMaxPowerVoltage(), c.voltage) << c.serial << " x " << c.parallel;
+        EXPECT_EQ(field.producesSomething(), c.serial > 0 && c.parallel > 0) << c.serial << " x " << c.parallel;
+    }
+}
+
 TEST(C_PVField, OptimalInvertersCountIsTheOneNearestNinetyPercent)
 {
     struct Case

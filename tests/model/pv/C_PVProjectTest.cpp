@@ -1,6 +1,7 @@
 // The project document: settings and their defaults, the links among its
 // members, copies, and the project file (portable binary archive).
 
+#include "catalogue/ValueFields.h"
 #include "model/pv/C_PVProject.h"
 
 #include "foundation/Units.h"
@@ -300,6 +301,55 @@ TEST(C_PVProject, InputVoltageFollowsTheOutputVoltageOnlyForAutomaticDCOutput)
     project.setOutputCurrentType(0);
     project.setInputVoltageAuto(true);
     EXPECT_EQ(project.getInputVoltage(), 500.0);
+}
+
+// The input voltage follows the output voltage for a DC output with the
+// automatic flag set, and only then: output x 31 / 24 (24 V gives 31 V);
+// otherwise it is the voltage set.
+TEST(C_PVProject, OnlyAnAutomaticDCOutputDerivesTheInputVoltage)
+{
+    struct Case
+    {
+        unsigned int currentType;
+        bool automatic;
+        bool follows;
+        double inputVoltage;
+    };
+    const Case cases[] = {
+        {C_PVProject::AC_OUTPUT, false, false, 500.0},
+        {C_PVProject::AC_OUTPUT, true, false, 500.0},
+        {C_PVProject::DC_OUTPUT, false, false, 500.0},
+        {C_PVProject::DC_OUTPUT, true, true, 31.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "current type " << c.currentType << ", automatic " << c.automatic);
+        C_PVProject project;
+        project.setOutputVoltage(24.0);
+        project.setInputVoltage(500.0);
+        project.setOutputCurrentType(c.currentType);
+        project.setInputVoltageAuto(c.automatic);
+        EXPECT_EQ(project.inputVoltageFollowsOutput(), c.follows);
+        EXPECT_EQ(project.getInputVoltage(), c.inputVoltage);
+    }
+}
+
+// The input voltage that the project derives from any output voltage it
+// takes (DC output, Auto) is one that a load of the project keeps: the
+// ranges of the table hold it (1,500 V x 31 / 24 = 1,937.5 V at the most).
+TEST(C_PVProject, TheInputVoltageDerivedFromAnyOutputVoltageLoadsBack)
+{
+    C_PVProject project;
+    project.setOutputCurrentType(C_PVProject::DC_OUTPUT);
+    project.setInputVoltageAuto(true);
+    for (const double output : {ValueFields::PROJECT_OUTPUT_VOLTAGE.m_Range.m_High, 0.001})
+    {
+        SCOPED_TRACE(output);
+        ASSERT_TRUE(ValueFields::PROJECT_OUTPUT_VOLTAGE.m_Range.contains(output));
+        project.setOutputVoltage(output);
+        EXPECT_TRUE(ValueFields::PROJECT_INPUT_VOLTAGE.m_Range.contains(project.getInputVoltage()))
+            << project.getInputVoltage();
+    }
 }
 
 TEST(C_PVProject, EqualityComparesNameTypeAndManufacturerOnly)

@@ -221,7 +221,7 @@ TEST_F(CodedFileValues, CodesOfTheKindsOwnTablesMustBeTheirs)
         }
         I_StringsLocalizer::setLanguage(std::string("English"));
         EXPECT_NE(message.find(path), std::string::npos) << message;
-        EXPECT_NE(message.find(field.getName() + ", Suivi du soleil : 7 n'est pas l'un de ses choix (Plan fixe, Suivi "
+        EXPECT_NE(message.find(field.getName() + ", Suivi du soleil\xA0: 7 n'est pas l'un de ses choix (Plan fixe, Suivi "
                                                  "azimutal, Suivi \xE9quatorial, Suivi deux axes, Suivi sur axe "
                                                  "nord-sud)"),
                   std::string::npos)

@@ -8,6 +8,7 @@
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/LoadNotes.h"
+#include "foundation/MathsConstants.h"
 #include "model/pv/C_PVProject.h"
 #include "PvSamples.h"
 #include "SampleProjectLoads.h"
@@ -17,6 +18,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -41,6 +43,14 @@ std::string shown(double value)
     std::ostringstream text;
     text << std::setprecision(10) << value;
     return text.str();
+}
+
+// The same number as the French messages write it: a decimal comma.
+std::string shownInFrench(double value)
+{
+    std::string text = shown(value);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 // One value of the sample project, set to a marker before the project is
@@ -186,8 +196,8 @@ TEST_F(EveryStoredNumberHasItsRange, AFarHorizonPointNotANumberCostsOnlyThatPoin
 // within the range that the field editor's own controls give them: the
 // orientation's -180 to 180 degrees (as the same direction, 100 radians less
 // 16 turns: -0.5309649149 radians, by an independent computation), the
-// cable's 1 to 200 m, the layout designer's sliders. They opened silently,
-// and the orientation moved the production.
+// cable's 1 to 200 m, the layout designer's sliders; the production is the
+// one of the orientation taken.
 TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWithinTheEditorsRange)
 {
     const C_PVField& sound = field0(*m_Project);
@@ -204,18 +214,19 @@ TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWit
         {ORIENTATION, 0.0517578125, 100.0, SAME_DIRECTION_AS_100_RADIANS,
          "Pan sud, Orientation (\xB0): 5,729.577951 lies outside -180 to 180 and is the same direction as "
          "-30.42204869; -30.42204869 is taken.",
-         "Pan sud, Orientation (\xB0) : 5729.577951 est hors de la plage -180 \xE0 180 et donne la m\xEAme direction "
-         "que -30.42204869 ; -30.42204869 est retenu."},
+         "Pan sud, Orientation (\xB0)\xA0: 5729,577951 est hors de la plage -180 \xE0 180 et donne la m\xEAme "
+         "direction que -30,42204869\xA0; -30,42204869 est retenu."},
         {CABLE, 12.0517578125, -5.0, 1.0, "Pan sud, Field to inverter cable (m): -5 lies outside 1 to 200; 1 is taken.",
-         "Pan sud, C\xE2" "ble champ - onduleur (m) : -5 est hors de la plage 1 \xE0 200 ; 1 est retenu."},
+         "Pan sud, C\xE2" "ble champ - onduleur (m)\xA0: -5 est hors de la plage 1 \xE0 200\xA0; 1 est retenu."},
         {WIDTH, 17.0517578125, -3.0, sound.getFieldWidth(),
          "Pan sud, Field width (m): -3 lies outside 0 to 100,000; " + shown(sound.getFieldWidth()) + " is taken.",
-         "Pan sud, Largeur du champ (m) : -3 est hors de la plage 0 \xE0 100\xA0" "000 ; " +
-             shown(sound.getFieldWidth()) +
+         "Pan sud, Largeur du champ (m)\xA0: -3 est hors de la plage 0 \xE0 100\xA0" "000\xA0; " +
+             shownInFrench(sound.getFieldWidth()) +
              " est retenu."},
         {ROWS_SPACING, 0.0517578125, 1e300, 0.2,
          "Pan sud, Spacing between rows (mm): 1e+303 lies outside -200 to 200; 200 is taken.",
-         "Pan sud, Espacement entre rang\xE9" "es (mm) : 1e+303 est hors de la plage -200 \xE0 200 ; 200 est retenu."},
+         "Pan sud, Espacement entre rang\xE9" "es (mm)\xA0: 1e+303 est hors de la plage -200 \xE0 200\xA0; 200 est "
+         "retenu."},
     };
     for (const Case& c : cases)
     {
@@ -240,6 +251,45 @@ TEST_F(EveryStoredNumberHasItsRange, ValuesNoDesignerCouldMeanAreToldAndTakenWit
                 1e-9 * facing.getPVFields().getYearACProduction());
 }
 
+// A field's orientation is held in the one half-open turn of directions,
+// -180 up to 180 degrees: 1.5, -1.5 and 2.5 turns (3 pi, -3 pi and 5 pi
+// radians) are each -180, north, told as the same direction; 180 itself is
+// -180 untold; an angle more than a thousand turns away names no direction
+// and is taken as 0, facing the equator.
+TEST_F(EveryStoredNumberHasItsRange, AFieldsOrientationIsHeldInTheOneHalfOpenTurn)
+{
+    struct Case
+    {
+        double bad;
+        double taken;
+        std::string told; // empty: read untold
+    };
+    const Case cases[] = {
+        {3.0 * Maths::PI, -Maths::PI,
+         "Pan sud, Orientation (\xB0): 540 lies outside -180 to 180 and is the same direction as -180; -180 is taken."},
+        {-3.0 * Maths::PI, -Maths::PI,
+         "Pan sud, Orientation (\xB0): -540 lies outside -180 to 180 and is the same direction as -180; -180 is "
+         "taken."},
+        {5.0 * Maths::PI, -Maths::PI,
+         "Pan sud, Orientation (\xB0): 900 lies outside -180 to 180 and is the same direction as -180; -180 is taken."},
+        {Maths::PI, -Maths::PI, ""},
+        {-Maths::PI, -Maths::PI, ""},
+        {1e300, 0.0,
+         "Pan sud, Orientation (\xB0): 5.729577951e+301 lies too far outside -180 to 180 to name a direction; 0 is "
+         "taken."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bad << " radians");
+        const C_PVProject read = loadAltered(ORIENTATION, 0.0517578125, c.bad);
+        EXPECT_EQ(ORIENTATION.get(read), c.taken);
+        if (c.told.empty())
+            EXPECT_EQ(LoadNotes::take(), "");
+        else
+            expectTold(projectPath(), {c.told});
+    }
+}
+
 // The message of a file read with values taken as not given or at 0 says
 // what each entry is, in the user's language: its heading spoke of values
 // taken "at their nearest limit" above entries taken as not given.
@@ -262,7 +312,7 @@ TEST_F(EveryStoredNumberHasItsRange, TheHeadingOfAFileNoteIsTrueForEveryEntry)
 }
 
 // A battery file whose area or lifetime (both items) is not a number is
-// listed with its other values: it was not listed at all.
+// listed with its other values, never left out of the list.
 TEST_F(EveryStoredNumberHasItsRange, ABatteryFileWithNotANumberAreaOrLifetimeIsListed)
 {
     const PvSamples::SampleIdsListed sampleIds;

@@ -45,8 +45,9 @@ const double INFINITE = std::numeric_limits<double>::infinity();
 // A lower limit that the range excludes (a voltage, a capacity above 0): the
 // value taken is one unit of the editor above it, which the editor takes and
 // shows as itself at its decimals (3 for the battery's capacity, 1 for the
-// inverter's voltages), and which the message names as shown. It was the
-// smallest double above 0 (4.940656458e-324), shown 0.0 and refused when typed.
+// inverter's voltages), and which the message names as shown: never the
+// smallest double above 0 (4.940656458e-324), which an editor shows as 0.0
+// and refuses when it is typed.
 TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitAboveIt)
 {
     const PvSamples::SampleIdsListed sampleIds;
@@ -81,8 +82,8 @@ TEST_F(FileValuesCostOnlyThemselves, AValueBelowAnExcludedLimitIsTakenAsOneUnitA
         ASSERT_NO_THROW(read.loadFromFile(path));
         EXPECT_EQ(read.getCapacityPerElement(), 1.0);
         expectTold(path, {PvSamples::battery().getName() +
-                          ", Capacit\xE9 par \xE9l\xE9ment (Ah) : -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
-                          "100\xA0" "000 ; 1 est retenu."});
+                          ", Capacit\xE9 par \xE9l\xE9ment (Ah)\xA0: -2 est hors de la plage au-dessus de 0 jusqu'\xE0 "
+                          "100\xA0" "000\xA0; 1 est retenu."});
     }
 }
 
@@ -127,9 +128,10 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAProjectCostsOnlyThatValue)
     const InLanguage french("Francais");
     C_PVProject readInFrench = *m_Project;
     ASSERT_NO_THROW(readInFrench.loadFromBinaryFile(path));
-    expectTold(path, {module + ", Pmax STC (W) : n'est pas un nombre ; la valeur est prise comme non renseign\xE9" "e.",
-                      "\xC9" "conomie, Taux d'int\xE9r\xEAt de l'emprunt (%) : n'est pas un nombre ; 0 est retenu.",
-                      "Salissure des modules (%) : n'est pas un nombre ; 0 est retenu."});
+    expectTold(path, {module + ", Pmax STC (W)\xA0: n'est pas un nombre\xA0; la valeur est prise comme non "
+                               "renseign\xE9" "e.",
+                      "\xC9" "conomie, Taux d'int\xE9r\xEAt de l'emprunt (%)\xA0: n'est pas un nombre\xA0; 0 est retenu.",
+                      "Salissure des modules (%)\xA0: n'est pas un nombre\xA0; 0 est retenu."});
 }
 
 // The same in a station's binary file, a module's XML file (where the
@@ -186,10 +188,10 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberInAStationAModuleFileOrABundleCos
 
 // A number that is not a number where no check takes it in hand is still
 // refused with its file, in the user's language: no unchecked value reaches
-// the model. A check is matched to the very number it took, so that one that
-// takes the same number twice lets no other one through: the numbers were
-// counted, and a check more let an unchecked one pass. The French message
-// ended in English ("endommag\xE9 (a number read is not finite)").
+// the model. A check is matched to the very number it took, not merely
+// counted, so that one that takes the same number twice lets no other one
+// through. The French message is French to its end, never ending in English
+// ("endommag\xE9 (a number read is not finite)").
 TEST_F(FileValuesCostOnlyThemselves, NotANumberThatNoCheckTakesStillRefusesTheFile)
 {
     const std::string path = m_Folder.file("numbers.orventa");
@@ -260,7 +262,8 @@ TEST_F(FileValuesCostOnlyThemselves, AValueHeldTwiceIsToldOnceAsTheFileHoldsIt)
 }
 
 // A folder's files that could not be read are each named once: the reader's
-// message names the file. It was named twice ("<path> : The file <path> ...").
+// message names the file, and nothing names it again before it ("<path> :
+// The file <path> ...").
 TEST_F(FileValuesCostOnlyThemselves, AnUnreadableFileOfAFolderIsNamedOnce)
 {
     const PvSamples::SampleIdsListed sampleIds;

@@ -82,7 +82,7 @@ TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreTakenAtTheirLimit)
     const Get alt = [](const C_PVSite& s) { return s.getGeoPoint().get_Alt(); };
     const Get offset = [](const C_PVSite& s) { return s.getGMT_Offset(); };
     const Get january = [](const C_PVSite& s) { return s.getAlbedoValues()[0]; };
-    const Get lastAzimuth = [](const C_PVSite& s) { return s.getMaskData().rbegin()->first; };
+    const Get firstKey = [](const C_PVSite& s) { return s.getMaskData().begin()->first; };
     const double firstAzimuth = site.getMaskData().begin()->first;
     const Get firstElevation = [firstAzimuth](const C_PVSite& s) { return s.getMaskData().at(firstAzimuth); };
     struct Case { const char* element; const char* value; Get kept; double expected; const char* told; };
@@ -95,11 +95,23 @@ TEST_F(ImplausibleFileValues, SiteValuesOutOfTheirRangeAreTakenAtTheirLimit)
         {"m_GMT_Offset", "-12.5", offset, -12.0, "Time offset (h): -12.5 lies outside -12 to 14; -12 is taken."},
         {"item", "1.5", january, 1.0, "January, Albedo: 1.5 lies outside 0 to 1; 1 is taken."},
         {"item", "-0.01", january, 0.0, "January, Albedo: -0.01 lies outside 0 to 1; 0 is taken."},
-        // A direction: 1e308 degrees less a whole number of turns (Python's
-        // math.remainder(1e308, 360)).
-        {"first", "1e+308", lastAzimuth, 180.0,
-         "Far horizon azimuth (\xB0): 1e+308 lies outside -180 to 180 and is the same direction as -64; -64 is "
+        // A direction: the one within the half-open turn -180 to 180 a whole
+        // number of turns away (1.5 turns and -1.5 turns both give -180); the
+        // first point of the sample's horizon, at -180, written otherwise.
+        {"first", "540", firstKey, -180.0,
+         "Far horizon azimuth (\xB0): 540 lies outside -180 to 180 and is the same direction as -180; -180 is "
          "taken."},
+        {"first", "-540", firstKey, -180.0,
+         "Far horizon azimuth (\xB0): -540 lies outside -180 to 180 and is the same direction as -180; -180 is "
+         "taken."},
+        {"first", "900", firstKey, -180.0,
+         "Far horizon azimuth (\xB0): 900 lies outside -180 to 180 and is the same direction as -180; -180 is "
+         "taken."},
+        // Too many turns away to name a direction: the point is left out, and
+        // the horizon begins at its next point, -120.
+        {"first", "1e+308", firstKey, -120.0,
+         "Far horizon azimuth (\xB0): 1e+308 lies too far outside -180 to 180 to name a direction; it is taken "
+         "as not given."},
         {"second", "90.5", firstElevation, 90.0,
          "Far horizon elevation (\xB0): 90.5 lies outside -90 to 90; 90 is taken."},
     };
@@ -278,8 +290,8 @@ TEST_F(ImplausibleFileValues, FieldTiltsOutsideZeroToNinetyDegreesAreTakenAtThei
 }
 
 // A number that is not finite in the binary form (NaN, +inf, -inf) costs
-// only that value: the station opens, the month taken at 0 and told. It was
-// refused whole.
+// only that value: the station opens, the month taken at 0 and told, rather
+// than the whole file being refused.
 TEST_F(ImplausibleFileValues, NumbersThatAreNotFiniteInTheBinaryFormCostOnlyThemselves)
 {
     const C_MeteoStation& station = m_Project->getMeteoStation();
@@ -404,22 +416,57 @@ TEST_F(ImplausibleFileValues, EquipmentValuesOutsideTheirPhysicalRangeAreTakenAt
     expectLoads(PvSamples::inverter(), "m_MaximumEfficiency", {"0", "100", "-1"});
 }
 
-TEST_F(ImplausibleFileValues, TheFarMaskThatMadeTheProductionNaNIsHeldToATurnWithTheProject)
+// North is one direction of the far horizon, -180: a point at 180 is the
+// point at -180, and of two points at north the first is kept and the
+// second told, as for any two points at one azimuth.
+TEST_F(ImplausibleFileValues, NorthIsOneDirectionOfTheFarHorizon)
 {
-    // A mask from -1e308 to 1e308, taken as it is, gives the mask a mean of
-    // inf / inf and the project a yearly production of NaN.
+    struct Case
+    {
+        const char* name;
+        std::map<double, double> saved;
+        std::map<double, double> read;
+        const char* told; // empty: read untold
+    };
+    const Case cases[] = {
+        {"180 alone", {{-90.0, 5.0}, {180.0, 7.0}}, {{-180.0, 7.0}, {-90.0, 5.0}}, ""},
+        {"-180 and 180", {{-180.0, 4.0}, {0.0, 3.0}, {180.0, 7.0}}, {{-180.0, 4.0}, {0.0, 3.0}},
+         "Far horizon azimuth (\xB0): -180 holds a second point, of elevation 7, which is left out; the point of "
+         "elevation 4 is kept."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_PVProject saved = *m_Project;
+        saved.getPVSite().setMaskData(c.saved);
+        const std::string path = m_Folder.file("north.orventa");
+        saved.saveToBinaryFile(path);
+        C_PVProject target = *m_Project;
+        ASSERT_NO_THROW(target.loadFromBinaryFile(path));
+        EXPECT_EQ(target.getPVSite().getMaskData(), c.read);
+        if (std::string(c.told).empty())
+            EXPECT_EQ(LoadNotes::take(), "");
+        else
+            expectTold(path, c.told);
+    }
+}
+
+// A mask from -1e308 to 1e308, taken as it is, gives the mask a mean of inf
+// / inf and the project a yearly production of NaN: such azimuths name no
+// direction, and their points are left out.
+TEST_F(ImplausibleFileValues, AFarMaskOfNoDirectionIsLeftOutAndTheProductionStaysFinite)
+{
     C_PVProject damaged = *m_Project;
     damaged.getPVSite().setMaskData({{-1e308, 10.0}, {1e308, 10.0}});
     const std::string path = m_Folder.file("project.orventa");
     damaged.saveToBinaryFile(path);
     C_PVProject target = *m_Project;
     ASSERT_NO_THROW(target.loadFromBinaryFile(path));
-    // Each the same direction as one within the turn (Python's
-    // math.remainder(1e308, 360) is -64).
-    const std::map<double, double> held{{-64.0, 10.0}, {64.0, 10.0}};
-    EXPECT_TRUE(target.getPVSite().getMaskData() == held);
-    expectTold(path, "Far horizon azimuth (\xB0): -1e+308 lies outside -180 to 180 and is the same direction as 64; "
-                     "64 is taken.");
+    // Neither names a direction: both points are left out, and the horizon
+    // is flat.
+    EXPECT_TRUE(target.getPVSite().getMaskData().empty());
+    expectTold(path, "Far horizon azimuth (\xB0): -1e+308 lies too far outside -180 to 180 to name a direction; it "
+                     "is taken as not given.");
     TestSupport::recomputeProject(target);
     EXPECT_TRUE(std::isfinite(target.getPVFields().getYearACProduction()));
 }
@@ -446,7 +493,8 @@ TEST_F(ImplausibleFileValues, SoundFilesStillLoadWithTheEndsOfTheRanges)
 {
     C_PVProject edge = *m_Project;
     edge.getPVSite().setAlbedoValues({0.0, 1.0, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2});
-    edge.getPVSite().setMaskData({{-180.0, -90.0}, {0.0, 90.0}, {180.0, 0.0}});
+    // The azimuths' half-open turn, -180 up to 180 (180 is -180 itself).
+    edge.getPVSite().setMaskData({{-180.0, -90.0}, {0.0, 90.0}, {179.999, 0.0}});
     const std::string path = m_Folder.file("edge.orventa");
     edge.saveToBinaryFile(path);
     C_PVProject read;

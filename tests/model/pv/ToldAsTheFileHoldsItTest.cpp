@@ -101,13 +101,13 @@ TEST_F(ToldAsTheFileHoldsIt, ASecondFarHorizonPointAtAnAzimuthIsToldAndTheFirstK
         {"the horizon's point first", -90.0 + STEP, 22.0,
          site + "Far horizon azimuth (\xB0): -90 holds a second point, of elevation 8, which is left out; the point "
                 "of elevation 22 is kept.",
-         site + "Azimut de l'horizon lointain (\xB0) : -90 porte un second point, de hauteur 8, qui est \xE9" "cart\xE9 ; "
-                "le point de hauteur 22 est retenu."},
+         site + "Azimut de l'horizon lointain (\xB0)\xA0: -90 porte un second point, de hauteur 8, qui est \xE9"
+                "cart\xE9\xA0; le point de hauteur 22 est retenu."},
         {"the added point first", -90.0 - STEP, 8.0,
          site + "Far horizon azimuth (\xB0): -90 holds a second point, of elevation 22, which is left out; the point "
                 "of elevation 8 is kept.",
-         site + "Azimut de l'horizon lointain (\xB0) : -90 porte un second point, de hauteur 22, qui est \xE9" "cart\xE9 "
-                "; le point de hauteur 8 est retenu."},
+         site + "Azimut de l'horizon lointain (\xB0)\xA0: -90 porte un second point, de hauteur 22, qui est \xE9"
+                "cart\xE9\xA0; le point de hauteur 8 est retenu."},
     };
     for (const Case& c : cases)
     {
@@ -147,12 +147,12 @@ TEST_F(ToldAsTheFileHoldsIt, ADirectionBeyondHalfATurnIsTakenAsTheSameDirection)
     const Case cases[] = {
         {485.0, 125.0, "Pan sud, Orientation (\xB0): 485 lies outside -180 to 180 and is the same direction as 125; "
                        "125 is taken.",
-         "Pan sud, Orientation (\xB0) : 485 est hors de la plage -180 \xE0 180 et donne la m\xEAme direction que 125 "
-         "; 125 est retenu."},
+         "Pan sud, Orientation (\xB0)\xA0: 485 est hors de la plage -180 \xE0 180 et donne la m\xEAme direction que "
+         "125\xA0; 125 est retenu."},
         {-190.0, 170.0, "Pan sud, Orientation (\xB0): -190 lies outside -180 to 180 and is the same direction as 170; "
                         "170 is taken.",
-         "Pan sud, Orientation (\xB0) : -190 est hors de la plage -180 \xE0 180 et donne la m\xEAme direction que 170 "
-         "; 170 est retenu."},
+         "Pan sud, Orientation (\xB0)\xA0: -190 est hors de la plage -180 \xE0 180 et donne la m\xEAme direction que "
+         "170\xA0; 170 est retenu."},
     };
     const std::string path = m_Folder.file("project.orventa");
     for (const Case& c : cases)

@@ -114,9 +114,9 @@ TEST_F(PVSiteBounds, EachAlbedoMonthOutsideZeroToOneKeepsItsValueAndTheOthersAre
         {"English", "Albedo, March: 1.5 is refused, the value must lie between 0 and 1. The previous value is kept.",
          "Albedo, August: -0.2 is refused, the value must lie between 0 and 1.", "Albedo, December: not a number"},
         {"Francais",
-         "Alb\xE9" "do, Mars : 1.5 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 1. La valeur "
+         "Alb\xE9" "do, Mars\xA0: 1,5 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 1. La valeur "
          "pr\xE9" "c\xE9" "dente est conserv\xE9" "e.",
-         "Alb\xE9" "do, Ao\xFBt : -0.2 est refus\xE9", "Alb\xE9" "do, D\xE9" "cembre : n'est pas un nombre"}};
+         "Alb\xE9" "do, Ao\xFBt\xA0: -0,2 est refus\xE9", "Alb\xE9" "do, D\xE9" "cembre\xA0: n'est pas un nombre"}};
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);

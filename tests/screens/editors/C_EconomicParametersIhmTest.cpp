@@ -322,16 +322,21 @@ TEST_F(EconomicParametersIhm, AutomaticItemsAndPerWattColumn)
         Fl_Check_Button* box;
         Fl_Value_Input* input;
         int perWattRow;
+        Fl_Widget* perWattButton;
         double euros;
         const char* perWattText;
     };
     const std::vector<Case> cases = {
-        {e.m_CablesCostAutoButton, e.m_CablesCostInput, 2, 1500.0, " 0.15"},
-        {e.m_ElectricBoxCostAutoButton, e.m_ElectricBoxCostInput, 3, 1500.0, " 0.15"},
-        {e.m_ElectricProtectionsCostAutoButton, e.m_ElectricProtectionsCostInput, 4, 2500.0, " 0.25"},
-        {e.m_StructureCostAutoButton, e.m_StructureCostInput, 5, 2000.0, " 0.20"},
-        {e.m_InstallationCostAutoButton, e.m_InstallationCostInput, 9, 7500.0, " 0.75"},
+        {e.m_CablesCostAutoButton, e.m_CablesCostInput, 2, e.m_EuroPerWattButtons[0], 1500.0, " 0.15"},
+        {e.m_ElectricBoxCostAutoButton, e.m_ElectricBoxCostInput, 3, e.m_EuroPerWattButtons[1], 1500.0, " 0.15"},
+        {e.m_ElectricProtectionsCostAutoButton, e.m_ElectricProtectionsCostInput, 4, e.m_EuroPerWattButtons[2], 2500.0,
+         " 0.25"},
+        {e.m_StructureCostAutoButton, e.m_StructureCostInput, 5, e.m_EuroPerWattButtons[3], 2000.0, " 0.20"},
+        {e.m_InstallationCostAutoButton, e.m_InstallationCostInput, 9, e.m_EuroPerWattButtons[4], 7500.0, " 0.75"},
     };
+    // Each item typed first (150.75), then ticked: the computed cost replaces it.
+    for (const Case& c : cases)
+        setValue(c.input, 150.75);
     for (const Case& c : cases)
     {
         c.box->value(1);
@@ -341,16 +346,29 @@ TEST_F(EconomicParametersIhm, AutomaticItemsAndPerWattColumn)
     }
     EXPECT_EQ(1500.0, m_Object.getCablesCost());
     EXPECT_EQ(7500.0, m_Object.getInstallationCost());
+    // Unticked, each item keeps the cost computed while ticked, never 0 nor
+    // the figure typed before, and its per-watt button opens on that cost
+    // (10 kW peak: 1500 is 0.15 per W).
     for (const Case& c : cases)
     {
         c.box->value(0);
         userChange(c.box);
-        EXPECT_EQ(0.0, c.input->value());
-        EXPECT_EQ(" 0.00", e.m_EuroPerWattOutputs[c.perWattRow]->getText());
+        EXPECT_EQ(c.euros, c.input->value());
+        EXPECT_EQ(c.perWattText, e.m_EuroPerWattOutputs[c.perWattRow]->getText());
+        EXPECT_TRUE(c.perWattButton->active());
+        userChange(c.perWattButton);
+        EXPECT_NEAR(c.euros / 10000.0, e.m_EuroPerWattInputIhm->getValue(), 1e-12);
+        e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
+        EXPECT_NEAR(c.euros, c.input->value(), 1e-9);
     }
-    EXPECT_EQ(0.0, m_Object.getCablesCost());
+    EXPECT_EQ(1500.0, m_Object.getCablesCost());
+    EXPECT_EQ(1500.0, m_Object.getElectricBoxCost());
+    EXPECT_EQ(2500.0, m_Object.getElectricProtectionsCost());
+    EXPECT_EQ(2000.0, m_Object.getStructureCost());
+    EXPECT_EQ(7500.0, m_Object.getInstallationCost());
     EXPECT_FALSE(m_Object.getCablesCostIsAuto());
-    EXPECT_EQ(0.0, m_Object.getInstallationCost());
+    EXPECT_FALSE(m_Object.getInstallationCostIsAuto());
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
 }
 
 TEST_F(EconomicParametersIhm, CostPerWattWindowConfirmsAndCancels)
@@ -397,8 +415,9 @@ TEST_F(EconomicParametersIhm, ACostComputedByAutoIsNotOfferedForTyping)
     C_EconomicParametersIhm& e = *m_Editor;
     e.m_Tabs->value(e.m_CostsPage);
     FltkTest::showAndWait(*m_Window);
+    // Clicks as a hand gives them, the pointer moving a pixel while held.
     const auto clickOn = [this](Fl_Widget& widget) {
-        TestSupport::leftClick(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+        TestSupport::leftClickMoving(*m_Window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
         FltkTest::settle();
     };
     struct Case
@@ -445,6 +464,9 @@ TEST_F(EconomicParametersIhm, ACostComputedByAutoIsNotOfferedForTyping)
             EXPECT_EQ(0, c.box->value());
             EXPECT_TRUE(c.input->active());
             EXPECT_TRUE(c.perWatt->active());
+            // Unticked, the cost computed is kept: never 0, nor the 1234 typed before.
+            EXPECT_EQ(c.computed, (m_Object.*c.cost)());
+            EXPECT_EQ(c.computed, c.input->value());
             typeValue(c.input, "1234");
             EXPECT_EQ(1234.0, (m_Object.*c.cost)());
             EXPECT_EQ(1234.0, c.input->value());
@@ -548,7 +570,9 @@ TEST_F(EconomicParametersIhm, CostPerWattBoxTellsItsOwnRangeInItsOwnUnit)
     EXPECT_NEAR(m_Object.getCablesCost(), 2000.0, 1e-9);
 }
 
-TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZero)
+// Without peak power a cost per watt typed gives a cost of 0, and no cost is
+// shown per watt of a power of nothing.
+TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZeroAndShowsNone)
 {
     differentRates();
     C_EconomicParametersIhm& e = *m_Editor;
@@ -559,7 +583,7 @@ TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZero)
     e.m_EuroPerWattInputIhm->m_OkButton->do_callback();
     EXPECT_EQ(0.0, m_Object.getInstallationCost());
     for (C_ValueOutputWidget* output : e.m_EuroPerWattOutputs)
-        EXPECT_EQ(" 0.00", output->getText());
+        EXPECT_EQ("", output->getText());
 }
 
 TEST_F(EconomicParametersIhm, HiddenLoanPeriodSurvivesEdits)

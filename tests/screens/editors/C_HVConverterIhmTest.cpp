@@ -22,12 +22,12 @@ TEST_F(HVConverterEditorTest, CostPerWattFollowsUnitCostAndNominalPowerWithThree
     // A transformer costs a few hundredths of a unit per watt: 14000 / 250000 =
     // 0.056 (the shipped 250 kVA sample), 12000 / 250000 = 0.048,
     // 12000 / 630000 = 0.019047... cut to 0.019; 12000 / 4000 = 3; a power
-    // of 0 gives the model's 0.
+    // of 0 gives no cost per watt.
     const Case cases[] = {{14000.0, 250000.0, " 0.056"},
                           {12000.0, 250000.0, " 0.048"},
                           {12000.0, 630000.0, " 0.019"},
                           {12000.0, 4000.0, " 3.000"},
-                          {12000.0, 0.0, " 0.000"}};
+                          {12000.0, 0.0, ""}};
     auto* output = EditorTest::widgetOf<C_ValueOutputWidget>(*m_Editor, "LABEL_COSTPERWATT");
     ASSERT_NE(output, nullptr);
     for (const Case& c : cases)

@@ -43,9 +43,9 @@ TEST_F(InverterEditorTest, NotGivenValuesStayNotGivenAndTypedValuesSave)
 }
 
 // A maximum input voltage below 0 in a file is taken as 1 V, a value the
-// editor shows as itself ("1.0") and takes again when it is typed. It was the
-// smallest number above 0, shown "0.0" beside a minimum of 100.0 and refused
-// when typed.
+// editor shows as itself ("1.0") and takes again when it is typed: never the
+// smallest number above 0, which the editor would show as "0.0" beside a
+// minimum of 100.0 and refuse when typed.
 TEST_F(InverterEditorTest, AVoltageBelowItsExcludedLimitInAFileShowsAsAValueTheEditorTakes)
 {
     C_Inverter saved;
@@ -81,8 +81,9 @@ TEST_F(InverterEditorTest, CostPerWattHasTwoDecimals)
         double m_Power;
         const char* m_Shown;
     };
-    // Fronius Galvo 2.5-1: 2500 W; a unit cost of 1500 gives 0.60 per watt.
-    const Case cases[] = {{2500.0, " 0.60"}, {0.0, " 0.00"}, {4200.0, " 0.35"}};
+    // Fronius Galvo 2.5-1: 2500 W; a unit cost of 1500 gives 0.60 per watt; a
+    // power of 0 gives none.
+    const Case cases[] = {{2500.0, " 0.60"}, {0.0, ""}, {4200.0, " 0.35"}};
     EditorTest::enter(input("LABEL_UPSUNITCOST"), 1500.0);
     for (const Case& c : cases)
     {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace
@@ -184,20 +185,31 @@ TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHe
     {
         ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
     } back;
+    // An STC power typed with decimals beyond what the module's area gives,
+    // 0.9921 m x 1.6505 m x 1000 W/m2 x 50 % = 818.730525 W, is named as
+    // typed and the limits, the NOCT power held and that power rounded down
+    // at the thousandth, as the language writes numbers.
     const struct
     {
         const char* language;
         const char* refusal;
         const char* stcTyped;
+        const char* stcTooHigh;
+        const char* stcRefusal;
     } cases[] = {
         {"English",
          "Pmax NOCT (W): 335 is refused: the power at NOCT would exceed the power at STC. The value must lie between "
          "0 and 334.85.",
-         "344.95"},
+         "344.95", "3000.5",
+         "Pmax STC (W): 3000.5 is refused: the module would convert more than 50 % of the light it receives. The "
+         "value must lie between 250.25 and 818.73. The previous value is kept."},
         {"Francais",
-         "Pmax NOCT (W) : 335 est refus\xE9 : la puissance NOCT d\xE9passerait la puissance STC. La valeur doit "
-         "\xEAtre comprise entre 0 et 334.85.",
-         "344,95"},
+         "Pmax NOCT (W)\xA0: 335 est refus\xE9\xA0: la puissance NOCT d\xE9passerait la puissance STC. La valeur doit "
+         "\xEAtre comprise entre 0 et 334,85.",
+         "344,95", "3000,5",
+         "Pmax STC (W)\xA0: 3000,5 est refus\xE9\xA0: le module convertirait plus de 50 % de la lumi\xE8re qu'il "
+         "re\xE7oit. La valeur doit \xEAtre comprise entre 250,25 et 818,73. La valeur pr\xE9" "c\xE9" "dente est "
+         "conserv\xE9" "e."},
     };
     for (const auto& c : cases)
     {
@@ -232,6 +244,10 @@ TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHe
         EXPECT_DOUBLE_EQ(m_Object.getP_noct(), 250.25);
         EXPECT_EQ(EditorTest::shownText(input("LABEL_PNOCT")), "250.25");
         EXPECT_EQ(EditorTest::shownText(input("LABEL_PSTC")), "334.85");
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::retype(input("LABEL_PSTC"), c.stcTooHigh);
+        EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{c.stcRefusal});
+        EXPECT_DOUBLE_EQ(m_Object.getP_STC(), 334.85);
         m_Editor->m_Tabs->value(m_Editor->m_ModelPage);
         FltkTest::showAndWait(*m_Window);
         TestSupport::writeScreenshot(*m_Window, std::string("pvmodule-editor-values-held-") + c.language);
@@ -241,6 +257,44 @@ TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHe
         EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
         EXPECT_DOUBLE_EQ(m_Object.getP_STC(), 344.95);
         EXPECT_EQ(EditorTest::shownText(input("LABEL_PSTC")), "344.95");
+    }
+}
+
+// A field's step gives its display decimals one way for its text and for the
+// limits a refusal tells: a step of 0.25 has two decimals, as 0.01 has, and
+// 0.5 one. The power at NOCT held at 257.6528136 W is the lower limit of the
+// power at STC (992 mm x 1640 mm leave 813.44 W at most): told with the
+// decimals it needs up to three beyond the display's, rounded up there,
+// 257.65282 beside a field of two decimals, 257.6529 beside one.
+TEST_F(PVModuleEditorTest, AStepGivesTheSameDecimalsToTheTextAndToTheLimitsTold)
+{
+    const struct
+    {
+        double step;
+        const char* shown; // the STC power of 300 W
+        const char* told;
+    } cases[] = {
+        {0.25, "300.00", "The value must lie between 257.65282 and 813.44."},
+        {0.01, "300.00", "The value must lie between 257.65282 and 813.44."},
+        {0.5, "300.0", "The value must lie between 257.6529 and 813.44."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        m_Object.setWidth(0.992);
+        m_Object.setHeight(1.64);
+        m_Object.setP_STC(300.0);
+        m_Object.setP_noct(257.6528136);
+        Fl_Value_Input* stc = input("LABEL_PSTC");
+        stc->step(c.step);
+        stc->value(0.0); // shown anew with its step
+        m_Editor->updateWidgetsFromObject();
+        EXPECT_EQ(EditorTest::shownText(stc), c.shown);
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::retype(stc, "200");
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
+        EXPECT_DOUBLE_EQ(m_Object.getP_STC(), 300.0);
     }
 }
 
@@ -289,8 +343,9 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
     {
         const char* language;
         const char* why;
-    } languages[] = {{"English", ": the module would convert more than 50 % of the light it receives. "},
-                     {"Francais", " : le module convertirait plus de 50 % de la lumi\xE8re qu'il re\xE7oit. "}};
+        char decimal; // as the language writes numbers
+    } languages[] = {{"English", ": the module would convert more than 50 % of the light it receives. ", '.'},
+                     {"Francais", "\xA0: le module convertirait plus de 50 % de la lumi\xE8re qu'il re\xE7oit. ", ','}};
     for (const auto& l : languages)
     {
         const char* const language = l.language;
@@ -317,6 +372,7 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
         // The least width told to the thousandth of a millimetre, rounded up.
         char least[32];
         std::snprintf(least, sizeof(least), "%.3f", std::ceil(leastWidth * 1000.0) / 1000.0);
+        *std::strchr(least, '.') = l.decimal;
         EXPECT_NE(told.find(std::string(least) + " "), std::string::npos) << least << ": " << told;
         EXPECT_TRUE(m_Object == sunPower);
         EXPECT_EQ(Fl::focus(), &width->input) << "the keyboard back in the width";
@@ -391,18 +447,35 @@ TEST_F(PVModuleEditorTest, CellsAreAtLeastAsEfficientAsTheModuleOnEveryShippedMo
     EXPECT_EQ(m_Object.getP_STC(), 284.8);
 }
 
-TEST_F(PVModuleEditorTest, DivisionsTheModuleLeavesOpenShowNothingOrItsGuardValue)
+// A figure divided by 0 has no value: its text is empty, never the model's
+// guard (0, or -1 for the packing ratio).
+TEST_F(PVModuleEditorTest, DivisionsByZeroShowNothing)
 {
-    // Surface 0: efficiencies 0 and packing ratio -1 (the model's guards).
-    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), " 0.00");
-    EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), " 0.00");
-    EXPECT_EQ(output("LABEL_COEFFFOISONEMENT")->getText(), " -1.00");
-    // Peak power 0: the installed cost per watt has no value, its text is empty.
+    // Surface 0 (a new module, 0 mm x 0 mm) with every power and the cells given.
+    EditorTest::enter(input("LABEL_PSTC"), 250.0);
+    EditorTest::enter(input("LABEL_PNOCT"), 180.0);
+    EditorTest::enter(input("LABEL_NBCELLS"), 60.0);
+    EditorTest::enter(input("LABEL_SURFCELL"), 243.4);
+    EXPECT_EQ(output("LABEL_SURFMODULE")->getText(), " 0.000");
+    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), "");
+    EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), "");
+    EXPECT_EQ(output("LABEL_COEFFFOISONEMENT")->getText(), "");
+    // 250 W on 60 x 243.4 cm2 = 1.4604 m2: 250 / 1460.4 = 17.11 %.
+    EXPECT_EQ(output("LABEL_CELLEFFICIENCYSTC")->getText(), " 17.11");
+    // Peak power 0 (the NOCT power, which cannot exceed it, not given): no
+    // cost per watt, installed or not.
     EditorTest::enter(input("LABEL_WIDTH"), 1000.0);
     EditorTest::enter(input("LABEL_HEIGHT"), 1600.0);
+    EditorTest::enter(input("LABEL_MODULEUNITCOST"), 120.0);
+    EditorTest::clear(input("LABEL_PNOCT"));
     EditorTest::enter(input("LABEL_PSTC"), 0.0);
+    ASSERT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
     EXPECT_EQ(output("LABEL_INSTALLEDUNITCOST")->getText(), "");
-    EXPECT_EQ(output("LABEL_MODULECOSTEUROWC")->getText(), " 0.00");
+    EXPECT_EQ(output("LABEL_MODULECOSTEUROWC")->getText(), "");
+    EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), " 0.00");
+    // A NOCT current of 0: no voltage at NOCT.
+    EditorTest::enter(input("LABEL_IPNOCT"), 0.0);
+    EXPECT_EQ(output("LABEL_VPNOCT")->getText(), "");
 }
 
 TEST_F(PVModuleEditorTest, LockDimsEveryWidgetAndHidesTheFileButtons)

@@ -12,6 +12,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TableBounds.h"
+#include "support/TestSupport.h"
 
 #include <FL/Fl_Double_Window.H>
 
@@ -226,6 +227,52 @@ TEST_F(PowerNeedsScenarioIhm, DeviceEditorChangesShowAtOnce)
     userChange(device.m_MaxPowerInput);
     EXPECT_EQ(200.0, m_Scenario.getDevice(1).first.getMaxPower());
     EXPECT_EQ(&m_Scenario.getDevice(1).first, device.getObject());
+}
+
+// A device file loaded into the device editor takes the selected entry's
+// place: the list shows the loaded device's name at once, in every language,
+// the entry keeps its count and the scenario's needs are the loaded device's
+// (a pump of 750 W at 40 % of its power all day in July, 31 days, three of
+// them: 0.75 x 0.4 x 24 x 31 x 3 = 669.6 kWh), and the needs page tells its
+// owner, as after any edit.
+TEST_F(PowerNeedsScenarioIhm, ADeviceLoadedInTheEditorShowsItsNameInTheList)
+{
+    const TestSupport::EnglishAfterwards back;
+    const TestSupport::TemporaryDirectory folder;
+    C_ElectricalDevice pump;
+    pump.setName("Pompe de relevage");
+    pump.setMaxPower(750.0);
+    pump.getUsageProfile().fillMonthHourlyMaxPowerUsage(6, 40.0);
+    const std::string file = folder.file("pompe.device.xml");
+    C_GenericDatabaseObject<C_ElectricalDevice>::saveObjectFile(pump, file);
+    int told = 0;
+    m_Editor->callback([](Fl_Widget*, void* count) { ++*static_cast<int*>(count); }, &told);
+    for (const char* language : {"Francais", "English"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        m_Scenario = C_PowerNeedsScenario();
+        m_Editor->setObject(&m_Scenario);
+        addNamed({"Lampes"});
+        userChange(m_Editor->m_AddDeviceButton);
+        m_Editor->m_DeviceCounter->value(3.0);
+        userChange(m_Editor->m_DeviceCounter);
+        told = 0;
+        m_Dialogs.answerFile(file);
+        userChange(m_Editor->m_DeviceIhm->m_LoadButton);
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_EQ(lines(m_Editor->m_DevicesBrowser), (std::vector<std::string>{"Lampes", "Pompe de relevage"}));
+        EXPECT_EQ(lines(m_Editor->m_CountsBrowser), (std::vector<std::string>{"x 1", "x 3"}));
+        EXPECT_EQ(m_Editor->m_DevicesBrowser->value(), 2);
+        EXPECT_EQ(m_Editor->m_CountsBrowser->value(), 2);
+        EXPECT_EQ(m_Scenario.getDevice(1).first.getName(), "Pompe de relevage");
+        EXPECT_EQ(m_Scenario.getDevice(1).second, 3u);
+        EXPECT_EQ(m_Editor->m_DeviceIhm->getObject(), &m_Scenario.getDevice(1).first);
+        EXPECT_NEAR(m_Scenario.getMonthNeeds(6), 669.6, 1e-9);
+        EXPECT_GE(told, 1) << "the owner hears of the loaded device";
+    }
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "PowerNeedsScenarioIhm-device-loaded");
 }
 
 TEST_F(PowerNeedsScenarioIhm, NewScenarioKeepsTheSelectedLineWhenItExists)

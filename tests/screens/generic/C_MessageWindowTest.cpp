@@ -23,8 +23,10 @@
 #include <FL/Fl_Scroll.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -54,8 +56,8 @@ TEST(MessageWindowPlace, CentredOnItsOwnerAndKeptOnTheScreen)
 
 // A message shown before the main window (a catalogue file that the project
 // screen's selectors could not read, a bundle's values told) is titled with
-// the program's title in the user's language, as every message is: it was
-// titled "Unnamed Window".
+// the program's title in the user's language, as every message is, never
+// FLTK's "Unnamed Window".
 TEST(MessageWindowTitle, EveryMessageIsTitledWithTheProgramsTitleInTheUsersLanguage)
 {
     const struct
@@ -392,7 +394,8 @@ struct TypedOnThenClicked
 // A question takes no key typed for a field: a designer who types on,
 // unaware of it (the Tab to the next field, a name with a space, the Return
 // that ends it), answers nothing; a click answers it, and the keys then
-// reach the fields as if no question had come.
+// reach the fields as if no question had come. A Tab takes a button, but
+// the key typed after it gives the keyboard back and takes the Tab along.
 TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
 {
     const struct
@@ -403,7 +406,8 @@ TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
         {"the Tab to the next field, a name with a space, Return", "\tSaint Geoirs\r"},
         {"a space first", " Saint"},
         {"a letter, then Return", "G\r"},
-        {"Return after a Tab", "\t\r"},
+        {"two Tabs, a letter, Return", "\t\tG\r"},
+        {"a letter, the Tab to the next field, a letter, Return", "G\tH\r"},
     };
     m_Owner->begin();
     auto* name = new Fl_Input(150, 50, 200, 25, "Name");
@@ -436,6 +440,159 @@ TEST_F(MessageWindow, AQuestionTakesNoKeyTypedForAField)
         EXPECT_EQ(name->value(), nameTyped);
         EXPECT_EQ(comment->value(), commentTyped);
     }
+}
+
+// A key as X delivers it to a window: its symbol, its text and the
+// modifier keys held.
+struct Key
+{
+    int keysym;
+    const char* text;
+    int state;
+};
+const Key TAB{FL_Tab, "\t", 0};
+const Key SHIFT_TAB{FL_Tab, "\t", FL_SHIFT};
+const Key RETURN{FL_Enter, "\r", 0};
+const Key SPACE{' ', " ", 0};
+const Key ESCAPE{FL_Escape, "\x1b", 0};
+const Key LETTER{'a', "a", 0};
+
+// The keyboard answers a question as the mouse does: Tab and Shift-Tab take
+// its buttons in turn along the row, starting at button 0 (the answer of
+// Escape, which changes nothing), with their focus drawn; Return or Space
+// presses the button taken; with none taken, Return is the Enter button's
+// answer and Escape button 0's, as before. Button 2 is the leftmost.
+TEST_F(MessageWindow, TabTakesTheButtonsInTurnAndReturnOrSpacePressesTheOneTaken)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Key> keys;
+        int taken; // the button that has the keyboard before the last key, -1 none
+        int answer;
+    } cases[] = {
+        {"Return", {RETURN}, -1, 1},
+        {"Escape", {ESCAPE}, -1, 0},
+        {"Tab, Return", {TAB, RETURN}, 0, 0},
+        {"Tab twice, Return", {TAB, TAB, RETURN}, 2, 2},
+        {"Tab three times, Return", {TAB, TAB, TAB, RETURN}, 1, 1},
+        {"Tab four times, round the row", {TAB, TAB, TAB, TAB, RETURN}, 0, 0},
+        {"Shift-Tab twice, Return", {SHIFT_TAB, SHIFT_TAB, RETURN}, 1, 1},
+        {"Shift-Tab three times, Space", {SHIFT_TAB, SHIFT_TAB, SHIFT_TAB, SPACE}, 2, 2},
+        {"Tab twice, Shift-Tab, Space", {TAB, TAB, SHIFT_TAB, SPACE}, 0, 0},
+        {"Tab twice, Escape", {TAB, TAB, ESCAPE}, 2, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_MessageWindow message("Save the changes to the project?", "Cancel", "Save", "Don't save");
+        message.placeOver(m_Owner.get());
+        Fl_Window& window = message.window();
+        FltkTest::showAndWait(window);
+        Fl::focus(&window);
+        for (std::size_t k = 0; k + 1 < c.keys.size(); ++k)
+            FltkTest::pressKeyInWindow(window, c.keys[k].keysym, c.keys[k].text, c.keys[k].state);
+        FltkTest::settle();
+        Fl_Button* const taken = c.taken < 0 ? nullptr : message.button(c.taken);
+        if (taken == nullptr)
+            EXPECT_EQ(Fl::focus(), &window) << "no button taken";
+        else
+        {
+            EXPECT_EQ(Fl::focus(), taken) << "button " << c.taken << " taken";
+            EXPECT_TRUE(taken->visible_focus()) << "its focus drawn";
+        }
+        if (std::string(c.name) == "Tab twice, Return")
+            TestSupport::writeScreenshot(window, "message-window-button-taken");
+        const Key& last = c.keys.back();
+        FltkTest::pressKeyInWindow(window, last.keysym, last.text, last.state);
+        FltkTest::settle();
+        EXPECT_FALSE(window.shown()) << "the key answered";
+        EXPECT_EQ(message.answer(), c.answer);
+        window.hide();
+    }
+}
+
+// An alert's one button: Tab takes it, Space presses it.
+TEST_F(MessageWindow, TabTakesAnAlertsButtonAndSpacePressesIt)
+{
+    C_MessageWindow message("The report could not be written.", "Ok", std::string(), std::string());
+    message.placeOver(m_Owner.get());
+    Fl_Window& window = message.window();
+    FltkTest::showAndWait(window);
+    Fl::focus(&window);
+    FltkTest::pressKeyInWindow(window, SPACE.keysym, SPACE.text, 0);
+    EXPECT_TRUE(window.shown()) << "a space with no button taken is typing";
+    FltkTest::pressKeyInWindow(window, TAB.keysym, TAB.text, 0);
+    FltkTest::pressKeyInWindow(window, SHIFT_TAB.keysym, SHIFT_TAB.text, SHIFT_TAB.state);
+    EXPECT_EQ(Fl::focus(), message.button(0));
+    FltkTest::pressKeyInWindow(window, SPACE.keysym, SPACE.text, 0);
+    FltkTest::settle();
+    EXPECT_FALSE(window.shown());
+    EXPECT_EQ(message.answer(), 0);
+}
+
+// A message longer than its area scrolls with the keys: the arrows by a line
+// of its text, Page Up and Page Down by what the area shows less a line,
+// Home and End to its ends, never beyond them. The keys reach the window
+// whichever of its buttons has the keyboard.
+TEST_F(MessageWindow, TheArrowsPagesHomeAndEndScrollALongMessage)
+{
+    std::string notes = "bench.orventa: values outside their range were taken at their nearest limit.";
+    for (int field = 2; field <= 301; ++field)
+        notes += "\r\n\r\nChamp " + std::to_string(field) +
+                 ", Orientation (\xB0): 485 lies outside -180 to 180 and is the same direction as 125.";
+    C_MessageWindow message(notes, "Ok", std::string(), std::string());
+    message.placeOver(m_Owner.get());
+    Fl_Window& window = message.window();
+    FltkTest::showAndWait(window);
+    Fl::focus(&window);
+    Fl_Scroll& area = message.messageArea();
+    const Fl_Box& text = message.message();
+    ASSERT_TRUE(area.scrollbar.visible()) << "the message scrolls";
+    // The area shows its height less the horizontal scroll bar's, when it
+    // has one; a line is the height of the text's font.
+    const int shownH = area.h() - (area.hscrollbar.visible() ? area.hscrollbar.h() : 0);
+    const int end = text.h() - shownH;
+    fl_font(text.labelfont(), text.labelsize());
+    const int line = fl_height();
+    ASSERT_GT(end, 3 * shownH);
+    const int page = shownH - line;
+    const struct
+    {
+        const char* name;
+        Key key;
+        int y;
+    } steps[] = {
+        {"Down", {FL_Down, "", 0}, line},
+        {"Down again", {FL_Down, "", 0}, 2 * line},
+        {"Up", {FL_Up, "", 0}, line},
+        {"Page Down", {FL_Page_Down, "", 0}, line + page},
+        {"Page Down again", {FL_Page_Down, "", 0}, line + 2 * page},
+        {"Page Up", {FL_Page_Up, "", 0}, line + page},
+        {"End", {FL_End, "", 0}, end},
+        {"Down at the end", {FL_Down, "", 0}, end},
+        {"Page Down at the end", {FL_Page_Down, "", 0}, end},
+        {"Page Up from the end", {FL_Page_Up, "", 0}, end - page},
+        {"Home", {FL_Home, "", 0}, 0},
+        {"Up at the top", {FL_Up, "", 0}, 0},
+        {"Page Up at the top", {FL_Page_Up, "", 0}, 0},
+    };
+    for (const auto& step : steps)
+    {
+        FltkTest::pressKeyInWindow(window, step.key.keysym, step.key.text, step.key.state);
+        FltkTest::settle();
+        EXPECT_EQ(area.yposition(), step.y) << step.name;
+        EXPECT_TRUE(window.shown()) << step.name;
+    }
+    // With the button taken, the keys still scroll.
+    FltkTest::pressKeyInWindow(window, TAB.keysym, TAB.text, 0);
+    ASSERT_EQ(Fl::focus(), message.button(0));
+    FltkTest::pressKeyInWindow(window, FL_End, "", 0);
+    FltkTest::settle();
+    EXPECT_EQ(area.yposition(), end);
+    TestSupport::writeScreenshot(window, "message-window-scrolled-by-keys");
+    FltkTest::pressKeyInWindow(window, RETURN.keysym, RETURN.text, 0);
+    EXPECT_FALSE(window.shown());
 }
 
 // Presses keys into the program's modal message window as soon as one is up.

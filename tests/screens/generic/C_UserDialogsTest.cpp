@@ -233,3 +233,63 @@ TEST(UserDialogsTest, AFieldOwnersFailedCommandRefusesTheNumberTypedItsNotesDoNo
     }
 }
 } // namespace
+
+namespace
+{
+// The file chooser is handed the program's texts in the system's character
+// set, once: a title, a filter and a proposed name of Windows-1252 reach FLTK
+// in UTF-8 (an accented name was proposed with bytes the chooser refuses as
+// no file name); the folder, a path of the file system, and the paths chosen
+// pass as they are.
+TEST(UserDialogsTest, TheFileChooserGetsTheProgramsTextsInTheSystemsCharacterSet)
+{
+    std::vector<C_NativeChooserCall> calls;
+    C_FltkUserDialogs dialogs([&calls](const C_NativeChooserCall& call) {
+        calls.push_back(call);
+        return std::vector<std::string>{call.m_Directory + "/" + call.m_PresetFile + ".orventa"};
+    });
+    I_UserDialogs* const before = UserDialogs::install(&dialogs);
+    struct Back
+    {
+        I_UserDialogs* m_Dialogs;
+        ~Back() { UserDialogs::install(m_Dialogs); }
+    } back{before};
+
+    const struct
+    {
+        const char* m_Title;    // Windows-1252
+        const char* m_Filter;   // Windows-1252
+        const char* m_Folder;   // the file system's
+        const char* m_Proposed; // Windows-1252
+        const char* m_Shown[3]; // title, filter and name, UTF-8
+    } cases[] = {
+        {"Enregistrer le projet", "Projets\t*.orventa", "/home/h\xC3\xA9l\xC3\xA8ne/Projets",
+         "Cabane R\xE9union, site isol\xE9-2026-03-01T10-20-30",
+         {"Enregistrer le projet", "Projets\t*.orventa", "Cabane R\xC3\xA9union, site isol\xC3\xA9-2026-03-01T10-20-30"}},
+        {"Ouvrir un fichier de masque lointain", "Fichiers de masque \xAB horizon \xBB\t*.masque.txt", "/tmp", "",
+         {"Ouvrir un fichier de masque lointain", "Fichiers de masque \xC2\xAB horizon \xC2\xBB\t*.masque.txt", ""}},
+        {"Save the report", "PDF files\t*.pdf", "", "Villa \x80 2 \xC6sop-2026-03-01T10-20-30",
+         {"Save the report", "PDF files\t*.pdf", "Villa \xE2\x82\xAC 2 \xC3\x86sop-2026-03-01T10-20-30"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_Proposed);
+        C_FileChooserRequest request;
+        request.m_Kind = C_FileChooserRequest::SAVE_FILE;
+        request.m_Title = c.m_Title;
+        request.m_Filter = c.m_Filter;
+        request.m_Directory = c.m_Folder;
+        request.m_PresetFile = c.m_Proposed;
+        const std::string chosen = UserDialogs::chooseFile(request);
+        ASSERT_FALSE(calls.empty());
+        const C_NativeChooserCall& call = calls.back();
+        EXPECT_EQ(call.m_Kind, C_FileChooserRequest::SAVE_FILE);
+        EXPECT_EQ(call.m_Title, c.m_Shown[0]);
+        EXPECT_EQ(call.m_Filter, c.m_Shown[1]);
+        EXPECT_EQ(call.m_PresetFile, c.m_Shown[2]);
+        EXPECT_EQ(call.m_Directory, c.m_Folder);
+        // The path chosen comes back as the chooser gave it.
+        EXPECT_EQ(chosen, std::string(c.m_Folder) + "/" + c.m_Shown[2] + ".orventa");
+    }
+}
+} // namespace

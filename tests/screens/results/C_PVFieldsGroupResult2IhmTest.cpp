@@ -218,5 +218,7 @@ TEST_F(ComparisonWindow, AFieldWithoutPlaneIrradiationShowsNoCoefficient)
     ASSERT_EQ(0.0, group.getField(2).getYearPlaneIrradiation());
     EXPECT_EQ("", m_Window.secondACCoefficient().getText());
     EXPECT_EQ("", m_Window.secondDCCoefficient().getText());
-    EXPECT_EQ(" 0", m_Window.secondACOutput(12).getText());
+    // Nor any production per kWp of its peak power of nothing.
+    EXPECT_EQ("", m_Window.secondACOutput(12).getText());
+    EXPECT_EQ("", m_Window.secondACOutput(0).getText());
 }

@@ -1091,7 +1091,10 @@ TEST_F(DataServerDialogTest, ARefusedPairMakesTheInstallationChangeNothing)
             std::string expected = dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED");
             for (const Refused& refused : c.refused)
             {
-                expected += "\n" + refused.path + " : " + dialog->getString(refused.key);
+                // The file, then why, as the language joins them: French puts a
+                // no-break space before the colon.
+                const char* const colon = std::string(shown) == "English" ? " : " : "\xA0: ";
+                expected += "\n" + refused.path + colon + dialog->getString(refused.key);
                 const bool wholeList = std::string(refused.key) == "LABEL_TAVRELL_BUNDLE_LIST_UNREADABLE";
                 const std::string line = wholeList ? "Error : Invalid bundles URLs string : " : "Error : bundle refused : ";
                 EXPECT_NE(printed.find(line + refused.path), std::string::npos)

@@ -233,23 +233,23 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         {"Sharp ND-123UJF", {{8, ""}}, nullptr, nullptr},
         {"Canadian Solar CS6K-280M", {{1, "Perovskite"}},
          "Row 4 - Canadian Solar CS6K-280M, Type: \"Perovskite\" is not in the list",
-         "Ligne 4 - Canadian Solar CS6K-280M, Type : \xAB\xA0" "Perovskite\xA0\xBB ne figure pas dans la liste"},
+         "Ligne 4 - Canadian Solar CS6K-280M, Type\xA0: \xAB\xA0" "Perovskite\xA0\xBB ne figure pas dans la liste"},
         {"Jinko Solar JKM285M-60", {{3, "abc"}},
          "Row 5 - Jinko Solar JKM285M-60, Pmax STC (W): \"abc\" is not a number",
-         "Ligne 5 - Jinko Solar JKM285M-60, Pmax STC (W) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre"},
+         "Ligne 5 - Jinko Solar JKM285M-60, Pmax STC (W)\xA0: \xAB\xA0" "abc\xA0\xBB n'est pas un nombre"},
         {"Trina Solar TSM-285DD05A(II)", {{3, "nan"}},
          "Row 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W): \"nan\" is not a number",
-         "Ligne 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W) : \xAB\xA0" "nan\xA0\xBB n'est pas un nombre"},
+         "Ligne 6 - Trina Solar TSM-285DD05A(II), Pmax STC (W)\xA0: \xAB\xA0" "nan\xA0\xBB n'est pas un nombre"},
         {"SolarWorld SW 300 Mono", {{3, "1e400"}},
          "Row 7 - SolarWorld SW 300 Mono, Pmax STC (W): 1e400 lies outside 0 to 5,000",
-         "Ligne 7 - SolarWorld SW 300 Mono, Pmax STC (W) : 1e400 est hors de la plage 0 \xE0 5000"},
+         "Ligne 7 - SolarWorld SW 300 Mono, Pmax STC (W)\xA0: 1e400 est hors de la plage 0 \xE0 5000"},
         {"Canadian Solar CS6P-260P", {{12, "1e9"}},
          "Row 8 - Canadian Solar CS6P-260P, Number of cells: 1e9 lies outside 0 to 10,000",
-         "Ligne 8 - Canadian Solar CS6P-260P, Nombre de cellules : 1e9 est hors de la plage 0 \xE0 10\xA0" "000"},
+         "Ligne 8 - Canadian Solar CS6P-260P, Nombre de cellules\xA0: 1e9 est hors de la plage 0 \xE0 10\xA0" "000"},
         // The sample's own maker name, which the manufacturer list lacks.
         {"Kyocera Solar KD140GX-LFBS", {},
          "Row 9 - Kyocera Solar KD140GX-LFBS, Manufacturer: \"Kyocera Solar\" is not in the list",
-         "Ligne 9 - Kyocera Solar KD140GX-LFBS, Fabricant : \xAB\xA0"
+         "Ligne 9 - Kyocera Solar KD140GX-LFBS, Fabricant\xA0: \xAB\xA0"
          "Kyocera Solar\xA0\xBB ne figure pas dans la liste"},
         {"LG Electronics LG300N1C-G4", {}, nullptr, nullptr},
     };
@@ -278,7 +278,7 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
                                       : "2 objets \xE9""crits dans " + database.path() + "/Modules."),
                   std::string::npos)
             << answer;
-        EXPECT_NE(answer.find(english ? "Rows written: 3, 10" : "Lignes \xE9""crites : 3, 10"), std::string::npos)
+        EXPECT_NE(answer.find(english ? "Rows written: 3, 10" : "Lignes \xE9""crites\xA0: 3, 10"), std::string::npos)
             << answer;
         for (const Row& row : rows)
         {
@@ -449,7 +449,7 @@ TEST_F(DataBaseConverter, AFileConvertsTheSameWayInEitherLanguage)
         ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
         EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
         EXPECT_NE(answer.find(std::string(language) == "English" ? "Rows written: 3-5"
-                                                                 : "Lignes \xE9""crites : 3-5"),
+                                                                 : "Lignes \xE9""crites\xA0: 3-5"),
                   std::string::npos)
             << answer;
         for (const char* name : {"M1", "M2", "M3"})
@@ -554,7 +554,7 @@ TEST_F(DataBaseConverter, TheAnswerIsInTheUsersLanguage)
          "Row 2 - The file " , "Row 7 - the memory of the computer ran out.",
          "Row 7 - a fault of the program stopped the conversion (vector::_M_range_check)."},
         {"Francais",
-         "Ligne 3 - I2, Rendement maximal (%) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre ; Nombre d'entr\xE9" "es : 2.5 n'est pas un nombre entier",
+         "Ligne 3 - I2, Rendement maximal (%)\xA0: \xAB\xA0" "abc\xA0\xBB n'est pas un nombre\xA0; Nombre d'entr\xE9" "es\xA0: 2.5 n'est pas un nombre entier",
          "Ligne 2 - Le fichier ", "Ligne 7 - la m\xE9moire de l'ordinateur est \xE9puis\xE9" "e.",
          "Ligne 7 - un d\xE9" "faut du programme a arr\xEAt\xE9 la conversion (vector::_M_range_check)."},
     };
@@ -621,8 +621,8 @@ TEST_F(DataBaseConverter, ARowIsToldAsItsCellsWriteItWithItsModuleNamedOnce)
         {"English", "Row 4 - H2 Big, Pmax STC (W): 1e9 lies outside 0 to 813.44\n",
          "Row 5 - H2 Two notes, Pmax STC (W): 1e9 lies outside 0 to 813.44; Voc (V): -3 lies outside the range above "
          "0 up to 1,500"},
-        {"Francais", "Ligne 4 - H2 Big, Pmax STC (W) : 1e9 est hors de la plage 0 \xE0 813.44\n",
-         "Ligne 5 - H2 Two notes, Pmax STC (W) : 1e9 est hors de la plage 0 \xE0 813.44 ; Voc (V) : -3 est hors de la "
+        {"Francais", "Ligne 4 - H2 Big, Pmax STC (W)\xA0: 1e9 est hors de la plage 0 \xE0 813,44\n",
+         "Ligne 5 - H2 Two notes, Pmax STC (W)\xA0: 1e9 est hors de la plage 0 \xE0 813,44\xA0; Voc (V)\xA0: -3 est hors de la "
          "plage au-dessus de 0 jusqu'\xE0 1500"},
     };
     const TestSupport::EnglishAfterwards back;

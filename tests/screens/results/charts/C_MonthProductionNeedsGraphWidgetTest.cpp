@@ -7,6 +7,7 @@
 #include "ChartTestSupport.h"
 #include "RecordingChartPainter.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 
 #include <FL/Fl_Window.H>
@@ -154,6 +155,35 @@ TEST_F(MonthProductionNeedsChart, TitleNamesTheMonthAndTooltipsTheValue)
     EXPECT_EQ(m_Chart->getString("LABEL_TITLE"), m_Chart->getLabel());
     m_Chart->setMonth(12);
     EXPECT_EQ(m_Chart->getString("LABEL_TITLE"), m_Chart->getLabel());
+}
+
+// The title reads as the language writes it: French elides "de" before a
+// month that begins with a vowel ("d'avril", never "de avril").
+TEST_F(MonthProductionNeedsChart, TheTitleReadsAsTheLanguageWritesIt)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        int month;
+        const char* title;
+    } cases[] = {
+        {"English", 3, "Production and needs of an average day in April"},
+        {"English", 11, "Production and needs of an average day in December"},
+        {"Francais", 0, "Production et besoins d'un jour moyen de janvier"},
+        {"Francais", 2, "Production et besoins d'un jour moyen de mars"},
+        {"Francais", 3, "Production et besoins d'un jour moyen d'avril"},
+        {"Francais", 7, "Production et besoins d'un jour moyen d'ao\xFBt"},
+        {"Francais", 9, "Production et besoins d'un jour moyen d'octobre"},
+        {"Francais", 11, "Production et besoins d'un jour moyen de d\xE9" "cembre"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.month));
+        I_StringsLocalizer::setLanguage(std::string(c.language));
+        m_Chart->setMonth(c.month);
+        EXPECT_EQ(m_Chart->getLabel(), c.title);
+    }
 }
 
 TEST_F(MonthProductionNeedsChart, ValuesThatAreNotFiniteShowNoBarAndNoFigure)

@@ -95,9 +95,11 @@ TEST_F(EditableHistogram, BuildsItsLayout)
         EXPECT_EQ(PLOT_X + 28 * k, caption(k).x());
         EXPECT_EQ(Y + 313, caption(k).y());
         EXPECT_EQ(FL_THIN_DOWN_BOX, caption(k).box());
-        EXPECT_EQ(PLOT_X + 45 + 165 * (k % 2), input(k).x());
+        // Two columns of fields of 105 pixels, for ten figures, the point and
+        // a minus; the month names left of them.
+        EXPECT_EQ(X + 71 + 190 * (k % 2), input(k).x());
         EXPECT_EQ(PLOT_Y + 40 + 30 * (k / 2), input(k).y());
-        EXPECT_EQ(70, input(k).w());
+        EXPECT_EQ(105, input(k).w());
         EXPECT_FALSE(input(k).visible());
         EXPECT_EQ(PLOT_X + 2 + 28 * k, monthBox(k).x());
         EXPECT_EQ(282 + 23, monthBox(k).h());
@@ -129,7 +131,7 @@ TEST_F(EditableHistogram, MonthNamesUnderTheBarsAndEachValueInItsMonthsTooltip)
         {"English", {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
          "January: 42.2", "July: 204.2"},
         {"Francais", {"Jan", "F\xE9v", "Mar", "Avr", "Mai", "Juin", "Juil", "Ao\xFBt", "Sep", "Oct", "Nov", "D\xE9" "c"},
-         "Janvier : 42.2", "Juillet : 204.2"},
+         "Janvier\xA0: 42.2", "Juillet\xA0: 204.2"},
     };
     for (const Language& language : languages)
     {

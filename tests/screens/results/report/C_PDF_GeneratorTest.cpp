@@ -607,7 +607,8 @@ TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
             hours.push_back(path);
     }
     // The mask: one solid polyline through its entries, azimuth -180 on the
-    // grid's left edge (x 2 cm), +180 on its right edge (x 19 cm).
+    // grid's left edge (x 2 cm), its last entry, 179, one degree short of
+    // the right edge (x 2 + 359 x 17 / 360 cm).
     ASSERT_EQ(masks.size(), 1u);
     const std::map<double, double>& mask = project->getPVSite().getMaskData();
     ASSERT_EQ(masks[0].points.size(), mask.size());
@@ -619,7 +620,7 @@ TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
         ++point;
     }
     EXPECT_NEAR(masks[0].points.front().first / K, 2.0, 1e-3);
-    EXPECT_NEAR(masks[0].points.back().first / K, 19.0, 1e-3);
+    EXPECT_NEAR(masks[0].points.back().first / K, 2.0 + 359.0 * 17.0 / 360.0, 1e-3);
     EXPECT_FALSE(masks[0].dashed);
     // Noon is the one red, dashed hour line: a loop January to December and back.
     ASSERT_EQ(noon.size(), 1u);
@@ -1469,6 +1470,79 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
     const std::string soundPdf = write(*sound, "sound.pdf");
     for (unsigned int page : {3u, 5u})
         EXPECT_EQ(pageText(soundPdf, page).find("does not give its power"), std::string::npos) << page;
+}
+
+// The shipped sample, its field then left without a module in series: the
+// project produces nothing. The report prints no cost of its kWh (the model's
+// 0.000 per kWh of nothing), no production per kWp and no K coefficient; the
+// field's page and the installation's page say why, in the words of the
+// screens' notice, in English and in French. A module whose dimensions are not
+// given gives no efficiency nor modules surface either.
+TEST_F(ReportTest, AProjectThatProducesNothingIsReportedWithoutFiguresOfWhatItProduces)
+{
+    std::unique_ptr<C_PVProject> project = shippedSample();
+    C_PVField& field = project->getPVFields().getField(0);
+    const int serial = field.getSerialModulesCount();
+    ASSERT_GT(serial, 0);
+    field.setSerialModulesCount(0);
+    TestSupport::recomputeProject(*project);
+    ASSERT_EQ(project->getEconomicParameters().getCGA(), 0.0);
+
+    const struct
+    {
+        const char* language;
+        const char* notice; // Windows-1252
+        const char* captions[4];
+    } languages[] = {
+        {"English",
+         "The field \"Pan sud\" produces nothing: it has no module in series or no string of modules, and so none "
+         "of its checks is sound. Give it modules in series and strings.",
+         {"Discounted energy cost (\u20ac/kWh)", "DC specific production (kWh/kWp)", "System K coefficient (%)",
+          "Peak power (kWp)"}},
+        {"Francais",
+         "Le champ \xAB Pan sud \xBB ne produit rien : il n'a aucun module en s\xE9rie ou aucune cha\xEEne de "
+         "modules, et aucune de ses v\xE9rifications n'est donc valide. Donnez-lui des modules en s\xE9rie et des "
+         "cha\xEEnes.",
+         {nullptr, nullptr, nullptr, nullptr}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        const std::string language = l.language;
+        I_StringsLocalizer::setLanguage(language);
+        const std::string pdf = write(*project, "nothing-" + language + ".pdf");
+        renderPages(pdf, "report-producing-nothing-" + language);
+        expectEveryTextInItsCell(generator);
+        for (unsigned int page : {3u, 5u})
+        {
+            const std::string text = pageText(pdf, page);
+            EXPECT_NE(oneLine(text).find(C_CaracterSetConversions::Latin1ToLocal(l.notice)), std::string::npos)
+                << language << ", page " << page << ":\n" << text;
+        }
+        if (l.captions[0] == nullptr)
+            continue;
+        const std::string results = pageText(pdf, 5);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(valueAfter(results, l.captions[i]), "") << l.captions[i];
+        EXPECT_EQ(valueAfter(results, l.captions[3]), "0.00");
+        EXPECT_EQ(valueAfter(results, "Yearly AC production (kWh)"), "0");
+    }
+
+    // Produce again: the figures and no notice.
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    field.setSerialModulesCount(serial);
+    TestSupport::recomputeProject(*project);
+    std::string results = pageText(write(*project, "producing.pdf"), 5);
+    expectCutTo(valueAfter(results, "Discounted energy cost (\u20ac/kWh)"), project->getEconomicParameters().getCGA(), 3);
+    EXPECT_EQ(oneLine(results).find("produces nothing"), std::string::npos);
+
+    // A module whose height is not given: no efficiency, no modules surface.
+    field.getPVModule().setHeight(-1.0);
+    field.setPVModule(C_PVModule(field.getPVModule()));
+    const std::string fieldPage = pageText(write(*project, "no-height.pdf"), 3);
+    EXPECT_EQ(valueAfter(fieldPage, "Efficiency at STC (%)"), "");
+    EXPECT_EQ(valueAfter(fieldPage, "Modules surface (m\u00b2)"), "");
+    EXPECT_NE(valueAfter(fieldPage, "Installed power (kWp)"), "");
 }
 
 // A stand-alone project with DC output has no inverter: its field page prints

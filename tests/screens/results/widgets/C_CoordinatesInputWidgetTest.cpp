@@ -454,25 +454,25 @@ TEST_F(CoordinatesInputWidget, ADegreesFigureOutsideItsRangeIsNamedWithItsHemisp
     const Case cases[] = {
         {"95 beside S", -33.0, -70.0, true, "95",
          "Latitude (\xB0): 95\xB0 S is refused, the value must lie between -90 and 90. The previous value is kept.",
-         "Latitude (\xB0) : 95\xB0 S est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
+         "Latitude (\xB0)\xA0: 95\xB0 S est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
          "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
         {"200 beside W", -33.0, -70.0, false, "200",
          "Longitude (\xB0): 200\xB0 W is refused, the value must lie between -180 and 180. The previous value is "
          "kept.",
-         "Longitude (\xB0) : 200\xB0 W est refus\xE9, la valeur doit \xEAtre comprise entre -180 et 180. La valeur "
+         "Longitude (\xB0)\xA0: 200\xB0 W est refus\xE9, la valeur doit \xEAtre comprise entre -180 et 180. La valeur "
          "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
         {"95 beside N", 45.0, 6.0, true, "95",
          "Latitude (\xB0): 95\xB0 N is refused, the value must lie between -90 and 90. The previous value is kept.",
-         "Latitude (\xB0) : 95\xB0 N est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
+         "Latitude (\xB0)\xA0: 95\xB0 N est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
          "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
         {"200 beside E", 45.0, 6.0, false, "200",
          "Longitude (\xB0): 200\xB0 E is refused, the value must lie between -180 and 180. The previous value is "
          "kept.",
-         "Longitude (\xB0) : 200\xB0 E est refus\xE9, la valeur doit \xEAtre comprise entre -180 et 180. La valeur "
+         "Longitude (\xB0)\xA0: 200\xB0 E est refus\xE9, la valeur doit \xEAtre comprise entre -180 et 180. La valeur "
          "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
         {"-95 typed with its minus", 45.0, 6.0, true, "-95",
          "Latitude (\xB0): -95 is refused, the value must lie between -90 and 90. The previous value is kept.",
-         "Latitude (\xB0) : -95 est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
+         "Latitude (\xB0)\xA0: -95 est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
          "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
     };
     for (const char* language : {"English", "Francais"})
@@ -502,6 +502,93 @@ TEST_F(CoordinatesInputWidget, ADegreesFigureOutsideItsRangeIsNamedWithItsHemisp
                 EXPECT_TRUE(identical(before, m_Input->getGeoPoint()));
                 EXPECT_EQ(0, m_Notified);
             }
+    Fl::focus(nullptr);
+    m_Window.hide();
+}
+
+// Every refusal of a figure typed in an angle's fields names its field (the
+// minutes and the seconds as the degrees), quotes what was typed and writes
+// its numbers as the language writes them (a decimal comma in French). The
+// minutes are a count, as their entry in the table of values says: a
+// fraction is refused, and a text that is no number is told in the words of
+// a whole number, which has no decimals to explain.
+TEST_F(CoordinatesInputWidget, EveryRefusalOfAnAngleNamesItsFieldAndQuotesWhatWasTyped)
+{
+    TestSupport::ScriptedUserDialogs dialogs;
+    FltkTest::showAndWait(m_Window);
+    const TestSupport::EnglishAfterwards back;
+    enum Field
+    {
+        DECIMAL,
+        MINUTES,
+        SECONDS
+    };
+    const struct
+    {
+        const char* language;
+        Field field;
+        const char* keys;
+        const char* told;
+    } cases[] = {
+        {"English", MINUTES, "54.5",
+         "Minutes of arc ('): 54.5 is refused, the value must be a whole number. The previous value is kept."},
+        {"English", MINUTES, "75",
+         "Minutes of arc ('): 75 is refused, the value must lie between 0 and 59. The previous value is kept."},
+        {"English", MINUTES, "abc",
+         "Minutes of arc ('): abc is refused, it is not a whole number: digits, with a comma between thousands "
+         "(1,500); a plus sign may lead (+3). The previous value is kept."},
+        {"English", SECONDS, "-",
+         "Seconds of arc (\"): - is refused, it is not a number: a comma separates thousands (1,500), a point marks "
+         "the decimals (2.5) and a minus or a plus sign may lead (-2.5, +3). The previous value is kept."},
+        {"English", SECONDS, "75.5",
+         "Seconds of arc (\"): 75.5 is refused, the value must lie between 0 and 59.9999. The previous value is "
+         "kept."},
+        {"English", DECIMAL, "95.5",
+         "Latitude (\xB0): 95.5\xB0 N is refused, the value must lie between -90 and 90. The previous value is "
+         "kept."},
+        {"Francais", MINUTES, "54,5",
+         "Minutes d'arc (')\xA0: 54,5 est refus\xE9, la valeur doit \xEAtre un nombre entier. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"Francais", MINUTES, "abc",
+         "Minutes d'arc (')\xA0: abc est refus\xE9, ce n'est pas un nombre entier\xA0: des chiffres, avec une espace "
+         "entre les milliers (20\xA0" "000)\xA0; un signe plus peut pr\xE9" "c\xE9" "der le nombre (+3). La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"Francais", SECONDS, "-",
+         "Secondes d'arc (\")\xA0: - est refus\xE9, ce n'est pas un nombre\xA0: une virgule ou un point marque les "
+         "d\xE9" "cimales, une seule fois (2,5), une espace s\xE9pare les milliers (20\xA0" "000) et un signe moins "
+         "ou plus peut pr\xE9" "c\xE9" "der le nombre (-2,5, +3). La valeur pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"Francais", SECONDS, "75,5",
+         "Secondes d'arc (\")\xA0: 75,5 est refus\xE9, la valeur doit \xEAtre comprise entre 0 et 59,9999. La "
+         "valeur pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+        {"Francais", DECIMAL, "95,5",
+         "Latitude (\xB0)\xA0: 95,5\xB0 N est refus\xE9, la valeur doit \xEAtre comprise entre -90 et 90. La valeur "
+         "pr\xE9" "c\xE9" "dente est conserv\xE9" "e."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + ", " + c.keys);
+        I_StringsLocalizer::setLanguage(std::string(c.language));
+        Fl::focus(nullptr);
+        FltkTest::settle();
+        m_Input->setGeoPoint(point(45.5, 6.25, 0.0));
+        C_AngleInputWidget& angle = m_Input->latitudeInput();
+        angle.formatChoice().value(c.field == DECIMAL ? 0 : 1);
+        angle.formatChoice().do_callback();
+        const Geo::C_GeoPoint before = m_Input->getGeoPoint();
+        m_Notified = 0;
+        dialogs.m_Alerts.clear();
+        Fl_Group* const field = c.field == DECIMAL   ? static_cast<Fl_Group*>(&angle.decimalInput())
+                                : c.field == MINUTES ? static_cast<Fl_Group*>(&angle.minutesInput())
+                                                     : static_cast<Fl_Group*>(&angle.secondsInput());
+        Fl_Input_* typed = FltkTest::innerInput(field);
+        Fl::focus(typed);
+        typed->position(0, typed->size());
+        FltkTest::pressKeysInWindow(m_Window, std::string(c.keys) + "\t");
+        FltkTest::settle();
+        EXPECT_EQ(dialogs.m_Alerts, std::vector<std::string>{c.told});
+        EXPECT_TRUE(identical(before, m_Input->getGeoPoint()));
+        EXPECT_EQ(0, m_Notified);
+    }
     Fl::focus(nullptr);
     m_Window.hide();
 }

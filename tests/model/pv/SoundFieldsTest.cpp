@@ -1,9 +1,9 @@
-// What the validity lights of the results page count, headless: a field that
-// produces nothing (a module that gives no power, no string, no module in
-// series) is not a sound field, whatever its voltage, current and power ratio
-// checks say; with AC output and with DC output (where the inverter checks
-// pass for every field).
-#include "app/project/ValidityCounts.h"
+// The one rule of a sound field, which the field page colours, the results
+// page's validity lights count (the group's counts) and the report reads: a
+// field that produces nothing (a module that gives no power, no string, no
+// module in series) is not a sound field, whatever its voltage, current and
+// power ratio checks say; with AC output and with DC output (where the
+// inverter checks pass for every field).
 
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
@@ -18,17 +18,27 @@
 namespace
 {
 using Check = bool (C_PVField::*)() const;
+using Count = unsigned int (C_PVFieldsGroup::*)() const;
 
 const struct
 {
     const char* name;
     Check check;
-} CHECKS[] = {{"inverter input current", &C_PVField::checkInverterCurrent},
-              {"inverter input voltage", &C_PVField::checkInverterVoltage},
-              {"input voltage", &C_PVField::checkInputVoltage},
-              {"power ratio", &C_PVField::checkPowerRatio}};
+    Count count;
+} CHECKS[] = {
+    {"inverter input current", &C_PVField::checkInverterCurrent, &C_PVFieldsGroup::getInverterCurrentValidFieldsCount},
+    {"inverter input voltage", &C_PVField::checkInverterVoltage, &C_PVFieldsGroup::getInverterVoltageValidFieldsCount},
+    {"input voltage", &C_PVField::checkInputVoltage, &C_PVFieldsGroup::getInputVoltageValidFieldsCount},
+    {"power ratio", &C_PVField::checkPowerRatio, &C_PVFieldsGroup::getValidPowerRatioFieldsCount}};
 
-class ValidityLights : public ::testing::Test
+// The fields the group counts sound by the check of c.
+template <class C>
+unsigned int soundFields(const C_PVFieldsGroup& group, const C& c)
+{
+    return (group.*c.count)();
+}
+
+class SoundFields : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -50,7 +60,7 @@ protected:
 // passing the checks that do not look at its power (the string's voltages
 // and currents of a module without power, a field of no module), yet no light
 // counts it.
-TEST_F(ValidityLights, AFieldThatProducesNothingIsNotCounted)
+TEST_F(SoundFields, AFieldThatProducesNothingIsNotCounted)
 {
     const struct
     {
@@ -76,7 +86,7 @@ TEST_F(ValidityLights, AFieldThatProducesNothingIsNotCounted)
             m_Project->setInputVoltage(600.0);
             TestSupport::recomputeProject(*m_Project);
             for (const auto& c : CHECKS)
-                EXPECT_EQ(ValidityCounts::soundFields(m_Project->getPVFields(), c.check), 2u) << c.name;
+                EXPECT_EQ(soundFields(m_Project->getPVFields(), c), 2u) << c.name;
 
             fault.make(field(1));
             TestSupport::recomputeProject(*m_Project);
@@ -86,15 +96,19 @@ TEST_F(ValidityLights, AFieldThatProducesNothingIsNotCounted)
             for (const auto& c : CHECKS)
             {
                 ASSERT_TRUE((field(0).*c.check)()) << c.name;
-                EXPECT_EQ(ValidityCounts::soundFields(m_Project->getPVFields(), c.check), 1u) << c.name;
+                EXPECT_TRUE(field(0).isSound(c.check)) << c.name;
+                EXPECT_FALSE(field(1).isSound(c.check)) << c.name;
+                EXPECT_EQ(soundFields(m_Project->getPVFields(), c), 1u) << c.name;
             }
+            EXPECT_FALSE(field(1).producesSomething());
+            EXPECT_EQ(m_Project->getPVFields().getFieldProducingNothing(), &field(1));
         }
     }
 }
 
 // A field that fails a check is not counted for that check, and one that
 // passes it is, as the model's own check says.
-TEST_F(ValidityLights, AFieldThatFailsACheckIsNotCountedForIt)
+TEST_F(SoundFields, AFieldThatFailsACheckIsNotCountedForIt)
 {
     // 27 modules of 37.8 V in series: 1020.6 V of open circuit where the
     // inverter takes 550 V at most; 54 modules of 250 W (13.5 kWp) behind
@@ -103,15 +117,18 @@ TEST_F(ValidityLights, AFieldThatFailsACheckIsNotCountedForIt)
     field(1).setSerialModulesCount(27);
     TestSupport::recomputeProject(*m_Project);
     const C_PVFieldsGroup& group = m_Project->getPVFields();
-    EXPECT_EQ(ValidityCounts::soundFields(group, &C_PVField::checkInverterVoltage), 1u);
-    EXPECT_EQ(ValidityCounts::soundFields(group, &C_PVField::checkPowerRatio), 1u);
-    EXPECT_EQ(ValidityCounts::soundFields(group, &C_PVField::checkInverterCurrent), 2u);
+    EXPECT_EQ(group.getInverterVoltageValidFieldsCount(), 1u);
+    EXPECT_EQ(group.getValidPowerRatioFieldsCount(), 1u);
+    EXPECT_EQ(group.getInverterCurrentValidFieldsCount(), 2u);
+    EXPECT_FALSE(field(1).isSound(&C_PVField::checkInverterVoltage));
+    EXPECT_TRUE(field(1).isSound(&C_PVField::checkInverterCurrent));
+    EXPECT_EQ(group.getFieldProducingNothing(), nullptr);
 }
 
-TEST_F(ValidityLights, AGroupWithoutFieldsCountsNone)
+TEST_F(SoundFields, AGroupWithoutFieldsCountsNone)
 {
     m_Project = TestSupport::makeSampleProject(0);
     TestSupport::recomputeProject(*m_Project);
     for (const auto& c : CHECKS)
-        EXPECT_EQ(ValidityCounts::soundFields(m_Project->getPVFields(), c.check), 0u) << c.name;
+        EXPECT_EQ(soundFields(m_Project->getPVFields(), c), 0u) << c.name;
 }

@@ -1,0 +1,64 @@
+#include "screens/results/FieldFigures.h"
+
+#include "model/pv/C_PVField.h"
+#include "screens/editors/EquipmentFigures.h"
+
+#include <cmath>
+#include <limits>
+
+namespace FieldFigures
+{
+namespace
+{
+const double NONE = std::numeric_limits<double>::quiet_NaN();
+
+double finite(double value)
+{
+    return std::isfinite(value) ? value : NONE;
+}
+} // namespace
+
+double peakPower(const C_PVField& field)
+{
+    return field.hasModulePower() ? finite(field.getPeakPower()) : NONE;
+}
+
+double modulesSurface(const C_PVField& field)
+{
+    return finite(static_cast<double>(field.getModulesCount()) *
+                  EquipmentFigures::Module::surface(field.getPVModule()));
+}
+
+double maxPowerVoltage(const C_PVField& field)
+{
+    return EquipmentFigures::isGiven(field.getPVModule().getV_pmax()) ? finite(field.getMaxPowerVoltage()) : NONE;
+}
+
+double openCircuitVoltage(const C_PVField& field)
+{
+    return EquipmentFigures::isGiven(field.getPVModule().getV_oc()) ? finite(field.getOpenCircuitVoltage()) : NONE;
+}
+
+double currentPerInverter(const C_PVField& field)
+{
+    const int inverters = field.getInvertersCount();
+    if (!EquipmentFigures::isGiven(field.getPVModule().getI_pmax()) || inverters <= 0)
+        return NONE;
+    return finite(field.getMaxPowerCurrent() / inverters);
+}
+
+double powerRatio(const C_PVField& field)
+{
+    const double peak = peakPower(field);
+    if (!(peak > 0.0) || !EquipmentFigures::isGiven(field.getInverter().getNominalPower()))
+        return NONE;
+    return finite(field.getPowerRatio());
+}
+
+double cableLosses(const C_PVField& field)
+{
+    if (!(peakPower(field) > 0.0) || !EquipmentFigures::isGiven(field.getPVModule().getI_pmax()))
+        return NONE;
+    return finite(field.getCableLosses());
+}
+} // namespace FieldFigures

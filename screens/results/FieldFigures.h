@@ -1,0 +1,32 @@
+#pragma once
+// The figures of one PV field that the field page and the report show, each
+// made from given values only (as EquipmentFigures makes the equipment's):
+// a figure made from a module or inverter value that is not given (-1), or
+// divided by 0, has no value: not a number, shown as an empty text. The
+// model's own answers for such values stay the model's.
+
+class C_PVField;
+
+namespace FieldFigures
+{
+// W: the module's STC power x the field's modules; none while the module
+// gives no power (C_PVField::hasModulePower).
+double peakPower(const C_PVField& field);
+// m2: the module's surface x the field's modules; none while the module's
+// dimensions are not given.
+double modulesSurface(const C_PVField& field);
+// V: one string's voltage at maximum power; none while the module's is not given.
+double maxPowerVoltage(const C_PVField& field);
+// V: one string's open-circuit voltage; none while the module's is not given.
+double openCircuitVoltage(const C_PVField& field);
+// A: the field's current at maximum power (C_PVField::getMaxPowerCurrent)
+// per inverter; none while the module's is not given, or without inverter.
+double currentPerInverter(const C_PVField& field);
+// Fraction: the inverters' nominal power over the field's peak power; none
+// without peak power or while the inverter's power is not given.
+double powerRatio(const C_PVField& field);
+// The relative loss of the field-to-inverter cable, which its current makes
+// over its peak power; none while the module's current is not given, or
+// without peak power.
+double cableLosses(const C_PVField& field);
+} // namespace FieldFigures

@@ -1,0 +1,74 @@
+#include "screens/results/InstallationFigures.h"
+
+#include "model/pv/C_PVProject.h"
+
+#include <cmath>
+#include <limits>
+
+namespace InstallationFigures
+{
+namespace
+{
+const double NONE = std::numeric_limits<double>::quiet_NaN();
+
+double finite(double value)
+{
+    return std::isfinite(value) ? value : NONE;
+}
+
+// kWh per kWp of peak power; none without peak power.
+double perPeakKilowatt(double kilowattHours, double peakWatts)
+{
+    return peakWatts > 0.0 ? finite(kilowattHours * 1000.0 / peakWatts) : NONE;
+}
+
+// The group's K coefficient divides each field's production by the
+// irradiation of its plane: none while a field of peak power receives none.
+double systemKCoefficient(const C_PVFieldsGroup& group, double peakWatts)
+{
+    if (!(peakWatts > 0.0))
+        return NONE;
+    for (unsigned int i = 0; i < group.getFieldsCount(); ++i)
+    {
+        const C_PVField& field = group.getField(static_cast<int>(i));
+        if (field.getPeakPower() > 0.0 && !(field.getYearPlaneIrradiation() > 0.0))
+            return NONE;
+    }
+    return finite(group.getSystemKCoefficient() * 100.0);
+}
+} // namespace
+
+C_InstallationFigures of(C_PVProject& project)
+{
+    C_InstallationFigures figures;
+    const C_PVFieldsGroup& group = project.getPVFields();
+    C_EconomicParameters& economics = project.getEconomicParameters();
+    if (group.getFieldWithoutModulePower() != nullptr)
+    {
+        figures.m_PeakPower = figures.m_YearDCProduction = figures.m_YearACProduction = NONE;
+        figures.m_YearDCSpecificProduction = figures.m_YearACSpecificProduction = NONE;
+        figures.m_SystemKCoefficient = figures.m_TotalInvestment = figures.m_DiscountedEnergyCost = NONE;
+        figures.m_NetPresentValue = figures.m_PaybackTime = figures.m_InternalRateOfReturn = NONE;
+        figures.m_CapitalEnrichmentRate = NONE;
+        return figures;
+    }
+    const double peak = group.getPeakPower();
+    const double yearAC = group.getYearACProduction();
+    figures.m_PeakPower = finite(peak);
+    figures.m_YearDCProduction = finite(group.getYearDCProduction());
+    figures.m_YearACProduction = finite(yearAC);
+    figures.m_YearDCSpecificProduction = perPeakKilowatt(figures.m_YearDCProduction, peak);
+    figures.m_YearACSpecificProduction = perPeakKilowatt(figures.m_YearACProduction, peak);
+    figures.m_SystemKCoefficient = systemKCoefficient(group, peak);
+
+    figures.m_TotalInvestment = finite(economics.getTotalInvestment());
+    // The cost of each kWh produced: none without production (nor peak power).
+    figures.m_DiscountedEnergyCost = peak > 0.0 && yearAC > 0.0 ? finite(economics.getCGA()) : NONE;
+    figures.m_NetPresentValue = finite(economics.getVAN());
+    figures.m_PaybackTime = finite(economics.getTRA());
+    figures.m_InternalRateOfReturn = finite(economics.getTRI());
+    // The net present value per unit of global cost: none without a cost.
+    figures.m_CapitalEnrichmentRate = economics.getGlobalCost() != 0.0 ? finite(economics.getTEC()) : NONE;
+    return figures;
+}
+} // namespace InstallationFigures
