@@ -96,8 +96,8 @@ TEST_F(ProjectCommands, ANameTooLongForAFileIsToldInPlainWordsInTheUsersLanguage
     } languages[] = {
         {"English", " could not be saved: the file name is too long.", "The report could not be written to ",
          " : the file name is too long"},
-        {"Francais", " n'a pas pu \xEAtre enregistr\xE9 : le nom du fichier est trop long.",
-         "Le rapport n'a pas pu \xEAtre \xE9" "crit dans ", " : le nom du fichier est trop long"},
+        {"Francais", " n'a pas pu \xEAtre enregistr\xE9\xA0: le nom du fichier est trop long.",
+         "Le rapport n'a pas pu \xEAtre \xE9" "crit dans ", "\xA0: le nom du fichier est trop long"},
     };
     for (const auto& l : languages)
     {

@@ -255,8 +255,8 @@ TEST_F(GenericObjectIhmBase, AFileNameTooLongIsToldInPlainWordsInTheUsersLanguag
     } languages[] = {
         {"English", " could not be saved: the file name is too long.",
          " could not be read: the file name is too long."},
-        {"Francais", " n'a pas pu \xEAtre enregistr\xE9 : le nom du fichier est trop long.",
-         " n'a pas pu \xEAtre lu : le nom du fichier est trop long."},
+        {"Francais", " n'a pas pu \xEAtre enregistr\xE9\xA0: le nom du fichier est trop long.",
+         " n'a pas pu \xEAtre lu\xA0: le nom du fichier est trop long."},
     };
     fs::create_directories(folder());
     for (const auto& l : languages)

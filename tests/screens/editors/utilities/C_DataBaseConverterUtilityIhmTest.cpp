@@ -484,9 +484,9 @@ TEST_F(DataBaseConverter, ARecordWithoutNameOrWithANameTooLongCostsItsRowAlone)
     } languages[] = {
         {"English", "Rows written: 2, 4, 6", "Row 3 - the record has no name",
          "Row 5 - " + shortened + ": the name is too long for a file name (300 characters, at most 242)"},
-        {"Francais", "Lignes \xE9" "crites : 2, 4, 6", "Ligne 3 - l'enregistrement n'a pas de nom",
+        {"Francais", "Lignes \xE9" "crites\xA0: 2, 4, 6", "Ligne 3 - l'enregistrement n'a pas de nom",
          "Ligne 5 - " + shortened +
-             " : le nom est trop long pour un nom de fichier (300 caract\xE8res, 242 au plus)"},
+             "\xA0: le nom est trop long pour un nom de fichier (300 caract\xE8res, 242 au plus)"},
     };
     const TestSupport::EnglishAfterwards back;
     for (const auto& l : languages)
@@ -743,13 +743,13 @@ TEST_F(DataBaseConverter, DecimalCommasAreReadWholeAndTextAfterANumberIsTold)
           "Row 5 - M3, Dimensions (mm): \"abc\" does not give three numbers (width x height x thickness)",
           "Row 6 - M4, Dimensions (mm): \"1640x992\" does not give three numbers (width x height x thickness)"}},
         {"Francais",
-         {"Lignes \xE9" "crites : 3-4",
+         {"Lignes \xE9" "crites\xA0: 3-4",
           "Ces enregistrements ont \xE9t\xE9 \xE9" "crits, chaque cellule ci-dessous lue comme le nombre qui la "
-          "commence :\nLigne 4 - M2, Voc (V) : \xAB\xA0" "40V\xA0\xBB est lu comme 40 ; \xC9paisseur (mm) : "
+          "commence\xA0:\nLigne 4 - M2, Voc (V)\xA0: \xAB\xA0" "40V\xA0\xBB est lu comme 40\xA0; \xC9paisseur (mm)\xA0: "
           "\xAB\xA0" "40 mm\xA0\xBB est lu comme 40",
-          "Ligne 5 - M3, Dimensions (mm) : \xAB\xA0" "abc\xA0\xBB ne donne pas trois nombres (largeur x hauteur x "
+          "Ligne 5 - M3, Dimensions (mm)\xA0: \xAB\xA0" "abc\xA0\xBB ne donne pas trois nombres (largeur x hauteur x "
           "\xE9paisseur)",
-          "Ligne 6 - M4, Dimensions (mm) : \xAB\xA0" "1640x992\xA0\xBB ne donne pas trois nombres (largeur x hauteur x "
+          "Ligne 6 - M4, Dimensions (mm)\xA0: \xAB\xA0" "1640x992\xA0\xBB ne donne pas trois nombres (largeur x hauteur x "
           "\xE9paisseur)"}},
     };
     const TestSupport::EnglishAfterwards back;
@@ -831,9 +831,9 @@ TEST_F(DataBaseConverter, APercentCellIsToldInPercent)
          {"Columns written: 2", "Column 3 - B2, Faradic efficiency (0 to 1): 150 lies outside 0 to 100 %",
           "Column 4 - B3, Monthly self-discharge (0 to 1): 1e400 lies outside 0 to 100 %"}},
         {"Francais",
-         {"Colonnes \xE9" "crites : 2",
-          "Colonne 3 - B2, Rendement faradique (0 \xE0 1) : 150 est hors de la plage 0 \xE0 100\xA0%",
-          "Colonne 4 - B3, Autod\xE9" "charge mensuelle (0 \xE0 1) : 1e400 est hors de la plage 0 \xE0 100\xA0%"}},
+         {"Colonnes \xE9" "crites\xA0: 2",
+          "Colonne 3 - B2, Rendement faradique (0 \xE0 1)\xA0: 150 est hors de la plage 0 \xE0 100\xA0%",
+          "Colonne 4 - B3, Autod\xE9" "charge mensuelle (0 \xE0 1)\xA0: 1e400 est hors de la plage 0 \xE0 100\xA0%"}},
     };
     const TestSupport::EnglishAfterwards back;
     for (const auto& l : languages)
@@ -876,8 +876,8 @@ TEST_F(DataBaseConverter, AFileThatCannotBeReadIsToldInTheUsersWords)
     } languages[] = {
         {"English", "The file " + missing + " could not be read: the file or its folder does not exist.",
          "The file " + folder + " could not be read: it is a folder."},
-        {"Francais", "Le fichier " + missing + " n'a pas pu \xEAtre lu : le fichier ou son dossier n'existe pas.",
-         "Le fichier " + folder + " n'a pas pu \xEAtre lu : c'est un dossier."},
+        {"Francais", "Le fichier " + missing + " n'a pas pu \xEAtre lu\xA0: le fichier ou son dossier n'existe pas.",
+         "Le fichier " + folder + " n'a pas pu \xEAtre lu\xA0: c'est un dossier."},
     };
     for (const auto& l : languages)
     {
