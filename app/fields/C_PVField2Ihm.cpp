@@ -223,7 +223,9 @@ Widget<Fl_Value_Slider>* C_PVField2Ihm::makeSlider(int row, const C_ValueField& 
 
 Widget<Fl_Check_Button>* C_PVField2Ihm::makeCheckButton(int row)
 {
-    auto* button = new Widget<Fl_Check_Button>(COLUMN_X + INPUT_WIDTH + 10, rowY(row), 70, ROW_HEIGHT);
+    // Close to its input, narrow enough to leave the ageing row's warning
+    // its whole width.
+    auto* button = new Widget<Fl_Check_Button>(COLUMN_X + INPUT_WIDTH + 2, rowY(row), 51, ROW_HEIGHT);
     button->when(FL_WHEN_CHANGED);
     return button;
 }
@@ -287,10 +289,10 @@ void C_PVField2Ihm::buildBasicPage()
     m_AgingInput->precision(2);
     m_AgingInput->when(FL_WHEN_CHANGED);
     m_AgingAutoButton = makeCheckButton(ROW_AGING);
-    m_AgingAutoButton->position(COLUMN_X + INPUT_WIDTH + 5, rowY(ROW_AGING));
-    m_AgingAutoButton->size(60, ROW_HEIGHT);
     m_AgingAutoButton->value(1);
-    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 270, rowY(ROW_AGING), 260, ROW_HEIGHT);
+    // The warning, 280 px wide for its text on one line, takes the rest of
+    // the row to the window's margin.
+    m_AgingInfoBox = new Widget<Fl_Box>(WINDOW_WIDTH - 5 - 280, rowY(ROW_AGING), 280, ROW_HEIGHT);
     m_AgingInfoBox->box(FL_DOWN_BOX);
     m_AgingInfoBox->color(FL_RED);
     m_AgingInfoBox->labelcolor(FL_WHITE);

@@ -56,7 +56,7 @@ namespace
 std::string pointColumn(double value)
 {
     const std::size_t WIDTH = 8;
-    const std::string number = NumericText::shown(value, 2);
+    const std::string number = NumericText::rounded(value, 2);
     const std::size_t blanks = number.size() < WIDTH ? WIDTH - number.size() : 1;
     return std::string(blanks, ' ') + number;
 }
