@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <limits>
 
 namespace LoadedValues
@@ -17,6 +18,16 @@ namespace
 {
 // Angles that a degree-to-radian conversion rounds a hair past the ends.
 constexpr double ANGLE_TOLERANCE = 1e-9;
+
+// A value that is not a number, written in the file as a text that is no
+// number: the finding tells that text.
+void noteWritten(C_Finding& finding, const std::optional<std::string>& written)
+{
+    if (!written)
+        return;
+    finding.m_Written = *written;
+    finding.m_WrittenNotANumber = true;
+}
 
 // The last finding of field for owner among findings, or nullptr.
 C_Finding* lastFinding(C_Findings& findings, const C_ValueField& field, const std::string& owner)
@@ -169,12 +180,12 @@ void C_Bounds::eachMonth(const C_ValueField& field, std::vector<double>& values)
 void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRange& range, const double* notGiven)
 {
     const bool notANumber = !std::isfinite(value);
-    if (notANumber)
-        NonFiniteNumbers::claim(value);
+    const std::optional<std::string> written = notANumber ? NonFiniteNumbers::claim(value) : std::nullopt;
     const bool keptNotGiven = notANumber && notGiven != nullptr;
     C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
                       keptNotGiven ? *notGiven : nearestWithin(range, value, field.m_ShownScale), range};
     finding.m_KeptNotGiven = keptNotGiven;
+    noteWritten(finding, written);
     const double kept = finding.m_Kept;
     record(std::move(finding));
     value = kept;
@@ -203,14 +214,15 @@ void C_Bounds::replaced(const C_ValueField& field, double read, double kept)
 {
     if (field.m_Range.contains(read) || read == ValueRanges::NOT_GIVEN)
         return;
-    if (!std::isfinite(read))
-        NonFiniteNumbers::claim(read);
+    const std::optional<std::string> written =
+        std::isfinite(read) ? std::nullopt : NonFiniteNumbers::claim(read);
     C_Findings* findings = C_Findings::current();
     const std::string name = owner();
     if (findings != nullptr && lastFinding(*findings, field, name) != nullptr)
         return;
     C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, name, read, kept,
                       field.m_Range};
+    noteWritten(finding, written);
     if (findings == nullptr)
         throw C_ImplausibleValue(FindingTexts::describe(finding, false));
     findings->m_Bounded.push_back(std::move(finding));

@@ -5,6 +5,7 @@
 #include "catalogue/C_Findings.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ShownNumbers.h"
+#include "catalogue/ShortenedTexts.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ImplausibleValue.h"
 
@@ -17,9 +18,10 @@ C_CSVRecord::C_CSVRecord(const C_CSVFileParser& parser, int record, bool records
                          const char* kindLabelFile, int nameField)
     : m_Parser(parser), m_Record(record), m_RecordsAreColumns(recordsAreColumns), m_KindLabelFile(kindLabelFile)
 {
+    // The notes name the object, shortened when its name is too long for a message.
     std::string name;
     if (cell(nameField, name))
-        m_Owner = name;
+        m_Owner = ShortenedTexts::elided(name, ShortenedTexts::NAME_MOST);
 }
 
 int C_CSVRecord::line(int field) const { return m_RecordsAreColumns ? field : m_Record; }
@@ -41,7 +43,7 @@ bool C_CSVRecord::cell(int field, std::string& text) const
         {
             const char* const key = m_RecordsAreColumns ? "LABEL_CSV_NO_CELL_IN_ROW" : "LABEL_CSV_NO_CELL_IN_COLUMN";
             const std::string where = LabelTexts::rangesMessage(key, {std::to_string(field + 1)});
-            m_Notes.push_back(owned(where));
+            m_Notes.push_back(owned(where, m_Notes));
             m_ShortNoted = true;
         }
         text.clear();
@@ -56,20 +58,20 @@ std::string C_CSVRecord::text(int field) const
     return text;
 }
 
-std::string C_CSVRecord::owned(const std::string& what) const
+std::string C_CSVRecord::owned(const std::string& what, const std::vector<std::string>& told) const
 {
-    // The object is named once, before the record's first note.
-    return m_Owner.empty() || !m_Notes.empty() ? what : m_Owner + ", " + what;
+    // The object is named once, before the record's first note (or remark).
+    return m_Owner.empty() || !told.empty() ? what : m_Owner + ", " + what;
 }
 
-std::string C_CSVRecord::named(const char* labelFile, const char* labelKey) const
+std::string C_CSVRecord::named(const char* labelFile, const char* labelKey, bool forRemark) const
 {
-    return owned(LabelTexts::of(labelFile, labelKey));
+    return owned(LabelTexts::of(labelFile, labelKey), forRemark ? m_Remarks : m_Notes);
 }
 
-std::string C_CSVRecord::named(const C_ValueField& field) const
+std::string C_CSVRecord::named(const C_ValueField& field, bool forRemark) const
 {
-    return named(field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, field.m_LabelKey);
+    return named(field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, field.m_LabelKey, forRemark);
 }
 
 void C_CSVRecord::note(const char* key, const std::vector<std::string>& arguments) const
@@ -82,7 +84,7 @@ void C_CSVRecord::noteNotListed(const char* labelKey, const std::string& name) c
     note("LABEL_CSV_NOT_LISTED", {named(m_KindLabelFile, labelKey), name});
 }
 
-void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cellText) const
+void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cellText, bool inPercent) const
 {
     // A number beyond what the model holds: told with the field's range where
     // it has one, as the load tells a value outside it.
@@ -92,21 +94,23 @@ void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cell
         note("LABEL_CSV_NOT_A_NUMBER", {named(field), cellText});
         return;
     }
-    const double scale = field.m_ShownScale;
+    // In the file's unit: percent for a fraction the file writes in percent.
+    const double scale = inPercent ? 100.0 : field.m_ShownScale;
     note(range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN",
          {named(field), cellText, ShownNumbers::shown(range.m_Low * scale),
-          ShownNumbers::shown(range.m_High * scale)});
+          inPercent ? LabelTexts::inPercent(range.m_High) : ShownNumbers::shown(range.m_High * scale)});
 }
 
-double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue, double scale) const
+double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue, double scale, bool inPercent) const
 {
     std::string text;
     if (!cell(field, text))
         return emptyValue;
-    return judge(text, what, emptyValue, scale);
+    return judge(text, what, emptyValue, scale, inPercent);
 }
 
-double C_CSVRecord::judge(std::string& text, const C_ValueField& what, double emptyValue, double scale) const
+double C_CSVRecord::judge(std::string& text, const C_ValueField& what, double emptyValue, double scale,
+                          bool inPercent) const
 {
     const CSVNumericCell::C_Cell value = CSVNumericCell::read(text);
     boost::algorithm::trim(text);
@@ -117,14 +121,18 @@ double C_CSVRecord::judge(std::string& text, const C_ValueField& what, double em
         {
             // A value that the load of the object then tells is told as the
             // cell writes it.
-            LoadedValues::C_Findings::written(what, value.m_Value * scale, text);
+            LoadedValues::C_Findings::written(what, value.m_Value * scale, text, inPercent);
+            // A cell that goes on after its number: the number, and a word.
+            if (value.m_TextAfter)
+                m_Remarks.push_back(LabelTexts::rangesMessage(
+                    "LABEL_CSV_READ_AS", {named(what, true), text, ShownNumbers::shown(value.m_Value)}));
             return value.m_Value * scale;
         }
         // A number that the file's unit takes beyond the range of a double.
-        noteOutside(what, text);
+        noteOutside(what, text, inPercent);
         return emptyValue;
     case CSVNumericCell::C_Cell::EMPTY: return emptyValue;
-    case CSVNumericCell::C_Cell::TOO_LARGE: noteOutside(what, text); return emptyValue;
+    case CSVNumericCell::C_Cell::TOO_LARGE: noteOutside(what, text, inPercent); return emptyValue;
     case CSVNumericCell::C_Cell::NOT_A_NUMBER: break;
     }
     note("LABEL_CSV_NOT_A_NUMBER", {named(what), text});
@@ -150,7 +158,7 @@ int C_CSVRecord::readCount(int field, const C_ValueField& what, int emptyValue) 
     // the load's to judge.
     if (value < INT_MIN || value > INT_MAX || (value != ValueRanges::NOT_GIVEN && !what.m_Range.contains(value)))
     {
-        noteOutside(what, text);
+        noteOutside(what, text, false);
         return emptyValue;
     }
     return static_cast<int>(value);
@@ -166,6 +174,44 @@ double C_CSVRecord::numberOrNotGiven(int field, const C_ValueField& what, double
     return read(field, what, ValueRanges::NOT_GIVEN, scale);
 }
 
+double C_CSVRecord::percentOrNotGiven(int field, const C_ValueField& what) const
+{
+    return read(field, what, ValueRanges::NOT_GIVEN, 0.01, true);
+}
+
+void C_CSVRecord::dimensions(int field, const C_ValueField& width, const C_ValueField& height,
+                             const C_ValueField& thickness, double scale, double& widthValue, double& heightValue,
+                             double& thicknessValue) const
+{
+    widthValue = heightValue = thicknessValue = 0.0;
+    std::string text;
+    if (!cell(field, text) || CSVNumericCell::read(text).m_Kind == CSVNumericCell::C_Cell::EMPTY)
+        return;
+    // The text of each number: up to where it ends for the first two, then
+    // past the separator; the rest of the cell for the last.
+    std::string parts[3];
+    std::size_t start = 0;
+    for (int k = 0; k < 3; ++k)
+    {
+        const std::string rest = text.substr(start);
+        const CSVNumericCell::C_Cell number = CSVNumericCell::read(rest);
+        const bool read = number.m_Kind == CSVNumericCell::C_Cell::NUMBER ||
+                          number.m_Kind == CSVNumericCell::C_Cell::TOO_LARGE;
+        const std::size_t separator = read ? text.find_first_not_of(" \t\xA0", start + number.m_End) : 0;
+        if (!read || (k < 2 && separator == std::string::npos))
+        {
+            note("LABEL_CSV_NOT_DIMENSIONS",
+                 {named(LabelTexts::RANGES_FILE, "LABEL_CSV_DIMENSIONS"), boost::algorithm::trim_copy(text)});
+            return;
+        }
+        parts[k] = k < 2 ? rest.substr(0, number.m_End) : rest;
+        start = separator + 1;
+    }
+    widthValue = judge(parts[0], width, 0.0, scale);
+    heightValue = judge(parts[1], height, 0.0, scale);
+    thicknessValue = judge(parts[2], thickness, 0.0, scale);
+}
+
 int C_CSVRecord::count(int field, const C_ValueField& what) const { return readCount(field, what, 0); }
 
 int C_CSVRecord::countOrNotGiven(int field, const C_ValueField& what) const
@@ -177,4 +223,6 @@ void C_CSVRecord::finish() const
 {
     if (!m_Notes.empty())
         throw C_ImplausibleValue(LabelTexts::joined(m_Notes));
+    if (!m_Remarks.empty())
+        LoadedValues::C_Findings::remarked(LabelTexts::joined(m_Remarks));
 }

@@ -9,7 +9,9 @@
 // list, or a cell the record lacks is noted in the editor's words (the
 // object's name before the first note, the cell's label, the cell as the file
 // holds it), and the reader goes on; finish() then refuses the record with
-// every note, so that the record is set aside alone. The text of each number
+// every note, so that the record is set aside alone. A cell whose text goes on
+// after its number ("40V") is read as its number and told in the same words
+// (C_Findings::remarked), the record kept. The text of each number
 // read is kept by the current C_Findings, if any (C_Findings::written), so
 // that the load of the object tells a value outside its range as the cell
 // writes it. An empty numeric cell is "not given" where the kind has one
@@ -34,12 +36,22 @@ public:
 
     // The cell's text as it stands ("" for a cell the record lacks, noted).
     std::string text(int field) const;
-    // The cell read as a number (spaces removed, longest numeric prefix)
-    // times scale, in the units the model stores; what gives its label.
-    // An empty cell gives 0.
+    // The cell read as a number (CSVNumericCell: spaces removed, a '.' or a
+    // ',' between digits as the decimal mark) times scale, in the units the
+    // model stores; what gives its label. An empty cell gives 0.
     double number(int field, const C_ValueField& what, double scale = 1.0) const;
     // The same, an empty cell giving the catalogue's "not given" (-1).
     double numberOrNotGiven(int field, const C_ValueField& what, double scale = 1.0) const;
+    // A fraction that the file writes in percent where the editor shows it
+    // as a fraction (95 for 0.95): read as numberOrNotGiven, and told with
+    // its range in percent, in the file's own unit.
+    double percentOrNotGiven(int field, const C_ValueField& what) const;
+    // The three numbers of one cell "W x H x T" (a module's dimensions):
+    // each number followed by one separator character, any, spaces around
+    // it aside; each judged as a cell of its field, times scale. An empty cell
+    // gives 0 for each; a cell that does not give three numbers is noted.
+    void dimensions(int field, const C_ValueField& width, const C_ValueField& height, const C_ValueField& thickness,
+                    double scale, double& widthValue, double& heightValue, double& thicknessValue) const;
     // A count: a whole number that fits; an empty cell gives 0, or "not given".
     int count(int field, const C_ValueField& what) const;
     int countOrNotGiven(int field, const C_ValueField& what) const;
@@ -65,8 +77,8 @@ public:
     }
 
     // Refuses the record (C_ImplausibleValue) with every note, joined as the
-    // language joins notes (LabelTexts::joined); nothing when no cell was
-    // noted.
+    // language joins notes (LabelTexts::joined); when no cell was noted, hands
+    // what it told of the record it keeps to the current C_Findings.
     void finish() const;
 
 private:
@@ -74,19 +86,23 @@ private:
     int column(int field) const;
     // The cell's text, or false when the record has no such cell (noted).
     bool cell(int field, std::string& text) const;
-    double read(int field, const C_ValueField& what, double emptyValue, double scale) const;
+    // inPercent: the cell writes a fraction in percent (scale 0.01).
+    double read(int field, const C_ValueField& what, double emptyValue, double scale, bool inPercent = false) const;
     // The number of a cell's text, the text left trimmed as the notes show it.
-    double judge(std::string& text, const C_ValueField& what, double emptyValue, double scale) const;
+    double judge(std::string& text, const C_ValueField& what, double emptyValue, double scale,
+                 bool inPercent = false) const;
     int readCount(int field, const C_ValueField& what, int emptyValue) const;
-    // "<object>, <what>" for the record's first note, what alone after it.
-    std::string owned(const std::string& what) const;
-    // "<object>, <label>" of a cell (the object named once a record).
-    std::string named(const char* labelFile, const char* labelKey) const;
-    std::string named(const C_ValueField& field) const;
+    // "<object>, <what>" for the first text of told (the notes or the
+    // remarks), what alone after it.
+    std::string owned(const std::string& what, const std::vector<std::string>& told) const;
+    // "<object>, <label>" of a cell (the object named once a record), for a
+    // note, or for a remark.
+    std::string named(const char* labelFile, const char* labelKey, bool forRemark = false) const;
+    std::string named(const C_ValueField& field, bool forRemark = false) const;
     // A note: the text of key in the ranges' label file, filled.
     void note(const char* key, const std::vector<std::string>& arguments) const;
     void noteNotListed(const char* labelKey, const std::string& name) const;
-    void noteOutside(const C_ValueField& field, const std::string& cellText) const;
+    void noteOutside(const C_ValueField& field, const std::string& cellText, bool inPercent) const;
 
     const C_CSVFileParser& m_Parser;
     int m_Record;
@@ -94,5 +110,6 @@ private:
     const char* m_KindLabelFile;
     std::string m_Owner;
     mutable std::vector<std::string> m_Notes;
+    mutable std::vector<std::string> m_Remarks;
     mutable bool m_ShortNoted = false;
 };

@@ -47,10 +47,16 @@ void C_Findings::nameSince(std::size_t mark, const std::string& owner)
     }
 }
 
-void C_Findings::written(const C_ValueField& field, double value, const std::string& text)
+void C_Findings::written(const C_ValueField& field, double value, const std::string& text, bool inPercent)
 {
     if (g_CurrentFindings != nullptr)
-        g_CurrentFindings->m_Written.push_back(C_WrittenValue{&field, value, text});
+        g_CurrentFindings->m_Written.push_back(C_WrittenValue{&field, value, text, inPercent});
+}
+
+void C_Findings::remarked(const std::string& text)
+{
+    if (g_CurrentFindings != nullptr)
+        g_CurrentFindings->m_Remarks.push_back(text);
 }
 
 void C_Findings::markWritten(std::vector<C_Finding>& findings) const
@@ -61,7 +67,10 @@ void C_Findings::markWritten(std::vector<C_Finding>& findings) const
             return value.m_Field == finding.m_Field && value.m_Value == finding.m_Read;
         });
         if (written != m_Written.end() && finding.m_Told.empty())
+        {
             finding.m_Written = written->m_Text;
+            finding.m_WrittenInPercent = written->m_InPercent;
+        }
     }
 }
 

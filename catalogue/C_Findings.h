@@ -42,6 +42,12 @@ struct C_Finding
     // The value as the file writes it, where its reader kept the text (a cell
     // of a CSV database, "1e9"): told in place of m_Read.
     std::string m_Written = std::string();
+    // A text file holds, where the number should be, m_Written, a text that
+    // is no number ("abc", "344,95", nothing): told as the file writes it.
+    bool m_WrittenNotANumber = false;
+    // The file writes it in percent where the editor shows a fraction (a
+    // battery's efficiency, 95 for 0.95): its range is told in percent too.
+    bool m_WrittenInPercent = false;
 };
 
 // A number as its reader found it written in the file: the field it was read
@@ -51,6 +57,8 @@ struct C_WrittenValue
     const C_ValueField* m_Field;
     double m_Value;
     std::string m_Text;
+    // Written in percent, for a field that the editor shows as a fraction.
+    bool m_InPercent = false;
 };
 
 // An object of a bundle set aside for what its load found.
@@ -88,7 +96,11 @@ public:
     // For a reader that keeps the text of the numbers it reads (a CSV
     // record): value, read for field, is written text in the file. Kept by the
     // current scope, if any.
-    static void written(const C_ValueField& field, double value, const std::string& text);
+    static void written(const C_ValueField& field, double value, const std::string& text, bool inPercent = false);
+    // For a reader of records (a CSV record): what it took otherwise than
+    // written and tells without refusing the record (a cell "40V" read as
+    // 40), one text a record. Kept by the current scope, if any.
+    static void remarked(const std::string& text);
     // Gives each of findings the text of its value as the file writes it,
     // where this scope keeps it (the first text written for its field and
     // value).
@@ -100,6 +112,8 @@ public:
     std::vector<C_SetAside> m_SetAside;
     // Numbers as the file writes them, where the reader kept their text.
     std::vector<C_WrittenValue> m_Written;
+    // What the readers of records told of the records they took.
+    std::vector<std::string> m_Remarks;
 
 private:
     C_Findings* m_Previous;

@@ -23,6 +23,8 @@
 #include "catalogue/C_Bounds.h"
 #include "catalogue/FindingTexts.h"
 #include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
+#include "catalogue/ShortenedTexts.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"
@@ -106,9 +108,18 @@ struct C_CSVConversion
         // A record without a name: no file is written for it.
         bool m_NoName = false;
     };
+    // A record written with cells read otherwise than written (a cell "40V"
+    // read as 40), and what its reader told of them, in the editor's words.
+    struct C_ReadAs
+    {
+        int m_Record;
+        bool m_Column;
+        std::string m_Told;
+    };
     int m_Written = 0;
     // The records written, in the order of the file.
     std::vector<int> m_WrittenRecords;
+    std::vector<C_ReadAs> m_ReadAs;
     // Whether records run along columns, and the folder written to.
     bool m_Columns = false;
     std::string m_Folder;
@@ -216,6 +227,12 @@ public:
     // finds, each value as the record's cell writes it, in the editor's
     // words, the object named once ("" when it loads back whole).
     static std::string refusalOnLoad(const T& object, const LoadedValues::C_Findings& read);
+
+    // Why a record named name cannot be saved under its file name leaf (name
+    // and what the file name adds to it): a name longer than the file system
+    // takes, told with the name shortened, its length and the most it may
+    // have; "" when it fits.
+    static std::string nameTooLong(const std::string& name, const std::string& leaf);
 
     // Loads or saves an object file in the kind's fixed form.
     static void loadObjectFile(T& object, const std::string& fileName);
@@ -622,7 +639,13 @@ std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object, const Loa
 {
     const auto told = [&read, &object](std::vector<LoadedValues::C_Finding> found) {
         read.markWritten(found);
-        return FindingTexts::objectNote(object.getName(), found);
+        // The object named as the notes of its record name it: shortened
+        // when its name is too long for a message.
+        const std::string& name = object.getName();
+        std::string note = FindingTexts::objectNote(name, found);
+        if (!name.empty() && note.compare(0, name.size(), name) == 0)
+            note.replace(0, name.size(), ShortenedTexts::elided(name, ShortenedTexts::NAME_MOST));
+        return note;
     };
     if (!read.m_Bounded.empty())
         return told(read.m_Bounded);
@@ -659,6 +682,20 @@ std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object, const Loa
 }
 
 template <class T>
+std::string C_GenericDatabaseObject<T>::nameTooLong(const std::string& name, const std::string& leaf)
+{
+    if (leaf.size() <= CatalogueFiles::FILE_NAME_MOST)
+        return std::string();
+    // What the file name adds to the name: its extension, a "-v2".
+    const std::size_t added = leaf.size() - CatalogueFiles::fileStem(name).size();
+    const std::size_t most = CatalogueFiles::FILE_NAME_MOST > added ? CatalogueFiles::FILE_NAME_MOST - added : 0;
+    return LabelTexts::rangesMessage("LABEL_CSV_NAME_TOO_LONG",
+                                     {ShortenedTexts::elided(name, ShortenedTexts::NAME_MOST),
+                                      ShownNumbers::shown(static_cast<double>(name.size())),
+                                      ShownNumbers::shown(static_cast<double>(most))});
+}
+
+template <class T>
 C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string& fileName, bool columns, int first)
 {
     const C_CSVFileParser parser(fileName);
@@ -675,6 +712,8 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
             conversion.m_Stop = why;
             conversion.m_StopRecord = shown;
         };
+        // What the record's reader told of cells it read otherwise than written.
+        std::string readAs;
         try
         {
             std::unique_ptr<T> object(new T());
@@ -685,6 +724,7 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
                 LoadedValues::C_Findings read;
                 object->loadFromCSVDatabase(parser, record);
                 why = refusalOnLoad(*object, read);
+                readAs = LabelTexts::joined(read.m_Remarks);
             }
             catch (const C_ImplausibleValue& refused)
             {
@@ -708,6 +748,13 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
                 {
                     // A record without a name, while no file of the bare extension exists.
                     conversion.m_Refused.push_back({shown, columns, "", true});
+                    continue;
+                }
+                // A name longer than a file name may be costs its record alone.
+                const std::string tooLong = nameTooLong(object->getName(), leaf);
+                if (!tooLong.empty())
+                {
+                    conversion.m_Refused.push_back({shown, columns, tooLong});
                     continue;
                 }
                 saveObjectFile(*object, uniqueName);
@@ -743,6 +790,8 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
         }
         ++conversion.m_Written;
         conversion.m_WrittenRecords.push_back(shown);
+        if (!readAs.empty())
+            conversion.m_ReadAs.push_back({shown, columns, readAs});
     }
     return conversion;
 }

@@ -88,7 +88,15 @@ void checkFileName(const std::string& folder, const std::string& fileName)
 
 bool exists(const std::string& path)
 {
-    return boost::filesystem::exists(boost::filesystem::path(path));
+    boost::system::error_code error;
+    return boost::filesystem::exists(boost::filesystem::path(path), error) && !error;
+}
+
+std::string temporaryStem(const std::string& fileName)
+{
+    // "." + stem + "." + the tail, within the longest name a folder takes.
+    const std::size_t room = FILE_NAME_MOST - 2 - std::string(TEMPORARY_NAME_TAIL).size();
+    return fileName.size() <= room ? fileName : fileName.substr(0, room);
 }
 
 namespace
@@ -216,7 +224,7 @@ void writeThroughTemporary(const std::string& fileName, const std::string& creat
             fs::create_directories(folder);
 
         temporary = (folder.empty() ? fs::path(".") : folder) /
-                    fs::unique_path("." + target.filename().string() + "." + TEMPORARY_NAME_TAIL);
+                    fs::unique_path("." + temporaryStem(target.filename().string()) + "." + TEMPORARY_NAME_TAIL);
         if (!buffer.open(temporary.string()))
             throw C_SystemFailure{buffer.error()};
         {

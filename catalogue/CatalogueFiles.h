@@ -6,6 +6,7 @@
 
 #include "foundation/C_ZarkelException.h"
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -30,6 +31,9 @@ private:
     std::string m_Cause;
 };
 
+// The longest file name (bytes) the file systems of the program take.
+constexpr std::size_t FILE_NAME_MOST = 255;
+
 // Appends a part to a path: one '/' between them unless the path is empty,
 // the part is empty or begins with '/', or the path ends with '/' or ':';
 // every backslash of the part becomes '/'.
@@ -43,9 +47,17 @@ std::string fileStem(const std::string& objectName);
 // or when folder + fileName would not be a file directly inside folder.
 void checkFileName(const std::string& folder, const std::string& fileName);
 
-// True when an entry (file or folder) exists at path. Errors of the test
-// other than absence raise the file-system library's error.
+// True when an entry (file or folder) exists at path. A path that cannot be
+// tested (a name longer than the file system takes, a folder that cannot be
+// searched) has no entry that could be used: false, and the save or the load
+// that follows tells why in the user's words.
 bool exists(const std::string& path);
+
+// The part of a file name that the name of its temporary file keeps: the
+// whole name, or its start when the temporary file's name ("." + stem + "." +
+// TEMPORARY_NAME_TAIL filled in) would be longer than a folder takes, so that
+// every name the file system takes can be saved.
+std::string temporaryStem(const std::string& fileName);
 
 // Writes a file atomically: write receives a stream opened on a temporary
 // file in the target's folder and writes the whole content; the file is then
@@ -75,8 +87,9 @@ extern const char* const TEMPORARY_NAME_TAIL; // "%%%%-%%%%-%%%%.tmp"
 // True when name ends with TEMPORARY_NAME_TAIL filled in.
 bool endsWithTemporaryNameTail(const std::string& name);
 // True for the name of a temporary file of saveAtomically: "." + the
-// target's name + "." + TEMPORARY_NAME_TAIL filled in. A name that merely
-// looks like it (another tail, upper-case digits, no target name) is not one.
+// target's name (temporaryStem) + "." + TEMPORARY_NAME_TAIL filled in. A
+// name that merely looks like it (another tail, upper-case digits, no target
+// name) is not one.
 bool isSaveTemporaryName(const std::string& name);
 
 // Opens fileName for reading and hands the stream to read. Every failure -

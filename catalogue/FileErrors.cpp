@@ -1,5 +1,8 @@
 #include "catalogue/FileErrors.h"
 
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
+#include "catalogue/ShortenedTexts.h"
 #include "catalogue/TextPattern.h"
 
 #include "foundation/C_CaracterSetConversions.h"
@@ -122,6 +125,16 @@ std::string causeKey(int errorNumber)
     }
 }
 
+// A figure as the language writes it (ShownNumbers::shown); as English writes
+// it, the language of the built-in texts, when the label files cannot be read.
+std::string figure(std::uint64_t value)
+{
+    const char* const separatorKey = "LABEL_THOUSANDS_SEPARATOR";
+    if (LabelTexts::ranges(separatorKey) == separatorKey)
+        return ShownNumbers::grouped(std::to_string(value), ",", 4);
+    return ShownNumbers::shown(static_cast<double>(value));
+}
+
 std::string upperCase(std::string name)
 {
     for (char& c : name)
@@ -129,6 +142,11 @@ std::string upperCase(std::string name)
     return name;
 }
 } // namespace
+
+std::string shownPath(const std::string& path)
+{
+    return ShortenedTexts::path(C_CaracterSetConversions::LocalToLatin1(path));
+}
 
 std::string systemCause(int errorNumber)
 {
@@ -158,31 +176,31 @@ std::string damagedCause(const std::string& kind)
 
 std::string bundleContentBeyondCause(std::uint64_t maxBytes)
 {
-    return fill(text("LABEL_CAUSE_BUNDLE_CONTENT_BEYOND"), std::to_string(maxBytes));
+    return fill(text("LABEL_CAUSE_BUNDLE_CONTENT_BEYOND"), figure(maxBytes));
 }
 
 std::string bundleObjectsBeyondCause(std::uint64_t maxObjects)
 {
-    return fill(text("LABEL_CAUSE_BUNDLE_OBJECTS_BEYOND"), std::to_string(maxObjects));
+    return fill(text("LABEL_CAUSE_BUNDLE_OBJECTS_BEYOND"), figure(maxObjects));
 }
 
 std::string notSaved(const std::string& path, const std::string& cause)
 {
-    return fill(text("LABEL_FILE_NOT_SAVED"), C_CaracterSetConversions::LocalToLatin1(path), cause);
+    return fill(text("LABEL_FILE_NOT_SAVED"), shownPath(path), cause);
 }
 
 std::string notRead(const std::string& path, const std::string& cause)
 {
-    return fill(text("LABEL_FILE_NOT_READ"), C_CaracterSetConversions::LocalToLatin1(path), cause);
+    return fill(text("LABEL_FILE_NOT_READ"), shownPath(path), cause);
 }
 std::string samplesNotCopied(const std::string& folder, const std::string& cause)
 {
-    return fill(text("LABEL_SAMPLES_NOT_COPIED"), C_CaracterSetConversions::LocalToLatin1(folder), cause);
+    return fill(text("LABEL_SAMPLES_NOT_COPIED"), shownPath(folder), cause);
 }
 
 std::string samplesNotRead(const std::string& folder, const std::string& cause)
 {
-    return fill(text("LABEL_SAMPLES_NOT_READ"), C_CaracterSetConversions::LocalToLatin1(folder), cause);
+    return fill(text("LABEL_SAMPLES_NOT_READ"), shownPath(folder), cause);
 }
 
 std::string notOpened(const std::string& path, const Platform::C_OpenOutcome& outcome)
@@ -211,7 +229,7 @@ std::string notOpened(const std::string& path, const Platform::C_OpenOutcome& ou
     case Platform::C_OpenOutcome::STOPPED_BY_SIGNAL: why = text("LABEL_OPENER_STOPPED"); break;
     case Platform::C_OpenOutcome::OPENED: break;
     }
-    return fill(text("LABEL_DOCUMENT_NOT_OPENED"), C_CaracterSetConversions::LocalToLatin1(path), why);
+    return fill(text("LABEL_DOCUMENT_NOT_OPENED"), shownPath(path), why);
 }
 
 std::string notWebPage(const std::string& address)

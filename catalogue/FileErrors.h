@@ -6,7 +6,8 @@
 // exception text reaches the user.
 //
 // Every text returned is Windows-1252, as every text of the system; paths are
-// given as the file system gives them and are converted here.
+// given as the file system gives them and are converted here, and shortened in
+// their middle when they are too long for a message (ShortenedTexts::path).
 
 #include "platform/Platform.h"
 
@@ -15,6 +16,9 @@
 
 namespace FileErrors
 {
+// A path as the messages name it: Windows-1252, shortened when too long.
+std::string shownPath(const std::string& path);
+
 // The cause of a system error number (errno): "no space left on the disk",
 // "permission denied", ... An error without words of its own is told with the
 // system's description.
@@ -35,7 +39,8 @@ extern const char* const BUNDLE_KIND;
 std::string damagedCause(const std::string& kind);
 
 // A bundle whose decompressed content goes beyond maxBytes, and one that holds
-// more objects than maxObjects.
+// more objects than maxObjects: the figures grouped as the language writes
+// them (ShownNumbers::shown).
 std::string bundleContentBeyondCause(std::uint64_t maxBytes);
 std::string bundleObjectsBeyondCause(std::uint64_t maxObjects);
 

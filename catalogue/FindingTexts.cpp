@@ -19,10 +19,18 @@ std::string describe(const C_Finding& finding, bool withKept)
         name = finding.m_Owner + ", " + name;
     using ShownNumbers::shown;
     const std::string read = finding.m_Written.empty() ? shown(finding.m_Read * scale) : finding.m_Written;
-    const std::string low = shown(finding.m_Range.m_Low * scale);
-    const std::string high = shown(finding.m_Range.m_High * scale);
+    // A value the file writes in percent is told with its range in percent.
+    const bool percent = !finding.m_Written.empty() && finding.m_WrittenInPercent;
+    const std::string low = shown(finding.m_Range.m_Low * (percent ? 100.0 : scale));
+    const std::string high =
+        percent ? LabelTexts::inPercent(finding.m_Range.m_High) : shown(finding.m_Range.m_High * scale);
     std::string text;
-    if (!std::isfinite(finding.m_Read))
+    if (!std::isfinite(finding.m_Read) && finding.m_WrittenNotANumber)
+        // A text where the number should be: told as the file writes it.
+        text = finding.m_Written.empty()
+                   ? LabelTexts::rangesMessage("LABEL_LOADED_NO_NUMBER", {name})
+                   : LabelTexts::rangesMessage("LABEL_LOADED_TEXT_NOT_NUMBER", {name, finding.m_Written});
+    else if (!std::isfinite(finding.m_Read))
         text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {name});
     else if (finding.m_NotADirection)
         text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_DIRECTION", {name, read, low, high});

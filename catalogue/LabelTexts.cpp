@@ -1,5 +1,6 @@
 #include "catalogue/LabelTexts.h"
 
+#include "catalogue/ShownNumbers.h"
 #include "catalogue/TextPattern.h"
 #include "foundation/I_StringsLocalizer.h"
 
@@ -64,6 +65,11 @@ std::string joined(const std::vector<std::string>& notes)
     for (const std::string& note : notes)
         text = text.empty() ? note : TextPattern::fill(pattern, {text, note});
     return text;
+}
+
+std::string inPercent(double fraction)
+{
+    return rangesMessage("LABEL_IN_PERCENT", {ShownNumbers::shown(fraction * 100.0)});
 }
 
 std::string detailed(const std::string& subject, const std::string& detail)

@@ -28,6 +28,9 @@ std::string message(const char* labelFile, const std::string& key, const std::ve
 // notes as one text, each after the other, joined as the current language
 // joins the parts of a list of notes ("a; b" in English, "a ; b" in French).
 std::string joined(const std::vector<std::string>& notes);
+// A fraction as a figure in percent, as the language writes it ("95 %" for
+// 0.95), for a value that a file writes in percent.
+std::string inPercent(double fraction);
 // subject followed by its detail (a file, then why it could not be read), as
 // the current language joins them: "a : b", the colon after a no-break
 // space in French, so that it never begins a line.

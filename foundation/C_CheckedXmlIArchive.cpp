@@ -104,8 +104,10 @@ namespace
 {
 // The number written as text, up to the next tag: a finite number in the C
 // locale, or the library's text of a number that is not finite. Anything
-// else, or a number that is not finite and that no reader passes on, is a
-// stream error, as the library's own reading makes it.
+// else ("abc", "344,95", nothing) is a text that is no number, passed on as
+// such, with its text, when a reader passes on numbers that are not finite.
+// A number that no reader passes on is a stream error, as the library's own
+// reading makes it.
 double numberOfText(std::istream& is)
 {
     std::string text;
@@ -134,7 +136,10 @@ double numberOfText(std::istream& is)
     std::istringstream number(text);
     number.imbue(std::locale::classic());
     if (text.empty() || !(number >> value) || number.peek() != std::char_traits<char>::eof())
-        streamError();
+    {
+        if (!NonFiniteNumbers::admitText(value, text))
+            streamError();
+    }
     return value;
 }
 } // namespace

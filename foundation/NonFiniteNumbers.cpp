@@ -43,24 +43,36 @@ bool admitNotFinite(double& value)
     // Ticket 0 would be the plain quiet NaN, which any computation makes.
     g_LastTicket = g_LastTicket % PAYLOAD + 1;
     value = withTicket(g_LastTicket);
-    g_Current->m_Tickets.push_back(g_LastTicket);
+    g_Current->m_Tickets.push_back(C_Tolerance::C_Ticket{g_LastTicket, std::nullopt});
     return true;
 }
 
-void claim(double value)
+bool admitText(double& value, const std::string& written)
+{
+    if (!admitNotFinite(value))
+        return false;
+    g_Current->m_Tickets.back().m_Written = written;
+    return true;
+}
+
+std::optional<std::string> claim(double value)
 {
     if (!std::isnan(value))
-        return;
+        return std::nullopt;
     const std::uint64_t ticket = bitsOf(value) & PAYLOAD;
     for (C_Tolerance* tolerance = g_Current; tolerance != nullptr; tolerance = tolerance->m_Outer)
     {
-        std::vector<std::uint64_t>& tickets = tolerance->m_Tickets;
-        const auto found = std::find(tickets.begin(), tickets.end(), ticket);
+        std::vector<C_Tolerance::C_Ticket>& tickets = tolerance->m_Tickets;
+        const auto found = std::find_if(tickets.begin(), tickets.end(), [ticket](const C_Tolerance::C_Ticket& kept) {
+            return kept.m_Number == ticket;
+        });
         if (found != tickets.end())
         {
+            std::optional<std::string> written = std::move(found->m_Written);
             tickets.erase(found);
-            return;
+            return written;
         }
     }
+    return std::nullopt;
 }
 } // namespace NonFiniteNumbers

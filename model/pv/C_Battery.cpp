@@ -111,8 +111,8 @@ void C_Battery::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_Comment = cells.text(2);
     m_TensionPerElement = cells.numberOrNotGiven(3, BATTERY_VOLTAGE);
     m_CapacityPerElement = cells.numberOrNotGiven(4, BATTERY_CAPACITY);
-    m_FaradicEfficiency = cells.numberOrNotGiven(5, BATTERY_FARADIC_EFFICIENCY, 0.01);
-    m_UnloadDeepness = cells.numberOrNotGiven(6, BATTERY_UNLOAD_DEEPNESS, 0.01);
+    m_FaradicEfficiency = cells.percentOrNotGiven(5, BATTERY_FARADIC_EFFICIENCY);
+    m_UnloadDeepness = cells.percentOrNotGiven(6, BATTERY_UNLOAD_DEEPNESS);
     m_UnitCost = cells.number(7, BATTERY_PHYSICAL.m_UnitCost);
     m_LifeTime = cells.number(8, BATTERY_PHYSICAL.m_LifeTime);
     m_Volume = cells.number(9, BATTERY_PHYSICAL.m_Volume, 1.0 / LITRES_PER_CUBIC_METRE);
@@ -122,7 +122,7 @@ void C_Battery::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_InstallationCost =
         m_VolumicInstallationCost == ValueRanges::NOT_GIVEN ? 0.0 : m_VolumicInstallationCost * m_Volume;
     m_NumberOfCycles = cells.countOrNotGiven(11, BATTERY_CYCLES);
-    m_MonthlySelfLosses = cells.numberOrNotGiven(12, BATTERY_MONTHLY_SELF_LOSSES, 0.01);
+    m_MonthlySelfLosses = cells.percentOrNotGiven(12, BATTERY_MONTHLY_SELF_LOSSES);
     m_Mass = cells.number(14, BATTERY_PHYSICAL.m_Mass);
     cells.finish();
 }

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 template <> std::string C_GenericDatabaseObject<C_PVModule>::ms_CollectionName = "Modules";
 template <> std::string C_GenericDatabaseObject<C_PVModule>::ms_FileExtension = ".module.xml";
@@ -26,28 +24,6 @@ constexpr double NOT_GIVEN_POWER = -1.0;
 constexpr double STC_IRRADIANCE = 1000.0;
 // Fill factor of a typical crystalline silicon cell, reference of the ratio shown.
 constexpr double REFERENCE_FILL_FACTOR = 0.84;
-
-// Reads one number; a number that cannot be read counts as 0.
-bool readNumber(std::istream& stream, double& value)
-{
-    if (stream >> value)
-        return true;
-    value = 0.0;
-    return false;
-}
-
-// Reads "W x H x T" (millimetres): each of the first two numbers is followed by
-// one separator character; white space is skipped; a missing or unreadable
-// number counts as 0.
-void readDimensions(const std::string& cell, double& width, double& height, double& thickness)
-{
-    std::istringstream stream(cell);
-    stream.imbue(std::locale::classic());
-    width = height = thickness = 0.0;
-    char separator = 0;
-    if (readNumber(stream, width) && (stream >> separator) && readNumber(stream, height) && (stream >> separator))
-        readNumber(stream, thickness);
-}
 } // namespace
 
 namespace
@@ -295,11 +271,9 @@ void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_UnitCost = cells.number(15, MODULE_PHYSICAL.m_UnitCost);
     m_LifeTime = cells.number(16, MODULE_PHYSICAL.m_LifeTime);
     m_InstallationCost = cells.number(17, MODULE_PHYSICAL.m_InstallationCost);
-    double width = 0.0, height = 0.0, thickness = 0.0;
-    readDimensions(cells.text(18), width, height, thickness); // millimetres
-    m_Width = width / 1000.0;
-    m_Height = height / 1000.0;
-    m_Thickness = thickness / 1000.0;
+    // "W x H x T", millimetres.
+    cells.dimensions(18, MODULE_WIDTH, MODULE_HEIGHT, MODULE_THICKNESS, 1.0 / MILLIMETRES_PER_METRE, m_Width,
+                     m_Height, m_Thickness);
     m_Surface = m_Width * m_Height;
     m_Volume = m_Surface * m_Thickness;
     m_Mass = cells.number(19, MODULE_PHYSICAL.m_Mass);

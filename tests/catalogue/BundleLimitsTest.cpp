@@ -113,6 +113,23 @@ ReadOutcome readModules(const std::string& path, ReadWay way)
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A figure as English writes it in a message: from four digits on, its
+// digits grouped by threes with a comma ("422,941").
+std::string inEnglish(std::uint64_t figure)
+{
+    const std::string digits = std::to_string(figure);
+    if (digits.size() < 4)
+        return digits;
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+    {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 // With an empty limit: path read whole, as objects objects (a check tells no
 // count). Otherwise: refused beyond its limits, naming path and the limit.
 void expectOutcome(const ReadOutcome& outcome, ReadWay way, const std::string& path, std::size_t objects,
@@ -173,7 +190,7 @@ TEST(BundleLimits, MoreObjectsThanTheLimitAreRefusedOnTheirCountNamingFileAndLim
         {"one more than the memory limit", bundleLimitsOf(1 << 30, 1000, 50 * moduleSize + moduleSize - 1),
          "fifty-one.modules.bundle", "50"},
         {"a count far beyond the default limit", C_BundleLimits(), "claims.modules.bundle",
-         std::to_string(C_BundleLimits().m_Objects)},
+         "250,000"},
     };
     for (const Case& c : cases)
     {
@@ -220,7 +237,7 @@ TEST(BundleLimits, ContentBeyondTheSizeLimitIsRefusedWhileItIsRead)
         {
             SCOPED_TRACE(std::string(c.name) + ", " + nameOf(way));
             expectOutcome(readModules(path, way), way, path, count,
-                          c.refused ? std::to_string(c.limit) : std::string());
+                          c.refused ? inEnglish(c.limit) : std::string());
         }
     }
 
@@ -272,7 +289,7 @@ TEST(BundleLimits, ABombIsCutAtTheLimitOfItsContent)
     catch (const CatalogueFiles::C_FileBeyondLimits& e)
     {
         EXPECT_TRUE(contains(e.what(), path)) << e.what();
-        EXPECT_TRUE(contains(e.what(), " 3000000 ")) << e.what();
+        EXPECT_TRUE(contains(e.what(), " 3,000,000 ")) << e.what();
     }
     EXPECT_LE(received, limit);
     // The module reader refuses it just the same (no archive header in it).

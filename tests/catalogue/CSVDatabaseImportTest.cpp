@@ -74,7 +74,7 @@ TEST_F(CSVDatabaseImport, RecordsAlongLinesFromTheFirstRecord)
     EXPECT_EQ(15.25, pump.m_Power);
     C_TestGadget second;
     second.loadFromFile(gadgets() + "/Pump-v2.gadget.xml");
-    EXPECT_EQ(12.0, second.m_Power);
+    EXPECT_EQ(12.5, second.m_Power) << "a comma between digits is the decimal mark";
 
     // Converting again makes a second set of files.
     C_TestGadget::convertCSVDatabase(csv(TABLE), false, 3);

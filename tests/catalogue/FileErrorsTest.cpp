@@ -134,3 +134,40 @@ TEST(FileErrors, ADocumentThatDoesNotOpenIsToldWithItsPathAndWhy)
         EXPECT_EQ(FileErrors::notOpened(path, c.outcome), "The document " + path + " could not be opened: " + c.why + ".");
 }
 } // namespace
+
+// The limits of a bundle are figures of a message: grouped as the language
+// writes them (250,000 in English, 250 000 in French, a no-break space).
+TEST(FileErrors, ABundlesLimitsAreToldGroupedAsTheLanguageWritesFigures)
+{
+    {
+        ShippedLanguage english("English");
+        EXPECT_EQ(FileErrors::bundleObjectsBeyondCause(250000),
+                  "it holds more than 250,000 objects, the most a bundle may hold");
+        EXPECT_EQ(FileErrors::bundleContentBeyondCause(2147483648u),
+                  "its content goes beyond 2,147,483,648 bytes, the most a bundle may hold");
+    }
+    ShippedLanguage french("Francais");
+    EXPECT_EQ(FileErrors::bundleObjectsBeyondCause(250000),
+              "il contient plus de 250\xA0" "000 objets, le maximum pour un lot");
+    EXPECT_EQ(FileErrors::bundleContentBeyondCause(2147483648u),
+              "son contenu d\xE9passe 2\xA0" "147\xA0" "483\xA0" "648 octets, le maximum pour un lot");
+}
+
+// A path too long for a message (a file name of 300 characters) is named
+// shortened in its middle, its folder and its extension kept, in the user's
+// words in either language.
+TEST(FileErrors, APathTooLongForAMessageIsNamedShortened)
+{
+    const std::string path = "/home/anne/Documents/Orventa/Modules/" + std::string(300, 'L') + ".module.xml";
+    // The file name's 23 first characters, the ellipsis and its 24 last ones.
+    const std::string shown =
+        "/home/anne/Documents/Orventa/Modules/" + std::string(23, 'L') + "\x85" + std::string(13, 'L') + ".module.xml";
+    {
+        ShippedLanguage english("English");
+        EXPECT_EQ(FileErrors::notSaved(path, FileErrors::systemCause(ENAMETOOLONG)),
+                  "The file " + shown + " could not be saved: the file name is too long.");
+    }
+    ShippedLanguage french("Francais");
+    EXPECT_EQ(FileErrors::notRead(path, FileErrors::systemCause(ENAMETOOLONG)),
+              "Le fichier " + shown + " n'a pas pu \xEAtre lu : le nom du fichier est trop long.");
+}

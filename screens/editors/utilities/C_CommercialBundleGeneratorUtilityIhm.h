@@ -12,7 +12,7 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "catalogue/C_OrventaPreferences.h"
-#include "foundation/C_CaracterSetConversions.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/C_Ihm.h"
@@ -125,7 +125,6 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
         return;
     const std::string outputPath = completeWithExtension(chosen, extension);
     // The path as the messages name it, in the program's character set.
-    const std::string shownPath = C_CaracterSetConversions::LocalToLatin1(outputPath);
 
     C_CommercialDatabaseBundle<T> bundle;
     fillBundle(bundle, m_IdentifierInput->getValue(), m_ChosenFiles);
@@ -135,7 +134,9 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     }
     catch (const std::exception& error)
     {
-        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + shownPath + "\n" + error.what());
+        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + FileErrors::shownPath(outputPath) +
+                                "\n" + error.what());
     }
-    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + shownPath, getString("LABEL_OK"));
+    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + FileErrors::shownPath(outputPath),
+                       getString("LABEL_OK"));
 }

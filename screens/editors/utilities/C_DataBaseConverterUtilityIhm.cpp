@@ -3,8 +3,10 @@
 #include "screens/generic/C_UserDialogs.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "catalogue/FileErrors.h"
 #include "catalogue/TextPattern.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_ZarkelException.h"
 #include "screens/editors/utilities/UtilityCategoryChoice.h"
 #include "model/pv/C_Battery.h"
 #include "model/pv/C_EconomicParameters.h"
@@ -16,7 +18,10 @@
 
 #include <FL/Fl.H>
 
+#include <cerrno>
+#include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 namespace
 {
@@ -68,6 +73,16 @@ void C_DataBaseConverterUtilityIhm::onClose()
 
 std::optional<C_CSVConversion> C_DataBaseConverterUtilityIhm::convert(int category, const std::string& fileName)
 {
+    // A file that cannot be read is told in the user's words, as every load tells it.
+    struct stat status;
+    if (::stat(fileName.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        throw C_ZarkelException(FileErrors::notRead(fileName, FileErrors::systemCause(EISDIR)));
+    errno = 0;
+    if (!std::ifstream(fileName).is_open())
+    {
+        const int error = errno != 0 ? errno : ENOENT;
+        throw C_ZarkelException(FileErrors::notRead(fileName, FileErrors::systemCause(error)));
+    }
     // Records by columns (true) or lines, and the first record that holds an object.
     switch (category)
     {
@@ -135,6 +150,12 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
     else
         // The file and why the conversion stopped are told above it.
         message += getString("LABEL_NO_OBJECT_WRITTEN");
+    if (!conversion.m_ReadAs.empty())
+    {
+        message += "\n\n" + getString("LABEL_RECORDS_READ_AS");
+        for (const C_CSVConversion::C_ReadAs& readAs : conversion.m_ReadAs)
+            message += "\n" + record(readAs.m_Record, readAs.m_Column) + " - " + readAs.m_Told;
+    }
     if (!conversion.m_Refused.empty())
     {
         message += "\n\n" + getString("LABEL_RECORDS_REFUSED");

@@ -4,7 +4,8 @@
 // user database. The user picks the kind and the file; the kind's own CSV
 // conversion writes every object that loads back into the kind's folder. The
 // outcome is shown to the user: the objects written, the folder and the records
-// they come from, then each record set aside with why; on a save failure the
+// they come from, each record written with a cell read as the number it begins
+// with ("40V"), then each record set aside with why; on a save failure the
 // conversion stops, and the objects of the earlier records stay saved.
 
 #include "screens/generic/ProgramWidgets.h"
@@ -35,11 +36,13 @@ public:
     void onChooseCsvFile();
 
     // Converts fileName as a database of the category item (0 to 6): what was
-    // written and the records refused; nothing for any other item.
+    // written and the records refused; nothing for any other item. A file
+    // that cannot be read throws, its path and the cause in the user's words.
     static std::optional<C_CSVConversion> convert(int category, const std::string& fileName);
     // The answer to the user: "converted" (or where it stopped, and why), the
     // count of objects written with their folder and the records they come
-    // from (only when some were), then each record set aside with why, every
+    // from (only when some were), each record written with a cell read as the
+    // number it begins with, then each record set aside with why, every
     // record numbered as the spreadsheet shows it.
     std::string outcome(const C_CSVConversion& conversion, const std::string& fileName) const;
 

@@ -1,5 +1,6 @@
 #include "screens/results/report/C_PDF_Generator.h"
 
+#include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
 #include "catalogue/LabelTexts.h"
@@ -181,9 +182,10 @@ void C_PDF_Generator::checkLibharu()
 
 void C_PDF_Generator::fail(const std::string& reason) const
 {
-    // The file named in the program's character set, as every message is.
-    throw C_ZarkelException(LabelTexts::detailed(
-        getString("LABEL_REPORTNOTWRITTEN") + " " + C_CaracterSetConversions::LocalToLatin1(m_FileName), reason));
+    // The file named in the program's character set and shortened, as every
+    // message names a file.
+    throw C_ZarkelException(
+        LabelTexts::detailed(getString("LABEL_REPORTNOTWRITTEN") + " " + FileErrors::shownPath(m_FileName), reason));
 }
 
 C_PVProject& C_PDF_Generator::project()
@@ -302,7 +304,10 @@ void C_PDF_Generator::saveDocument()
     const std::string base = slash == std::string::npos ? m_FileName : m_FileName.substr(slash + 1);
     if (base.empty())
         fail(FileErrors::systemCause(EISDIR));
-    std::string temporary = folder + (folder.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
+    // "." + base + ".XXXXXX", within the longest name a folder takes.
+    const std::string suffix = ".XXXXXX";
+    const std::string stem = base.substr(0, std::min(base.size(), CatalogueFiles::FILE_NAME_MOST - 1 - suffix.size()));
+    std::string temporary = folder + (folder.back() == '/' ? "" : "/") + "." + stem + suffix;
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

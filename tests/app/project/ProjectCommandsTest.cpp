@@ -79,6 +79,56 @@ TEST_F(ProjectCommands, AReportThatCannotBeWrittenIsReportedAndNeverOpened)
     EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 1u);
 }
 
+// A name too long for a file, chosen to save the project or to write its
+// report, is told in plain words in the program's language, the path
+// shortened; never the file system library's text in English
+// ("boost::filesystem::status: File name too long: <the whole path>").
+TEST_F(ProjectCommands, ANameTooLongForAFileIsToldInPlainWordsInTheUsersLanguage)
+{
+    const TestSupport::EnglishAfterwards back;
+    const std::string chosen = m_DataBase.file(std::string(300, 'R'));
+    const struct
+    {
+        const char* language;
+        const char* saved;
+        const char* reportStart;
+        const char* reportEnd;
+    } languages[] = {
+        {"English", " could not be saved: the file name is too long.", "The report could not be written to ",
+         " : the file name is too long"},
+        {"Francais", " n'a pas pu \xEAtre enregistr\xE9\xA0: le nom du fichier est trop long.",
+         "Le rapport n'a pas pu \xEAtre \xE9" "crit dans ", "\xA0: le nom du fichier est trop long"},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        C_PVProjectIhm& screen = makeScreen();
+        screen.project() = *TestSupport::makeSampleProject(1);
+        screen.updateWidgetsFromObject();
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.answerFile(chosen);
+        screen.m_SaveButton->do_callback();
+        m_Dialogs.answerFile(chosen);
+        screen.m_GeneratePDFButton->do_callback();
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+        const std::string& saved = m_Dialogs.m_Alerts[0];
+        const std::string& report = m_Dialogs.m_Alerts[1];
+        const std::string saveEnd = l.saved;
+        ASSERT_GE(saved.size(), saveEnd.size()) << saved;
+        EXPECT_EQ(saved.substr(saved.size() - saveEnd.size()), saveEnd) << saved;
+        EXPECT_EQ(report.find(l.reportStart), 0u) << report;
+        EXPECT_NE(report.find(l.reportEnd), std::string::npos) << report;
+        for (const std::string& alert : {saved, report})
+        {
+            EXPECT_NE(alert.find(std::string(23, 'R') + "\x85"), std::string::npos) << alert;
+            EXPECT_EQ(alert.find(std::string(100, 'R')), std::string::npos) << alert;
+            EXPECT_EQ(alert.find("boost"), std::string::npos) << alert;
+        }
+        EXPECT_TRUE(m_Opened.empty());
+    }
+}
+
 TEST_F(ProjectCommands, TheReportsFolderIsMadeOnFirstUse)
 {
     const std::string reports = C_PVProjectIhm::reportsDirectory();

@@ -151,9 +151,10 @@ TEST_F(CSVRecords, ModuleDimensionsAndCellsCountCells)
     const Case cases[] = {
         {"1580x808x35", "60", 1.58, 0.808, 0.035, 0.0446824, 60},
         {" 1580 * 808 * 35 ", "", 1.58, 0.808, 0.035, 0.0446824, -1}, // not given
-        {"1580 x 808", "60.0", 1.58, 0.808, 0.0, 0.0, 60},
+        // A decimal comma, as a French spreadsheet writes it: 1.58 x 0.8085 x 0.035 m.
+        {"1580x808,5x35", "60.0", 1.58, 0.8085, 0.035, 0.04471005, 60},
+        {"1 580 x 808 x 35 mm", " 3 6 ", 1.58, 0.808, 0.035, 0.0446824, 36},
         {"", "72cells", 0.0, 0.0, 0.0, 0.0, 72},
-        {"1580 x abc x 35", " 3 6 ", 1.58, 0.0, 0.0, 0.0, 36},
     };
     for (const Case& c : cases)
     {
@@ -202,6 +203,13 @@ TEST_F(CSVRecords, ModuleCellsThatCannotBeReadRefuseTheRecord)
          "SW 250, Pmax STC (W): \"abc\" is not a number; NOCT (\xB0""C): \"-\" is not a number"},
         // Told as the file holds it, not as the count it reads.
         {{{12, "1e9"}}, "SW 250, Number of cells: 1e9 lies outside 0 to 10,000"},
+        // Dimensions that do not give three numbers: no module of 0 mm.
+        {{{18, "1580 x 808"}},
+         "SW 250, Dimensions (mm): \"1580 x 808\" does not give three numbers (width x height x thickness)"},
+        {{{18, "1580 x abc x 35"}},
+         "SW 250, Dimensions (mm): \"1580 x abc x 35\" does not give three numbers (width x height x thickness)"},
+        {{{18, "abc"}}, "SW 250, Dimensions (mm): \"abc\" does not give three numbers (width x height x thickness)"},
+        {{{18, "1580x808x1e400"}}, "SW 250, Thickness (mm): 1e400 lies outside 0 to 100,000"},
     };
     for (const Case& c : cases)
     {

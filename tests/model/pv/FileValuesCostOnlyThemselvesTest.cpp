@@ -27,9 +27,11 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -281,3 +283,101 @@ TEST_F(FileValuesCostOnlyThemselves, AnUnreadableFileOfAFolderIsNamedOnce)
     EXPECT_EQ(failures[0].find("The file " + damaged + " could not be read"), 0u) << failures[0];
 }
 } // namespace
+
+namespace
+{
+// The note of the one file a load read, without its heading line.
+std::vector<std::string> toldLines()
+{
+    std::vector<std::string> lines;
+    std::istringstream in(LoadNotes::take());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    if (!lines.empty())
+        lines.erase(lines.begin());
+    return lines;
+}
+} // namespace
+
+// An object file (XML) whose number element holds a text that is no number
+// (a hand edit: "abc", a decimal comma, nothing at all) costs only that value,
+// as a number that is not one costs it in a project or a bundle: the object
+// opens with every other value, and the value is told in its editor's words
+// with the text as the file writes it, in either language. It was refused
+// whole as "not an Orventa PV module file, or damaged", naming nothing.
+TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoNumberInAnObjectFileCostsOnlyThatValueToldAsWritten)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    const std::string module = PvSamples::module().getName();
+    const std::string inverter = PvSamples::inverter().getName();
+    const std::string battery = PvSamples::battery().getName();
+    const std::string site = m_Project->getPVSite().getName();
+    struct Case
+    {
+        std::function<std::string()> file;
+        std::function<void(const std::string&)> load;
+        const char* english;
+        const char* french;
+    };
+    const auto moduleWith = [this](const char* element, const char* text) {
+        return [=] { return xmlWith(PvSamples::module(), element, text); };
+    };
+    const auto loadModule = [](const std::string& path) {
+        C_PVModule read;
+        read.loadFromFile(path);
+        EXPECT_EQ(read.getV_oc(), PvSamples::module().getV_oc());
+    };
+    const auto loadInverter = [](const std::string& path) {
+        C_Inverter read;
+        read.loadFromFile(path);
+        EXPECT_EQ(read.getNominalPower(), PvSamples::inverter().getNominalPower());
+    };
+    const auto loadBattery = [](const std::string& path) {
+        C_Battery read;
+        read.loadFromFile(path);
+        EXPECT_EQ(read.getTensionPerElement(), PvSamples::battery().getTensionPerElement());
+    };
+    const C_PVSite& sampleSite = m_Project->getPVSite();
+    const auto loadSite = [&sampleSite](const std::string& path) {
+        C_PVSite read;
+        read.loadFromFile(path);
+        EXPECT_EQ(read.getGMT_Offset(), sampleSite.getGMT_Offset());
+    };
+    const Case cases[] = {
+        {moduleWith("m_P_STC", "abc"), loadModule,
+         "Pmax STC (W): \"abc\" is not a number; it is taken as not given.",
+         "Pmax STC (W) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre ; la valeur est prise comme non renseign\xE9" "e."},
+        {moduleWith("m_P_STC", "344,95"), loadModule,
+         "Pmax STC (W): \"344,95\" is not a number; it is taken as not given.",
+         "Pmax STC (W) : \xAB\xA0" "344,95\xA0\xBB n'est pas un nombre ; la valeur est prise comme non renseign\xE9"
+         "e."},
+        {moduleWith("m_P_STC", ""), loadModule, "Pmax STC (W): the file gives no number; it is taken as not given.",
+         "Pmax STC (W) : le fichier ne donne pas de nombre ; la valeur est prise comme non renseign\xE9" "e."},
+        {[this] { return xmlWith(PvSamples::inverter(), "m_MaximumInputVoltage", "12 V"); }, loadInverter,
+         "Maximum input voltage (V): \"12 V\" is not a number; it is taken as not given.", nullptr},
+        {[this] { return xmlWith(PvSamples::battery(), "m_CapacityPerElement", "abc"); }, loadBattery,
+         "Element capacity (Ah): \"abc\" is not a number; it is taken as not given.", nullptr},
+        {[this, &sampleSite] { return xmlWith(sampleSite, "m_Alt", "12,5"); }, loadSite,
+         "Altitude (m): \"12,5\" is not a number; 0 is taken.",
+         "Altitude (m) : \xAB\xA0" "12,5\xA0\xBB n'est pas un nombre ; 0 est retenu."},
+        {[this, &sampleSite] { return xmlWith(sampleSite, "m_Lat", "nan"); }, loadSite,
+         "Latitude (\xB0): not a number; 0 is taken.", nullptr},
+    };
+    const std::string owners[] = {module, module, module, inverter, battery, site, site};
+    for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+    {
+        const Case& c = cases[i];
+        for (const char* language : {"English", "Francais"})
+        {
+            const char* told = std::string(language) == "English" ? c.english : c.french;
+            if (told == nullptr)
+                continue;
+            SCOPED_TRACE(std::string(language) + ": " + told);
+            const InLanguage inLanguage(language);
+            const std::string path = c.file();
+            LoadNotes::take();
+            ASSERT_NO_THROW(c.load(path));
+            EXPECT_EQ(toldLines(), std::vector<std::string>{owners[i] + ", " + told});
+        }
+    }
+}

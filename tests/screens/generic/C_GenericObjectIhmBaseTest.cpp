@@ -7,6 +7,7 @@
 #include "ScreenTestKinds.h"
 
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 #include "support/ShownTexts.h"
 #include "support/ScriptedUserDialogs.h"
@@ -236,6 +237,52 @@ TEST_F(GenericObjectIhmBase, ASaveThatCannotBeWrittenIsShownAndKeepsWhatWasThere
     EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
     EXPECT_EQ(hosted.m_Host.calls, 0);
     EXPECT_EQ(hosted.m_Object.getName(), "Plant");
+}
+
+// A file name too long for the file system, chosen to save or to load: the
+// editor tells it in plain words in the program's language, the path
+// shortened, never the file system library's own text ("boost::filesystem::
+// status: File name too long: <the whole path>"), and keeps the object.
+TEST_F(GenericObjectIhmBase, AFileNameTooLongIsToldInPlainWordsInTheUsersLanguage)
+{
+    const TestSupport::EnglishAfterwards back;
+    const std::string chosen = folder() + "/" + std::string(300, 'P');
+    const struct
+    {
+        const char* language;
+        const char* notSaved;
+        const char* notRead;
+    } languages[] = {
+        {"English", " could not be saved: the file name is too long.",
+         " could not be read: the file name is too long."},
+        {"Francais", " n'a pas pu \xEAtre enregistr\xE9\xA0: le nom du fichier est trop long.",
+         " n'a pas pu \xEAtre lu\xA0: le nom du fichier est trop long."},
+    };
+    fs::create_directories(folder());
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        HostedEditor hosted(ScreenTest::make<C_ScreenGadget>("Kept", 2, 3));
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.answerFile(chosen);
+        hosted.m_Editor->saveObjectToFile();
+        m_Dialogs.answerFile(chosen + ".screengadget.xml");
+        hosted.m_Editor->loadObjectFromFile();
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+        for (int i = 0; i < 2; ++i)
+        {
+            const std::string& alert = m_Dialogs.m_Alerts[static_cast<std::size_t>(i)];
+            const std::string end = i == 0 ? l.notSaved : l.notRead;
+            ASSERT_GE(alert.size(), end.size()) << alert;
+            EXPECT_EQ(alert.substr(alert.size() - end.size()), end) << alert;
+            EXPECT_NE(alert.find(std::string(23, 'P') + "\x85"), std::string::npos) << alert;
+            EXPECT_LT(alert.size(), 200u) << alert;
+            EXPECT_EQ(alert.find("boost"), std::string::npos) << alert;
+        }
+        EXPECT_EQ(hosted.m_Object, ScreenTest::make<C_ScreenGadget>("Kept", 2, 3));
+        EXPECT_EQ(hosted.m_Host.calls, 0);
+    }
 }
 
 TEST_F(GenericObjectIhmBase, ALoadReadsTheChosenFileAsItIsAndShowsItWithoutTellingTheHost)

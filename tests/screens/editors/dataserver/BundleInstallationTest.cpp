@@ -359,7 +359,7 @@ TEST(InstallBundleFile, ABundleBeyondItsLimitsIsRefusedNamingTheLimit)
     };
     const Case cases[] = {
         {"objects", TestSupport::bundleLimitsOf(1 << 30, 11), "11"},
-        {"content", TestSupport::bundleLimitsOf(1000, 100), "1000"},
+        {"content", TestSupport::bundleLimitsOf(1000, 100), "1,000"},
     };
     for (const Case& c : cases)
     {

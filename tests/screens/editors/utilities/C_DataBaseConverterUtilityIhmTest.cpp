@@ -6,12 +6,17 @@
 #include "screens/editors/utilities/C_DataBaseConverterUtilityIhm.h"
 #include "screens/generic/C_MessageWindow.h"
 
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Scroll.H>
+#include <FL/Fl_Window.H>
+
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
 #include "model/solar/C_MeteoStation.h"
+#include "model/pv/C_Battery.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
 #include "catalogue/LoadNotes.h"
@@ -461,30 +466,64 @@ TEST_F(DataBaseConverter, AFileConvertsTheSameWayInEitherLanguage)
     }
 }
 
-// A record without a name is told, not written. An object that cannot be
-// saved (a name longer than a file name may be) ends the conversion: the
-// answer says where and why, and what was written before it.
-TEST_F(DataBaseConverter, TheAnswerTellsARecordWithoutNameAndWhereASaveStoppedIt)
+// A record without a name is told, not written; so is a record whose name is
+// too long for a file name (300 characters, where an inverter's file name
+// leaves 255 - 13 = 242): it costs its row alone, the rows after it are
+// written, and the answer names it shortened, so that it wraps within the
+// message window, in either language.
+TEST_F(DataBaseConverter, ARecordWithoutNameOrWithANameTooLongCostsItsRowAlone)
 {
-    const std::string csv = path("inverters.csv");
-    TestSupport::writeFile(csv, "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("", "96", "2") +
-                                    inverterLine("I3", "96", "2") + inverterLine(std::string(300, 'L'), "96", "2") +
-                                    inverterLine("I5", "96", "2"));
-    C_DataBaseConverterUtilityIhm window;
-    std::string answer;
-    ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
-    EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
-    EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_STOPPED") + "\n" + csv + "\nRow 5 - "), 0u) << answer;
-    const std::string tooLong = path("Inverters/" + std::string(300, 'L')) + ".inverter.xml";
-    EXPECT_NE(answer.find("Row 5 - The file " + tooLong + " could not be saved"), std::string::npos)
-        << answer;
-    EXPECT_EQ(answer.find("boost"), std::string::npos) << answer;
-    EXPECT_NE(answer.find("2 objects written in " + path("Inverters") + ".\nRows written: 2, 4"), std::string::npos)
-        << answer;
-    EXPECT_NE(answer.find("Row 3 - the record has no name"), std::string::npos) << answer;
-    EXPECT_TRUE(fs::exists(path("Inverters/I1.inverter.xml")));
-    EXPECT_TRUE(fs::exists(path("Inverters/I3.inverter.xml")));
-    EXPECT_FALSE(fs::exists(path("Inverters/I5.inverter.xml")));
+    const std::string longName = std::string(150, 'L') + std::string(150, 'N');
+    const std::string shortened = std::string(26, 'L') + "\x85" + std::string(13, 'N');
+    const struct
+    {
+        const char* language;
+        std::string written;
+        std::string noName;
+        std::string tooLong;
+    } languages[] = {
+        {"English", "Rows written: 2, 4, 6", "Row 3 - the record has no name",
+         "Row 5 - " + shortened + ": the name is too long for a file name (300 characters, at most 242)"},
+        {"Francais", "Lignes \xE9" "crites\xA0: 2, 4, 6", "Ligne 3 - l'enregistrement n'a pas de nom",
+         "Ligne 5 - " + shortened +
+             "\xA0: le nom est trop long pour un nom de fichier (300 caract\xE8res, 242 au plus)"},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        TestSupport::TemporaryDirectory database;
+        C_OrventaPreferences::setUserDataBasePath(database.path());
+        const std::string csv = database.file("inverters.csv");
+        TestSupport::writeFile(csv, "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("", "96", "2") +
+                                        inverterLine("I3", "96", "2") + inverterLine(longName, "96", "2") +
+                                        inverterLine("I5", "96", "2"));
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
+        EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), 0u) << answer;
+        for (const std::string& told : {l.written, l.noName, l.tooLong})
+            EXPECT_NE(answer.find(told), std::string::npos) << told << "\n" << answer;
+        EXPECT_EQ(answer.find(longName), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("boost"), std::string::npos) << answer;
+        for (const char* name : {"I1", "I3", "I5"})
+            EXPECT_TRUE(fs::exists(database.file(std::string("Inverters/") + name + ".inverter.xml"))) << name;
+
+        // The answer as the program's message window shows it: its words
+        // wrap within the message, which keeps the width of a message.
+        FltkTest::showAndWait(window);
+        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
+        shown.placeOver(&window);
+        EXPECT_LE(shown.window().w(), 600) << answer;
+        EXPECT_LE(shown.message().w(), shown.messageArea().w()) << answer;
+        FltkTest::showAndWait(shown.window());
+        TestSupport::writeScreenshot(shown.window(), std::string("DataBaseConverterUtilityIhm-long-name-") +
+                                                         l.language);
+        shown.window().hide();
+        window.hide();
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part)
@@ -657,3 +696,194 @@ TEST_F(DataBaseConverter, ADatabaseOfRefusedRecordsIsNotSaidConverted)
         << answer;
 }
 } // namespace
+
+namespace
+{
+// The converter's window and its answer to a file of category, in the
+// language of the test: the answer, and whether the conversion ran.
+std::string answerOf(TestSupport::ScriptedUserDialogs& dialogs, int category, const std::string& csv)
+{
+    C_DataBaseConverterUtilityIhm window;
+    window.m_CategoryChoice->value(category);
+    dialogs.m_Alerts.clear();
+    dialogs.answerFile(csv);
+    window.onChooseCsvFile();
+    window.hide();
+    return dialogs.m_Alerts.size() == 1 ? dialogs.m_Alerts[0] : std::string("no answer");
+}
+} // namespace
+
+// A module database as a French spreadsheet writes it: ';' between cells, a
+// comma between digits as the decimal mark. Each value is read whole, in
+// either language of the program, so that one file gives the same modules in
+// both. A cell whose text goes on after its number is read as its number and
+// told as written; a dimensions cell that does not give three numbers is told
+// and its row set aside, as a cell that is not a number is.
+TEST_F(DataBaseConverter, DecimalCommasAreReadWholeAndTextAfterANumberIsTold)
+{
+    const std::string french = withCell(withCell(withCell(withCell(withCell(moduleLine("M1", "60", "-0,45", "0,05"), 3,
+                                                                                 "305,5"),
+                                                                        5, "9,75"),
+                                                               6, "32,5"),
+                                                      7, "9,4"),
+                                             18, "1650x992,5x40");
+    const std::string withUnits = withCell(withCell(moduleLine("M2", "60", "-0.4", "0.05"), 4, "40V"), 18,
+                                           "1640 x 992 x 40 mm");
+    const std::string notDimensions = withCell(moduleLine("M3", "60", "-0.4", "0.05"), 18, "abc");
+    const std::string noThickness = withCell(moduleLine("M4", "60", "-0.4", "0.05"), 18, "1640x992");
+    const struct
+    {
+        const char* language;
+        std::vector<std::string> told;
+    } languages[] = {
+        {"English",
+         {"Rows written: 3-4",
+          "These records were written, each cell below read as the number it begins with:\nRow 4 - M2, Voc (V): "
+          "\"40V\" is read as 40; Thickness (mm): \"40 mm\" is read as 40",
+          "Row 5 - M3, Dimensions (mm): \"abc\" does not give three numbers (width x height x thickness)",
+          "Row 6 - M4, Dimensions (mm): \"1640x992\" does not give three numbers (width x height x thickness)"}},
+        {"Francais",
+         {"Lignes \xE9" "crites\xA0: 3-4",
+          "Ces enregistrements ont \xE9t\xE9 \xE9" "crits, chaque cellule ci-dessous lue comme le nombre qui la "
+          "commence\xA0:\nLigne 4 - M2, Voc (V)\xA0: \xAB\xA0" "40V\xA0\xBB est lu comme 40\xA0; \xC9paisseur (mm)\xA0: "
+          "\xAB\xA0" "40 mm\xA0\xBB est lu comme 40",
+          "Ligne 5 - M3, Dimensions (mm)\xA0: \xAB\xA0" "abc\xA0\xBB ne donne pas trois nombres (largeur x hauteur x "
+          "\xE9paisseur)",
+          "Ligne 6 - M4, Dimensions (mm)\xA0: \xAB\xA0" "1640x992\xA0\xBB ne donne pas trois nombres (largeur x hauteur x "
+          "\xE9paisseur)"}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        TestSupport::TemporaryDirectory database;
+        C_OrventaPreferences::setUserDataBasePath(database.path());
+        const std::string csv = database.file("modules.csv");
+        TestSupport::writeFile(csv, "header\nheader\n" + french + withUnits + notDimensions + noThickness);
+        const std::string answer = answerOf(m_Dialogs, 2, csv);
+        for (const std::string& told : l.told)
+            EXPECT_NE(answer.find(told), std::string::npos) << told << "\n" << answer;
+        // The written module holds the figures of its cells, as a designer
+        // reads them: 305.5 W, 9.75 A, 1650 x 992.5 x 40 mm.
+        C_PVModule m1;
+        ASSERT_NO_THROW(C_GenericDatabaseObject<C_PVModule>::loadObjectFile(m1, database.file("Modules/M1.module.xml")))
+            << answer;
+        EXPECT_EQ(m1.getP_STC(), 305.5);
+        EXPECT_EQ(m1.getI_sc(), 9.75);
+        EXPECT_EQ(m1.getV_pmax(), 32.5);
+        EXPECT_EQ(m1.getI_pmax(), 9.4);
+        EXPECT_DOUBLE_EQ(m1.getWidth(), 1.65);
+        EXPECT_DOUBLE_EQ(m1.getHeight(), 0.9925);
+        EXPECT_DOUBLE_EQ(m1.getThickness(), 0.04);
+        EXPECT_DOUBLE_EQ(m1.getTemperatureCoefficient(), -0.45);
+        C_PVModule m2;
+        ASSERT_NO_THROW(C_GenericDatabaseObject<C_PVModule>::loadObjectFile(m2, database.file("Modules/M2.module.xml")));
+        EXPECT_EQ(m2.getV_oc(), 40.0);
+        EXPECT_DOUBLE_EQ(m2.getThickness(), 0.04);
+        EXPECT_FALSE(fs::exists(database.file("Modules/M3.module.xml")));
+        EXPECT_FALSE(fs::exists(database.file("Modules/M4.module.xml")));
+        EXPECT_EQ(LoadNotes::take(), "");
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
+}
+
+namespace
+{
+// One battery column of the older batteries database, by line: name, type,
+// comment, voltage, capacity, faradic efficiency (%), depth of discharge
+// (%), cost, lifetime, volume (l), installation cost per litre, cycles,
+// monthly self-discharge (%), -, mass, maker.
+std::vector<std::string> batteryColumn(const std::string& name, const std::string& efficiency,
+                                       const std::string& selfDischarge)
+{
+    return {name, "Gel lead-acid", "", "2", "250", efficiency, "70", "150", "12", "2", "15", "1200", selfDischarge,
+            "", "18.5", "Unknown"};
+}
+
+std::string columnsFile(const std::vector<std::vector<std::string>>& columns)
+{
+    std::string text;
+    for (std::size_t line = 0; line < columns.front().size(); ++line)
+    {
+        text += "heading " + std::to_string(line);
+        for (const std::vector<std::string>& column : columns)
+            text += ";" + column[line];
+        text += "\n";
+    }
+    return text;
+}
+} // namespace
+
+// The batteries database writes its fractions in percent, where the editor
+// shows a fraction from 0 to 1: a cell is told in the file's own unit, so that
+// the designer writes 95 for 95 % (not 0.95, which the file reads as 0.95 %).
+TEST_F(DataBaseConverter, APercentCellIsToldInPercent)
+{
+    const std::string content = columnsFile({batteryColumn("B1", "95,5", "3"), batteryColumn("B2", "150", "3"),
+                                             batteryColumn("B3", "95", "1e400")});
+    const struct
+    {
+        const char* language;
+        std::vector<std::string> told;
+    } languages[] = {
+        {"English",
+         {"Columns written: 2", "Column 3 - B2, Faradic efficiency (0 to 1): 150 lies outside 0 to 100 %",
+          "Column 4 - B3, Monthly self-discharge (0 to 1): 1e400 lies outside 0 to 100 %"}},
+        {"Francais",
+         {"Colonnes \xE9" "crites\xA0: 2",
+          "Colonne 3 - B2, Rendement faradique (0 \xE0 1)\xA0: 150 est hors de la plage 0 \xE0 100\xA0%",
+          "Colonne 4 - B3, Autod\xE9" "charge mensuelle (0 \xE0 1)\xA0: 1e400 est hors de la plage 0 \xE0 100\xA0%"}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        TestSupport::TemporaryDirectory database;
+        C_OrventaPreferences::setUserDataBasePath(database.path());
+        const std::string csv = database.file("batteries.csv");
+        TestSupport::writeFile(csv, content);
+        const std::string answer = answerOf(m_Dialogs, 0, csv);
+        for (const std::string& told : l.told)
+            EXPECT_NE(answer.find(told), std::string::npos) << told << "\n" << answer;
+        EXPECT_EQ(answer.find("outside 0 to 1\n"), std::string::npos) << answer;
+        C_Battery b1;
+        ASSERT_NO_THROW(
+            C_GenericDatabaseObject<C_Battery>::loadObjectFile(b1, database.file("Batteries/B1.battery.xml")))
+            << answer;
+        EXPECT_DOUBLE_EQ(b1.getFaradicEfficiency(), 0.955);
+        EXPECT_DOUBLE_EQ(b1.getUnloadDeepness(), 0.7);
+        EXPECT_DOUBLE_EQ(b1.getMonthlySelfLosses(), 0.03);
+        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+    }
+}
+
+// A database file that cannot be read (gone since it was chosen, a folder) is
+// told with its path and the cause in the user's language, as every load
+// tells it, not in the parser's English.
+TEST_F(DataBaseConverter, AFileThatCannotBeReadIsToldInTheUsersWords)
+{
+    const TestSupport::EnglishAfterwards back;
+    const std::string missing = path("gone.csv");
+    const std::string folder = path("Modules.csv");
+    fs::create_directories(folder);
+    const struct
+    {
+        const char* language;
+        std::string missing;
+        std::string folder;
+    } languages[] = {
+        {"English", "The file " + missing + " could not be read: the file or its folder does not exist.",
+         "The file " + folder + " could not be read: it is a folder."},
+        {"Francais", "Le fichier " + missing + " n'a pas pu \xEAtre lu\xA0: le fichier ou son dossier n'existe pas.",
+         "Le fichier " + folder + " n'a pas pu \xEAtre lu\xA0: c'est un dossier."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        EXPECT_EQ(answerOf(m_Dialogs, 2, missing), l.missing);
+        EXPECT_EQ(answerOf(m_Dialogs, 2, folder), l.folder);
+    }
+}

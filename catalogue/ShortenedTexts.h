@@ -1,0 +1,31 @@
+#pragma once
+// Texts that a message names but that may be too long to read there: an
+// object's name of hundreds of characters, a path deep in the file system. A
+// message shows them shortened in their middle with an ellipsis (Windows-1252
+// 0x85), so that its words wrap within the message window; the designer still
+// reads their start and their end. Short texts pass as they are.
+
+#include <cstddef>
+#include <string>
+
+namespace ShortenedTexts
+{
+// text as is when it has at most most characters; otherwise its first
+// characters, the ellipsis and its last ones, most characters in all.
+std::string elided(const std::string& text, std::size_t most);
+
+// The longest object name that a message shows whole.
+constexpr std::size_t NAME_MOST = 40;
+
+// The longest part of a path that a message shows whole, and the longest path.
+constexpr std::size_t PATH_PART_MOST = 48;
+constexpr std::size_t PATH_MOST = 100;
+
+// path as a message names it: as is when it has at most PATH_MOST
+// characters; otherwise each of its parts (between two '/') elided to
+// PATH_PART_MOST characters (23 before the ellipsis, 24 after it, so that a
+// file name keeps its extension) and, while the path is still longer than
+// PATH_MOST, the parts next to the middle of its folders replaced by one
+// ellipsis: its first folder and its file name are always shown.
+std::string path(const std::string& path);
+} // namespace ShortenedTexts
