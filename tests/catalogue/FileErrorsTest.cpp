@@ -169,5 +169,5 @@ TEST(FileErrors, APathTooLongForAMessageIsNamedShortened)
     }
     ShippedLanguage french("Francais");
     EXPECT_EQ(FileErrors::notRead(path, FileErrors::systemCause(ENAMETOOLONG)),
-              "Le fichier " + shown + " n'a pas pu \xEAtre lu : le nom du fichier est trop long.");
+              "Le fichier " + shown + " n'a pas pu \xEAtre lu\xA0: le nom du fichier est trop long.");
 }

@@ -346,20 +346,20 @@ TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoNumberInAnObjectFileCostsOnlyT
     const Case cases[] = {
         {moduleWith("m_P_STC", "abc"), loadModule,
          "Pmax STC (W): \"abc\" is not a number; it is taken as not given.",
-         "Pmax STC (W) : \xAB\xA0" "abc\xA0\xBB n'est pas un nombre ; la valeur est prise comme non renseign\xE9" "e."},
+         "Pmax STC (W)\xA0: \xAB\xA0" "abc\xA0\xBB n'est pas un nombre\xA0; la valeur est prise comme non renseign\xE9" "e."},
         {moduleWith("m_P_STC", "344,95"), loadModule,
          "Pmax STC (W): \"344,95\" is not a number; it is taken as not given.",
-         "Pmax STC (W) : \xAB\xA0" "344,95\xA0\xBB n'est pas un nombre ; la valeur est prise comme non renseign\xE9"
+         "Pmax STC (W)\xA0: \xAB\xA0" "344,95\xA0\xBB n'est pas un nombre\xA0; la valeur est prise comme non renseign\xE9"
          "e."},
         {moduleWith("m_P_STC", ""), loadModule, "Pmax STC (W): the file gives no number; it is taken as not given.",
-         "Pmax STC (W) : le fichier ne donne pas de nombre ; la valeur est prise comme non renseign\xE9" "e."},
+         "Pmax STC (W)\xA0: le fichier ne donne pas de nombre\xA0; la valeur est prise comme non renseign\xE9" "e."},
         {[this] { return xmlWith(PvSamples::inverter(), "m_MaximumInputVoltage", "12 V"); }, loadInverter,
          "Maximum input voltage (V): \"12 V\" is not a number; it is taken as not given.", nullptr},
         {[this] { return xmlWith(PvSamples::battery(), "m_CapacityPerElement", "abc"); }, loadBattery,
          "Element capacity (Ah): \"abc\" is not a number; it is taken as not given.", nullptr},
         {[this, &sampleSite] { return xmlWith(sampleSite, "m_Alt", "12,5"); }, loadSite,
          "Altitude (m): \"12,5\" is not a number; 0 is taken.",
-         "Altitude (m) : \xAB\xA0" "12,5\xA0\xBB n'est pas un nombre ; 0 est retenu."},
+         "Altitude (m)\xA0: \xAB\xA0" "12,5\xA0\xBB n'est pas un nombre\xA0; 0 est retenu."},
         {[this, &sampleSite] { return xmlWith(sampleSite, "m_Lat", "nan"); }, loadSite,
          "Latitude (\xB0): not a number; 0 is taken.", nullptr},
     };
