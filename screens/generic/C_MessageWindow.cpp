@@ -327,6 +327,11 @@ int C_MessageWindow::run()
     Fl_Widget* const back = focused.widget();
     if (back != nullptr && back->top_window() != nullptr && back->top_window()->shown())
         back->take_focus();
+    // Giving the focus back to another window asks the window manager to
+    // activate it. The request leaves now, so that a window the caller opens
+    // next (a file chooser after "Don't save") is mapped after it and stays
+    // above, not raised over by a late activation.
+    Fl::flush();
     // The keys typed meanwhile go on once the caller is done with the answer
     // (a field whose value was refused takes the keyboard back first).
     if (!keysToHandOn().empty())
