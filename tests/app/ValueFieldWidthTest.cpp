@@ -74,14 +74,16 @@ States everyObject(Selector& selector, std::function<States()> then = nullptr)
 }
 
 // A selector of the catalogue's objects in the project screen's page size,
-// its edition unlocked, each object shown in turn.
+// its edition unlocked, each object shown in turn; then shows: what is opened
+// over each object in the selector (nothing by default).
 template <class Selector>
-Editor selectorOfObjects()
+Editor selectorOfObjects(std::function<States(Selector&)> then = nullptr)
 {
     Editor editor;
     Selector* selector = ScreenBuilders::selectorIn<Selector>(editor);
     selector->toggleEditionLock();
-    editor.states = everyObject(*selector);
+    editor.states = everyObject(*selector, then ? std::function<States()>([selector, then] { return then(*selector); })
+                                                : nullptr);
     return editor;
 }
 
@@ -139,46 +141,43 @@ States everySeries(int count, std::function<C_YearHistogramWidget&(int)> series)
     return states;
 }
 
-Editor meteoStations()
+// A selector of objects placed on the Earth (meteo stations, sites): over
+// each object, its monthly series opened in turn (series(editor, i) shows the
+// histogram of index i), then its position in each form.
+template <class Selector, class Series>
+Editor placedObjects(int count, Series series)
 {
-    Editor editor;
-    auto* selector = ScreenBuilders::selectorIn<C_MeteoStationSelectorIhm>(editor);
-    selector->toggleEditionLock();
-    C_MeteoStationIhm* station = selector->m_ObjectIhm;
-    editor.states = everyObject(*selector, [station] {
-        States states = everySeries(C_MeteoStationIhm::SERIES_COUNT, [station](int i) -> C_YearHistogramWidget& {
-            for (C_YearHistogramWidget* histogram : station->m_Histograms)
-                histogram->closeEditor();
-            station->m_Tabs->value(station->m_DataPage);
-            Widget<Fl_Round_Button>& button = *station->m_SeriesButtons.at(static_cast<std::size_t>(i));
-            Fl::focus(&button);
-            userEdit(button);
-            return *station->m_Histograms.at(static_cast<std::size_t>(i));
-        });
-        for (auto& form : everyPositionForm(*station->m_CoordinatesInput))
+    return selectorOfObjects<Selector>([count, series](Selector& selector) {
+        auto* object = selector.m_ObjectIhm;
+        States states =
+            everySeries(count, [object, series](int i) -> C_YearHistogramWidget& { return series(*object, i); });
+        for (auto& form : everyPositionForm(*object->m_CoordinatesInput))
             states.push_back(form);
         return states;
     });
-    return editor;
+}
+
+Editor meteoStations()
+{
+    return placedObjects<C_MeteoStationSelectorIhm>(
+        C_MeteoStationIhm::SERIES_COUNT, [](C_MeteoStationIhm& station, int i) -> C_YearHistogramWidget& {
+            for (C_YearHistogramWidget* histogram : station.m_Histograms)
+                histogram->closeEditor();
+            station.m_Tabs->value(station.m_DataPage);
+            Widget<Fl_Round_Button>& button = *station.m_SeriesButtons.at(static_cast<std::size_t>(i));
+            Fl::focus(&button);
+            userEdit(button);
+            return *station.m_Histograms.at(static_cast<std::size_t>(i));
+        });
 }
 
 Editor sites()
 {
-    Editor editor;
-    auto* selector = ScreenBuilders::selectorIn<C_PVSiteSelectorIhm>(editor);
-    selector->toggleEditionLock();
-    C_PVSiteIhm* site = selector->m_ObjectIhm;
-    editor.states = everyObject(*selector, [site] {
-        States states = everySeries(1, [site](int) -> C_YearHistogramWidget& {
-            site->m_AlbedoHistogram->closeEditor();
-            site->m_Tabs->value(site->m_AlbedoHistogram->parent());
-            return *site->m_AlbedoHistogram;
-        });
-        for (auto& form : everyPositionForm(*site->m_CoordinatesInput))
-            states.push_back(form);
-        return states;
+    return placedObjects<C_PVSiteSelectorIhm>(1, [](C_PVSiteIhm& site, int) -> C_YearHistogramWidget& {
+        site.m_AlbedoHistogram->closeEditor();
+        site.m_Tabs->value(site.m_AlbedoHistogram->parent());
+        return *site.m_AlbedoHistogram;
     });
-    return editor;
 }
 
 class ValueFieldWidth : public ProjectScreenTest::Fixture
