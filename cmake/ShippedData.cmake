@@ -23,8 +23,12 @@ add_dependencies(orventa_data orventa_geoid)
 # modules and inverters, a sample project), written by the program's own code
 # into Data/Samples/<kind folder>/; start-up copies them into a new user's
 # database.
+# The sample equipment, a library of its own: the editors' tests take it too.
+add_library(OrventaSampleEquipment STATIC ${CMAKE_SOURCE_DIR}/data/tools/SampleEquipment.cpp)
+target_include_directories(OrventaSampleEquipment PUBLIC ${CMAKE_SOURCE_DIR}/data/tools)
+target_link_libraries(OrventaSampleEquipment PUBLIC OrventaCore)
 add_executable(SampleObjectsGenerator ${CMAKE_SOURCE_DIR}/data/tools/SampleObjectsGenerator.cpp)
-target_link_libraries(SampleObjectsGenerator PRIVATE OrventaCore)
+target_link_libraries(SampleObjectsGenerator PRIVATE OrventaSampleEquipment)
 set_target_properties(SampleObjectsGenerator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 # Defined once every target is known: the sample project needs the sample

@@ -3,8 +3,8 @@
 // label fits the place its screen gives it, every tab title fits its tab set
 // and every one-line input shows the start of its text.
 
+#include "app/ScreenBuilders.h"
 #include "app/project/ProjectScreenTestSupport.h"
-#include "app/project/SampleProjectFile.h"
 
 #include "app/dialogs/C_OrventaAboutScreen.h"
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
@@ -14,12 +14,8 @@
 #include "app/fields/C_PVFieldIhm.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/UserDataBaseSamples.h"
-#include "app/site/C_BasicMaskEditorIhm.h"
-#include "app/site/C_BuildingMaskObjectEditorWidget.h"
-#include "app/site/C_MaskSceneEditorWidget.h"
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
-#include "model/solar/C_BuildingMaskObject.h"
 #include "screens/editors/C_ACPriceRateProfileIhm.h"
 #include "screens/editors/C_BatterySelectorIhm.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
@@ -46,40 +42,9 @@
 
 namespace
 {
-// A screen as the program shows it: its window, what it shows (kept alive as
-// long as the window), and the states worth looking at (overlays opened,
-// edition unlocked...), each reached from the one before.
-struct Screen
-{
-    std::unique_ptr<Fl_Window> window;
-    std::shared_ptr<void> shown;
-    std::vector<std::pair<std::string, std::function<void()>>> states;
-};
-
-// A selector whose browser the test can click.
-template <class Selector>
-class OpenSelector : public Selector
-{
-public:
-    void selectFirst()
-    {
-        if (this->m_ObjectsBrowser->size() > 0)
-        {
-            this->m_ObjectsBrowser->select(1);
-            this->m_ObjectsBrowser->do_callback();
-        }
-    }
-};
-
-// A window of the given size holding the widget the builder makes.
-template <class Build>
-std::unique_ptr<Fl_Window> hosted(int w, int h, Build build)
-{
-    std::unique_ptr<Fl_Window> window(new Fl_Double_Window(w, h, "Orventa"));
-    build();
-    window->end();
-    return window;
-}
+using ScreenBuilders::hosted;
+using ScreenBuilders::Screen;
+using ScreenBuilders::windowAlone;
 
 // A selector of the catalogue's shipped objects in the project screen's page
 // size, the first object shown, then its edition unlocked.
@@ -87,9 +52,9 @@ template <class Selector>
 Screen selectorScreen()
 {
     Screen screen;
-    OpenSelector<Selector>* selector = nullptr;
-    screen.window = hosted(1000, 650, [&] { selector = new OpenSelector<Selector>(); });
-    selector->selectFirst();
+    Selector* selector = ScreenBuilders::selectorIn<Selector>(screen);
+    if (selector->m_ObjectsBrowser->size() > 0)
+        ScreenBuilders::choose(*selector, 1);
     screen.states = {{"locked", [] {}}, {"unlocked", [selector] { selector->toggleEditionLock(); }}};
     return screen;
 }
@@ -114,16 +79,16 @@ protected:
             {"about", [] { return Screen{hosted(1000, 710, [] { new C_OrventaAboutScreen(); }), {}, {}}; }},
             {"splash", [] { return Screen{hosted(1000, 710, [] { new C_OrventaSplashScreen(); }), {}, {}}; }},
             {"settings", [] { return Screen{hosted(1000, 710, [] { new C_OrventaSettingsIhm(); }), {}, {}}; }},
-            {"preferences", [] { return Screen{std::unique_ptr<Fl_Window>(new C_OrventaPreferencesIhm()), {}, {}}; }},
-            {"data server", [] { return Screen{std::unique_ptr<Fl_Window>(new C_OrventaTavrellDataIhm()), {}, {}}; }},
+            {"preferences", [] { return windowAlone(new C_OrventaPreferencesIhm()); }},
+            {"data server", [] { return windowAlone(new C_OrventaTavrellDataIhm()); }},
             {"field editor", [this] { return fieldEditor(); }},
             {"field page", [this] { return fieldPage(); }},
             {"fields group", [this] { return fieldsGroup(); }},
             {"site editor", [this] { return siteEditor(); }},
             {"site selector", [] { return selectorScreen<C_PVSiteSelectorIhm>(); }},
             {"mask editor", [this] { return maskEditor(); }},
-            {"mask scene editor", [this] { return maskScene(); }},
-            {"building editor", [] { return buildingEditor(); }},
+            {"mask scene editor", [this] { return ScreenBuilders::nearMask(m_Project->getPVSite()); }},
+            {"building editor", [] { return ScreenBuilders::newBuilding(); }},
             {"meteo station selector", [] { return selectorScreen<C_MeteoStationSelectorIhm>(); }},
             {"module selector", [] { return selectorScreen<C_PVModuleSelectorIhm>(); }},
             {"inverter selector", [] { return selectorScreen<C_InverterSelectorIhm>(); }},
@@ -132,12 +97,10 @@ protected:
             {"HV converter selector", [] { return selectorScreen<C_HVConverterSelectorIhm>(); }},
             {"economics selector", [] { return selectorScreen<C_EconomicParametersSelectorIhm>(); }},
             {"needs", [this] { return needsEditor(); }},
-            {"AC price rates", [] { return Screen{std::unique_ptr<Fl_Window>(new C_ACPriceRateProfileIhm()), {}, {}}; }},
-            {"euro per watt", [] { return Screen{std::unique_ptr<Fl_Window>(new C_EuroPerWattInputIhm()), {}, {}}; }},
-            {"bundle generator",
-             [] { return Screen{std::unique_ptr<Fl_Window>(new C_CommercialBundleGeneratorUtilityIhm()), {}, {}}; }},
-            {"database converter",
-             [] { return Screen{std::unique_ptr<Fl_Window>(new C_DataBaseConverterUtilityIhm()), {}, {}}; }},
+            {"AC price rates", [] { return windowAlone(new C_ACPriceRateProfileIhm()); }},
+            {"euro per watt", [] { return windowAlone(new C_EuroPerWattInputIhm()); }},
+            {"bundle generator", [] { return windowAlone(new C_CommercialBundleGeneratorUtilityIhm()); }},
+            {"database converter", [] { return windowAlone(new C_DataBaseConverterUtilityIhm()); }},
             {"field results", [this] { return resultsWindow<C_PVFieldsGroupResultIhm>(); }},
             {"field comparison", [this] { return resultsWindow<C_PVFieldsGroupResult2Ihm>(); }},
             {"needs results", [this] { return resultsWindow<C_PVFieldsGroupNeedsResultIhm>(); }},
@@ -147,11 +110,7 @@ protected:
     Screen projectScreen()
     {
         Screen screen;
-        C_PVProjectIhm* page = nullptr;
-        screen.window = hosted(1000, 710, [&] { page = new C_PVProjectIhm(); });
-        page->onBeforeLoad();
-        page->project().loadFromBinaryFile(ProjectTest::sampleProjectFile());
-        page->onAfterLoad();
+        C_PVProjectIhm* page = ScreenBuilders::sampleProjectScreenIn(screen);
         screen.states = {{"pages", [] {}},
                          {"about", [page] { page->showAbout(); }},
                          {"settings", [page] {
@@ -176,7 +135,7 @@ protected:
     // The states of a screen of the project's fields: grid-connected, then
     // stand-alone with batteries and a regulator, with AC and with DC output.
     template <class Page, class Object>
-    std::vector<std::pair<std::string, std::function<void()>>> projectTypes(Page* page, Object* object)
+    ScreenBuilders::States projectTypes(Page* page, Object* object)
     {
         C_PVProject* project = m_Project.get();
         auto standAlone = [project, page, object](unsigned int output) {
@@ -193,8 +152,7 @@ protected:
     Screen fieldPage()
     {
         Screen screen;
-        C_PVFieldIhm* page = nullptr;
-        screen.window = hosted(400, 530, [&] { page = new C_PVFieldIhm(); });
+        C_PVFieldIhm* page = ScreenBuilders::fieldPageIn(screen);
         page->setObject(&field());
         screen.states = projectTypes(page, &field());
         return screen;
@@ -222,40 +180,16 @@ protected:
     Screen maskEditor()
     {
         Screen screen;
-        C_BasicMaskEditorIhm* editor = nullptr;
-        screen.window = hosted(C_BasicMaskEditorIhm::EDITOR_WIDTH, C_BasicMaskEditorIhm::EDITOR_HEIGHT,
-                               [&] { editor = new C_BasicMaskEditorIhm(); });
-        editor->setSite(&m_Project->getPVSite());
+        ScreenBuilders::farMaskIn(screen, m_Project->getPVSite());
         return screen;
-    }
-
-    Screen maskScene()
-    {
-        Fl_Group::current(nullptr);
-        return Screen{std::unique_ptr<Fl_Window>(new C_MaskSceneEditorWidget(&m_Project->getPVSite())), {}, {}};
-    }
-
-    static Screen buildingEditor()
-    {
-        Fl_Group::current(nullptr);
-        auto building = std::make_shared<C_BuildingMaskObject>();
-        auto* editor = new C_BuildingMaskObjectEditorWidget();
-        editor->setObject(building.get());
-        return Screen{std::unique_ptr<Fl_Window>(editor), building, {}};
     }
 
     Screen needsEditor()
     {
         Screen screen;
-        C_PowerNeedsScenarioIhm* editor = nullptr;
-        screen.window = hosted(1000, 650, [&] { editor = new C_PowerNeedsScenarioIhm(); });
-        editor->setObject(&m_Project->getPowerNeedsScenario());
-        // A device chosen: its count and its editor beside the list.
-        screen.states = {{"no device chosen", [] {}}, {"device chosen", [editor] {
-                              editor->m_DevicesBrowser->select(1);
-                              editor->m_DevicesBrowser->set_changed();
-                              editor->m_DevicesBrowser->do_callback();
-                          }}};
+        C_PowerNeedsScenarioIhm* editor = ScreenBuilders::needsIn(screen, m_Project->getPowerNeedsScenario());
+        screen.states = {{"no device chosen", [] {}},
+                         {"device chosen", [editor] { ScreenBuilders::chooseDevice(*editor, 1); }}};
         return screen;
     }
 
@@ -266,7 +200,7 @@ protected:
         Fl_Group::current(nullptr);
         auto* window = new Window();
         window->setFieldsGroup(&m_Project->getPVFields());
-        return Screen{std::unique_ptr<Fl_Window>(window), {}, {}};
+        return windowAlone(window);
     }
 
     // The misfits of the window as it stands, drawn first so that every

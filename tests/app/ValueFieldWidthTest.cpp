@@ -9,6 +9,7 @@
 // so does the value of every slider of the editors that have sliders and
 // choices only (usage profiles, AC price rates, near mask, field page).
 
+#include "app/ScreenBuilders.h"
 #include "app/project/ProjectScreenTestSupport.h"
 #include "app/project/SampleProjectFile.h"
 
@@ -17,11 +18,8 @@
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/UserDataBaseSamples.h"
 #include "app/site/C_BasicMaskEditorIhm.h"
-#include "app/site/C_BuildingMaskObjectEditorWidget.h"
-#include "app/site/C_MaskSceneEditorWidget.h"
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
-#include "model/solar/C_BuildingMaskObject.h"
 #include "screens/editors/C_ACPriceRateProfileIhm.h"
 #include "screens/editors/C_BatterySelectorIhm.h"
 #include "screens/editors/C_ElectricalDeviceUsageProfileIhm.h"
@@ -48,42 +46,15 @@
 namespace
 {
 using FltkTest::userEdit;
+using ScreenBuilders::States;
 
-// A state of an editor worth looking at: an object shown, an overlay opened;
-// each reached from the one before.
-using States = std::vector<std::pair<std::string, std::function<void()>>>;
-
-// An editor in its window, what it shows (kept alive as long as the window),
-// and its states; the state pictured (the first when none is named), its page
-// shown first.
-struct Editor
+// An editor in its window, what it shows and its states; the state pictured
+// (the first when none is named), its page shown first.
+struct Editor : ScreenBuilders::Screen
 {
-    std::unique_ptr<Fl_Window> window;
-    std::shared_ptr<void> shown;
-    States states;
     std::string pictured = std::string();
     std::function<void()> showPicturedPage = nullptr;
 };
-
-// A window of the given size holding the widget the builder makes.
-template <class Build>
-std::unique_ptr<Fl_Window> hosted(int w, int h, Build build)
-{
-    std::unique_ptr<Fl_Window> window(new Fl_Double_Window(w, h, "Orventa"));
-    build();
-    window->end();
-    return window;
-}
-
-// The object on that line of a selector's list, shown in its editor as the
-// designer clicks it.
-template <class Selector>
-void choose(Selector& selector, int line)
-{
-    selector.m_ObjectsBrowser->select(line);
-    selector.m_ObjectsBrowser->set_changed();
-    selector.m_ObjectsBrowser->do_callback();
-}
 
 // A state for each object of a selector's list; then shows: what is opened
 // over each object (nothing by default).
@@ -94,7 +65,7 @@ States everyObject(Selector& selector, std::function<States()> then = nullptr)
     for (int line = 1; line <= selector.m_ObjectsBrowser->size(); ++line)
     {
         const std::string name = selector.m_ObjectsBrowser->text(line);
-        states.push_back({name, [&selector, line] { choose(selector, line); }});
+        states.push_back({name, [&selector, line] { ScreenBuilders::choose(selector, line); }});
         if (then)
             for (auto& more : then())
                 states.push_back({name + ", " + more.first, more.second});
@@ -103,15 +74,16 @@ States everyObject(Selector& selector, std::function<States()> then = nullptr)
 }
 
 // A selector of the catalogue's objects in the project screen's page size,
-// its edition unlocked, each object shown in turn.
+// its edition unlocked, each object shown in turn; then shows: what is opened
+// over each object in the selector (nothing by default).
 template <class Selector>
-Editor selectorOfObjects()
+Editor selectorOfObjects(std::function<States(Selector&)> then = nullptr)
 {
     Editor editor;
-    Selector* selector = nullptr;
-    editor.window = hosted(1000, 650, [&] { selector = new Selector(); });
+    Selector* selector = ScreenBuilders::selectorIn<Selector>(editor);
     selector->toggleEditionLock();
-    editor.states = everyObject(*selector);
+    editor.states = everyObject(*selector, then ? std::function<States()>([selector, then] { return then(*selector); })
+                                                : nullptr);
     return editor;
 }
 
@@ -169,48 +141,43 @@ States everySeries(int count, std::function<C_YearHistogramWidget&(int)> series)
     return states;
 }
 
-Editor meteoStations()
+// A selector of objects placed on the Earth (meteo stations, sites): over
+// each object, its monthly series opened in turn (series(editor, i) shows the
+// histogram of index i), then its position in each form.
+template <class Selector, class Series>
+Editor placedObjects(int count, Series series)
 {
-    Editor editor;
-    C_MeteoStationSelectorIhm* selector = nullptr;
-    editor.window = hosted(1000, 650, [&] { selector = new C_MeteoStationSelectorIhm(); });
-    selector->toggleEditionLock();
-    C_MeteoStationIhm* station = selector->m_ObjectIhm;
-    editor.states = everyObject(*selector, [station] {
-        States states = everySeries(C_MeteoStationIhm::SERIES_COUNT, [station](int i) -> C_YearHistogramWidget& {
-            for (C_YearHistogramWidget* histogram : station->m_Histograms)
-                histogram->closeEditor();
-            station->m_Tabs->value(station->m_DataPage);
-            Widget<Fl_Round_Button>& button = *station->m_SeriesButtons.at(static_cast<std::size_t>(i));
-            Fl::focus(&button);
-            userEdit(button);
-            return *station->m_Histograms.at(static_cast<std::size_t>(i));
-        });
-        for (auto& form : everyPositionForm(*station->m_CoordinatesInput))
+    return selectorOfObjects<Selector>([count, series](Selector& selector) {
+        auto* object = selector.m_ObjectIhm;
+        States states =
+            everySeries(count, [object, series](int i) -> C_YearHistogramWidget& { return series(*object, i); });
+        for (auto& form : everyPositionForm(*object->m_CoordinatesInput))
             states.push_back(form);
         return states;
     });
-    return editor;
+}
+
+Editor meteoStations()
+{
+    return placedObjects<C_MeteoStationSelectorIhm>(
+        C_MeteoStationIhm::SERIES_COUNT, [](C_MeteoStationIhm& station, int i) -> C_YearHistogramWidget& {
+            for (C_YearHistogramWidget* histogram : station.m_Histograms)
+                histogram->closeEditor();
+            station.m_Tabs->value(station.m_DataPage);
+            Widget<Fl_Round_Button>& button = *station.m_SeriesButtons.at(static_cast<std::size_t>(i));
+            Fl::focus(&button);
+            userEdit(button);
+            return *station.m_Histograms.at(static_cast<std::size_t>(i));
+        });
 }
 
 Editor sites()
 {
-    Editor editor;
-    C_PVSiteSelectorIhm* selector = nullptr;
-    editor.window = hosted(1000, 650, [&] { selector = new C_PVSiteSelectorIhm(); });
-    selector->toggleEditionLock();
-    C_PVSiteIhm* site = selector->m_ObjectIhm;
-    editor.states = everyObject(*selector, [site] {
-        States states = everySeries(1, [site](int) -> C_YearHistogramWidget& {
-            site->m_AlbedoHistogram->closeEditor();
-            site->m_Tabs->value(site->m_AlbedoHistogram->parent());
-            return *site->m_AlbedoHistogram;
-        });
-        for (auto& form : everyPositionForm(*site->m_CoordinatesInput))
-            states.push_back(form);
-        return states;
+    return placedObjects<C_PVSiteSelectorIhm>(1, [](C_PVSiteIhm& site, int) -> C_YearHistogramWidget& {
+        site.m_AlbedoHistogram->closeEditor();
+        site.m_Tabs->value(site.m_AlbedoHistogram->parent());
+        return *site.m_AlbedoHistogram;
     });
-    return editor;
 }
 
 class ValueFieldWidth : public ProjectScreenTest::Fixture
@@ -256,11 +223,7 @@ protected:
     Editor projectScreen()
     {
         Editor editor;
-        C_PVProjectIhm* page = nullptr;
-        editor.window = hosted(1000, 710, [&] { page = new C_PVProjectIhm(); });
-        page->onBeforeLoad();
-        page->project().loadFromBinaryFile(ProjectTest::sampleProjectFile());
-        page->onAfterLoad();
+        ScreenBuilders::sampleProjectScreenIn(editor);
         editor.states = {{"its pages", [] {}}};
         return editor;
     }
@@ -286,15 +249,10 @@ protected:
         Editor editor;
         std::shared_ptr<C_PVProject> project(TestSupport::makeSampleProject(3).release());
         editor.shown = project;
-        C_PowerNeedsScenarioIhm* scenario = nullptr;
-        editor.window = hosted(1000, 650, [&] { scenario = new C_PowerNeedsScenarioIhm(); });
-        scenario->setObject(&project->getPowerNeedsScenario());
+        C_PowerNeedsScenarioIhm* scenario = ScreenBuilders::needsIn(editor, project->getPowerNeedsScenario());
         for (int line = 1; line <= scenario->m_DevicesBrowser->size(); ++line)
-            editor.states.push_back({"device " + std::to_string(line), [scenario, line] {
-                                         scenario->m_DevicesBrowser->select(line);
-                                         scenario->m_DevicesBrowser->set_changed();
-                                         scenario->m_DevicesBrowser->do_callback();
-                                     }});
+            editor.states.push_back(
+                {"device " + std::to_string(line), [scenario, line] { ScreenBuilders::chooseDevice(*scenario, line); }});
         return editor;
     }
 
@@ -302,10 +260,7 @@ protected:
     Editor farMask()
     {
         Editor editor;
-        C_BasicMaskEditorIhm* mask = nullptr;
-        editor.window = hosted(C_BasicMaskEditorIhm::EDITOR_WIDTH, C_BasicMaskEditorIhm::EDITOR_HEIGHT,
-                               [&] { mask = new C_BasicMaskEditorIhm(); });
-        mask->setSite(&m_Project->getPVSite());
+        C_BasicMaskEditorIhm* mask = ScreenBuilders::farMaskIn(editor, m_Project->getPVSite());
         Fl_Hold_Browser* points = mask->getPointList();
         for (int line = 1; line <= points->size(); ++line)
             editor.states.push_back({"point " + std::to_string(line), [points, line] {
@@ -316,19 +271,13 @@ protected:
     }
 
     // The near mask of the shipped project's site, its obstacles on its map.
-    Editor nearMask()
-    {
-        Fl_Group::current(nullptr);
-        Editor editor = alone(new C_MaskSceneEditorWidget(&m_Project->getPVSite()));
-        return editor;
-    }
+    Editor nearMask() { return oneState(ScreenBuilders::nearMask(m_Project->getPVSite())); }
 
     // The page of each field of the shipped project.
     Editor fieldPage()
     {
         Editor editor;
-        C_PVFieldIhm* page = nullptr;
-        editor.window = hosted(400, 530, [&] { page = new C_PVFieldIhm(); });
+        C_PVFieldIhm* page = ScreenBuilders::fieldPageIn(editor);
         C_PVFieldsGroup* group = &m_Project->getPVFields();
         for (unsigned int i = 0; i < group->getFieldsCount(); ++i)
             editor.states.push_back(
@@ -336,11 +285,15 @@ protected:
         return editor;
     }
 
-    // A window of its own, in one state.
-    static Editor alone(Fl_Window* window)
+    // A screen in one state.
+    static Editor oneState(ScreenBuilders::Screen screen)
     {
-        return Editor{std::unique_ptr<Fl_Window>(window), {}, {{"", [] {}}}};
+        screen.states = {{"", [] {}}};
+        return Editor{std::move(screen)};
     }
+
+    // A window of its own, in one state.
+    static Editor alone(Fl_Window* window) { return oneState(ScreenBuilders::windowAlone(window)); }
 
     // The usage profile of each device of a stand-alone sample project.
     static Editor usageProfile()
@@ -348,7 +301,7 @@ protected:
         std::shared_ptr<C_PVProject> project(TestSupport::makeSampleProject(3).release());
         Fl_Group::current(nullptr);
         auto* profile = new C_ElectricalDeviceUsageProfileIhm();
-        Editor editor{std::unique_ptr<Fl_Window>(profile), project, {}};
+        Editor editor{{std::unique_ptr<Fl_Window>(profile), project, {}}};
         C_PowerNeedsScenario* needs = &project->getPowerNeedsScenario();
         for (unsigned int i = 0; i < needs->getDevicesCount(); ++i)
         {
@@ -359,14 +312,7 @@ protected:
     }
 
     // A building of the near mask, as its dialog shows a new one.
-    static Editor building()
-    {
-        Fl_Group::current(nullptr);
-        auto shown = std::make_shared<C_BuildingMaskObject>();
-        auto* editor = new C_BuildingMaskObjectEditorWidget();
-        editor->setObject(shown.get());
-        return Editor{std::unique_ptr<Fl_Window>(editor), shown, {{"", [] {}}}};
-    }
+    static Editor building() { return oneState(ScreenBuilders::newBuilding()); }
 
     std::unique_ptr<C_PVProject> m_Project;
 };

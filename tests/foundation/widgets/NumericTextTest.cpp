@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
+#include <initializer_list>
 #include <string>
 
 namespace
@@ -33,6 +33,24 @@ const char* nameOf(Reading reading)
     case Reading::NEGATIVE: return "negative";
     }
     return "?";
+}
+
+// A value in a field of some display decimals, and the text it shows there.
+struct C_TextCase
+{
+    double value;
+    int decimals; // the field's display decimals
+    const char* text;
+};
+
+// Each value written as its case says, by one of NumericText's writers.
+void expectWritten(std::string (*write)(double, int), std::initializer_list<C_TextCase> cases)
+{
+    for (const C_TextCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.value) + ", " + std::to_string(c.decimals) + " decimals");
+        EXPECT_EQ(write(c.value, c.decimals), c.text);
+    }
 }
 
 TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
@@ -178,12 +196,7 @@ TEST(NumericText, ATypedTextReadsAsTheLanguageWritesNumbers)
 // scale) within the tolerance of a value kept shows as that figure.
 TEST(NumericText, AValueShowsWithTheDecimalsItNeeds)
 {
-    const struct
-    {
-        double value;
-        int decimals; // the field's display decimals
-        const char* shown;
-    } cases[] = {
+    expectWritten(NumericText::shown, {
         {344.95, 0, "344.95"},
         {345.0, 0, "345"},
         {250.25, 1, "250.25"},
@@ -218,24 +231,14 @@ TEST(NumericText, AValueShowsWithTheDecimalsItNeeds)
         {-0.0, 2, "0.00"},
         {-1e-12, 0, "0"},
         {45.50000000000001, 6, "45.500000"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::to_string(c.value) + ", " + std::to_string(c.decimals) + " decimals");
-        EXPECT_EQ(NumericText::shown(c.value, c.decimals), c.shown);
-    }
+    });
 }
 
 // A value the program computes, in a field not offered for typing, shows as
 // the figure it rounds to at three decimals beyond the display's.
 TEST(NumericText, AComputedValueShowsRoundedThreeDecimalsBeyondItsDisplay)
 {
-    const struct
-    {
-        double value;
-        int decimals;
-        const char* shown;
-    } cases[] = {
+    expectWritten(NumericText::rounded, {
         {1.0 / 3.0, 0, "0.333"},
         {2.0 / 3.0, 2, "0.66667"},
         {0.444301294, 2, "0.4443"},
@@ -244,12 +247,7 @@ TEST(NumericText, AComputedValueShowsRoundedThreeDecimalsBeyondItsDisplay)
         {344.95, 0, "344.95"},
         {0.95, 3, "0.950"},
         {-1e-12, 0, "0"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::to_string(c.value) + ", " + std::to_string(c.decimals) + " decimals");
-        EXPECT_EQ(NumericText::rounded(c.value, c.decimals), c.shown);
-    }
+    });
 }
 
 // The decimals a field's step gives its display: the figures of the step

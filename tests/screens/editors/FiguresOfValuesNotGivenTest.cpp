@@ -6,6 +6,8 @@
 // field emptied, no figure shows at all.
 #include "EditorTestSupport.h"
 #include "SampleCatalogue.h"
+#include "SampleEquipment.h"
+#include "support/EnglishAfterwards.h"
 
 #include "screens/editors/C_BatteryIhm.h"
 #include "screens/editors/C_HVConverterIhm.h"
@@ -122,16 +124,8 @@ TEST(FiguresOfValuesNotGiven, NoEditorShowsAFigureMadeFromAValueNotGiven)
             expectNoFigureFromAValueNotGiven<C_InverterIhm>(inverter, "inverter");
         },
         [] {
-            C_HVConverter converter;
-            converter.setNominalPower(250000.0);
-            converter.setPrimaryVoltage(400.0);
-            converter.setSecondaryVoltage(20000.0);
-            converter.setMaxPrimaryVoltageVariation(10.0);
-            converter.setEfficiency(98.5);
-            converter.setOpenLoopLosses(650.0);
-            converter.setCloseLoopLosses(3250.0);
-            converter.setImpedance(4.0);
-            converter.setUnitCost(14000.0);
+            // The shipped sample, its installation cost given as well.
+            C_HVConverter converter = SampleEquipment::hvConverter();
             converter.setInstallationCost(2000.0);
             expectNoFigureFromAValueNotGiven<C_HVConverterIhm>(converter, "hvconverter");
         },
@@ -179,10 +173,7 @@ TEST(FiguresOfValuesNotGiven, AModuleWithoutNOCTCurrentNorCellSurfaceShowsOnlyWh
     module.setP_noct(203.0);
     module.setCellsCount(60);
     EditorOf<C_PVModuleIhm, C_PVModule> screen(module);
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     for (const char* language : {"English", "Francais"})
     {
         SCOPED_TRACE(language);

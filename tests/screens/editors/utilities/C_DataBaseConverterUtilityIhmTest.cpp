@@ -29,8 +29,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -57,6 +60,58 @@ protected:
         window.onChooseCsvFile();
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         answer = m_Dialogs.m_Alerts[0];
+    }
+
+    // A database of its own for one language of a test: the program in that
+    // language, the user database in a folder of its own while it lasts (the
+    // fixture's again after), a csv file of the given content written there.
+    class LanguageDatabase
+    {
+    public:
+        LanguageDatabase(const char* language, const std::string& csvName, const std::string& content)
+            : m_PreviousRoot(C_OrventaPreferences::getUserDataBasePath()), m_Csv(m_Folder.file(csvName))
+        {
+            I_StringsLocalizer::setLanguage(language);
+            C_OrventaPreferences::setUserDataBasePath(m_Folder.path());
+            TestSupport::writeFile(m_Csv, content);
+        }
+        ~LanguageDatabase() { C_OrventaPreferences::setUserDataBasePath(m_PreviousRoot); }
+        LanguageDatabase(const LanguageDatabase&) = delete;
+        LanguageDatabase& operator=(const LanguageDatabase&) = delete;
+
+        const std::string& path() const { return m_Folder.path(); }
+        std::string file(const std::string& name) const { return m_Folder.file(name); }
+        const std::string& csv() const { return m_Csv; }
+
+    private:
+        TestSupport::TemporaryDirectory m_Folder;
+        std::string m_PreviousRoot;
+        std::string m_Csv;
+    };
+
+    // Each text the answer must tell.
+    static void expectTells(const std::string& answer, const std::vector<std::string>& texts)
+    {
+        for (const std::string& told : texts)
+            EXPECT_NE(answer.find(told), std::string::npos) << told << "\n" << answer;
+    }
+
+    // The answer as the program's message window shows it over the
+    // converter's window, pictured under the given name; check: what is
+    // looked at in the message window before it is shown.
+    static void pictureAnswer(C_DataBaseConverterUtilityIhm& window, const std::string& answer,
+                              const std::string& picture,
+                              const std::function<void(C_MessageWindow&)>& check = nullptr)
+    {
+        FltkTest::showAndWait(window);
+        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
+        shown.placeOver(&window);
+        if (check)
+            check(shown);
+        FltkTest::showAndWait(shown.window());
+        TestSupport::writeScreenshot(shown.window(), picture);
+        shown.window().hide();
+        window.hide();
     }
 
     TestSupport::TemporaryDirectory m_Database;
@@ -253,26 +308,19 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
          "Kyocera Solar\xA0\xBB ne figure pas dans la liste"},
         {"LG Electronics LG300N1C-G4", {}, nullptr, nullptr},
     };
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     for (const char* language : {"English", "Francais"})
     {
         SCOPED_TRACE(language);
-        I_StringsLocalizer::setLanguage(language);
         const bool english = std::string(language) == "English";
-        TestSupport::TemporaryDirectory database;
-        C_OrventaPreferences::setUserDataBasePath(database.path());
         std::string content = "Name;Type\nheading\n";
         for (const Row& row : rows)
             content += publicModuleLine(samples.at(row.sample), row.cells);
-        const std::string csv = database.file("modules.csv");
-        TestSupport::writeFile(csv, content);
+        const LanguageDatabase database(language, "modules.csv", content);
 
         C_DataBaseConverterUtilityIhm window;
         std::string answer;
-        ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, database.csv(), answer));
         EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
         EXPECT_NE(answer.find(english ? "2 objects written in " + database.path() + "/Modules."
                                       : "2 objets \xE9""crits dans " + database.path() + "/Modules."),
@@ -290,15 +338,8 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
         // Each refusal names its own column, never one its value spilled into.
         EXPECT_EQ(answer.find("Pmax NOCT"), std::string::npos) << answer;
         EXPECT_EQ(answer.find("Record #"), std::string::npos) << answer;
-        // The answer as the program's message window shows it.
-        FltkTest::showAndWait(window);
-        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
-        shown.placeOver(&window);
-        FltkTest::showAndWait(shown.window());
-        TestSupport::writeScreenshot(shown.window(), english ? "DataBaseConverterUtilityIhm-answer"
-                                                             : "DataBaseConverterUtilityIhm-answer-fr");
-        shown.window().hide();
-        window.hide();
+        pictureAnswer(window, answer,
+                      english ? "DataBaseConverterUtilityIhm-answer" : "DataBaseConverterUtilityIhm-answer-fr");
 
         // The files written load back as the sample gives them, untold.
         C_PVModule sharp;
@@ -316,7 +357,6 @@ TEST_F(DataBaseConverter, EachRowOfAPublicModuleDatabaseIsJudgedAlone)
             ++files;
         EXPECT_EQ(files, 2);
         EXPECT_EQ(LoadNotes::take(), "");
-        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }
 
@@ -439,14 +479,10 @@ TEST_F(DataBaseConverter, AFileConvertsTheSameWayInEitherLanguage)
     for (const char* language : {"English", "Francais"})
     {
         SCOPED_TRACE(language);
-        I_StringsLocalizer::setLanguage(language);
-        TestSupport::TemporaryDirectory database;
-        C_OrventaPreferences::setUserDataBasePath(database.path());
-        const std::string csv = database.file("modules.csv");
-        TestSupport::writeFile(csv, content + french);
+        const LanguageDatabase database(language, "modules.csv", content + french);
         C_DataBaseConverterUtilityIhm window;
         std::string answer;
-        ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, database.csv(), answer));
         EXPECT_NE(answer.find(window.getString("LABEL_CONVERSION_DONE")), std::string::npos) << answer;
         EXPECT_NE(answer.find(std::string(language) == "English" ? "Rows written: 3-5"
                                                                  : "Lignes \xE9""crites\xA0: 3-5"),
@@ -462,7 +498,6 @@ TEST_F(DataBaseConverter, AFileConvertsTheSameWayInEitherLanguage)
             EXPECT_EQ(module.getManufacturerId(), C_PVModule::getManufacturerIdFromName("Canadian Solar")) << name;
         }
         EXPECT_EQ(LoadNotes::take(), "");
-        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }
 
@@ -492,37 +527,27 @@ TEST_F(DataBaseConverter, ARecordWithoutNameOrWithANameTooLongCostsItsRowAlone)
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);
-        I_StringsLocalizer::setLanguage(l.language);
-        TestSupport::TemporaryDirectory database;
-        C_OrventaPreferences::setUserDataBasePath(database.path());
-        const std::string csv = database.file("inverters.csv");
-        TestSupport::writeFile(csv, "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("", "96", "2") +
-                                        inverterLine("I3", "96", "2") + inverterLine(longName, "96", "2") +
-                                        inverterLine("I5", "96", "2"));
+        const LanguageDatabase database(l.language, "inverters.csv",
+                                        "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("", "96", "2") +
+                                            inverterLine("I3", "96", "2") + inverterLine(longName, "96", "2") +
+                                            inverterLine("I5", "96", "2"));
         C_DataBaseConverterUtilityIhm window;
         std::string answer;
-        ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
+        ASSERT_NO_FATAL_FAILURE(convert(window, 3, database.csv(), answer));
         EXPECT_EQ(answer.find(window.getString("LABEL_CONVERSION_DONE")), 0u) << answer;
-        for (const std::string& told : {l.written, l.noName, l.tooLong})
-            EXPECT_NE(answer.find(told), std::string::npos) << told << "\n" << answer;
+        expectTells(answer, {l.written, l.noName, l.tooLong});
         EXPECT_EQ(answer.find(longName), std::string::npos) << answer;
         EXPECT_EQ(answer.find("boost"), std::string::npos) << answer;
         for (const char* name : {"I1", "I3", "I5"})
             EXPECT_TRUE(fs::exists(database.file(std::string("Inverters/") + name + ".inverter.xml"))) << name;
 
-        // The answer as the program's message window shows it: its words
-        // wrap within the message, which keeps the width of a message.
-        FltkTest::showAndWait(window);
-        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
-        shown.placeOver(&window);
-        EXPECT_LE(shown.window().w(), 600) << answer;
-        EXPECT_LE(shown.message().w(), shown.messageArea().w()) << answer;
-        FltkTest::showAndWait(shown.window());
-        TestSupport::writeScreenshot(shown.window(), std::string("DataBaseConverterUtilityIhm-long-name-") +
-                                                         l.language);
-        shown.window().hide();
-        window.hide();
-        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+        // The answer's words wrap within the message, which keeps the width
+        // of a message.
+        pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-long-name-") + l.language,
+                      [&answer](C_MessageWindow& shown) {
+                          EXPECT_LE(shown.window().w(), 600) << answer;
+                          EXPECT_LE(shown.message().w(), shown.messageArea().w()) << answer;
+                      });
     }
 }
 
@@ -561,11 +586,9 @@ TEST_F(DataBaseConverter, TheAnswerIsInTheUsersLanguage)
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);
-        I_StringsLocalizer::setLanguage(l.language);
-        TestSupport::TemporaryDirectory database;
-        C_OrventaPreferences::setUserDataBasePath(database.path());
-        const std::string csv = database.file("inverters.csv");
-        TestSupport::writeFile(csv, "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "abc", "2.5"));
+        const LanguageDatabase database(l.language, "inverters.csv",
+                                        "header\n" + inverterLine("I1", "96.5", "2") + inverterLine("I2", "abc", "2.5"));
+        const std::string& csv = database.csv();
         C_DataBaseConverterUtilityIhm window;
         std::string answer;
         ASSERT_NO_FATAL_FAILURE(convert(window, 3, csv, answer));
@@ -587,7 +610,6 @@ TEST_F(DataBaseConverter, TheAnswerIsInTheUsersLanguage)
         stopped.m_Stop = "vector::_M_range_check";
         EXPECT_NE(window.outcome(stopped, csv).find(l.fault), std::string::npos) << window.outcome(stopped, csv);
         EXPECT_EQ(window.outcome(stopped, csv).find(window.getString("LABEL_RECORDS_REFUSED")), std::string::npos);
-        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }
 
@@ -629,28 +651,14 @@ TEST_F(DataBaseConverter, ARowIsToldAsItsCellsWriteItWithItsModuleNamedOnce)
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);
-        I_StringsLocalizer::setLanguage(l.language);
-        TestSupport::TemporaryDirectory database;
-        C_OrventaPreferences::setUserDataBasePath(database.path());
-        const std::string csv = database.file("modules.csv");
-        TestSupport::writeFile(csv, "header\nheader\n" + sound + big + twoNotes);
+        const LanguageDatabase database(l.language, "modules.csv", "header\nheader\n" + sound + big + twoNotes);
         C_DataBaseConverterUtilityIhm window;
         std::string answer;
-        ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
-        EXPECT_NE(answer.find(l.big), std::string::npos) << answer;
-        EXPECT_NE(answer.find(l.twoNotes), std::string::npos) << answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, database.csv(), answer));
+        expectTells(answer, {l.big, l.twoNotes});
         EXPECT_EQ(occurrences(answer, "H2 Two notes"), 1u) << answer;
         EXPECT_EQ(answer.find("1000000000"), std::string::npos) << answer;
-        // The answer as the program's message window shows it.
-        FltkTest::showAndWait(window);
-        C_MessageWindow shown(answer, window.getString("LABEL_OK"), std::string(), std::string());
-        shown.placeOver(&window);
-        FltkTest::showAndWait(shown.window());
-        TestSupport::writeScreenshot(shown.window(), std::string("DataBaseConverterUtilityIhm-row-notes-") +
-                                                         l.language);
-        shown.window().hide();
-        window.hide();
-        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
+        pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-row-notes-") + l.language);
     }
 }
 
@@ -756,14 +764,10 @@ TEST_F(DataBaseConverter, DecimalCommasAreReadWholeAndTextAfterANumberIsTold)
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);
-        I_StringsLocalizer::setLanguage(l.language);
-        TestSupport::TemporaryDirectory database;
-        C_OrventaPreferences::setUserDataBasePath(database.path());
-        const std::string csv = database.file("modules.csv");
-        TestSupport::writeFile(csv, "header\nheader\n" + french + withUnits + notDimensions + noThickness);
-        const std::string answer = answerOf(m_Dialogs, 2, csv);
-        for (const std::string& told : l.told)
-            EXPECT_NE(answer.find(told), std::string::npos) << told << "\n" << answer;
+        const LanguageDatabase database(l.language, "modules.csv",
+                                        "header\nheader\n" + french + withUnits + notDimensions + noThickness);
+        const std::string answer = answerOf(m_Dialogs, 2, database.csv());
+        expectTells(answer, l.told);
         // The written module holds the figures of its cells, as a designer
         // reads them: 305.5 W, 9.75 A, 1650 x 992.5 x 40 mm.
         C_PVModule m1;
@@ -784,7 +788,6 @@ TEST_F(DataBaseConverter, DecimalCommasAreReadWholeAndTextAfterANumberIsTold)
         EXPECT_FALSE(fs::exists(database.file("Modules/M3.module.xml")));
         EXPECT_FALSE(fs::exists(database.file("Modules/M4.module.xml")));
         EXPECT_EQ(LoadNotes::take(), "");
-        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }
 
@@ -839,14 +842,9 @@ TEST_F(DataBaseConverter, APercentCellIsToldInPercent)
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);
-        I_StringsLocalizer::setLanguage(l.language);
-        TestSupport::TemporaryDirectory database;
-        C_OrventaPreferences::setUserDataBasePath(database.path());
-        const std::string csv = database.file("batteries.csv");
-        TestSupport::writeFile(csv, content);
-        const std::string answer = answerOf(m_Dialogs, 0, csv);
-        for (const std::string& told : l.told)
-            EXPECT_NE(answer.find(told), std::string::npos) << told << "\n" << answer;
+        const LanguageDatabase database(l.language, "batteries.csv", content);
+        const std::string answer = answerOf(m_Dialogs, 0, database.csv());
+        expectTells(answer, l.told);
         EXPECT_EQ(answer.find("outside 0 to 1\n"), std::string::npos) << answer;
         C_Battery b1;
         ASSERT_NO_THROW(
@@ -855,7 +853,6 @@ TEST_F(DataBaseConverter, APercentCellIsToldInPercent)
         EXPECT_DOUBLE_EQ(b1.getFaradicEfficiency(), 0.955);
         EXPECT_DOUBLE_EQ(b1.getUnloadDeepness(), 0.7);
         EXPECT_DOUBLE_EQ(b1.getMonthlySelfLosses(), 0.03);
-        C_OrventaPreferences::setUserDataBasePath(m_Database.path());
     }
 }
 
