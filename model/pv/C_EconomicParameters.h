@@ -39,6 +39,7 @@ public:
 
     // Not owned; every cost is computed from the linked group (null allowed).
     void setFieldsGroup(C_PVFieldsGroup* fieldsGroup) { m_FieldsGroup = fieldsGroup; }
+    C_PVFieldsGroup* getFieldsGroup() const { return m_FieldsGroup; }
 
     const std::string& getComment() const { return m_Comment; }
     const double& getTauxInflation() const { return m_TauxInflation; }

@@ -6,8 +6,10 @@
 #include "catalogue/ValueFields.h"
 
 #include "foundation/widgets/CustomLabels.h"
+#include "screens/results/CostFigures.h"
 #include "screens/results/ResultWindows.h"
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -374,36 +376,33 @@ void C_EconomicParametersIhm::showComputedCosts()
     if (!hasObject())
         return;
     C_EconomicParameters& object = *m_Object;
-    m_ModulesCostOutput->setValue(object.getModulesCost());
-    m_InvertersCostOutput->setValue(object.getInvertersCost());
+    // Each figure one the program stands behind: none (an empty text) for a
+    // cost made from a price not given, and for every total made from it.
+    const C_CostFigures figures = CostFigures::of(object);
+    m_ModulesCostOutput->setValue(figures.m_ModulesCost);
+    m_InvertersCostOutput->setValue(figures.m_InvertersCost);
+    // An item typed shows the designer's figure; computed, the model's.
+    m_CablesCostInput->value(figures.m_CablesCost);
+    m_ElectricBoxCostInput->value(figures.m_ElectricBoxCost);
+    m_ElectricProtectionsCostInput->value(figures.m_ElectricProtectionsCost);
+    m_StructureCostInput->value(figures.m_StructureCost);
+    m_HVConverterCostOutput->setValue(figures.m_HVConverterCost);
+    m_RegulatorsCostOutput->setValue(figures.m_RegulatorsCost);
+    m_BatteriesCostOutput->setValue(figures.m_BatteriesCost);
+    m_InstallationCostInput->value(figures.m_InstallationCost);
 
-    m_CablesCostInput->value(object.getCablesCostIsAuto() ? object.computeAutoCablesCost() : object.getCablesCost());
-    m_ElectricBoxCostInput->value(object.getElectricBoxCostIsAuto() ? object.computeAutoElectricBoxCost()
-                                                                     : object.getElectricBoxCost());
-    m_ElectricProtectionsCostInput->value(object.getElectricProtectionsCostIsAuto()
-                                              ? object.computeAutoElectricProtectionsCost()
-                                              : object.getElectricProtectionsCost());
-    m_StructureCostInput->value(object.getStructureCostIsAuto() ? object.computeAutoStructureCost()
-                                                                 : object.getStructureCost());
-
-    m_HVConverterCostOutput->setValue(object.getHVConverterCost());
-    m_RegulatorsCostOutput->setValue(object.getRegulatorsCost());
-    m_BatteriesCostOutput->setValue(object.getBatteriesCost());
-
-    m_InstallationCostInput->value(object.getInstallationCostIsAuto() ? object.computeAutoInstallationCost()
-                                                                       : object.getInstallationCost());
-
-    m_BOSCostOutput->setValue(object.getBOSCost());
-    m_TotalCostOutput->setValue(object.getTotalCost());
-    m_TotalTTCOutput->setValue(object.getTotalTTC());
-    m_InvestmentOutput->setValue(object.getTotalInvestment());
+    m_BOSCostOutput->setValue(figures.m_BOSCost);
+    m_TotalCostOutput->setValue(figures.m_TotalCost);
+    m_TotalTTCOutput->setValue(figures.m_TotalTTC);
+    m_InvestmentOutput->setValue(figures.m_TotalInvestment);
     // The loan weighs by its share of the investment, which follows the group.
-    m_TauxActualisationCompositeOutput->setValue(object.getTauxActualisationComposite() * 100.0);
-    m_TauxActualisationReelOutput->setValue(object.getTauxActualisationReel() * 100.0);
-    if (object.isLoanAboveInvestment())
+    m_TauxActualisationCompositeOutput->setValue(figures.m_CompositeDiscountRate * 100.0);
+    m_TauxActualisationReelOutput->setValue(figures.m_RealDiscountRate * 100.0);
+    // Said only of an investment the editor shows.
+    if (!std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment())
     {
         // With nothing left to invest the composite rate is the nominal one.
-        m_LoanNoticeKey = object.getTotalInvestment() > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
+        m_LoanNoticeKey = figures.m_TotalInvestment > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
         m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
         m_LoanAboveInvestmentNotice->show();
     }
@@ -412,17 +411,8 @@ void C_EconomicParametersIhm::showComputedCosts()
         m_LoanAboveInvestmentNotice->hide();
     }
 
-    const double peakPower = object.getPeakPower();
-    const std::vector<double> rowValues = {
-        object.getModulesCost(),        object.getInvertersCost(),        m_CablesCostInput->value(),
-        m_ElectricBoxCostInput->value(), m_ElectricProtectionsCostInput->value(), m_StructureCostInput->value(),
-        object.getHVConverterCost(),    object.getRegulatorsCost(),       object.getBatteriesCost(),
-        m_InstallationCostInput->value(), object.getOtherCosts(),         object.getBOSCost(),
-        object.getTotalCost(),          object.getTotalTTC(),             object.getTotalInvestment()};
-    // A cost per watt of peak power: none without peak power (shown empty).
-    const double none = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t i = 0; i < m_EuroPerWattOutputs.size(); ++i)
-        m_EuroPerWattOutputs[i]->setValue(peakPower > 0.0 ? rowValues[i] / peakPower : none);
+        m_EuroPerWattOutputs[i]->setValue(figures.m_PerPeakWatt[i]);
 }
 
 void C_EconomicParametersIhm::updateObjectFromWidgets()
@@ -463,17 +453,24 @@ void C_EconomicParametersIhm::updateObjectFromWidgets()
     edited.setInstallationCostIsAuto(m_InstallationCostAutoButton->value() != 0);
     edited.setStructureCostIsAuto(m_StructureCostAutoButton->value() != 0);
 
+    // An item unticked while its field showed no figure (no peak power to
+    // compute it from) keeps the model's stored value.
+    const auto typed = [](const Widget<Fl_Value_Input>* input, double stored) {
+        return std::isfinite(input->value()) ? input->value() : stored;
+    };
     edited.setCablesCost(edited.getCablesCostIsAuto() ? edited.computeAutoCablesCost()
-                                                      : m_CablesCostInput->value());
-    edited.setElectricBoxCost(edited.getElectricBoxCostIsAuto() ? edited.computeAutoElectricBoxCost()
-                                                                : m_ElectricBoxCostInput->value());
+                                                      : typed(m_CablesCostInput, edited.getCablesCost()));
+    edited.setElectricBoxCost(edited.getElectricBoxCostIsAuto()
+                                  ? edited.computeAutoElectricBoxCost()
+                                  : typed(m_ElectricBoxCostInput, edited.getElectricBoxCost()));
     edited.setElectricProtectionsCost(edited.getElectricProtectionsCostIsAuto()
                                           ? edited.computeAutoElectricProtectionsCost()
-                                          : m_ElectricProtectionsCostInput->value());
+                                          : typed(m_ElectricProtectionsCostInput, edited.getElectricProtectionsCost()));
     edited.setStructureCost(edited.getStructureCostIsAuto() ? edited.computeAutoStructureCost()
-                                                            : m_StructureCostInput->value());
-    edited.setInstallationCost(edited.getInstallationCostIsAuto() ? edited.computeAutoInstallationCost()
-                                                                  : m_InstallationCostInput->value());
+                                                            : typed(m_StructureCostInput, edited.getStructureCost()));
+    edited.setInstallationCost(edited.getInstallationCostIsAuto()
+                                   ? edited.computeAutoInstallationCost()
+                                   : typed(m_InstallationCostInput, edited.getInstallationCost()));
 
     edited.setOtherCosts(m_OtherCostsInput->value());
 

@@ -1,6 +1,7 @@
 #include "screens/results/InstallationFigures.h"
 
 #include "model/pv/C_PVProject.h"
+#include "screens/results/CostFigures.h"
 
 #include <cmath>
 #include <limits>
@@ -61,14 +62,21 @@ C_InstallationFigures of(C_PVProject& project)
     figures.m_YearACSpecificProduction = perPeakKilowatt(figures.m_YearACProduction, peak);
     figures.m_SystemKCoefficient = systemKCoefficient(group, peak);
 
-    figures.m_TotalInvestment = finite(economics.getTotalInvestment());
+    // The investment and the indicators built on the global cost: none while
+    // a price or a life time they are made of is not given (CostFigures).
+    const C_CostFigures costs = CostFigures::of(economics);
+    figures.m_TotalInvestment = costs.m_TotalInvestment;
+    figures.m_DiscountedEnergyCost = figures.m_NetPresentValue = figures.m_PaybackTime = NONE;
+    figures.m_InternalRateOfReturn = figures.m_CapitalEnrichmentRate = NONE;
+    if (std::isnan(costs.m_GlobalCost))
+        return figures;
     // The cost of each kWh produced: none without production (nor peak power).
     figures.m_DiscountedEnergyCost = peak > 0.0 && yearAC > 0.0 ? finite(economics.getCGA()) : NONE;
     figures.m_NetPresentValue = finite(economics.getVAN());
     figures.m_PaybackTime = finite(economics.getTRA());
     figures.m_InternalRateOfReturn = finite(economics.getTRI());
     // The net present value per unit of global cost: none without a cost.
-    figures.m_CapitalEnrichmentRate = economics.getGlobalCost() != 0.0 ? finite(economics.getTEC()) : NONE;
+    figures.m_CapitalEnrichmentRate = costs.m_GlobalCost != 0.0 ? finite(economics.getTEC()) : NONE;
     return figures;
 }
 } // namespace InstallationFigures

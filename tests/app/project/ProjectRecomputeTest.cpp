@@ -20,6 +20,7 @@
 #include "screens/editors/C_PowerNeedsScenarioIhm.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
+#include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
 
 #include <memory>
@@ -337,6 +338,45 @@ TEST_F(ProjectRecompute, TheEconomicsCostTabFollowsTheFieldsEquipment)
     screen.m_Tabs->value(screen.m_EconomicsPage);
     costs.m_Tabs->value(costs.m_CostsPage);
     screenshot("project-screen-economics-costs-after-battery");
+}
+
+// A project whose module was imported without a price (-1): the model sums the
+// -1 as a price (20 modules at -1). The cost tab shows no modules cost
+// and no total made from it, the results page no investment and no indicator
+// built on it, in English and in French; the inverters' cost and the
+// production stay.
+TEST_F(ProjectRecompute, AModuleWithoutPriceShowsNoCostMadeFromIt)
+{
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        C_PVProjectIhm& screen = makeScreen();
+        screen.project() = *TestSupport::makeSampleProject(2);
+        screen.project().getPVFields().getField(1).getPVModule().setUnitCost(-1.0);
+        screen.onAfterLoad();
+        ASSERT_NE(screen.m_EconomicsSelector->m_ObjectsBrowser->value(), 0);
+        // The model's answer: 18 modules at 180 and 20 at -1.
+        ASSERT_DOUBLE_EQ(18 * 180.0 - 20.0, screen.project().getEconomicParameters().getModulesCost());
+        C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
+        const C_ResultsIhm& results = *screen.m_ResultsIhm;
+        for (const C_ValueOutputWidget* none :
+             {costs.m_ModulesCostOutput, costs.m_TotalCostOutput, costs.m_TotalTTCOutput, costs.m_InvestmentOutput,
+              costs.m_EuroPerWattOutputs[0], &results.totalInvestmentOutput(), &results.discountedEnergyCostOutput(),
+              &results.netPresentValueOutput(), &results.paybackTimeOutput(), &results.internalRateOfReturnOutput(),
+              &results.capitalEnrichmentRateOutput()})
+            EXPECT_EQ(none->getText(), "") << none->label();
+        // Two inverters at 1500: 3000, the balance of system too.
+        EXPECT_EQ(costs.m_InvertersCostOutput->getText(), " 3 000.00");
+        EXPECT_EQ(costs.m_BOSCostOutput->getText(), " 3 000.00");
+        EXPECT_NE(results.yearACProductionOutput().getText(), "");
+        screen.m_Tabs->value(screen.m_ResultsPage);
+        screenshot(std::string("module-without-price-results-") + language);
+        screen.m_Tabs->value(screen.m_EconomicsPage);
+        costs.m_Tabs->value(costs.m_CostsPage);
+        screenshot(std::string("module-without-price-economics-costs-") + language);
+    }
 }
 
 // A stand-alone field whose battery is chosen in the field editor, then

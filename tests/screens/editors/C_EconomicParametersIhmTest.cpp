@@ -586,6 +586,87 @@ TEST_F(EconomicParametersIhm, CostPerWattWithoutPeakPowerGivesZeroAndShowsNone)
         EXPECT_EQ("", output->getText());
 }
 
+// A module imported without a price (-1): the model sums it as a price (40
+// modules: -40) into its totals. The editor shows no modules cost, no total,
+// no investment, no rate the loan weighs by the investment, and no notice of
+// a loan above an investment it does not know; the balance of system, an item
+// typed and an item computed from the peak power stay. Given a price, every
+// figure comes back.
+TEST_F(EconomicParametersIhm, AModuleWithoutPriceLeavesItsCostAndTheTotalsEmpty)
+{
+    linkTenKilowatts();
+    differentRates();
+    C_PVModule module = m_Group.getField(0).getPVModule();
+    module.setUnitCost(-1.0);
+    m_Group.getField(0).setPVModule(module);
+    C_EconomicParametersIhm& e = *m_Editor;
+    setValue(e.m_CablesCostInput, 1234.0);
+    e.m_StructureCostAutoButton->value(1);
+    userChange(e.m_StructureCostAutoButton); // 0.2 per W of 10 kW: 2000
+    setValue(e.m_OtherCostsInput, 500.0);
+    setValue(e.m_MontantEmpruntInput, 5000.0);
+    ASSERT_EQ(-40.0, m_Object.getModulesCost());
+
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        e.showComputedCosts();
+        for (C_ValueOutputWidget* output : {e.m_ModulesCostOutput, e.m_TotalCostOutput, e.m_TotalTTCOutput,
+                                            e.m_InvestmentOutput, e.m_TauxActualisationCompositeOutput,
+                                            e.m_TauxActualisationReelOutput})
+            EXPECT_EQ("", output->getText()) << C_CaracterSetConversions::LocalToLatin1(output->label());
+        for (std::size_t row : {0u, 12u, 13u, 14u})
+            EXPECT_EQ("", e.m_EuroPerWattOutputs[row]->getText()) << row;
+        // 1234 typed + 2000 computed; 0.3234 per W.
+        EXPECT_EQ(" 3 234.00", e.m_BOSCostOutput->getText());
+        EXPECT_EQ(" 0.32", e.m_EuroPerWattOutputs[11]->getText());
+        EXPECT_EQ(1234.0, e.m_CablesCostInput->value());
+        EXPECT_EQ(2000.0, e.m_StructureCostInput->value());
+        EXPECT_EQ(" 0.12", e.m_EuroPerWattOutputs[2]->getText());
+        EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+        e.m_Tabs->value(e.m_CostsPage);
+        FltkTest::showAndWait(*m_Window);
+        TestSupport::writeScreenshot(*m_Window, std::string("EconomicParametersIhm_ModuleWithoutPrice_") + language);
+    }
+
+    // 40 modules at 100: 4000, and 4000 + 3234 + 500 = 7734 in all.
+    module.setUnitCost(100.0);
+    m_Group.getField(0).setPVModule(module);
+    e.showComputedCosts();
+    EXPECT_EQ(" 4 000.00", e.m_ModulesCostOutput->getText());
+    EXPECT_EQ(" 7 734.00", e.m_TotalCostOutput->getText());
+    EXPECT_EQ(" 7 734.00", e.m_InvestmentOutput->getText());
+    EXPECT_EQ(" 0.77", e.m_EuroPerWattOutputs[14]->getText());
+    EXPECT_NE("", e.m_TauxActualisationCompositeOutput->getText());
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// A module that gives no power leaves the peak power unknown: an item that
+// Auto computes from it is empty, and unticked it keeps the model's stored
+// figure, a number.
+TEST_F(EconomicParametersIhm, AnAutomaticItemWithoutPeakPowerIsEmptyAndUntickedKeepsANumber)
+{
+    linkTenKilowatts();
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    e.m_StructureCostAutoButton->value(1);
+    userChange(e.m_StructureCostAutoButton);
+    C_PVModule module = m_Group.getField(0).getPVModule();
+    module.setP_STC(-1.0);
+    m_Group.getField(0).setPVModule(module);
+    e.showComputedCosts();
+    EXPECT_STREQ("", e.m_StructureCostInput->input.value());
+    EXPECT_EQ("", e.m_ModulesCostOutput->getText());
+
+    e.m_StructureCostAutoButton->value(0);
+    userChange(e.m_StructureCostAutoButton);
+    EXPECT_FALSE(m_Object.getStructureCostIsAuto());
+    EXPECT_TRUE(std::isfinite(m_Object.getStructureCost())) << m_Object.getStructureCost();
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
 TEST_F(EconomicParametersIhm, HiddenLoanPeriodSurvivesEdits)
 {
     differentRates();

@@ -74,6 +74,11 @@ TEST_F(InstallationFiguresTest, AProjectThatProducesNothingHasNoFigureDividedByW
         {"a module that gives no power", 2,
          [](C_PVProject& p) { p.getPVFields().getField(1).getPVModule().setP_STC(-1.0); },
          {false, false, false, false, false, false, false}},
+        // Imported without a price (-1): no investment nor indicator made from it.
+        {"a module without price", 2, [](C_PVProject& p) { p.getPVFields().getField(1).getPVModule().setUnitCost(-1.0); },
+         {true, true, true, true, false, false, false}},
+        {"an inverter without price", 2, [](C_PVProject& p) { p.getPVFields().getField(0).getInverter().setUnitCost(-1.0); },
+         {true, true, true, true, false, false, false}},
     };
     for (const auto& c : cases)
     {
@@ -92,10 +97,11 @@ TEST_F(InstallationFiguresTest, AProjectThatProducesNothingHasNoFigureDividedByW
         expectHas(figures.m_TotalInvestment, e.m_Investment, "investment");
         expectHas(figures.m_DiscountedEnergyCost, e.m_EnergyCost, "discounted energy cost");
         expectHas(figures.m_NetPresentValue, e.m_Indicators, "net present value");
+        expectHas(figures.m_PaybackTime, e.m_Indicators, "payback time");
 
         C_EconomicParameters& economics = project->getEconomicParameters();
         const C_PVFieldsGroup& group = project->getPVFields();
-        if (!e.m_EnergyCost && e.m_Peak)
+        if (!e.m_EnergyCost && e.m_Peak && e.m_Investment)
         {
             // What the model answers there, which is no cost of anything.
             EXPECT_EQ(group.getYearACProduction() * group.getPeakPower(), 0.0);

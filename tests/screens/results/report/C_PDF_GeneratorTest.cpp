@@ -1545,6 +1545,52 @@ TEST_F(ReportTest, AProjectThatProducesNothingIsReportedWithoutFiguresOfWhatItPr
     EXPECT_NE(valueAfter(fieldPage, "Installed power (kWp)"), "");
 }
 
+// The shipped sample, its module then without a price (-1, as a catalogue
+// module imported without one): the model sums the -1 as a price, a negative
+// modules cost. The report prints no investment nor any indicator made from
+// it, in English and in French; production figures stay.
+TEST_F(ReportTest, AModuleWithoutPriceIsReportedWithoutInvestmentNorIndicators)
+{
+    std::unique_ptr<C_PVProject> project = shippedSample();
+    project->getPVFields().getField(0).getPVModule().setUnitCost(-1.0);
+    TestSupport::recomputeProject(*project);
+    ASSERT_LT(project->getEconomicParameters().getModulesCost(), 0.0);
+
+    const struct
+    {
+        const char* language;
+        const char* captions[6]; // UTF-8
+    } languages[] = {
+        {"English",
+         {"Net investment (\u20ac)", "Discounted energy cost (\u20ac/kWh)", "Net present value (\u20ac)",
+          "Discounted payback time (years)", "Internal rate of return (%)", "Capital enrichment rate"}},
+        {"Francais",
+         {"Investissement net (\u20ac)", "Co\u00fbt actualis\u00e9 du kWh (\u20ac/kWh)",
+          "Valeur actuelle nette (\u20ac)", "Temps de retour actualis\u00e9 (ans)",
+          "Taux de rentabilit\u00e9 interne (%)", "Taux d'enrichissement du capital"}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        const std::string language = l.language;
+        I_StringsLocalizer::setLanguage(language);
+        const std::string pdf = write(*project, "no-price-" + language + ".pdf");
+        renderPages(pdf, "report-module-without-price-" + language);
+        expectEveryTextInItsCell(generator);
+        const std::string results = pageText(pdf, 5);
+        for (const char* caption : l.captions)
+        {
+            EXPECT_NE(oneLine(results).find(caption), std::string::npos) << language << ": " << caption;
+            EXPECT_EQ(valueAfter(results, caption), "") << language << ": " << caption;
+        }
+        EXPECT_EQ(results.find(" -"), std::string::npos) << language;
+    }
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    const std::string results = pageText(write(*project), 5);
+    EXPECT_NE(valueAfter(results, "Peak power (kWp)"), "");
+    EXPECT_NE(valueAfter(results, "Yearly AC production (kWh)"), "");
+}
+
 // A stand-alone project with DC output has no inverter: its field page prints
 // no inverter section (no "Nominal power (W) -1" nor "Number of inverters
 // 0"). With AC output, an inverter value that is not given (-1) is printed

@@ -1,0 +1,78 @@
+#pragma once
+// The economics' figures that the economics editor, the results page and the
+// report show, each one the program can stand behind. The model sums an
+// equipment's unit cost as it is stored; a unit cost that is not given (-1,
+// the catalogue's "not given": a catalogue object imported without a price)
+// is no price, so the cost of that equipment has no value, nor has any figure
+// made from it: the balance of system, the totals, the investment, the
+// discount rates the loan weighs by the investment, the global cost and every
+// indicator built on it. Equipment a project does not count (none of it in
+// its fields, or of a kind its type leaves out) needs no price. The
+// replacements of the global cost need the life times of the equipment
+// replaced and of the modules; the modules cost, the automatic cost items
+// and the costs per watt need the peak power, which a field whose module
+// gives no power leaves unknown.
+//
+// An item the designer typed (its Auto box unticked) is the designer's figure
+// and needs no price. A figure that has no value is not a number, which the
+// value outputs, the value fields and the report show as an empty text; a
+// figure that has a value is the model's own. The model's stored values and
+// its getters' answers stay as they are, for the callers and the files that
+// rely on them.
+
+#include <vector>
+
+class C_EconomicParameters;
+
+// Which of the values the costs are made of are given.
+struct C_GivenCosts
+{
+    bool m_PeakPower;    // every field's module gives its power
+    bool m_Modules;      // the unit cost of every module counted
+    bool m_Inverters;    // of every inverter counted
+    bool m_Batteries;    // of every battery counted
+    bool m_Regulators;   // of every charge regulator counted
+    bool m_HVConverter;  // of the HV converter, when the project counts one
+    bool m_Replacements; // the life times of the inverters and batteries counted, and of their fields' modules
+
+    bool equipment() const;
+    bool all() const;
+};
+
+struct C_CostFigures
+{
+    // Money, in the order of the rows of the editor's costs page.
+    double m_ModulesCost;
+    double m_InvertersCost;
+    double m_CablesCost;
+    double m_ElectricBoxCost;
+    double m_ElectricProtectionsCost;
+    double m_StructureCost;
+    double m_HVConverterCost;
+    double m_RegulatorsCost;
+    double m_BatteriesCost;
+    double m_InstallationCost;
+    double m_OtherCosts;
+    double m_BOSCost;
+    double m_TotalCost;
+    double m_TotalTTC;
+    double m_TotalInvestment;
+    // Investment plus the discounted replacements (money).
+    double m_GlobalCost;
+    // Fractions per year.
+    double m_CompositeDiscountRate;
+    double m_RealDiscountRate;
+    // Each row's cost per watt of peak power, in the rows' order: none without
+    // a peak power, nor for a row that has no cost.
+    std::vector<double> m_PerPeakWatt;
+};
+
+namespace CostFigures
+{
+// What the economics' linked fields group gives; everything without a group
+// (the model's costs are then 0, made of nothing).
+C_GivenCosts given(C_EconomicParameters& economics);
+// The figures of the economics as computed now (the model refreshes its
+// automatic items and the fields' regulator counts, as every read does).
+C_CostFigures of(C_EconomicParameters& economics);
+} // namespace CostFigures
