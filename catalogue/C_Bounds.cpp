@@ -64,8 +64,27 @@ std::string C_Bounds::owner() const
 }
 
 template <class Count>
-void C_Bounds::heldCount(const C_ValueField& field, std::int64_t read, Count& value)
+void C_Bounds::heldCount(const C_ValueField& field, std::int64_t read, Count& value, const double* notGiven)
 {
+    const std::optional<std::string> written = NonFiniteNumbers::claimWhole(read);
+    if (written)
+    {
+        // No count at all: told as the file writes it, and taken as a value
+        // that is not a number is.
+        const double notANumber = std::numeric_limits<double>::quiet_NaN();
+        C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(),
+                          notANumber,
+                          notGiven != nullptr ? *notGiven
+                                              : nearestWithin(field.m_Range, notANumber, field.m_ShownScale),
+                          field.m_Range};
+        finding.m_KeptNotGiven = notGiven != nullptr;
+        noteWritten(finding, written);
+        finding.m_WrittenNotWhole = true;
+        const double kept = finding.m_Kept;
+        record(std::move(finding));
+        value = static_cast<Count>(std::ceil(kept));
+        return;
+    }
     // Every count of the table of ranges is held as a double exactly.
     double held = static_cast<double>(read);
     if (!field.m_Range.contains(held))
@@ -73,19 +92,23 @@ void C_Bounds::heldCount(const C_ValueField& field, std::int64_t read, Count& va
     value = static_cast<Count>(std::ceil(held));
 }
 
-void C_Bounds::count(const C_ValueField& field, std::int64_t read, int& value) { heldCount(field, read, value); }
+void C_Bounds::count(const C_ValueField& field, std::int64_t read, int& value)
+{
+    heldCount(field, read, value, nullptr);
+}
 
 void C_Bounds::count(const C_ValueField& field, std::int64_t read, unsigned int& value)
 {
-    heldCount(field, read, value);
+    heldCount(field, read, value, nullptr);
 }
 
 void C_Bounds::countOrNotGiven(const C_ValueField& field, std::int64_t read, int& value)
 {
-    if (read == static_cast<std::int64_t>(ValueRanges::NOT_GIVEN))
+    const double notGiven = ValueRanges::NOT_GIVEN;
+    if (read == static_cast<std::int64_t>(notGiven))
         value = static_cast<int>(read);
     else
-        count(field, read, value);
+        heldCount(field, read, value, &notGiven);
 }
 
 bool C_Bounds::givenDirection(const C_ValueField& field, double& value)
@@ -238,20 +261,51 @@ void C_Bounds::settled(const C_ValueField& field, double kept)
         finding->m_Kept = kept;
 }
 
+namespace
+{
+// The choices of a code, named in a message, or "" for a list too long to
+// name, which is named as a list.
+std::string choiceNames(const std::vector<std::string>& choices)
+{
+    const std::size_t MOST_NAMED = 12;
+    std::string names;
+    if (choices.size() <= MOST_NAMED)
+        for (const std::string& choice : choices)
+            names += (names.empty() ? "" : ", ") + choice;
+    return names;
+}
+} // namespace
+
+std::string C_Bounds::codeFieldName(const char* labelFile, const char* labelKey) const
+{
+    const char* const file = labelFile != nullptr ? labelFile : m_KindLabelFile;
+    return file == nullptr ? std::string(labelKey) : LabelTexts::of(file, labelKey);
+}
+
 void C_Bounds::unknownCode(const char* labelFile, const char* labelKey, long long code,
                            const std::vector<std::string>& choices)
 {
-    const char* const file = labelFile != nullptr ? labelFile : m_KindLabelFile;
-    const std::string name = file == nullptr ? std::string(labelKey) : LabelTexts::of(file, labelKey);
-    // A list too long to name in a message is named as a list.
-    const std::size_t MOST_NAMED = 12;
-    const bool named = !choices.empty() && choices.size() <= MOST_NAMED;
-    std::string names;
-    if (named)
-        for (const std::string& choice : choices)
-            names += (names.empty() ? "" : ", ") + choice;
-    ruledOut(!named ? LabelTexts::rangesMessage("LABEL_LOADED_UNKNOWN_CODE_LIST", {name, std::to_string(code)})
-                    : LabelTexts::rangesMessage("LABEL_LOADED_UNKNOWN_CODE", {name, std::to_string(code), names}));
+    const std::string name = codeFieldName(labelFile, labelKey);
+    const std::string names = choiceNames(choices);
+    ruledOut(names.empty() ? LabelTexts::rangesMessage("LABEL_LOADED_UNKNOWN_CODE_LIST", {name, std::to_string(code)})
+                           : LabelTexts::rangesMessage("LABEL_LOADED_UNKNOWN_CODE", {name, std::to_string(code), names}));
+}
+
+bool C_Bounds::writtenCode(const char* labelFile, const char* labelKey, const void* code,
+                           const std::function<std::vector<std::string>()>& choices)
+{
+    const std::optional<std::string> written = NonFiniteNumbers::claimWholeAt(code);
+    if (!written)
+        return false;
+    const std::string name = codeFieldName(labelFile, labelKey);
+    const std::string names = choiceNames(choices());
+    if (written->empty())
+        ruledOut(LabelTexts::rangesMessage("LABEL_LOADED_NO_NUMBER", {name}));
+    else if (names.empty())
+        ruledOut(LabelTexts::rangesMessage("LABEL_LOADED_TEXT_CODE_LIST", {name, *written}));
+    else
+        ruledOut(LabelTexts::rangesMessage("LABEL_LOADED_TEXT_CODE", {name, *written, names}));
+    return true;
 }
 
 void C_Bounds::ruledOut(const std::string& told) { note(told, true); }

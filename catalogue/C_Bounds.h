@@ -20,6 +20,7 @@
 #include "catalogue/ValueRanges.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,9 @@ public:
     // A count: read as the file holds it (whole, on 64 bits with its sign,
     // so that a count beyond its type is told as written), then held to the
     // field's range into value, the count's own type: a count taken at a
-    // limit is the whole number at or above it.
+    // limit is the whole number at or above it. A text that is no whole
+    // number in its place (NonFiniteNumbers::claimWhole) is told as written
+    // and taken as a value that is not a number is.
     void count(const C_ValueField& field, std::int64_t read, int& value);
     void count(const C_ValueField& field, std::int64_t read, unsigned int& value);
     // The same for a count that may be not given (the catalogue's -1).
@@ -120,6 +123,14 @@ public:
     // C_Finding::m_Refuses).
     void unknownCode(const char* labelFile, const char* labelKey, long long code,
                      const std::vector<std::string>& choices);
+    // A coded value written in its file as a text that is no whole number:
+    // when the archive passed one on for the variable code
+    // (NonFiniteNumbers::claimWholeAt), it is told as unknownCode() tells a
+    // code, with the text as the file writes it, and the object cannot be
+    // kept; true then. No choice can be guessed from a text.
+    // choices gives the choices' names, asked for only then.
+    bool writtenCode(const char* labelFile, const char* labelKey, const void* code,
+                     const std::function<std::vector<std::string>()>& choices);
     // A value of the object that its other values rule out, told (in the
     // editor's words) as it is: the object cannot be kept either.
     void ruledOut(const std::string& told);
@@ -130,7 +141,9 @@ public:
 
 private:
     template <class Count>
-    void heldCount(const C_ValueField& field, std::int64_t read, Count& value);
+    void heldCount(const C_ValueField& field, std::int64_t read, Count& value, const double* notGiven);
+    // The text of a code's field, for unknownCode() and writtenCode().
+    std::string codeFieldName(const char* labelFile, const char* labelKey) const;
     // A finite value too far beyond a direction's turn to name one: told,
     // and taken as notGiven, or as nearestWithin() takes a value that is not
     // a number when notGiven is nullptr.

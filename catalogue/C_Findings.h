@@ -45,6 +45,8 @@ struct C_Finding
     // A text file holds, where the number should be, m_Written, a text that
     // is no number ("abc", "344,95", nothing): told as the file writes it.
     bool m_WrittenNotANumber = false;
+    // ... where a whole number (a count) should be: told as no whole number.
+    bool m_WrittenNotWhole = false;
     // The file writes it in percent where the editor shows a fraction (a
     // battery's efficiency, 95 for 0.95): its range is told in percent too.
     bool m_WrittenInPercent = false;

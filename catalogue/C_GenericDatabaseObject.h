@@ -407,12 +407,16 @@ bool C_GenericDatabaseObject<T>::takesId(const NameIdList& list, unsigned int id
 template <class T>
 void C_GenericDatabaseObject<T>::checkLoadedIds() const
 {
-    if (takesId(ms_TypesList, m_TypeId) && takesId(ms_ManufacturersList, m_ManufacturerId))
-        return;
     LoadedValues::C_Bounds bounds(LabelTexts::RANGES_FILE, m_Name);
-    if (!takesId(ms_TypesList, m_TypeId))
+    // An id written as a text that is no whole number names no entry.
+    const bool typeWritten = bounds.writtenCode(LabelTexts::RANGES_FILE, "LABEL_TYPE", &m_TypeId,
+                                                [] { return choiceNames(ms_TypesList); });
+    const bool manufacturerWritten = bounds.writtenCode(LabelTexts::RANGES_FILE, "LABEL_MANUFACTURER",
+                                                        &m_ManufacturerId,
+                                                        [] { return choiceNames(ms_ManufacturersList); });
+    if (!typeWritten && !takesId(ms_TypesList, m_TypeId))
         bounds.unknownCode(LabelTexts::RANGES_FILE, "LABEL_TYPE", m_TypeId, choiceNames(ms_TypesList));
-    if (!takesId(ms_ManufacturersList, m_ManufacturerId))
+    if (!manufacturerWritten && !takesId(ms_ManufacturersList, m_ManufacturerId))
         bounds.unknownCode(LabelTexts::RANGES_FILE, "LABEL_MANUFACTURER", m_ManufacturerId,
                            choiceNames(ms_ManufacturersList));
 }

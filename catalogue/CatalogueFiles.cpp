@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -342,8 +343,14 @@ void readFile(const std::string& fileName, bool binary, const std::function<void
         // One that no check took in hand is refused, as the archives refuse it:
         // the last safety net, which no value of the system's files reaches.
         if (notNumbers.unclaimed() != 0)
-            throw C_KnownCause{FileErrors::damagedCause(kind) + " (" + LabelTexts::ranges("LABEL_LOADED_NOT_FINITE") +
+        {
+            // A text where a number should be is told as the file writes it.
+            const std::optional<std::string> written = notNumbers.unclaimedText();
+            throw C_KnownCause{FileErrors::damagedCause(kind) + " (" +
+                               (written ? LabelTexts::rangesMessage("LABEL_LOADED_TEXT_NOT_READ", {*written})
+                                        : LabelTexts::ranges("LABEL_LOADED_NOT_FINITE")) +
                                ")"};
+        }
         // A coded value its table lacks: the file is not opened, and told why
         // in the editor's words.
         const std::string refusals = findings.refusals();

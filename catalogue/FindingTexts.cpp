@@ -29,7 +29,9 @@ std::string describe(const C_Finding& finding, bool withKept)
         // A text where the number should be: told as the file writes it.
         text = finding.m_Written.empty()
                    ? LabelTexts::rangesMessage("LABEL_LOADED_NO_NUMBER", {name})
-                   : LabelTexts::rangesMessage("LABEL_LOADED_TEXT_NOT_NUMBER", {name, finding.m_Written});
+                   : LabelTexts::rangesMessage(finding.m_WrittenNotWhole ? "LABEL_LOADED_TEXT_NOT_WHOLE"
+                                                                         : "LABEL_LOADED_TEXT_NOT_NUMBER",
+                                               {name, finding.m_Written});
     else if (!std::isfinite(finding.m_Read))
         text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {name});
     else if (finding.m_NotADirection)

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -108,7 +109,8 @@ namespace
 // such, with its text, when a reader passes on numbers that are not finite.
 // A number that no reader passes on is a stream error, as the library's own
 // reading makes it.
-double numberOfText(std::istream& is)
+// The text of an element up to the next tag, without the spaces around it.
+std::string textUpToTag(std::istream& is)
 {
     std::string text;
     is >> std::ws;
@@ -116,6 +118,12 @@ double numberOfText(std::istream& is)
         text += static_cast<char>(is.get());
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.pop_back();
+    return text;
+}
+
+double numberOfText(std::istream& is)
+{
+    const std::string text = textUpToTag(is);
     double value = 0.0;
     std::string sign;
     std::string word = text;
@@ -156,6 +164,70 @@ void C_CheckedXmlIArchive::load(float& t)
     if (std::isfinite(value) && !std::isfinite(static_cast<float>(value)))
         streamError();
     t = static_cast<float>(value);
+}
+
+namespace
+{
+// Whether text is the whole of a number of type T in the C locale, as the
+// library's archive reads it (a sign, decimal digits; "0" or "1" for a flag),
+// value then holding it.
+template <class T> bool wholeOfText(const std::string& text, T& value)
+{
+    if (text.empty())
+        return false;
+    std::istringstream number(text);
+    number.imbue(std::locale::classic());
+    T read{};
+    if (!(number >> std::noboolalpha >> read) || number.peek() != std::char_traits<char>::eof())
+        return false;
+    value = read;
+    return true;
+}
+
+// A 64-bit signed whole number, its text that is no whole number passed on
+// in its value.
+std::int64_t wholeOfText64(std::istream& is)
+{
+    const std::string text = textUpToTag(is);
+    std::int64_t value = 0;
+    if (!wholeOfText(text, value) && !NonFiniteNumbers::admitWholeText(value, text))
+        streamError();
+    return value;
+}
+} // namespace
+
+template <class T> void C_CheckedXmlIArchive::loadWhole(T& t)
+{
+    withoutSystemText([this, &t] {
+        const std::string text = textUpToTag(is);
+        if (wholeOfText(text, t))
+        {
+            NonFiniteNumbers::readWholeAt(&t);
+            return;
+        }
+        if (!NonFiniteNumbers::admitWholeTextAt(&t, text))
+            streamError();
+        t = T();
+    });
+}
+
+void C_CheckedXmlIArchive::load(bool& t) { loadWhole(t); }
+void C_CheckedXmlIArchive::load(short& t) { loadWhole(t); }
+void C_CheckedXmlIArchive::load(unsigned short& t) { loadWhole(t); }
+void C_CheckedXmlIArchive::load(int& t) { loadWhole(t); }
+void C_CheckedXmlIArchive::load(unsigned int& t) { loadWhole(t); }
+void C_CheckedXmlIArchive::load(unsigned long& t) { loadWhole(t); }
+void C_CheckedXmlIArchive::load(unsigned long long& t) { loadWhole(t); }
+
+void C_CheckedXmlIArchive::load(long& t)
+{
+    static_assert(sizeof(long) == sizeof(std::int64_t), "a long carries a ticket as a 64-bit number");
+    t = static_cast<long>(withoutSystemText([this] { return wholeOfText64(is); }));
+}
+
+void C_CheckedXmlIArchive::load(long long& t)
+{
+    t = static_cast<long long>(withoutSystemText([this] { return wholeOfText64(is); }));
 }
 
 void C_CheckedXmlIArchive::load_override(boost::archive::class_id_type& t)

@@ -13,6 +13,10 @@
 //  - a stream error carries no system error text: errno is stale there;
 //  - a number that is not finite is read from the library's own text of it,
 //    and refused unless the reader passes it on to the check of its field;
+//  - a number written as a text that is no number ("abc", "344,95",
+//    nothing), and a whole number (a count, a code, a flag) written as a text
+//    that is no whole number ("12.5", "nan"), are refused, unless the reader
+//    passes them on, with their text, to the check of their field;
 //  - the class and object identities of pointers are checked before the
 //    library uses them: the library indexes its tables with them unchecked,
 //    and takes a class of another hierarchy for the pointer's own. A pointer
@@ -96,8 +100,26 @@ protected:
     // (NonFiniteNumbers::C_Tolerance).
     void load(double& t);
     void load(float& t);
+    // A whole number as the library reads it, from its text up to the next
+    // tag: every text the library reads to a number of the type reads to the
+    // same number here. Any other text is refused as the library refuses it,
+    // unless a reader of files passes it on to the check of its field
+    // (NonFiniteNumbers::admitWholeText, admitWholeTextAt).
+    void load(bool& t);
+    void load(short& t);
+    void load(unsigned short& t);
+    void load(int& t);
+    void load(unsigned int& t);
+    void load(long& t);
+    void load(unsigned long& t);
+    void load(long long& t);
+    void load(unsigned long long& t);
 
 private:
+    // A whole number of a type narrower than 64 signed bits (or unsigned),
+    // whose text that is no whole number is passed on at its address.
+    template <class T> void loadWhole(T& t);
+
     // Sets the type of the pointer being read for its lifetime.
     class PointerTypeScope
     {

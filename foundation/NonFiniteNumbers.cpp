@@ -30,11 +30,23 @@ double withTicket(std::uint64_t ticket)
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
+
+// Where a variable read no longer stands: no variable of the program lies at
+// address 1.
+const void* const RETIRED = reinterpret_cast<const void*>(1);
 } // namespace
 
 C_Tolerance::C_Tolerance() : m_Outer(g_Current) { g_Current = this; }
 
 C_Tolerance::~C_Tolerance() { g_Current = m_Outer; }
+
+std::optional<std::string> C_Tolerance::unclaimedText() const
+{
+    for (const C_Ticket& ticket : m_Tickets)
+        if (ticket.m_Written)
+            return ticket.m_Written;
+    return std::nullopt;
+}
 
 bool admitNotFinite(double& value)
 {
@@ -64,7 +76,7 @@ std::optional<std::string> claim(double value)
     {
         std::vector<C_Tolerance::C_Ticket>& tickets = tolerance->m_Tickets;
         const auto found = std::find_if(tickets.begin(), tickets.end(), [ticket](const C_Tolerance::C_Ticket& kept) {
-            return kept.m_Number == ticket;
+            return kept.m_Number == ticket && kept.m_Address == nullptr;
         });
         if (found != tickets.end())
         {
@@ -74,5 +86,79 @@ std::optional<std::string> claim(double value)
         }
     }
     return std::nullopt;
+}
+
+bool admitWholeText(std::int64_t& value, const std::string& written)
+{
+    double carrier = 0.0;
+    if (!admitText(carrier, written))
+        return false;
+    std::memcpy(&value, &carrier, sizeof value);
+    return true;
+}
+
+std::optional<std::string> claimWhole(std::int64_t value)
+{
+    double carried = 0.0;
+    std::memcpy(&carried, &value, sizeof carried);
+    // Only a ticket keeps a text: a number that merely has the bits of a NaN
+    // hands back nothing.
+    if (!std::isnan(carried))
+        return std::nullopt;
+    for (C_Tolerance* tolerance = g_Current; tolerance != nullptr; tolerance = tolerance->m_Outer)
+        for (const C_Tolerance::C_Ticket& ticket : tolerance->m_Tickets)
+            if (ticket.m_Number == (bitsOf(carried) & PAYLOAD) && ticket.m_Address == nullptr && ticket.m_Written &&
+                bitsOf(withTicket(ticket.m_Number)) == bitsOf(carried))
+                return claim(carried);
+    return std::nullopt;
+}
+
+bool admitWholeTextAt(const void* address, const std::string& written)
+{
+    double carrier = 0.0;
+    if (address == nullptr || !admitText(carrier, written))
+        return false;
+    readWholeAt(address);
+    g_Current->m_Tickets.back().m_Address = address;
+    return true;
+}
+
+void readWholeAt(const void* address)
+{
+    for (C_Tolerance* tolerance = g_Current; tolerance != nullptr; tolerance = tolerance->m_Outer)
+        for (C_Tolerance::C_Ticket& ticket : tolerance->m_Tickets)
+            if (ticket.m_Address == address)
+                ticket.m_Address = RETIRED;
+}
+
+std::optional<std::string> claimWholeAt(const void* address)
+{
+    if (address == nullptr || address == RETIRED)
+        return std::nullopt;
+    for (C_Tolerance* tolerance = g_Current; tolerance != nullptr; tolerance = tolerance->m_Outer)
+    {
+        std::vector<C_Tolerance::C_Ticket>& tickets = tolerance->m_Tickets;
+        const auto found = std::find_if(tickets.begin(), tickets.end(), [address](const C_Tolerance::C_Ticket& kept) {
+            return kept.m_Address == address;
+        });
+        if (found != tickets.end())
+        {
+            std::optional<std::string> written = std::move(found->m_Written);
+            tickets.erase(found);
+            return written;
+        }
+    }
+    return std::nullopt;
+}
+
+bool passedOnAt(const void* address)
+{
+    if (address == nullptr || address == RETIRED)
+        return false;
+    for (C_Tolerance* tolerance = g_Current; tolerance != nullptr; tolerance = tolerance->m_Outer)
+        for (const C_Tolerance::C_Ticket& ticket : tolerance->m_Tickets)
+            if (ticket.m_Address == address)
+                return true;
+    return false;
 }
 } // namespace NonFiniteNumbers

@@ -1,6 +1,7 @@
 #include "model/pv/C_EconomicParameters.h"
 
 #include "catalogue/C_Bounds.h"
+#include "foundation/NonFiniteNumbers.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
@@ -277,16 +278,20 @@ void C_EconomicParameters::checkHourRates(std::vector<unsigned int>& hourRates)
     if (hourRates.size() != HOURS_COUNT)
         throw C_ZarkelException("Invalid economic parameters : 24 hourly price rates expected");
     for (std::size_t hour = 0; hour < hourRates.size(); ++hour)
-        if (hourRates[hour] > OFF_PEAK_RATE)
-        {
-            // Told as the hour's tariff, with the choices of the tariffs editor.
-            const std::string owner = LabelTexts::rangesMessage("LABEL_HOUR", {std::to_string(hour)});
-            LoadedValues::C_Bounds(LabelTexts::RANGES_FILE, owner)
-                .unknownCode(LabelTexts::RANGES_FILE, "LABEL_TARIFF", hourRates[hour],
-                             {LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HPRATE"),
-                              LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HCRATE")});
-            hourRates[hour] = FULL_RATE;
-        }
+    {
+        // Told as the hour's tariff, with the choices of the tariffs editor.
+        const auto choices = [] {
+            return std::vector<std::string>{LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HPRATE"),
+                                            LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HCRATE")};
+        };
+        if (!NonFiniteNumbers::passedOnAt(&hourRates[hour]) && hourRates[hour] <= OFF_PEAK_RATE)
+            continue;
+        const std::string owner = LabelTexts::rangesMessage("LABEL_HOUR", {std::to_string(hour)});
+        LoadedValues::C_Bounds bounds(LabelTexts::RANGES_FILE, owner);
+        if (!bounds.writtenCode(LabelTexts::RANGES_FILE, "LABEL_TARIFF", &hourRates[hour], choices))
+            bounds.unknownCode(LabelTexts::RANGES_FILE, "LABEL_TARIFF", hourRates[hour], choices());
+        hourRates[hour] = FULL_RATE;
+    }
 }
 
 void C_EconomicParameters::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)

@@ -1,6 +1,7 @@
 #include "model/pv/C_ElectricalDeviceUsageProfile.h"
 
 #include "catalogue/C_Bounds.h"
+#include "foundation/NonFiniteNumbers.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
@@ -98,17 +99,22 @@ void C_ElectricalDeviceUsageProfile::checkTables(std::vector<unsigned int>& week
         throw C_ZarkelException("Invalid device usage profile : 12 day types and 12 months of 24 hourly "
                                 "percentages expected");
     for (std::size_t month = 0; month < weekProfile.size(); ++month)
-        if (weekProfile[month] > BUSINESS_DAYS)
-        {
-            // Told as the month's days of use, with the choices of the profile editor.
-            const char* const labels = "DevicePowerProfilesIhm.xml";
-            LoadedValues::C_Bounds(labels, LabelTexts::monthName(month))
-                .unknownCode(labels, "LABEL_WEEKINTERMITENCE", weekProfile[month],
-                             {LabelTexts::of(labels, "LABEL_ALLWEEK"),
-                              LabelTexts::of(labels, "LABEL_WEEKEND"),
-                              LabelTexts::of(labels, "LABEL_BUSINESSDAYS")});
-            weekProfile[month] = ALL_WEEK;
-        }
+    {
+        // Told as the month's days of use, with the choices of the profile editor.
+        const char* const labels = "DevicePowerProfilesIhm.xml";
+        const auto choices = [labels] {
+            return std::vector<std::string>{LabelTexts::of(labels, "LABEL_ALLWEEK"),
+                                            LabelTexts::of(labels, "LABEL_WEEKEND"),
+                                            LabelTexts::of(labels, "LABEL_BUSINESSDAYS")};
+        };
+        if (!NonFiniteNumbers::passedOnAt(&weekProfile[month]) && weekProfile[month] <= BUSINESS_DAYS)
+            continue;
+        const std::string owner = LabelTexts::monthName(month);
+        LoadedValues::C_Bounds bounds(labels, owner);
+        if (!bounds.writtenCode(labels, "LABEL_WEEKINTERMITENCE", &weekProfile[month], choices))
+            bounds.unknownCode(labels, "LABEL_WEEKINTERMITENCE", weekProfile[month], choices());
+        weekProfile[month] = ALL_WEEK;
+    }
     // Each hour's share of the maximum power, told as the profile's month and hour.
     for (std::size_t month = 0; month < hourlyUsage.size(); ++month)
         for (std::size_t hour = 0; hour < hourlyUsage[month].size(); ++hour)

@@ -8,10 +8,12 @@
 #include "foundation/C_BasicDataFunction.h"
 #include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/I_StringsLocalizer.h"
+#include "foundation/NonFiniteNumbers.h"
 #include "support/TestSupport.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/xml_archive_exception.hpp>
+#include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/map.hpp>
 #include <boost/serialization/string.hpp>
@@ -19,9 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -110,6 +116,98 @@ TEST(CheckedXmlIArchive, AnEndTagOfAnotherNameIsATagMismatch)
     const std::string good = labelsArchive({{"LABEL_OK", "Ok"}});
     for (const char* tag : {"</firstly>", "</firs>", "</frist>", "</first_and_then_some_more_letters_than_expected>"})
         EXPECT_THROW(readLabels(replaced(good, "</first>", tag)), boost::archive::xml_archive_exception) << tag;
+}
+
+namespace
+{
+// An archive of one whole number of type T, its text replaced by text.
+template <class T> std::string wholeNumberArchive(const std::string& text)
+{
+    std::ostringstream out;
+    {
+        boost::archive::xml_oarchive archive(out);
+        const T zero = 0;
+        archive << boost::serialization::make_nvp("n", zero);
+    }
+    return replaced(out.str(), "<n>0</n>", "<n>" + text + "</n>");
+}
+
+template <class T, class Archive> T readWhole(const std::string& document)
+{
+    std::istringstream in(document);
+    Archive archive(in);
+    T value = 0;
+    archive >> boost::serialization::make_nvp("n", value);
+    return value;
+}
+
+// A text the library's archive reads as a whole number of type T is read to
+// the same number; one it refuses is refused too, and passed on as written
+// under a tolerance: a 64-bit number carries its ticket in its value, a
+// narrower one at its address.
+template <class T> void expectReadAsTheLibraryReadsIt(const char* type, const std::vector<std::string>& valid)
+{
+    for (const std::string& text : valid)
+    {
+        SCOPED_TRACE(std::string(type) + " \"" + text + "\"");
+        const std::string document = wholeNumberArchive<T>(text);
+        EXPECT_EQ((readWhole<T, C_CheckedXmlIArchive>(document)), (readWhole<T, boost::archive::xml_iarchive>(document)));
+    }
+    for (const std::string text : {"abc", "12,5", "12.5", "", "nan", "1 2", "0x10", "99999999999999999999999"})
+    {
+        SCOPED_TRACE(std::string(type) + " \"" + text + "\"");
+        const std::string document = wholeNumberArchive<T>(text);
+        EXPECT_THROW((readWhole<T, boost::archive::xml_iarchive>(document)), boost::archive::archive_exception);
+        EXPECT_THROW((readWhole<T, C_CheckedXmlIArchive>(document)), boost::archive::archive_exception);
+        const NonFiniteNumbers::C_Tolerance tolerance;
+        std::istringstream in(document);
+        C_CheckedXmlIArchive archive(in);
+        T value = 1;
+        ASSERT_NO_THROW(archive >> boost::serialization::make_nvp("n", value));
+        EXPECT_EQ(tolerance.unclaimed(), 1u);
+        std::optional<std::string> written;
+        if constexpr (std::is_same_v<T, std::int64_t>)
+            written = NonFiniteNumbers::claimWhole(value);
+        else
+            written = NonFiniteNumbers::claimWholeAt(&value);
+        EXPECT_EQ(written, std::optional<std::string>(text));
+        EXPECT_EQ(tolerance.unclaimed(), 0u);
+    }
+}
+} // namespace
+
+TEST(CheckedXmlIArchive, AWholeNumberIsReadAsTheLibraryReadsItAndATextThatIsNoneIsPassedOnAsWritten)
+{
+    expectReadAsTheLibraryReadsIt<int>("int", {"42", "42 ", "+42", "-7", "0", "2147483647", "-2147483648"});
+    expectReadAsTheLibraryReadsIt<unsigned int>("unsigned", {"0", "7", "4294967295", "3\n"});
+    expectReadAsTheLibraryReadsIt<std::int64_t>("int64", {"60", "-1", "9223372036854775807", "-9223372036854775807"});
+    expectReadAsTheLibraryReadsIt<bool>("bool", {"0", "1"});
+    // Spaces before the number, which the library refuses, cost nothing:
+    // the number is read as a real number is.
+    EXPECT_EQ((readWhole<int, C_CheckedXmlIArchive>(wholeNumberArchive<int>("\n  42"))), 42);
+}
+
+// A ticket left at an address that a later whole number is read into is no
+// longer handed back there: a check of the later number never takes the text
+// of the earlier one, which stays unclaimed and refuses its file.
+TEST(CheckedXmlIArchive, ATextLeftAtAnAddressIsNotTakenForTheNumberReadThereLater)
+{
+    const NonFiniteNumbers::C_Tolerance tolerance;
+    unsigned int value = 1;
+    {
+        std::istringstream in(wholeNumberArchive<unsigned int>("abc"));
+        C_CheckedXmlIArchive archive(in);
+        archive >> boost::serialization::make_nvp("n", value);
+    }
+    {
+        std::istringstream in(wholeNumberArchive<unsigned int>("5"));
+        C_CheckedXmlIArchive archive(in);
+        archive >> boost::serialization::make_nvp("n", value);
+    }
+    EXPECT_EQ(value, 5u);
+    EXPECT_EQ(NonFiniteNumbers::claimWholeAt(&value), std::nullopt);
+    EXPECT_EQ(tolerance.unclaimed(), 1u);
+    EXPECT_EQ(tolerance.unclaimedText(), std::optional<std::string>("abc"));
 }
 
 TEST(DamagedXmlFiles, LabelFiles)

@@ -381,3 +381,180 @@ TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoNumberInAnObjectFileCostsOnlyT
         }
     }
 }
+
+namespace
+{
+// The object file of object as the program saves it, with the text of the
+// first match of pattern's group 2 replaced by text.
+template <class T>
+std::string xmlWithText(const TestSupport::TemporaryDirectory& folder, const T& object, const std::string& pattern,
+                        const std::string& text)
+{
+    const std::string path = folder.file("object.xml");
+    object.saveToFile(path);
+    const std::string saved = TestSupport::readFile(path);
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(saved, found, std::regex(pattern))) << pattern;
+    if (!found.empty())
+        TestSupport::writeFile(path, saved.substr(0, found.position(2)) + text +
+                                         saved.substr(found.position(2) + found.length(2)));
+    return path;
+}
+
+// The element name's own text, as the pattern of xmlWithText.
+std::string elementText(const std::string& name) { return "(<" + name + ">)([^<]*)(</" + name + ">)"; }
+} // namespace
+
+// A whole-number element of an object file (a count, a code) holding a text
+// that is no whole number ("abc", a decimal comma or point, nothing, "nan")
+// is read from its text: a count whose field has a range costs only that
+// value, told with the text as the file writes it; a code, whose choice
+// cannot be guessed, refuses the object, naming the field in its editor's
+// words and the text as written, and leaves the target as it was. Neither is
+// the bare "not an Orventa ... file, or damaged" that names nothing.
+TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoWholeNumberInAnObjectFileIsToldAsWrittenWithItsField)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    const std::string module = PvSamples::module().getName();
+    // Counts: the object opens, the value told and taken.
+    struct Counted
+    {
+        const char* text;
+        const char* english;
+        const char* french;
+    };
+    const Counted cells[] = {
+        {"abc", "Number of cells: \"abc\" is not a whole number; it is taken as not given.",
+         "Nombre de cellules\xA0: \xAB\xA0" "abc\xA0\xBB n'est pas un nombre entier\xA0; la valeur est prise comme non "
+         "renseign\xE9" "e."},
+        {"60,5", "Number of cells: \"60,5\" is not a whole number; it is taken as not given.",
+         "Nombre de cellules\xA0: \xAB\xA0" "60,5\xA0\xBB n'est pas un nombre entier\xA0; la valeur est prise comme non "
+         "renseign\xE9" "e."},
+        {"60.5", "Number of cells: \"60.5\" is not a whole number; it is taken as not given.", nullptr},
+        {"nan", "Number of cells: \"nan\" is not a whole number; it is taken as not given.", nullptr},
+        {"", "Number of cells: the file gives no number; it is taken as not given.",
+         "Nombre de cellules\xA0: le fichier ne donne pas de nombre\xA0; la valeur est prise comme non "
+         "renseign\xE9" "e."},
+    };
+    for (const Counted& c : cells)
+        for (const char* language : {"English", "Francais"})
+        {
+            const char* told = std::string(language) == "English" ? c.english : c.french;
+            if (told == nullptr)
+                continue;
+            SCOPED_TRACE(std::string(language) + ": " + told);
+            const InLanguage inLanguage(language);
+            const std::string path = xmlWith(PvSamples::module(), "m_CellsCount", c.text);
+            LoadNotes::take();
+            C_PVModule read;
+            ASSERT_NO_THROW(read.loadFromFile(path));
+            EXPECT_EQ(read.getCellsCount(), -1);
+            EXPECT_EQ(read.getV_oc(), PvSamples::module().getV_oc());
+            EXPECT_EQ(toldLines(), std::vector<std::string>{module + ", " + told});
+        }
+    {
+        // A device count of a needs scenario: no "not given", the range's
+        // value nearest to 0 (one device) is taken.
+        const C_PowerNeedsScenario scenario = PvSamples::scenario();
+        const std::string path =
+            xmlWithText(m_Folder, scenario, "(<second>)(3)(</second>)", "three");
+        LoadNotes::take();
+        C_PowerNeedsScenario read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        ASSERT_EQ(read.getDevicesCount(), 2u);
+        EXPECT_EQ(read.getDevice(0).second, 1u);
+        EXPECT_EQ(read.getDevice(1).second, scenario.getDevice(1).second);
+        EXPECT_EQ(toldLines(), std::vector<std::string>{scenario.getDevice(0).first.getName() +
+                                                        ", Number of such devices: \"three\" is not a whole number; "
+                                                        "1 is taken."});
+    }
+
+    // Codes: the object is refused, told in the editor's words.
+    struct Refused
+    {
+        std::function<std::string()> file;
+        std::function<void(const std::string&)> load;
+        const char* english;
+        const char* french;
+    };
+    const auto refusedLoad = [](auto target) {
+        return [target](const std::string& path) mutable {
+            const auto before = target;
+            try
+            {
+                target.loadFromFile(path);
+            }
+            catch (...)
+            {
+                EXPECT_TRUE(target == before) << "the target changed";
+                throw;
+            }
+        };
+    };
+    const C_PVSite& site = m_Project->getPVSite();
+    const std::string inverter = PvSamples::inverter().getName();
+    const std::string battery = PvSamples::battery().getName();
+    const std::string regulator = PvSamples::regulator().getName();
+    const std::string converter = PvSamples::hvConverter().getName();
+    const Refused refused[] = {
+        {[this] { return xmlWithText(m_Folder, PvSamples::inverter(), elementText("m_TypeId"), "abc"); },
+         refusedLoad(PvSamples::inverter()), "Type: \"abc\" is not one of its choices (",
+         "Type\xA0: \xAB\xA0" "abc\xA0\xBB n'est pas l'un de ses choix ("},
+        {[this] { return xmlWithText(m_Folder, PvSamples::battery(), elementText("m_ManufacturerId"), "12,5"); },
+         refusedLoad(PvSamples::battery()), "Manufacturer: \"12,5\" is not one of",
+         "Fabricant\xA0: \xAB\xA0" "12,5\xA0\xBB n'est pas l'un de"},
+        {[this] { return xmlWithText(m_Folder, PvSamples::regulator(), elementText("m_TypeId"), "nan"); },
+         refusedLoad(PvSamples::regulator()), "Type: \"nan\" is not one of", nullptr},
+        {[this] { return xmlWithText(m_Folder, PvSamples::hvConverter(), elementText("m_ManufacturerId"), "1.5"); },
+         refusedLoad(PvSamples::hvConverter()), "Manufacturer: \"1.5\" is not one of", nullptr},
+        {[this, &site] { return xmlWithText(m_Folder, site, elementText("m_TypeId"), ""); }, refusedLoad(site),
+         "Type: the file gives no number", "Type\xA0: le fichier ne donne pas de nombre"},
+        {[this] {
+             return xmlWithText(m_Folder, PvSamples::pump(),
+                                "(<m_WeekProfile[^>]*>\\s*<count>12</count>\\s*<item_version>0</item_version>\\s*"
+                                "<item>)([^<]*)(</item>)",
+                                "week-end");
+         },
+         refusedLoad(PvSamples::pump()),
+         "January, Days of use: \"week-end\" is not one of its choices (Every day, Weekend only, Business days "
+         "only).",
+         "Janvier, Jours d'utilisation\xA0: \xAB\xA0week-end\xA0\xBB n'est pas l'un de ses choix ("},
+        {[this] {
+             return xmlWithText(m_Folder, PvSamples::economics(),
+                                "(<m_HourACPriceRate[^>]*>\\s*<count>24</count>\\s*<item_version>0</item_version>\\s*"
+                                "<item>)([^<]*)(</item>)",
+                                "HC");
+         },
+         refusedLoad(PvSamples::economics()), "Hour 0, Tariff: \"HC\" is not one of its choices (", nullptr},
+    };
+    const std::string owners[] = {inverter + ", ", battery + ", ", regulator + ", ", converter + ", ",
+                                  site.getName() + ", ", PvSamples::pump().getName() + ", ", ""};
+    for (std::size_t i = 0; i < sizeof refused / sizeof refused[0]; ++i)
+    {
+        const Refused& c = refused[i];
+        for (const char* language : {"English", "Francais"})
+        {
+            const char* told = std::string(language) == "English" ? c.english : c.french;
+            if (told == nullptr)
+                continue;
+            SCOPED_TRACE(std::string(language) + ": " + told);
+            const InLanguage inLanguage(language);
+            const std::string path = c.file();
+            try
+            {
+                c.load(path);
+                ADD_FAILURE() << "read";
+            }
+            catch (const C_ZarkelException& e)
+            {
+                const std::string message = e.what();
+                EXPECT_NE(message.find(path), std::string::npos) << message;
+                EXPECT_NE(message.find(owners[i] + told), std::string::npos) << message;
+                EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+                EXPECT_EQ(message.find("endommag"), std::string::npos) << message;
+                EXPECT_EQ(message.find("m_"), std::string::npos) << message;
+            }
+            EXPECT_EQ(LoadNotes::take(), "");
+        }
+    }
+}
