@@ -172,6 +172,41 @@ std::string firstAccentedLetter(const std::string& text)
 }
 } // namespace
 
+namespace
+{
+// Calls check(file, line number, text) for every text a user reads in the
+// label files of a language (the keys, LABEL_..., TOOLTIP_... or a number,
+// are not read); returns how many there were.
+template <class Check> int forEachText(const std::string& language, Check check)
+{
+    const fs::path folder = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language" / language;
+    const std::regex key("^(LABEL|TOOLTIP)_[A-Z0-9_]+$|^[0-9]+$");
+    int texts = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        if (entry.path().extension() != ".tsv")
+            continue;
+        std::istringstream lines(TestSupport::readFile(entry.path().string()));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number)
+        {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string text;
+            while (std::getline(fields, text, '\t'))
+            {
+                if (std::regex_match(text, key))
+                    continue;
+                ++texts;
+                check(entry.path().filename().string(), number, text);
+            }
+        }
+    }
+    return texts;
+}
+} // namespace
+
 // The English label and list sources hold no French text: no accented letter
 // and none of the French words that an untranslated text carries (articles,
 // prepositions, words of the trade, French bodies, the gallicism "edition" for
@@ -185,34 +220,12 @@ TEST(ShippedLabelFiles, EnglishTextsHoldNoFrench)
         "fichiers", "onduleur", "onduleurs", "champ", "champs", "besoins", "puissance", "tension", "courant",
         "rendement", "taux", "prix", "aide", "aides", "mois", "jour", "jours", "heure", "heures", "annee",
         "exemple", "departement", "ademe", "edition"};
-    const fs::path folder = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language/English";
-    // The keys (LABEL_..., TOOLTIP_..., a number) are not texts the user reads.
-    const std::regex key("^(LABEL|TOOLTIP)_[A-Z0-9_]+$|^[0-9]+$");
-    int texts = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    {
-        if (entry.path().extension() != ".tsv")
-            continue;
-        std::istringstream lines(TestSupport::readFile(entry.path().string()));
-        std::string line;
-        while (std::getline(lines, line))
-        {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::istringstream fields(line);
-            std::string text;
-            while (std::getline(fields, text, '\t'))
-            {
-                if (std::regex_match(text, key))
-                    continue;
-                ++texts;
-                const std::string where = entry.path().filename().string() + ": " + text;
-                EXPECT_EQ(firstAccentedLetter(text), "") << where;
-                for (const std::string& word : asciiWords(text))
-                    EXPECT_EQ(FRENCH.count(word), 0u) << "\"" << word << "\" in " << where;
-            }
-        }
-    }
+    const int texts = forEachText("English", [](const std::string& file, int, const std::string& text) {
+        const std::string where = file + ": " + text;
+        EXPECT_EQ(firstAccentedLetter(text), "") << where;
+        for (const std::string& word : asciiWords(text))
+            EXPECT_EQ(FRENCH.count(word), 0u) << "\"" << word << "\" in " << where;
+    });
     EXPECT_GT(texts, 500);
 }
 
@@ -246,32 +259,10 @@ std::vector<std::string> highSignsWithoutNoBreakSpace(const std::string& text)
 // message, and a sign glued to its word is no French.
 TEST(ShippedLabelFiles, FrenchTextsPutANoBreakSpaceBeforeTheirHighSigns)
 {
-    const fs::path folder = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language/Francais";
-    const std::regex key("^(LABEL|TOOLTIP)_[A-Z0-9_]+$|^[0-9]+$");
-    int texts = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    {
-        if (entry.path().extension() != ".tsv")
-            continue;
-        std::istringstream lines(TestSupport::readFile(entry.path().string()));
-        std::string line;
-        for (int number = 1; std::getline(lines, line); ++number)
-        {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::istringstream fields(line);
-            std::string text;
-            while (std::getline(fields, text, '\t'))
-            {
-                if (std::regex_match(text, key))
-                    continue;
-                ++texts;
-                for (const std::string& place : highSignsWithoutNoBreakSpace(text))
-                    ADD_FAILURE() << entry.path().filename().string() << ", line " << number << ": \"" << place
-                                  << "\"";
-            }
-        }
-    }
+    const int texts = forEachText("Francais", [](const std::string& file, int line, const std::string& text) {
+        for (const std::string& place : highSignsWithoutNoBreakSpace(text))
+            ADD_FAILURE() << file << ", line " << line << ": \"" << place << "\"";
+    });
     EXPECT_GT(texts, 500);
 }
 
