@@ -42,6 +42,23 @@ using FileValuesCostOnlyThemselves = SampleProjectLoads;
 const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 const double INFINITE = std::numeric_limits<double>::infinity();
 
+// Runs check(index, told) for each case of a table and each language that
+// the case gives a text for (its english or french member, nullptr: none),
+// with that language set and the case traced.
+template <class Case, std::size_t N, class Check> void inEachLanguage(const Case (&cases)[N], Check check)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        for (const char* language : {"English", "Francais"})
+        {
+            const char* told = std::string(language) == "English" ? cases[i].english : cases[i].french;
+            if (told == nullptr)
+                continue;
+            SCOPED_TRACE(std::string(language) + ": " + told);
+            const InLanguage inLanguage(language);
+            check(i, std::string(told));
+        }
+}
+
 // A lower limit that the range excludes (a voltage, a capacity above 0): the
 // value taken is one unit of the editor above it, which the editor takes and
 // shows as itself at its decimals (3 for the battery's capacity, 1 for the
@@ -364,22 +381,12 @@ TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoNumberInAnObjectFileCostsOnlyT
          "Latitude (\xB0): not a number; 0 is taken.", nullptr},
     };
     const std::string owners[] = {module, module, module, inverter, battery, site, site};
-    for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
-    {
-        const Case& c = cases[i];
-        for (const char* language : {"English", "Francais"})
-        {
-            const char* told = std::string(language) == "English" ? c.english : c.french;
-            if (told == nullptr)
-                continue;
-            SCOPED_TRACE(std::string(language) + ": " + told);
-            const InLanguage inLanguage(language);
-            const std::string path = c.file();
-            LoadNotes::take();
-            ASSERT_NO_THROW(c.load(path));
-            EXPECT_EQ(toldLines(), std::vector<std::string>{owners[i] + ", " + told});
-        }
-    }
+    inEachLanguage(cases, [&](std::size_t i, const std::string& told) {
+        const std::string path = cases[i].file();
+        LoadNotes::take();
+        ASSERT_NO_THROW(cases[i].load(path));
+        EXPECT_EQ(toldLines(), std::vector<std::string>{owners[i] + ", " + told});
+    });
 }
 
 namespace
@@ -436,22 +443,15 @@ TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoWholeNumberInAnObjectFileIsTol
          "Nombre de cellules\xA0: le fichier ne donne pas de nombre\xA0; la valeur est prise comme non "
          "renseign\xE9" "e."},
     };
-    for (const Counted& c : cells)
-        for (const char* language : {"English", "Francais"})
-        {
-            const char* told = std::string(language) == "English" ? c.english : c.french;
-            if (told == nullptr)
-                continue;
-            SCOPED_TRACE(std::string(language) + ": " + told);
-            const InLanguage inLanguage(language);
-            const std::string path = xmlWith(PvSamples::module(), "m_CellsCount", c.text);
-            LoadNotes::take();
-            C_PVModule read;
-            ASSERT_NO_THROW(read.loadFromFile(path));
-            EXPECT_EQ(read.getCellsCount(), -1);
-            EXPECT_EQ(read.getV_oc(), PvSamples::module().getV_oc());
-            EXPECT_EQ(toldLines(), std::vector<std::string>{module + ", " + told});
-        }
+    inEachLanguage(cells, [&](std::size_t i, const std::string& told) {
+        const std::string path = xmlWith(PvSamples::module(), "m_CellsCount", cells[i].text);
+        LoadNotes::take();
+        C_PVModule read;
+        ASSERT_NO_THROW(read.loadFromFile(path));
+        EXPECT_EQ(read.getCellsCount(), -1);
+        EXPECT_EQ(read.getV_oc(), PvSamples::module().getV_oc());
+        EXPECT_EQ(toldLines(), std::vector<std::string>{module + ", " + told});
+    });
     {
         // A device count of a needs scenario: no "not given", the range's
         // value nearest to 0 (one device) is taken.
@@ -529,32 +529,22 @@ TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoWholeNumberInAnObjectFileIsTol
     };
     const std::string owners[] = {inverter + ", ", battery + ", ", regulator + ", ", converter + ", ",
                                   site.getName() + ", ", PvSamples::pump().getName() + ", ", ""};
-    for (std::size_t i = 0; i < sizeof refused / sizeof refused[0]; ++i)
-    {
-        const Refused& c = refused[i];
-        for (const char* language : {"English", "Francais"})
+    inEachLanguage(refused, [&](std::size_t i, const std::string& told) {
+        const std::string path = refused[i].file();
+        try
         {
-            const char* told = std::string(language) == "English" ? c.english : c.french;
-            if (told == nullptr)
-                continue;
-            SCOPED_TRACE(std::string(language) + ": " + told);
-            const InLanguage inLanguage(language);
-            const std::string path = c.file();
-            try
-            {
-                c.load(path);
-                ADD_FAILURE() << "read";
-            }
-            catch (const C_ZarkelException& e)
-            {
-                const std::string message = e.what();
-                EXPECT_NE(message.find(path), std::string::npos) << message;
-                EXPECT_NE(message.find(owners[i] + told), std::string::npos) << message;
-                EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
-                EXPECT_EQ(message.find("endommag"), std::string::npos) << message;
-                EXPECT_EQ(message.find("m_"), std::string::npos) << message;
-            }
-            EXPECT_EQ(LoadNotes::take(), "");
+            refused[i].load(path);
+            ADD_FAILURE() << "read";
         }
-    }
+        catch (const C_ZarkelException& e)
+        {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(path), std::string::npos) << message;
+            EXPECT_NE(message.find(owners[i] + told), std::string::npos) << message;
+            EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+            EXPECT_EQ(message.find("endommag"), std::string::npos) << message;
+            EXPECT_EQ(message.find("m_"), std::string::npos) << message;
+        }
+        EXPECT_EQ(LoadNotes::take(), "");
+    });
 }
