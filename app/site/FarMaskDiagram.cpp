@@ -14,7 +14,14 @@ namespace FarMaskDiagram
 namespace
 {
 constexpr double PI = 3.141592653589793;
+
+// An azimuth's direction within the mask's half-open turn: 180 is -180, north.
+double direction(double azimuth)
+{
+    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
+    return Directions::wrapped(azimuth, turn.m_High - turn.m_Low);
 }
+} // namespace
 
 void ensureBoundaryPoints(std::map<double, double>& mask)
 {
@@ -44,8 +51,7 @@ bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
     if (!isAzimuth(azimuth) || !isElevation(elevation))
         return false;
-    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
-    mask[Directions::wrapped(azimuth, turn.m_High - turn.m_Low)] = elevation;
+    mask[direction(azimuth)] = elevation;
     return true;
 }
 
@@ -99,8 +105,7 @@ Move movePoint(std::map<double, double>& mask, double from, double to, double el
     const auto point = mask.find(from);
     if (point == mask.end() || !isAzimuth(to) || !isElevation(elevation))
         return Move::NOT_A_POINT;
-    const C_ValueRange& turn = ValueFields::SITE_MASK_AZIMUTH.m_Range;
-    to = Directions::wrapped(to, turn.m_High - turn.m_Low);
+    to = direction(to);
     if (to != from && mask.count(to) != 0)
         return Move::AZIMUTH_TAKEN;
     mask.erase(point);

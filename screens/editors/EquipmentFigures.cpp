@@ -7,14 +7,11 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 namespace EquipmentFigures
 {
 namespace
 {
-const double NONE = std::numeric_limits<double>::quiet_NaN();
-
 // The figure `value`, made of the values `madeOf` and divided by each of
 // `divisors`: no value (NONE) unless each value it is made of is given,
 // no divisor is 0 and the figure is finite.
@@ -26,9 +23,14 @@ double figure(std::initializer_list<double> madeOf, std::initializer_list<double
     for (const double divisor : divisors)
         if (divisor == 0.0)
             return NONE;
-    return std::isfinite(value) ? value : NONE;
+    return finite(value);
 }
 } // namespace
+
+double finite(double value)
+{
+    return std::isfinite(value) ? value : NONE;
+}
 
 bool isGiven(double value)
 {

@@ -11,12 +11,18 @@
 // files that rely on them; they are never shown. A figure that has a value is
 // the model's own.
 
+#include <limits>
+
 class C_HVConverter;
 class C_Inverter;
 class C_PVModule;
 
 namespace EquipmentFigures
 {
+// A figure that has no value: not a number.
+constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+// The value when it is finite; none otherwise.
+double finite(double value);
 // Whether a stored value is given: a number, and not the catalogue's -1.
 bool isGiven(double value);
 

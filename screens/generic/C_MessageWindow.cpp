@@ -94,10 +94,11 @@ void handOnTypedKeys(void*)
 // button is taken, an editing key) is kept for the field the designer was
 // typing in, never lost, and gives the keyboard back to the window: the
 // designer is typing on, not choosing, and the Tabs that took buttons just
-// before it were meant for the fields too: they are kept before it. Escape answers button 0 and Return,
-// while no button is taken, the Enter button; but once a question has kept
-// a key (a designer typing on, unaware of it), the Return that follows ends
-// that typing too: it is kept, and only a click or a button taken answers.
+// before it were meant for the fields too: they are kept before it. Escape
+// answers button 0 and Return, while no button is taken, the Enter button;
+// but once a question has kept a key (a designer typing on, unaware of it),
+// the Return that follows ends that typing too: it is kept, and only a click
+// or a button taken answers.
 class C_KeyKeepingWindow : public Fl_Window
 {
 public:

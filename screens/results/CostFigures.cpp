@@ -5,7 +5,6 @@
 #include "screens/editors/EquipmentFigures.h"
 
 #include <cmath>
-#include <limits>
 
 bool C_GivenCosts::equipment() const
 {
@@ -18,14 +17,14 @@ namespace CostFigures
 {
 namespace
 {
-const double NONE = std::numeric_limits<double>::quiet_NaN();
-
+using EquipmentFigures::finite;
 using EquipmentFigures::isGiven;
+using EquipmentFigures::NONE;
 
 // The model's figure when every value it is made of is given, else none.
 double figure(bool given, double value)
 {
-    return given && std::isfinite(value) ? value : NONE;
+    return given ? finite(value) : NONE;
 }
 
 bool hasValue(double figure) { return !std::isnan(figure); }
@@ -47,7 +46,7 @@ C_GivenCosts given(C_EconomicParameters& economics)
     // The kinds of equipment the model counts, by the project's type and output.
     const C_PVProject* const project = group->getPVProject();
     const unsigned int typeId = project == nullptr ? 0u : project->getTypeId();
-    const bool inverters = project == nullptr || project->getOutputCurrentType() != 1;
+    const bool inverters = project == nullptr || project->getOutputCurrentType() != C_PVProject::DC_OUTPUT;
     const bool storage = typeId >= 2;
     given.m_PeakPower = group->getFieldWithoutModulePower() == nullptr;
     given.m_HVConverter = typeId != 1 || isGiven(project->getHVConverter().getUnitCost());

@@ -3,20 +3,10 @@
 #include "model/pv/C_PVField.h"
 #include "screens/editors/EquipmentFigures.h"
 
-#include <cmath>
-#include <limits>
-
 namespace FieldFigures
 {
-namespace
-{
-const double NONE = std::numeric_limits<double>::quiet_NaN();
-
-double finite(double value)
-{
-    return std::isfinite(value) ? value : NONE;
-}
-} // namespace
+using EquipmentFigures::finite;
+using EquipmentFigures::NONE;
 
 double peakPower(const C_PVField& field)
 {

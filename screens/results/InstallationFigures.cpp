@@ -4,18 +4,13 @@
 #include "screens/results/CostFigures.h"
 
 #include <cmath>
-#include <limits>
 
 namespace InstallationFigures
 {
 namespace
 {
-const double NONE = std::numeric_limits<double>::quiet_NaN();
-
-double finite(double value)
-{
-    return std::isfinite(value) ? value : NONE;
-}
+using EquipmentFigures::finite;
+using EquipmentFigures::NONE;
 
 // kWh per kWp of peak power; none without peak power.
 double perPeakKilowatt(double kilowattHours, double peakWatts)
@@ -45,14 +40,7 @@ C_InstallationFigures of(C_PVProject& project)
     const C_PVFieldsGroup& group = project.getPVFields();
     C_EconomicParameters& economics = project.getEconomicParameters();
     if (group.getFieldWithoutModulePower() != nullptr)
-    {
-        figures.m_PeakPower = figures.m_YearDCProduction = figures.m_YearACProduction = NONE;
-        figures.m_YearDCSpecificProduction = figures.m_YearACSpecificProduction = NONE;
-        figures.m_SystemKCoefficient = figures.m_TotalInvestment = figures.m_DiscountedEnergyCost = NONE;
-        figures.m_NetPresentValue = figures.m_PaybackTime = figures.m_InternalRateOfReturn = NONE;
-        figures.m_CapitalEnrichmentRate = NONE;
         return figures;
-    }
     const double peak = group.getPeakPower();
     const double yearAC = group.getYearACProduction();
     figures.m_PeakPower = finite(peak);
@@ -66,8 +54,6 @@ C_InstallationFigures of(C_PVProject& project)
     // a price or a life time they are made of is not given (CostFigures).
     const C_CostFigures costs = CostFigures::of(economics);
     figures.m_TotalInvestment = costs.m_TotalInvestment;
-    figures.m_DiscountedEnergyCost = figures.m_NetPresentValue = figures.m_PaybackTime = NONE;
-    figures.m_InternalRateOfReturn = figures.m_CapitalEnrichmentRate = NONE;
     if (std::isnan(costs.m_GlobalCost))
         return figures;
     // The cost of each kWh produced: none without production (nor peak power).

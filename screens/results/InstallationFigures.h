@@ -9,24 +9,26 @@
 // life time they are made of is not given (CostFigures).
 // A figure that has no value is not a number, which the value outputs and the
 // report show as an empty text; the model's own answers for those cases (its
-// guards' 0) stay the model's.
+// guards' 0) stay the model's. Each figure is none until it is given a value.
+
+#include "screens/editors/EquipmentFigures.h"
 
 class C_PVProject;
 
 struct C_InstallationFigures
 {
-    double m_PeakPower;                // W
-    double m_YearDCProduction;         // kWh
-    double m_YearACProduction;         // kWh
-    double m_YearDCSpecificProduction; // kWh/kWp
-    double m_YearACSpecificProduction; // kWh/kWp
-    double m_SystemKCoefficient;       // percent
-    double m_TotalInvestment;          // money
-    double m_DiscountedEnergyCost;     // money per kWh
-    double m_NetPresentValue;          // money
-    double m_PaybackTime;              // years (the model's 99999: never paid back)
-    double m_InternalRateOfReturn;     // fraction per year
-    double m_CapitalEnrichmentRate;    // net present value per unit of global cost
+    double m_PeakPower = EquipmentFigures::NONE;                // W
+    double m_YearDCProduction = EquipmentFigures::NONE;         // kWh
+    double m_YearACProduction = EquipmentFigures::NONE;         // kWh
+    double m_YearDCSpecificProduction = EquipmentFigures::NONE; // kWh/kWp
+    double m_YearACSpecificProduction = EquipmentFigures::NONE; // kWh/kWp
+    double m_SystemKCoefficient = EquipmentFigures::NONE;       // percent
+    double m_TotalInvestment = EquipmentFigures::NONE;          // money
+    double m_DiscountedEnergyCost = EquipmentFigures::NONE;     // money per kWh
+    double m_NetPresentValue = EquipmentFigures::NONE;          // money
+    double m_PaybackTime = EquipmentFigures::NONE;              // years (the model's 99999: never paid back)
+    double m_InternalRateOfReturn = EquipmentFigures::NONE;     // fraction per year
+    double m_CapitalEnrichmentRate = EquipmentFigures::NONE;    // net present value per unit of global cost
 };
 
 namespace InstallationFigures

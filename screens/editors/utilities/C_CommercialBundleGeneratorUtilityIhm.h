@@ -125,6 +125,7 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
         return;
     const std::string outputPath = completeWithExtension(chosen, extension);
     // The path as the messages name it, in the program's character set.
+    const std::string shownPath = FileErrors::shownPath(outputPath);
 
     C_CommercialDatabaseBundle<T> bundle;
     fillBundle(bundle, m_IdentifierInput->getValue(), m_ChosenFiles);
@@ -134,9 +135,7 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     }
     catch (const std::exception& error)
     {
-        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + FileErrors::shownPath(outputPath) +
-                                "\n" + error.what());
+        throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + shownPath + "\n" + error.what());
     }
-    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + FileErrors::shownPath(outputPath),
-                       getString("LABEL_OK"));
+    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + shownPath, getString("LABEL_OK"));
 }

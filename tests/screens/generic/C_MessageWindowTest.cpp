@@ -461,7 +461,7 @@ const Key LETTER{'a', "a", 0};
 // its buttons in turn along the row, starting at button 0 (the answer of
 // Escape, which changes nothing), with their focus drawn; Return or Space
 // presses the button taken; with none taken, Return is the Enter button's
-// answer and Escape button 0's, as before. Button 2 is the leftmost.
+// answer and Escape button 0's. Button 2 is the leftmost.
 TEST_F(MessageWindow, TabTakesTheButtonsInTurnAndReturnOrSpacePressesTheOneTaken)
 {
     const struct

@@ -238,8 +238,8 @@ namespace
 {
 // The file chooser is handed the program's texts in the system's character
 // set, once: a title, a filter and a proposed name of Windows-1252 reach FLTK
-// in UTF-8 (an accented name was proposed with bytes the chooser refuses as
-// no file name); the folder, a path of the file system, and the paths chosen
+// in UTF-8 (the chooser refuses the Windows-1252 bytes of an accented name
+// as no file name); the folder, a path of the file system, and the paths chosen
 // pass as they are.
 TEST(UserDialogsTest, TheFileChooserGetsTheProgramsTextsInTheSystemsCharacterSet)
 {
