@@ -94,7 +94,8 @@ std::optional<double> azimuthOfLine(const std::map<double, double>& mask, int li
 
 int lineOfAzimuth(const std::map<double, double>& mask, double azimuth)
 {
-    const auto entry = mask.find(azimuth);
+    // The point of that direction, as the mask holds it within the turn.
+    const auto entry = std::isfinite(azimuth) ? mask.find(direction(azimuth)) : mask.end();
     if (entry == mask.end())
         return 0;
     return static_cast<int>(std::distance(mask.begin(), entry)) + 1;

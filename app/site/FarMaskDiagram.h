@@ -68,7 +68,8 @@ bool parsePointLine(const std::string& line, double& azimuth, double& elevation)
 // lists the mask's entries in ascending azimuth; none for a line beyond them.
 std::optional<double> azimuthOfLine(const std::map<double, double>& mask, int line);
 
-// The line (from 1) of the point at that azimuth; 0 when the mask holds none.
+// The line (from 1) of the point at that azimuth, or at the same direction in
+// another turn (180: the point at -180); 0 when the mask holds none.
 int lineOfAzimuth(const std::map<double, double>& mask, double azimuth);
 
 // What moving a point did.

@@ -305,6 +305,8 @@ TEST_F(BasicMaskEditorTest, ChangeAndRemoveActOnTheChosenPointWhateverItsFigures
         {"30.125 moved past 30.12 to 10", 4, "10", nullptr, editor().getModifyPointButton(),
          {{-180.0, 0.0}, {-90.0, 3.0}, {10.0, 2.0}, {30.12, 1.0}, {179.0, 0.0}}, 3, {}},
         {"30.12 onto 30.125", 3, "30.125", "5", editor().getModifyPointButton(), start, 3, {taken}},
+        {"north typed as 180 given 7, and still chosen", 1, "180", "7", editor().getModifyPointButton(),
+         {{-180.0, 7.0}, {-90.0, 3.0}, {30.12, 1.0}, {30.125, 2.0}, {179.0, 0.0}}, 1, {}},
         {"30.125 removed", 4, nullptr, nullptr, editor().getRemovePointButton(),
          {{-180.0, 0.0}, {-90.0, 3.0}, {30.12, 1.0}, {179.0, 0.0}}, 4, {}},
         {"30.12 removed", 3, nullptr, nullptr, editor().getRemovePointButton(),

@@ -143,6 +143,10 @@ TEST(FarMaskDiagramTest, EachLineIsThePointInItsPlace)
         }
     }
     EXPECT_EQ(lineOfAzimuth(mask, 30.13), 0);
+    // An azimuth typed in another turn is the point of its direction: north
+    // typed as 180 is the point at -180, 390.125 the point at 30.125.
+    EXPECT_EQ(lineOfAzimuth(mask, 180.0), 1);
+    EXPECT_EQ(lineOfAzimuth(mask, 390.125), 3);
 }
 
 // A point moved goes to the azimuth and elevation given; a point already at
