@@ -29,6 +29,17 @@ void noteWritten(C_Finding& finding, const std::optional<std::string>& written)
     finding.m_WrittenNotANumber = true;
 }
 
+// What a value with no number at all (a text in its place, a direction
+// that names none) is taken as: "not given" where the value has it
+// (notGiven), else the range's value nearest to 0, as a value that is not a
+// number is.
+double keptWithoutNumber(const C_ValueField& field, const double* notGiven)
+{
+    return notGiven != nullptr ? *notGiven
+                               : nearestWithin(field.m_Range, std::numeric_limits<double>::quiet_NaN(),
+                                               field.m_ShownScale);
+}
+
 // The last finding of field for owner among findings, or nullptr.
 C_Finding* lastFinding(C_Findings& findings, const C_ValueField& field, const std::string& owner)
 {
@@ -71,11 +82,8 @@ void C_Bounds::heldCount(const C_ValueField& field, std::int64_t read, Count& va
     {
         // No count at all: told as the file writes it, and taken as a value
         // that is not a number is.
-        const double notANumber = std::numeric_limits<double>::quiet_NaN();
-        C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(),
-                          notANumber,
-                          notGiven != nullptr ? *notGiven
-                                              : nearestWithin(field.m_Range, notANumber, field.m_ShownScale),
+        C_Finding finding{&field, labelFileOr(field.m_LabelFile), owner(),
+                          std::numeric_limits<double>::quiet_NaN(), keptWithoutNumber(field, notGiven),
                           field.m_Range};
         finding.m_KeptNotGiven = notGiven != nullptr;
         noteWritten(finding, written);
@@ -165,7 +173,7 @@ void C_Bounds::direction(const C_ValueField& field, double& value)
     // lower end), the direction is taken untold.
     if (!range.contains(value))
     {
-        C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
+        C_Finding finding{&field, labelFileOr(field.m_LabelFile), owner(), value,
                           same, range};
         finding.m_SameDirection = true;
         record(std::move(finding));
@@ -175,12 +183,9 @@ void C_Bounds::direction(const C_ValueField& field, double& value)
 
 void C_Bounds::notADirection(const C_ValueField& field, double& value, const double* notGiven)
 {
-    // No direction at all: kept as a value that is not a number is, "not
-    // given" where the value has it, else the range's value nearest to 0.
-    const double kept = notGiven != nullptr ? *notGiven
-                                            : nearestWithin(field.m_Range, std::numeric_limits<double>::quiet_NaN(),
-                                                            field.m_ShownScale);
-    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
+    // No direction at all: kept as a value that is not a number is.
+    const double kept = keptWithoutNumber(field, notGiven);
+    C_Finding finding{&field, labelFileOr(field.m_LabelFile), owner(), value,
                       kept, field.m_Range};
     finding.m_NotADirection = true;
     finding.m_KeptNotGiven = notGiven != nullptr;
@@ -205,7 +210,7 @@ void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRa
     const bool notANumber = !std::isfinite(value);
     const std::optional<std::string> written = notANumber ? NonFiniteNumbers::claim(value) : std::nullopt;
     const bool keptNotGiven = notANumber && notGiven != nullptr;
-    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, owner(), value,
+    C_Finding finding{&field, labelFileOr(field.m_LabelFile), owner(), value,
                       keptNotGiven ? *notGiven : nearestWithin(range, value, field.m_ShownScale), range};
     finding.m_KeptNotGiven = keptNotGiven;
     noteWritten(finding, written);
@@ -243,7 +248,7 @@ void C_Bounds::replaced(const C_ValueField& field, double read, double kept)
     const std::string name = owner();
     if (findings != nullptr && lastFinding(*findings, field, name) != nullptr)
         return;
-    C_Finding finding{&field, field.m_LabelFile != nullptr ? field.m_LabelFile : m_KindLabelFile, name, read, kept,
+    C_Finding finding{&field, labelFileOr(field.m_LabelFile), name, read, kept,
                       field.m_Range};
     noteWritten(finding, written);
     if (findings == nullptr)
@@ -278,7 +283,7 @@ std::string choiceNames(const std::vector<std::string>& choices)
 
 std::string C_Bounds::codeFieldName(const char* labelFile, const char* labelKey) const
 {
-    const char* const file = labelFile != nullptr ? labelFile : m_KindLabelFile;
+    const char* const file = labelFileOr(labelFile);
     return file == nullptr ? std::string(labelKey) : LabelTexts::of(file, labelKey);
 }
 

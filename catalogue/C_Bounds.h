@@ -142,6 +142,11 @@ public:
 private:
     template <class Count>
     void heldCount(const C_ValueField& field, std::int64_t read, Count& value, const double* notGiven);
+    // The label file of a field or a code: its own, else the kind's.
+    const char* labelFileOr(const char* labelFile) const
+    {
+        return labelFile != nullptr ? labelFile : m_KindLabelFile;
+    }
     // The text of a code's field, for unknownCode() and writtenCode().
     std::string codeFieldName(const char* labelFile, const char* labelKey) const;
     // A finite value too far beyond a direction's turn to name one: told,

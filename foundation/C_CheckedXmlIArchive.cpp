@@ -103,12 +103,6 @@ void C_CheckedXmlIArchive::load(std::string& s)
 
 namespace
 {
-// The number written as text, up to the next tag: a finite number in the C
-// locale, or the library's text of a number that is not finite. Anything
-// else ("abc", "344,95", nothing) is a text that is no number, passed on as
-// such, with its text, when a reader passes on numbers that are not finite.
-// A number that no reader passes on is a stream error, as the library's own
-// reading makes it.
 // The text of an element up to the next tag, without the spaces around it.
 std::string textUpToTag(std::istream& is)
 {
@@ -121,6 +115,12 @@ std::string textUpToTag(std::istream& is)
     return text;
 }
 
+// The number written as text, up to the next tag: a finite number in the C
+// locale, or the library's text of a number that is not finite. Anything
+// else ("abc", "344,95", nothing) is a text that is no number, passed on as
+// such, with its text, when a reader passes on numbers that are not finite.
+// A number that no reader passes on is a stream error, as the library's own
+// reading makes it.
 double numberOfText(std::istream& is)
 {
     const std::string text = textUpToTag(is);

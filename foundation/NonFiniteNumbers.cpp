@@ -31,8 +31,8 @@ double withTicket(std::uint64_t ticket)
     return value;
 }
 
-// Where a variable read no longer stands: no variable of the program lies at
-// address 1.
+// The address of a ticket whose variable the archive has read a number into
+// since: no variable of the program lies at address 1, so no check claims it.
 const void* const RETIRED = reinterpret_cast<const void*>(1);
 } // namespace
 

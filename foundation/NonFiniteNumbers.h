@@ -103,7 +103,7 @@ std::optional<std::string> claimWhole(std::int64_t value);
 // on (the archive stores 0 there); false when the archive refuses it.
 bool admitWholeTextAt(const void* address, const std::string& written);
 // Called by an archive for every narrow whole number it read as a number:
-// a ticket left at address is no longer claimed through it.
+// a ticket left at address is not claimed through it then.
 void readWholeAt(const void* address);
 // Called by the check of a narrow whole number, naming the variable the
 // archive read into: the text of its ticket, handed back; nothing when the

@@ -113,14 +113,8 @@ void writeList(const std::string& path, const char* element, const std::map<std:
     ar << boost::serialization::make_nvp(element, list);
 }
 
-LanguageCopy::LanguageCopy()
-    : m_List(I_StringsLocalizer::ms_LanguageList), m_Directory(I_StringsLocalizer::ms_PathToLanguageListFile),
-      m_Index(I_StringsLocalizer::ms_CurrentLanguageIndex), m_Initialized(I_StringsLocalizer::ms_ClassIsInitialized)
+LanguageCopy::LanguageCopy() : m_Root(m_Folder.file("Language"))
 {
-    const boost::filesystem::path folder =
-        boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("orventa-languages-%%%%-%%%%");
-    m_Folder = folder.string();
-    m_Root = (folder / "Language").string();
     boost::filesystem::create_directories(m_Root);
     for (const boost::filesystem::directory_entry& entry :
          boost::filesystem::recursive_directory_iterator(languageRoot()))
@@ -132,17 +126,9 @@ LanguageCopy::LanguageCopy()
         else
             boost::filesystem::copy_file(entry.path(), target);
     }
+    // The copy in the language the tests were reading.
+    const unsigned int language = I_StringsLocalizer::ms_CurrentLanguageIndex;
     I_StringsLocalizer::initialize(m_Root);
-    I_StringsLocalizer::setLanguage(m_Index);
-}
-
-LanguageCopy::~LanguageCopy()
-{
-    I_StringsLocalizer::ms_LanguageList = m_List;
-    I_StringsLocalizer::ms_PathToLanguageListFile = m_Directory;
-    I_StringsLocalizer::ms_CurrentLanguageIndex = m_Index;
-    I_StringsLocalizer::ms_ClassIsInitialized = m_Initialized;
-    boost::system::error_code ignored;
-    boost::filesystem::remove_all(m_Folder, ignored);
+    I_StringsLocalizer::setLanguage(language);
 }
 } // namespace CatalogueTest

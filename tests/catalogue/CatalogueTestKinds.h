@@ -5,6 +5,8 @@
 //  - C_TestLog: object files in portable binary form, no list files ("Logs").
 
 #include "catalogue/C_GenericDatabaseObject.h"
+#include "foundation/LocalizerStateGuard.h"
+#include "support/TestSupport.h"
 
 #include <stdexcept>
 #include <map>
@@ -109,7 +111,6 @@ class LanguageCopy
 {
 public:
     LanguageCopy();
-    ~LanguageCopy();
     LanguageCopy(const LanguageCopy&) = delete;
     LanguageCopy& operator=(const LanguageCopy&) = delete;
 
@@ -117,11 +118,9 @@ public:
     const std::string& root() const { return m_Root; }
 
 private:
-    std::vector<std::string> m_List;
-    std::string m_Directory;
-    unsigned int m_Index;
-    bool m_Initialized;
-    std::string m_Folder;
+    // Declared first: the localizer's state goes back after the copy is removed.
+    LocalizerStateGuard m_Localizer;
+    TestSupport::TemporaryDirectory m_Folder;
     std::string m_Root;
 };
 } // namespace CatalogueTest

@@ -187,9 +187,9 @@ TEST(CheckedXmlIArchive, AWholeNumberIsReadAsTheLibraryReadsItAndATextThatIsNone
     EXPECT_EQ((readWhole<int, C_CheckedXmlIArchive>(wholeNumberArchive<int>("\n  42"))), 42);
 }
 
-// A ticket left at an address that a later whole number is read into is no
-// longer handed back there: a check of the later number never takes the text
-// of the earlier one, which stays unclaimed and refuses its file.
+// A ticket left at an address that a later whole number is read into is not
+// handed back there: a check of the later number never takes the text of the
+// earlier one, which stays unclaimed and refuses its file.
 TEST(CheckedXmlIArchive, ATextLeftAtAnAddressIsNotTakenForTheNumberReadThereLater)
 {
     const NonFiniteNumbers::C_Tolerance tolerance;

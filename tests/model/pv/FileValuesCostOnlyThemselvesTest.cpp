@@ -320,8 +320,9 @@ std::vector<std::string> toldLines()
 // (a hand edit: "abc", a decimal comma, nothing at all) costs only that value,
 // as a number that is not one costs it in a project or a bundle: the object
 // opens with every other value, and the value is told in its editor's words
-// with the text as the file writes it, in either language. It was refused
-// whole as "not an Orventa PV module file, or damaged", naming nothing.
+// with the text as the file writes it, in either language, rather than the
+// whole file refused as "not an Orventa PV module file, or damaged", naming
+// nothing.
 TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoNumberInAnObjectFileCostsOnlyThatValueToldAsWritten)
 {
     const PvSamples::SampleIdsListed sampleIds;
