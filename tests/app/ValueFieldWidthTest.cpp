@@ -98,7 +98,7 @@ Editor equipment()
 }
 
 // The module selector, pictured on the module whose NOCT power of
-// 203.3686325 W a narrow field showed as 03.3686.
+// 203.3686325 W needs the field's whole width ("203.3686", never "03.3686").
 Editor modules()
 {
     Editor editor = equipment<C_PVModuleSelectorIhm>();

@@ -103,8 +103,8 @@ TEST(EquipmentFigures, AModuleShowsOnlyTheFiguresItsGivenValuesMake)
     };
     const Case cases[] = {
         {"every value given", [](C_PVModule&) {}, all},
-        // The testers' module: no current at NOCT and no cell surface; it
-        // showed -203.0 V, a packing of -36.65 and cells of -0.46 % and -0.42 %.
+        // No current at NOCT and no cell surface: no Vmp NOCT, packing or
+        // cells' efficiency (never -203.0 V, -36.65, -0.46 % made from -1).
         {"neither NOCT current nor cell surface",
          [](C_PVModule& m) {
              m.setI_P_noct(-1.0);
@@ -145,7 +145,8 @@ TEST(EquipmentFigures, AModuleShowsOnlyTheFiguresItsGivenValuesMake)
          except({{PACKING, 0.0}, {CELLS_STC, NONE}, {CELLS_NOCT, NONE}})},
         {"Voc 0", [](C_PVModule& m) { m.setV_oc(0.0); }, except({{FILL, NONE}, {FILL_RATIO, NONE}})},
         {"Vmp 0", [](C_PVModule& m) { m.setV_pmax(0.0); }, except({{FILL, 0.0}, {FILL_RATIO, NONE}})},
-        // It showed 1.0 V at NOCT, a fill factor of 1.00 and a packing of -1.00.
+        // Nothing given: no figure at all (never 1.0 V at NOCT, a fill factor
+        // of 1.00 or a packing of -1.00 made from the -1s).
         {"nothing given",
          [](C_PVModule& m) {
              m = C_PVModule();

@@ -158,10 +158,10 @@ TEST(FiguresOfValuesNotGiven, NoEditorShowsAFigureMadeFromAValueNotGiven)
         editor();
 }
 
-// The testers' module: its datasheet gives no current at NOCT and no cell
-// surface. It showed Vmp NOCT -203.0 V, a packing ratio of -36.65 and cells
-// of -0.46 % and -0.42 %: those show nothing, and the figures its values
-// make are shown. 276 W on 0.992 m x 1.65 m = 1.6368 m2: 276 / 1636.8 =
+// A module whose datasheet gives no current at NOCT and no cell surface:
+// Vmp NOCT, the packing ratio, the cells' efficiencies and the figures made
+// from them show nothing (never -203.0 V made from the "not given" -1), and
+// the figures its values make are shown. 276 W on 0.992 m x 1.65 m = 1.6368 m2: 276 / 1636.8 =
 // 16.86 %; 203 / (800 x 1.6368) = 15.50 %. In English and French.
 TEST(FiguresOfValuesNotGiven, AModuleWithoutNOCTCurrentNorCellSurfaceShowsOnlyWhatItsValuesMake)
 {
