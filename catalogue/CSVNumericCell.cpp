@@ -2,6 +2,7 @@
 
 #include "foundation/C_CSVFileParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <vector>
@@ -36,9 +37,9 @@ C_Cell read(const std::string& cellText)
     if (start == text.size())
         return {C_Cell::EMPTY, 0.0};
 
-    // Longest prefix of the form [sign] digits [mark digits] [(e|E) [sign] digits],
-    // the mark a '.' or a ',' between two digits; the mantissa is copied with
-    // a '.' as its mark, for from_chars.
+    // The mantissa: runs of digits, each mark ('.' or ',') between two
+    // digits ('.' also before the first digit: ".5"). Copied with a '.' as
+    // its decimal mark, for from_chars.
     std::size_t i = start;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-')
@@ -46,21 +47,66 @@ C_Cell read(const std::string& cellText)
         negative = text[i] == '-';
         ++i;
     }
-    std::string number;
-    std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i]))
-        number += text[i++], ++digits;
-    const bool commaMark =
-        i < text.size() && text[i] == ',' && digits > 0 && i + 1 < text.size() && isDigit(text[i + 1]);
-    if (i < text.size() && (text[i] == '.' || commaMark))
+    const auto digitsFrom = [&text](std::size_t at) {
+        std::size_t j = at;
+        while (j < text.size() && isDigit(text[j]))
+            ++j;
+        return j - at;
+    };
+    // Where each run of digits begins and how long it is, and the mark before
+    // each run after the first.
+    std::vector<std::size_t> runs{i};
+    std::vector<std::size_t> lengths{digitsFrom(i)};
+    std::vector<char> marks;
+    i += lengths.back();
+    while (i + 1 < text.size() && (text[i] == '.' || text[i] == ',') && isDigit(text[i + 1]) &&
+           (lengths.back() > 0 || (marks.empty() && text[i] == '.')))
     {
-        number += '.';
-        ++i;
-        while (i < text.size() && isDigit(text[i]))
-            number += text[i++], ++digits;
+        marks.push_back(text[i]);
+        runs.push_back(i + 1);
+        lengths.push_back(digitsFrom(i + 1));
+        i = runs.back() + lengths.back();
     }
-    if (digits == 0)
+    if (lengths.front() + (lengths.size() > 1 ? lengths[1] : 0) == 0)
         return {C_Cell::NOT_A_NUMBER, 0.0};
+
+    std::size_t decimal = 0; // the run after the decimal mark; 0 for none
+    bool commaMayGroup = false;
+    const bool mixed = marks.size() > 1 && std::find(marks.begin(), marks.end(), marks.back() == '.' ? ',' : '.') !=
+                                                 marks.end();
+    if (mixed)
+    {
+        // Both marks: the last is the decimal mark, the others group thousands
+        // in threes.
+        const char grouping = marks.front();
+        for (std::size_t k = 0; k + 1 < marks.size(); ++k)
+            if (marks[k] != grouping || lengths[k + 1] != 3)
+                return {C_Cell::NOT_A_NUMBER, 0.0};
+        if (grouping == marks.back() || lengths.front() < 1 || lengths.front() > 3)
+            return {C_Cell::NOT_A_NUMBER, 0.0};
+        decimal = marks.size();
+    }
+    else if (!marks.empty())
+    {
+        // One mark, or the same mark again and again: the first is the
+        // decimal mark, and the number ends before the second ("1.5.2").
+        decimal = 1;
+        runs.resize(2);
+        lengths.resize(2);
+        i = runs[1] + lengths[1];
+        // "12,345": a comma that may group thousands.
+        commaMayGroup = marks.front() == ',' && lengths[0] >= 1 && lengths[0] <= 3 && text[runs[0]] != '0' &&
+                        lengths[1] == 3;
+    }
+    else if (i < text.size() && text[i] == '.')
+        ++i; // "5.": a mark without decimals
+    std::string number;
+    for (std::size_t k = 0; k < runs.size(); ++k)
+    {
+        if (decimal != 0 && k == decimal)
+            number += '.';
+        number.append(text, runs[k], lengths[k]);
+    }
     std::size_t end = i;
     bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
@@ -93,10 +139,10 @@ C_Cell read(const std::string& cellText)
         // Outside the range of a double: too small reads as 0 (a digit string
         // of zeros with a large exponent is 0 and never out of range).
         if (negativeExponent)
-            return {C_Cell::NUMBER, 0.0, textAfter, endInCell};
-        return {C_Cell::TOO_LARGE, 0.0, textAfter, endInCell};
+            return {C_Cell::NUMBER, 0.0, textAfter, endInCell, commaMayGroup};
+        return {C_Cell::TOO_LARGE, 0.0, textAfter, endInCell, commaMayGroup};
     }
-    return {C_Cell::NUMBER, negative ? -value : value, textAfter, endInCell};
+    return {C_Cell::NUMBER, negative ? -value : value, textAfter, endInCell, commaMayGroup};
 }
 
 double parse(const std::string& cellText)

@@ -33,6 +33,12 @@ bool C_CSVRecord::cell(int field, std::string& text) const
     try
     {
         text = m_Parser.getElement(line(field), column(field));
+        // Letters of a UTF-8 file that the program cannot write: kept as
+        // "?", and told once a cell.
+        if (m_Parser.getLostCharacters(line(field), column(field)) > 0 && m_LostTold.insert(field).second)
+            m_Remarks.push_back(owned(LabelTexts::rangesMessage("LABEL_CSV_CHARACTERS_LOST",
+                                                                {ShortenedTexts::elided(text, ShortenedTexts::NAME_MOST)}),
+                                      m_Remarks));
         return true;
     }
     catch (const std::exception&)
@@ -84,7 +90,8 @@ void C_CSVRecord::noteNotListed(const char* labelKey, const std::string& name) c
     note("LABEL_CSV_NOT_LISTED", {named(m_KindLabelFile, labelKey), name});
 }
 
-void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cellText, bool inPercent) const
+void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cellText, bool inPercent,
+                              double value) const
 {
     // A number beyond what the model holds: told with the field's range where
     // it has one, as the load tells a value outside it.
@@ -94,11 +101,19 @@ void C_CSVRecord::noteOutside(const C_ValueField& field, const std::string& cell
         note("LABEL_CSV_NOT_A_NUMBER", {named(field), cellText});
         return;
     }
-    // In the file's unit: percent for a fraction the file writes in percent.
-    const double scale = inPercent ? 100.0 : field.m_ShownScale;
+    // The range in the editor's unit, as its label gives it; a cell that
+    // writes the value in percent is told in percent, with the value it gives
+    // in the editor's unit.
+    const double scale = field.m_ShownScale;
+    std::string read = cellText;
+    if (inPercent)
+    {
+        read = LabelTexts::rangesMessage("LABEL_IN_PERCENT", {cellText});
+        if (std::isfinite(value))
+            read += " (" + ShownNumbers::shown(value * scale) + ")";
+    }
     note(range.m_LowExcluded ? "LABEL_LOADED_ABOVE" : "LABEL_LOADED_BETWEEN",
-         {named(field), cellText, ShownNumbers::shown(range.m_Low * scale),
-          inPercent ? LabelTexts::inPercent(range.m_High) : ShownNumbers::shown(range.m_High * scale)});
+         {named(field), read, ShownNumbers::shown(range.m_Low * scale), ShownNumbers::shown(range.m_High * scale)});
 }
 
 double C_CSVRecord::read(int field, const C_ValueField& what, double emptyValue, double scale, bool inPercent) const
@@ -119,11 +134,22 @@ double C_CSVRecord::judge(std::string& text, const C_ValueField& what, double em
     case CSVNumericCell::C_Cell::NUMBER:
         if (std::isfinite(value.m_Value * scale))
         {
+            // A value in percent is judged here, where the cell's own
+            // unit is known, and told in it.
+            if (inPercent && !what.m_Range.contains(value.m_Value * scale))
+            {
+                noteOutside(what, text, true, value.m_Value * scale);
+                return emptyValue;
+            }
             // A value that the load of the object then tells is told as the
             // cell writes it.
             LoadedValues::C_Findings::written(what, value.m_Value * scale, text, inPercent);
-            // A cell that goes on after its number: the number, and a word.
-            if (value.m_TextAfter)
+            // A comma that may group thousands ("12,345"), or a cell that goes
+            // on after its number: the number read, and a word.
+            if (value.m_CommaMayGroup)
+                m_Remarks.push_back(LabelTexts::rangesMessage(
+                    "LABEL_CSV_COMMA_DECIMAL", {named(what, true), text, ShownNumbers::shown(value.m_Value)}));
+            else if (value.m_TextAfter)
                 m_Remarks.push_back(LabelTexts::rangesMessage(
                     "LABEL_CSV_READ_AS", {named(what, true), text, ShownNumbers::shown(value.m_Value)}));
             return value.m_Value * scale;
@@ -225,4 +251,51 @@ void C_CSVRecord::finish() const
         throw C_ImplausibleValue(LabelTexts::joined(m_Notes));
     if (!m_Remarks.empty())
         LoadedValues::C_Findings::remarked(LabelTexts::joined(m_Remarks));
+}
+
+namespace
+{
+bool isBlankText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n\xA0") == std::string::npos;
+}
+
+// Whether the parser holds the cell, and its text.
+bool cellOf(const C_CSVFileParser& parser, int line, int column, std::string& text)
+{
+    try
+    {
+        text = parser.getElement(line, column);
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+} // namespace
+
+bool C_CSVRecord::isBlank(const C_CSVFileParser& parser, int record, bool recordsAreColumns)
+{
+    std::string text;
+    if (recordsAreColumns)
+    {
+        for (int line = 0; line < parser.getNbLines(); ++line)
+            if (cellOf(parser, line, record, text) && !isBlankText(text))
+                return false;
+        return true;
+    }
+    for (int column = 0; cellOf(parser, record, column, text); ++column)
+        if (!isBlankText(text))
+            return false;
+    return true;
+}
+
+char C_CSVRecord::otherSeparator(const C_CSVFileParser& parser)
+{
+    std::string text;
+    for (int line = 0; line < parser.getNbLines(); ++line)
+        if (cellOf(parser, line, 1, text))
+            return '\0';
+    return parser.getNbLines() > 0 && parser.getLine(0).find(',') != std::string::npos ? ',' : '\0';
 }

@@ -15,11 +15,17 @@
 // read is kept by the current C_Findings, if any (C_Findings::written), so
 // that the load of the object tells a value outside its range as the cell
 // writes it. An empty numeric cell is "not given" where the kind has one
-// (the ...OrNotGiven readers), 0 elsewhere.
+// (the ...OrNotGiven readers), 0 elsewhere. A comma that may group thousands
+// ("12,345", read as 12.345) and a cell that holds letters the program
+// cannot write (a UTF-8 file's, kept as "?") are told as a cell read
+// otherwise than written is, the record kept. A value that the file writes in
+// percent is judged here, and told in percent with the value it gives.
 
 #include "catalogue/ValueRanges.h"
 
+#include <cmath>
 #include <exception>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +82,13 @@ public:
         }
     }
 
+    // Whether a record holds nothing: every cell empty or blank (an empty
+    // line, a line of separators only, an empty column).
+    static bool isBlank(const C_CSVFileParser& parser, int record, bool recordsAreColumns);
+    // The separator that a file holds in place of ';': ',' when no line of
+    // the file has a second cell and its first line holds a ','; '\0' otherwise.
+    static char otherSeparator(const C_CSVFileParser& parser);
+
     // Refuses the record (C_ImplausibleValue) with every note, joined as the
     // language joins notes (LabelTexts::joined); when no cell was noted, hands
     // what it told of the record it keeps to the current C_Findings.
@@ -102,7 +115,9 @@ private:
     // A note: the text of key in the ranges' label file, filled.
     void note(const char* key, const std::vector<std::string>& arguments) const;
     void noteNotListed(const char* labelKey, const std::string& name) const;
-    void noteOutside(const C_ValueField& field, const std::string& cellText, bool inPercent) const;
+    // value: what the cell gives in the model's unit, when it is a number.
+    void noteOutside(const C_ValueField& field, const std::string& cellText, bool inPercent,
+                     double value = std::nan("")) const;
 
     const C_CSVFileParser& m_Parser;
     int m_Record;
@@ -112,4 +127,6 @@ private:
     mutable std::vector<std::string> m_Notes;
     mutable std::vector<std::string> m_Remarks;
     mutable bool m_ShortNoted = false;
+    // The fields whose lost characters were told.
+    mutable std::set<int> m_LostTold;
 };

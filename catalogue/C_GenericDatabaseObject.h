@@ -21,6 +21,7 @@
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
 #include "catalogue/C_Bounds.h"
+#include "catalogue/C_CSVRecord.h"
 #include "catalogue/FindingTexts.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ShownNumbers.h"
@@ -107,6 +108,9 @@ struct C_CSVConversion
         std::string m_Why;
         // A record without a name: no file is written for it.
         bool m_NoName = false;
+        // A record read as a heading that holds an object (m_Why: its name):
+        // no file is written for it.
+        bool m_Heading = false;
     };
     // A record written with cells read otherwise than written (a cell "40V"
     // read as 40), and what its reader told of them, in the editor's words.
@@ -117,6 +121,8 @@ struct C_CSVConversion
         std::string m_Told;
     };
     int m_Written = 0;
+    // The records that the file of the kind begins with as headings.
+    int m_Headings = 0;
     // The records written, in the order of the file.
     std::vector<int> m_WrittenRecords;
     std::vector<C_ReadAs> m_ReadAs;
@@ -217,7 +223,10 @@ public:
     // the load of its file will read it: one holding a cell that is not a
     // number, a name missing from its list or a value outside its range is
     // not written, and the answer names it; only what loads back is written.
-    // Only a file that cannot be opened throws; an object that cannot be
+    // Empty lines and lines of separators alone are passed over; a record
+    // before first (a heading) that reads whole as an object is told. Only a
+    // file that cannot be opened, or whose cells are divided by another
+    // separator than ';', throws; an object that cannot be
     // saved, the memory running out or a fault of the program ends the
     // conversion, and the answer tells it.
     static C_CSVConversion convertCSVDatabase(const std::string& fileName, bool columns, int first);
@@ -703,12 +712,47 @@ template <class T>
 C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string& fileName, bool columns, int first)
 {
     const C_CSVFileParser parser(fileName);
+    // A file whose cells another separator divides is told once, not as a
+    // record without cells row after row.
+    const char other = C_CSVRecord::otherSeparator(parser);
+    if (other != '\0')
+        throw C_ZarkelException(FileErrors::notRead(
+            fileName, LabelTexts::rangesMessage("LABEL_CSV_OTHER_SEPARATOR", {std::string(1, other)})));
     const int count = columns ? parser.getNbCols() : parser.getNbLines();
     C_CSVConversion conversion;
     conversion.m_Columns = columns;
     conversion.m_Folder = getDefaultDirectory();
+    conversion.m_Headings = first;
+    // A heading that reads whole as an object of the kind is an object that
+    // the file lacks a heading for: told, not passed over in silence.
+    for (int record = 0; record < first && record < count; ++record)
+    {
+        if (C_CSVRecord::isBlank(parser, record, columns))
+            continue;
+        try
+        {
+            std::unique_ptr<T> object(new T());
+            LoadedValues::C_Findings read;
+            object->loadFromCSVDatabase(parser, record);
+            if (!object->getName().empty() && refusalOnLoad(*object, read).empty())
+                conversion.m_Refused.push_back(
+                    {record + 1, columns, ShortenedTexts::elided(object->getName(), ShortenedTexts::NAME_MOST), false,
+                     true});
+        }
+        catch (const std::bad_alloc&)
+        {
+            throw;
+        }
+        catch (const std::exception&)
+        {
+            // A heading indeed.
+        }
+    }
     for (int record = first; record < count; ++record)
     {
+        // Empty lines and lines of separators alone hold no record.
+        if (C_CSVRecord::isBlank(parser, record, columns))
+            continue;
         // As the spreadsheet numbers it, and as the answer tells it.
         const int shown = record + 1;
         const auto stop = [&conversion, shown](C_CSVConversion::C_StopCause cause, const std::string& why) {

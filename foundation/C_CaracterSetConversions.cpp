@@ -107,16 +107,19 @@ std::string C_CaracterSetConversions::Latin1ToLocal(const std::string& text)
     return out;
 }
 
-std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
+namespace
+{
+// UTF-8 -> Windows-1252; newLines: every "\n" becomes "\r\n"; spaces: the
+// spaces that group thousands become the no-break space.
+std::string toLatin1(const std::string& text, bool newLines, bool spaces, std::size_t* lost)
 {
     std::string out;
-    if (text.empty())
-        return out;
+    std::size_t lostCount = 0;
     out.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size();)
     {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n')
+        if (c == '\n' && newLines)
         {
             out += "\r\n";
             ++i;
@@ -136,9 +139,61 @@ std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
             ++i;
             continue;
         }
-        const unsigned char b = unicodeToWindows1252(cp);
+        // The narrow no-break space (U+202F) and the figure space (U+2007).
+        if (spaces && (cp == 0x202F || cp == 0x2007))
+            cp = 0xA0;
+        const unsigned char b = C_CaracterSetConversions::unicodeToWindows1252(cp);
+        if (b == 0)
+            ++lostCount;
         out += b ? static_cast<char>(b) : '?';
         i += len;
     }
+    if (lost != nullptr)
+        *lost = lostCount;
     return out;
+}
+} // namespace
+
+const char* const C_CaracterSetConversions::UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
+{
+    return toLatin1(text, true, false, nullptr);
+}
+
+bool C_CaracterSetConversions::isUtf8Text(const std::string& bytes)
+{
+    if (bytes.compare(0, 3, UTF8_BYTE_ORDER_MARK) == 0)
+        return true;
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size();)
+    {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        unsigned int cp = 0;
+        const std::size_t len = decodeUtf8(bytes, i, cp);
+        if (len == 0)
+            return false;
+        beyondAscii = true;
+        i += len;
+    }
+    return beyondAscii;
+}
+
+std::string C_CaracterSetConversions::Utf8ToLatin1(const std::string& text, std::size_t* lost)
+{
+    return toLatin1(text, false, true, lost);
+}
+
+std::string C_CaracterSetConversions::fileTextToLatin1(const std::string& bytes, std::size_t* lost)
+{
+    if (lost != nullptr)
+        *lost = 0;
+    if (!isUtf8Text(bytes))
+        return bytes;
+    const bool marked = bytes.compare(0, 3, UTF8_BYTE_ORDER_MARK) == 0;
+    return Utf8ToLatin1(marked ? bytes.substr(3) : bytes, lost);
 }

@@ -2,6 +2,7 @@
 // Conversions between the stored form of texts (Windows-1252, "\r\n" line ends)
 // and the form handed to the toolkit (UTF-8 with "\n" line ends for FLTK on X11).
 
+#include <cstddef>
 #include <string>
 
 class C_CaracterSetConversions
@@ -17,6 +18,26 @@ public:
     // Windows-1252 lacks becomes "?". A byte that is not valid UTF-8 is taken
     // as a Windows-1252 byte already, so nothing is ever lost.
     static std::string LocalToLatin1(const std::string& text);
+
+    // Whether the bytes of a text file are UTF-8: they begin with the UTF-8
+    // byte-order mark, or they are valid UTF-8 and hold at least one
+    // character beyond ASCII. Windows-1252 text with accents is almost never
+    // valid UTF-8 ("\xE9t\xE9" is not), and ASCII reads the same either way.
+    static bool isUtf8Text(const std::string& bytes);
+
+    // UTF-8 -> Windows-1252 as LocalToLatin1, the line ends kept as they are.
+    // The narrow no-break space and the figure space, with which spreadsheets
+    // group thousands, become the no-break space. lost, when given, is set to
+    // the number of characters that became "?".
+    static std::string Utf8ToLatin1(const std::string& text, std::size_t* lost = nullptr);
+
+    // The Windows-1252 text of a text file's bytes, whichever of the two the
+    // file is written in: UTF-8 (isUtf8Text) converted by Utf8ToLatin1, its
+    // byte-order mark dropped; otherwise the bytes as they are.
+    static std::string fileTextToLatin1(const std::string& bytes, std::size_t* lost = nullptr);
+
+    // The UTF-8 byte-order mark with which a file may begin.
+    static const char* const UTF8_BYTE_ORDER_MARK;
 
     // Windows-1252 <-> Mac OS Roman tables for the upper half (0x80 + i).
     static const unsigned char ms_Latin1ToMacRomanConversionTable[128];

@@ -113,16 +113,17 @@ void C_Battery::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_CapacityPerElement = cells.numberOrNotGiven(4, BATTERY_CAPACITY);
     m_FaradicEfficiency = cells.percentOrNotGiven(5, BATTERY_FARADIC_EFFICIENCY);
     m_UnloadDeepness = cells.percentOrNotGiven(6, BATTERY_UNLOAD_DEEPNESS);
-    m_UnitCost = cells.number(7, BATTERY_PHYSICAL.m_UnitCost);
-    m_LifeTime = cells.number(8, BATTERY_PHYSICAL.m_LifeTime);
-    m_Volume = cells.number(9, BATTERY_PHYSICAL.m_Volume, 1.0 / LITRES_PER_CUBIC_METRE);
+    m_UnitCost = cells.numberOrNotGiven(7, BATTERY_PHYSICAL.m_UnitCost);
+    m_LifeTime = cells.numberOrNotGiven(8, BATTERY_PHYSICAL.m_LifeTime);
+    m_Volume = cells.numberOrNotGiven(9, BATTERY_PHYSICAL.m_Volume, 1.0 / LITRES_PER_CUBIC_METRE);
     m_VolumicInstallationCost =
         cells.numberOrNotGiven(10, BATTERY_VOLUMIC_INSTALLATION_COST, LITRES_PER_CUBIC_METRE);
-    // Without a cost per volume, no installation cost.
-    m_InstallationCost =
-        m_VolumicInstallationCost == ValueRanges::NOT_GIVEN ? 0.0 : m_VolumicInstallationCost * m_Volume;
+    // Without a cost per volume or a volume, no installation cost is given.
+    m_InstallationCost = m_VolumicInstallationCost == ValueRanges::NOT_GIVEN || m_Volume == ValueRanges::NOT_GIVEN
+                             ? ValueRanges::NOT_GIVEN
+                             : m_VolumicInstallationCost * m_Volume;
     m_NumberOfCycles = cells.countOrNotGiven(11, BATTERY_CYCLES);
     m_MonthlySelfLosses = cells.percentOrNotGiven(12, BATTERY_MONTHLY_SELF_LOSSES);
-    m_Mass = cells.number(14, BATTERY_PHYSICAL.m_Mass);
+    m_Mass = cells.numberOrNotGiven(14, BATTERY_PHYSICAL.m_Mass);
     cells.finish();
 }

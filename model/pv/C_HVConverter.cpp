@@ -65,8 +65,8 @@ void C_HVConverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int recor
     m_OpenLoopLosses = cells.numberOrNotGiven(8, HV_OPEN_LOOP_LOSSES);
     m_CloseLoopLosses = cells.numberOrNotGiven(9, HV_CLOSE_LOOP_LOSSES);
     m_Impedance = cells.numberOrNotGiven(10, HV_IMPEDANCE);
-    m_UnitCost = cells.number(11, HV_PHYSICAL.m_UnitCost);
-    m_InstallationCost = cells.number(13, HV_PHYSICAL.m_InstallationCost);
+    m_UnitCost = cells.numberOrNotGiven(11, HV_PHYSICAL.m_UnitCost);
+    m_InstallationCost = cells.numberOrNotGiven(13, HV_PHYSICAL.m_InstallationCost);
     m_WebSite = cells.text(14);
     m_ManufacturerId = cells.listed(16, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
     cells.finish();

@@ -158,12 +158,12 @@ void C_Inverter::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_MaximumInputVoltage = cells.numberOrNotGiven(6, INVERTER_MAXIMUM_VOLTAGE);
     m_MaximumInputCurrent = cells.numberOrNotGiven(7, INVERTER_MAXIMUM_CURRENT);
     m_MaximumEfficiency = cells.numberOrNotGiven(8, INVERTER_MAXIMUM_EFFICIENCY);
-    m_UnitCost = cells.number(9, INVERTER_PHYSICAL.m_UnitCost);
-    m_LifeTime = cells.number(10, INVERTER_PHYSICAL.m_LifeTime);
+    m_UnitCost = cells.numberOrNotGiven(9, INVERTER_PHYSICAL.m_UnitCost);
+    m_LifeTime = cells.numberOrNotGiven(10, INVERTER_PHYSICAL.m_LifeTime);
     m_HaveTensionConverter = cells.text(11);
     m_ProtectionType = cells.text(13);
     m_EuropeanEfficiency = cells.numberOrNotGiven(14, INVERTER_EUROPEAN_EFFICIENCY);
-    m_Mass = cells.number(16, INVERTER_PHYSICAL.m_Mass);
+    m_Mass = cells.numberOrNotGiven(16, INVERTER_PHYSICAL.m_Mass);
     m_NumberOfEntryConnectors = cells.countOrNotGiven(17, INVERTER_CONNECTORS);
     m_NominalInputVoltage = cells.numberOrNotGiven(18, INVERTER_NOMINAL_VOLTAGE);
     m_WebSite = cells.text(19);

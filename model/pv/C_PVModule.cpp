@@ -268,15 +268,15 @@ void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     // The file gives square centimetres.
     m_CellSurface = cells.numberOrNotGiven(13, MODULE_CELL_SURFACE, 1.0 / SQUARE_CENTIMETRES_PER_SQUARE_METRE);
     m_TemperatureCoefficient = cells.numberOrNotGiven(14, MODULE_TEMPERATURE_COEFFICIENT);
-    m_UnitCost = cells.number(15, MODULE_PHYSICAL.m_UnitCost);
-    m_LifeTime = cells.number(16, MODULE_PHYSICAL.m_LifeTime);
-    m_InstallationCost = cells.number(17, MODULE_PHYSICAL.m_InstallationCost);
+    m_UnitCost = cells.numberOrNotGiven(15, MODULE_PHYSICAL.m_UnitCost);
+    m_LifeTime = cells.numberOrNotGiven(16, MODULE_PHYSICAL.m_LifeTime);
+    m_InstallationCost = cells.numberOrNotGiven(17, MODULE_PHYSICAL.m_InstallationCost);
     // "W x H x T", millimetres.
     cells.dimensions(18, MODULE_WIDTH, MODULE_HEIGHT, MODULE_THICKNESS, 1.0 / MILLIMETRES_PER_METRE, m_Width,
                      m_Height, m_Thickness);
     m_Surface = m_Width * m_Height;
     m_Volume = m_Surface * m_Thickness;
-    m_Mass = cells.number(19, MODULE_PHYSICAL.m_Mass);
+    m_Mass = cells.numberOrNotGiven(19, MODULE_PHYSICAL.m_Mass);
     m_ManufacturerId = cells.listed(23, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
     m_Reference = cells.text(24);
     m_WebSite = cells.text(25);

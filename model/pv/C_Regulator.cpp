@@ -44,9 +44,9 @@ void C_Regulator::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     m_Comment = cells.text(2);
     m_NominalVoltage = cells.numberOrNotGiven(3, REGULATOR_VOLTAGE);
     m_NominalCurrent = cells.numberOrNotGiven(4, REGULATOR_CURRENT);
-    m_UnitCost = cells.number(5, REGULATOR_PHYSICAL.m_UnitCost);
-    m_InstallationCost = cells.number(6, REGULATOR_PHYSICAL.m_InstallationCost);
-    m_LifeTime = cells.number(7, REGULATOR_PHYSICAL.m_LifeTime);
+    m_UnitCost = cells.numberOrNotGiven(5, REGULATOR_PHYSICAL.m_UnitCost);
+    m_InstallationCost = cells.numberOrNotGiven(6, REGULATOR_PHYSICAL.m_InstallationCost);
+    m_LifeTime = cells.numberOrNotGiven(7, REGULATOR_PHYSICAL.m_LifeTime);
     cells.finish();
 }
 

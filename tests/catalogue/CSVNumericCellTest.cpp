@@ -80,6 +80,60 @@ TEST(CSVNumericCell, ReadTellsEmptyNotANumberAndTooLarge)
     }
 }
 
+// With both marks, the last is the decimal mark and the other groups
+// thousands in threes, as a German or French spreadsheet ("1.234,5") and an
+// English one ("1,234.5") write them; a grouping not in threes is not a
+// number. A comma followed by exactly three digits after one to three digits
+// ("12,345") may group thousands: it is read as the decimal mark, and the
+// cell says so, so that the import tells it.
+TEST(CSVNumericCell, BothMarksGroupThousandsAndAGroupingCommaIsTold)
+{
+    using Cell = CSVNumericCell::C_Cell;
+    struct Case
+    {
+        const char* text;
+        Cell::Kind kind;
+        double value;
+        bool textAfter;
+        bool commaMayGroup;
+    };
+    const Case cases[] = {
+        {"1.234,5", Cell::NUMBER, 1234.5, false, false},
+        {"1,234.5", Cell::NUMBER, 1234.5, false, false},
+        {"-1.234,5", Cell::NUMBER, -1234.5, false, false},
+        {"1.234.567,89", Cell::NUMBER, 1234567.89, false, false},
+        {"1,234,567.89", Cell::NUMBER, 1234567.89, false, false},
+        {"12.345,5 W", Cell::NUMBER, 12345.5, true, false},
+        {"1.234,5e3", Cell::NUMBER, 1234500.0, false, false},
+        {"1 234,5", Cell::NUMBER, 1234.5, false, false},
+        // Grouping not in threes, or marks mixed before the decimal one.
+        {"1.23,5", Cell::NOT_A_NUMBER, 0.0, false, false},
+        {"1,2345.6", Cell::NOT_A_NUMBER, 0.0, false, false},
+        {"1234.567,8", Cell::NOT_A_NUMBER, 0.0, false, false},
+        {"1.234,567.8", Cell::NOT_A_NUMBER, 0.0, false, false},
+        // A comma that may group thousands.
+        {"12,345", Cell::NUMBER, 12.345, false, true},
+        {"1,234", Cell::NUMBER, 1.234, false, true},
+        {"-123,456", Cell::NUMBER, -123.456, false, true},
+        {"12,345 EUR", Cell::NUMBER, 12.345, true, true},
+        // Decimals only.
+        {"0,125", Cell::NUMBER, 0.125, false, false},
+        {"1234,567", Cell::NUMBER, 1234.567, false, false},
+        {"12,34", Cell::NUMBER, 12.34, false, false},
+        {"12,3456", Cell::NUMBER, 12.3456, false, false},
+        {"12.345", Cell::NUMBER, 12.345, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const Cell cell = CSVNumericCell::read(c.text);
+        EXPECT_EQ(c.kind, cell.m_Kind);
+        EXPECT_DOUBLE_EQ(c.value, cell.m_Value);
+        EXPECT_EQ(c.textAfter, cell.m_TextAfter);
+        EXPECT_EQ(c.commaMayGroup, cell.m_CommaMayGroup);
+    }
+}
+
 // Where the number ends in the cell as written, spaces inside it counted:
 // the readers of cells that hold several numbers go on from there.
 TEST(CSVNumericCell, ReadTellsWhereTheNumberEnds)

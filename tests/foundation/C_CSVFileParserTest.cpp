@@ -72,7 +72,7 @@ TEST(CSVFileParser, SplitsLinesAndFields)
         {"Windows line ends", "a;b;c\r\n1;2;3\r\n", {"a;b;c", "1;2;3"}, {{"a", "b", "c"}, {"1", "2", "3"}}},
         {"empty fields", "x;;y\nx;\n;\n", {"x;;y", "x;", ";"}, {{"x", "", "y"}, {"x", ""}, {"", ""}}},
         {"empty line in the middle", "a\n\nb\n", {"a", "", "b"}, {{"a"}, {""}, {"b"}}},
-        {"nothing special about quotes or spaces", "\"p;q\" ; r \n", {"\"p;q\" ; r "}, {{"\"p", "q\" ", " r "}}},
+        {"spaces kept", " p ; r \n", {" p ; r "}, {{" p ", " r "}}},
         {"only the last carriage return goes", "a\r;b\r\r\n", {"a\r;b\r"}, {{"a\r", "b\r"}}},
         {"Windows-1252 bytes kept", "Mod\xE8le;\x80\n", {"Mod\xE8le;\x80"}, {{"Mod\xE8le", "\x80"}}},
     };
@@ -92,6 +92,83 @@ TEST(CSVFileParser, SplitsLinesAndFields)
     const C_CSVFileParser empty(folder.file("empty.csv"));
     EXPECT_EQ(empty.getNbLines(), 0);
     EXPECT_EQ(empty.getNbCols(), 0);
+}
+
+// Cells as a spreadsheet writes them: a cell that holds the separator, a
+// quote or a line end is quoted, a quote inside doubled; the enclosing quotes
+// are not part of the text. A quote elsewhere is a character of the cell.
+TEST(CSVFileParser, QuotedCellsAreReadAsSpreadsheetsWriteThem)
+{
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"separator in a reference", "ELAN;\"ELAN;315\";0,06\n", {{"ELAN", "ELAN;315", "0,06"}}},
+        {"doubled quote", "\"315\"\"\";http://example.org\n", {{"315\"", "http://example.org"}}},
+        {"quotes in a name", "\"Module \"\"Pro\"\" 300\";1\n", {{"Module \"Pro\" 300", "1"}}},
+        {"a battery comment shifts nothing", "Comment;\"Gel; 12 V bloc\";AGM\nEfficiency;95;80\n",
+         {{"Comment", "Gel; 12 V bloc", "AGM"}, {"Efficiency", "95", "80"}}},
+        {"empty quoted cells", "\"\";\"\";x\n", {{"", "", "x"}}},
+        {"a line end inside a quoted cell", "\"Gel\r\n12 V\";x\r\nnext;y\r\n",
+         {{"Gel\r\n12 V", "x"}, {"next", "y"}}},
+        {"a quote inside an unquoted cell", "12\" panel;b\"c\n", {{"12\" panel", "b\"c"}}},
+        {"text after the closing quote kept", "\"ab\"c;d\n", {{"abc", "d"}}},
+        {"spaces before a quote: not a quoted cell", " \"a;b\" \n", {{" \"a", "b\" "}}},
+        // A quote that the file never closes is a character: nothing of the
+        // rest of the file is swallowed into one cell.
+        {"a quote never closed", "\"abc;d\ne;f\n", {{"\"abc", "d"}, {"e", "f"}}},
+        {"a quoted last cell", "a;\"b\"\n", {{"a", "b"}}},
+        {"a quoted cell at the very end", "a;\"b;c\"", {{"a", "b;c"}}},
+    };
+    TemporaryDirectory folder;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::writeFile(folder.file("table.csv"), c.content);
+        const C_CSVFileParser parser(folder.file("table.csv"));
+        EXPECT_EQ(rowsOf(parser), c.rows);
+        EXPECT_EQ(parser.getNbCols(), int(c.rows.front().size()));
+    }
+}
+
+// A file saved as "CSV UTF-8" (with a byte-order mark) or as UTF-8 without
+// one is read as UTF-8, its cells in the program's Windows-1252; a file in
+// Windows-1252 stays as it is. A letter that Windows-1252 lacks is kept as
+// "?", and its cell counts it.
+TEST(CSVFileParser, AUtf8FileIsReadAsUtf8)
+{
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"with a byte-order mark", "\xEF\xBB\xBFName;Price\r\nModule \xC3\x89lan 305;1\xC2\xA0" "234,5\r\n",
+         {{"Name", "Price"}, {"Module \xC9lan 305", "1\xA0" "234,5"}}},
+        {"without a mark", "Onduleur r\xC3\xA9seau;\xE2\x82\xAC\n", {{"Onduleur r\xE9seau", "\x80"}}},
+        {"a mark before a quoted cell", "\xEF\xBB\xBF\"a;b\";c\n", {{"a;b", "c"}}},
+        {"Windows-1252", "Onduleur r\xE9seau;\x80\n", {{"Onduleur r\xE9seau", "\x80"}}},
+    };
+    TemporaryDirectory folder;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::writeFile(folder.file("table.csv"), c.content);
+        const C_CSVFileParser parser(folder.file("table.csv"));
+        EXPECT_EQ(rowsOf(parser), c.rows);
+        EXPECT_EQ(parser.getLostCharacters(0, 0), 0);
+    }
+
+    TestSupport::writeFile(folder.file("lost.csv"), "\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x8C\x9E;Lyon\n");
+    const C_CSVFileParser lost(folder.file("lost.csv"));
+    EXPECT_EQ(rowsOf(lost), (Rows{{"?\xF3" "d? ?", "Lyon"}}));
+    EXPECT_EQ(lost.getLostCharacters(0, 0), 3);
+    EXPECT_EQ(lost.getLostCharacters(0, 1), 0);
+    EXPECT_EQ(lost.getLostCharacters(4, 4), 0);
 }
 
 TEST(CSVFileParser, TypedFieldsAndMissingElements)

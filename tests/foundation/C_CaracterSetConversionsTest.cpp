@@ -55,6 +55,42 @@ TEST(CaracterSetConversions, CharactersOutsideWindows1252BecomeQuestionMarks)
     EXPECT_EQ(C_CaracterSetConversions::LocalToLatin1("\xE9t\xE9"), "\xE9t\xE9");
 }
 
+// A text file is UTF-8 when it begins with the byte-order mark, or when its
+// bytes are valid UTF-8 holding a character beyond ASCII; otherwise it is
+// Windows-1252, taken as it is. Either way the text comes out in Windows-1252.
+TEST(CaracterSetConversions, AFileTextIsReadAsUtf8OrWindows1252)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+        std::string text;
+        std::size_t lost;
+    } cases[] = {
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBFModule \xC3\x89lan 305", true, "Module \xC9lan 305", 0},
+        {"only the mark", "\xEF\xBB\xBFName;Type", true, "Name;Type", 0},
+        {"UTF-8 without a mark", "Onduleur r\xC3\xA9seau\r\n", true, "Onduleur r\xE9seau\r\n", 0},
+        {"a UTF-8 no-break space", "1\xC2\xA0" "234,5", true, "1\xA0" "234,5", 0},
+        {"a narrow no-break space", "1\xE2\x80\xAF" "234,5", true, "1\xA0" "234,5", 0},
+        {"the euro sign", "12 \xE2\x82\xAC", true, "12 \x80", 0},
+        {"letters Windows-1252 lacks", "\xC5\x81\xC3\xB3" "d\xC5\xBA", true, "?\xF3" "d?", 2},
+        {"Windows-1252 accents", "Mod\xE8le \xE9t\xE9", false, "Mod\xE8le \xE9t\xE9", 0},
+        {"Windows-1252 euro and no-break space", "1\xA0" "234 \x80", false, "1\xA0" "234 \x80", 0},
+        {"one byte that is not UTF-8 makes it Windows-1252", "\xC3\xA9t\xE9", false, "\xC3\xA9t\xE9", 0},
+        {"ASCII", "a;b\n", false, "a;b\n", 0},
+        {"empty", "", false, "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(C_CaracterSetConversions::isUtf8Text(c.bytes), c.utf8);
+        std::size_t lost = 99;
+        EXPECT_EQ(C_CaracterSetConversions::fileTextToLatin1(c.bytes, &lost), c.text);
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
 TEST(CaracterSetConversions, MacRomanTables)
 {
     EXPECT_EQ(C_CaracterSetConversions::ms_Latin1ToMacRomanConversionTable[0], 0xDB);

@@ -117,6 +117,14 @@ std::string runsOf(const std::vector<int>& records)
 }
 } // namespace
 
+std::string C_DataBaseConverterUtilityIhm::headings(int count, bool columns) const
+{
+    if (count == 1)
+        return getString(columns ? "LABEL_HEADING_COLUMN" : "LABEL_HEADING_ROW");
+    return TextPattern::fill(getString(columns ? "LABEL_HEADING_COLUMNS" : "LABEL_HEADING_ROWS"),
+                             {std::to_string(count)});
+}
+
 std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conversion, const std::string& fileName) const
 {
     const std::string file = C_CaracterSetConversions::LocalToLatin1(fileName);
@@ -139,12 +147,16 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
     else if (conversion.m_Written > 0)
         message = getString("LABEL_CONVERSION_DONE") + "\n" + file + "\n";
     if (conversion.m_Written > 0)
-        message += TextPattern::fill(getString("LABEL_OBJECTS_WRITTEN"),
+    {
+        // One object, one record: in the singular.
+        const bool one = conversion.m_Written == 1;
+        const char* const records = conversion.m_Columns ? (one ? "LABEL_COLUMN_WRITTEN" : "LABEL_COLUMNS_WRITTEN")
+                                                         : (one ? "LABEL_ROW_WRITTEN" : "LABEL_ROWS_WRITTEN");
+        message += TextPattern::fill(getString(one ? "LABEL_OBJECT_WRITTEN" : "LABEL_OBJECTS_WRITTEN"),
                                       {std::to_string(conversion.m_Written),
                                        C_CaracterSetConversions::LocalToLatin1(conversion.m_Folder)}) +
-                   "\n" +
-                   TextPattern::fill(getString(conversion.m_Columns ? "LABEL_COLUMNS_WRITTEN" : "LABEL_ROWS_WRITTEN"),
-                                      {runsOf(conversion.m_WrittenRecords)});
+                   "\n" + TextPattern::fill(getString(records), {runsOf(conversion.m_WrittenRecords)});
+    }
     else if (stop == C_StopCause::NONE)
         message += getString("LABEL_NOTHING_WRITTEN") + "\n" + file;
     else
@@ -160,8 +172,13 @@ std::string C_DataBaseConverterUtilityIhm::outcome(const C_CSVConversion& conver
     {
         message += "\n\n" + getString("LABEL_RECORDS_REFUSED");
         for (const C_CSVConversion::C_Refused& refused : conversion.m_Refused)
-            message += "\n" + record(refused.m_Record, refused.m_Column) + " - " +
-                       (refused.m_NoName ? getString("LABEL_NO_NAME") : refused.m_Why);
+        {
+            std::string why = refused.m_NoName ? getString("LABEL_NO_NAME") : refused.m_Why;
+            if (refused.m_Heading)
+                why = TextPattern::fill(getString("LABEL_HEADING_HOLDS_OBJECT"),
+                                        {refused.m_Why, headings(conversion.m_Headings, conversion.m_Columns)});
+            message += "\n" + record(refused.m_Record, refused.m_Column) + " - " + why;
+        }
     }
     return message;
 }

@@ -231,8 +231,8 @@ TEST_F(CSVRecords, ModuleCellsThatCannotBeReadRefuseTheRecord)
     }
 }
 
-// An empty cell is "not given" wherever the module has one, 0 elsewhere; a
-// record that ends early is refused, told once at its first missing cell.
+// An empty cell is "not given", its costs, lifetime and mass too; a record
+// that ends early is refused, told once at its first missing cell.
 TEST_F(CSVRecords, EmptyModuleCellsAreNotGivenAndAShortRecordIsRefused)
 {
     ScopedListEntry<C_PVModule> type(true, "Test module type", 7);
@@ -251,9 +251,10 @@ TEST_F(CSVRecords, EmptyModuleCellsAreNotGivenAndAShortRecordIsRefused)
         EXPECT_EQ(-1.0, value);
     EXPECT_EQ(-1, module.getCellsCount());
     EXPECT_TRUE(module.isT_ucUnknown());
-    EXPECT_EQ(0.0, module.getUnitCost());
-    EXPECT_EQ(0.0, module.getLifeTime());
-    EXPECT_EQ(0.0, module.getMass());
+    EXPECT_EQ(-1.0, module.getUnitCost());
+    EXPECT_EQ(-1.0, module.getLifeTime());
+    EXPECT_EQ(-1.0, module.getInstallationCost());
+    EXPECT_EQ(-1.0, module.getMass());
 
     const C_CSVFileParser shortLine = parse(linesFile({moduleRecord()}, 18));
     C_PVModule cut;
@@ -376,13 +377,13 @@ TEST_F(CSVRecords, BatteryWithUnknownManufacturerIsRefused)
         EXPECT_EQ(std::string("B, Manufacturer: \"No such maker\" is not in the list"), refused.what());
     }
     // Empty cells of the battery's own values are not given, and an empty
-    // cost per volume gives no installation cost.
+    // cost per volume gives an installation cost not given.
     EXPECT_EQ(2.0, battery.getTensionPerElement());
     EXPECT_EQ(-1.0, battery.getCapacityPerElement());
     EXPECT_EQ(-1.0, battery.getFaradicEfficiency());
     EXPECT_EQ(-1.0, battery.getNumberOfCycles());
     EXPECT_EQ(-1.0, battery.getVolumicInstallationCost());
-    EXPECT_EQ(0.0, battery.getInstallationCost());
+    EXPECT_EQ(-1.0, battery.getInstallationCost());
 }
 
 // A number that the file's unit (litres) takes beyond what a double holds is
@@ -403,6 +404,91 @@ TEST_F(CSVRecords, BatteryCellBeyondADoubleInTheModelsUnitIsRefused)
     catch (const C_ImplausibleValue& refused)
     {
         EXPECT_EQ(std::string("B, Installation cost (\x80/l): 1e306 lies outside 0 to 1,000,000"), refused.what());
+    }
+}
+
+// An empty cost, lifetime, mass, volume or installation cell is "not given",
+// as an empty electrical cell is, in every kind: never a 0 that nobody wrote.
+// A battery's installation cost, its cost per litre times its volume, is not
+// given when either is not.
+TEST_F(CSVRecords, EmptyCostLifetimeMassAndInstallationCellsAreNotGiven)
+{
+    ScopedListEntry<C_PVModule> moduleType(true, "Test module type", 7);
+    ScopedListEntry<C_PVModule> moduleMaker(false, "Test module maker", 9);
+    ScopedListEntry<C_Inverter> inverterType(true, "Test inverter type", 3);
+    ScopedListEntry<C_Inverter> inverterMaker(false, "Test inverter maker", 4);
+    ScopedListEntry<C_Battery> batteryType(true, "Test battery type", 1);
+    ScopedListEntry<C_Battery> batteryMaker(false, "Test battery maker", 6);
+    ScopedListEntry<C_Regulator> regulatorType(true, "Test regulator type", 2);
+    ScopedListEntry<C_HVConverter> converterType(true, "Test converter type", 4);
+    ScopedListEntry<C_HVConverter> converterMaker(false, "Test converter maker", 8);
+    using Values = std::vector<std::pair<const char*, double>>;
+    struct Case
+    {
+        const char* kind;
+        std::function<Values()> read;
+    };
+    const Case cases[] = {
+        {"module",
+         [&] {
+             std::map<int, std::string> record = moduleRecord();
+             for (int column : {15, 16, 17, 19})
+                 record[column] = "";
+             C_PVModule module;
+             module.loadFromCSVDatabase(parse(linesFile({record}, 28)), 0);
+             return Values{{"unit cost", module.getUnitCost()},
+                           {"lifetime", module.getLifeTime()},
+                           {"installation cost", module.getInstallationCost()},
+                           {"mass", module.getMass()}};
+         }},
+        {"inverter",
+         [&] {
+             const std::map<int, std::string> record = {
+                 {0, "Sunny 3000"}, {1, "Test inverter type"}, {3, "3000"}, {21, "Test inverter maker"}};
+             C_Inverter inverter;
+             inverter.loadFromCSVDatabase(parse(linesFile({record}, 22)), 0);
+             return Values{{"unit cost", inverter.getUnitCost()},
+                           {"lifetime", inverter.getLifeTime()},
+                           {"mass", inverter.getMass()}};
+         }},
+        {"battery",
+         [&] {
+             const std::map<int, std::string> record = {
+                 {0, "B"}, {1, "Test battery type"}, {10, "15"}, {15, "Test battery maker"}};
+             C_Battery battery;
+             battery.loadFromCSVDatabase(parse(columnsFile({record}, 16)), 1);
+             return Values{{"unit cost", battery.getUnitCost()},
+                           {"lifetime", battery.getLifeTime()},
+                           {"volume", battery.getVolume()},
+                           {"installation cost", battery.getInstallationCost()},
+                           {"mass", battery.getMass()}};
+         }},
+        {"regulator",
+         [&] {
+             const std::map<int, std::string> record = {{0, "R"}, {1, "Test regulator type"}, {3, "12"}};
+             C_Regulator regulator;
+             regulator.loadFromCSVDatabase(parse(columnsFile({record}, 8)), 1);
+             return Values{{"unit cost", regulator.getUnitCost()},
+                           {"installation cost", regulator.getInstallationCost()},
+                           {"lifetime", regulator.getLifeTime()}};
+         }},
+        {"HV converter",
+         [&] {
+             const std::map<int, std::string> record = {
+                 {0, "T"}, {1, "Test converter type"}, {16, "Test converter maker"}};
+             C_HVConverter converter;
+             converter.loadFromCSVDatabase(parse(columnsFile({record}, 17)), 1);
+             return Values{{"unit cost", converter.getUnitCost()},
+                           {"installation cost", converter.getInstallationCost()}};
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        Values values;
+        ASSERT_NO_THROW(values = c.read());
+        for (const auto& value : values)
+            EXPECT_EQ(-1.0, value.second) << value.first;
     }
 }
 

@@ -746,14 +746,14 @@ TEST_F(DataBaseConverter, DecimalCommasAreReadWholeAndTextAfterANumberIsTold)
     } languages[] = {
         {"English",
          {"Rows written: 3-4",
-          "These records were written, each cell below read as the number it begins with:\nRow 4 - M2, Voc (V): "
+          "These records were written, each cell below read as told:\nRow 4 - M2, Voc (V): "
           "\"40V\" is read as 40; Thickness (mm): \"40 mm\" is read as 40",
           "Row 5 - M3, Dimensions (mm): \"abc\" does not give three numbers (width x height x thickness)",
           "Row 6 - M4, Dimensions (mm): \"1640x992\" does not give three numbers (width x height x thickness)"}},
         {"Francais",
          {"Lignes \xE9" "crites\xA0: 3-4",
-          "Ces enregistrements ont \xE9t\xE9 \xE9" "crits, chaque cellule ci-dessous lue comme le nombre qui la "
-          "commence\xA0:\nLigne 4 - M2, Voc (V)\xA0: \xAB\xA0" "40V\xA0\xBB est lu comme 40\xA0; \xC9paisseur (mm)\xA0: "
+          "Ces enregistrements ont \xE9t\xE9 \xE9" "crits, chaque cellule ci-dessous lue comme indiqu\xE9\xA0:\n"
+          "Ligne 4 - M2, Voc (V)\xA0: \xAB\xA0" "40V\xA0\xBB est lu comme 40\xA0; \xC9paisseur (mm)\xA0: "
           "\xAB\xA0" "40 mm\xA0\xBB est lu comme 40",
           "Ligne 5 - M3, Dimensions (mm)\xA0: \xAB\xA0" "abc\xA0\xBB ne donne pas trois nombres (largeur x hauteur x "
           "\xE9paisseur)",
@@ -818,41 +818,96 @@ std::string columnsFile(const std::vector<std::vector<std::string>>& columns)
 }
 } // namespace
 
-// The batteries database writes its fractions in percent, where the editor
-// shows a fraction from 0 to 1: a cell is told in the file's own unit, so that
-// the designer writes 95 for 95 % (not 0.95, which the file reads as 0.95 %).
-TEST_F(DataBaseConverter, APercentCellIsToldInPercent)
+namespace
 {
-    const std::string content = columnsFile({batteryColumn("B1", "95,5", "3"), batteryColumn("B2", "150", "3"),
-                                             batteryColumn("B3", "95", "1e400")});
+// The cells of a module line (moduleLine), to be changed one by one.
+std::vector<std::string> moduleCells(const std::string& name)
+{
+    std::string line = moduleLine(name, "60", "-0.4", "0.05");
+    line.pop_back();
+    std::vector<std::string> cells;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = line.find(';', begin)) != std::string::npos; begin = end + 1)
+        cells.push_back(line.substr(begin, end - begin));
+    cells.push_back(line.substr(begin));
+    return cells;
+}
+
+// cells as a spreadsheet writes a line of them: ';' between, "\r\n" after.
+std::string spreadsheetLine(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        line += (c ? ";" : "") + cells[c];
+    return line + "\r\n";
+}
+
+// Every object of kind T written in the folder, by name.
+template <class T>
+std::map<std::string, T> objectsIn(const std::string& folder)
+{
+    std::map<std::string, T> objects;
+    if (!fs::exists(folder))
+        return objects;
+    for (fs::directory_iterator entry(folder), end; entry != end; ++entry)
+    {
+        T object;
+        C_GenericDatabaseObject<T>::loadObjectFile(object, entry->path().string());
+        objects[object.getName()] = object;
+    }
+    return objects;
+}
+
+const char* const UTF8_MARK = "\xEF\xBB\xBF";
+} // namespace
+
+// The batteries database writes its fractions in percent, where the editor
+// shows a fraction from 0 to 1: a cell is told in the file's own unit with
+// the value it gives, and the range in the unit of the label, so that the
+// designer writes 95 for 95 % (not 0.95, which the file reads as 0.95 %). A
+// quoted comment that holds the separator shifts nothing, and an empty
+// column, which a spreadsheet writes after the last, is passed over.
+TEST_F(DataBaseConverter, APercentCellIsToldInPercentWithTheRangeOfItsLabel)
+{
+    std::vector<std::string> b1 = batteryColumn("B1", "95,5", "3");
+    b1[2] = "\"Gel; 12 V bloc\"";
+    const std::string content = columnsFile({b1, batteryColumn("B2", "150", "3"), batteryColumn("B3", "95", "1e400"),
+                                             batteryColumn("B4", "90", "2"), std::vector<std::string>(16)});
     const struct
     {
         const char* language;
         std::vector<std::string> told;
     } languages[] = {
         {"English",
-         {"Columns written: 2", "Column 3 - B2, Faradic efficiency (0 to 1): 150 lies outside 0 to 100 %",
-          "Column 4 - B3, Monthly self-discharge (0 to 1): 1e400 lies outside 0 to 100 %"}},
+         {"Columns written: 2, 5", "Column 3 - B2, Faradic efficiency (0 to 1): 150 % (1.5) lies outside 0 to 1",
+          "Column 4 - B3, Monthly self-discharge (0 to 1): 1e400 % lies outside 0 to 1"}},
         {"Francais",
-         {"Colonnes \xE9" "crites\xA0: 2",
-          "Colonne 3 - B2, Rendement faradique (0 \xE0 1)\xA0: 150 est hors de la plage 0 \xE0 100\xA0%",
-          "Colonne 4 - B3, Autod\xE9" "charge mensuelle (0 \xE0 1)\xA0: 1e400 est hors de la plage 0 \xE0 100\xA0%"}},
+         {"Colonnes \xE9" "crites\xA0: 2, 5",
+          "Colonne 3 - B2, Rendement faradique (0 \xE0 1)\xA0: 150\xA0% (1,5) est hors de la plage 0 \xE0 1",
+          "Colonne 4 - B3, Autod\xE9" "charge mensuelle (0 \xE0 1)\xA0: 1e400\xA0% est hors de la plage 0 \xE0 1"}},
     };
     const TestSupport::EnglishAfterwards back;
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);
         const LanguageDatabase database(l.language, "batteries.csv", content);
-        const std::string answer = answerOf(m_Dialogs, 0, database.csv());
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 0, database.csv(), answer));
         expectTells(answer, l.told);
-        EXPECT_EQ(answer.find("outside 0 to 1\n"), std::string::npos) << answer;
-        C_Battery b1;
-        ASSERT_NO_THROW(
-            C_GenericDatabaseObject<C_Battery>::loadObjectFile(b1, database.file("Batteries/B1.battery.xml")))
-            << answer;
-        EXPECT_DOUBLE_EQ(b1.getFaradicEfficiency(), 0.955);
-        EXPECT_DOUBLE_EQ(b1.getUnloadDeepness(), 0.7);
-        EXPECT_DOUBLE_EQ(b1.getMonthlySelfLosses(), 0.03);
+        EXPECT_EQ(answer.find("100"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("Column 6"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("Colonne 6"), std::string::npos) << answer;
+        const std::map<std::string, C_Battery> batteries = objectsIn<C_Battery>(database.file("Batteries"));
+        ASSERT_EQ(batteries.size(), 2u) << answer;
+        const C_Battery& first = batteries.at("B1");
+        EXPECT_EQ(first.getComment(), "Gel; 12 V bloc");
+        EXPECT_DOUBLE_EQ(first.getFaradicEfficiency(), 0.955);
+        EXPECT_DOUBLE_EQ(first.getUnloadDeepness(), 0.7);
+        EXPECT_DOUBLE_EQ(first.getMonthlySelfLosses(), 0.03);
+        EXPECT_EQ(batteries.at("B4").getComment(), "");
+        EXPECT_DOUBLE_EQ(batteries.at("B4").getFaradicEfficiency(), 0.9);
+        pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-percent-") + l.language);
     }
 }
 
@@ -882,5 +937,210 @@ TEST_F(DataBaseConverter, AFileThatCannotBeReadIsToldInTheUsersWords)
         I_StringsLocalizer::setLanguage(l.language);
         EXPECT_EQ(answerOf(m_Dialogs, 2, missing), l.missing);
         EXPECT_EQ(answerOf(m_Dialogs, 2, folder), l.folder);
+    }
+}
+
+
+// A module file saved as "CSV UTF-8" by a spreadsheet: a byte-order mark,
+// "\r\n", cells quoted where they hold the separator or a quote. Every letter
+// is kept, the quoted cells are read whole without their enclosing quotes
+// (nothing after them shifts), a number grouped with a UTF-8 no-break space
+// reads whole, and empty cost cells are "not given". A letter that the
+// program cannot write is told. In either language.
+TEST_F(DataBaseConverter, AUtf8FileKeepsItsLettersAndItsQuotedCellsWhole)
+{
+    std::vector<std::string> elan = moduleCells("Module \xC3\x89lan 305");
+    elan[15] = "1\xC2\xA0" "234,5";
+    elan[24] = "\"ELAN;315\"";
+    elan[25] = "\"315\"\"\"";
+    elan[27] = "0,06";
+    std::vector<std::string> pro = moduleCells("\"Module \"\"Pro\"\" 300\"");
+    for (int column : {15, 16, 17, 19})
+        pro[column] = "";
+    std::vector<std::string> lodz = moduleCells("\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x8C\x9E");
+    const std::string content = std::string(UTF8_MARK) + "Name;Type;Comment\r\nheading\r\n" +
+                                spreadsheetLine(elan) + spreadsheetLine(pro) + spreadsheetLine(lodz);
+    const struct
+    {
+        const char* language;
+        std::vector<std::string> told;
+    } languages[] = {
+        {"English",
+         {"3 objects written", "Rows written: 3-5",
+          "Row 5 - \"?\xF3" "d? ?\" holds characters that the program cannot write, each kept as \"?\""}},
+        {"Francais",
+         {"3 objets \xE9" "crits", "Lignes \xE9" "crites\xA0: 3-5",
+          "Ligne 5 - \xAB\xA0?\xF3" "d? ?\xA0\xBB contient des caract\xE8res que le programme ne peut pas \xE9" "crire, "
+          "chacun gard\xE9 comme \xAB\xA0?\xA0\xBB"}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        const LanguageDatabase database(l.language, "modules.csv", content);
+        const std::string answer = answerOf(m_Dialogs, 2, database.csv());
+        expectTells(answer, l.told);
+        EXPECT_EQ(answer.find("\xC3"), std::string::npos) << answer;
+        const std::map<std::string, C_PVModule> modules = objectsIn<C_PVModule>(database.file("Modules"));
+        ASSERT_EQ(modules.count("Module \xC9lan 305"), 1u) << answer;
+        const C_PVModule& written = modules.at("Module \xC9lan 305");
+        EXPECT_EQ(written.getReference(), "ELAN;315");
+        EXPECT_EQ(written.getWebSite(), "315\"");
+        EXPECT_EQ(written.getCurrentCoefficient(), 0.06);
+        EXPECT_EQ(written.getUnitCost(), 1234.5);
+        EXPECT_EQ(written.getTypeId(), 1u);
+        ASSERT_EQ(modules.count("Module \"Pro\" 300"), 1u) << answer;
+        const C_PVModule& pro300 = modules.at("Module \"Pro\" 300");
+        for (double notGiven : {pro300.getUnitCost(), pro300.getLifeTime(), pro300.getInstallationCost(),
+                                pro300.getMass()})
+            EXPECT_EQ(notGiven, -1.0);
+        EXPECT_EQ(pro300.getP_STC(), 250.0);
+        EXPECT_EQ(modules.count("?\xF3" "d? ?"), 1u) << answer;
+        EXPECT_EQ(LoadNotes::take(), "");
+    }
+}
+
+// An inverter file in UTF-8 without a byte-order mark, its type named in
+// French: the type is found, in either language, and one object written is
+// told in the singular.
+TEST_F(DataBaseConverter, AUtf8FileWithoutMarkIsReadAsUtf8AndOneObjectIsToldInTheSingular)
+{
+    std::string line = inverterLine("Onduleur \xC3\xA9t\xC3\xA9", "96.5", "2");
+    line.replace(line.find("Grid inverter"), std::string("Grid inverter").size(), "Onduleur r\xC3\xA9seau");
+    const struct
+    {
+        const char* language;
+        std::vector<std::string> told;
+    } languages[] = {
+        {"English", {"1 object written in ", "\nRow written: 2"}},
+        {"Francais", {"1 objet \xE9" "crit dans ", "\nLigne \xE9" "crite\xA0: 2"}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        const LanguageDatabase database(l.language, "inverters.csv", "Nom;Type\n" + line);
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 3, database.csv(), answer));
+        expectTells(answer, l.told);
+        const std::map<std::string, C_Inverter> inverters = objectsIn<C_Inverter>(database.file("Inverters"));
+        ASSERT_EQ(inverters.count("Onduleur \xE9t\xE9"), 1u) << answer;
+        EXPECT_EQ(inverters.at("Onduleur \xE9t\xE9").getTypeId(), 0u);
+        pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-one-object-") + l.language);
+    }
+}
+
+// Numbers written with both marks: the last is the decimal mark, the other
+// groups thousands in threes ("1.234,5" and "1,234.5" are 1234.5); a grouping
+// not in threes is not a number, and "12,345" is read as 12.345 and told
+// with the value read.
+TEST_F(DataBaseConverter, NumbersWithBothMarksAreReadWholeAndAGroupingCommaIsTold)
+{
+    const auto withCost = [](const std::string& name, const std::string& cost) {
+        std::vector<std::string> cells = moduleCells(name);
+        cells[15] = cost;
+        return spreadsheetLine(cells);
+    };
+    const std::string content = "header\r\nheader\r\n" + withCost("M1", "1.234,5") + withCost("M2", "1,234.5") +
+                                withCost("M3", "12,345") + withCost("M4", "1.23,5");
+    const struct
+    {
+        const char* language;
+        std::vector<std::string> told;
+    } languages[] = {
+        {"English",
+         {"Rows written: 3-5",
+          "Row 5 - M3, Unit cost (\x80): \"12,345\" is read as 12.345, its comma as the decimal mark, not a thousands "
+          "separator",
+          "Row 6 - M4, Unit cost (\x80): \"1.23,5\" is not a number"}},
+        {"Francais",
+         {"Lignes \xE9" "crites\xA0: 3-5",
+          "Ligne 5 - M3, Co\xFBt unitaire (\x80)\xA0: \xAB\xA0" "12,345\xA0\xBB est lu comme 12,345, sa virgule comme "
+          "s\xE9parateur d\xE9" "cimal et non des milliers",
+          "Ligne 6 - M4, Co\xFBt unitaire (\x80)\xA0: \xAB\xA0" "1.23,5\xA0\xBB n'est pas un nombre"}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        const LanguageDatabase database(l.language, "modules.csv", content);
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, database.csv(), answer));
+        expectTells(answer, l.told);
+        const std::map<std::string, C_PVModule> modules = objectsIn<C_PVModule>(database.file("Modules"));
+        ASSERT_EQ(modules.size(), 3u) << answer;
+        EXPECT_EQ(modules.at("M1").getUnitCost(), 1234.5);
+        EXPECT_EQ(modules.at("M2").getUnitCost(), 1234.5);
+        EXPECT_EQ(modules.at("M3").getUnitCost(), 12.345);
+        pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-marks-") + l.language);
+    }
+}
+
+// A file whose cells are separated by ',' is told once, naming the separator
+// that the converter reads, not refused row after row; nothing is written.
+TEST_F(DataBaseConverter, AFileSeparatedByCommasIsToldOnce)
+{
+    std::string rows = "Name,Type,Comment,P STC\r\nheading\r\n";
+    for (int r = 0; r < 80; ++r)
+        rows += "M" + std::to_string(r) + ",Polycrystalline silicon,,250\r\n";
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        const LanguageDatabase database(language, "modules.csv", rows);
+        const std::string expected =
+            std::string(language) == "English"
+                ? "The file " + database.csv() +
+                      " could not be read: its cells are separated by \",\", where the converter reads cells separated "
+                      "by \";\"."
+                : "Le fichier " + database.csv() +
+                      " n'a pas pu \xEAtre lu\xA0: ses cellules sont s\xE9par\xE9" "es par \xAB\xA0,\xA0\xBB, alors que le "
+                      "convertisseur lit des cellules s\xE9par\xE9" "es par \xAB\xA0;\xA0\xBB.";
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, database.csv(), answer));
+        EXPECT_EQ(answer, expected);
+        EXPECT_TRUE(objectsIn<C_PVModule>(database.file("Modules")).empty());
+        pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-commas-") + language);
+    }
+}
+
+// Empty lines and lines of separators alone are passed over, not refused;
+// a module file with one heading row where the kind has two loses no module
+// without a word: the row read as a heading is told, with its module.
+TEST_F(DataBaseConverter, EmptyLinesArePassedOverAndAHeadingThatHoldsAModuleIsTold)
+{
+    const std::string content = "Name;Type;Comment;P STC\r\n" + spreadsheetLine(moduleCells("M1")) + "\r\n" +
+                                ";;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n" + spreadsheetLine(moduleCells("M2")) + "\r\n";
+    const struct
+    {
+        const char* language;
+        std::vector<std::string> told;
+    } languages[] = {
+        {"English",
+         {"1 object written in ", "\nRow written: 5",
+          "These records were not written:\nRow 2 - M1, read as a heading: a file of this kind begins with 2 heading "
+          "rows"}},
+        {"Francais",
+         {"1 objet \xE9" "crit dans ", "\nLigne \xE9" "crite\xA0: 5",
+          "Ligne 2 - M1, lu comme un en-t\xEAte\xA0: un fichier de ce type commence par 2 lignes d'en-t\xEAte"}},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        const LanguageDatabase database(l.language, "modules.csv", content);
+        C_DataBaseConverterUtilityIhm window;
+        std::string answer;
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, database.csv(), answer));
+        expectTells(answer, l.told);
+        for (const char* row : {"Row 3", "Row 4", "Row 6", "Ligne 3", "Ligne 4", "Ligne 6"})
+            EXPECT_EQ(answer.find(row), std::string::npos) << row << "\n" << answer;
+        const std::map<std::string, C_PVModule> modules = objectsIn<C_PVModule>(database.file("Modules"));
+        EXPECT_EQ(modules.size(), 1u);
+        EXPECT_EQ(modules.count("M2"), 1u);
+        pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-heading-") + l.language);
     }
 }
