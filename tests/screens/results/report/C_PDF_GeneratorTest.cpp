@@ -1302,7 +1302,7 @@ TEST_F(ReportTest, AMissingFontFileIsNamedAndNothingIsWritten)
     catch (const C_ZarkelException& e)
     {
         EXPECT_NE(std::string(e.what()).find("The report could not be written to " + folder.file("report.pdf") +
-                                             " : cannot read the font file " + missing),
+                                             ": cannot read the font file " + missing),
                   std::string::npos)
             << e.what();
     }
