@@ -142,3 +142,25 @@ std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
     }
     return out;
 }
+
+bool C_CaracterSetConversions::isUtf8Text(const std::string& text)
+{
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return true;
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        unsigned int cp = 0;
+        const std::size_t len = decodeUtf8(text, i, cp);
+        if (len == 0)
+            return false;
+        beyondAscii = true;
+        i += len;
+    }
+    return beyondAscii;
+}

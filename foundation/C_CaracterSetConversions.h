@@ -18,6 +18,13 @@ public:
     // as a Windows-1252 byte already, so nothing is ever lost.
     static std::string LocalToLatin1(const std::string& text);
 
+    // Whether a text read from a file is UTF-8 rather than Windows-1252: it
+    // starts with the UTF-8 byte-order mark, or its bytes are all valid UTF-8
+    // and at least one lies beyond ASCII. A text of ASCII alone reads the
+    // same in both and is not told UTF-8. The one rule of every reader that
+    // takes either encoding.
+    static bool isUtf8Text(const std::string& text);
+
     // Windows-1252 <-> Mac OS Roman tables for the upper half (0x80 + i).
     static const unsigned char ms_Latin1ToMacRomanConversionTable[128];
     static const unsigned char ms_MacRomanToLatin1ConversionTable[128];

@@ -493,3 +493,19 @@ TEST(ShippedLabelFiles, TheMonthsChartTitlesShareOneWording)
         EXPECT_EQ(wordings[2], wordings[0]) << language.language;
     }
 }
+
+// The far horizon's height is "hauteur" in every French text of the mask
+// editor, as its field and its list say it, never "élévation".
+TEST(ShippedLabelFiles, FrenchFarHorizonTextsNameTheHeightHauteur)
+{
+    int texts = 0;
+    forEachText("Francais", [&texts](const std::string& file, int line, const std::string& text) {
+        if (file != "BasicMaskEditorIhm.tsv")
+            return;
+        ++texts;
+        EXPECT_EQ(text.find("l\xC3\xA9vation"), std::string::npos) << file << ", line " << line << ": " << text;
+    });
+    EXPECT_GT(texts, 30);
+    EXPECT_EQ(sourceText("Francais", "BasicMaskEditorIhm.tsv", "LABEL_ELEVATION").rfind("Hauteur", 0), 0u);
+    EXPECT_EQ(sourceText("Francais", "ValueRanges.tsv", "LABEL_MASK_ELEVATION").rfind("Hauteur", 0), 0u);
+}
