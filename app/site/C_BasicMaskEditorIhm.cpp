@@ -358,11 +358,8 @@ void C_BasicMaskEditorIhm::onAddPoint()
 {
     if (!pointTyped())
         return;
-    FarMaskDiagram::addPoint(m_MaskData, m_AzimuthInput->value(), m_ElevationInput->value());
-    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
-    updatePointList();
-    selectLine(1);
-    changed();
+    const double azimuth = m_AzimuthInput->value();
+    placed(FarMaskDiagram::addPoint(m_MaskData, azimuth, m_ElevationInput->value()), azimuth);
 }
 
 void C_BasicMaskEditorIhm::onModifyPoint()
@@ -372,23 +369,29 @@ void C_BasicMaskEditorIhm::onModifyPoint()
     const std::optional<double> from = selectedAzimuth();
     if (!from)
         return;
-    // The selected point goes to the azimuth and elevation typed; a point
-    // already at that azimuth is never replaced: the designer is told.
+    // The selected point goes to the azimuth and elevation typed.
     const double to = m_AzimuthInput->value();
-    switch (FarMaskDiagram::movePoint(m_MaskData, *from, to, m_ElevationInput->value()))
+    placed(FarMaskDiagram::movePoint(m_MaskData, *from, to, m_ElevationInput->value()), to);
+}
+
+void C_BasicMaskEditorIhm::placed(FarMaskDiagram::Placing placing, double azimuth)
+{
+    switch (placing)
     {
-    case FarMaskDiagram::Move::AZIMUTH_TAKEN:
-        UserDialogs::alert(TextPattern::fill(getString("LABEL_POINT_AZIMUTH_TAKEN"), {ShownNumbers::typed(to)}),
+    case FarMaskDiagram::Placing::AZIMUTH_TAKEN:
+        // A point already at that azimuth is never replaced: the designer is told.
+        UserDialogs::alert(TextPattern::fill(getString("LABEL_POINT_AZIMUTH_TAKEN"), {ShownNumbers::typed(azimuth)}),
                            getString("LABEL_OK"));
         return;
-    case FarMaskDiagram::Move::NOT_A_POINT:
+    case FarMaskDiagram::Placing::NOT_A_POINT:
         return;
-    case FarMaskDiagram::Move::MOVED:
+    case FarMaskDiagram::Placing::PLACED:
         break;
     }
+    // The point placed stays chosen, its numbers in the fields.
     FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();
-    selectLine(FarMaskDiagram::lineOfAzimuth(m_MaskData, to));
+    selectLine(FarMaskDiagram::lineOfAzimuth(m_MaskData, azimuth));
     changed();
 }
 

@@ -6,8 +6,9 @@
 // near obstacles), lists the points and lets the user add, change and remove
 // them (a point's azimuth and elevation typed are judged against their ranges
 // in the table of ranges, and a refused one told and not added; a point is
-// changed or removed as the list's line chosen, and moved to the azimuth
-// typed unless another point lies there, which is told), compute the
+// changed or removed as the list's line chosen; a point is added at, or moved
+// to, the azimuth typed unless another point lies there, which is told, and
+// stays chosen in the list), compute the
 // whole mask from the terrain model, or merge a mask file
 // exported by Quintarn. It owns the near-mask scene window, whose obstacles are
 // drawn on the diagram and change nothing in the mask.
@@ -17,6 +18,7 @@
 // made here, on which the owner reads getMaskData().
 
 #include "app/site/C_TerrainHorizon.h"
+#include "app/site/FarMaskDiagram.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "catalogue/ValueRanges.h"
 #include "screens/generic/ProgramWidgets.h"
@@ -116,6 +118,9 @@ private:
     // designer was told), and the point is then neither added nor changed.
     bool pointTyped();
 
+    // After a point was added or moved to azimuth: a refusal told, or the
+    // point placed chosen in the list and the change fired.
+    void placed(FarMaskDiagram::Placing placing, double azimuth);
     void updatePointList();
     void selectLine(int line);
     // The azimuth of the point of the selected line; none when no line is selected.

@@ -3,11 +3,10 @@
 #include "catalogue/ValueFields.h"
 #include "foundation/Directions.h"
 #include "foundation/widgets/NumericText.h"
+#include "model/solar/HorizonMask.h"
 
 #include <cmath>
 #include <iterator>
-#include <locale>
-#include <sstream>
 
 namespace FarMaskDiagram
 {
@@ -47,12 +46,11 @@ bool holdsOwnPoints(const std::map<double, double>& mask)
     return false;
 }
 
-bool addPoint(std::map<double, double>& mask, double azimuth, double elevation)
+Placing addPoint(std::map<double, double>& mask, double azimuth, double elevation)
 {
     if (!isAzimuth(azimuth) || !isElevation(elevation))
-        return false;
-    mask[direction(azimuth)] = elevation;
-    return true;
+        return Placing::NOT_A_POINT;
+    return mask.emplace(direction(azimuth), elevation).second ? Placing::PLACED : Placing::AZIMUTH_TAKEN;
 }
 
 namespace
@@ -62,7 +60,7 @@ namespace
 std::string pointColumn(double value)
 {
     const std::size_t WIDTH = 8;
-    const std::string number = NumericText::rounded(value, 2);
+    const std::string number = NumericText::shown(value, 2);
     const std::size_t blanks = number.size() < WIDTH ? WIDTH - number.size() : 1;
     return std::string(blanks, ' ') + number;
 }
@@ -71,18 +69,6 @@ std::string pointColumn(double value)
 std::string formatPointLine(double azimuth, double elevation)
 {
     return pointColumn(azimuth) + pointColumn(elevation);
-}
-
-bool parsePointLine(const std::string& line, double& azimuth, double& elevation)
-{
-    std::istringstream numbers(line);
-    numbers.imbue(std::locale::classic());
-    double a = 0.0, e = 0.0;
-    if (!(numbers >> a >> e))
-        return false;
-    azimuth = a;
-    elevation = e;
-    return true;
 }
 
 std::optional<double> azimuthOfLine(const std::map<double, double>& mask, int line)
@@ -101,17 +87,21 @@ int lineOfAzimuth(const std::map<double, double>& mask, double azimuth)
     return static_cast<int>(std::distance(mask.begin(), entry)) + 1;
 }
 
-Move movePoint(std::map<double, double>& mask, double from, double to, double elevation)
+Placing movePoint(std::map<double, double>& mask, double from, double to, double elevation)
 {
     const auto point = mask.find(from);
     if (point == mask.end() || !isAzimuth(to) || !isElevation(elevation))
-        return Move::NOT_A_POINT;
-    to = direction(to);
-    if (to != from && mask.count(to) != 0)
-        return Move::AZIMUTH_TAKEN;
-    mask.erase(point);
-    mask[to] = elevation;
-    return Move::MOVED;
+        return Placing::NOT_A_POINT;
+    if (direction(to) == from)
+    {
+        point->second = elevation;
+        return Placing::PLACED;
+    }
+    // Placed as a point added, then taken from where it was.
+    const Placing placing = addPoint(mask, to, elevation);
+    if (placing == Placing::PLACED)
+        mask.erase(point);
+    return placing;
 }
 
 int lineAfterRemoval(int removed, int countBefore)
@@ -128,11 +118,12 @@ int lineAfterReplacement(int selected, int lineCount)
 
 Polyline maskPolygon(const std::map<double, double>& mask, const C_DiagramMapping& mapping)
 {
+    const std::vector<std::pair<double, double>> horizon = HorizonMask::outline(mask);
     Polyline polygon;
-    polygon.reserve(mask.size() + 2);
+    polygon.reserve(horizon.size() + 2);
     polygon.emplace_back(mapping.toX(0.0), mapping.toY(0.0));
-    for (const auto& entry : mask)
-        polygon.emplace_back(mapping.toX(entry.first + 180.0), mapping.toY(entry.second));
+    for (const auto& point : horizon)
+        polygon.emplace_back(mapping.toX(point.first + 180.0), mapping.toY(point.second));
     polygon.emplace_back(mapping.toX(360.0), mapping.toY(0.0));
     return polygon;
 }

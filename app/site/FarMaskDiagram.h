@@ -47,22 +47,27 @@ bool isAzimuth(double azimuth);
 // loses them.
 bool holdsOwnPoints(const std::map<double, double>& mask);
 
-// Sets the entry of azimuth's direction (a new one, or a new elevation) when
-// the azimuth is one (isAzimuth) and the elevation is one (isElevation):
-// the direction within the mask's half-open turn (Directions::wrapped), so
-// that 180 sets the entry at -180, north. Otherwise changes nothing and
-// returns false.
-bool addPoint(std::map<double, double>& mask, double azimuth, double elevation);
+// What placing a point did, by adding it or by moving one: one rule for both.
+enum class Placing
+{
+    PLACED,        // the point lies at the azimuth's direction with the elevation given
+    AZIMUTH_TAKEN, // another point lies at that direction: nothing changed
+    NOT_A_POINT    // no azimuth or elevation of the mask, or for a move no point
+                   // at the old azimuth: nothing changed
+};
+
+// Adds the point of azimuth's direction with the elevation given when the
+// azimuth is one (isAzimuth) and the elevation is one (isElevation): the
+// direction within the mask's half-open turn (Directions::wrapped), so that
+// 180 is north, -180. A point the mask holds at that direction is never
+// replaced (AZIMUTH_TAKEN): its elevation is changed by moving it.
+Placing addPoint(std::map<double, double>& mask, double azimuth, double elevation);
 
 // One line of the point list: azimuth and elevation as held, each with two
-// decimals and as many more as it needs, as a field shows the number it holds
-// (NumericText::shown), right-aligned eight characters wide and after at
-// least one blank.
+// decimals and as many more as it needs to be read back as the same value,
+// as a field shows the number it holds (NumericText::shown), right-aligned
+// eight characters wide and after at least one blank.
 std::string formatPointLine(double azimuth, double elevation);
-
-// Reads a line of the point list back into its two numbers (blank separated).
-// False when the line does not hold two numbers.
-bool parsePointLine(const std::string& line, double& azimuth, double& elevation);
 
 // The azimuth of the point on line `line` (from 1) of the point list, which
 // lists the mask's entries in ascending azimuth; none for a line beyond them.
@@ -72,19 +77,11 @@ std::optional<double> azimuthOfLine(const std::map<double, double>& mask, int li
 // another turn (180: the point at -180); 0 when the mask holds none.
 int lineOfAzimuth(const std::map<double, double>& mask, double azimuth);
 
-// What moving a point did.
-enum class Move
-{
-    MOVED,         // the point now lies at the new azimuth with the new elevation
-    AZIMUTH_TAKEN, // another point lies at the new azimuth: nothing changed
-    NOT_A_POINT    // no point at the old azimuth, or no azimuth or elevation of the mask: nothing changed
-};
-
 // Moves the point at azimuth `from` to azimuth `to` (the same azimuth: only
 // its elevation changes) with the elevation given; `to` is taken within the
 // turn, as a point added is (180 is north, -180). Another point is never
-// replaced.
-Move movePoint(std::map<double, double>& mask, double from, double to, double elevation);
+// replaced, as addPoint never replaces one.
+Placing movePoint(std::map<double, double>& mask, double from, double to, double elevation);
 
 // The line selected after removing line `removed` (from 1) of a list that held
 // `countBefore` lines: the same line number, or the one before it when the last
@@ -107,8 +104,10 @@ struct C_DiagramMapping
     double toY(double elevationDeg) const { return m_Y + 361.0 - 4.0 * elevationDeg; }
 };
 
-// The mask's filled outline, in pixels: the horizon's left end, one vertex per
-// entry in ascending azimuth, the horizon's right end.
+// The mask's filled outline, in pixels: the horizon row at the left edge,
+// the far horizon from north to north (HorizonMask::outline: north's height at
+// both edges, one vertex per entry in ascending azimuth between them), the
+// horizon row at the right edge.
 Polyline maskPolygon(const std::map<double, double>& mask, const C_DiagramMapping& mapping);
 
 // ------------------------------------------------------------ near obstacles

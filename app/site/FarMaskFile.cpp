@@ -1,5 +1,6 @@
 #include "app/site/FarMaskFile.h"
 
+#include "catalogue/CSVNumericCell.h"
 #include "catalogue/FileErrors.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
@@ -73,15 +74,46 @@ std::string formatNumber(double value)
     return text.str();
 }
 
-// Why a point line is not a point of the horizon, or empty when it is one.
+// The next word of line from position `from` (words are separated by blanks
+// and tabs); empty when none is left.
+std::string nextWord(const std::string& line, std::size_t& from)
+{
+    const std::size_t start = line.find_first_not_of(" \t", from);
+    if (start == std::string::npos)
+    {
+        from = line.size();
+        return std::string();
+    }
+    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    from = end;
+    return line.substr(start, end - start);
+}
+
+// Reads a word that is a number, wholly: a '.', or a ',' between two digits,
+// is its decimal mark, as a cell of the CSV files (CSVNumericCell). False for
+// a word that holds no number or goes on after it ("2,5,1", "2.5abc"): its
+// number is never taken in part.
+bool readNumber(const std::string& word, double& number)
+{
+    const CSVNumericCell::C_Cell cell = CSVNumericCell::read(word);
+    if (cell.m_Kind != CSVNumericCell::C_Cell::NUMBER || cell.m_TextAfter)
+        return false;
+    number = cell.m_Value;
+    return true;
+}
+
+// Why a point line is not a point of the horizon, or empty when it is one: its
+// first two words are the azimuth and the elevation; the words after them are
+// left unread.
 std::string pointLineFault(const std::string& line, double& azimuth, double& elevation)
 {
-    std::istringstream numbers(line);
-    numbers.imbue(std::locale::classic());
-    if (!(numbers >> azimuth >> elevation))
+    std::size_t from = 0;
+    const std::string first = nextWord(line, from);
+    const std::string second = nextWord(line, from);
+    if (!readNumber(first, azimuth) || !readNumber(second, elevation))
         return told("LABEL_MASKFILE_NOT_A_POINT", {line});
-    // A stream extraction gives no infinity or NaN, but the range tests are
-    // written so that neither could pass them.
+    // A number too large for a double is no number and NaN none at all, but
+    // the range tests are written so that neither could pass them.
     if (!(azimuth >= MIN_AZIMUTH && azimuth <= MAX_AZIMUTH))
         return told("LABEL_MASKFILE_AZIMUTH_OUTSIDE",
                     {formatNumber(azimuth), formatNumber(MIN_AZIMUTH), formatNumber(MAX_AZIMUTH)});
@@ -90,6 +122,22 @@ std::string pointLineFault(const std::string& line, double& azimuth, double& ele
         return told("LABEL_MASKFILE_ELEVATION_OUTSIDE",
                     {formatNumber(elevation), formatNumber(elevations.m_Low), formatNumber(elevations.m_High)});
     return std::string();
+}
+
+// The lines of a file in the system's Windows-1252, whatever the encoding the
+// file was saved in: a file in UTF-8 (C_CaracterSetConversions::isUtf8Text)
+// is converted, without its byte-order mark.
+void asWindows1252(std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    if (!C_CaracterSetConversions::isUtf8Text(text))
+        return;
+    const std::string converted = C_CaracterSetConversions::fileTextToLatin1(text);
+    lines.clear();
+    for (std::size_t start = 0, end; (end = converted.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(converted.substr(start, end - start));
 }
 
 // A point line of the file: its azimuth (from north) and elevation, and its
@@ -149,12 +197,18 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
     if (!in)
         throw C_ZarkelException(FileErrors::notRead(path, FileErrors::systemCause(errno != 0 ? errno : ENOENT)));
 
+    // The lines are read first, and their encoding decided once for the file.
+    std::vector<std::string> lines;
+    std::string read;
+    while (readLine(in, read))
+        lines.push_back(read);
+    asWindows1252(lines);
+
     // The points are collected first: a file refused as a whole changes nothing.
     std::vector<FilePoint> points;
     std::vector<SkippedLine> skipped;
-    std::string line;
     std::size_t lineCount = 0;
-    while (readLine(in, line))
+    for (const std::string& line : lines)
     {
         ++lineCount;
         if (lineCount == 1)

@@ -1,13 +1,16 @@
 #pragma once
 // Import of far-horizon mask files exported by Quintarn ("*.masque.txt").
 //
-// The file is Latin-1 text: line 1 is the tool's header, lines 2 to 19 are
-// skipped, and every line from line 20 on holds an azimuth (degrees from north,
-// clockwise) and a skyline elevation (degrees). The mask uses azimuths from the
-// south (0 = south, -90 = east) over one turn (the table of ranges,
-// ValueFields::SITE_MASK_AZIMUTH), so the file's azimuth A becomes A - 180,
-// brought into that turn as every direction is (Directions::wrapped: -180
-// up to 180, 180 itself being -180).
+// The file is text in Windows-1252 or in UTF-8, the encoding decided once for
+// the whole file (C_CaracterSetConversions::isUtf8Text): line 1 is the tool's
+// header, lines 2 to 19 are skipped, and every line from line 20 on holds an
+// azimuth (degrees from north, clockwise) and a skyline elevation (degrees),
+// each a word of its own whose decimal mark is a '.' or a ',' between two
+// digits, as in the CSV files ("12,5 3,5" is 12.5 and 3.5). The mask uses
+// azimuths from the south (0 = south, -90 = east) over one turn (the table of
+// ranges, ValueFields::SITE_MASK_AZIMUTH), so the file's azimuth A becomes
+// A - 180, brought into that turn as every direction is (Directions::wrapped:
+// -180 up to 180, 180 itself being -180).
 
 #include <cstddef>
 #include <map>
@@ -38,7 +41,8 @@ struct SkippedLine
 
 // Reads the file at path and merges its points into maskData: the entry at
 // maskAzimuth(A) gets E for every well-formed point line; blank lines are
-// skipped. A point line that does not begin with two numbers, or whose
+// skipped. A point line whose first two words are not two numbers (a word
+// that goes on after its number, "2,5,1", is none), or whose
 // azimuth or elevation lies outside the ranges above, adds nothing and is
 // returned with its number, and so is one whose direction an earlier line
 // gave already (naming that line, whose point is taken, as a project's load

@@ -4,6 +4,7 @@
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
+#include "foundation/Directions.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/FieldLayout.h"
 #include "model/pv/PVFieldProductionRun.h"
@@ -156,6 +157,15 @@ void C_PVField::clearResults()
 void C_PVField::computeModulesSurface()
 {
     m_ModulesSurface = m_PVModule.getSurface() * static_cast<double>(getModulesCount());
+}
+
+void C_PVField::setOrientation(const double& orientation)
+{
+    const C_ValueRange& range = ValueFields::FIELD_ORIENTATION.m_Range;
+    const double turn = range.m_High - range.m_Low;
+    // An angle that names no direction (not finite, or beyond the turns a
+    // tool writes) has none within the turn to stand for it: kept as given.
+    m_Orientation = Directions::isDirection(orientation, turn) ? Directions::wrapped(orientation, turn) : orientation;
 }
 
 void C_PVField::setInclinaison(const double& inclinaison)

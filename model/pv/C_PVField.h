@@ -52,7 +52,9 @@ public:
     void setComment(const std::string& comment) { m_Comment = comment; }
     // Radians. Stored only: the production run puts them on the site.
     double getOrientation() const { return m_Orientation; }
-    void setOrientation(const double& orientation) { m_Orientation = orientation; }
+    // The orientation is a direction, held within one turn from -pi up to pi
+    // (Directions::wrapped), as a load holds it: pi is -pi.
+    void setOrientation(const double& orientation);
     double getInclinaison() const { return m_Inclinaison; }
     // The fixed plane's tilt, 0 to pi / 2 (a tracker sets its own): throws
     // C_ZarkelException for another value, leaving the tilt as it was.

@@ -12,6 +12,7 @@
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/EsraClearSky.h"
+#include "model/solar/HorizonMask.h"
 #include "model/solar/LoadedPosition.h"
 #include "platform/astro/CAADate.h"
 
@@ -298,7 +299,7 @@ void C_PVSite::updatePositionCaches()
     m_CosLon = std::cos(m_GeoPoint.get_Lon());
 }
 
-void C_PVSite::applyMask() { m_MaskFunction.setData(m_MaskData); }
+void C_PVSite::applyMask() { m_MeanMaskElevation = HorizonMask::meanElevation(m_MaskData); }
 
 void C_PVSite::dateSunTransits()
 {
@@ -451,14 +452,12 @@ double C_PVSite::getMeanAlbedo(unsigned int first, unsigned int last) const
 
 double C_PVSite::getMaskElevation(const double& azimuth) const
 {
-    // A far horizon without a point (every point of a file left out for an
-    // azimuth that names no direction) is the flat horizon.
-    if (m_MaskData.empty())
-        return 0.0;
-    return std::min(m_MaskFunction(azimuth * Units::RAD_TO_DEG), 90.0) * Units::DEG_TO_RAD;
+    // The far horizon closes at north; one without a point (every point of a
+    // file left out for an azimuth that names no direction) is the flat horizon.
+    return std::min(HorizonMask::elevationAt(m_MaskData, azimuth * Units::RAD_TO_DEG), 90.0) * Units::DEG_TO_RAD;
 }
 
-double C_PVSite::getMeanMaskElevation() const { return std::min(m_MaskFunction.getMean(), 90.0) * Units::DEG_TO_RAD; }
+double C_PVSite::getMeanMaskElevation() const { return std::min(m_MeanMaskElevation, 90.0) * Units::DEG_TO_RAD; }
 
 double C_PVSite::getMaskElevationAtSun(int hour, int month) const { return getMaskElevation(m_SunAzimuth[month][hour]); }
 
@@ -828,7 +827,7 @@ void C_PVSite::computeRealSkyIrradiation()
     C_SunPowerModel& pz = m_PerezSunPowerModel;
     C_SunPowerModel& hd = m_HayDaviesSunPowerModel;
     const double cosB = m_CosInclinaison;
-    const double mu = std::sin(std::min(m_MaskFunction.getMean(), 90.0) * Units::DEG_TO_RAD);
+    const double mu = std::sin(std::min(m_MeanMaskElevation, 90.0) * Units::DEG_TO_RAD);
 
     for (int m = 0; m < 12; ++m)
     {
@@ -998,7 +997,7 @@ double C_PVSite::perezTracking(int m, int h, bool masked, bool withDirect, doubl
     const double rho = m_AlbedoValues[m];
     if (!masked)
         return diso + direct + (1.0 - cosTilt) / 2.0 * rho * m_GlobalHorizontal[m][h];
-    const double mu = std::sin(std::min(m_MaskFunction.getMean(), 90.0) * Units::DEG_TO_RAD);
+    const double mu = std::sin(std::min(m_MeanMaskElevation, 90.0) * Units::DEG_TO_RAD);
     return (1.0 - mu) * diso + (withDirect ? direct : 0.0) + (1.0 - cosTilt) / 2.0 * rho * m_MaskedGlobalHorizontal[m][h];
 }
 

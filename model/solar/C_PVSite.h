@@ -6,7 +6,6 @@
 // characteristic day of each month.
 
 #include "catalogue/C_GenericDatabaseObject.h"
-#include "foundation/C_BasicDataFunction.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/C_SunTransit.h"
 #include "model/solar/C_FarHorizonItems.h"
@@ -89,6 +88,9 @@ public:
     C_SunPositionElement getSunPosAtLegalTime(int month, double hours) const;
 
     double getMeanAlbedo(unsigned int first, unsigned int last) const;
+    // The far horizon's height (radians, at most 90 degrees) in the direction
+    // azimuth (radians from south, in any turn), the horizon closed at north
+    // (HorizonMask::elevationAt), and its mean over the whole turn.
     double getMaskElevation(const double& azimuth) const;
     double getMeanMaskElevation() const;
 
@@ -213,7 +215,9 @@ private:
     Geo::C_GeoPoint m_GeoPoint;
     double m_GMT_Offset;
     C_MeteoStation* m_MeteoStation;
-    Maths::C_BasicDataFunction m_MaskFunction;
+    // The mean height of the far horizon over the whole turn (degrees,
+    // HorizonMask::meanElevation), kept with every change of m_MaskData.
+    double m_MeanMaskElevation = 0.0;
     std::map<double, double> m_MaskData;
     double m_SinLat, m_CosLat, m_SinLon, m_CosLon;
     double m_CosInclinaison, m_SinInclinaison;

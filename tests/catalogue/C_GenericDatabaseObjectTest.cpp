@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -160,22 +162,42 @@ TEST(GenericDatabaseObject, ARecordConvertsToTheSameObjectInEveryLanguage)
     EXPECT_EQ(english.size(), 3u);
 }
 
-// A list rewritten for one test is its copy's: the environment's list stays
-// as it was, also when the test ends early, as a failed assertion ends it.
+// A list rewritten for one test is its copy's: the environment's list and
+// the folder the localizer reads stay as they were once the copy's scope is
+// left, whichever way it is left: at its end, by a return halfway (as a
+// failed ASSERT_* returns from its function) or by an exception thrown
+// through it.
 TEST(CatalogueLists, AListRewrittenForOneTestLeavesTheSharedListAsItWas)
 {
     const std::string shared = CatalogueTest::languageRoot() + "/Francais/GadgetsTypesList.xml";
     const std::string before = TestSupport::readFile(shared);
     const std::string sharedFolder = I_StringsLocalizer::ms_PathToLanguageListFile;
-    [] {
+    enum class End { AT_ITS_END, RETURN_HALFWAY, EXCEPTION };
+    int reachedTheEnd = 0;
+    const auto rewriteAndLeave = [&reachedTheEnd](End end) {
         const CatalogueTest::LanguageCopy languages;
         CatalogueTest::writeList(languages.root() + "/Francais/GadgetsTypesList.xml", "types_list", {{"Changed", 7}});
         EXPECT_NE(I_StringsLocalizer::ms_PathToLanguageListFile.find(languages.root()), std::string::npos)
             << "the copy is read from";
-        return; // as ASSERT_* returns
-    }();
-    EXPECT_EQ(TestSupport::readFile(shared), before);
-    EXPECT_EQ(I_StringsLocalizer::ms_PathToLanguageListFile, sharedFolder);
+        if (end == End::RETURN_HALFWAY)
+            return;
+        if (end == End::EXCEPTION)
+            throw std::runtime_error("left through an exception");
+        ++reachedTheEnd;
+    };
+    struct Case { const char* what; End end; };
+    for (const Case& c : {Case{"at its end", End::AT_ITS_END}, Case{"by a return halfway", End::RETURN_HALFWAY},
+                          Case{"by an exception", End::EXCEPTION}})
+    {
+        reachedTheEnd = 0;
+        if (c.end == End::EXCEPTION)
+            EXPECT_THROW(rewriteAndLeave(c.end), std::runtime_error) << c.what;
+        else
+            rewriteAndLeave(c.end);
+        EXPECT_EQ(reachedTheEnd, c.end == End::AT_ITS_END ? 1 : 0) << c.what << ": left where it should be";
+        EXPECT_EQ(TestSupport::readFile(shared), before) << c.what;
+        EXPECT_EQ(I_StringsLocalizer::ms_PathToLanguageListFile, sharedFolder) << c.what;
+    }
 }
 
 TEST(GenericDatabaseObject, EqualityComparesNameAndIdsOnly)

@@ -10,6 +10,10 @@
 #include "catalogue/ValueRanges.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
+#include "geodesy/C_Earth.h"
+#include "geodesy/C_GeoPoint.h"
+#include "geodesy/GeoStandards.h"
+#include "model/solar/LoadedPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -156,18 +160,51 @@ TEST(ValueRanges, EveryEntryIsNamedInBothLanguages)
         }
 }
 
-// A direction's range is one turn centred on 0, in its editor's degrees:
-// the turn within which a load takes every direction (Directions::wrapped).
+// A direction's range (a far-horizon azimuth, a field's orientation) is one
+// turn centred on 0, in its editor's degrees: the turn within which a load
+// takes every direction (C_Bounds::direction, Directions::wrapped).
 TEST(ValueRanges, ADirectionsRangeIsOneTurnCentredOnZero)
 {
-    for (const C_ValueField* direction :
-         {&ValueFields::SITE_MASK_AZIMUTH, &ValueFields::FIELD_ORIENTATION, &ValueFields::POSITION_LONGITUDE})
+    for (const C_ValueField* direction : {&ValueFields::SITE_MASK_AZIMUTH, &ValueFields::FIELD_ORIENTATION})
     {
         SCOPED_TRACE(direction->m_LabelKey);
         const C_ValueRange& range = direction->m_Range;
         EXPECT_EQ(range.m_Low, -range.m_High);
         EXPECT_NEAR((range.m_High - range.m_Low) * direction->m_ShownScale, 360.0, 1e-12);
     }
+}
+
+// The longitude is no direction to its load but an angle (LoadedPosition,
+// C_Bounds::angle): 180 east and 180 west are both held as written, and a
+// longitude beyond them is taken at its nearest limit and told, never as the
+// same direction a turn away (190 east is 180, not 170 west).
+TEST(ValueRanges, TheLongitudeIsLoadedAsAnAngle)
+{
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    I_StringsLocalizer::setLanguage("English");
+    const double degree = ValueFields::HALF_TURN / 180.0;
+    struct Case { double read, kept; bool told; }; // degrees
+    const Case cases[] = {{180.0, 180.0, false}, {-180.0, -180.0, false}, {5.5, 5.5, false},
+                          {190.0, 180.0, true},  {-200.0, -180.0, true}};
+    Geo::C_Earth earth;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.read);
+        // The position as a file holds it (a point built from it would
+        // bring the longitude into its own range first).
+        Geo::C_GeoPoint point(45.0 * degree, 0.0, 0.0, 0, Geo::WGS84_System, earth);
+        point.set_LatLonAlt(45.0 * degree, c.read * degree, 0.0);
+        double offset = 0.0;
+        LoadedValues::C_Findings findings;
+        LoadedValues::C_Bounds bounds("ValueRanges.xml", std::string());
+        LoadedPosition::bound(bounds, point, offset);
+        EXPECT_NEAR(point.get_Lon(), c.kept * degree, 1e-12);
+        EXPECT_EQ(findings.m_Bounded.size(), c.told ? 1u : 0u);
+    }
+    const C_ValueRange& range = ValueFields::POSITION_LONGITUDE.m_Range;
+    EXPECT_TRUE(range.contains(range.m_Low));
+    EXPECT_TRUE(range.contains(range.m_High));
 }
 
 // What an editor takes, a load keeps: the yearly ageing typed lies within

@@ -91,6 +91,32 @@ TEST(CaracterSetConversions, AFileTextIsReadAsUtf8OrWindows1252)
     }
 }
 
+// A text is UTF-8 when it starts with the UTF-8 byte-order mark, or when its
+// bytes are valid UTF-8 and hold at least one beyond ASCII; else it is
+// Windows-1252 (a text of ASCII alone reads the same either way).
+TEST(CaracterSetConversions, Utf8TextIsToldFromWindows1252)
+{
+    struct Case { const char* what; std::string text; bool utf8; };
+    const Case cases[] = {
+        {"UTF-8 e acute", "calcul\xC3\xA9", true},
+        {"UTF-8 euro sign and no-break space", "1\xC2\xA0" "234 \xE2\x82\xAC", true},
+        {"a letter beyond the basic plane", "soleil \xF0\x9F\x8C\x9E", true},
+        {"byte-order mark, ASCII after it", "\xEF\xBB\xBFModule;Pmax", true},
+        {"byte-order mark alone", "\xEF\xBB\xBF", true},
+        {"byte-order mark, then a Windows-1252 byte", "\xEF\xBB\xBF" "calcul\xE9", true},
+        {"Windows-1252 e acute", "calcul\xE9 avec", false},
+        {"Windows-1252 e acute at the end", "calcul\xE9", false},
+        {"Windows-1252 letters that pair like UTF-8 only by chance, then not", "\xC3\xA9t\xE9", false},
+        {"ASCII alone", "Module;Pmax\r\n305,5", false},
+        {"empty", "", false},
+        {"an overlong form", "\xC0\xAF", false},
+        {"a surrogate", "\xED\xA0\x80", false},
+        {"a cut sequence", "calcul\xC3", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(C_CaracterSetConversions::isUtf8Text(c.text), c.utf8) << c.what;
+}
+
 TEST(CaracterSetConversions, MacRomanTables)
 {
     EXPECT_EQ(C_CaracterSetConversions::ms_Latin1ToMacRomanConversionTable[0], 0xDB);

@@ -266,6 +266,41 @@ TEST(ShippedLabelFiles, FrenchTextsPutANoBreakSpaceBeforeTheirHighSigns)
     EXPECT_GT(texts, 500);
 }
 
+namespace
+{
+// The places in an UTF-8 English text where ":", ";", "?" or "!" follows a
+// blank (a space or a no-break space): English sets these signs against the
+// word before them. Each place is told with the text around it.
+std::vector<std::string> highSignsAfterABlank(const std::string& text)
+{
+    static const std::string NO_BREAK = "\xC2\xA0";
+    std::vector<std::string> places;
+    for (std::size_t i = 1; i < text.size(); ++i)
+    {
+        if (std::string(":;?!").find(text[i]) == std::string::npos)
+            continue;
+        if (text[i - 1] == ' ' || text[i - 1] == '\t' || (i >= 2 && text.compare(i - 2, 2, NO_BREAK) == 0))
+            places.push_back(text.substr(i >= 12 ? i - 12 : 0, 14));
+    }
+    return places;
+}
+} // namespace
+
+// Every English text sets ":", ";", "?" and "!" against the word before
+// them: "Latitude:", never "Latitude :".
+TEST(ShippedLabelFiles, EnglishTextsPutNoSpaceBeforeTheirHighSigns)
+{
+    EXPECT_EQ(highSignsAfterABlank("Latitude :"), std::vector<std::string>{"Latitude :"});
+    EXPECT_EQ(highSignsAfterABlank("%1%\xC2\xA0: %2% ; ok ?").size(), 3u);
+    EXPECT_EQ(highSignsAfterABlank("Latitude: 45; 5? Yes! 10:30, a :-) ...").size(), 1u);
+    EXPECT_TRUE(highSignsAfterABlank(": first").empty());
+    const int texts = forEachText("English", [](const std::string& file, int line, const std::string& text) {
+        for (const std::string& place : highSignsAfterABlank(text))
+            ADD_FAILURE() << file << ", line " << line << ": \"" << place << "\"";
+    });
+    EXPECT_GT(texts, 500);
+}
+
 // The check itself.
 TEST(ShippedLabelFiles, HighSignCheckFlagsOrdinaryAndMissingSpaces)
 {
@@ -457,4 +492,20 @@ TEST(ShippedLabelFiles, TheMonthsChartTitlesShareOneWording)
         EXPECT_EQ(wordings[1], wordings[0]) << language.language;
         EXPECT_EQ(wordings[2], wordings[0]) << language.language;
     }
+}
+
+// The far horizon's height is "hauteur" in every French text of the mask
+// editor, as its field and its list say it, never "élévation".
+TEST(ShippedLabelFiles, FrenchFarHorizonTextsNameTheHeightHauteur)
+{
+    int texts = 0;
+    forEachText("Francais", [&texts](const std::string& file, int line, const std::string& text) {
+        if (file != "BasicMaskEditorIhm.tsv")
+            return;
+        ++texts;
+        EXPECT_EQ(text.find("l\xC3\xA9vation"), std::string::npos) << file << ", line " << line << ": " << text;
+    });
+    EXPECT_GT(texts, 30);
+    EXPECT_EQ(sourceText("Francais", "BasicMaskEditorIhm.tsv", "LABEL_ELEVATION").rfind("Hauteur", 0), 0u);
+    EXPECT_EQ(sourceText("Francais", "ValueRanges.tsv", "LABEL_MASK_ELEVATION").rfind("Hauteur", 0), 0u);
 }

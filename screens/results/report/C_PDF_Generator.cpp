@@ -10,6 +10,7 @@
 #include "foundation/Units.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/FieldLayout.h"
+#include "model/solar/HorizonMask.h"
 #include "platform/FileReplacement.h"
 #include "screens/results/charts/SunPathLines.h"
 #include "screens/results/report/ReportTextFit.h"
@@ -906,13 +907,15 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
         drawBoldTextRightAligned(std::to_string(e), 0.3f, x0 - 0.5f, ye - 0.15f, page);
     }
 
-    // Far-horizon mask.
+    // Far-horizon mask, from north to north (closed at north as the
+    // irradiation takes it); a site without points draws none.
     setSolid(page);
     HPDF_Page_SetLineWidth(page, 1.0f);
     HPDF_Page_SetRGBStroke(page, 0.8f, 0.0f, 0.0f);
     PolyLine mask(page, k);
-    for (const auto& entry : site.getMaskData())
-        mask.add(x0 + static_cast<float>(entry.first + 180.0) * ax, y0 + static_cast<float>(entry.second) * ay);
+    if (!site.getMaskData().empty())
+        for (const auto& point : HorizonMask::outline(site.getMaskData()))
+            mask.add(x0 + static_cast<float>(point.first + 180.0) * ax, y0 + static_cast<float>(point.second) * ay);
     mask.stroke();
 
     // The sun's lines, in degrees, placed on the page (cm): the positions

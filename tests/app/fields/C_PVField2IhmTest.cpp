@@ -624,6 +624,18 @@ TEST_F(PVField2Ihm, AnglesApplyAtOnceButOnlyCountsNotifyTheOwner)
     EXPECT_EQ(3, m_OwnerCalls) << "3 and 4 kept; 3.9, 200000 and -5 refused";
 }
 
+// An orientation of 180 typed is the direction the field holds as -180, as
+// a reopened field holds it: the field and its slider show -180 at once.
+TEST_F(PVField2Ihm, AnOrientationOf180IsHeldAsMinus180)
+{
+    bind(0, 0);
+    m_Window.orientationSlider().value(180.0);
+    m_Window.orientationSlider().do_callback();
+    EXPECT_EQ(-180.0 * Units::DEG_TO_RAD, field().getOrientation());
+    m_Window.updateWidgetsFromObject();
+    EXPECT_EQ(-180.0, m_Window.orientationSlider().value());
+}
+
 // The ageing and the module counts typed key by key, then Return: a yearly
 // ageing above 35 % (past 100 % it made the production negative) and a count
 // of strings beyond 100,000 are refused once with their range, and the field

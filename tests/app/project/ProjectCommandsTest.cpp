@@ -73,7 +73,7 @@ TEST_F(ProjectCommands, AReportThatCannotBeWrittenIsReportedAndNeverOpened)
     // The file and the cause in the user's words.
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Alerts[0],
-              "The report could not be written to " + report + " : the file or its folder does not exist");
+              "The report could not be written to " + report + ": the file or its folder does not exist");
     EXPECT_TRUE(m_Opened.empty());
     EXPECT_EQ(screen.project().getName(), name);
     EXPECT_EQ(screen.project().getPVFields().getFieldsCount(), 1u);
@@ -95,7 +95,7 @@ TEST_F(ProjectCommands, ANameTooLongForAFileIsToldInPlainWordsInTheUsersLanguage
         const char* reportEnd;
     } languages[] = {
         {"English", " could not be saved: the file name is too long.", "The report could not be written to ",
-         " : the file name is too long"},
+         ": the file name is too long"},
         {"Francais", " n'a pas pu \xEAtre enregistr\xE9\xA0: le nom du fichier est trop long.",
          "Le rapport n'a pas pu \xEAtre \xE9" "crit dans ", "\xA0: le nom du fichier est trop long"},
     };

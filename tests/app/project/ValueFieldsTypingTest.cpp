@@ -1154,17 +1154,15 @@ std::vector<TablePage> tablePages()
         {"site: far mask point", [](C_PVProjectIhm& s) { return farMask(s, true).valueFields(); },
          [](C_PVProjectIhm& s) { userEdit(*farMask(s, false).getAddPointButton()); },
          [](C_PVProjectIhm& s, const std::vector<double>& typed) {
-             // The point typed, chosen in the list of the mask's points.
-             Fl_Hold_Browser& points = *farMask(s, false).getPointList();
-             for (int line = 1; line <= points.size(); ++line)
+             // The point typed, chosen in the list of the mask's points: the
+             // line of its azimuth, one line per point in the mask's order.
+             C_BasicMaskEditorIhm& editor = farMask(s, false);
+             const int line = FarMaskDiagram::lineOfAzimuth(editor.getMaskData(), typed[0]);
+             if (line != 0)
              {
-                 double azimuth = 0.0;
-                 double elevation = 0.0;
-                 if (FarMaskDiagram::parsePointLine(points.text(line), azimuth, elevation) && azimuth == typed[0])
-                 {
-                     points.value(line);
-                     userEdit(points);
-                 }
+                 Fl_Hold_Browser& points = *editor.getPointList();
+                 points.value(line);
+                 userEdit(points);
              }
          }},
     };

@@ -148,34 +148,77 @@ TEST_F(BasicMaskEditorTest, StartsWithTheTwoBoundaryPointsAndNothingSelected)
     EXPECT_EQ(m_Callbacks, 0);
 }
 
-TEST_F(BasicMaskEditorTest, AddingAPointSelectsLineOneAndFiresTheCallback)
+// A point added stays chosen in the list, its numbers in the fields, so that
+// a "Change the point" that follows acts on it. A direction the mask holds
+// already, in whatever turn typed, is refused with the message "Change the
+// point" gives: nothing changes, the pick stays where it was.
+TEST_F(BasicMaskEditorTest, APointAddedStaysChosenAndOneHeldIsRefusedAsByChange)
 {
-    struct Case { const char* what; double azimuth; double elevation; Mask after; };
+    const Mask start{{-180.0, 2.0}, {30.125, 5.0}, {179.0, 0.0}};
+    const auto takenAt = [](const std::string& azimuth) {
+        return "A point of the mask already lies at azimuth " + azimuth +
+               "\xB0: the mask is left as it was. Change or remove that point first.";
+    };
+    struct Case
+    {
+        const char* what;
+        double azimuth;
+        double elevation;
+        Mask after;
+        int selected; // the line chosen after Add (line 2 chosen before)
+        std::vector<std::string> told;
+    };
     const Case cases[] = {
-        {"inside", -90.0, 5.0, {{-180.0, 0.0}, {-90.0, 5.0}, {179.0, 0.0}}},
-        {"between 179 and north", 179.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}, {179.5, 5.0}}},
-        {"before -180", -180.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}}},
-        {"beyond 180", 180.5, 5.0, {{-180.0, 0.0}, {179.0, 0.0}}},
-        {"on the boundary", 179.0, 2.0, {{-180.0, 0.0}, {179.0, 2.0}}},
+        {"inside", -90.0, 5.0, {{-180.0, 2.0}, {-90.0, 5.0}, {30.125, 5.0}, {179.0, 0.0}}, 2, {}},
+        {"after 30.125", 45.0, 1.5, {{-180.0, 2.0}, {30.125, 5.0}, {45.0, 1.5}, {179.0, 0.0}}, 3, {}},
+        {"between 179 and north", 179.5, 5.0, {{-180.0, 2.0}, {30.125, 5.0}, {179.0, 0.0}, {179.5, 5.0}}, 4, {}},
+        {"onto 30.125", 30.125, 7.0, start, 2, {takenAt("30.125")}},
+        {"onto north typed as 180", 180.0, 4.0, start, 2, {takenAt("180")}},
+        {"onto the last boundary point", 179.0, 2.0, start, 2, {takenAt("179")}},
+        // Beyond the turn (set here without the fields' own refusal): nothing.
+        {"before -180", -180.5, 5.0, start, 2, {}},
+        {"beyond 180", 180.5, 5.0, start, 2, {}},
     };
     for (const Case& c : cases)
     {
-        editor().setMaskData({});
+        SCOPED_TRACE(c.what);
+        editor().setMaskData(start);
+        selectLine(2);
         m_Callbacks = 0;
+        m_Dialogs.m_Alerts.clear();
         setInputs(c.azimuth, c.elevation);
         press(editor().getAddPointButton());
-        EXPECT_EQ(editor().getMaskData(), c.after) << c.what;
-        EXPECT_EQ(selectedLine(), 1) << c.what;
-        // The inputs show the first entry.
-        EXPECT_EQ(editor().getAzimuthInput()->value(), -180.0) << c.what;
-        EXPECT_EQ(editor().getElevationInput()->value(), 0.0) << c.what;
-        EXPECT_EQ(m_Callbacks, 1) << c.what;
-        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << c.what;
+        EXPECT_EQ(editor().getMaskData(), c.after);
+        EXPECT_EQ(selectedLine(), c.selected);
+        EXPECT_EQ(m_Dialogs.m_Alerts, c.told);
+        const bool added = c.after != start;
+        EXPECT_EQ(m_Callbacks, added ? 1 : 0);
+        if (added)
+        {
+            // The fields show the point added, as the list holds it.
+            EXPECT_EQ(editor().getAzimuthInput()->value(), c.azimuth);
+            EXPECT_EQ(editor().getElevationInput()->value(), c.elevation);
+        }
     }
-    // An azimuth already present: its elevation is replaced, the count stays.
-    setInputs(179.0, 7.5);
+
+    // One message for both buttons: Change onto 30.125 is told the same.
+    editor().setMaskData(start);
+    selectLine(1);
+    m_Dialogs.m_Alerts.clear();
+    setInputs(30.125, 7.0);
+    press(editor().getModifyPointButton());
     press(editor().getAddPointButton());
-    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {179.0, 7.5}}));
+    EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>(2, takenAt("30.125")));
+    EXPECT_EQ(editor().getMaskData(), start);
+
+    // A point added, then changed: the change moves that point, not north.
+    selectLine(1);
+    setInputs(-45.0, 3.0);
+    press(editor().getAddPointButton());
+    setInputs(-40.0, 3.5);
+    press(editor().getModifyPointButton());
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 2.0}, {-40.0, 3.5}, {30.125, 5.0}, {179.0, 0.0}}));
+    EXPECT_EQ(selectedLine(), 2);
 }
 
 // A point typed through the window as a designer types it: each number is
@@ -234,11 +277,12 @@ TEST_F(BasicMaskEditorTest, APointTypedOutsideItsRangesIsToldAndNotAdded)
     }
 
     // Numbers within their ranges make the point, up to the limits: 180 is
-    // north, the point at -180.
+    // north, the point at -180, changed.
     m_Dialogs.m_Alerts.clear();
+    selectLine(1);
     typeInto(editor().getAzimuthInput(), "180\t");
     typeInto(editor().getElevationInput(), "-90");
-    clickOn(editor().getAddPointButton());
+    clickOn(editor().getModifyPointButton());
     FltkTest::settle();
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
     EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, -90.0}, {-30.0, 4.0}, {179.0, 0.0}}));
@@ -284,8 +328,8 @@ TEST_F(BasicMaskEditorTest, ChangeAndRemoveActOnTheChosenPointWhateverItsFigures
     EXPECT_EQ(editor().getAzimuthInput()->value(), 30.125);
     EXPECT_EQ(editor().getElevationInput()->value(), 2.0);
 
-    const std::string taken = "Another point of the mask already lies at azimuth 30.125\xB0: the selected point is left "
-                              "as it was. Change or remove that point first.";
+    const std::string taken = "A point of the mask already lies at azimuth 30.125\xB0: the mask is left as it was. "
+                              "Change or remove that point first.";
     struct Case
     {
         const char* what;
@@ -342,8 +386,8 @@ TEST_F(BasicMaskEditorTest, ChangeAndRemoveActOnTheChosenPointWhateverItsFigures
         clickOn(editor().getModifyPointButton());
         EXPECT_EQ(answerer.messages(),
                   std::vector<std::string>{C_CaracterSetConversions::Latin1ToLocal(
-                      "Un autre point du masque se trouve d\xE9j\xE0 \xE0 l'azimut 30,125\xB0\xA0: le point "
-                      "s\xE9lectionn\xE9 reste tel qu'il \xE9tait. Modifiez ou supprimez d'abord ce point.")});
+                      "Un point du masque se trouve d\xE9j\xE0 \xE0 l'azimut 30,125\xB0\xA0: le masque reste tel "
+                      "qu'il \xE9tait. Modifiez ou supprimez d'abord ce point.")});
     }
     EXPECT_EQ(editor().getMaskData(), start);
 
@@ -746,6 +790,32 @@ TEST_F(BasicMaskEditorDrawingTest, DiagramShowsTheMaskTheSunPathsAndTheNearObsta
     EXPECT_TRUE(blackNearJuneNoon);
     // Outside the paths, high in the sky in the north: white.
     EXPECT_EQ(at(pixels, 10.0, 82.2), white);
+}
+
+// The far horizon closes at north: from its last point (179 at 2) the
+// skyline rises to north's 6 degrees at the right edge, as it stands at the
+// left edge, with no step there. Pictures in English and in French.
+TEST_F(BasicMaskEditorDrawingTest, TheSkylineClosesAtNorthWithoutAStep)
+{
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        editor().setMaskData({{-180.0, 6.0}, {-90.0, 2.0}, {90.0, 2.0}, {179.0, 2.0}});
+        SceneTest::showAndDraw(*m_Window);
+        TestSupport::writeScreenshot(*m_Window, std::string("BasicMaskEditor_NorthClosed") + language);
+        SceneTest::WindowPixels pixels(*m_Window);
+        ASSERT_FALSE(pixels.empty());
+        const Rgb darkRed = colorOf(72);
+        // Half a degree either side of north the skyline stands near 5.5
+        // (left, from 6 to 2 over 90 degrees) and 4 (right, from 2 to 6 over
+        // the last degree): filled at 3.5 on both edges, open at 6.5.
+        EXPECT_EQ(at(pixels, 0.5, 3.5), darkRed);
+        EXPECT_EQ(at(pixels, 359.5, 3.5), darkRed);
+        EXPECT_NE(at(pixels, 0.5, 6.5), darkRed);
+        EXPECT_NE(at(pixels, 359.5, 6.5), darkRed);
+    }
 }
 
 // A site in the southern hemisphere and one in the tropics, whose sun passes

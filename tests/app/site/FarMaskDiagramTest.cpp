@@ -6,6 +6,7 @@
 #include "app/site/FarMaskDiagram.h"
 
 #include "foundation/Units.h"
+#include "foundation/widgets/NumericText.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/C_SunTransit.h"
@@ -20,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,78 +54,78 @@ TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAndExistingOnesKeepTheirElevat
 
 // One turn of the horizon, from north to north (the table of ranges): each
 // point at its direction within the half-open turn -180 up to 180, so that
-// 180 typed is north, the point at -180, never a second point there.
-TEST(FarMaskDiagramTest, PointsAreAddedWithinOneTurnOnly)
+// 180 typed is north, the point at -180. A direction the mask holds already,
+// in whatever turn typed, is never replaced: adding there is refused, as
+// moving a point there is.
+TEST(FarMaskDiagramTest, PointsAreAddedWithinOneTurnAndNeverOverAPointHeld)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { double azimuth; bool added; double at; };
-    const Case cases[] = {{180.5, false, 0.0},   {-180.5, false, 0.0}, {nan, false, 0.0},
-                          {179.5, true, 179.5},  {180.0, true, -180.0}, {179.0, true, 179.0},
-                          {-180.0, true, -180.0}, {12.345, true, 12.345}, {0.0, true, 0.0}, {-0.0, true, 0.0}};
+    const Mask start{{-180.0, 2.0}, {30.125, 5.0}, {179.0, 0.0}};
+    struct Case { double azimuth; Placing placing; double at; };
+    const Case cases[] = {
+        {180.5, Placing::NOT_A_POINT, 0.0},     {-180.5, Placing::NOT_A_POINT, 0.0},
+        {nan, Placing::NOT_A_POINT, 0.0},       {179.5, Placing::PLACED, 179.5},
+        {12.345, Placing::PLACED, 12.345},      {0.0, Placing::PLACED, 0.0},
+        {-0.0, Placing::PLACED, 0.0},           {30.12, Placing::PLACED, 30.12},
+        {30.125, Placing::AZIMUTH_TAKEN, 0.0},  {180.0, Placing::AZIMUTH_TAKEN, 0.0},
+        {-180.0, Placing::AZIMUTH_TAKEN, 0.0},  {179.0, Placing::AZIMUTH_TAKEN, 0.0},
+    };
     for (const Case& c : cases)
     {
-        Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
-        EXPECT_EQ(addPoint(mask, c.azimuth, 7.0), c.added) << c.azimuth;
-        EXPECT_EQ(mask.size(), c.added && c.at != -180.0 && c.at != 179.0 ? 3u : 2u) << c.azimuth;
-        EXPECT_EQ(mask.count(180.0), 0u) << c.azimuth;
-        if (c.added)
+        Mask mask = start;
+        EXPECT_EQ(addPoint(mask, c.azimuth, 7.0), c.placing) << c.azimuth;
+        Mask expected = start;
+        if (c.placing == Placing::PLACED)
+            expected.emplace(c.at, 7.0);
+        EXPECT_EQ(mask, expected) << c.azimuth;
+        if (c.placing == Placing::PLACED && c.at == 0.0)
         {
-            EXPECT_EQ(mask.at(c.at), 7.0) << c.azimuth;
-            if (c.at == 0.0)
-            {
-                EXPECT_FALSE(std::signbit(mask.find(c.at)->first)) << c.azimuth << ": 0 without a sign";
-            }
+            EXPECT_FALSE(std::signbit(mask.find(c.at)->first)) << c.azimuth << ": 0 without a sign";
         }
     }
     // Elevations beyond the zenith or the nadir are no skyline.
     for (const double elevation : {90.5, -90.5, nan, std::numeric_limits<double>::infinity(), 1e308})
     {
-        Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
-        EXPECT_FALSE(addPoint(mask, 10.0, elevation)) << elevation;
-        EXPECT_EQ(mask, (Mask{{-180.0, 0.0}, {179.0, 0.0}})) << elevation;
+        Mask mask = start;
+        EXPECT_EQ(addPoint(mask, 10.0, elevation), Placing::NOT_A_POINT) << elevation;
+        EXPECT_EQ(mask, start) << elevation;
     }
     for (const double elevation : {90.0, -90.0})
     {
-        Mask mask{{-180.0, 0.0}, {179.0, 0.0}};
-        EXPECT_TRUE(addPoint(mask, 10.0, elevation)) << elevation;
+        Mask mask = start;
+        EXPECT_EQ(addPoint(mask, 10.0, elevation), Placing::PLACED) << elevation;
     }
-    // An azimuth already present gets the new elevation; the count stays.
-    Mask mask{{-180.0, 0.0}, {10.0, 3.0}, {179.0, 0.0}};
-    EXPECT_TRUE(addPoint(mask, 10.0, 4.5));
-    EXPECT_EQ(mask, (Mask{{-180.0, 0.0}, {10.0, 4.5}, {179.0, 0.0}}));
 }
 
-// Each point is listed as held: two decimals and as many more as the number
-// needs, up to five (a computed figure rounded there), each number right
-// aligned in eight characters after at least one blank. Worked by hand:
-// 30.125 needs three decimals, 1/3 is 0.33333 at five.
+// Each point is listed as held: two decimals and every further one the
+// number needs to be read back as the same value (NumericText::shown), each
+// number right aligned in eight characters after at least one blank. Worked
+// by hand: 30.125 needs three decimals, 1/3 nine (0.333333333 lies within
+// 1e-9 of it), -179.12345 five.
 TEST(FarMaskDiagramTest, PointLinesShowEachPointAsHeld)
 {
-    struct Case { double azimuth, elevation; const char* line; double readAzimuth, readElevation; };
+    struct Case { double azimuth, elevation; const char* line; };
     const Case cases[] = {
-        {-180.0, 0.0, " -180.00    0.00", -180.0, 0.0},
-        {179.0, 0.0, "  179.00    0.00", 179.0, 0.0},
-        {12.345, -1.0, "  12.345   -1.00", 12.345, -1.0},
-        {30.125, 4.75, "  30.125    4.75", 30.125, 4.75},
-        {30.12, 4.75, "   30.12    4.75", 30.12, 4.75},
-        {-90.5, 45.25, "  -90.50   45.25", -90.5, 45.25},
-        {1.0 / 3.0, 89.999, " 0.33333  89.999", 0.33333, 89.999},
-        {-179.12345, -89.12345, " -179.12345 -89.12345", -179.12345, -89.12345},
+        {-180.0, 0.0, " -180.00    0.00"},
+        {179.0, 0.0, "  179.00    0.00"},
+        {12.345, -1.0, "  12.345   -1.00"},
+        {30.125, 4.75, "  30.125    4.75"},
+        {30.12, 4.75, "   30.12    4.75"},
+        {-90.5, 45.25, "  -90.50   45.25"},
+        {1.0 / 3.0, 89.999, " 0.333333333  89.999"},
+        {-179.12345, -89.12345, " -179.12345 -89.12345"},
     };
     for (const Case& c : cases)
     {
         const std::string line = formatPointLine(c.azimuth, c.elevation);
         EXPECT_EQ(line, c.line);
-        double a = 99.0, e = 99.0;
-        ASSERT_TRUE(parsePointLine(line, a, e)) << line;
-        EXPECT_EQ(a, c.readAzimuth) << line;
-        EXPECT_EQ(e, c.readElevation) << line;
+        // Read back, the two numbers are the point held.
+        std::istringstream numbers(line);
+        double azimuth = 99.0, elevation = 99.0;
+        ASSERT_TRUE(numbers >> azimuth >> elevation) << line;
+        EXPECT_TRUE(NumericText::sameValue(azimuth, c.azimuth)) << line;
+        EXPECT_TRUE(NumericText::sameValue(elevation, c.elevation)) << line;
     }
-    double a = 1.0, e = 2.0;
-    EXPECT_FALSE(parsePointLine("", a, e));
-    EXPECT_FALSE(parsePointLine("   12.35", a, e));
-    EXPECT_EQ(a, 1.0);
-    EXPECT_EQ(e, 2.0);
 }
 
 // A line of the list is the point of the mask in its place, whatever its
@@ -155,26 +157,26 @@ TEST(FarMaskDiagramTest, MovingAPointNeverReplacesAnother)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Mask start{{-180.0, 0.0}, {-90.0, 3.0}, {30.125, 2.0}, {179.0, 0.0}};
-    struct Case { const char* what; double from, to, elevation; Move move; Mask after; };
+    struct Case { const char* what; double from, to, elevation; Placing placing; Mask after; };
     const Case cases[] = {
-        {"east point to -92.5", -90.0, -92.5, 4.75, Move::MOVED,
+        {"east point to -92.5", -90.0, -92.5, 4.75, Placing::PLACED,
          {{-180.0, 0.0}, {-92.5, 4.75}, {30.125, 2.0}, {179.0, 0.0}}},
-        {"its elevation only", 30.125, 30.125, 6.5, Move::MOVED,
+        {"its elevation only", 30.125, 30.125, 6.5, Placing::PLACED,
          {{-180.0, 0.0}, {-90.0, 3.0}, {30.125, 6.5}, {179.0, 0.0}}},
-        {"past another point", -90.0, 45.0, 3.0, Move::MOVED,
+        {"past another point", -90.0, 45.0, 3.0, Placing::PLACED,
          {{-180.0, 0.0}, {30.125, 2.0}, {45.0, 3.0}, {179.0, 0.0}}},
-        {"onto another point", -90.0, 30.125, 1.0, Move::AZIMUTH_TAKEN, start},
-        {"onto the last boundary point", 30.125, 179.0, 1.0, Move::AZIMUTH_TAKEN, start},
-        {"onto north typed as 180, where -180 lies", 30.125, 180.0, 1.0, Move::AZIMUTH_TAKEN, start},
-        {"from no point (30.12 is not 30.125)", 30.12, 10.0, 1.0, Move::NOT_A_POINT, start},
-        {"beyond one turn", -90.0, 180.5, 1.0, Move::NOT_A_POINT, start},
-        {"no elevation", -90.0, -92.5, nan, Move::NOT_A_POINT, start},
-        {"beyond the zenith", -90.0, -92.5, 90.5, Move::NOT_A_POINT, start},
+        {"onto another point", -90.0, 30.125, 1.0, Placing::AZIMUTH_TAKEN, start},
+        {"onto the last boundary point", 30.125, 179.0, 1.0, Placing::AZIMUTH_TAKEN, start},
+        {"onto north typed as 180, where -180 lies", 30.125, 180.0, 1.0, Placing::AZIMUTH_TAKEN, start},
+        {"from no point (30.12 is not 30.125)", 30.12, 10.0, 1.0, Placing::NOT_A_POINT, start},
+        {"beyond one turn", -90.0, 180.5, 1.0, Placing::NOT_A_POINT, start},
+        {"no elevation", -90.0, -92.5, nan, Placing::NOT_A_POINT, start},
+        {"beyond the zenith", -90.0, -92.5, 90.5, Placing::NOT_A_POINT, start},
     };
     for (const Case& c : cases)
     {
         Mask mask = start;
-        EXPECT_EQ(movePoint(mask, c.from, c.to, c.elevation), c.move) << c.what;
+        EXPECT_EQ(movePoint(mask, c.from, c.to, c.elevation), c.placing) << c.what;
         EXPECT_EQ(mask, c.after) << c.what;
     }
 }
@@ -207,18 +209,34 @@ TEST(FarMaskDiagramTest, PixelMappingPutsTheHorizonOnRow361AndTwoPixelsPerDegree
     }
 }
 
-TEST(FarMaskDiagramTest, MaskPolygonRunsFromHorizonToHorizonThroughEveryEntry)
+// The mask's outline runs from the horizon row up to north's height on the
+// left edge, through every entry, on to north's height again on the right
+// edge (north is one direction at both edges: no step there), and down to the
+// horizon row. Pixels worked by hand: x = 32 + 2 (a + 180), y = 396 - 4 e.
+TEST(FarMaskDiagramTest, MaskPolygonClosesAtNorthWithoutAStep)
 {
     const C_DiagramMapping mapping{30, 35};
-    // Only the boundary points, at 0: flat on the horizon row.
-    const Polyline flat = maskPolygon({{-180.0, 0.0}, {179.0, 0.0}}, mapping);
-    const Polyline expectedFlat{{32.0, 396.0}, {32.0, 396.0}, {750.0, 396.0}, {752.0, 396.0}};
-    EXPECT_EQ(flat, expectedFlat);
-
-    // South (0) at 10 degrees lies at azimuth 180 from north.
-    const Polyline hill = maskPolygon({{-180.0, 0.0}, {-90.0, 2.5}, {0.0, 10.0}, {179.0, 1.0}}, mapping);
-    const Polyline expectedHill{{32.0, 396.0}, {32.0, 396.0}, {212.0, 386.0}, {392.0, 356.0}, {750.0, 392.0}, {752.0, 396.0}};
-    EXPECT_EQ(hill, expectedHill);
+    struct Case { const char* what; Mask mask; Polyline polygon; };
+    const Case cases[] = {
+        {"only the boundary points, at 0: flat on the horizon row",
+         {{-180.0, 0.0}, {179.0, 0.0}},
+         {{32.0, 396.0}, {32.0, 396.0}, {750.0, 396.0}, {752.0, 396.0}, {752.0, 396.0}}},
+        // South (0) at 10 degrees lies at azimuth 180 from north.
+        {"a hill in the south, 179 at 1",
+         {{-180.0, 0.0}, {-90.0, 2.5}, {0.0, 10.0}, {179.0, 1.0}},
+         {{32.0, 396.0}, {32.0, 396.0}, {212.0, 386.0}, {392.0, 356.0}, {750.0, 392.0}, {752.0, 396.0},
+          {752.0, 396.0}}},
+        // North at 6 on the left edge, 179 at 2, and north's 6 on the right edge.
+        {"north at 6, 179 at 2",
+         {{-180.0, 6.0}, {179.0, 2.0}},
+         {{32.0, 396.0}, {32.0, 372.0}, {750.0, 388.0}, {752.0, 372.0}, {752.0, 396.0}}},
+        // No point at north: between 135 at 2 and -135 at 6, halfway, 4.
+        {"no point at north",
+         {{-135.0, 6.0}, {135.0, 2.0}},
+         {{32.0, 396.0}, {32.0, 380.0}, {122.0, 372.0}, {662.0, 388.0}, {752.0, 380.0}, {752.0, 396.0}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(maskPolygon(c.mask, mapping), c.polygon) << c.what;
 }
 
 TEST(FarMaskDiagramTest, OutlinesAreSplitWhereTheyCrossNorth)

@@ -83,8 +83,6 @@ TEST_F(FarMaskFileTest, RefusedFilesAreReportedAndLeaveTheMaskAsItWas)
         {"trailing blank on the header", maskFile(HEADER_LINE + " ", {"10 20", "20 30"}), "line 1:"},
         {"another version", maskFile("Fichier de masques lointains calcul\xE9 avec Quintarn v0.7", {"10 20", "20 30"}),
          "line 1:"},
-        {"UTF-8 header", maskFile("Fichier de masques lointains calcul\xC3\xA9 avec Quintarn v0.6", {"10 20", "20 30"}),
-         "line 1:"},
         {"last line without line feed", twentyLines + "20 30", "20 lines read"},
         {"empty", "", "0 lines read"},
         {"over-long header", std::string(600, 'x') + "\n" + maskFile(HEADER_LINE, {"10 20", "20 30"}), "0 lines read"},
@@ -131,6 +129,55 @@ TEST_F(FarMaskFileTest, RefusedFilesAreReportedAndLeaveTheMaskAsItWas)
     }
 }
 
+// A comma between two digits is the decimal mark, as in the CSV files a
+// French spreadsheet writes: "5,5" is 5.5, never 5 with the rest left out.
+TEST_F(FarMaskFileTest, ACommaBetweenDigitsIsTheDecimalMark)
+{
+    struct Case { const char* line; double azimuth; double elevation; };
+    const Case cases[] = {
+        {"0 5,5", -180.0, 5.5},      {"10 2,5", -170.0, 2.5},   {"-45 7,9", 135.0, 7.9},
+        {"270 15,75", 90.0, 15.75},  {"12,5 3,5", -167.5, 3.5}, {"\t10,25\t-0,5", -169.75, -0.5},
+        {"90 3.25", -90.0, 3.25},    {"100 +1,5 trailing words", -80.0, 1.5},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string path = m_Folder.file("site.masque.txt");
+        TestSupport::writeFile(path, maskFile(HEADER_LINE, {c.line, "45 0"}));
+        std::map<double, double> mask;
+        EXPECT_TRUE(FarMaskFile::importMaskFile(path, mask).empty()) << c.line;
+        const std::map<double, double> expected{{-135.0, 0.0}, {c.azimuth, c.elevation}};
+        EXPECT_EQ(mask, expected) << c.line;
+    }
+}
+
+// A file saved in UTF-8, with a byte-order mark or without one, is read as
+// UTF-8: its header "calcul\u00e9" is the tool's header. A Windows-1252 file
+// is read as before.
+TEST_F(FarMaskFileTest, AFileInUtf8IsReadAsUtf8)
+{
+    const std::string utf8Header = "Fichier de masques lointains calcul\xC3\xA9 avec Quintarn v0.6";
+    std::string utf8Body;
+    for (int i = 2; i <= 19; ++i)
+        utf8Body += "Ligne d'en-t\xC3\xAAte " + std::to_string(i) + "\r\n";
+    utf8Body += "0 5,5\r\n90 3.25\r\n";
+    struct Case { const char* what; std::string content; };
+    const Case cases[] = {
+        {"UTF-8 without a byte-order mark", utf8Header + "\r\n" + utf8Body},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8Header + "\r\n" + utf8Body},
+        {"UTF-8 header, blank header lines", utf8Header + "\n" + std::string(18, '\n') + "0 5,5\n90 3.25\n"},
+        {"Windows-1252", maskFile(HEADER_LINE, {"0 5,5", "90 3.25"}, "\r\n")},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string path = m_Folder.file("site.masque.txt");
+        TestSupport::writeFile(path, c.content);
+        std::map<double, double> mask;
+        EXPECT_NO_THROW(FarMaskFile::importMaskFile(path, mask)) << c.what;
+        const std::map<double, double> expected{{-180.0, 5.5}, {-90.0, 3.25}};
+        EXPECT_EQ(mask, expected) << c.what;
+    }
+}
+
 TEST_F(FarMaskFileTest, CarriageReturnLineEndsAreAccepted)
 {
     const auto mask = import(maskFile(HEADER_LINE, {"10 1", "20 2"}, "\r\n"));
@@ -146,7 +193,9 @@ TEST_F(FarMaskFileTest, BadPointLinesAreSkippedWithTheirNumbersAndTheOthersMerge
     struct Case { const char* line; const char* reason; };
     const Case cases[] = {
         {"abc 5", "does not begin with"},   {"30", "does not begin with"},
-        {"40,5 2", "does not begin with"},  {"nan 3", "does not begin with"},
+        {"40,5,1 2", "does not begin with"}, {"nan 3", "does not begin with"},
+        {"40 2,5x", "does not begin with"}, {"40 2.5abc", "does not begin with"},
+        {"1,5.5 3", "does not begin with"}, {"40 ,5", "does not begin with"},
         {"inf 3", "does not begin with"},   {"50 1e400", "does not begin with"},
         {"- 3", "does not begin with"},     {"x", "does not begin with"},
         {"-1e308 10", "azimuth -1e+308"},   {"1e308 10", "azimuth 1e+308"},

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/C_ZarkelException.h"
+#include "foundation/Units.h"
 
 #include <boost/archive/archive_exception.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -315,6 +317,31 @@ TEST(C_PVFieldPersistence, SavingLeavesTheFieldAsItWas)
     EXPECT_EQ(5, saved.getBatteriesCount());
     EXPECT_EQ(2, saved.getSerialBatteriesCount());
     EXPECT_EQ(4, saved.getParallelBatteriesCount());
+}
+
+// An orientation is a direction, held within one turn from -180 (included)
+// up to 180 (excluded) as a load holds it: 180 written is -180, and a field
+// saved and reopened gives back the orientation it held, whatever turn it was
+// written in.
+TEST(C_PVFieldPersistence, AnOrientationIsHeldWithinOneTurnAndReopensAsHeld)
+{
+    TestSupport::TemporaryDirectory folder;
+    struct Case { double written, held; }; // degrees
+    const Case cases[] = {{180.0, -180.0}, {-180.0, -180.0}, {540.0, -180.0}, {190.0, -170.0},
+                          {-200.0, 160.0}, {20.0, 20.0},      {179.5, 179.5},    {-0.0, 0.0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.written);
+        C_PVField field = sampleField();
+        field.setOrientation(c.written * Units::DEG_TO_RAD);
+        EXPECT_NEAR(field.getOrientation() * Units::RAD_TO_DEG, c.held, 1e-9);
+        const double held = field.getOrientation();
+        EXPECT_FALSE(std::signbit(held) && held == 0.0) << "0 without a sign";
+        field.saveToBinaryFile(folder.file("a.field"));
+        C_PVField reopened;
+        reopened.loadFromBinaryFile(folder.file("a.field"));
+        EXPECT_EQ(reopened.getOrientation(), held);
+    }
 }
 
 TEST(C_PVFieldPersistence, ReadBackGivesTheFieldUnbound)

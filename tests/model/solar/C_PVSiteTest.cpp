@@ -47,14 +47,41 @@ TEST_F(PVSite, DefaultSite)
     EXPECT_DOUBLE_EQ(s.getSunTransit(11).getDate(), 2455182.5);
 }
 
+// The mean is over the whole turn, the line across north (179 to 180, both
+// at 0) included: (1800 + 1790 + 0) / 360, worked by hand.
 TEST_F(PVSite, MaskElevationAndMean)
 {
     C_PVSite s;
     s.setMaskData({{-180.0, 0.0}, {0.0, 20.0}, {179.0, 0.0}});
-    EXPECT_NEAR(s.getMeanMaskElevation(), (1800.0 + 1790.0) / 359.0 * Units::DEG_TO_RAD, 1e-15);
+    EXPECT_NEAR(s.getMeanMaskElevation(), (1800.0 + 1790.0) / 360.0 * Units::DEG_TO_RAD, 1e-15);
     EXPECT_NEAR(s.getMaskElevation(0.0), 20.0 * Units::DEG_TO_RAD, 1e-15);
     s.setMaskData({{-180.0, 100.0}, {179.0, 100.0}});
     EXPECT_NEAR(s.getMaskElevation(0.0), 90.0 * Units::DEG_TO_RAD, 1e-15);
+}
+
+// The far horizon closes at north: from its last point to its first, one
+// turn further on, the height runs on the straight line between them, as
+// between any two neighbours, and the mean takes that line in. Worked by
+// hand: points every 45 degrees, all at 0 but 135 at 2 and -180 at 6; at
+// 157.5, halfway from 135 to 180, the height is (2 + 6) / 2 = 4; the mean is
+// (45 (6 + 0) / 2 + 45 (0 + 2) / 2 + 45 (2 + 6) / 2) / 360 = 360 / 360 = 1.
+TEST_F(PVSite, TheFarHorizonClosesAtNorth)
+{
+    C_PVSite s;
+    s.setMaskData({{-180.0, 6.0}, {-135.0, 0.0}, {-90.0, 0.0}, {-45.0, 0.0}, {0.0, 0.0}, {45.0, 0.0}, {90.0, 0.0},
+                   {135.0, 2.0}});
+    struct Case { double azimuth, elevation; };
+    const Case cases[] = {{157.5, 4.0}, {-202.5, 4.0}, {180.0, 6.0}, {-180.0, 6.0}, {170.0, 2.0 + 4.0 * 35.0 / 45.0},
+                          {135.0, 2.0}, {112.5, 1.0}, {-157.5, 3.0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(s.getMaskElevation(c.azimuth * Units::DEG_TO_RAD), c.elevation * Units::DEG_TO_RAD, 1e-12)
+            << c.azimuth;
+    EXPECT_NEAR(s.getMeanMaskElevation(), 1.0 * Units::DEG_TO_RAD, 1e-15);
+
+    // Between 179 at 2 and north at 6 the height rises over the last degree.
+    s.setMaskData({{-180.0, 6.0}, {0.0, 4.0}, {179.0, 2.0}});
+    EXPECT_NEAR(s.getMaskElevation(179.5 * Units::DEG_TO_RAD), 4.0 * Units::DEG_TO_RAD, 1e-12);
+    EXPECT_NEAR(s.getMaskElevation(180.0 * Units::DEG_TO_RAD), 6.0 * Units::DEG_TO_RAD, 1e-12);
 }
 
 // Copies keep every data member, the zone included; the station link stays

@@ -121,9 +121,13 @@ def circumsolar(cos_incidence, sin_elevation):
     return np.maximum(0.0, cos_incidence) / np.maximum(CIRCUMSOLAR_FLOOR, sin_elevation)
 
 def mask_function(mask):
+    # The horizon is a closed loop: numpy's periodic interpolation joins the
+    # last point to the first across north; the mean is over the whole turn.
     xs = np.array(sorted(mask)); ys = np.array([mask[x] for x in xs])
-    mean = np.sum((ys[:-1] + ys[1:]) * 0.5 * np.diff(xs)) / (xs[-1] - xs[0])
-    return (lambda a: np.interp(a, xs, ys)), mean
+    closing = xs[0] + 360.0 - xs[-1]
+    area = np.sum((ys[:-1] + ys[1:]) * 0.5 * np.diff(xs)) + (ys[-1] + ys[0]) * 0.5 * closing
+    mean = area / 360.0
+    return (lambda a: np.interp(a, xs, ys, period=360.0)), mean
 
 def site(st, si):
     lat, lon, alt, gmt = si['lat'], si['lon'], si['alt'], si['gmt']

@@ -782,7 +782,7 @@ TEST_F(DataServerDialogTest, AFailedDownloadChangesNothingAndSaysWhichFileAndWhy
         EXPECT_EQ(DataServerTest::treeContents(root), before) << c.name;
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u) << c.name;
         EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") + "\n" + root +
-                                             "/Inverters/eu.inverters.bundle : " + c.reason)
+                                             "/Inverters/eu.inverters.bundle: " + c.reason)
             << c.name;
         EXPECT_NE(printed.find("Error : bundle not installed : " + root + "/Inverters/eu.inverters.bundle"),
                   std::string::npos)
@@ -903,7 +903,7 @@ TEST_F(DataServerDialogTest, EachDownloadLimitIsNamedAndLeavesTheDatabaseAsItWas
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     std::string expected = dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED");
     for (const auto& c : cases)
-        expected += "\n" + root + "/" + c.file + " : " + dialog->getString(c.key);
+        expected += "\n" + root + "/" + c.file + ": " + dialog->getString(c.key);
     EXPECT_EQ(m_Dialogs.m_Alerts[0], expected);
     EXPECT_EQ(DataServerTest::treeContents(root), before);
     EXPECT_EQ(loginTabState(*dialog), DATABASE_AVAILABLE);
@@ -928,7 +928,7 @@ TEST_F(DataServerDialogTest, ABundleBeyondItsLimitsIsNamedWithTheLimitAndChanges
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& alert = m_Dialogs.m_Alerts[0];
     EXPECT_EQ(alert.rfind(dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") + "\n" + root +
-                              "/Modules/eu.modules.bundle : ",
+                              "/Modules/eu.modules.bundle: ",
                           0),
               0u)
         << alert;
@@ -957,7 +957,7 @@ TEST_F(DataServerDialogTest, ANameThatIsNoBundleNeverReplacesTheUsersFile)
     EXPECT_NE(printed.find("Error : bundle refused : Modules/mymodule.module.xml"), std::string::npos) << printed;
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Alerts[0], dialog->getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") +
-                                         "\nModules/mymodule.module.xml : " +
+                                         "\nModules/mymodule.module.xml: " +
                                          dialog->getString("LABEL_TAVRELL_FILE_NOT_A_BUNDLE_NAME"));
     EXPECT_EQ(TestSupport::readFile(root + "/Modules/mymodule.module.xml"), "the user's own module");
     // The refused pair leaves the set incomplete: nothing else was asked for
@@ -1007,7 +1007,7 @@ TEST_F(DataServerDialogTest, ARefusedCertificateIsNamedWithItsReason)
     logInAndInstall(*installing);
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
     const std::string& alert = m_Dialogs.m_Alerts[0];
-    const std::string named = m_DataBase.path() + "/Modules/eu.modules.bundle : " +
+    const std::string named = m_DataBase.path() + "/Modules/eu.modules.bundle: " +
                               installing->getString("LABEL_TAVRELL_FILE_CERTIFICATE_REFUSED") + " (";
     EXPECT_NE(alert.find(named), std::string::npos) << alert;
     EXPECT_NE(alert.find("certificate", alert.find(named) + named.size()), std::string::npos) << alert;
@@ -1093,7 +1093,7 @@ TEST_F(DataServerDialogTest, ARefusedPairMakesTheInstallationChangeNothing)
             {
                 // The file, then why, as the language joins them: French puts a
                 // no-break space before the colon.
-                const char* const colon = std::string(shown) == "English" ? " : " : "\xA0: ";
+                const char* const colon = std::string(shown) == "English" ? ": " : "\xA0: ";
                 expected += "\n" + refused.path + colon + dialog->getString(refused.key);
                 const bool wholeList = std::string(refused.key) == "LABEL_TAVRELL_BUNDLE_LIST_UNREADABLE";
                 const std::string line = wholeList ? "Error : Invalid bundles URLs string : " : "Error : bundle refused : ";

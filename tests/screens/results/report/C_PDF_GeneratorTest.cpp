@@ -607,11 +607,12 @@ TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
             hours.push_back(path);
     }
     // The mask: one solid polyline through its entries, azimuth -180 on the
-    // grid's left edge (x 2 cm), its last entry, 179, one degree short of
-    // the right edge (x 2 + 359 x 17 / 360 cm).
+    // grid's left edge (x 2 cm), then back at north on the right edge (x 19
+    // cm) at north's height: the horizon closes at north, no step there.
     ASSERT_EQ(masks.size(), 1u);
     const std::map<double, double>& mask = project->getPVSite().getMaskData();
-    ASSERT_EQ(masks[0].points.size(), mask.size());
+    ASSERT_EQ(mask.begin()->first, -180.0);
+    ASSERT_EQ(masks[0].points.size(), mask.size() + 1);
     auto point = masks[0].points.begin();
     for (const auto& entry : mask)
     {
@@ -620,7 +621,8 @@ TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
         ++point;
     }
     EXPECT_NEAR(masks[0].points.front().first / K, 2.0, 1e-3);
-    EXPECT_NEAR(masks[0].points.back().first / K, 2.0 + 359.0 * 17.0 / 360.0, 1e-3);
+    EXPECT_NEAR(masks[0].points.back().first / K, 19.0, 1e-3);
+    EXPECT_NEAR(masks[0].points.back().second, masks[0].points.front().second, 1e-3);
     EXPECT_FALSE(masks[0].dashed);
     // Noon is the one red, dashed hour line: a loop January to December and back.
     ASSERT_EQ(noon.size(), 1u);
@@ -1300,7 +1302,7 @@ TEST_F(ReportTest, AMissingFontFileIsNamedAndNothingIsWritten)
     catch (const C_ZarkelException& e)
     {
         EXPECT_NE(std::string(e.what()).find("The report could not be written to " + folder.file("report.pdf") +
-                                             " : cannot read the font file " + missing),
+                                             ": cannot read the font file " + missing),
                   std::string::npos)
             << e.what();
     }
