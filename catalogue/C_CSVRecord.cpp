@@ -291,6 +291,31 @@ bool C_CSVRecord::isBlank(const C_CSVFileParser& parser, int record, bool record
     return true;
 }
 
+bool C_CSVRecord::holdsNumbers(const C_CSVFileParser& parser, int record, bool recordsAreColumns)
+{
+    int filled = 0;
+    int numbers = 0;
+    std::string text;
+    const auto count = [&filled, &numbers](const std::string& cellText) {
+        if (isBlankText(cellText))
+            return;
+        ++filled;
+        const CSVNumericCell::C_Cell cell = CSVNumericCell::read(cellText);
+        if (cell.m_Kind == CSVNumericCell::C_Cell::NUMBER && !cell.m_TextAfter)
+            ++numbers;
+    };
+    if (recordsAreColumns)
+    {
+        for (int line = 0; line < parser.getNbLines(); ++line)
+            if (cellOf(parser, line, record, text))
+                count(text);
+    }
+    else
+        for (int column = 0; cellOf(parser, record, column, text); ++column)
+            count(text);
+    return numbers >= 3 && 2 * numbers >= filled;
+}
+
 char C_CSVRecord::otherSeparator(const C_CSVFileParser& parser)
 {
     std::string text;

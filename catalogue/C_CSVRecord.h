@@ -85,6 +85,10 @@ public:
     // Whether a record holds nothing: every cell empty or blank (an empty
     // line, a line of separators only, an empty column).
     static bool isBlank(const C_CSVFileParser& parser, int record, bool recordsAreColumns);
+    // Whether a record holds numbers as an object's record does, not the
+    // texts of a heading: at least three of its cells, and at least half of
+    // those not empty, are numbers alone.
+    static bool holdsNumbers(const C_CSVFileParser& parser, int record, bool recordsAreColumns);
     // The separator that a file holds in place of ';': ',' when no line of
     // the file has a second cell and its first line holds a ','; '\0' otherwise.
     static char otherSeparator(const C_CSVFileParser& parser);

@@ -22,6 +22,7 @@
 #include "catalogue/FileErrors.h"
 #include "catalogue/C_Bounds.h"
 #include "catalogue/C_CSVRecord.h"
+#include "catalogue/CSVNumericCell.h"
 #include "catalogue/FindingTexts.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ShownNumbers.h"
@@ -723,21 +724,20 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
     conversion.m_Columns = columns;
     conversion.m_Folder = getDefaultDirectory();
     conversion.m_Headings = first;
-    // A heading that reads whole as an object of the kind is an object that
-    // the file lacks a heading for: told, not passed over in silence.
+    // A heading that reads whole as an object of the kind, or that holds
+    // numbers as an object's record does, is an object that the file lacks
+    // a heading for: told with its name, not passed over in silence.
     for (int record = 0; record < first && record < count; ++record)
     {
         if (C_CSVRecord::isBlank(parser, record, columns))
             continue;
+        std::unique_ptr<T> object(new T());
+        bool whole = false;
         try
         {
-            std::unique_ptr<T> object(new T());
             LoadedValues::C_Findings read;
             object->loadFromCSVDatabase(parser, record);
-            if (!object->getName().empty() && refusalOnLoad(*object, read).empty())
-                conversion.m_Refused.push_back(
-                    {record + 1, columns, ShortenedTexts::elided(object->getName(), ShortenedTexts::NAME_MOST), false,
-                     true});
+            whole = refusalOnLoad(*object, read).empty();
         }
         catch (const std::bad_alloc&)
         {
@@ -745,8 +745,15 @@ C_CSVConversion C_GenericDatabaseObject<T>::convertCSVDatabase(const std::string
         }
         catch (const std::exception&)
         {
-            // A heading indeed.
+            // Not an object whole; the name is read first.
         }
+        // A name that is a number is a heading's (months numbered 1 to 12).
+        const CSVNumericCell::C_Cell name = CSVNumericCell::read(object->getName());
+        const bool named = name.m_Kind == CSVNumericCell::C_Cell::NOT_A_NUMBER || name.m_TextAfter;
+        if (named && (whole || C_CSVRecord::holdsNumbers(parser, record, columns)))
+            conversion.m_Refused.push_back(
+                {record + 1, columns, ShortenedTexts::elided(object->getName(), ShortenedTexts::NAME_MOST), false,
+                 true});
     }
     for (int record = first; record < count; ++record)
     {

@@ -1142,5 +1142,17 @@ TEST_F(DataBaseConverter, EmptyLinesArePassedOverAndAHeadingThatHoldsAModuleIsTo
         EXPECT_EQ(modules.size(), 1u);
         EXPECT_EQ(modules.count("M2"), 1u);
         pictureAnswer(window, answer, std::string("DataBaseConverterUtilityIhm-heading-") + l.language);
+
+        // A heading row that holds a module's numbers is told even where a
+        // cell of it would refuse the module (a type not in the list), and a
+        // heading row of texts is not.
+        std::vector<std::string> unknownType = moduleCells("M1");
+        unknownType[1] = "Perovskite";
+        TestSupport::writeFile(database.csv(), "Name;Type;Comment;P STC\r\n" + spreadsheetLine(unknownType) +
+                                                   spreadsheetLine(moduleCells("M3")));
+        ASSERT_NO_FATAL_FAILURE(convert(window, 2, database.csv(), answer));
+        expectTells(answer, {l.told[2]});
+        EXPECT_EQ(answer.find("Row 1"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("Ligne 1"), std::string::npos) << answer;
     }
 }
