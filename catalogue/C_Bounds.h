@@ -5,18 +5,18 @@
 // screen. A value within its range passes untouched and costs one
 // comparison (two for a count). A count held as a number with decimals (an
 // inverter's inputs) that is no whole number is told as its editor tells it,
-// and taken as a count written as no whole number is (see count()). One outside it is taken at its nearest limit (a direction as
-// the same direction within its turn) and recorded in the current
-// C_Findings, so that the file opens with everything else it holds and no
-// figure is computed from the value as read. A value that is not
-// a number (NaN, an infinity) is taken as not given where the value has "not
-// given", else as the value of its range nearest to 0 (nearestWithin), and
-// told as not a number; its ticket is handed back to the reader's tolerance
-// (NonFiniteNumbers). A value told once is told as the file holds it, with
-// the narrowest range it was held to. Without a current C_Findings a value
-// outside its range is refused (C_ImplausibleValue, in the editor's words).
-// The loads read into a fresh object, so a refused file leaves the target as
-// it was.
+// and taken as a count written as no whole number is (see count()). One
+// outside it is taken at its nearest limit (a direction as the same
+// direction within its turn) and recorded in the current C_Findings, so that
+// the file opens with everything else it holds and no figure is computed
+// from the value as read. A value that is not a number (NaN, an infinity)
+// is taken as not given where the value has "not given", else as the value
+// of its range nearest to 0 (nearestWithin), and told as not a number; its
+// ticket is handed back to the reader's tolerance (NonFiniteNumbers). A
+// value told once is told as the file holds it, with the narrowest range it
+// was held to. Without a current C_Findings a value outside its range is
+// refused (C_ImplausibleValue, in the editor's words). The loads read into a
+// fresh object, so a refused file leaves the target as it was.
 
 #include "catalogue/C_Findings.h"
 #include "catalogue/ValueRanges.h"

@@ -134,9 +134,9 @@ public:
     // LoadedValues::C_Bounds), the cells to the count read (cellsCount), and
     // the powers to the range physics leaves them: the STC power to what the
     // module's area gives, the NOCT power to what its area gives at NOCT and
-    // to the STC power, unless the STC
-    // power is not given or was itself told (a value is not refused for
-    // another that the load did not take as read); -1, "not given", is taken.
+    // to the STC power, unless the STC power is not given or was itself told
+    // (a value is not refused for another that the load did not take as
+    // read); -1, "not given", is taken.
     void boundLoadedValues(std::int64_t cellsCount);
 
 private:
