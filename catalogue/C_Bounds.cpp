@@ -100,6 +100,17 @@ void C_Bounds::heldCount(const C_ValueField& field, std::int64_t read, Count& va
     value = static_cast<Count>(std::ceil(held));
 }
 
+void C_Bounds::notWhole(const C_ValueField& field, double& value, const double* notGiven)
+{
+    C_Finding finding{&field, labelFileOr(field.m_LabelFile), owner(), value, keptWithoutNumber(field, notGiven),
+                      field.m_Range};
+    finding.m_KeptNotGiven = notGiven != nullptr;
+    finding.m_NotWhole = true;
+    const double kept = finding.m_Kept;
+    record(std::move(finding));
+    value = kept;
+}
+
 void C_Bounds::count(const C_ValueField& field, std::int64_t read, int& value)
 {
     heldCount(field, read, value, nullptr);

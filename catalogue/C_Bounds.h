@@ -3,22 +3,25 @@
 // bundle, a project), each to the range of its entry of the table of values
 // (catalogue/ValueFields.h), as the setters refuse such a value from a
 // screen. A value within its range passes untouched and costs one
-// comparison. One outside it is taken at its nearest limit (a direction as
-// the same direction within its turn) and recorded in the current
-// C_Findings, so that the file opens with everything else it holds and no
-// figure is computed from the value as read. A value that is not
-// a number (NaN, an infinity) is taken as not given where the value has "not
-// given", else as the value of its range nearest to 0 (nearestWithin), and
-// told as not a number; its ticket is handed back to the reader's tolerance
-// (NonFiniteNumbers). A value told once is told as the file holds it, with
-// the narrowest range it was held to. Without a current C_Findings a value
-// outside its range is refused (C_ImplausibleValue, in the editor's words).
-// The loads read into a fresh object, so a refused file leaves the target as
-// it was.
+// comparison (two for a count). A count held as a number with decimals (an
+// inverter's inputs) that is no whole number is told as its editor tells it,
+// and taken as a count written as no whole number is (see count()). One
+// outside it is taken at its nearest limit (a direction as the same
+// direction within its turn) and recorded in the current C_Findings, so that
+// the file opens with everything else it holds and no figure is computed
+// from the value as read. A value that is not a number (NaN, an infinity)
+// is taken as not given where the value has "not given", else as the value
+// of its range nearest to 0 (nearestWithin), and told as not a number; its
+// ticket is handed back to the reader's tolerance (NonFiniteNumbers). A
+// value told once is told as the file holds it, with the narrowest range it
+// was held to. Without a current C_Findings a value outside its range is
+// refused (C_ImplausibleValue, in the editor's words). The loads read into a
+// fresh object, so a refused file leaves the target as it was.
 
 #include "catalogue/C_Findings.h"
 #include "catalogue/ValueRanges.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,6 +55,8 @@ public:
     {
         if (!field.m_Range.contains(value))
             outside(field, value, field.m_Range, nullptr);
+        else if (isFraction(field, value))
+            notWhole(field, value, nullptr);
     }
     // A count: read as the file holds it (whole, on 64 bits with its sign,
     // so that a count beyond its type is told as written), then held to the
@@ -68,8 +73,12 @@ public:
     // is taken as it.
     void orNotGiven(const C_ValueField& field, double& value, double notGiven = ValueRanges::NOT_GIVEN)
     {
-        if (value != notGiven && !field.m_Range.contains(value))
+        if (value == notGiven)
+            return;
+        if (!field.m_Range.contains(value))
             outside(field, value, field.m_Range, &notGiven);
+        else if (isFraction(field, value))
+            notWhole(field, value, &notGiven);
     }
     // orNotGiven() within range, the range that the object's other values
     // leave the value (a module's power by its area), told with it. Whether
@@ -140,6 +149,15 @@ public:
     void leftOut(const std::string& told);
 
 private:
+    // Whether value, within its range, is a count's value that is no whole number.
+    static bool isFraction(const C_ValueField& field, double value)
+    {
+        return field.m_Range.m_Kind == ValueKind::COUNT && value != std::floor(value);
+    }
+    // A count held as a number that is no whole number: told, and taken as
+    // notGiven (nullptr: the value of its range nearest to 0), as a count
+    // written as no whole number is.
+    void notWhole(const C_ValueField& field, double& value, const double* notGiven);
     template <class Count>
     void heldCount(const C_ValueField& field, std::int64_t read, Count& value, const double* notGiven);
     // The label file of a field or a code: its own, else the kind's.

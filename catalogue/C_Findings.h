@@ -47,6 +47,9 @@ struct C_Finding
     bool m_WrittenNotANumber = false;
     // ... where a whole number (a count) should be: told as no whole number.
     bool m_WrittenNotWhole = false;
+    // A number with decimals (m_Read) where a count should be: told as no
+    // whole number, as the editor tells it.
+    bool m_NotWhole = false;
     // The file writes it in percent where the editor shows a fraction (a
     // battery's efficiency, 95 for 0.95): its range is told in percent too.
     bool m_WrittenInPercent = false;

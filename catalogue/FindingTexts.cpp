@@ -34,6 +34,8 @@ std::string describe(const C_Finding& finding, bool withKept)
                                                {name, finding.m_Written});
     else if (!std::isfinite(finding.m_Read))
         text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_NUMBER", {name});
+    else if (finding.m_NotWhole)
+        text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_WHOLE", {name, read});
     else if (finding.m_NotADirection)
         text = LabelTexts::rangesMessage("LABEL_LOADED_NOT_DIRECTION", {name, read, low, high});
     else if (finding.m_SameDirection)

@@ -995,6 +995,33 @@ void C_PVField2Ihm::showVentilationHelp()
 
 // ---------------------------------------------------------------- sizing assistants
 
+const char* C_PVField2Ihm::batteriesNotSizedKey(FieldSizing::BatteriesNotSized cause)
+{
+    switch (cause)
+    {
+    case FieldSizing::BatteriesNotSized::VOLTAGE_NOT_GIVEN: return "LABEL_BATTERYVOLTAGENOTGIVEN";
+    case FieldSizing::BatteriesNotSized::CAPACITY_NOT_GIVEN: return "LABEL_BATTERYCAPACITYNOTGIVEN";
+    case FieldSizing::BatteriesNotSized::DEPTH_NOT_GIVEN: return "LABEL_BATTERYDEPTHNOTGIVEN";
+    case FieldSizing::BatteriesNotSized::NOT_COUNTABLE: break;
+    }
+    return "LABEL_BATTERIESNOTCOUNTABLE";
+}
+
+std::string C_PVField2Ihm::withoutPrice(FieldSizing::PriceNotGiven missing) const
+{
+    switch (missing)
+    {
+    case FieldSizing::PriceNotGiven::MODULE:
+        return TextPattern::fill(getString("LABEL_MODULEWITHOUTPRICE"), {m_Object->getPVModule().getName()});
+    case FieldSizing::PriceNotGiven::INVERTER:
+        return TextPattern::fill(getString("LABEL_INVERTERWITHOUTPRICE"), {m_Object->getInverter().getName()});
+    case FieldSizing::PriceNotGiven::BATTERY:
+        return TextPattern::fill(getString("LABEL_BATTERYWITHOUTPRICE"), {m_Object->getBattery().getName()});
+    case FieldSizing::PriceNotGiven::REGULATOR: break;
+    }
+    return TextPattern::fill(getString("LABEL_REGULATORWITHOUTPRICE"), {m_Object->getRegulator().getName()});
+}
+
 void C_PVField2Ihm::computeBatteriesCount()
 {
     UserDialogs::runCommand([this] { sizeBatteries(true); });
@@ -1004,10 +1031,17 @@ void C_PVField2Ihm::sizeBatteries(bool tellWhenNot)
 {
     if (project() == nullptr || holdAssistants())
         return;
-    if (!FieldSizing::sizeBatteries(*m_Object))
+    const std::vector<FieldSizing::BatteriesNotSized> causes = FieldSizing::sizeBatteries(*m_Object);
+    if (!causes.empty())
     {
+        // One line for each value missing.
         if (tellWhenNot)
-            UserDialogs::alert(getString("LABEL_CANNOTSIZEBATTERIES"), getString("LABEL_OK"));
+        {
+            std::string told = getString("LABEL_CANNOTSIZEBATTERIES");
+            for (FieldSizing::BatteriesNotSized cause : causes)
+                told += "\n" + getString(batteriesNotSizedKey(cause));
+            UserDialogs::alert(told, getString("LABEL_OK"));
+        }
         return;
     }
     m_SerialBatteriesSlider->value(m_Object->getSerialBatteriesCount());
@@ -1057,7 +1091,22 @@ void C_PVField2Ihm::minimizeCost()
     UserDialogs::runCommand([this] {
         if (project() == nullptr || holdAssistants())
             return;
-        m_ParallelModulesInput->value(FieldSizing::minimizeCostStrings(*m_Object));
+        const FieldSizing::LowestCost found = FieldSizing::minimizeCostStrings(*m_Object);
+        if (found.m_FieldProducesNothing)
+        {
+            UserDialogs::alert(getString("LABEL_FIELDPRODUCESNOTHING"), getString("LABEL_OK"));
+            return;
+        }
+        if (!found.m_Strings)
+        {
+            // One line for each piece of equipment without a price, by its name.
+            std::string told = getString("LABEL_LOWESTCOSTNOTSEARCHED");
+            for (FieldSizing::PriceNotGiven missing : found.m_PricesNotGiven)
+                told += "\n" + withoutPrice(missing);
+            UserDialogs::alert(told, getString("LABEL_OK"));
+            return;
+        }
+        m_ParallelModulesInput->value(*found.m_Strings);
         m_Designer->computeFieldDimensions();
         computeBatteriesCount();
     });

@@ -25,6 +25,7 @@
 // with it. Every command of the window runs inside the error boundary of
 // UserDialogs::runCommand.
 
+#include "app/fields/FieldSizing.h"
 #include "app/fields/ProductionLinks.h"
 #include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
@@ -180,8 +181,13 @@ private:
     void proposeAutomaticModules();
     void proposeAutomaticBatteries();
     // The battery sizing of computeBatteriesCount; when the battery cannot be
-    // sized the counts stay, and the designer is told when tellWhenNot.
+    // sized the counts stay, and the designer is told why when tellWhenNot:
+    // a line for each value missing.
     void sizeBatteries(bool tellWhenNot);
+    // The label of the line that tells a cause of a sizing refused.
+    static const char* batteriesNotSizedKey(FieldSizing::BatteriesNotSized cause);
+    // The line that names the field's equipment of a kind without a price.
+    std::string withoutPrice(FieldSizing::PriceNotGiven missing) const;
     // Whether a line of the battery list is chosen.
     bool batteryChosen() const;
     // With no battery chosen the field holds none: no battery, no string of

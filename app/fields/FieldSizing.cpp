@@ -4,6 +4,7 @@
 #include "foundation/Units.h"
 #include "model/pv/C_PVField.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/results/CostFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,24 +109,33 @@ int lowestCostCount(int start, double startCost, const std::function<double(int)
     return current;
 }
 
-bool sizeBatteries(C_PVField& field)
+std::vector<BatteriesNotSized> sizeBatteries(C_PVField& field)
 {
     C_PVProject& project = *field.getPVProject();
     const C_Battery& battery = field.getBattery();
+    std::vector<BatteriesNotSized> causes;
+    if (!(battery.getTensionPerElement() > 0.0))
+        causes.push_back(BatteriesNotSized::VOLTAGE_NOT_GIVEN);
+    if (!(battery.getCapacityPerElement() > 0.0))
+        causes.push_back(BatteriesNotSized::CAPACITY_NOT_GIVEN);
+    // The group's mean depth of discharge has no value when a battery it
+    // weighs gives none.
+    if (!(battery.getUnloadDeepness() >= 0.0) && std::isnan(project.getPVFields().getMeanUnloadDeepness()))
+        causes.push_back(BatteriesNotSized::DEPTH_NOT_GIVEN);
+    if (!causes.empty())
+        return causes;
     const std::optional<int> serial = batteriesInSeries(project.getOutputVoltage(), battery.getTensionPerElement());
-    if (!serial || !(battery.getCapacityPerElement() > 0.0))
-        return false;
     field.computeProduction();
     const std::optional<int> parallel =
         batteriesInParallel(project.getPVFields().getRequiredBatteryCapacity(), battery.getCapacityPerElement());
-    const double total = static_cast<double>(*serial) * (parallel ? *parallel : 0);
-    if (!parallel || !isCount(total))
-        return false;
+    const double total = serial && parallel ? static_cast<double>(*serial) * *parallel : 0.0;
+    if (!serial || !parallel || !isCount(total))
+        return {BatteriesNotSized::NOT_COUNTABLE};
     field.setSerialBatteriesCount(*serial);
     field.setParallelBatteriesCount(*parallel);
     field.setBatteriesCount(static_cast<int>(total));
     field.computeProduction();
-    return true;
+    return {};
 }
 
 bool stringProducesNothing(const C_PVField& field)
@@ -194,20 +204,69 @@ std::optional<int> optimizeWinterTilt(C_PVField& field)
     return best;
 }
 
-int minimizeCostStrings(C_PVField& field, int maxSteps)
+namespace
 {
+// The prices that the project's total cost needs, as the project counts its
+// equipment now, and that the catalogue does not give.
+std::vector<PriceNotGiven> pricesNotGiven(C_EconomicParameters& economics)
+{
+    const C_GivenCosts given = CostFigures::given(economics);
+    std::vector<PriceNotGiven> missing;
+    if (!given.m_Modules)
+        missing.push_back(PriceNotGiven::MODULE);
+    if (!given.m_Inverters)
+        missing.push_back(PriceNotGiven::INVERTER);
+    if (!given.m_Batteries)
+        missing.push_back(PriceNotGiven::BATTERY);
+    if (!given.m_Regulators)
+        missing.push_back(PriceNotGiven::REGULATOR);
+    return missing;
+}
+} // namespace
+
+LowestCost minimizeCostStrings(C_PVField& field, int maxSteps)
+{
+    LowestCost found;
+    if (stringProducesNothing(field))
+    {
+        found.m_FieldProducesNothing = true;
+        return found;
+    }
     C_EconomicParameters& economics = field.getPVProject()->getEconomicParameters();
     const int start = field.getParallelModulesCount();
-    const int best = lowestCostCount(start, economics.getTotalCost(),
-                                     [&field, &economics](int strings) {
-                                         field.setParallelModulesCount(strings);
-                                         field.computeProduction();
-                                         sizeBatteries(field);
-                                         return economics.getTotalCost();
-                                     },
-                                     maxSteps);
+    const int serialBatteries = field.getSerialBatteriesCount();
+    const int parallelBatteries = field.getParallelBatteriesCount();
+    const int batteries = field.getBatteriesCount();
+    // The project's total cost as the field now stands; none (which stops
+    // the search) when a price it needs is not given.
+    const auto totalCost = [&economics, &found]() {
+        found.m_PricesNotGiven = pricesNotGiven(economics);
+        return found.m_PricesNotGiven.empty() ? economics.getTotalCost() : std::numeric_limits<double>::quiet_NaN();
+    };
+    const double startCost = totalCost();
+    int best = start;
+    if (found.m_PricesNotGiven.empty())
+        best = lowestCostCount(start, startCost,
+                               [&field, &totalCost](int strings) {
+                                   field.setParallelModulesCount(strings);
+                                   field.computeProduction();
+                                   sizeBatteries(field);
+                                   return totalCost();
+                               },
+                               maxSteps);
+    if (!found.m_PricesNotGiven.empty())
+    {
+        // Nothing chosen: the field as it was.
+        field.setParallelModulesCount(start);
+        field.setSerialBatteriesCount(serialBatteries);
+        field.setParallelBatteriesCount(parallelBatteries);
+        field.setBatteriesCount(batteries);
+        field.computeProduction();
+        return found;
+    }
     field.setParallelModulesCount(best);
     field.computeProduction();
-    return best;
+    found.m_Strings = best;
+    return found;
 }
 } // namespace FieldSizing

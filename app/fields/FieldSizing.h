@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class C_PVField;
 class C_PVModule;
@@ -57,11 +58,23 @@ int lowestCostCount(int start, double startCost, const std::function<double(int)
 // The field must be bound to its project and site; each function leaves the
 // field's production computed for the field's final values.
 
+// What keeps a field's batteries from being sized: each value the sizing
+// reads that the battery does not give, or a bank that no count holds.
+enum class BatteriesNotSized
+{
+    VOLTAGE_NOT_GIVEN,  // the battery's voltage per element (the batteries in series)
+    CAPACITY_NOT_GIVEN, // its capacity per element (the batteries in parallel)
+    DEPTH_NOT_GIVEN,    // its depth of discharge, which the required capacity reads
+    NOT_COUNTABLE       // the required capacity gives no count a field holds
+};
 // Batteries in series from the project's output voltage, in parallel from the
 // group's required capacity (with the production of the present field), and
-// their product as the count. False ("cannot size") when the battery's
-// voltage or capacity per element is not given: the field is left as it was.
-bool sizeBatteries(C_PVField& field);
+// their product as the count. Empty when sized; otherwise every cause found,
+// in the order above (a count is judged only from given values), and the
+// field is left as it was. The depth of discharge is read where the required
+// capacity reads it (C_PVFieldsGroup::getMeanUnloadDeepness: not for a
+// project whose batteries cover network outages).
+std::vector<BatteriesNotSized> sizeBatteries(C_PVField& field);
 // Whether one string of the field produces nothing: no module in series, or
 // a module that gives no power. No assistant can size from such a field.
 bool stringProducesNothing(const C_PVField& field);
@@ -93,7 +106,30 @@ std::optional<int> sizeStringsFromNeeds(C_PVField& field);
 // computed (a battery not chosen yet) and a winter that no tilt makes
 // produce leave the field's tilt as it was (empty answer).
 std::optional<int> optimizeWinterTilt(C_PVField& field);
+// The equipment of a field whose price a compared cost needs and its
+// catalogue does not give (-1): the equipment the project counts
+// (CostFigures::given), each kind once.
+enum class PriceNotGiven
+{
+    MODULE,
+    INVERTER,
+    BATTERY,
+    REGULATOR
+};
+// What the lowest-cost search found: the count set, or why it compared
+// nothing (the field then left as it was, its battery counts included).
+struct LowestCost
+{
+    std::optional<int> m_Strings;
+    // The field's string produces nothing (stringProducesNothing): no peak
+    // power to cost.
+    bool m_FieldProducesNothing = false;
+    // The prices missing at a count the search reached, in the order above.
+    std::vector<PriceNotGiven> m_PricesNotGiven;
+};
 // Adds strings while the project's total cost falls, the batteries sized at
-// each count; sets the field to the count found and answers it.
-int minimizeCostStrings(C_PVField& field, int maxSteps = MAX_COST_STEPS);
+// each count; sets the field to the count found. No cost is compared that
+// holds a price not given: the search then stops, the field goes back to what
+// it was and the answer names the equipment without a price.
+LowestCost minimizeCostStrings(C_PVField& field, int maxSteps = MAX_COST_STEPS);
 } // namespace FieldSizing

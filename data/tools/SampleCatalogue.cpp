@@ -1,6 +1,7 @@
 #include "SampleCatalogue.h"
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
+#include "catalogue/ValueRanges.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
@@ -30,6 +31,9 @@ namespace
 const char* const MONTHS[12] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
 const double PI = 3.14159265358979323846;
 const double DEG = PI / 180.0;
+
+// The catalogue's mark of a value its source does not give.
+const double NOT_GIVEN = ValueRanges::NOT_GIVEN;
 
 // Category indices of the database converter window.
 const int METEO_CATEGORY = 1;
@@ -355,9 +359,11 @@ void writeModulesCSV(const CommaTable& modules, const CommaTable& manufacturers,
         record.set(12, std::to_string(cells));
         record.set(13, 0.0); // cell area not given
         record.set(14, gamma);
-        record.set(15, 0.0);  // unit cost
-        record.set(16, 25.0); // lifetime, years: the performance guarantee's length
-        record.set(17, 0.0);  // installation cost
+        // The public records give no price: the unit and installation costs
+        // are not given (-1), never a price of 0.
+        record.set(15, NOT_GIVEN); // unit cost
+        record.set(16, 25.0);      // lifetime, years: the performance guarantee's length
+        record.set(17, NOT_GIVEN); // installation cost
         record.set(18, exact(width * 1000.0) + "x" + exact(height * 1000.0) + "x0");
         record.set(19, 0.0); // mass
         record.set(23, manufacturerOf(manufacturers, "module", manufacturer));
@@ -389,8 +395,8 @@ void writeInvertersCSV(const CommaTable& inverters, const CommaTable& manufactur
         record.set(6, inverters.number(r, "Mppt_high"));
         record.set(7, inverters.number(r, "Idcmax"));
         record.set(8, inverters.number(r, "Eff_max_pct"));
-        record.set(9, 0.0);  // unit cost
-        record.set(10, 10.0); // lifetime, years
+        record.set(9, NOT_GIVEN); // unit cost: the public records give none
+        record.set(10, 10.0);     // lifetime, years
         record.set(14, inverters.number(r, "Eff_Euro_pct"));
         record.set(16, 0.0); // mass
         record.set(17, 1.0); // inputs

@@ -16,8 +16,9 @@
 //  - modules: width and height are estimated from the module area (the cell
 //    grid of the usual crystalline layouts, a 2:1 rectangle for thin film);
 //    the power and current at NOCT are estimated from the STC values, the
-//    temperature coefficients and 800 W/m2; no price, mass or thickness;
-//  - inverters: no price and no mass.
+//    temperature coefficients and 800 W/m2; their unit and installation
+//    costs are not given (-1, never a price of 0); no mass or thickness;
+//  - inverters: their unit cost is not given (-1); no mass.
 // Manufacturer names are those of sample-sources/manufacturers.csv, one name
 // per company, as the kinds' manufacturer lists hold them.
 // Each object's comment says where its values come from.

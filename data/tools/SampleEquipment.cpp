@@ -1,5 +1,7 @@
 #include "SampleEquipment.h"
 
+#include "catalogue/ValueRanges.h"
+
 namespace SampleEquipment
 {
 // A 12 V lead-acid installation element of 2 V and 550 Ah (C10), as sold for
@@ -38,12 +40,14 @@ C_Regulator regulator()
     regulator.setUnitCost(420.0);
     regulator.setLifeTime(10.0);
     regulator.setMass(4.2);
+    // No installation cost is known: not given, never 0.
+    regulator.setInstallationCost(ValueRanges::NOT_GIVEN);
     return regulator;
 }
 
 // A 250 kVA transformer from 400 V to 20 kV, linking a plant to the
 // medium-voltage grid; every value its editor offers is given but the
-// installation cost.
+// installation cost, which is not (-1).
 C_HVConverter hvConverter()
 {
     C_HVConverter converter;
@@ -60,6 +64,7 @@ C_HVConverter hvConverter()
     converter.setImpedance(4.0);
     converter.setUnitCost(14000.0);
     converter.setLifeTime(30.0);
+    converter.setInstallationCost(ValueRanges::NOT_GIVEN);
     return converter;
 }
 } // namespace SampleEquipment

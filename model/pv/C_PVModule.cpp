@@ -22,6 +22,8 @@ constexpr double T_UC_NOT_GIVEN = -1.0;
 constexpr double NOT_GIVEN_POWER = -1.0;
 // Irradiance of the standard test conditions, W/m2.
 constexpr double STC_IRRADIANCE = 1000.0;
+// Irradiance of the nominal operating cell temperature conditions, W/m2.
+constexpr double NOCT_IRRADIANCE = 800.0;
 // Fill factor of a typical crystalline silicon cell, reference of the ratio shown.
 constexpr double REFERENCE_FILL_FACTOR = 0.84;
 } // namespace
@@ -60,17 +62,29 @@ void C_PVModule::boundLoadedValues(std::int64_t cellsCount)
     m_T_ucUnknown = (m_T_uc == T_UC_NOT_GIVEN);
 }
 
-double C_PVModule::getMaximalP_STC() const
+namespace
 {
-    if (!(m_Surface > 0.0))
+// The most power a module of that area gives under that irradiance:
+// MODULE_EFFICIENCY_MAX of the light it receives; +infinity while the area
+// is not given.
+double largestPower(double surface, double irradiance)
+{
+    if (!(surface > 0.0))
         return std::numeric_limits<double>::infinity();
-    return ValueRanges::MODULE_EFFICIENCY_MAX * STC_IRRADIANCE * m_Surface;
+    return ValueRanges::MODULE_EFFICIENCY_MAX * irradiance * surface;
 }
 
-double C_PVModule::getMaximalP_noct() const
+// The NOCT power's limit: what the area gives at NOCT, and the STC power when given.
+double largestNOCTPower(double surface, double stcPower)
 {
-    return m_P_STC >= 0.0 ? m_P_STC : std::numeric_limits<double>::infinity();
+    const double byArea = largestPower(surface, NOCT_IRRADIANCE);
+    return stcPower >= 0.0 ? std::min(stcPower, byArea) : byArea;
 }
+} // namespace
+
+double C_PVModule::getMaximalP_STC() const { return largestPower(m_Surface, STC_IRRADIANCE); }
+
+double C_PVModule::getMaximalP_noct() const { return largestNOCTPower(m_Surface, m_P_STC); }
 
 const C_ValueField* C_PVModule::physicalFault() const
 {
@@ -98,16 +112,19 @@ C_ValueRange C_PVModule::rangeBeside(const C_ValueField& field, double stcPower,
     }
     else if (&field == &ValueFields::MODULE_P_NOCT)
     {
-        if (stcPower >= 0.0)
-            range.m_High = std::min(range.m_High, stcPower);
+        range.m_High = std::min(range.m_High, largestNOCTPower(m_Surface, stcPower));
     }
     else if (&field == &ValueFields::MODULE_WIDTH || &field == &ValueFields::MODULE_HEIGHT)
     {
-        // The STC power needs an area of at least P / (MODULE_EFFICIENCY_MAX x 1000 W/m2).
+        // The STC power needs an area of at least P / (MODULE_EFFICIENCY_MAX x
+        // 1000 W/m2), the NOCT power one of at least P / (MODULE_EFFICIENCY_MAX x 800 W/m2).
         const double other = &field == &ValueFields::MODULE_WIDTH ? m_Height : m_Width;
         if (stcGiven && other > 0.0)
             range.m_Low = std::max(range.m_Low,
                                    stcPower / (ValueRanges::MODULE_EFFICIENCY_MAX * STC_IRRADIANCE * other));
+        if (noctPower != NOT_GIVEN_POWER && other > 0.0)
+            range.m_Low = std::max(range.m_Low,
+                                   noctPower / (ValueRanges::MODULE_EFFICIENCY_MAX * NOCT_IRRADIANCE * other));
         if (other > 0.0 && m_Thickness > 0.0)
             range.m_High = std::min(range.m_High, largestVolume() / (other * m_Thickness));
     }

@@ -78,8 +78,9 @@ public:
     double getInstalledCostPerWatt() const;
     // What physics allows the module: an STC power of at most
     // MODULE_EFFICIENCY_MAX x 1000 W/m2 x its area (+infinity while the area
-    // is not given), and an NOCT power (800 W/m2, hotter cells) of at most its
-    // STC power (+infinity while that is not given).
+    // is not given), and an NOCT power (800 W/m2, hotter cells) of at most
+    // the same share of the 800 W/m2 its area receives and at most its STC
+    // power (+infinity while neither is given).
     double getMaximalP_STC() const;
     double getMaximalP_noct() const;
     // Whether the module is physical: nullptr when it is, else the field of
@@ -89,7 +90,7 @@ public:
     // The range physics leaves one of the values the module's consistency
     // depends on (ValueFields::MODULE_WIDTH, MODULE_HEIGHT, MODULE_THICKNESS,
     // MODULE_P_STC or MODULE_P_NOCT), its other values held: the value's own
-    // range, narrowed so that the STC efficiency stays within
+    // range, narrowed so that the STC and NOCT efficiencies stay within
     // MODULE_EFFICIENCY_MAX, the NOCT power within the STC power (the limits
     // physicalFault() and the load judge by) and the volume the dimensions
     // give within the range its load holds it to. A value not given (-1)
@@ -132,9 +133,10 @@ public:
     // Bounds each value a load read to its range (catalogue/ValueFields.h,
     // LoadedValues::C_Bounds), the cells to the count read (cellsCount), and
     // the powers to the range physics leaves them: the STC power to what the
-    // module's area gives, the NOCT power to the STC power, unless the STC
-    // power is not given or was itself told (a value is not refused for
-    // another that the load did not take as read); -1, "not given", is taken.
+    // module's area gives, the NOCT power to what its area gives at NOCT and
+    // to the STC power, unless the STC power is not given or was itself told
+    // (a value is not refused for another that the load did not take as
+    // read); -1, "not given", is taken.
     void boundLoadedValues(std::int64_t cellsCount);
 
 private:

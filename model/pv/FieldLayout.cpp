@@ -109,13 +109,26 @@ bool countsAgree(const C_PVField& field)
     return fitting.columns == counted.columns && fitting.rows == counted.rows;
 }
 
+bool moduleHasSides(const C_PVField& field)
+{
+    const ModuleSides sides = moduleSides(field);
+    return std::isfinite(sides.alongLength) && std::isfinite(sides.acrossWidth) && sides.alongLength > 0.0 &&
+           sides.acrossWidth > 0.0;
+}
+
+bool placesModules(const C_PVField& field)
+{
+    const ModuleSides sides = moduleSides(field);
+    return sizable(sides.alongLength, field.getHorizontalModulesSpacing()) &&
+           sizable(sides.acrossWidth, field.getVerticalModulesSpacing());
+}
+
 bool fitDimensionsToCounts(C_PVField& field)
 {
     const ModuleSides sides = moduleSides(field);
     const double sh = field.getHorizontalModulesSpacing();
     const double sv = field.getVerticalModulesSpacing();
-    if (!sizable(sides.alongLength, sh) || !sizable(sides.acrossWidth, sv) || field.getSerialModulesCount() < 0
-        || field.getParallelModulesCount() < 0)
+    if (!placesModules(field) || field.getSerialModulesCount() < 0 || field.getParallelModulesCount() < 0)
         return false;
     const Grid counted = countsGrid(field);
     const Axis length = axisHolding(counted.columns, sides.alongLength, sh, field.getHorizontalHalfMargin());

@@ -54,6 +54,14 @@ Grid countsGrid(const C_PVField& field);
 // True when the length and width hold exactly the grid of the counts.
 bool countsAgree(const C_PVField& field);
 
+// Whether the field's module gives both its sides (above 0, finite).
+bool moduleHasSides(const C_PVField& field);
+// Whether the layout can place the field's module: both its sides given and
+// each pitch, a side and the spacing after it, above 0. A module it cannot
+// place lays no grid: the field's counts are not sized from its length and
+// width (they stay as typed), nor its length and width from its counts.
+bool placesModules(const C_PVField& field);
+
 // Sizes the field from its counts as the layout designer does: length =
 // 2 x horizontal half margin + (a + sh) x columns - sh, width likewise with
 // the rows, never below 0. A half margin that is no length (negative, not

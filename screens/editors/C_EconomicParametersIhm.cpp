@@ -4,26 +4,52 @@
 #include "screens/generic/TypedRanges.h"
 
 #include "catalogue/ValueFields.h"
+#include "catalogue/ValueRanges.h"
 
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/results/CostFigures.h"
 #include "screens/results/ResultWindows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace
 {
-const int WIDTH = 450;
+// Wide enough for the costs page's two columns of figures.
+const int WIDTH = 650;
 const int HEIGHT = 565;
 const int PAGE_TOP = 25; // the pages start below the tab titles
+// The basic, energy price and subsidies pages, laid out on 450 pixels, are
+// centred on the editor.
+const int CENTRED = (WIDTH - 450) / 2;
 // The fields of the basic page end where its outputs do, in one column as
 // wide as its widest value: ten figures, the point and a minus (rates may be
 // negative). Each field of the other pages is wide enough for the widest
 // value of its range, ten figures and the point.
-const int BASIC_RIGHT = 420;
+const int BASIC_RIGHT = CENTRED + 420;
 const int BASIC_WIDTH = 105;
 const int VALUE_WIDTH = 100;
+// The costs a project sums, and their shares per peak watt, have no bound
+// within the value ranges (a project counts any number of fields, and one
+// field's modules alone may cost 10^10 x 10^9): each figure of the costs page
+// is shown whole up to the largest figure any output shows, 2^53 - 1 with its
+// two decimals, in an output of 196 pixels.
+const double LARGEST_COST = C_ValueOutputWidget::LARGEST_SHOWN;
+const int COST_WIDTH = 196;
+// The rates of the basic page, in percent: the composite rate mixes the
+// discount rate and the loan's rate and lies within their limits; the real
+// rate, (1 + composite) / (1 + inflation) - 1, at most (1 + 50 %) / (1 - 20 %)
+// - 1 = 87.5 % and at least (1 - 20 %) / (1 + 50 %) - 1 = -46.7 %.
+double largestRealRatePercent()
+{
+    const double highest = std::max(ValueRanges::DISCOUNT_RATE.m_High, 0.01 * ValueRanges::LOAN_RATE.m_High);
+    const double lowest = std::min(ValueRanges::DISCOUNT_RATE.m_Low, 0.01 * ValueRanges::LOAN_RATE.m_Low);
+    const C_ValueRange& inflation = ValueRanges::INFLATION_RATE;
+    const double above = (1.0 + highest) / (1.0 + inflation.m_Low) - 1.0;
+    const double below = (1.0 + lowest) / (1.0 + inflation.m_High) - 1.0;
+    return 100.0 * std::max(std::fabs(above), std::fabs(below));
+}
 } // namespace
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
@@ -48,15 +74,15 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     // Basic page.
     m_BasicPage = makePage(m_BasicImage);
     const int y0 = PAGE_TOP;
-    m_NameInput = new Widget<Fl_Input>(170, y0 + 10, 250, 25);
+    m_NameInput = new Widget<Fl_Input>(CENTRED + 170, y0 + 10, 250, 25);
     m_NameInput->when(FL_WHEN_CHANGED);
-    m_CommentInput = new Widget<Fl_Multiline_Input>(170, y0 + 40, 250, 70);
+    m_CommentInput = new Widget<Fl_Multiline_Input>(CENTRED + 170, y0 + 40, 250, 70);
     m_TauxTVAInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 120, BASIC_WIDTH);
     m_TauxInflationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 150, BASIC_WIDTH);
     m_TauxActualisationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 180, BASIC_WIDTH);
     m_TauxInteretsInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 210, BASIC_WIDTH);
     // Wide enough for the largest amount of money, with its two decimals.
-    m_MontantEmpruntInput = makeInput(300, y0 + 240, 120);
+    m_MontantEmpruntInput = makeInput(BASIC_RIGHT - 120, y0 + 240, 120);
     m_MontantEmpruntInput->step(0.01);
     // The shown text takes the two decimals at its next change of value.
     m_MontantEmpruntInput->value(1.0);
@@ -65,11 +91,14 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_DureeRemoursementInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 270, BASIC_WIDTH);
     m_DureeRemoursementInput->hide();
     m_CoefficientMCOInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 300, BASIC_WIDTH);
-    m_TauxActualisationCompositeOutput = makeOutput(340, y0 + 330, 80);
-    m_TauxActualisationReelOutput = makeOutput(340, y0 + 360, 80);
-    m_OverProductionSellingButton = new Widget<Fl_Check_Button>(340, y0 + 390, 80, 25);
+    m_TauxActualisationCompositeOutput = makeOutput(BASIC_RIGHT - 80, y0 + 330, 80);
+    m_TauxActualisationReelOutput = makeOutput(BASIC_RIGHT - 80, y0 + 360, 80);
+    const double largestRate = largestRealRatePercent();
+    m_TauxActualisationCompositeOutput->setLargest(largestRate, true);
+    m_TauxActualisationReelOutput->setLargest(largestRate, true);
+    m_OverProductionSellingButton = new Widget<Fl_Check_Button>(BASIC_RIGHT - 80, y0 + 390, 80, 25);
     m_OverProductionSellingButton->align(FL_ALIGN_LEFT);
-    m_LoanAboveInvestmentNotice = new Widget<Fl_Box>(20, y0 + 425, 410, 55);
+    m_LoanAboveInvestmentNotice = new Widget<Fl_Box>(CENTRED + 20, y0 + 425, 410, 55);
     m_LoanAboveInvestmentNotice->box(FL_DOWN_BOX);
     m_LoanAboveInvestmentNotice->color(FL_RED);
     m_LoanAboveInvestmentNotice->labelcolor(FL_WHITE);
@@ -78,28 +107,36 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_LoanAboveInvestmentNotice->hide();
     m_BasicPage->end();
 
-    // Costs page: a euro column and a per-watt column, fifteen rows.
+    // Costs page: a euro column and a per-watt column, fifteen rows, each
+    // figure shown whole up to the largest one an output shows.
     m_CostsPage = makePage(m_CostsImage);
-    m_EuroHeader = new Widget<Fl_Box>(195, y0 + 10, 70, 25, "\x80");
-    m_EuroPerWattHeader = new Widget<Fl_Box>(300, y0 + 10, 70, 25);
+    const int costX = 175;
+    const int perWattX = costX + COST_WIDTH + 18;
+    m_EuroHeader = new Widget<Fl_Box>(costX, y0 + 10, COST_WIDTH, 25, "\x80");
+    m_EuroPerWattHeader = new Widget<Fl_Box>(perWattX, y0 + 10, COST_WIDTH, 25);
     int row = 0;
     auto rowY = [&row, y0]() { return y0 + 40 + 30 * row; };
-    auto perWattOutput = [this, &rowY]() { m_EuroPerWattOutputs.push_back(makeOutput(310, rowY(), 50)); };
-    auto perWattButton = [this, &rowY]() {
-        auto* button = new Widget<Fl_Button>(290, rowY() + 7, 10, 10);
+    auto perWattOutput = [this, &rowY, perWattX]() {
+        C_ValueOutputWidget* output = makeOutput(perWattX, rowY(), COST_WIDTH);
+        output->setLargest(LARGEST_COST);
+        m_EuroPerWattOutputs.push_back(output);
+    };
+    auto perWattButton = [this, &rowY, perWattX]() {
+        auto* button = new Widget<Fl_Button>(perWattX - 14, rowY() + 7, 10, 10);
         m_EuroPerWattButtons.push_back(button);
     };
-    auto autoBox = [&rowY]() {
-        auto* box = new Widget<Fl_Check_Button>(370, rowY(), 56, 25, "Auto");
+    auto autoBox = [&rowY, perWattX]() {
+        auto* box = new Widget<Fl_Check_Button>(perWattX + COST_WIDTH + 4, rowY(), 56, 25, "Auto");
         return box;
     };
     auto outputRow = [&](C_ValueOutputWidget*& output) {
-        output = makeOutput(180, rowY(), 100);
+        output = makeOutput(costX, rowY(), COST_WIDTH);
+        output->setLargest(LARGEST_COST);
         perWattOutput();
         ++row;
     };
     auto inputRow = [&](Widget<Fl_Value_Input>*& input, Widget<Fl_Check_Button>** box) {
-        input = makeInput(180, rowY(), 100);
+        input = makeInput(costX, rowY(), COST_WIDTH);
         perWattButton();
         if (box != nullptr)
             *box = autoBox();
@@ -126,32 +163,32 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     // Energy price page.
     m_EnergyPricePage = makePage(m_EnergyPriceImage);
     // Tariffs of as many decimals as they are given (0.2516 euro per kWh).
-    m_PrixAchatACInput = makeInput(310, y0 + 60, VALUE_WIDTH);
-    m_PrixAchatACHCInput = makeInput(310, y0 + 90, VALUE_WIDTH);
-    m_PrixAchatDCInput = makeInput(310, y0 + 120, VALUE_WIDTH);
-    m_PrixVenteACInput = makeInput(310, y0 + 150, VALUE_WIDTH);
-    m_PrixVenteDCInput = makeInput(310, y0 + 180, VALUE_WIDTH);
-    m_PriceRateButton = new Widget<Fl_Button>(100, y0 + 210, 300, 25);
+    m_PrixAchatACInput = makeInput(CENTRED + 310, y0 + 60, VALUE_WIDTH);
+    m_PrixAchatACHCInput = makeInput(CENTRED + 310, y0 + 90, VALUE_WIDTH);
+    m_PrixAchatDCInput = makeInput(CENTRED + 310, y0 + 120, VALUE_WIDTH);
+    m_PrixVenteACInput = makeInput(CENTRED + 310, y0 + 150, VALUE_WIDTH);
+    m_PrixVenteDCInput = makeInput(CENTRED + 310, y0 + 180, VALUE_WIDTH);
+    m_PriceRateButton = new Widget<Fl_Button>(CENTRED + 100, y0 + 210, 300, 25);
     m_PriceRateButton->box(FL_PLASTIC_UP_BOX);
     m_EnergyPricePage->end();
 
     // Financial help page.
     m_FinancialHelpPage = makePage(m_FinancialHelpImage);
     // Wide enough for the largest amount of money, a thousand million.
-    m_AideUEInput = makeInput(250, y0 + 60, 100);
-    m_AideRegionInput = makeInput(250, y0 + 90, 100);
-    m_AideDepartementInput = makeInput(250, y0 + 120, 100);
-    m_AideADEMEInput = makeInput(250, y0 + 150, 100);
+    m_AideUEInput = makeInput(CENTRED + 250, y0 + 60, 100);
+    m_AideRegionInput = makeInput(CENTRED + 250, y0 + 90, 100);
+    m_AideDepartementInput = makeInput(CENTRED + 250, y0 + 120, 100);
+    m_AideADEMEInput = makeInput(CENTRED + 250, y0 + 150, 100);
     m_FinancialHelpPage->end();
 
     m_Tabs->value(m_BasicPage);
     m_Tabs->end();
 
-    m_SaveButton = new Widget<Fl_Button>(40, 525, 160, 40);
+    m_SaveButton = new Widget<Fl_Button>(CENTRED + 40, 525, 160, 40);
     m_SaveButton->box(FL_PLASTIC_UP_BOX);
     m_SaveButton->image(m_SaveImage);
     m_SaveButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    m_LoadButton = new Widget<Fl_Button>(240, 525, 160, 40);
+    m_LoadButton = new Widget<Fl_Button>(CENTRED + 240, 525, 160, 40);
     m_LoadButton->box(FL_PLASTIC_UP_BOX);
     m_LoadButton->image(m_LoadImage);
     m_LoadButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);

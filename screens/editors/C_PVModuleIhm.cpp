@@ -125,19 +125,25 @@ C_PVModuleIhm::C_PVModuleIhm()
     addValueRow(m_ModelPage, MODULE_I_P_NOCT, MODEL_COLUMN_X, nextModelRow(), VALUE_WIDTH, 2,
                 [](const M& m) { return m.getI_P_noct(); },
                 [](M& m, double v) { m.setI_P_noct(v); });
+    // Efficiencies: at most the whole of the light received, 100 %.
+    const double wholeLight = PERCENT_SCALE;
     addOutputRow(m_ModelPage, "LABEL_STCEFFICIENCY", MODEL_COLUMN_X, nextModelRow(), 65, 2,
-                 [](const M& m) { return EquipmentFigures::Module::stcEfficiency(m) * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::stcEfficiency(m) * PERCENT_SCALE; })
+        ->setLargest(wholeLight);
     addOutputRow(m_ModelPage, "LABEL_NOCTEFFICIENCY", MODEL_COLUMN_X, nextModelRow(), 65, 2,
-                 [](const M& m) { return EquipmentFigures::Module::noctEfficiency(m) * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::noctEfficiency(m) * PERCENT_SCALE; })
+        ->setLargest(wholeLight);
 
     // Indicators page.
     addOutputRow(m_IndicatorsPage, "LABEL_FORMFACTOR", 125, 100, 65, 2, EquipmentFigures::Module::fillFactor);
     addOutputRow(m_IndicatorsPage, "LABEL_N", 325, 100, 65, 2,
                  EquipmentFigures::Module::referenceFillFactorRatio);
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYSTC", 125, 130, 65, 2,
-                 [](const M& m) { return EquipmentFigures::Module::cellsSTCEfficiency(m) * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::cellsSTCEfficiency(m) * PERCENT_SCALE; })
+        ->setLargest(wholeLight);
     addOutputRow(m_IndicatorsPage, "LABEL_CELLEFFICIENCYNOCT", 325, 130, 65, 2,
-                 [](const M& m) { return EquipmentFigures::Module::cellsNOCTEfficiency(m) * PERCENT_SCALE; });
+                 [](const M& m) { return EquipmentFigures::Module::cellsNOCTEfficiency(m) * PERCENT_SCALE; })
+        ->setLargest(wholeLight);
     m_CurrentCoefficientInput = addValueRow(m_IndicatorsPage, MODULE_CURRENT_COEFFICIENT, 290, 190, SIGNED_VALUE_WIDTH, 2,
                                             [](const M& m) { return m.getCurrentCoefficient(); },
                                             [](M& m, double v) { m.setCurrentCoefficient(v); });
@@ -183,16 +189,17 @@ void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
                 continue;
             const C_ValueRange allowed = written.physicalRange(value.m_Field);
             if (!allowed.contains(typed))
-                throw C_ZarkelException(physicalRefusal(value.m_Field, typed, allowed));
+                throw C_ZarkelException(physicalRefusal(value.m_Field, typed, allowed, written.getP_STC()));
         }
     }
 }
 
-std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typed, const C_ValueRange& allowed) const
+std::string C_PVModuleIhm::physicalRefusal(const C_ValueField& field, double typed, const C_ValueRange& allowed,
+                                           double stcPower) const
 {
     using TextPattern::fill;
     std::string why;
-    switch (ModuleLimits::reason(field, typed, allowed))
+    switch (ModuleLimits::reason(field, typed, allowed, stcPower))
     {
     case ModuleLimits::Reason::EFFICIENCY:
         why = fill(getString("LABEL_REASON_EFFICIENCY"),

@@ -34,8 +34,10 @@ private:
     // physicalRange). Whichever of the dimensions and powers was typed, the
     // module is judged once that field is left.
     void judgeWritten(const C_PVModule& held, const C_PVModule& written) const override;
-    // The refusal of typed for field, allowed being its range, in the
-    // designer's words: the reason (ModuleLimits::reason) and the limits with
-    // the field's decimals. Windows-1252.
-    std::string physicalRefusal(const C_ValueField& field, double typed, const C_ValueRange& allowed) const;
+    // The refusal of typed for field, allowed being its range beside the
+    // STC power stcPower, in the designer's words: the reason
+    // (ModuleLimits::reason) and the limits with the field's decimals.
+    // Windows-1252.
+    std::string physicalRefusal(const C_ValueField& field, double typed, const C_ValueRange& allowed,
+                                double stcPower) const;
 };

@@ -25,6 +25,13 @@ double figure(std::initializer_list<double> madeOf, std::initializer_list<double
             return NONE;
     return finite(value);
 }
+
+// An efficiency, a share of the light received: none above the whole (a
+// power beyond what the area or the cells receive), which no module gives.
+double efficiency(double fraction)
+{
+    return fraction <= 1.0 ? fraction : NONE;
+}
 } // namespace
 
 double finite(double value)
@@ -46,14 +53,14 @@ double surface(const C_PVModule& m)
 
 double stcEfficiency(const C_PVModule& m)
 {
-    return figure({m.getP_STC(), m.getWidth(), m.getHeight(), m.getSurface()}, {m.getSurface()},
-                  m.getSTCEfficiency());
+    return efficiency(
+        figure({m.getP_STC(), m.getWidth(), m.getHeight(), m.getSurface()}, {m.getSurface()}, m.getSTCEfficiency()));
 }
 
 double noctEfficiency(const C_PVModule& m)
 {
-    return figure({m.getP_noct(), m.getWidth(), m.getHeight(), m.getSurface()}, {m.getSurface()},
-                  m.getNOCTEfficiency());
+    return efficiency(figure({m.getP_noct(), m.getWidth(), m.getHeight(), m.getSurface()}, {m.getSurface()},
+                             m.getNOCTEfficiency()));
 }
 
 double cellsSurfaceRatio(const C_PVModule& m)
@@ -66,15 +73,15 @@ double cellsSurfaceRatio(const C_PVModule& m)
 double cellsSTCEfficiency(const C_PVModule& m)
 {
     const double count = m.getCellsCount();
-    return figure({m.getP_STC(), count, m.getCellSurface()}, {count * m.getCellSurface()},
-                  m.getCellsSTCEfficiency());
+    return efficiency(figure({m.getP_STC(), count, m.getCellSurface()}, {count * m.getCellSurface()},
+                             m.getCellsSTCEfficiency()));
 }
 
 double cellsNOCTEfficiency(const C_PVModule& m)
 {
     const double count = m.getCellsCount();
-    return figure({m.getP_noct(), count, m.getCellSurface()}, {count * m.getCellSurface()},
-                  m.getCellsNOCTEfficiency());
+    return efficiency(figure({m.getP_noct(), count, m.getCellSurface()}, {count * m.getCellSurface()},
+                             m.getCellsNOCTEfficiency()));
 }
 
 double fillFactor(const C_PVModule& m)

@@ -30,13 +30,14 @@ namespace Module
 {
 // m2: width x height (the module's surface, which the three hold together).
 double surface(const C_PVModule& module);
-// Fractions: STC power / (1000 W/m2 x surface), NOCT power / (800 W/m2 x surface).
+// Fractions: STC power / (1000 W/m2 x surface), NOCT power / (800 W/m2 x
+// surface); none above 1 (more light turned into power than received).
 double stcEfficiency(const C_PVModule& module);
 double noctEfficiency(const C_PVModule& module);
 // Cells count x cell surface / surface.
 double cellsSurfaceRatio(const C_PVModule& module);
 // Fractions: STC power / (1000 W/m2 x cells count x cell surface), NOCT
-// power / (800 W/m2 x cells count x cell surface).
+// power / (800 W/m2 x cells count x cell surface); none above 1.
 double cellsSTCEfficiency(const C_PVModule& module);
 double cellsNOCTEfficiency(const C_PVModule& module);
 // Vmp x Imp / (Voc x Isc), and 0.84 over it.

@@ -7,7 +7,7 @@
 
 namespace ModuleLimits
 {
-Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allowed)
+Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allowed, double stcPower)
 {
     using namespace ValueFields;
     const bool below = typed < allowed.m_Low;
@@ -15,7 +15,8 @@ Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allow
         // Its lower limit is the NOCT power, its upper one what its area gives.
         return below ? Reason::NOCT_ABOVE_STC : Reason::EFFICIENCY;
     if (&field == &MODULE_P_NOCT)
-        return Reason::NOCT_ABOVE_STC;
+        // Its upper limit is the STC power, or what its area gives at NOCT when lower.
+        return stcPower >= 0.0 && allowed.m_High == stcPower ? Reason::NOCT_ABOVE_STC : Reason::EFFICIENCY;
     if (&field == &MODULE_WIDTH || &field == &MODULE_HEIGHT)
         // Narrower or shorter, the area is too small for the STC power;
         // wider or longer, the volume too large.

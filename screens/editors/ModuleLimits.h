@@ -16,9 +16,11 @@ enum class Reason
 
 // Why physics refuses typed, a value of field (ValueFields::MODULE_WIDTH,
 // MODULE_HEIGHT, MODULE_THICKNESS, MODULE_P_STC or MODULE_P_NOCT) outside
-// allowed, the range physics leaves it: the limit the value passes says
-// which. In the model's units.
-Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allowed);
+// allowed, the range physics leaves it, the module's STC power being
+// stcPower (-1: not given): the limit the value passes says which. An NOCT
+// power is held by the STC power and by what the module's area gives at
+// NOCT, the lower of the two. In the model's units.
+Reason reason(const C_ValueField& field, double typed, const C_ValueRange& allowed, double stcPower);
 
 // The limits of allowed in the field's unit (x shownScale) as the values
 // they are, with at least the field's display decimals and as many more as

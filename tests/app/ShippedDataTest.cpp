@@ -114,6 +114,17 @@ template <class T> std::size_t loadShippedSamples()
     return count;
 }
 
+// The one shipped sample file of a kind, read by the program's own reader.
+template <class T> T shippedSample()
+{
+    const fs::path folder =
+        fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / C_GenericDatabaseObject<T>::ms_CollectionName;
+    T object;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        C_GenericDatabaseObject<T>::loadObjectFile(object, entry.path().string());
+    return object;
+}
+
 std::vector<GeoidReference> geoidReferences()
 {
     std::ifstream in(TestSupport::referencePath("geoid/egm96_reference.csv"));
@@ -203,6 +214,19 @@ TEST(ShippedData, SampleObjectsOfEveryKindAreShippedAndLoad)
     EXPECT_EQ(loadShippedSamples<C_HVConverter>(), 1u);
     EXPECT_EQ(loadShippedSamples<C_EconomicParameters>(), 1u);
     EXPECT_EQ(loadShippedSamples<C_PVSite>(), 1u);
+}
+
+// A sample's price that nobody knows is not given, never a price of 0: the
+// regulator and the HV converter keep the unit costs of such equipment as
+// sold, and hold their installation costs as not given.
+TEST(ShippedData, SampleEquipmentHoldsAnUnknownPriceAsNotGiven)
+{
+    const C_Regulator regulator = shippedSample<C_Regulator>();
+    EXPECT_EQ(regulator.getUnitCost(), 420.0);
+    EXPECT_EQ(regulator.getInstallationCost(), -1.0);
+    const C_HVConverter converter = shippedSample<C_HVConverter>();
+    EXPECT_EQ(converter.getUnitCost(), 14000.0);
+    EXPECT_EQ(converter.getInstallationCost(), -1.0);
 }
 
 // The sample project: twelve SunPower SPR-X21-345 modules (344.95 W at STC in

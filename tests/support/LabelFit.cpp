@@ -15,7 +15,9 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/ValueInputWidget.h"
+#include "screens/results/widgets/C_ValueOutputWidget.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -315,6 +317,8 @@ public:
                 checkValueInput(*valueInput, item);
             if (auto* slider = dynamic_cast<Fl_Value_Slider*>(item.widget))
                 checkValueSlider(*slider, item);
+            if (auto* output = dynamic_cast<C_ValueOutputWidget*>(item.widget))
+                checkValueOutput(*output, item);
             if (!hasLabel(item.widget) || isTabPage(item.widget) || item.widget->as_window() != nullptr)
                 continue;
             if (labelInside(item.widget))
@@ -444,6 +448,26 @@ private:
     {
         for (const ValueFieldMisfit& misfit : valueFieldMisfits(field))
             add(&field, item.box, misfit.text, misfit.fault, misfit.needed, misfit.room);
+    }
+
+    // A computed output shows whole the figure it holds and the widest
+    // figure it may show (C_ValueOutputWidget::widestText): a figure cut at
+    // its end reads as another figure.
+    void checkValueOutput(C_ValueOutputWidget& output, const Item& item)
+    {
+        fl_font(output.textfont(), output.textsize());
+        // The box less its frame and FLTK's margin, as a value field's.
+        const int room = item.box.w - Fl::box_dw(output.box()) - 2;
+        const std::pair<std::string, const char*> texts[] = {
+            {C_CaracterSetConversions::Latin1ToLocal(output.getText()), "figure wider than its output"},
+            {C_CaracterSetConversions::Latin1ToLocal(output.widestText()),
+             "widest figure it may show wider than its output"}};
+        for (const auto& text : texts)
+        {
+            const int needed = static_cast<int>(fl_width(text.first.c_str()));
+            if (needed > room)
+                add(&output, item.box, text.first, text.second, needed, room);
+        }
     }
 
     // A value slider shows whole, in the box FLTK draws its value in (35

@@ -7,7 +7,8 @@
 // every entry of a choice shows whole beside its arrow button; a value field
 // shows whole its value, the lowest and largest value of its range and the
 // widest text it may show for a value of its range; a value slider shows
-// whole its value and the lowest and largest value of its range.
+// whole its value and the lowest and largest value of its range; a computed
+// output shows whole its figure and the widest figure it may show.
 // Every page of a tab set is looked at, the hidden ones too.
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 
+#include "catalogue/TextPattern.h"
 #include "catalogue/ValueRanges.h"
 #include "screens/generic/ChoiceTexts.h"
 #include "screens/generic/TypedRanges.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -104,6 +106,14 @@ C_PVFieldDesignerWidget::C_PVFieldDesignerWidget(int x, int y)
     m_pVerticalMarginOutput = figureOutput(x + 20, y + 330);
     m_pParallelCountOutput = figureOutput(x + 20, y + 380);
     m_pSerialCountOutput = figureOutput(x + 20, y + 430);
+    // Over the top of the mock-up, which has no module to draw then.
+    m_pPlacementNotice = new Widget<Fl_Box>(x + 260, y + 60, 490, 60);
+    m_pPlacementNotice->box(FL_DOWN_BOX);
+    m_pPlacementNotice->color(FL_RED);
+    m_pPlacementNotice->labelcolor(FL_WHITE);
+    m_pPlacementNotice->labelsize(12);
+    m_pPlacementNotice->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    m_pPlacementNotice->hide();
     end();
 
     for (Fl_Widget* w : {static_cast<Fl_Widget*>(m_pWidthSlider), static_cast<Fl_Widget*>(m_pLengthSlider),
@@ -143,6 +153,35 @@ void C_PVFieldDesignerWidget::setLabels()
     m_pVerticalMarginOutput->setLabel(getString("LABEL_ABERGEMENTVERTICAL"));
     m_pParallelCountOutput->setLabel(getString("LABEL_PARALLELMODULES"));
     m_pSerialCountOutput->setLabel(getString("LABEL_SERIALMODULES"));
+    if (m_PVField != nullptr)
+        showPlacement();
+}
+
+bool C_PVFieldDesignerWidget::showPlacement()
+{
+    if (FieldLayout::moduleHasSides(*m_PVField))
+    {
+        m_pPlacementNotice->hide();
+    }
+    else
+    {
+        m_pPlacementNotice->setLabel(
+            TextPattern::fill(getString("LABEL_MODULEWITHOUTSIDES"), {m_PVField->getPVModule().getName()}));
+        m_pPlacementNotice->show();
+        // Drawn after the mock-up it lies over.
+        m_pPlacementNotice->redraw();
+    }
+    return FieldLayout::placesModules(*m_PVField);
+}
+
+void C_PVFieldDesignerWidget::showWithoutGrid()
+{
+    m_pModulesCountOutput->setValue(m_PVField->getModulesCount());
+    m_pParallelCountOutput->setValue(m_PVField->getParallelModulesCount());
+    m_pSerialCountOutput->setValue(m_PVField->getSerialModulesCount());
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    m_pHorizontalMarginOutput->setValue(none);
+    m_pVerticalMarginOutput->setValue(none);
 }
 
 void C_PVFieldDesignerWidget::showFieldChoices()
@@ -178,6 +217,9 @@ void C_PVFieldDesignerWidget::applyLayout()
     m_PVField->setIsLandscapeOriented(m_pOrientationChoice->value() != 0);
     m_PVField->setSerialWiringIsTowardWidth(m_pWiringChoice->value() == 0);
     m_pMockup->computeModuleGrid();
+    // A module the layout cannot place lays no grid, and leaves no margin.
+    if (!FieldLayout::placesModules(*m_PVField))
+        return;
     m_PVField->setHorizontalHalfMargin(m_pMockup->getHorizontalHalfMargin());
     m_PVField->setVerticalHalfMargin(m_pMockup->getVerticalHalfMargin());
 }
@@ -216,6 +258,12 @@ void C_PVFieldDesignerWidget::onLayoutChanged()
     applyLayout();
     m_pMockup->redraw();
     showGridOutputs();
+    if (!showPlacement())
+    {
+        // No grid: the counts stay as typed.
+        showWithoutGrid();
+        return;
+    }
     m_pParallelCountOutput->setValue(gridParallelCount());
     m_pSerialCountOutput->setValue(gridSerialCount());
 
@@ -248,6 +296,8 @@ void C_PVFieldDesignerWidget::computeFieldDimensions()
     m_pMockup->computeModuleGrid();
     m_pMockup->redraw();
     showGridOutputs();
+    if (!showPlacement())
+        showWithoutGrid();
     m_pParallelCountOutput->setValue(m_PVField->getParallelModulesCount());
     m_pSerialCountOutput->setValue(m_PVField->getSerialModulesCount());
 }
@@ -258,6 +308,11 @@ void C_PVFieldDesignerWidget::onSizeFieldFromDimensions()
         return;
     applyLayout();
     showGridOutputs();
+    if (!showPlacement())
+    {
+        showWithoutGrid();
+        return;
+    }
     m_PVField->setParallelModulesCount(gridParallelCount());
     m_PVField->setSerialModulesCount(gridSerialCount());
     m_pModulesCountOutput->setValue(m_PVField->getModulesCount());

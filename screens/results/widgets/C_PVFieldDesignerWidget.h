@@ -3,7 +3,10 @@
 // modules, portrait or landscape modules and the direction of the series
 // wiring. Shows the layout on a mock-up, derives how many modules fit and how
 // they form strings and writes it all into the field; in reverse, sizes the
-// field from its module counts (computeFieldDimensions).
+// field from its module counts (computeFieldDimensions). A module that the
+// layout cannot place (FieldLayout::placesModules: its width or height not
+// given) leaves the field's counts as typed, and a notice over the mock-up
+// says why.
 //
 // Lengths: metres in the field and in the length and width figures beside
 // their sliders, millimetres on the spacing sliders and margin outputs.
@@ -51,6 +54,7 @@ public:
     C_ValueOutputWidget& verticalMarginOutput() { return *m_pVerticalMarginOutput; }
     C_ValueOutputWidget& parallelCountOutput() { return *m_pParallelCountOutput; }
     C_ValueOutputWidget& serialCountOutput() { return *m_pSerialCountOutput; }
+    Widget<Fl_Box>& placementNotice() { return *m_pPlacementNotice; }
 
 private:
     // Field's layout values from the inputs, grid and half margins (steps 1 to 3 of a layout change).
@@ -59,6 +63,12 @@ private:
     int gridSerialCount() const;
     int gridParallelCount() const;
     void showGridOutputs();
+    // Whether the layout places the field's module; the notice shown when
+    // the module gives no sides, hidden otherwise.
+    bool showPlacement();
+    // The field's own counts in the count outputs, and no margin: no grid
+    // is laid.
+    void showWithoutGrid();
     void showFieldChoices();
     void fireCallback();
 
@@ -84,4 +94,5 @@ private:
     C_ValueOutputWidget* m_pVerticalMarginOutput;
     C_ValueOutputWidget* m_pParallelCountOutput;
     C_ValueOutputWidget* m_pSerialCountOutput;
+    Widget<Fl_Box>* m_pPlacementNotice;
 };

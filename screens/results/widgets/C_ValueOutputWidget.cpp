@@ -19,6 +19,8 @@ C_ValueOutputWidget::C_ValueOutputWidget(int x, int y, int w, int h, const char*
     : Widget<Fl_Output>(x, y, w, h, label)
     , m_Value(0.0)
     , m_Precision(2)
+    , m_Largest(0.0)
+    , m_Negative(false)
 {
     color(FL_GRAY);
     updateText();
@@ -87,6 +89,19 @@ std::string C_ValueOutputWidget::formatValue(double value, int decimals)
     if (decimals > 0)
         text += "." + fractionDigits;
     return text;
+}
+
+void C_ValueOutputWidget::setLargest(double magnitude, bool negative)
+{
+    m_Largest = magnitude;
+    m_Negative = negative;
+}
+
+std::string C_ValueOutputWidget::widestText() const
+{
+    if (!(m_Largest > 0.0))
+        return std::string();
+    return formatValue(m_Negative ? -m_Largest : m_Largest, m_Precision);
 }
 
 void C_ValueOutputWidget::updateText()

@@ -28,10 +28,22 @@ public:
     // holds exactly), gives an empty text.
     static std::string formatValue(double value, int decimals);
 
+    // The largest whole figure an output shows: 2^53 - 1.
+    static constexpr double LARGEST_SHOWN = 9007199254740991.0;
+    // The largest magnitude of the figures the output is to show, and whether
+    // they may be negative: the output is laid out to show that figure whole,
+    // with its decimals and its sign (the width checks measure widestText).
+    void setLargest(double magnitude, bool negative = false);
+    // The text of the widest figure the output may show; empty while no
+    // largest figure is set.
+    std::string widestText() const;
+
 private:
     void updateText();
 
     std::string m_Text;
     double m_Value;
     int m_Precision;
+    double m_Largest;
+    bool m_Negative;
 };

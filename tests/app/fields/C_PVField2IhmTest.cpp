@@ -943,16 +943,36 @@ TEST_F(PVField2Ihm, ARegulatorPickedOrEditedGoesIntoTheFieldAtOnce)
     EXPECT_EQ(2, m_OwnerCalls);
 }
 
-TEST_F(PVField2Ihm, BatteryWithoutVoltageOrCapacityCannotBeSized)
+// The designer is told each value missing that the sizing reads, one line
+// each: the battery's voltage per element, its capacity per element and, in a
+// stand-alone project, its depth of discharge; the counts stay.
+TEST_F(PVField2Ihm, BatteryWithoutAValueCannotBeSizedAndTheValueIsNamed)
 {
-    struct Row { double voltage; double capacity; };
-    const Row rows[] = {{-1.0, 230.0}, {12.0, -1.0}, {0.0, 230.0}, {12.0, 0.0}};
+    const char* const cannot = "The batteries cannot be sized; the battery counts are unchanged.";
+    const char* const voltage = "The battery's voltage per element is not given.";
+    const char* const capacity = "The battery's capacity per element is not given.";
+    const char* const depth = "The battery's depth of discharge is not given.";
+    struct Row
+    {
+        double voltage;
+        double capacity;
+        double depth;
+        std::vector<const char*> lines;
+    };
+    const Row rows[] = {{-1.0, 230.0, 0.7, {voltage}},
+                        {12.0, -1.0, 0.7, {capacity}},
+                        {0.0, 230.0, 0.7, {voltage}},
+                        {12.0, 0.0, 0.7, {capacity}},
+                        {12.0, 230.0, -1.0, {depth}},
+                        {-1.0, -1.0, -1.0, {voltage, capacity, depth}}};
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(std::to_string(row.voltage) + " V, " + std::to_string(row.capacity) + " Ah");
+        SCOPED_TRACE(std::to_string(row.voltage) + " V, " + std::to_string(row.capacity) + " Ah, depth " +
+                     std::to_string(row.depth));
         C_Battery battery = gelBattery();
         battery.setTensionPerElement(row.voltage);
         battery.setCapacityPerElement(row.capacity);
+        battery.setUnloadDeepness(row.depth);
         field().setBattery(battery);
         field().setSerialBatteriesCount(3);
         field().setParallelBatteriesCount(2);
@@ -960,8 +980,10 @@ TEST_F(PVField2Ihm, BatteryWithoutVoltageOrCapacityCannotBeSized)
         bind(3, 0);
         m_Dialogs.m_Alerts.clear();
         m_Window.computeBatteriesButton().do_callback();
-        ASSERT_EQ(1u, m_Dialogs.m_Alerts.size());
-        EXPECT_EQ(m_Window.getString("LABEL_CANNOTSIZEBATTERIES"), m_Dialogs.m_Alerts[0]);
+        std::string told = cannot;
+        for (const char* line : row.lines)
+            told += std::string("\n") + line;
+        EXPECT_EQ(std::vector<std::string>{told}, m_Dialogs.m_Alerts);
         EXPECT_EQ(3, field().getSerialBatteriesCount());
         EXPECT_EQ(2, field().getParallelBatteriesCount());
         EXPECT_EQ(6, field().getBatteriesCount());
@@ -970,11 +992,57 @@ TEST_F(PVField2Ihm, BatteryWithoutVoltageOrCapacityCannotBeSized)
     }
 }
 
+// The strings of the lowest cost compare no price not given. A module
+// without a price was costed -1 a piece: every string added "saved" its
+// modules' price, and 2 strings became 302. The designer is told which
+// equipment has no price, by its name, in both languages, and the strings
+// and the battery counts stay.
+TEST_F(PVField2Ihm, LowestCostNamesTheEquipmentWithoutAPrice)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* told;
+    } languages[] = {
+        {"English",
+         "The strings of the lowest cost cannot be searched: the cost of the installation needs prices that are not "
+         "given. The number of strings is unchanged.\nThe module \"SunPeak 250 M60\" has no price.\nThe battery "
+         "\"Gel 12 V 230 Ah\" has no price."},
+        {"Francais",
+         "Les cha\xEEnes au moindre co\xFBt ne peuvent pas \xEAtre cherch\xE9" "es\xA0: le co\xFBt de l'installation "
+         "demande des prix qui ne sont pas renseign\xE9s. Le nombre de cha\xEEnes est inchang\xE9.\nLe module "
+         "\xAB SunPeak 250 M60 \xBB n'a pas de prix.\nLa batterie \xAB Gel 12 V 230 Ah \xBB n'a pas de prix."},
+    };
+    C_Battery battery = gelBattery();
+    battery.setUnitCost(-1.0);
+    field().setBattery(battery);
+    C_PVModule module = field().getPVModule();
+    module.setUnitCost(-1.0);
+    field().setPVModule(module);
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        field().setParallelModulesCount(2);
+        field().setSerialBatteriesCount(3);
+        field().setParallelBatteriesCount(2);
+        field().setBatteriesCount(6);
+        bind(3, 0);
+        m_Dialogs.m_Alerts.clear();
+        m_Window.minimizeCostButton().do_callback();
+        EXPECT_EQ(std::vector<std::string>{l.told}, m_Dialogs.m_Alerts);
+        EXPECT_EQ(2, field().getParallelModulesCount());
+        EXPECT_EQ(2.0, m_Window.parallelModulesInput().value());
+        EXPECT_EQ(6, field().getBatteriesCount());
+    }
+}
+
 // A battery described after "New" on the battery page is not interrupted:
-// every value typed before its voltage and capacity per element goes into the
-// field's battery without a word (the program's real message windows would
-// show any), and nothing typed is lost; once both are typed the bank is
-// sized. A sizing message comes when the designer asks for one (Compute) or
+// every value typed before its voltage, capacity per element and depth of
+// discharge goes into the field's battery without a word (the program's real
+// message windows would show any), and nothing typed is lost; once all three
+// are typed the bank is sized. A sizing message comes when the designer asks for one (Compute) or
 // chooses a battery that cannot be sized. Keys through the window, in both
 // languages.
 TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
@@ -984,8 +1052,9 @@ TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
     const struct
     {
         const char* language;
-        const char* cost; // 310.5 as the language writes it
-    } languages[] = {{"English", "310.5"}, {"Francais", "310,5"}};
+        const char* cost;  // 310.5 as the language writes it
+        const char* depth; // 0.7
+    } languages[] = {{"English", "310.5", "0.7"}, {"Francais", "310,5", "0,7"}};
     for (const auto& l : languages)
     {
         SCOPED_TRACE(l.language);
@@ -1019,6 +1088,7 @@ TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
             {"cycles", input(ValueFields::BATTERY_CYCLES), "1200"},
             {"voltage per element", input(ValueFields::BATTERY_VOLTAGE), "12"},
             {"capacity per element", input(ValueFields::BATTERY_CAPACITY), "200"},
+            {"depth of discharge", input(ValueFields::BATTERY_UNLOAD_DEEPNESS), l.depth},
         };
         {
             TestSupport::MessageWindowAnswerer answerer;
@@ -1049,11 +1119,13 @@ TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
         EXPECT_EQ(1200.0, battery.getNumberOfCycles());
         EXPECT_EQ(12.0, battery.getTensionPerElement());
         EXPECT_EQ(200.0, battery.getCapacityPerElement());
+        EXPECT_EQ(0.7, battery.getUnloadDeepness());
         EXPECT_STREQ("AGM 12 V 200 Ah", editor.m_NameInput->value());
         EXPECT_STREQ("AGM-12-200", editor.m_ReferenceInput->value());
         // Described whole, the bank is sized: 48 V / 12 V = 4 in series, the
         // required capacity over 200 Ah (truncated, at least 1) in parallel.
         const double required = m_Project->getPVFields().getRequiredBatteryCapacity();
+        ASSERT_TRUE(std::isfinite(required));
         EXPECT_EQ(4, field().getSerialBatteriesCount());
         EXPECT_EQ(std::max(1, static_cast<int>(std::trunc(required / 200.0))), field().getParallelBatteriesCount());
         TestSupport::writeScreenshot(m_Window, std::string("field-editor-battery-described-") + l.language);
@@ -1063,7 +1135,11 @@ TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
         selector.onNewObject();
         EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
         m_Window.computeBatteriesButton().do_callback();
-        EXPECT_EQ(std::vector<std::string>{m_Window.getString("LABEL_CANNOTSIZEBATTERIES")}, m_Dialogs.m_Alerts);
+        const std::string notDescribed = m_Window.getString("LABEL_CANNOTSIZEBATTERIES") + "\n" +
+                                         m_Window.getString("LABEL_BATTERYVOLTAGENOTGIVEN") + "\n" +
+                                         m_Window.getString("LABEL_BATTERYCAPACITYNOTGIVEN") + "\n" +
+                                         m_Window.getString("LABEL_BATTERYDEPTHNOTGIVEN");
+        EXPECT_EQ(std::vector<std::string>{notDescribed}, m_Dialogs.m_Alerts);
 
         // Choosing that battery for the field in the list says it too, once.
         m_Dialogs.m_Alerts.clear();
@@ -1072,7 +1148,7 @@ TEST_F(PVField2Ihm, ABatteryBeingDescribedIsNotInterrupted)
         ASSERT_NE(0, newLine);
         list.value(newLine);
         FltkTest::userEdit(list);
-        EXPECT_EQ(std::vector<std::string>{m_Window.getString("LABEL_CANNOTSIZEBATTERIES")}, m_Dialogs.m_Alerts);
+        EXPECT_EQ(std::vector<std::string>{notDescribed}, m_Dialogs.m_Alerts);
         m_Window.hide();
     }
 }
@@ -1245,6 +1321,83 @@ TEST_F(PVField2Ihm, FieldEquipmentMissingFromTheCatalogueIsListedAndKept)
     EXPECT_EQ(bigger, field().getPVModule());
     EXPECT_EQ(std::string("SunPeak 300 M72"), m_Window.moduleNameOutput().value());
     EXPECT_EQ(1, m_OwnerCalls);
+}
+
+// A module whose width and height are not given cannot be laid out: chosen
+// for a field of 10 x 2 it leaves the counts and the margins as typed (the
+// counts became 0 x 0 at the project's next refresh, and stayed so when the
+// earlier module was chosen again), and the layout page says why, in both
+// languages. The earlier module chosen again, the field's length and width
+// hold its counts again.
+TEST_F(PVField2Ihm, AModuleWithoutDimensionsLeavesTheCountsAsTyped)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* told;
+    } languages[] = {
+        {"English", "The module \"No size\" does not give its width and height: the layout cannot place it, and the "
+                    "field keeps the counts typed."},
+        {"Francais", "Le module \xAB No size \xBB ne donne pas sa largeur et sa hauteur\xA0: le calepinage ne peut "
+                     "pas le placer, et le champ garde les nombres saisis."},
+    };
+    const C_PVModule earlier = field().getPVModule();
+    C_PVModule noSize = earlier;
+    noSize.setName("No size");
+    noSize.setWidth(-1.0);
+    noSize.setHeight(-1.0);
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        field().setPVModule(earlier);
+        field().setSerialModulesCount(10);
+        field().setParallelModulesCount(2);
+        FieldLayout::fitDimensionsToCounts(field());
+        bind(0, 0);
+        m_Window.setLabels();
+        FltkTest::showAndWait(m_Window);
+        const auto choose = [this](const C_PVModule& module) {
+            m_Window.moduleSelector().selectOrAddObject(module);
+            m_Window.moduleSelector().do_callback();
+            // The project refreshes and binds the window again.
+            m_Window.setObject(&field());
+            m_Window.tabs().value(&m_Window.layoutPage());
+            m_Window.onPageChanged();
+            FltkTest::settle();
+        };
+        const double sideMargin = field().getHorizontalHalfMargin();
+        const double topMargin = field().getVerticalHalfMargin();
+        choose(noSize);
+        EXPECT_EQ("No size", field().getPVModule().getName());
+        // No grid is laid: the margins stay, and none is shown.
+        EXPECT_EQ(sideMargin, field().getHorizontalHalfMargin());
+        EXPECT_EQ(topMargin, field().getVerticalHalfMargin());
+        EXPECT_EQ("", m_Window.designer().horizontalMarginOutput().getText());
+        EXPECT_EQ("", m_Window.designer().verticalMarginOutput().getText());
+        EXPECT_EQ(10, field().getSerialModulesCount());
+        EXPECT_EQ(2, field().getParallelModulesCount());
+        EXPECT_EQ(10.0, m_Window.serialModulesInput().value());
+        EXPECT_EQ(2.0, m_Window.parallelModulesInput().value());
+        C_PVFieldDesignerWidget& designer = m_Window.designer();
+        EXPECT_EQ(" 10", designer.serialCountOutput().getText());
+        EXPECT_EQ(" 2", designer.parallelCountOutput().getText());
+        EXPECT_TRUE(designer.placementNotice().visible_r());
+        EXPECT_EQ(l.told, designer.placementNotice().getLabel());
+        // Sizing the field from its dimensions takes no count either.
+        designer.onSizeFieldFromDimensions();
+        EXPECT_EQ(10, field().getSerialModulesCount());
+        EXPECT_EQ(2, field().getParallelModulesCount());
+        TestSupport::writeScreenshot(m_Window, std::string("field-editor-module-without-size-") + l.language);
+
+        choose(earlier);
+        EXPECT_EQ(10, field().getSerialModulesCount());
+        EXPECT_EQ(2, field().getParallelModulesCount());
+        EXPECT_TRUE(FieldLayout::countsAgree(field()));
+        EXPECT_FALSE(designer.placementNotice().visible());
+        m_Window.hide();
+    }
 }
 
 TEST_F(PVField2Ihm, OkAppliesHidesAndNotifies)

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -305,7 +306,7 @@ protected:
 
 TEST_F(FieldSizingOnProject, BatteriesFollowTheOutputVoltageAndTheRequiredCapacity)
 {
-    ASSERT_TRUE(FieldSizing::sizeBatteries(field()));
+    ASSERT_TRUE(FieldSizing::sizeBatteries(field()).empty());
     EXPECT_EQ(field().getSerialBatteriesCount(), 4); // 48 V / 12 V
     // The capacity the group asks for with the field as it now stands.
     const double required = m_Project->getPVFields().getRequiredBatteryCapacity();
@@ -315,19 +316,54 @@ TEST_F(FieldSizingOnProject, BatteriesFollowTheOutputVoltageAndTheRequiredCapaci
     EXPECT_EQ(field().getBatteriesCount(), 4 * parallel);
 }
 
-TEST_F(FieldSizingOnProject, BatteryValuesNotGivenCannotSize)
+// Each value the sizing reads that the battery does not give is named, and
+// only those: the voltage and the capacity per element, and the depth of
+// discharge that a stand-alone project's required capacity reads (a project
+// whose batteries cover network outages takes 90 % and reads none).
+TEST_F(FieldSizingOnProject, BatteryValuesNotGivenCannotSizeAndAreNamed)
 {
-    struct Row { double voltage; double capacity; };
-    const Row rows[] = {{NOT_GIVEN, 230.0}, {0.0, 230.0}, {12.0, NOT_GIVEN}, {12.0, 0.0}, {NOT_GIVEN, NOT_GIVEN}};
+    using Cause = FieldSizing::BatteriesNotSized;
+    struct Row
+    {
+        unsigned int type;
+        double voltage;
+        double capacity;
+        double depth;
+        std::vector<Cause> causes;
+    };
+    const Row rows[] = {
+        {3, NOT_GIVEN, 230.0, 0.5, {Cause::VOLTAGE_NOT_GIVEN}},
+        {3, 0.0, 230.0, 0.5, {Cause::VOLTAGE_NOT_GIVEN}},
+        {3, 12.0, NOT_GIVEN, 0.5, {Cause::CAPACITY_NOT_GIVEN}},
+        {3, 12.0, 0.0, 0.5, {Cause::CAPACITY_NOT_GIVEN}},
+        {3, 12.0, 230.0, NOT_GIVEN, {Cause::DEPTH_NOT_GIVEN}},
+        {3, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN,
+         {Cause::VOLTAGE_NOT_GIVEN, Cause::CAPACITY_NOT_GIVEN, Cause::DEPTH_NOT_GIVEN}},
+        {2, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN, {Cause::VOLTAGE_NOT_GIVEN, Cause::CAPACITY_NOT_GIVEN}},
+        {2, 12.0, 230.0, NOT_GIVEN, {}},
+    };
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(std::to_string(row.voltage) + " V, " + std::to_string(row.capacity) + " Ah");
+        SCOPED_TRACE("type " + std::to_string(row.type) + ", " + std::to_string(row.voltage) + " V, " +
+                     std::to_string(row.capacity) + " Ah, depth " + std::to_string(row.depth));
+        m_Project->setTypeId(row.type);
         field().getBattery().setTensionPerElement(row.voltage);
         field().getBattery().setCapacityPerElement(row.capacity);
-        EXPECT_FALSE(FieldSizing::sizeBatteries(field()));
-        EXPECT_EQ(field().getSerialBatteriesCount(), 3);
-        EXPECT_EQ(field().getParallelBatteriesCount(), 2);
-        EXPECT_EQ(field().getBatteriesCount(), 6);
+        field().getBattery().setUnloadDeepness(row.depth);
+        field().setSerialBatteriesCount(3);
+        field().setParallelBatteriesCount(2);
+        field().setBatteriesCount(6);
+        EXPECT_EQ(FieldSizing::sizeBatteries(field()), row.causes);
+        if (!row.causes.empty())
+        {
+            EXPECT_EQ(field().getSerialBatteriesCount(), 3);
+            EXPECT_EQ(field().getParallelBatteriesCount(), 2);
+            EXPECT_EQ(field().getBatteriesCount(), 6);
+        }
+        else
+        {
+            EXPECT_EQ(field().getSerialBatteriesCount(), 4); // 48 V / 12 V
+        }
     }
 }
 
@@ -465,7 +501,9 @@ TEST_F(FieldSizingOnProject, LowestCostStopsWhenTheCostRises)
     // Module, inverter and battery costs all positive: every string added
     // costs more, so the search keeps the present count.
     field().setParallelModulesCount(2);
-    EXPECT_EQ(FieldSizing::minimizeCostStrings(field()), 2);
+    const FieldSizing::LowestCost found = FieldSizing::minimizeCostStrings(field());
+    EXPECT_EQ(found.m_Strings, 2);
+    EXPECT_TRUE(found.m_PricesNotGiven.empty());
     EXPECT_EQ(field().getParallelModulesCount(), 2);
 }
 
@@ -477,7 +515,94 @@ TEST_F(FieldSizingOnProject, LowestCostIsBoundedWhenTheCostKeepsFalling)
     module.setUnitCost(-5000.0);
     field().setPVModule(module);
     field().setParallelModulesCount(2);
-    EXPECT_EQ(FieldSizing::minimizeCostStrings(field(), 12), 2 + 12);
+    EXPECT_EQ(FieldSizing::minimizeCostStrings(field(), 12).m_Strings, 2 + 12);
     EXPECT_EQ(field().getParallelModulesCount(), 14);
+}
+
+// A 24 V, 40 A charge regulator of 420: the field's strings count one.
+C_Regulator regulator40A()
+{
+    C_Regulator regulator;
+    regulator.setName("MPPT 24 V 40 A");
+    regulator.setNominalVoltage(24.0);
+    regulator.setNominalCurrent(40.0);
+    regulator.setUnitCost(420.0);
+    return regulator;
+}
+
+// No cost is compared that holds a price not given (-1): a module without a
+// price cost -1 a piece, and each string added "saved" its modules' -1 until
+// the search's bound (2 strings became 302). Each piece of equipment the
+// project counts is emptied of its price in turn: the module, the inverter
+// (an alternating-current output), the battery and the regulator; the search
+// compares nothing, names it, and leaves the strings and the battery counts
+// as they were. Equipment the project does not count needs no price: the
+// inverter of a direct-current output.
+TEST_F(FieldSizingOnProject, LowestCostComparesNoPriceNotGiven)
+{
+    using Price = FieldSizing::PriceNotGiven;
+    struct Row
+    {
+        const char* what;
+        unsigned int outputCurrentType;
+        std::function<void(C_PVField&)> withoutPrice;
+        std::vector<Price> missing;
+    };
+    const auto modulePrice = [](C_PVField& f) {
+        C_PVModule module = f.getPVModule();
+        module.setUnitCost(NOT_GIVEN);
+        f.setPVModule(module);
+    };
+    const auto inverterPrice = [](C_PVField& f) {
+        C_Inverter inverter = f.getInverter();
+        inverter.setUnitCost(NOT_GIVEN);
+        f.setInverter(inverter);
+    };
+    const Row rows[] = {
+        {"module", 0, modulePrice, {Price::MODULE}},
+        {"module, direct current", 1, modulePrice, {Price::MODULE}},
+        {"inverter", 0, inverterPrice, {Price::INVERTER}},
+        {"battery", 0, [](C_PVField& f) { f.getBattery().setUnitCost(NOT_GIVEN); }, {Price::BATTERY}},
+        {"regulator", 0, [](C_PVField& f) { f.getRegulator().setUnitCost(NOT_GIVEN); }, {Price::REGULATOR}},
+        {"module and battery", 0,
+         [modulePrice](C_PVField& f) {
+             modulePrice(f);
+             f.getBattery().setUnitCost(NOT_GIVEN);
+         },
+         {Price::MODULE, Price::BATTERY}},
+        {"inverter, direct current", 1, inverterPrice, {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        m_Project->setOutputCurrentType(row.outputCurrentType);
+        field().setRegulator(regulator40A());
+        field().setParallelModulesCount(2);
+        row.withoutPrice(field());
+        TestSupport::recomputeProject(*m_Project);
+        const FieldSizing::LowestCost found = FieldSizing::minimizeCostStrings(field());
+        EXPECT_EQ(found.m_PricesNotGiven, row.missing);
+        EXPECT_FALSE(found.m_FieldProducesNothing);
+        EXPECT_EQ(found.m_Strings.has_value(), row.missing.empty());
+        EXPECT_EQ(field().getParallelModulesCount(), 2);
+        if (!row.missing.empty())
+        {
+            EXPECT_EQ(field().getSerialBatteriesCount(), 3);
+            EXPECT_EQ(field().getParallelBatteriesCount(), 2);
+            EXPECT_EQ(field().getBatteriesCount(), 6);
+        }
+    }
+}
+
+// A string that produces nothing has no peak power to cost: nothing is compared.
+TEST_F(FieldSizingOnProject, LowestCostOfAFieldThatProducesNothing)
+{
+    field().setParallelModulesCount(2);
+    field().setSerialModulesCount(0);
+    const FieldSizing::LowestCost found = FieldSizing::minimizeCostStrings(field());
+    EXPECT_TRUE(found.m_FieldProducesNothing);
+    EXPECT_FALSE(found.m_Strings.has_value());
+    EXPECT_EQ(field().getParallelModulesCount(), 2);
 }
 } // namespace

@@ -549,3 +549,82 @@ TEST_F(FileValuesCostOnlyThemselves, ATextThatIsNoWholeNumberInAnObjectFileIsTol
         EXPECT_EQ(LoadNotes::take(), "");
     });
 }
+
+// A count that the files hold as a number with decimals (an inverter's
+// inputs, a battery's cycles) holding a fraction is told as the editor tells
+// a fraction typed for it, in either language, and taken as not given, as a
+// count written as no whole number is: never kept as 2.5 inputs, which the
+// editor would show and no designer could type. In an object file (XML) and
+// in a project (binary).
+TEST_F(FileValuesCostOnlyThemselves, AFractionReadIntoACountIsToldAndTakenAsNotGiven)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    struct Case
+    {
+        std::function<double(const std::string&)> load; // the count read from a file holding the fraction
+        const char* english;
+        const char* french;
+    };
+    const auto loadInverter = [](const std::string& path) {
+        C_Inverter read;
+        read.loadFromFile(path);
+        return read.getNumberOfEntryConnectors();
+    };
+    const auto loadBattery = [](const std::string& path) {
+        C_Battery read;
+        read.loadFromFile(path);
+        return read.getNumberOfCycles();
+    };
+    const std::string inverter = PvSamples::inverter().getName();
+    const std::string battery = PvSamples::battery().getName();
+    const Case cases[] = {
+        {[&](const std::string&) { return loadInverter(xmlWith(PvSamples::inverter(), "m_NumberOfEntryConnectors", "2.5")); },
+         "Number of inputs: 2.5 is not a whole number; it is taken as not given.",
+         "Nombre d'entr\xE9" "es\xA0: 2,5 n'est pas un nombre entier\xA0; la valeur est prise comme non renseign\xE9" "e."},
+        {[&](const std::string&) { return loadBattery(xmlWith(PvSamples::battery(), "m_NumberOfCycles", "1200.5")); },
+         "Number of cycles: 1,200.5 is not a whole number; it is taken as not given.",
+         "Nombre de cycles\xA0: 1200,5 n'est pas un nombre entier\xA0; la valeur est prise comme non renseign\xE9"
+         "e."},
+    };
+    const std::string owners[] = {inverter, battery};
+    inEachLanguage(cases, [&](std::size_t i, const std::string& told) {
+        LoadNotes::take();
+        double count = 0.0;
+        ASSERT_NO_THROW(count = cases[i].load(""));
+        EXPECT_EQ(count, -1.0);
+        EXPECT_EQ(toldLines(), std::vector<std::string>{owners[i] + ", " + told});
+    });
+
+    // A project's field's inverter, in the binary file.
+    C_PVProject marked = *m_Project;
+    C_PVField& field = marked.getPVFields().getField(0);
+    field.getInverter().setNumberOfEntryConnectors(2.5);
+    const std::string path = m_Folder.file("project.orventa");
+    marked.saveToBinaryFile(path);
+    const std::string owner = field.getName() + ", " + field.getInverter().getName();
+    {
+        C_PVProject read = *m_Project;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        EXPECT_EQ(read.getPVFields().getField(0).getInverter().getNumberOfEntryConnectors(), -1.0);
+        expectTold(path, {owner + ", Number of inputs: 2.5 is not a whole number; it is taken as not given."});
+    }
+    {
+        const InLanguage french("Francais");
+        C_PVProject read = *m_Project;
+        ASSERT_NO_THROW(read.loadFromBinaryFile(path));
+        expectTold(path, {owner + ", Nombre d'entr\xE9" "es\xA0: 2,5 n'est pas un nombre entier\xA0; la valeur est "
+                                  "prise comme non renseign\xE9" "e."});
+    }
+    // Whole counts, and not given, load untold.
+    for (double whole : {-1.0, 0.0, 3.0})
+    {
+        C_Inverter inverter = PvSamples::inverter();
+        inverter.setNumberOfEntryConnectors(whole);
+        const std::string file = m_Folder.file("whole.inverter.xml");
+        inverter.saveToFile(file);
+        C_Inverter read;
+        ASSERT_NO_THROW(read.loadFromFile(file));
+        EXPECT_EQ(read.getNumberOfEntryConnectors(), whole);
+        EXPECT_EQ(LoadNotes::take(), "");
+    }
+}

@@ -242,8 +242,9 @@ TEST_F(OutOfRangeFileValues, AValueNoComputationReadsIsKeptAsReadAndRefusesNothi
     EXPECT_EQ(LoadNotes::take(), "");
 }
 
-// A module whose STC power its area cannot give (5,000 W on 1.63 m2, 306 %)
-// or whose NOCT power passes its STC power is held to what physics allows.
+// A module whose STC power its area cannot give (5,000 W on 1.63 m2, 306 %),
+// whose NOCT power its area cannot give at NOCT or whose NOCT power passes
+// its STC power is held to what physics allows.
 TEST_F(OutOfRangeFileValues, AModulesPowersAreHeldToWhatItsAreaAndItsSTCPowerGive)
 {
     const PvSamples::SampleIdsListed sampleIds;
@@ -261,10 +262,14 @@ TEST_F(OutOfRangeFileValues, AModulesPowersAreHeldToWhatItsAreaAndItsSTCPowerGiv
         double keptStc;
         double keptNoct;
     };
-    // Limits: 50 % x 1000 W/m2 x 1.63 m2 = 815 W; the NOCT power at most the STC power.
+    // Limits: 50 % x 1000 W/m2 x 1.63 m2 = 815 W at STC; 50 % x 800 W/m2 x
+    // 1.63 m2 = 652 W at NOCT, and the NOCT power at most the STC power.
     const Case cases[] = {
         {"5000 W at STC on 1.63 m2", 5000.0, 200.0, &ValueFields::MODULE_P_STC, 815.0, 200.0},
         {"an NOCT power of 5000 W beside 300 W", 300.0, 5000.0, &ValueFields::MODULE_P_NOCT, 300.0, 300.0},
+        {"an NOCT power of 4000 W, the STC power not given", -1.0, 4000.0, &ValueFields::MODULE_P_NOCT, -1.0, 652.0},
+        {"an NOCT power of 1e300 W, the STC power not given", -1.0, 1e300, &ValueFields::MODULE_P_NOCT, -1.0, 652.0},
+        {"an NOCT power of 700 W beside 800 W", 800.0, 700.0, &ValueFields::MODULE_P_NOCT, 800.0, 652.0},
         {"a module of 22 %", 360.0, 270.0, nullptr, 360.0, 270.0},
         {"powers not given", -1.0, -1.0, nullptr, -1.0, -1.0},
     };

@@ -19,6 +19,7 @@
 #include "support/ScriptedUserDialogs.h"
 
 #include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
 
 #include <cmath>
 #include <memory>
@@ -71,7 +72,7 @@ protected:
     EconomicParametersIhm()
     {
         init_custom_labels(); // as start-up does: the tab titles' label type
-        m_Window.reset(new Fl_Double_Window(0, 0, 450, 565, "Economics"));
+        m_Window.reset(new Fl_Double_Window(0, 0, 650, 565, "Economics"));
         m_Editor = new C_EconomicParametersIhm();
         m_Window->end();
         m_Editor->callback(FltkTest::CallbackCounter::count, &m_Host);
@@ -120,7 +121,8 @@ protected:
 TEST_F(EconomicParametersIhm, ConstructionBuildsFourPagesBasicFirst)
 {
     C_EconomicParametersIhm& e = *m_Editor;
-    EXPECT_EQ(450, e.w());
+    // Wide enough for the costs page's two columns of figures.
+    EXPECT_EQ(650, e.w());
     EXPECT_EQ(565, e.h());
     // The generic editor's, the standard and the kind's own label files.
     EXPECT_NO_THROW(e.getString("LABEL_OBJECT_FILES_NAMES"));
@@ -641,6 +643,47 @@ TEST_F(EconomicParametersIhm, AModuleWithoutPriceLeavesItsCostAndTheTotalsEmpty)
     EXPECT_EQ(" 0.77", e.m_EuroPerWattOutputs[14]->getText());
     EXPECT_NE("", e.m_TauxActualisationCompositeOutput->getText());
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+}
+
+// Every figure of the costs page shows whole, to its last decimal: at
+// 12,345,678.91 of other costs on 10 kW the outputs of 100 pixels cut the
+// total's last digits (1.2 M already lost one). Each output is as wide as the
+// largest figure any output shows, 2^53 - 1 with its two decimals, and the
+// per-watt figures (1,234.56 per W here) likewise; in both languages.
+TEST_F(EconomicParametersIhm, EveryCostShowsItsWholeFigure)
+{
+    linkTenKilowatts();
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    setValue(e.m_OtherCostsInput, 12345678.91);
+    const std::string largest = C_ValueOutputWidget::formatValue(9007199254740991.0, 2);
+    ASSERT_EQ(" 9 007 199 254 740 991.00", largest);
+    std::vector<C_ValueOutputWidget*> outputs = {e.m_ModulesCostOutput,   e.m_InvertersCostOutput,
+                                                 e.m_HVConverterCostOutput, e.m_RegulatorsCostOutput,
+                                                 e.m_BatteriesCostOutput, e.m_BOSCostOutput,
+                                                 e.m_TotalCostOutput,     e.m_TotalTTCOutput,
+                                                 e.m_InvestmentOutput};
+    outputs.insert(outputs.end(), e.m_EuroPerWattOutputs.begin(), e.m_EuroPerWattOutputs.end());
+    const TestSupport::EnglishAfterwards back;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        e.showComputedCosts();
+        EXPECT_EQ(" 12 345 678.91", e.m_TotalCostOutput->getText());
+        EXPECT_EQ(" 1 234.56", e.m_EuroPerWattOutputs[12]->getText());
+        e.m_Tabs->value(e.m_CostsPage);
+        FltkTest::showAndWait(*m_Window);
+        for (C_ValueOutputWidget* output : outputs)
+        {
+            fl_font(output->textfont(), output->textsize());
+            const int room = output->w() - Fl::box_dw(output->box()) - 2;
+            for (const std::string& text : {output->getText(), largest})
+                EXPECT_LE(fl_width(text.c_str()), room)
+                    << "\"" << text << "\" in " << C_CaracterSetConversions::LocalToLatin1(output->label());
+        }
+        TestSupport::writeScreenshot(*m_Window, std::string("EconomicParametersIhm_LargeCosts_") + language);
+    }
 }
 
 // A module that gives no power leaves the peak power unknown: an item that

@@ -53,8 +53,11 @@ TEST_F(EconomicParametersSelectorIhm, LargerAreaButtonsBelowTheList)
         Fl_Widget* widget;
         int x, y, w, h;
     };
-    for (const Case& c : {Case{s.m_ObjectsBrowser, 10, 25, 340, 190}, Case{s.m_ObjectIhm, 365, 10, 450, 565}})
+    // The list narrower than other selectors' and the editor nearer to it:
+    // the editor's two columns of costs end within the selector.
+    for (const Case& c : {Case{s.m_ObjectsBrowser, 10, 25, 315, 190}, Case{s.m_ObjectIhm, 335, 10, 650, 565}})
     {
+        EXPECT_LE(c.widget->x() + c.widget->w(), s.w());
         EXPECT_EQ(c.x, c.widget->x());
         EXPECT_EQ(c.y, c.widget->y());
         EXPECT_EQ(c.w, c.widget->w());

@@ -7,6 +7,7 @@
 
 #include "screens/editors/C_PVModuleIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
+#include "support/EnglishAfterwards.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -94,7 +95,8 @@ TEST_F(PVModuleEditorTest, CellsCountNoIntegerHoldsLeavesTheCount)
 
 // A module stays within physics whichever of its values is typed: an STC
 // power of at most 50 % of the 1000 W/m2 its area receives, and an NOCT
-// power at most the STC power. A width, a height or a power that breaks
+// power at most 50 % of the 800 W/m2 it receives at NOCT and at most the STC
+// power. A width, a height or a power that breaks
 // either is refused, named with the reason in the designer's words and the
 // range physics leaves it, its limits the values they are (three decimals
 // beyond the field's at most, rounded inward so that each limit told is
@@ -124,9 +126,10 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
          "Pmax STC (W): 5000 is refused: the module would convert more than 50 % of the light it receives. "
          "The value must lie between 220 and 813.44."},
         {"LABEL_PSTC", 813.0, 813.0, 220.0, 992.0, 1640.0, ""},
+        // 0.5 x 800 W/m2 x 1.62688 m2 = 650.752 W at NOCT at most, below the STC power.
         {"LABEL_PNOCT", 5000.0, 813.0, 220.0, 992.0, 1640.0,
-         "Pmax NOCT (W): 5000 is refused: the power at NOCT would exceed the power at STC. The value must lie "
-         "between 0 and 813."},
+         "Pmax NOCT (W): 5000 is refused: the module would convert more than 50 % of the light it receives. The "
+         "value must lie between 0 and 650.752."},
         {"LABEL_PNOCT", 600.0, 813.0, 600.0, 992.0, 1640.0, ""},
         // An STC power lowered under the NOCT power.
         {"LABEL_PSTC", 500.0, 813.0, 600.0, 992.0, 1640.0,
@@ -170,6 +173,77 @@ TEST_F(PVModuleEditorTest, AValueThatBreaksTheModulesPhysicsIsRefusedWithItsRang
         ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
         EXPECT_NE(m_Dialogs.m_Alerts[0].find(c.told), std::string::npos) << m_Dialogs.m_Alerts[0];
         EXPECT_EQ(m_Object.physicalFault(), nullptr);
+    }
+}
+
+// The cells' efficiencies, on the indicators tab, are named apart from the
+// module's own, on the model tab, in both languages.
+TEST_F(PVModuleEditorTest, TheCellsEfficienciesAreNamedApartFromTheModules)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* cellsSTC;
+        const char* cellsNOCT;
+    } languages[] = {{"English", "Cell eff. STC (%)", "Cell eff. NOCT (%)"},
+                     {"Francais", "Rdt cell. STC (%)", "Rdt cell. NOCT (%)"}};
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        m_Editor->setLabels();
+        EXPECT_EQ(output("LABEL_CELLEFFICIENCYSTC")->getLabel(), l.cellsSTC);
+        EXPECT_EQ(output("LABEL_CELLEFFICIENCYNOCT")->getLabel(), l.cellsNOCT);
+        EXPECT_NE(output("LABEL_CELLEFFICIENCYSTC")->getLabel(), output("LABEL_STCEFFICIENCY")->getLabel());
+        EXPECT_NE(output("LABEL_CELLEFFICIENCYNOCT")->getLabel(), output("LABEL_NOCTEFFICIENCY")->getLabel());
+        m_Editor->m_Tabs->value(m_Editor->m_IndicatorsPage);
+        FltkTest::showAndWait(*m_Window);
+        TestSupport::writeScreenshot(*m_Window, std::string("module-editor-indicators-") + l.language);
+    }
+}
+
+// An NOCT power is held by the module's area whether its STC power is given
+// or not: on 1000 mm x 1950 mm (1.95 m2) at most 50 % x 800 W/m2 x 1.95 m2 =
+// 780 W. 4000 W (305.32 % of the light) is refused in both languages, and no
+// efficiency above 100 % is shown of a module that holds such a power.
+TEST_F(PVModuleEditorTest, AnNOCTPowerBeyondWhatItsAreaGivesIsRefused)
+{
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        const char* told;
+    } languages[] = {
+        {"English", "Pmax NOCT (W): 4000 is refused: the module would convert more than 50 % of the light it "
+                    "receives. The value must lie between 0 and 780. The previous value is kept."},
+        {"Francais", "Pmax NOCT (W)\xA0: 4000 est refus\xE9\xA0: le module convertirait plus de 50 % de la lumi\xE8re "
+                     "qu'il re\xE7oit. La valeur doit \xEAtre comprise entre 0 et 780. La valeur pr\xE9" "c\xE9" "dente "
+                     "est conserv\xE9" "e."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(l.language);
+        m_Editor->setLabels();
+        m_Object = C_PVModule();
+        m_Object.setWidth(1.0);
+        m_Object.setHeight(1.95);
+        m_Editor->updateWidgetsFromObject();
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::enter(input("LABEL_PNOCT"), 4000.0);
+        EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{l.told});
+        EXPECT_EQ(m_Object.getP_noct(), -1.0);
+        EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), "");
+        m_Dialogs.m_Alerts.clear();
+        EditorTest::enter(input("LABEL_PNOCT"), 780.0);
+        EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
+        EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), " 50.00");
+
+        // Held otherwise (a module of an older file): no efficiency shown.
+        m_Object.setP_noct(4000.0);
+        m_Editor->updateWidgetsFromObject();
+        EXPECT_EQ(output("LABEL_NOCTEFFICIENCY")->getText(), "");
     }
 }
 

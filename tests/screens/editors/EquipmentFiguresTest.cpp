@@ -214,3 +214,40 @@ TEST(EquipmentFigures, InvertersAndConvertersShowOnlyTheFiguresTheirGivenValuesM
                      "converter cost per watt");
     }
 }
+
+// No efficiency above the whole of the light received is ever shown: a power
+// that the area or the cells cannot give (a file from before the limits, a
+// module held otherwise) has no efficiency. On 1 m x 1.6 m and 60 cells of
+// 250 cm2 (1.5 m2): 1,600 W at STC is 100 % of the module's light, 1,601 W
+// more; 1,280 W at NOCT (800 W/m2) is 100 %; the cells receive 1,500 W at STC
+// and 1,200 W at NOCT. P NOCT 4,000 W is 312.5 % of what the module receives.
+TEST(EquipmentFigures, NoEfficiencyAboveTheWholeOfTheLight)
+{
+    using namespace EquipmentFigures::Module;
+    const struct
+    {
+        double stc;
+        double noct;
+        double stcEfficiency;
+        double noctEfficiency;
+        double cellsSTC;
+        double cellsNOCT;
+    } cases[] = {
+        {1600.0, 1280.0, 1.0, 1.0, NONE, NONE},
+        {1500.0, 1200.0, 1500.0 / 1600.0, 1200.0 / 1280.0, 1.0, 1.0},
+        {1601.0, 4000.0, NONE, NONE, NONE, NONE},
+        {-1.0, 4000.0, NONE, NONE, NONE, NONE},
+        {300.0, 220.0, 300.0 / 1600.0, 220.0 / 1280.0, 300.0 / 1500.0, 220.0 / 1200.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.stc) + " W STC, " + std::to_string(c.noct) + " W NOCT");
+        C_PVModule module = roundModule();
+        module.setP_STC(c.stc);
+        module.setP_noct(c.noct);
+        expectFigure(stcEfficiency(module), c.stcEfficiency, "STC efficiency");
+        expectFigure(noctEfficiency(module), c.noctEfficiency, "NOCT efficiency");
+        expectFigure(cellsSTCEfficiency(module), c.cellsSTC, "cells' STC efficiency");
+        expectFigure(cellsNOCTEfficiency(module), c.cellsNOCT, "cells' NOCT efficiency");
+    }
+}

@@ -14,26 +14,32 @@ using namespace ValueFields;
 
 TEST(ModuleLimits, TheLimitPassedSaysWhy)
 {
-    // A module of 992 mm x 1640 mm at 813 W STC and 650 W NOCT: its STC power
-    // lies within 650 to 813.44 W, its NOCT power within 0 to 813 W, its width
-    // within 991.46 mm (what 813 W need at 50 %) and 100 m.
+    // A module of 992 mm x 1640 mm (1.62688 m2) at 813 W STC and 650 W NOCT:
+    // its STC power lies within 650 to 813.44 W (50 % x 1000 W/m2 x 1.62688
+    // m2), its NOCT power within 0 to 650.752 W (50 % x 800 W/m2 x 1.62688
+    // m2, below the STC power), its width within 991.46 mm (what 813 W need
+    // at 50 %) and 100 m. Beside an STC power of 600 W the NOCT power lies
+    // within 0 and 600 W; beside none, within 0 and 650.752 W.
     const struct
     {
         const C_ValueField* field;
         double typed;
         C_ValueRange allowed;
+        double stc;
         Reason reason;
-    } cases[] = {{&MODULE_P_STC, 5000.0, {650.0, 813.44, false}, Reason::EFFICIENCY},
-                 {&MODULE_P_STC, 500.0, {650.0, 813.44, false}, Reason::NOCT_ABOVE_STC},
-                 {&MODULE_P_NOCT, 900.0, {0.0, 813.0, false}, Reason::NOCT_ABOVE_STC},
-                 {&MODULE_WIDTH, 0.3, {0.99146, 100.0, false}, Reason::EFFICIENCY},
-                 {&MODULE_HEIGHT, 1.0, {1.6391, 100.0, false}, Reason::EFFICIENCY},
-                 {&MODULE_WIDTH, 100.0, {0.99146, 6.0, false}, Reason::VOLUME},
-                 {&MODULE_THICKNESS, 0.2, {0.0, 0.1, false}, Reason::VOLUME}};
+    } cases[] = {{&MODULE_P_STC, 5000.0, {650.0, 813.44, false}, 813.0, Reason::EFFICIENCY},
+                 {&MODULE_P_STC, 500.0, {650.0, 813.44, false}, 813.0, Reason::NOCT_ABOVE_STC},
+                 {&MODULE_P_NOCT, 900.0, {0.0, 650.752, false}, 813.0, Reason::EFFICIENCY},
+                 {&MODULE_P_NOCT, 900.0, {0.0, 600.0, false}, 600.0, Reason::NOCT_ABOVE_STC},
+                 {&MODULE_P_NOCT, 4000.0, {0.0, 650.752, false}, -1.0, Reason::EFFICIENCY},
+                 {&MODULE_WIDTH, 0.3, {0.99146, 100.0, false}, 813.0, Reason::EFFICIENCY},
+                 {&MODULE_HEIGHT, 1.0, {1.6391, 100.0, false}, 813.0, Reason::EFFICIENCY},
+                 {&MODULE_WIDTH, 100.0, {0.99146, 6.0, false}, 813.0, Reason::VOLUME},
+                 {&MODULE_THICKNESS, 0.2, {0.0, 0.1, false}, 813.0, Reason::VOLUME}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.field->m_LabelKey) + " " + std::to_string(c.typed));
-        EXPECT_EQ(ModuleLimits::reason(*c.field, c.typed, c.allowed), c.reason);
+        EXPECT_EQ(ModuleLimits::reason(*c.field, c.typed, c.allowed, c.stc), c.reason);
     }
 }
 

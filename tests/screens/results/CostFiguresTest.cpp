@@ -9,8 +9,10 @@
 
 #include "ResultsTestSupport.h"
 
+#include "catalogue/C_CommercialDatabaseBundle.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "model/pv/C_PVProject.h"
+#include "screens/results/InstallationFigures.h"
 #include "support/ProjectSamples.h"
 
 #include <gtest/gtest.h>
@@ -251,4 +253,49 @@ TEST_F(CostFiguresTest, TheAutomaticItemsNeedThePeakPowerAndTypedItemsNothing)
         EXPECT_EQ(cost, 0.0);
     EXPECT_EQ(f.m_OtherCosts, 300.0);
     EXPECT_TRUE(std::isnan(f.m_PerPeakWatt[0])) << "no peak power";
+}
+
+namespace
+{
+// The first object of the shipped sample bundle of its kind whose name holds
+// the text.
+template <class T> T shippedSample(const std::string& kindFolder, const std::string& nameHolds)
+{
+    C_CommercialDatabaseBundle<T> bundle;
+    bundle.loadFromFile("../Data/Samples/" + kindFolder + "/OrventaSamples" +
+                        C_GenericDatabaseObject<T>::ms_BundleFileExtension);
+    for (const T& object : bundle.m_Objects)
+        if (object.getName().find(nameHolds) != std::string::npos)
+            return object;
+    ADD_FAILURE() << "no sample named like " << nameHolds;
+    return T();
+}
+} // namespace
+
+// The shipped sample modules and inverters come from public records that
+// give no price: a project of that equipment has no modules or inverters
+// cost, and none of the totals, the investment or the indicators made from
+// them (it showed 0.00 for the modules, 660 invested, a payback of 0 and an
+// internal rate of return of 107.84 %). Its balance of system, made of items
+// the designer typed, keeps its value.
+TEST_F(CostFiguresTest, TheShippedSamplesWithoutAPriceMakeNoCost)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    C_PVField& field = project->getPVFields().getField(0);
+    field.setPVModule(shippedSample<C_PVModule>("Modules", "SPR-X21-345"));
+    field.setInverter(shippedSample<C_Inverter>("Inverters", "PVI-4.2-OUTD"));
+    ASSERT_EQ(field.getPVModule().getUnitCost(), -1.0);
+    ASSERT_EQ(field.getInverter().getUnitCost(), -1.0);
+    TestSupport::recomputeProject(*project);
+    const C_CostFigures f = CostFigures::of(project->getEconomicParameters());
+    EXPECT_TRUE(std::isnan(f.m_ModulesCost)) << f.m_ModulesCost;
+    EXPECT_TRUE(std::isnan(f.m_InvertersCost)) << f.m_InvertersCost;
+    EXPECT_TRUE(std::isnan(f.m_TotalCost)) << f.m_TotalCost;
+    EXPECT_TRUE(std::isnan(f.m_TotalInvestment)) << f.m_TotalInvestment;
+    EXPECT_TRUE(std::isnan(f.m_GlobalCost)) << f.m_GlobalCost;
+    const C_InstallationFigures installation = InstallationFigures::of(*project);
+    EXPECT_TRUE(std::isnan(installation.m_TotalInvestment)) << installation.m_TotalInvestment;
+    EXPECT_TRUE(std::isnan(installation.m_PaybackTime)) << installation.m_PaybackTime;
+    EXPECT_TRUE(std::isnan(installation.m_InternalRateOfReturn)) << installation.m_InternalRateOfReturn;
+    EXPECT_TRUE(std::isnan(installation.m_NetPresentValue)) << installation.m_NetPresentValue;
 }

@@ -464,6 +464,35 @@ TEST_F(DataBaseConverter, ACSVRecordIsCheckedAsTheLoadWillAndOnlyWhatLoadsBackIs
     EXPECT_FALSE(fs::exists(path("Inverters/I2.inverter.xml")));
 }
 
+// A module's NOCT power is held as its STC power is, by its area: at most
+// 50 % of the 800 W/m2 that 1640 mm x 992 mm (1.62688 m2) receive at NOCT,
+// 650.752 W, whether its STC power is given or not; and at most its STC power
+// where that is given. A record beyond either is refused, named with the
+// range its module leaves it; the others are written and load back untold.
+TEST_F(DataBaseConverter, AModulesNOCTPowerIsHeldByItsAreaAndItsSTCPower)
+{
+    const auto line = [](const std::string& name, const std::string& stc, const std::string& noct) {
+        return name + ";Polycrystalline silicon;;" + stc + ";37.5;8.9;30.2;8.3;45;" + noct +
+               ";7.1;;60;243;-0.4;150;25;20;1640x992x40;18.5;;;;Canadian Solar;;;;0.05\n";
+    };
+    const std::string csv = path("modules.csv");
+    TestSupport::writeFile(csv, "header\nheader\n" + line("N1", "", "4000") + line("N2", "", "1e300") +
+                                    line("N3", "250", "300") + line("N4", "", "650") + line("N5", "250", "180"));
+    C_DataBaseConverterUtilityIhm window;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(convert(window, 2, csv, answer));
+    expectTells(answer, {"Row 3 - N1, Pmax NOCT (W): 4000 lies outside 0 to 650.752",
+                         "Row 4 - N2, Pmax NOCT (W): 1e300 lies outside 0 to 650.752",
+                         "Row 5 - N3, Pmax NOCT (W): 300 lies outside 0 to 250", "2 objects written"});
+    for (const char* name : {"N1", "N2", "N3"})
+        EXPECT_FALSE(fs::exists(path(std::string("Modules/") + name + ".module.xml"))) << name;
+    C_PVModule module;
+    ASSERT_NO_THROW(C_GenericDatabaseObject<C_PVModule>::loadObjectFile(module, path("Modules/N4.module.xml")));
+    EXPECT_EQ(module.getP_noct(), 650.0);
+    EXPECT_EQ(module.getP_STC(), -1.0);
+    EXPECT_EQ(LoadNotes::take(), "");
+}
+
 // The same file of modules, its type and maker names written in English for
 // some rows and in French for others, converts the same way whatever the
 // language of the program: every row is written, with the same type (it once

@@ -280,6 +280,9 @@ TEST_F(SampleCatalogueBuilt, ModulesCarryTheirRecords)
         const double pnoct = num(record, "STC") * 0.8 * (1.0 + num(record, "gamma_r") / 100.0 * (num(record, "T_NOCT") - 25.0));
         EXPECT_NEAR(module->getP_noct(), pnoct, 1e-9) << name;
         EXPECT_LT(module->getP_noct(), 0.8 * module->getP_STC()) << name;
+        // The public records give no price: not given, never 0.
+        EXPECT_EQ(module->getUnitCost(), -1.0) << name;
+        EXPECT_EQ(module->getInstallationCost(), -1.0) << name;
     }
     const C_PVModule* sharp = findByName(bundle.m_Objects, std::string("Sharp ND-123UJF"));
     ASSERT_NE(sharp, nullptr);
@@ -340,6 +343,8 @@ TEST_F(SampleCatalogueBuilt, InvertersCarryTheirRecords)
         EXPECT_DOUBLE_EQ(inverter->getNominalInputVoltage(), num(record, "Vdco")) << name;
         EXPECT_DOUBLE_EQ(inverter->getMaximumEfficiency(), num(record, "Eff_max_pct")) << name;
         EXPECT_DOUBLE_EQ(inverter->getEuropeanEfficiency(), num(record, "Eff_Euro_pct")) << name;
+        // No price in the public records: not given, never 0.
+        EXPECT_EQ(inverter->getUnitCost(), -1.0) << name;
     }
 }
 

@@ -143,6 +143,9 @@ TEST_F(Designer, FieldDimensionsFromCounts)
     EXPECT_EQ(2u, m_Designer->mockup().getRowsCount());
 }
 
+// A layout that cannot place its module lays no grid: the field keeps the
+// counts typed (one module here), never the 0 x 0 of a grid of nothing, and
+// a module without sides is named by the notice over the mock-up.
 TEST_F(Designer, DegenerateLayoutsWriteNoBogusCounts)
 {
     FltkTest::showAndWait(m_Window);
@@ -150,15 +153,17 @@ TEST_F(Designer, DegenerateLayoutsWriteNoBogusCounts)
     m_Field.getPVModule().setWidth(0.0); // a new module with no size
     m_Field.getPVModule().setHeight(0.0);
     m_Designer->setPVField(&m_Field);
-    EXPECT_EQ(0, m_Field.getSerialModulesCount());
-    EXPECT_EQ(0, m_Field.getParallelModulesCount());
-    EXPECT_EQ(" 0", m_Designer->modulesCountOutput().getText());
+    EXPECT_EQ(1, m_Field.getSerialModulesCount());
+    EXPECT_EQ(1, m_Field.getParallelModulesCount());
+    EXPECT_EQ(" 1", m_Designer->modulesCountOutput().getText());
+    EXPECT_TRUE(m_Designer->placementNotice().visible());
     m_Field.getPVModule().setWidth(0.15);
     m_Field.getPVModule().setHeight(0.15);
     change(m_Designer->horizontalSpacingSlider(), -150.0); // pitch 0
     change(m_Designer->verticalSpacingSlider(), -200.0);   // negative pitch
-    EXPECT_EQ(0, m_Field.getSerialModulesCount());
-    EXPECT_EQ(0, m_Field.getParallelModulesCount());
+    EXPECT_FALSE(m_Designer->placementNotice().visible()) << "the module gives its sides";
+    EXPECT_EQ(1, m_Field.getSerialModulesCount());
+    EXPECT_EQ(1, m_Field.getParallelModulesCount());
     EXPECT_GE(m_Field.getHorizontalHalfMargin(), 0.0);
     EXPECT_GE(m_Field.getVerticalHalfMargin(), 0.0);
     m_Designer->redraw();
