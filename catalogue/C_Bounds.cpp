@@ -4,7 +4,7 @@
 #include "catalogue/LabelTexts.h"
 #include "foundation/C_ImplausibleValue.h"
 #include "foundation/Directions.h"
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +77,7 @@ std::string C_Bounds::owner() const
 template <class Count>
 void C_Bounds::heldCount(const C_ValueField& field, std::int64_t read, Count& value, const double* notGiven)
 {
-    const std::optional<std::string> written = NonFiniteNumbers::claimWhole(read);
+    const std::optional<std::string> written = ToleratedValues::claimWhole(read);
     if (written)
     {
         // No count at all: told as the file writes it, and taken as a value
@@ -219,7 +219,7 @@ void C_Bounds::eachMonth(const C_ValueField& field, std::vector<double>& values)
 void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRange& range, const double* notGiven)
 {
     const bool notANumber = !std::isfinite(value);
-    const std::optional<std::string> written = notANumber ? NonFiniteNumbers::claim(value) : std::nullopt;
+    const std::optional<std::string> written = notANumber ? ToleratedValues::claim(value) : std::nullopt;
     const bool keptNotGiven = notANumber && notGiven != nullptr;
     C_Finding finding{&field, labelFileOr(field.m_LabelFile), owner(), value,
                       keptNotGiven ? *notGiven : nearestWithin(range, value, field.m_ShownScale), range};
@@ -254,7 +254,7 @@ void C_Bounds::replaced(const C_ValueField& field, double read, double kept)
     if (field.m_Range.contains(read) || read == ValueRanges::NOT_GIVEN)
         return;
     const std::optional<std::string> written =
-        std::isfinite(read) ? std::nullopt : NonFiniteNumbers::claim(read);
+        std::isfinite(read) ? std::nullopt : ToleratedValues::claim(read);
     C_Findings* findings = C_Findings::current();
     const std::string name = owner();
     if (findings != nullptr && lastFinding(*findings, field, name) != nullptr)
@@ -310,7 +310,7 @@ void C_Bounds::unknownCode(const char* labelFile, const char* labelKey, long lon
 bool C_Bounds::writtenCode(const char* labelFile, const char* labelKey, const void* code,
                            const std::function<std::vector<std::string>()>& choices)
 {
-    const std::optional<std::string> written = NonFiniteNumbers::claimWholeAt(code);
+    const std::optional<std::string> written = ToleratedValues::claimWholeAt(code);
     if (!written)
         return false;
     const std::string name = codeFieldName(labelFile, labelKey);

@@ -12,7 +12,7 @@
 // from the value as read. A value that is not a number (NaN, an infinity)
 // is taken as not given where the value has "not given", else as the value
 // of its range nearest to 0 (nearestWithin), and told as not a number; its
-// ticket is handed back to the reader's tolerance (NonFiniteNumbers). A
+// ticket is handed back to the reader's tolerance (ToleratedValues). A
 // value told once is told as the file holds it, with the narrowest range it
 // was held to. Without a current C_Findings a value outside its range is
 // refused (C_ImplausibleValue, in the editor's words). The loads read into a
@@ -62,7 +62,7 @@ public:
     // so that a count beyond its type is told as written), then held to the
     // field's range into value, the count's own type: a count taken at a
     // limit is the whole number at or above it. A text that is no whole
-    // number in its place (NonFiniteNumbers::claimWhole) is told as written
+    // number in its place (ToleratedValues::claimWhole) is told as written
     // and taken as a value that is not a number is.
     void count(const C_ValueField& field, std::int64_t read, int& value);
     void count(const C_ValueField& field, std::int64_t read, unsigned int& value);
@@ -134,7 +134,7 @@ public:
                      const std::vector<std::string>& choices);
     // A coded value written in its file as a text that is no whole number:
     // when the archive passed one on for the variable code
-    // (NonFiniteNumbers::claimWholeAt), it is told as unknownCode() tells a
+    // (ToleratedValues::claimWholeAt), it is told as unknownCode() tells a
     // code, with the text as the file writes it, and the object cannot be
     // kept; true then. No choice can be guessed from a text.
     // choices gives the choices' names, asked for only then.

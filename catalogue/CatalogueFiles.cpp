@@ -8,7 +8,7 @@
 #include "catalogue/LoadNotes.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ImplausibleValue.h"
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 #include "foundation/C_ZarkelException.h"
 #include "platform/FileReplacement.h"
 
@@ -335,7 +335,7 @@ void readFile(const std::string& fileName, bool binary, const std::function<void
     // which takes it as it takes a value outside its range.
     LoadedValues::C_Findings findings;
     checkedRead(fileName, kind, [&fileName, binary, &read, &findings, &kind] {
-        const NonFiniteNumbers::C_Tolerance notNumbers;
+        const ToleratedValues::C_Tolerance notNumbers;
         std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
         if (!in.is_open())
             throw C_SystemFailure{errno != 0 ? errno : ENOENT};

@@ -5,7 +5,7 @@
 #include <boost/archive/xml_archive_exception.hpp>
 #include <boost/serialization/void_cast.hpp>
 
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 
 #include <cctype>
 #include <cmath>
@@ -137,7 +137,7 @@ double numberOfText(std::istream& is)
         value = word == "nan" ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
         if (sign == "-")
             value = -value;
-        if (!NonFiniteNumbers::admit(value))
+        if (!ToleratedValues::admit(value))
             streamError();
         return value;
     }
@@ -145,7 +145,7 @@ double numberOfText(std::istream& is)
     number.imbue(std::locale::classic());
     if (text.empty() || !(number >> value) || number.peek() != std::char_traits<char>::eof())
     {
-        if (!NonFiniteNumbers::admitText(value, text))
+        if (!ToleratedValues::admitText(value, text))
             streamError();
     }
     return value;
@@ -190,7 +190,7 @@ std::int64_t wholeOfText64(std::istream& is)
 {
     const std::string text = textUpToTag(is);
     std::int64_t value = 0;
-    if (!wholeOfText(text, value) && !NonFiniteNumbers::admitWholeText(value, text))
+    if (!wholeOfText(text, value) && !ToleratedValues::admitWholeText(value, text))
         streamError();
     return value;
 }
@@ -202,10 +202,10 @@ template <class T> void C_CheckedXmlIArchive::loadWhole(T& t)
         const std::string text = textUpToTag(is);
         if (wholeOfText(text, t))
         {
-            NonFiniteNumbers::readWholeAt(&t);
+            ToleratedValues::readWholeAt(&t);
             return;
         }
-        if (!NonFiniteNumbers::admitWholeTextAt(&t, text))
+        if (!ToleratedValues::admitWholeTextAt(&t, text))
             streamError();
         t = T();
     });

@@ -97,14 +97,14 @@ protected:
     // that is not finite ("nan", "-nan", "inf", "-inf"), which it writes but
     // cannot read back, are read as such and then refused, unless a reader of
     // files passes them on to the check of their field
-    // (NonFiniteNumbers::C_Tolerance).
+    // (ToleratedValues::C_Tolerance).
     void load(double& t);
     void load(float& t);
     // A whole number as the library reads it, from its text up to the next
     // tag: every text the library reads to a number of the type reads to the
     // same number here. Any other text is refused as the library refuses it,
     // unless a reader of files passes it on to the check of its field
-    // (NonFiniteNumbers::admitWholeText, admitWholeTextAt).
+    // (ToleratedValues::admitWholeText, admitWholeTextAt).
     void load(bool& t);
     void load(short& t);
     void load(unsigned short& t);

@@ -12,7 +12,7 @@
 // the data is actually read, so a damaged file never makes the reader
 // allocate what the file cannot hold.
 
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 #include "foundation/portable_binary_iarchive_exception.h"
 
 #include <boost/archive/basic_archive.hpp>
@@ -72,10 +72,10 @@ public:
     void checkAvailable(std::uint64_t count, std::size_t itemSize);
     // Refuses (C_ImplausibleValue) a number read that is not finite, unless
     // a reader of files passes it on to the check of its field
-    // (NonFiniteNumbers::C_Tolerance), the number then holding its ticket.
+    // (ToleratedValues::C_Tolerance), the number then holding its ticket.
     static void checkFinite(double& value)
     {
-        if (!NonFiniteNumbers::admit(value))
+        if (!ToleratedValues::admit(value))
             refuseNotFinite(value);
     }
     [[noreturn]] static void refuseNotFinite(double value);

@@ -23,6 +23,7 @@
 #include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 #include "screens/generic/ChoiceTexts.h"
+#include "screens/generic/TextBoxes.h"
 #include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/C_ResultsIhm.h"
@@ -354,6 +355,7 @@ void C_PVProjectIhm::buildProjectPage()
     m_ClientNameInput = makeTextInput<Widget<Fl_Input>>(270, ROW_H);
     setCallBack(m_ClientNameInput, &C_PVProjectIhm::applyProjectPage);
     m_ClientAdressInput = makeTextInput<Widget<Fl_Multiline_Input>>(300, 100);
+    TextBoxes::wrapLines(*m_ClientAdressInput);
     setCallBack(m_ClientAdressInput, &C_PVProjectIhm::applyProjectPage);
     m_ClientPhoneInput = makeTextInput<Widget<Fl_Input>>(420, ROW_H);
     setCallBack(m_ClientPhoneInput, &C_PVProjectIhm::applyProjectPage);

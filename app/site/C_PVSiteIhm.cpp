@@ -9,6 +9,7 @@
 #include "foundation/widgets/GroupOrigin.h"
 #include "model/solar/C_MeteoStation.h"
 #include "screens/generic/ImageButtons.h"
+#include "screens/generic/TextBoxes.h"
 #include "screens/results/charts/C_StackedYearHistogramWidget.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
@@ -183,7 +184,7 @@ void C_PVSiteIhm::buildLocationPage()
 
     m_CommentInput = new Widget<Fl_Multiline_Input>(150, 130, 210, 70);
     m_CommentInput->align(FL_ALIGN_LEFT);
-    m_CommentInput->wrap(1); // a long comment reads in lines, not as one scrolled line
+    TextBoxes::wrapLines(*m_CommentInput);
 
     m_PositionToStationButton = ImageButtons::make(130, 220, 230, 45, nullptr);
     m_PositionToStationButton->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
@@ -522,7 +523,7 @@ std::vector<Fl_Widget*> C_PVSiteIhm::lockableWidgets() const
 void C_PVSiteIhm::lockEdition()
 {
     for (Fl_Widget* widget : lockableWidgets())
-        widget->deactivate();
+        TextBoxes::lockControl(*widget, true);
     m_AlbedoHistogram->setEditable(false);
     m_LoadButton->hide();
     m_SaveButton->hide();
@@ -531,7 +532,7 @@ void C_PVSiteIhm::lockEdition()
 void C_PVSiteIhm::unlockEdition()
 {
     for (Fl_Widget* widget : lockableWidgets())
-        widget->activate();
+        TextBoxes::lockControl(*widget, false);
     m_AlbedoHistogram->setEditable(true);
     m_LoadButton->show();
     m_SaveButton->show();

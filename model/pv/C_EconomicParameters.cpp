@@ -1,7 +1,7 @@
 #include "model/pv/C_EconomicParameters.h"
 
 #include "catalogue/C_Bounds.h"
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
@@ -284,7 +284,7 @@ void C_EconomicParameters::checkHourRates(std::vector<unsigned int>& hourRates)
             return std::vector<std::string>{LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HPRATE"),
                                             LabelTexts::of("ACPriceRateProfileIhm.xml", "LABEL_HCRATE")};
         };
-        if (!NonFiniteNumbers::passedOnAt(&hourRates[hour]) && hourRates[hour] <= OFF_PEAK_RATE)
+        if (!ToleratedValues::passedOnAt(&hourRates[hour]) && hourRates[hour] <= OFF_PEAK_RATE)
             continue;
         const std::string owner = LabelTexts::rangesMessage("LABEL_HOUR", {std::to_string(hour)});
         LoadedValues::C_Bounds bounds(LabelTexts::RANGES_FILE, owner);

@@ -1,7 +1,7 @@
 #include "model/pv/C_ElectricalDeviceUsageProfile.h"
 
 #include "catalogue/C_Bounds.h"
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
@@ -107,7 +107,7 @@ void C_ElectricalDeviceUsageProfile::checkTables(std::vector<unsigned int>& week
                                             LabelTexts::of(labels, "LABEL_WEEKEND"),
                                             LabelTexts::of(labels, "LABEL_BUSINESSDAYS")};
         };
-        if (!NonFiniteNumbers::passedOnAt(&weekProfile[month]) && weekProfile[month] <= BUSINESS_DAYS)
+        if (!ToleratedValues::passedOnAt(&weekProfile[month]) && weekProfile[month] <= BUSINESS_DAYS)
             continue;
         const std::string owner = LabelTexts::monthName(month);
         LoadedValues::C_Bounds bounds(labels, owner);

@@ -8,7 +8,6 @@ C_EquipmentIhmFrame<B>::Options batteryOptions()
 {
     C_EquipmentIhmFrame<B>::Options options;
     options.m_WebSiteRow = false;
-    options.m_WrapComments = true;
     options.m_LockHidesButtons = false;
     return options;
 }

@@ -1,5 +1,6 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 
+#include "screens/generic/TextBoxes.h"
 #include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
 
@@ -77,6 +78,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_NameInput = new Widget<Fl_Input>(CENTRED + 170, y0 + 10, 250, 25);
     m_NameInput->when(FL_WHEN_CHANGED);
     m_CommentInput = new Widget<Fl_Multiline_Input>(CENTRED + 170, y0 + 40, 250, 70);
+    TextBoxes::wrapLines(*m_CommentInput);
     m_TauxTVAInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 120, BASIC_WIDTH);
     m_TauxInflationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 150, BASIC_WIDTH);
     m_TauxActualisationInput = makeInput(BASIC_RIGHT - BASIC_WIDTH, y0 + 180, BASIC_WIDTH);
@@ -618,13 +620,13 @@ void C_EconomicParametersIhm::onPriceRateProfileChanged()
 std::vector<Fl_Widget*> C_EconomicParametersIhm::lockedWidgets() const
 {
     std::vector<Fl_Widget*> widgets = {
-        m_NameInput,           m_CommentInput,       m_OverProductionSellingButton, m_TauxTVAInput,
-        m_TauxActualisationInput, m_TauxInflationInput, m_TauxInteretsInput,        m_DureeAmortissmentInput,
-        m_DureeRemoursementInput, m_CoefficientMCOInput, m_AideADEMEInput,          m_AideDepartementInput,
-        m_AideRegionInput,     m_AideUEInput,        m_PrixAchatACInput,            m_PrixAchatACHCInput,
-        m_PrixAchatDCInput,    m_PrixVenteACInput,   m_PrixVenteDCInput,            m_MontantEmpruntInput,
-        m_CablesCostInput,     m_ElectricBoxCostInput, m_ElectricProtectionsCostInput, m_StructureCostInput,
-        m_InstallationCostInput, m_OtherCostsInput,  m_CablesCostAutoButton,        m_ElectricBoxCostAutoButton,
+        m_CommentInput,           m_OverProductionSellingButton, m_TauxTVAInput,        m_TauxActualisationInput,
+        m_TauxInflationInput,     m_TauxInteretsInput,           m_DureeAmortissmentInput, m_DureeRemoursementInput,
+        m_CoefficientMCOInput,    m_AideADEMEInput,              m_AideDepartementInput, m_AideRegionInput,
+        m_AideUEInput,            m_PrixAchatACInput,            m_PrixAchatACHCInput,   m_PrixAchatDCInput,
+        m_PrixVenteACInput,       m_PrixVenteDCInput,            m_MontantEmpruntInput,  m_CablesCostInput,
+        m_ElectricBoxCostInput,   m_ElectricProtectionsCostInput, m_StructureCostInput,  m_InstallationCostInput,
+        m_OtherCostsInput,        m_CablesCostAutoButton,        m_ElectricBoxCostAutoButton,
         m_ElectricProtectionsCostAutoButton, m_StructureCostAutoButton, m_InstallationCostAutoButton,
         m_PriceRateButton};
     widgets.insert(widgets.end(), m_EuroPerWattButtons.begin(), m_EuroPerWattButtons.end());
@@ -633,13 +635,11 @@ std::vector<Fl_Widget*> C_EconomicParametersIhm::lockedWidgets() const
 
 void C_EconomicParametersIhm::setEditionLocked(bool locked)
 {
+    // The name and the comment stay readable whole; the other controls are
+    // deactivated.
     for (Fl_Widget* widget : lockedWidgets())
-    {
-        if (locked)
-            widget->deactivate();
-        else
-            widget->activate();
-    }
+        TextBoxes::lockControl(*widget, locked);
+    TextBoxes::setLocked(*m_NameInput, locked);
     m_EditionLocked = locked;
     holdComputedCosts();
     if (locked)

@@ -153,7 +153,8 @@ private:
     // Writes the inputs into the object as one user command, refreshes the
     // inputs from the object and tells the holder.
     void applyChange();
-    // The widgets of the edit lock, in lock order.
+    // The widgets of the edit lock, in lock order; the name aside, locked
+    // readable whole with them.
     std::vector<Fl_Widget*> lockedWidgets() const;
     void setEditionLocked(bool locked);
     // A cost item the program computes (its Auto box ticked) is not offered

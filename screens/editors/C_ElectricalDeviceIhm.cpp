@@ -3,6 +3,7 @@
 #include "catalogue/ValueFields.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/generic/ImageButtons.h"
+#include "screens/generic/TextBoxes.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/ChartTexts.h"
 
@@ -27,6 +28,7 @@ C_ElectricalDeviceIhm::C_ElectricalDeviceIhm() : m_ProfileIhm(nullptr)
     m_NameInput = new Widget<Fl_Input>(x0 + 150, y0 + 40, 220, 25);
     m_NameInput->when(FL_WHEN_CHANGED);
     m_CommentInput = new Widget<Fl_Multiline_Input>(x0 + 150, y0 + 70, 220, 70);
+    TextBoxes::wrapLines(*m_CommentInput);
     m_MaxPowerInput = new Widget<Fl_Value_Input>(x0 + 150, y0 + 145, 220, 25);
     m_MaxPowerInput->when(FL_WHEN_CHANGED);
     for (const auto& field : valueFields())
@@ -194,7 +196,7 @@ void C_ElectricalDeviceIhm::onOk() { do_callback(); }
 void C_ElectricalDeviceIhm::lockEdition()
 {
     m_NameInput->deactivate();
-    m_CommentInput->deactivate();
+    TextBoxes::lockControl(*m_CommentInput, true);
     m_MaxPowerInput->deactivate();
     m_SaveButton->hide();
     m_LoadButton->hide();
@@ -203,7 +205,7 @@ void C_ElectricalDeviceIhm::lockEdition()
 void C_ElectricalDeviceIhm::unlockEdition()
 {
     m_NameInput->activate();
-    m_CommentInput->activate();
+    TextBoxes::lockControl(*m_CommentInput, false);
     m_MaxPowerInput->activate();
     m_SaveButton->show();
     m_LoadButton->show();

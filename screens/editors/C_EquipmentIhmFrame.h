@@ -28,6 +28,7 @@
 #include "screens/generic/C_GenericObjectIhmBase.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/generic/ProgramWidgets.h"
+#include "screens/generic/TextBoxes.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
 #include <FL/Fl_PNG_Image.H>
@@ -66,14 +67,14 @@ public:
         bool m_NameCallsBackAtEveryKeystroke = true;
         bool m_WebSiteRow = true;
         bool m_PhysicalPage = true;
-        bool m_WrapComments = false;
         // Where caret and mark of the name go after it is shown; -1: left as they are.
         int m_NameCaretAfterShow = 0;
         int m_ReferenceFieldWidth = 200;
         bool m_PlasticButtons = true;
-        // true: lockEdition deactivates every input and output and hides the
-        // file buttons; false: it is the base's setLocked over the inputs
-        // registered at construction, and the file buttons stay usable.
+        // true: lockEdition locks every input and output (the comments stay
+        // readable whole, TextBoxes::lockControl) and hides the file buttons;
+        // false: it is the base's setLocked over the inputs registered at
+        // construction, and the file buttons stay usable.
         bool m_LockHidesButtons = true;
     };
 
@@ -290,8 +291,7 @@ void C_EquipmentIhmFrame<T>::buildReferencePage()
 
     m_CommentsInput =
         addLabelled(m_ReferencePage, new Widget<Fl_Multiline_Input>(x, y + 135, w, 100), "LABEL_COMMENTS");
-    if (m_Options.m_WrapComments)
-        m_CommentsInput->type(static_cast<uchar>(m_CommentsInput->type() | FL_INPUT_WRAP));
+    TextBoxes::wrapLines(*m_CommentsInput);
     addInput(m_CommentsInput);
 
     placeChoice(m_ReferencePage, this->m_TypeChoice, 105, w);
@@ -510,7 +510,7 @@ void C_EquipmentIhmFrame<T>::lockEdition()
         return;
     }
     for (Fl_Widget* widget : m_Lockable)
-        widget->deactivate();
+        TextBoxes::lockControl(*widget, true);
     m_SaveButton->hide();
     m_LoadButton->hide();
 }
@@ -524,7 +524,7 @@ void C_EquipmentIhmFrame<T>::unlockEdition()
         return;
     }
     for (Fl_Widget* widget : m_Lockable)
-        widget->activate();
+        TextBoxes::lockControl(*widget, false);
     m_SaveButton->show();
     m_LoadButton->show();
 }

@@ -5,6 +5,7 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
+#include "screens/generic/TextBoxes.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/charts/ChartTexts.h"
@@ -118,7 +119,7 @@ C_MeteoStationIhm::C_MeteoStationIhm()
 
     m_CommentInput = new Widget<Fl_Multiline_Input>(150, 190, 210, 70);
     m_CommentInput->align(FL_ALIGN_LEFT);
-    m_CommentInput->wrap(1); // a long comment reads in lines, not as one scrolled line
+    TextBoxes::wrapLines(*m_CommentInput);
     m_NameInput->align(FL_ALIGN_LEFT);
 
     // The coordinates widget places itself relative to the page it is built
@@ -400,7 +401,7 @@ std::vector<Fl_Widget*> C_MeteoStationIhm::lockableWidgets() const
 void C_MeteoStationIhm::lockEdition()
 {
     for (Fl_Widget* widget : lockableWidgets())
-        widget->deactivate();
+        TextBoxes::lockControl(*widget, true);
     m_LoadButton->hide();
     m_SaveButton->hide();
 }
@@ -408,7 +409,7 @@ void C_MeteoStationIhm::lockEdition()
 void C_MeteoStationIhm::unlockEdition()
 {
     for (Fl_Widget* widget : lockableWidgets())
-        widget->activate();
+        TextBoxes::lockControl(*widget, false);
     m_LoadButton->show();
     m_SaveButton->show();
 }

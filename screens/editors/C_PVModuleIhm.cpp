@@ -18,7 +18,6 @@ using M = C_PVModule;
 C_EquipmentIhmFrame<M>::Options moduleOptions()
 {
     C_EquipmentIhmFrame<M>::Options options;
-    options.m_WrapComments = true;
     options.m_NameCaretAfterShow = 1;
     options.m_ReferenceFieldWidth = 230;
     return options;

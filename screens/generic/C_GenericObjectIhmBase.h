@@ -22,6 +22,7 @@
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/DefaultObjectFileName.h"
 #include "screens/generic/ProgramWidgets.h"
+#include "screens/generic/TextBoxes.h"
 
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "catalogue/CatalogueFiles.h"
@@ -46,7 +47,9 @@ public:
     virtual void setObject(T* object);
     virtual T* getObject() const { return m_Object; }
     virtual bool hasObject() const { return m_Object != nullptr; }
-    // Deactivates (true) or activates (false) every registered input.
+    // Locks (true) or unlocks (false) every registered input: a multi-line
+    // text stays readable whole (TextBoxes::lockControl), the others are
+    // deactivated.
     virtual void setLocked(bool locked);
     // Registers an input for setLocked; its state changes at the next setLocked.
     virtual void addEditableWidget(Fl_Widget* widget) { m_EditableWidgets.push_back(widget); }
@@ -189,12 +192,7 @@ void C_GenericObjectIhmBase<T, W>::setLocked(bool locked)
 {
     m_Locked = locked;
     for (Fl_Widget* widget : m_EditableWidgets)
-    {
-        if (locked)
-            widget->deactivate();
-        else
-            widget->activate();
-    }
+        TextBoxes::lockControl(*widget, locked);
 }
 
 template <class T, class W>

@@ -8,7 +8,7 @@
 #include "foundation/C_BasicDataFunction.h"
 #include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/I_StringsLocalizer.h"
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 #include "support/TestSupport.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -159,7 +159,7 @@ template <class T> void expectReadAsTheLibraryReadsIt(const char* type, const st
         const std::string document = wholeNumberArchive<T>(text);
         EXPECT_THROW((readWhole<T, boost::archive::xml_iarchive>(document)), boost::archive::archive_exception);
         EXPECT_THROW((readWhole<T, C_CheckedXmlIArchive>(document)), boost::archive::archive_exception);
-        const NonFiniteNumbers::C_Tolerance tolerance;
+        const ToleratedValues::C_Tolerance tolerance;
         std::istringstream in(document);
         C_CheckedXmlIArchive archive(in);
         T value = 1;
@@ -167,9 +167,9 @@ template <class T> void expectReadAsTheLibraryReadsIt(const char* type, const st
         EXPECT_EQ(tolerance.unclaimed(), 1u);
         std::optional<std::string> written;
         if constexpr (std::is_same_v<T, std::int64_t>)
-            written = NonFiniteNumbers::claimWhole(value);
+            written = ToleratedValues::claimWhole(value);
         else
-            written = NonFiniteNumbers::claimWholeAt(&value);
+            written = ToleratedValues::claimWholeAt(&value);
         EXPECT_EQ(written, std::optional<std::string>(text));
         EXPECT_EQ(tolerance.unclaimed(), 0u);
     }
@@ -192,7 +192,7 @@ TEST(CheckedXmlIArchive, AWholeNumberIsReadAsTheLibraryReadsItAndATextThatIsNone
 // earlier one, which stays unclaimed and refuses its file.
 TEST(CheckedXmlIArchive, ATextLeftAtAnAddressIsNotTakenForTheNumberReadThereLater)
 {
-    const NonFiniteNumbers::C_Tolerance tolerance;
+    const ToleratedValues::C_Tolerance tolerance;
     unsigned int value = 1;
     {
         std::istringstream in(wholeNumberArchive<unsigned int>("abc"));
@@ -205,7 +205,7 @@ TEST(CheckedXmlIArchive, ATextLeftAtAnAddressIsNotTakenForTheNumberReadThereLate
         archive >> boost::serialization::make_nvp("n", value);
     }
     EXPECT_EQ(value, 5u);
-    EXPECT_EQ(NonFiniteNumbers::claimWholeAt(&value), std::nullopt);
+    EXPECT_EQ(ToleratedValues::claimWholeAt(&value), std::nullopt);
     EXPECT_EQ(tolerance.unclaimed(), 1u);
     EXPECT_EQ(tolerance.unclaimedText(), std::optional<std::string>("abc"));
 }

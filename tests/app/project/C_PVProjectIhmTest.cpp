@@ -371,6 +371,13 @@ TEST_F(ProjectScreen, EveryProjectPageWidgetIsWrittenIntoTheProject)
     EXPECT_DOUBLE_EQ(project.getOutputVoltage(), 400.0);
 }
 
+// A long line of the client's address reads in lines, not cut at the box's edge.
+TEST_F(ProjectScreen, TheClientAddressWrapsAtItsBoxsWidth)
+{
+    C_PVProjectIhm& screen = makeScreen();
+    EXPECT_NE(screen.m_ClientAdressInput->type() & FL_INPUT_WRAP, 0);
+}
+
 TEST_F(ProjectScreen, AnOutputVoltageTheProjectRefusesIsReportedAndChangesNothing)
 {
     C_PVProjectIhm& screen = makeScreen();

@@ -657,12 +657,12 @@ TEST_F(SiteIhm, TheLockLeavesThePlaneAndTheMaskUsable)
                                           m_Editor->m_OptimizeBothButton, m_Editor->m_MaskPage,
                                           m_Editor->m_MaskEditor};
     m_Editor->lockEdition();
-    EXPECT_TRUE(EditorTest::allActive(locked, false));
-    EXPECT_TRUE(EditorTest::allActive(free, true));
+    EXPECT_TRUE(EditorTest::allLocked(locked, true));
+    EXPECT_TRUE(EditorTest::allLocked(free, false));
     EXPECT_FALSE(m_Editor->m_SaveButton->visible());
     EXPECT_FALSE(m_Editor->m_LoadButton->visible());
     m_Editor->unlockEdition();
-    EXPECT_TRUE(EditorTest::allActive(locked, true));
+    EXPECT_TRUE(EditorTest::allLocked(locked, false));
     EXPECT_TRUE(m_Editor->m_SaveButton->visible());
     EXPECT_TRUE(m_Editor->m_LoadButton->visible());
 }

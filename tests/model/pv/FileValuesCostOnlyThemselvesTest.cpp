@@ -11,7 +11,7 @@
 #include "catalogue/LoadNotes.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 #include "foundation/portable_binary_iarchive.h"
 #include "foundation/portable_binary_oarchive.h"
 #include "geodesy/C_Earth.h"
@@ -225,8 +225,8 @@ TEST_F(FileValuesCostOnlyThemselves, NotANumberThatNoCheckTakesStillRefusesTheFi
         double second = 0.0;
         ar >> first >> second;
         // The first one taken in hand, twice; the second one by no check.
-        NonFiniteNumbers::claim(first);
-        NonFiniteNumbers::claim(first);
+        ToleratedValues::claim(first);
+        ToleratedValues::claim(first);
     };
     struct Case
     {

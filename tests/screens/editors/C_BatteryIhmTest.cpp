@@ -210,7 +210,7 @@ TEST_F(BatteryEditorTest, ChoicesWriteTheIdOfTheItemAndShowTheObjectsIndex)
     EXPECT_EQ(types->value(), other.getTypeIndex());
 }
 
-TEST_F(BatteryEditorTest, LockDeactivatesTheSixteenInputsAndKeepsTheFileButtons)
+TEST_F(BatteryEditorTest, LockHoldsTheSixteenInputsAndKeepsTheFileButtons)
 {
     m_Editor->lockEdition();
     std::vector<Fl_Widget*> inputs = {m_Editor->m_NameInput, m_Editor->manufacturerChoice(),
@@ -221,12 +221,12 @@ TEST_F(BatteryEditorTest, LockDeactivatesTheSixteenInputsAndKeepsTheFileButtons)
         for (int i = 0; i < page->children(); ++i)
             inputs.push_back(page->child(i));
     EXPECT_EQ(inputs.size(), 16u);
-    EXPECT_TRUE(EditorTest::allActive(inputs, false));
+    EXPECT_TRUE(EditorTest::allLocked(inputs, true));
     EXPECT_TRUE(m_Editor->m_SaveButton->visible() && m_Editor->m_SaveButton->active());
     EXPECT_TRUE(m_Editor->m_LoadButton->visible() && m_Editor->m_LoadButton->active());
     EXPECT_EQ(m_Editor->m_WebSiteInput, nullptr);
     m_Editor->unlockEdition();
-    EXPECT_TRUE(EditorTest::allActive(inputs, true));
+    EXPECT_TRUE(EditorTest::allLocked(inputs, false));
 }
 
 TEST_F(BatteryEditorTest, Screenshots)

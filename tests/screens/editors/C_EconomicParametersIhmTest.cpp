@@ -6,6 +6,8 @@
 
 #include "screens/editors/C_EconomicParametersIhm.h"
 
+#include "EditorTestSupport.h"
+
 #include "model/pv/C_PVField.h"
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVModule.h"
@@ -835,14 +837,37 @@ TEST_F(EconomicParametersIhm, LockGreysInputsAndHidesSaveAndLoad)
         e.m_InstallationCostAutoButton, e.m_PriceRateButton, e.m_EuroPerWattButtons[0], e.m_EuroPerWattButtons[5]};
     e.lockEdition();
     for (Fl_Widget* widget : editable)
-        EXPECT_FALSE(widget->active()) << widget->label();
+        EXPECT_TRUE(EditorTest::locked(widget)) << widget->label();
+    // The name and the comment are locked readable whole: a click reaches them.
+    for (Fl_Input_* text : std::vector<Fl_Input_*>{e.m_NameInput, e.m_CommentInput})
+    {
+        EXPECT_TRUE(text->active()) << text->label();
+        EXPECT_TRUE(text->readonly()) << text->label();
+    }
+    EXPECT_NE(e.m_CommentInput->type() & FL_INPUT_WRAP, 0);
+    // A long name and comment, locked, in both languages.
+    m_Object.setName("Tarif r\xE9sidentiel, vente du surplus, contrat de vingt ans sign\xE9 en 2024");
+    m_Object.setComment("Obligation d'achat, prime \xE0 l'investissement vers\xE9" "e en une fois, tarif index\xE9 "
+                        "chaque ann\xE9" "e; fin du commentaire");
+    e.updateWidgetsFromObject();
+    {
+        const TestSupport::EnglishAfterwards back;
+        FltkTest::showAndWait(*m_Window);
+        for (const char* language : {"English", "Francais"})
+        {
+            I_StringsLocalizer::setLanguage(std::string(language));
+            m_Window->redraw();
+            FltkTest::settle();
+            TestSupport::writeScreenshot(*m_Window, std::string("EconomicParametersIhm_Locked_") + language);
+        }
+    }
     EXPECT_FALSE(e.m_SaveButton->visible());
     EXPECT_FALSE(e.m_LoadButton->visible());
     EXPECT_TRUE(e.m_ModulesCostOutput->active());
     EXPECT_TRUE(e.m_TauxActualisationReelOutput->active());
     e.unlockEdition();
     for (Fl_Widget* widget : editable)
-        EXPECT_TRUE(widget->active()) << widget->label();
+        EXPECT_FALSE(EditorTest::locked(widget)) << widget->label();
     EXPECT_TRUE(e.m_SaveButton->visible());
     EXPECT_TRUE(e.m_LoadButton->visible());
 }

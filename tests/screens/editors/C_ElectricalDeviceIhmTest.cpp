@@ -7,6 +7,8 @@
 
 #include "screens/editors/C_ElectricalDeviceIhm.h"
 
+#include "EditorTestSupport.h"
+
 #include "catalogue/ValueFields.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
@@ -113,7 +115,10 @@ TEST_F(ElectricalDeviceIhm, LockGreysTheInputsAndHidesSaveAndLoad)
     m_Editor->lockEdition();
     for (Fl_Widget* input : std::vector<Fl_Widget*>{m_Editor->m_NameInput, m_Editor->m_CommentInput,
                                                     m_Editor->m_MaxPowerInput})
-        EXPECT_FALSE(input->active());
+        EXPECT_TRUE(EditorTest::locked(input));
+    // The comment wraps and stays readable whole: locked read-only, not inactive.
+    EXPECT_TRUE(m_Editor->m_CommentInput->active());
+    EXPECT_NE(m_Editor->m_CommentInput->type() & FL_INPUT_WRAP, 0);
     EXPECT_FALSE(m_Editor->m_SaveButton->visible());
     EXPECT_FALSE(m_Editor->m_LoadButton->visible());
     EXPECT_TRUE(m_Editor->m_EditProfileButton->active());

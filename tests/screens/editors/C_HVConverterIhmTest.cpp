@@ -92,11 +92,11 @@ TEST_F(HVConverterEditorTest, LockDimsEveryInputAndOutputAndHidesTheFileButtons)
     EXPECT_EQ(m_Editor->m_ReferenceInput, nullptr);
     EXPECT_EQ(m_Editor->m_PhysicalPage, nullptr);
     m_Editor->lockEdition();
-    EXPECT_TRUE(EditorTest::allActive(widgets, false));
+    EXPECT_TRUE(EditorTest::allLocked(widgets, true));
     EXPECT_FALSE(m_Editor->m_SaveButton->visible());
     EXPECT_FALSE(m_Editor->m_LoadButton->visible());
     m_Editor->unlockEdition();
-    EXPECT_TRUE(EditorTest::allActive(widgets, true));
+    EXPECT_TRUE(EditorTest::allLocked(widgets, false));
     EXPECT_TRUE(m_Editor->m_SaveButton->visible());
     EXPECT_TRUE(m_Editor->m_LoadButton->visible());
 }

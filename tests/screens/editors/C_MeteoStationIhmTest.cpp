@@ -6,6 +6,8 @@
 
 #include "screens/editors/C_MeteoStationIhm.h"
 
+#include "EditorTestSupport.h"
+
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -588,7 +590,7 @@ TEST_F(MeteoStationIhm, TheLockActsOnTheInputsAndTheFileButtons)
                                             editor.m_CommentInput,     editor.m_TimeOffsetChoice,
                                             editor.m_ClimateChoice,    editor.m_CoordinatesInput};
     for (Fl_Widget* input : inputs)
-        EXPECT_FALSE(input->active());
+        EXPECT_TRUE(EditorTest::locked(input));
     for (auto* histogram : editor.m_Histograms)
         EXPECT_FALSE(histogram->active());
     for (auto* button : editor.m_SeriesButtons)
@@ -597,7 +599,7 @@ TEST_F(MeteoStationIhm, TheLockActsOnTheInputsAndTheFileButtons)
     EXPECT_FALSE(editor.m_SaveButton->visible());
     editor.unlockEdition();
     for (Fl_Widget* input : inputs)
-        EXPECT_TRUE(input->active());
+        EXPECT_FALSE(EditorTest::locked(input));
     EXPECT_TRUE(editor.m_LoadButton->visible());
     FltkTest::showAndWait(*hosted.m_Window);
     TestSupport::writeScreenshot(*hosted.m_Window, "MeteoStationIhm");

@@ -560,7 +560,7 @@ TEST_F(PVModuleEditorTest, LockDimsEveryWidgetAndHidesTheFileButtons)
     {
         auto* page = static_cast<Fl_Group*>(m_Editor->m_Tabs->child(p));
         for (int i = 0; i < page->children(); ++i, ++widgets)
-            EXPECT_FALSE(page->child(i)->active());
+            EXPECT_TRUE(EditorTest::locked(page->child(i)));
     }
     EXPECT_EQ(widgets, 6 + 12 + 8 + 5 + 7);
     EXPECT_FALSE(m_Editor->m_SaveButton->visible());

@@ -65,10 +65,10 @@ TEST_F(RegulatorEditorTest, LockDimsTheEightInputsAndHidesTheFileButtons)
         m_Editor->m_NameInput, m_Editor->m_CommentsInput, m_Editor->typeChoice(),
         input("LABEL_NOMINALVOLTAGEINPUT"), input("LABEL_NOMINALCURRENTINPUT"), input("LABEL_UNITCOST"),
         input("LABEL_LIFETIME"), input("LABEL_INSTALLATIONCOST")};
-    EXPECT_TRUE(EditorTest::allActive(widgets, false));
+    EXPECT_TRUE(EditorTest::allLocked(widgets, true));
     EXPECT_FALSE(m_Editor->m_SaveButton->visible());
     m_Editor->unlockEdition();
-    EXPECT_TRUE(EditorTest::allActive(widgets, true));
+    EXPECT_TRUE(EditorTest::allLocked(widgets, false));
     EXPECT_TRUE(m_Editor->m_SaveButton->visible());
 }
 

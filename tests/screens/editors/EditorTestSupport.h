@@ -20,6 +20,7 @@
 
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Output.H>
 #include <FL/Fl_Value_Input.H>
 
 #include <algorithm>
@@ -172,11 +173,21 @@ inline std::unique_ptr<Fl_Double_Window> openWindow(int width, int height, const
     return window;
 }
 
-// Whether every widget is active (true) or every one inactive (false).
-inline bool allActive(const std::vector<Fl_Widget*>& widgets, bool active)
+// Whether the editor's lock holds a widget: deactivated, or for a text box
+// that is no output, read-only (a locked comment stays active, to be read
+// whole, and takes no typing).
+inline bool locked(const Fl_Widget* widget)
+{
+    const auto* box = dynamic_cast<const Fl_Input_*>(widget);
+    const bool output = dynamic_cast<const Fl_Output*>(widget) != nullptr;
+    return widget->active() == 0 || (box != nullptr && !output && box->readonly() != 0);
+}
+
+// Whether every widget is locked (true) or none is (false).
+inline bool allLocked(const std::vector<Fl_Widget*>& widgets, bool lockedOnes)
 {
     for (const Fl_Widget* widget : widgets)
-        if ((widget->active() != 0) != active)
+        if (locked(widget) != lockedOnes)
             return false;
     return true;
 }

@@ -1,15 +1,20 @@
 #pragma once
-// Numbers read from a file that are not finite (NaN, an infinity). The
-// archives refuse such a number (C_ImplausibleValue) unless a reader of files
-// has opened a C_Tolerance around its read. The number is then passed on as
-// a NaN that carries a ticket of its own in its payload bits, and the
-// tolerance keeps the ticket: the check of the number's field takes the
-// number in hand (a value that is not a number costs only that value, as a
-// value outside its range does) and hands its ticket back. A ticket that no
-// check handed back is refused by the reader once the file is read: no
-// unchecked number reaches the model. The ticket travels with the number
-// itself, through every copy the load makes of it, so that a check matches
-// the very number it took, never another one that happens to be left over.
+// The values a file holds where a finite number should be, let through to
+// their checks under a tolerance: a number that is not finite (NaN, an
+// infinity), a text that is no number, and a whole number written as a text
+// that is none; each passed on with a ticket that its check hands back.
+//
+// A number read from a file that is not finite: the archives refuse it
+// (C_ImplausibleValue) unless a reader of files has opened a C_Tolerance
+// around its read. The number is then passed on as a NaN that carries a ticket
+// of its own in its payload bits, and the tolerance keeps the ticket: the
+// check of the number's field takes the number in hand (a value that is not a
+// number costs only that value, as a value outside its range does) and hands
+// its ticket back. A ticket that no check handed back is refused by the reader
+// once the file is read: no unchecked number reaches the model. The ticket
+// travels with the number itself, through every copy the load makes of it, so
+// that a check matches the very number it took, never another one that happens
+// to be left over.
 //
 // A text file may also hold, where a number should be, a text that is no
 // number at all ("abc", "344,95", nothing): under a tolerance it is passed on
@@ -30,7 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace NonFiniteNumbers
+namespace ToleratedValues
 {
 // The innermost tolerance of this thread keeps the tickets of the numbers it
 // passed on.
@@ -112,4 +117,4 @@ std::optional<std::string> claimWholeAt(const void* address);
 // Whether claimWholeAt(address) would hand back a text: a check asks it
 // before it makes the words it tells one with.
 bool passedOnAt(const void* address);
-} // namespace NonFiniteNumbers
+} // namespace ToleratedValues

@@ -1,9 +1,9 @@
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace NonFiniteNumbers
+namespace ToleratedValues
 {
 namespace
 {
@@ -161,4 +161,4 @@ bool passedOnAt(const void* address)
                 return true;
     return false;
 }
-} // namespace NonFiniteNumbers
+} // namespace ToleratedValues
