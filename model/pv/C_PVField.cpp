@@ -3,10 +3,12 @@
 #include "catalogue/C_Bounds.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
+#include "catalogue/ValueRanges.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/FieldLayout.h"
 #include "model/pv/PVFieldProductionRun.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "model/pv/SitePlaneKeeper.h"
 #include "model/pv/SitePlaneTables.h"
 #include "model/solar/C_PVSite.h"
@@ -189,9 +191,7 @@ void C_PVField::setPVModule(const C_PVModule& module)
 
 bool C_PVField::hasModulePower() const
 {
-    // Catalogues store -1 for a power not given.
-    const double power = m_PVModule.getP_STC();
-    return power > 0.0 && std::isfinite(power);
+    return ValueRanges::isGivenPositive(m_PVModule.getP_STC());
 }
 
 double C_PVField::getPeakPower() const
@@ -210,8 +210,7 @@ double C_PVField::getMaxPowerVoltage() const
 double C_PVField::getOpenCircuitVoltage() const
 {
     const double voc = m_PVModule.getV_oc();
-    // A module gives its open-circuit voltage as a positive value; -1 is "not given".
-    if (!(voc > 0.0))
+    if (!ValueRanges::isGivenPositive(voc))
         return getMaxPowerVoltage();
     return voc * m_SerialModulesCount;
 }
@@ -234,7 +233,7 @@ double C_PVField::getPowerRatio() const
 double C_PVField::getOptimalInvertersCount() const
 {
     const double nominal = m_Inverter.getNominalPower();
-    if (!(nominal > 0.0))
+    if (!ValueRanges::isGivenPositive(nominal))
         return 0.0;
     const double peak = getPeakPower();
     if (!(peak >= 0.0))
@@ -282,14 +281,14 @@ bool C_PVField::checkInputVoltage() const
 
 bool C_PVField::checkInverterVoltage() const
 {
-    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
+    if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
     return m_Inverter.getMaximumInputVoltage() >= getOpenCircuitVoltage();
 }
 
 bool C_PVField::checkInverterCurrent() const
 {
-    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
+    if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
     // With no inverter the share is infinite (or undefined for no current):
     // the check then fails for a positive current.
@@ -299,7 +298,7 @@ bool C_PVField::checkInverterCurrent() const
 
 bool C_PVField::checkPowerRatio() const
 {
-    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
+    if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
     const double ratio = getPowerRatio();
     return ratio >= 0.7 && ratio <= 1.1;
@@ -320,7 +319,7 @@ bool C_PVField::isSound(bool (C_PVField::*check)() const) const
 int C_PVField::computeRegulatorsCount()
 {
     const double rating = m_Regulator.getNominalCurrent();
-    if (!m_BoundProject || m_BoundProject->getTypeId() <= 1 || !(rating > 0.0))
+    if (!m_BoundProject || !ProjectTypeRules::hasStorage(*m_BoundProject) || !ValueRanges::isGivenPositive(rating))
         m_RegulatorsCount = 0;
     else
     {

@@ -1,5 +1,6 @@
 #include "model/pv/C_PVFieldsGroup.h"
 
+#include "catalogue/ValueRanges.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/MathsConstants.h"
 #include "model/pv/BatterySizing.h"
@@ -291,7 +292,7 @@ double C_PVFieldsGroup::getMeanUnloadDeepness() const
         // A battery that does not give its depth of discharge (-1: none chosen
         // yet) leaves the mean, and what is sized on it, not computed.
         const double depth = field.getBattery().getUnloadDeepness();
-        weighted += (depth >= 0.0 ? depth : Maths::QUIET_NAN) * field.getPeakPower();
+        weighted += (ValueRanges::isGiven(depth) ? depth : Maths::QUIET_NAN) * field.getPeakPower();
     }
     // Batteries that cover network outages are taken at 90 percent.
     if (boundProject().getTypeId() == 2)

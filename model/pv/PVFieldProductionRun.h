@@ -18,7 +18,9 @@
 // chosen yet) are not computed (NaN), rather than weighted by the -1 of a
 // value not given.
 
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "model/solar/SeasonPairing.h"
 
 #include <algorithm>
@@ -56,7 +58,7 @@ inline double stillAirLossCoefficient(double eta, double noct, double cosTilt)
 inline double chargeEfficiency(const C_Battery& battery)
 {
     const double efficiency = battery.getFaradicEfficiency();
-    return efficiency >= 0.0 ? efficiency : std::numeric_limits<double>::quiet_NaN();
+    return ValueRanges::isGiven(efficiency) ? efficiency : std::numeric_limits<double>::quiet_NaN();
 }
 
 // Conversion efficiency of one inverter at its share of the DC power, kW; an
@@ -111,9 +113,10 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
     const double ns = m_SerialModulesCount;
     const double pf = computePerformanceFactor(m_PerYearModulePerformanceDecreaseCoefficient, project);
     const bool throughInverter =
-        m_Inverter.getEuropeanEfficiency() > 0.0 && project.outputCurrentType == 0 && m_InvertersCount != 0;
+        ValueRanges::isGivenPositive(m_Inverter.getEuropeanEfficiency()) &&
+        ProjectTypeRules::usesInverters(project.outputCurrentType) && m_InvertersCount != 0;
     const double inverters = m_InvertersCount;
-    const bool storage = project.typeId > 1;
+    const bool storage = ProjectTypeRules::hasStorage(project.typeId);
     const double storageWeight = project.typeId == 3 ? PVFieldProductionDetail::chargeEfficiency(m_Battery) : 1.0;
     const bool tracking = m_TrackingType >= 1 && m_TrackingType <= 4;
 

@@ -6,7 +6,7 @@
 #include "catalogue/ValueFields.h"
 
 #include "foundation/widgets/CustomLabels.h"
-#include "screens/results/CostFigures.h"
+#include "model/pv/CostFigures.h"
 #include "screens/results/ResultWindows.h"
 
 #include <cmath>

@@ -2,13 +2,14 @@
 
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/results/C_PVFieldsGroupNeedsResultIhm.h"
 #include "screens/results/C_PVFieldsGroupResult2Ihm.h"
 #include "screens/results/ResultWindows.h"
 #include "screens/results/charts/C_YearProductionNeedsGraphWidget.h"
-#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_GoNoGoWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
 
@@ -23,10 +24,6 @@ namespace
 const int OUTPUT_WIDTH = 177;
 const int OUTPUT_HEIGHT = 25;
 const int ROW_STEP = 30; // from one output of a column to the next
-
-// Project types without batteries, and the stand-alone type without sales.
-bool hasNoBatteries(unsigned int type) { return type == 0 || type == 1; }
-bool hasNoSales(unsigned int type) { return type == 3; }
 } // namespace
 
 C_ResultsIhm::C_ResultsIhm()
@@ -261,19 +258,19 @@ void C_ResultsIhm::updateVisibleResults()
     if (m_FieldsGroup == nullptr || m_FieldsGroup->getPVProject() == nullptr)
         return;
     const C_PVProject& project = *m_FieldsGroup->getPVProject();
-    const unsigned int type = project.getTypeId();
 
-    ResultWindows::showIf(*m_TotalBatteriesCount, !hasNoBatteries(type));
-    if (!hasNoBatteries(type))
+    const bool storage = ProjectTypeRules::hasStorage(project);
+    ResultWindows::showIf(*m_TotalBatteriesCount, storage);
+    if (storage)
         m_TotalBatteriesCount->setValue(static_cast<double>(m_FieldsGroup->getBatteriesCount()));
 
-    const bool sales = !hasNoSales(type);
+    const bool sales = ProjectTypeRules::sellsEnergy(project);
     ResultWindows::showIf(*m_NetPresentValue, sales);
     ResultWindows::showIf(*m_PaybackTime, sales);
     ResultWindows::showIf(*m_InternalRateOfReturn, sales);
     ResultWindows::showIf(*m_CapitalEnrichmentRate, sales);
 
-    const bool alternating = project.getOutputCurrentType() == 0;
+    const bool alternating = ProjectTypeRules::usesInverters(project);
     ResultWindows::showIf(*m_InputVoltageLight, alternating);
     ResultWindows::showIf(*m_InverterInputCurrentLight, alternating);
     ResultWindows::showIf(*m_InverterInputVoltageLight, alternating);

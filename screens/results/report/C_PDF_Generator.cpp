@@ -9,13 +9,14 @@
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/EquipmentFigures.h"
+#include "model/pv/FieldFigures.h"
 #include "model/pv/FieldLayout.h"
+#include "model/pv/InstallationFigures.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "platform/FileReplacement.h"
 #include "screens/results/charts/SunPathLines.h"
 #include "screens/results/report/ReportTextFit.h"
-#include "screens/editors/EquipmentFigures.h"
-#include "screens/results/FieldFigures.h"
-#include "screens/results/InstallationFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -513,7 +514,7 @@ std::string C_PDF_Generator::formatNumber(const double& value, int decimals)
 
 std::string C_PDF_Generator::givenNumber(double value, int decimals)
 {
-    return value == ValueRanges::NOT_GIVEN ? std::string() : formatNumber(value, decimals);
+    return ValueRanges::isGiven(value) ? formatNumber(value, decimals) : std::string();
 }
 
 // ---------------------------------------------------------------- title page and footer
@@ -642,7 +643,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     row(getString("LABEL_INSTALLEDPOWER"), Quantity::PeakPower.text(FieldFigures::peakPower(field) * 0.001));
     row(getString("LABEL_SURFACE"), Quantity::Area.text(FieldFigures::modulesSurface(field)));
     // A project with DC output has no inverter: the table has no inverter section.
-    if (project().getOutputCurrentType() == 0)
+    if (ProjectTypeRules::usesInverters(project()))
     {
         const double nominal = inverter.getNominalPower();
         row("", "");
@@ -653,7 +654,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
         row(getString("LABEL_MAXINPUTTENSION"), givenNumber(inverter.getMaximumInputVoltage(), 0));
         row(getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
         row(getString("LABEL_INVERTERSTOTALPOWER"),
-            nominal == ValueRanges::NOT_GIVEN ? "" : formatNumber(nominal * (field.getInvertersCount() * 0.001), 1));
+            ValueRanges::isGiven(nominal) ? formatNumber(nominal * (field.getInvertersCount() * 0.001), 1) : "");
     }
     row("", "");
     row(getString("LABEL_GEOMETRY"), "");
@@ -697,8 +698,8 @@ void C_PDF_Generator::drawProductionPage()
     HPDF_Page& page = lastPage();
     C_PVProject& p = project();
     const C_PVFieldsGroup& group = p.getPVFields();
-    const bool acRows = p.getOutputCurrentType() == 0;
-    const bool indicatorRows = p.getTypeId() != 3;
+    const bool acRows = ProjectTypeRules::usesInverters(p);
+    const bool indicatorRows = ProjectTypeRules::sellsEnergy(p);
 
     // The figures of the results page, each one with a value or none
     // (InstallationFigures): a field that is not computed (its module gives

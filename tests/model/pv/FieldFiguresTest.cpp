@@ -3,7 +3,7 @@
 // inverter value not given (-1), no module in series, no string, no inverter.
 // A figure made from a value not given, or divided by nothing, has none (not
 // a number, shown empty); the others keep their value.
-#include "screens/results/FieldFigures.h"
+#include "model/pv/FieldFigures.h"
 
 #include "model/pv/C_PVField.h"
 

@@ -1,7 +1,8 @@
-#include "screens/results/FieldFigures.h"
+#include "model/pv/FieldFigures.h"
 
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
 
 namespace FieldFigures
 {
@@ -21,18 +22,18 @@ double modulesSurface(const C_PVField& field)
 
 double maxPowerVoltage(const C_PVField& field)
 {
-    return EquipmentFigures::isGiven(field.getPVModule().getV_pmax()) ? finite(field.getMaxPowerVoltage()) : NONE;
+    return ValueRanges::isGiven(field.getPVModule().getV_pmax()) ? finite(field.getMaxPowerVoltage()) : NONE;
 }
 
 double openCircuitVoltage(const C_PVField& field)
 {
-    return EquipmentFigures::isGiven(field.getPVModule().getV_oc()) ? finite(field.getOpenCircuitVoltage()) : NONE;
+    return ValueRanges::isGiven(field.getPVModule().getV_oc()) ? finite(field.getOpenCircuitVoltage()) : NONE;
 }
 
 double currentPerInverter(const C_PVField& field)
 {
     const int inverters = field.getInvertersCount();
-    if (!EquipmentFigures::isGiven(field.getPVModule().getI_pmax()) || inverters <= 0)
+    if (!ValueRanges::isGiven(field.getPVModule().getI_pmax()) || inverters <= 0)
         return NONE;
     return finite(field.getMaxPowerCurrent() / inverters);
 }
@@ -40,14 +41,14 @@ double currentPerInverter(const C_PVField& field)
 double powerRatio(const C_PVField& field)
 {
     const double peak = peakPower(field);
-    if (!(peak > 0.0) || !EquipmentFigures::isGiven(field.getInverter().getNominalPower()))
+    if (!(peak > 0.0) || !ValueRanges::isGiven(field.getInverter().getNominalPower()))
         return NONE;
     return finite(field.getPowerRatio());
 }
 
 double cableLosses(const C_PVField& field)
 {
-    if (!(peakPower(field) > 0.0) || !EquipmentFigures::isGiven(field.getPVModule().getI_pmax()))
+    if (!(peakPower(field) > 0.0) || !ValueRanges::isGiven(field.getPVModule().getI_pmax()))
         return NONE;
     return finite(field.getCableLosses());
 }

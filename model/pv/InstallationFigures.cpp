@@ -1,7 +1,7 @@
-#include "screens/results/InstallationFigures.h"
+#include "model/pv/InstallationFigures.h"
 
 #include "model/pv/C_PVProject.h"
-#include "screens/results/CostFigures.h"
+#include "model/pv/CostFigures.h"
 
 #include <cmath>
 

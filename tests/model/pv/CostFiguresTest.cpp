@@ -5,11 +5,10 @@
 // not count needs no price; an item the designer typed stays the designer's.
 // The figures that have a value are checked against the sample's costs worked
 // by hand.
-#include "screens/results/CostFigures.h"
-
-#include "ResultsTestSupport.h"
+#include "model/pv/CostFigures.h"
 
 #include "foundation/I_StringsLocalizer.h"
+#include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "support/ProjectSamples.h"
 
@@ -28,7 +27,8 @@ protected:
     static void SetUpTestSuite()
     {
         I_StringsLocalizer::setLanguage(std::string("English"));
-        ResultsTest::keepDefaultEarth();
+        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
+        (void)earth;
     }
 };
 

@@ -1,8 +1,10 @@
-#include "screens/results/CostFigures.h"
+#include "model/pv/CostFigures.h"
 
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_EconomicParameters.h"
 #include "model/pv/C_PVProject.h"
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
+#include "model/pv/ProjectTypeRules.h"
 
 #include <cmath>
 
@@ -18,7 +20,7 @@ namespace CostFigures
 namespace
 {
 using EquipmentFigures::finite;
-using EquipmentFigures::isGiven;
+using ValueRanges::isGiven;
 using EquipmentFigures::NONE;
 
 // The model's figure when every value it is made of is given, else none.
@@ -45,11 +47,11 @@ C_GivenCosts given(C_EconomicParameters& economics)
         return given;
     // The kinds of equipment the model counts, by the project's type and output.
     const C_PVProject* const project = group->getPVProject();
-    const unsigned int typeId = project == nullptr ? 0u : project->getTypeId();
-    const bool inverters = project == nullptr || project->getOutputCurrentType() != C_PVProject::DC_OUTPUT;
-    const bool storage = typeId >= 2;
+    const ProjectTypeRules::C_CountedEquipment counted = ProjectTypeRules::countedEquipment(project);
+    const bool inverters = counted.m_Inverters;
+    const bool storage = counted.m_Storage;
     given.m_PeakPower = group->getFieldWithoutModulePower() == nullptr;
-    given.m_HVConverter = typeId != 1 || isGiven(project->getHVConverter().getUnitCost());
+    given.m_HVConverter = !counted.m_HVConverter || isGiven(project->getHVConverter().getUnitCost());
     const int count = static_cast<int>(group->getFieldsCount());
     for (int i = 0; i < count; ++i)
     {

@@ -11,7 +11,7 @@
 // report show as an empty text; the model's own answers for those cases (its
 // guards' 0) stay the model's. Each figure is none until it is given a value.
 
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
 
 class C_PVProject;
 
