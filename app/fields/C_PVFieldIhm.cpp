@@ -353,7 +353,7 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
     showScaled(m_ScaledOpenCircuitVoltage, FieldFigures::openCircuitVoltage(field));
     colourCheck(*m_OpenCircuitVoltageOutput, field.isSound(&C_PVField::checkInverterVoltage));
     showScaled(m_ScaledCurrent, FieldFigures::currentPerInverter(field));
-    colourCheck(*m_CurrentOutput, field.getInvertersCount() > 0 && field.isSound(&C_PVField::checkInverterCurrent));
+    colourCheck(*m_CurrentOutput, field.isSound(&C_PVField::checkInverterCurrent));
     m_PowerRatioOutput->setValue(FieldFigures::powerRatio(field) * 100.0);
     colourCheck(*m_PowerRatioOutput, field.isSound(&C_PVField::checkPowerRatio));
 }

@@ -290,8 +290,9 @@ bool C_PVField::checkInverterCurrent() const
 {
     if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
-    // With no inverter the share is infinite (or undefined for no current):
-    // the check then fails for a positive current.
+    // No inverter takes the field's current, whatever the current.
+    if (m_InvertersCount <= 0)
+        return false;
     const double perInverter = m_ParallelModulesCount * m_PVModule.getI_pmax() / static_cast<double>(m_InvertersCount);
     return m_Inverter.getMaximumInputCurrent() >= perInverter;
 }
