@@ -331,10 +331,11 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     m_SurfaceOutput->setValue(FieldFigures::modulesSurface(field));
     showElectricalChecks(field);
     // Figures drawn from a station whose months are not the site's seasons
-    // are held, and so are those of a field that is not computed (its module
-    // gives no power); the group screen says why.
+    // are held, and so are those of a field that is not computed (its
+    // equipment does not give a value its production reads); the group
+    // screen says why.
     const bool figures = SeasonPairing::stationMonthsFitSite(project.getPVSite(), project.getMeteoStation()) &&
-                         field.hasModulePower();
+                         field.isComputable();
     showProduction(field, figures);
     showMonthGraph(field, figures);
 }
@@ -347,7 +348,8 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
     // project's input voltage, its open-circuit voltage by the inverter's
     // maximum input voltage, the current per inverter by the inverter's
     // maximum input current, the power ratio by its bounds. A field that
-    // produces nothing is sound by none: the group's notice says why.
+    // produces nothing is sound by none, nor is a check whose values the
+    // equipment does not give: the group's notice says why.
     showScaled(m_ScaledVoltage, FieldFigures::maxPowerVoltage(field));
     colourCheck(*m_VoltageOutput, field.isSound(&C_PVField::checkInputVoltage));
     showScaled(m_ScaledOpenCircuitVoltage, FieldFigures::openCircuitVoltage(field));

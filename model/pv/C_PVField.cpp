@@ -276,13 +276,18 @@ C_PVProject& C_PVField::boundProject() const
 
 bool C_PVField::checkInputVoltage() const
 {
-    return boundProject().getInputVoltage() >= m_SerialModulesCount * m_PVModule.getV_pmax();
+    const double input = boundProject().getInputVoltage();
+    if (getMissingCheckValue(&C_PVField::checkInputVoltage) != nullptr)
+        return false;
+    return input >= m_SerialModulesCount * m_PVModule.getV_pmax();
 }
 
 bool C_PVField::checkInverterVoltage() const
 {
     if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
+    if (getMissingCheckValue(&C_PVField::checkInverterVoltage) != nullptr)
+        return false;
     return m_Inverter.getMaximumInputVoltage() >= getOpenCircuitVoltage();
 }
 
@@ -290,6 +295,8 @@ bool C_PVField::checkInverterCurrent() const
 {
     if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
+    if (getMissingCheckValue(&C_PVField::checkInverterCurrent) != nullptr)
+        return false;
     // No inverter takes the field's current, whatever the current.
     if (m_InvertersCount <= 0)
         return false;
@@ -301,8 +308,24 @@ bool C_PVField::checkPowerRatio() const
 {
     if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
+    if (getMissingCheckValue(&C_PVField::checkPowerRatio) != nullptr)
+        return false;
     const double ratio = getPowerRatio();
     return ratio >= 0.7 && ratio <= 1.1;
+}
+
+const C_NeededValue* C_PVField::getMissingCheckValue(bool (C_PVField::*check)() const) const
+{
+    const bool inverterOutput = m_BoundProject == nullptr || ProjectTypeRules::usesInverters(*m_BoundProject);
+    return NeededValues::firstMissing(*this, NeededValues::ofCheck(check, inverterOutput));
+}
+
+const C_NeededValue* C_PVField::getMissingCheckValue() const
+{
+    for (const NeededValues::Check check : NeededValues::CHECKS)
+        if (const C_NeededValue* missing = getMissingCheckValue(check))
+            return missing;
+    return nullptr;
 }
 
 bool C_PVField::producesSomething() const
@@ -333,6 +356,22 @@ int C_PVField::computeRegulatorsCount()
 }
 
 // ---------------------------------------------------------------- production
+
+bool C_PVField::hasInvertersDelivering() const
+{
+    const bool inverterOutput = m_BoundProject == nullptr || ProjectTypeRules::usesInverters(*m_BoundProject);
+    return inverterOutput && m_InvertersCount != 0;
+}
+
+const C_NeededValue* C_PVField::getMissingProductionValue() const
+{
+    return NeededValues::firstMissing(*this, NeededValues::ofProduction(hasInvertersDelivering()));
+}
+
+bool C_PVField::isComputable() const
+{
+    return getMissingProductionValue() == nullptr;
+}
 
 void C_PVField::computeProduction()
 {

@@ -113,6 +113,14 @@ const C_PVField* C_PVFieldsGroup::getFieldWithoutModulePower() const
     return nullptr;
 }
 
+const C_PVField* C_PVFieldsGroup::getFieldNotComputed() const
+{
+    for (const C_PVField& field : m_FieldsList)
+        if (!field.isComputable() && field.getModulesCount() != 0)
+            return &field;
+    return nullptr;
+}
+
 const C_PVField* C_PVFieldsGroup::getFieldProducingNothing() const
 {
     for (const C_PVField& field : m_FieldsList)

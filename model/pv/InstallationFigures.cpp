@@ -39,7 +39,7 @@ C_InstallationFigures of(C_PVProject& project)
     C_InstallationFigures figures;
     const C_PVFieldsGroup& group = project.getPVFields();
     C_EconomicParameters& economics = project.getEconomicParameters();
-    if (group.getFieldWithoutModulePower() != nullptr)
+    if (group.getFieldNotComputed() != nullptr)
         return figures;
     const double peak = group.getPeakPower();
     const double yearAC = group.getYearACProduction();

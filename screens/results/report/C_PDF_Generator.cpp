@@ -15,6 +15,7 @@
 #include "model/pv/InstallationFigures.h"
 #include "model/pv/ProjectTypeRules.h"
 #include "platform/FileReplacement.h"
+#include "screens/results/FieldNotices.h"
 #include "screens/results/charts/SunPathLines.h"
 #include "screens/results/report/ReportTextFit.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
@@ -680,13 +681,10 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
 
     const float top = 26.0f, size = 0.4f;
     drawTable({7.0f, 10.0f}, rows, 2.0f, top, size, cells, page);
-    // A field that the screens name as not computed, or as producing
-    // nothing, is named below its table.
+    // What the screens' notice says of the field (not computed, producing
+    // nothing, a check not made), below its table.
     const float noticeTop = top - rowHeight(size) * static_cast<float>(rows) - 0.8f;
-    if (project().getPVFields().getFieldWithoutModulePower() == &field)
-        drawModuleWithoutPowerNotice(field, noticeTop, page);
-    else if (!field.producesSomething())
-        drawFieldProducingNothingNotice(field, noticeTop, page);
+    drawFieldNotice(FieldNotices::of(field), noticeTop, page);
     checkLibharu();
 }
 
@@ -706,7 +704,6 @@ void C_PDF_Generator::drawProductionPage()
     // no power) leaves the installation's power, production and economics
     // unknown, and a project that produces nothing has no cost per kWh.
     const C_InstallationFigures figures = InstallationFigures::of(p);
-    const bool computed = group.getFieldWithoutModulePower() == nullptr;
 
     drawText(getString("LABEL_PRODUCTIONRESULTS"), 0.5f, 3.0f, 27.0f, page);
     TableCells production;
@@ -744,25 +741,18 @@ void C_PDF_Generator::drawProductionPage()
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
     // The results page's notice below the tables.
     const float noticeTop = 19.0f - rowHeight(0.4f) * 7 - 0.8f;
-    if (!computed)
-        drawModuleWithoutPowerNotice(*group.getFieldWithoutModulePower(), noticeTop, page);
-    else if (const C_PVField* idle = group.getFieldProducingNothing())
-        drawFieldProducingNothingNotice(*idle, noticeTop, page);
+    drawFieldNotice(FieldNotices::of(group), noticeTop, page);
     checkLibharu();
 }
 
-void C_PDF_Generator::drawModuleWithoutPowerNotice(const C_PVField& field, float top, HPDF_Page& page)
+float C_PDF_Generator::drawFieldNotice(const FieldNotices::C_Notice& notice, float top, HPDF_Page& page)
 {
-    drawNotice(C_StationSeasonsNotice::moduleWithoutPowerWords(*this, field.getName(), field.getPVModule().getName()),
-               top, page);
+    if (notice.m_Kind == FieldNotices::C_Notice::Kind::NONE)
+        return top;
+    return drawNotice(FieldNotices::words(*this, notice), top, page) - 0.4f;
 }
 
-void C_PDF_Generator::drawFieldProducingNothingNotice(const C_PVField& field, float top, HPDF_Page& page)
-{
-    drawNotice(C_StationSeasonsNotice::fieldProducingNothingWords(*this, field.getName()), top, page);
-}
-
-void C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page& page)
+float C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page& page)
 {
     // The screens' red notice: its words in a red frame, 3 to 18 cm across.
     const float left = 3.0f, right = 18.0f, size = 0.4f, margin = 0.3f;
@@ -784,6 +774,7 @@ void C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page&
         drawFittedText(lines[i], size, left + margin, right - margin, lineTop - pitch, lineTop, FontFamily::Regular,
                        Alignment::Left, page);
     }
+    return bottom;
 }
 
 // ---------------------------------------------------------------- site page and sun paths
