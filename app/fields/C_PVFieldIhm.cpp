@@ -316,7 +316,12 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     if (storage)
     {
         m_BatteriesCountOutput->setValue(field.getBatteriesCount());
-        m_RegulatorsCountOutput->setValue(field.computeRegulatorsCount());
+        // A field of no module in series or no string carries no current to
+        // regulate: no count, as it shows no current.
+        const int regulators = field.computeRegulatorsCount();
+        const bool strings = field.getSerialModulesCount() > 0 && field.getParallelModulesCount() > 0;
+        m_RegulatorsCountOutput->setValue(strings ? static_cast<double>(regulators)
+                                                  : std::numeric_limits<double>::quiet_NaN());
     }
 
     // A module that gives no power gives the field no peak power to show, and

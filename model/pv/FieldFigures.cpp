@@ -9,6 +9,18 @@ namespace FieldFigures
 using EquipmentFigures::finite;
 using EquipmentFigures::NONE;
 
+namespace
+{
+// Strings of modules: modules in series and strings of them. A field of no
+// module in series or no string produces nothing, and has no voltage nor
+// current to show (not the 0 V of strings of no module, nor the 0 A of no
+// string).
+bool hasStrings(const C_PVField& field)
+{
+    return field.getSerialModulesCount() > 0 && field.getParallelModulesCount() > 0;
+}
+} // namespace
+
 double peakPower(const C_PVField& field)
 {
     return field.hasModulePower() ? finite(field.getPeakPower()) : NONE;
@@ -22,18 +34,22 @@ double modulesSurface(const C_PVField& field)
 
 double maxPowerVoltage(const C_PVField& field)
 {
-    return ValueRanges::isGiven(field.getPVModule().getV_pmax()) ? finite(field.getMaxPowerVoltage()) : NONE;
+    return hasStrings(field) && ValueRanges::isGiven(field.getPVModule().getV_pmax())
+               ? finite(field.getMaxPowerVoltage())
+               : NONE;
 }
 
 double openCircuitVoltage(const C_PVField& field)
 {
-    return ValueRanges::isGiven(field.getPVModule().getV_oc()) ? finite(field.getOpenCircuitVoltage()) : NONE;
+    return hasStrings(field) && ValueRanges::isGiven(field.getPVModule().getV_oc())
+               ? finite(field.getOpenCircuitVoltage())
+               : NONE;
 }
 
 double currentPerInverter(const C_PVField& field)
 {
     const int inverters = field.getInvertersCount();
-    if (!ValueRanges::isGiven(field.getPVModule().getI_pmax()) || inverters <= 0)
+    if (!hasStrings(field) || !ValueRanges::isGiven(field.getPVModule().getI_pmax()) || inverters <= 0)
         return NONE;
     return finite(field.getMaxPowerCurrent() / inverters);
 }
