@@ -14,6 +14,7 @@
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
+#include "model/pv/CostFigures.h"
 #include "model/pv/InstallationFigures.h"
 #include "model/pv/ProjectTypeRules.h"
 #include "model/solar/SeasonPairing.h"
@@ -706,6 +707,7 @@ void C_PVProjectIhm::pushResults()
     results.setPaybackTime(figures.m_PaybackTime);
     results.setInternalRateOfReturn(figures.m_InternalRateOfReturn);
     results.setCapitalEnrichmentRate(figures.m_CapitalEnrichmentRate);
+    results.setMissingPrice(CostFigures::missingPrice(project.getEconomicParameters()));
 
     const double yearNeeds = needs.getYearNeeds();
     results.setYearDCProduction(figures.m_YearDCProduction);

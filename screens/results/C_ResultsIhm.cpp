@@ -48,6 +48,14 @@ C_ResultsIhm::C_ResultsIhm()
                   {&m_PaybackTime, Quantity::PaybackYears.decimals()},
                   {&m_InternalRateOfReturn, Quantity::Percentage.decimals()},
                   {&m_CapitalEnrichmentRate, Quantity::Ratio.decimals()}});
+    // Over the indicators below the investment, which are empty while it is shown.
+    m_MissingPriceNotice = new Widget<Fl_Box>(495, 68, 470, 150);
+    m_MissingPriceNotice->box(FL_DOWN_BOX);
+    m_MissingPriceNotice->color(FL_RED);
+    m_MissingPriceNotice->labelcolor(FL_WHITE);
+    m_MissingPriceNotice->labelsize(12);
+    m_MissingPriceNotice->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    m_MissingPriceNotice->hide();
     m_EconomicBox->end();
 
     m_ProductionBox = frame(15, 250, 450, 360);
@@ -153,11 +161,22 @@ void C_ResultsIhm::setLabels()
 
     m_ComparisonButton->setLabel(getString("LABEL_SPECIFICPRODUCTIBLEGRAPH"));
     m_HourlyNeedsButton->setLabel(getString("LABEL_MONTHGRAPH"));
+    m_MissingPriceNotice->setLabel(CostFigures::missingPriceLine(m_MissingPrice));
 }
 
 // ------------------------------------------------------------ economic indicators
 
 void C_ResultsIhm::setTotalInvestment(const double& value) { m_TotalInvestment->setValue(value); }
+
+void C_ResultsIhm::setMissingPrice(const C_MissingPrice& missing)
+{
+    m_MissingPrice = missing;
+    m_MissingPriceNotice->setLabel(CostFigures::missingPriceLine(missing));
+    if (missing.m_Equipment == C_MissingPrice::Equipment::NONE)
+        m_MissingPriceNotice->hide();
+    else
+        m_MissingPriceNotice->show();
+}
 
 void C_ResultsIhm::setDiscountedEnergyCost(const double& value) { m_DiscountedEnergyCost->setValue(value); }
 

@@ -9,6 +9,7 @@
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/CostFigures.h"
 #include "model/pv/EquipmentFigures.h"
 #include "model/pv/FieldFigures.h"
 #include "model/pv/FieldLayout.h"
@@ -739,9 +740,13 @@ void C_PDF_Generator::drawProductionPage()
         Quantity::Percentage.text(figures.m_InternalRateOfReturn * 100.0));
     row(economic, 6, indicatorRows, getString("LABEL_TEC"), Quantity::Ratio.text(figures.m_CapitalEnrichmentRate));
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
-    // The results page's notice below the tables.
+    // The results page's notices below the tables: the fields', then the
+    // line that names the price whose absence leaves the economics empty.
     const float noticeTop = 19.0f - rowHeight(0.4f) * 7 - 0.8f;
-    drawFieldNotice(FieldNotices::of(group), noticeTop, page);
+    const float priceTop = drawFieldNotice(FieldNotices::of(group), noticeTop, page);
+    const std::string priceLine = CostFigures::missingPriceLine(CostFigures::missingPrice(p.getEconomicParameters()));
+    if (!priceLine.empty())
+        drawNotice(priceLine, priceTop, page);
     checkLibharu();
 }
 

@@ -1584,6 +1584,11 @@ TEST_F(ReportTest, AModuleWithoutPriceIsReportedWithoutInvestmentNorIndicators)
             EXPECT_EQ(valueAfter(results, caption), "") << language << ": " << caption;
         }
         EXPECT_EQ(results.find(" -"), std::string::npos) << language;
+        // The line of the results page names the price missing below the tables.
+        EXPECT_NE(oneLine(results).find(language == "English" ? "does not give its price"
+                                                               : "ne donne pas son prix"),
+                  std::string::npos)
+            << language << ": " << oneLine(results);
     }
     I_StringsLocalizer::setLanguage(std::string("English"));
     const std::string results = pageText(write(*project), 5);
