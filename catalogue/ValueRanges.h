@@ -60,8 +60,22 @@ struct C_ValueField
 
 namespace ValueRanges
 {
-// The catalogue's mark of a value that its source did not give.
+// The catalogue's mark of a value that its source did not give. The model,
+// the editors, the results and the report all ask the two rules below,
+// never the mark itself: a value not given is never taken as a number.
 constexpr double NOT_GIVEN = -1.0;
+// Whether a stored value is given: a number, and not NOT_GIVEN.
+inline bool isGiven(double value)
+{
+    return value != NOT_GIVEN && !std::isnan(value);
+}
+// Whether a stored value is given as a finite figure above 0: what a value
+// that a computation divides by, or that scales what it computes (a power,
+// a rating, an efficiency), must be to be used.
+inline bool isGivenPositive(double value)
+{
+    return isGiven(value) && value > 0.0 && std::isfinite(value);
+}
 // A part of a whole in percent: losses, uncertainties, efficiencies, taxes.
 // Above 100 a loss would make the production negative.
 constexpr C_ValueRange PERCENT{0.0, 100.0, false};

@@ -2,7 +2,7 @@
 
 #include "app/fields/AutomaticAgeing.h"
 #include "app/fields/FieldSizing.h"
-#include "app/fields/ProjectTypeRules.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "catalogue/ShownNumbers.h"
 #include "catalogue/TextPattern.h"
 #include "catalogue/ValueFields.h"
@@ -23,7 +23,7 @@
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/widgets/C_PVFieldDesignerWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
-#include "screens/results/FieldFigures.h"
+#include "model/pv/FieldFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 

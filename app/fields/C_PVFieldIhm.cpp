@@ -1,14 +1,14 @@
 #include "app/fields/C_PVFieldIhm.h"
 
 #include "app/fields/C_PVField2Ihm.h"
-#include "app/fields/ProjectTypeRules.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/FieldFigures.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "model/solar/SeasonPairing.h"
 #include "screens/generic/ImageButtons.h"
-#include "screens/results/FieldFigures.h"
 #include "screens/results/charts/C_PVMonthResultGraphWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -316,7 +316,12 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     if (storage)
     {
         m_BatteriesCountOutput->setValue(field.getBatteriesCount());
-        m_RegulatorsCountOutput->setValue(field.computeRegulatorsCount());
+        // A field of no module in series or no string carries no current to
+        // regulate: no count, as it shows no current.
+        const int regulators = field.computeRegulatorsCount();
+        const bool strings = field.getSerialModulesCount() > 0 && field.getParallelModulesCount() > 0;
+        m_RegulatorsCountOutput->setValue(strings ? static_cast<double>(regulators)
+                                                  : std::numeric_limits<double>::quiet_NaN());
     }
 
     // A module that gives no power gives the field no peak power to show, and
@@ -331,10 +336,11 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     m_SurfaceOutput->setValue(FieldFigures::modulesSurface(field));
     showElectricalChecks(field);
     // Figures drawn from a station whose months are not the site's seasons
-    // are held, and so are those of a field that is not computed (its module
-    // gives no power); the group screen says why.
+    // are held, and so are those of a field that is not computed (its
+    // equipment does not give a value its production reads); the group
+    // screen says why.
     const bool figures = SeasonPairing::stationMonthsFitSite(project.getPVSite(), project.getMeteoStation()) &&
-                         field.hasModulePower();
+                         field.isComputable();
     showProduction(field, figures);
     showMonthGraph(field, figures);
 }
@@ -347,13 +353,14 @@ void C_PVFieldIhm::showElectricalChecks(C_PVField& field)
     // project's input voltage, its open-circuit voltage by the inverter's
     // maximum input voltage, the current per inverter by the inverter's
     // maximum input current, the power ratio by its bounds. A field that
-    // produces nothing is sound by none: the group's notice says why.
+    // produces nothing is sound by none, nor is a check whose values the
+    // equipment does not give: the group's notice says why.
     showScaled(m_ScaledVoltage, FieldFigures::maxPowerVoltage(field));
     colourCheck(*m_VoltageOutput, field.isSound(&C_PVField::checkInputVoltage));
     showScaled(m_ScaledOpenCircuitVoltage, FieldFigures::openCircuitVoltage(field));
     colourCheck(*m_OpenCircuitVoltageOutput, field.isSound(&C_PVField::checkInverterVoltage));
     showScaled(m_ScaledCurrent, FieldFigures::currentPerInverter(field));
-    colourCheck(*m_CurrentOutput, field.getInvertersCount() > 0 && field.isSound(&C_PVField::checkInverterCurrent));
+    colourCheck(*m_CurrentOutput, field.isSound(&C_PVField::checkInverterCurrent));
     m_PowerRatioOutput->setValue(FieldFigures::powerRatio(field) * 100.0);
     colourCheck(*m_PowerRatioOutput, field.isSound(&C_PVField::checkPowerRatio));
 }

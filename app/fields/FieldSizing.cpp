@@ -4,7 +4,7 @@
 #include "foundation/Units.h"
 #include "model/pv/C_PVField.h"
 #include "model/pv/C_PVProject.h"
-#include "screens/results/CostFigures.h"
+#include "model/pv/CostFigures.h"
 
 #include <algorithm>
 #include <cmath>

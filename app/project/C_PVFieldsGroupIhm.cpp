@@ -2,10 +2,10 @@
 
 #include "app/fields/AutomaticAgeing.h"
 #include "app/fields/C_PVFieldIhm.h"
-#include "app/fields/ProjectTypeRules.h"
 #include "app/project/ProjectComputation.h"
 #include "catalogue/CatalogueFiles.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/results/C_PVFieldsGroupResultIhm.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"

@@ -3,10 +3,8 @@
 #include "app/dialogs/C_OrventaAboutScreen.h"
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
 #include "app/dialogs/C_OrventaSplashScreen.h"
-#include "app/fields/ProjectTypeRules.h"
 #include "app/project/C_PVFieldsGroupIhm.h"
 #include "app/project/ProjectComputation.h"
-#include "model/solar/SeasonPairing.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
@@ -16,6 +14,10 @@
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/widgets/CustomLabels.h"
+#include "model/pv/CostFigures.h"
+#include "model/pv/InstallationFigures.h"
+#include "model/pv/ProjectTypeRules.h"
+#include "model/solar/SeasonPairing.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/editors/C_HVConverterSelectorIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
@@ -28,7 +30,6 @@
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/C_ResultsIhm.h"
 #include "screens/results/report/C_PDF_Generator.h"
-#include "screens/results/InstallationFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 
 #include <FL/Fl.H>
@@ -708,6 +709,7 @@ void C_PVProjectIhm::pushResults()
     results.setPaybackTime(figures.m_PaybackTime);
     results.setInternalRateOfReturn(figures.m_InternalRateOfReturn);
     results.setCapitalEnrichmentRate(figures.m_CapitalEnrichmentRate);
+    results.setMissingPrice(CostFigures::missingPrice(project.getEconomicParameters()));
 
     const double yearNeeds = needs.getYearNeeds();
     results.setYearDCProduction(figures.m_YearDCProduction);

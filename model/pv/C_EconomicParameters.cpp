@@ -2,13 +2,15 @@
 
 #include "catalogue/C_Bounds.h"
 #include "foundation/ToleratedValues.h"
+#include "catalogue/C_CSVRecord.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
-#include "catalogue/C_CSVRecord.h"
+#include "foundation/NonFiniteNumbers.h"
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/EconomicFormulas.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "model/solar/SolarTables.h"
 
 #include <boost/format.hpp>
@@ -331,17 +333,10 @@ const C_PVProject* projectOf(const C_PVFieldsGroup* group)
     return group == nullptr ? nullptr : group->getPVProject();
 }
 
-unsigned int projectTypeId(const C_PVFieldsGroup* group)
+// The kinds of equipment the group's project counts (ProjectTypeRules).
+ProjectTypeRules::C_CountedEquipment counted(const C_PVFieldsGroup* group)
 {
-    const C_PVProject* project = projectOf(group);
-    return project == nullptr ? 0u : project->getTypeId();
-}
-
-// 1 for a DC output without inverter stage.
-unsigned int outputCurrentType(const C_PVFieldsGroup* group)
-{
-    const C_PVProject* project = projectOf(group);
-    return project == nullptr ? 0u : project->getOutputCurrentType();
+    return ProjectTypeRules::countedEquipment(projectOf(group));
 }
 } // namespace
 
@@ -365,7 +360,7 @@ double C_EconomicParameters::getModulesCost() const
 
 double C_EconomicParameters::getInvertersCost() const
 {
-    if (outputCurrentType(m_FieldsGroup) == 1)
+    if (!counted(m_FieldsGroup).m_Inverters)
         return 0.0;
     return sumOverFields(
         [](const C_PVField& field) { return field.getInvertersCount() * field.getInverter().getUnitCost(); });
@@ -373,7 +368,7 @@ double C_EconomicParameters::getInvertersCost() const
 
 double C_EconomicParameters::getBatteriesCost() const
 {
-    if (projectTypeId(m_FieldsGroup) < 2)
+    if (!counted(m_FieldsGroup).m_Storage)
         return 0.0;
     return sumOverFields(
         [](const C_PVField& field) { return field.getBatteriesCount() * field.getBattery().getUnitCost(); });
@@ -381,7 +376,7 @@ double C_EconomicParameters::getBatteriesCost() const
 
 double C_EconomicParameters::getRegulatorsCost() const
 {
-    if (m_FieldsGroup == nullptr || projectTypeId(m_FieldsGroup) < 2)
+    if (m_FieldsGroup == nullptr || !counted(m_FieldsGroup).m_Storage)
         return 0.0;
     double sum = 0.0;
     const int count = static_cast<int>(m_FieldsGroup->getFieldsCount());
@@ -397,7 +392,7 @@ double C_EconomicParameters::getRegulatorsCost() const
 double C_EconomicParameters::getHVConverterCost() const
 {
     const C_PVProject* project = projectOf(m_FieldsGroup);
-    if (project == nullptr || project->getTypeId() != 1)
+    if (!counted(m_FieldsGroup).m_HVConverter)
         return 0.0;
     return project->getHVConverter().getUnitCost();
 }
@@ -464,7 +459,7 @@ double C_EconomicParameters::replacementCost(F component)
 
 double C_EconomicParameters::getInvertersReplacementCost()
 {
-    if (outputCurrentType(m_FieldsGroup) == 1)
+    if (!counted(m_FieldsGroup).m_Inverters)
         return 0.0;
     return replacementCost([](const C_PVField& field, double& unitCost, double& lifeTime) {
         unitCost = field.getInverter().getUnitCost();
@@ -475,7 +470,7 @@ double C_EconomicParameters::getInvertersReplacementCost()
 
 double C_EconomicParameters::getBatteriesReplacementCost()
 {
-    if (projectTypeId(m_FieldsGroup) < 2)
+    if (!counted(m_FieldsGroup).m_Storage)
         return 0.0;
     return replacementCost([](const C_PVField& field, double& unitCost, double& lifeTime) {
         unitCost = field.getBattery().getUnitCost();

@@ -3,11 +3,13 @@
 #include "catalogue/C_Bounds.h"
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
+#include "catalogue/ValueRanges.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Directions.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/FieldLayout.h"
 #include "model/pv/PVFieldProductionRun.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "model/pv/SitePlaneKeeper.h"
 #include "model/pv/SitePlaneTables.h"
 #include "model/solar/C_PVSite.h"
@@ -199,9 +201,7 @@ void C_PVField::setPVModule(const C_PVModule& module)
 
 bool C_PVField::hasModulePower() const
 {
-    // Catalogues store -1 for a power not given.
-    const double power = m_PVModule.getP_STC();
-    return power > 0.0 && std::isfinite(power);
+    return ValueRanges::isGivenPositive(m_PVModule.getP_STC());
 }
 
 double C_PVField::getPeakPower() const
@@ -220,8 +220,7 @@ double C_PVField::getMaxPowerVoltage() const
 double C_PVField::getOpenCircuitVoltage() const
 {
     const double voc = m_PVModule.getV_oc();
-    // A module gives its open-circuit voltage as a positive value; -1 is "not given".
-    if (!(voc > 0.0))
+    if (!ValueRanges::isGivenPositive(voc))
         return getMaxPowerVoltage();
     return voc * m_SerialModulesCount;
 }
@@ -244,7 +243,7 @@ double C_PVField::getPowerRatio() const
 double C_PVField::getOptimalInvertersCount() const
 {
     const double nominal = m_Inverter.getNominalPower();
-    if (!(nominal > 0.0))
+    if (!ValueRanges::isGivenPositive(nominal))
         return 0.0;
     const double peak = getPeakPower();
     if (!(peak >= 0.0))
@@ -287,32 +286,56 @@ C_PVProject& C_PVField::boundProject() const
 
 bool C_PVField::checkInputVoltage() const
 {
-    return boundProject().getInputVoltage() >= m_SerialModulesCount * m_PVModule.getV_pmax();
+    const double input = boundProject().getInputVoltage();
+    if (getMissingCheckValue(&C_PVField::checkInputVoltage) != nullptr)
+        return false;
+    return input >= m_SerialModulesCount * m_PVModule.getV_pmax();
 }
 
 bool C_PVField::checkInverterVoltage() const
 {
-    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
+    if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
+    if (getMissingCheckValue(&C_PVField::checkInverterVoltage) != nullptr)
+        return false;
     return m_Inverter.getMaximumInputVoltage() >= getOpenCircuitVoltage();
 }
 
 bool C_PVField::checkInverterCurrent() const
 {
-    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
+    if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
-    // With no inverter the share is infinite (or undefined for no current):
-    // the check then fails for a positive current.
+    if (getMissingCheckValue(&C_PVField::checkInverterCurrent) != nullptr)
+        return false;
+    // No inverter takes the field's current, whatever the current.
+    if (m_InvertersCount <= 0)
+        return false;
     const double perInverter = m_ParallelModulesCount * m_PVModule.getI_pmax() / static_cast<double>(m_InvertersCount);
     return m_Inverter.getMaximumInputCurrent() >= perInverter;
 }
 
 bool C_PVField::checkPowerRatio() const
 {
-    if (boundProject().getOutputCurrentType() == C_PVProject::DC_OUTPUT)
+    if (!ProjectTypeRules::usesInverters(boundProject()))
         return true;
+    if (getMissingCheckValue(&C_PVField::checkPowerRatio) != nullptr)
+        return false;
     const double ratio = getPowerRatio();
     return ratio >= 0.7 && ratio <= 1.1;
+}
+
+const C_NeededValue* C_PVField::getMissingCheckValue(bool (C_PVField::*check)() const) const
+{
+    const bool inverterOutput = m_BoundProject == nullptr || ProjectTypeRules::usesInverters(*m_BoundProject);
+    return NeededValues::firstMissing(*this, NeededValues::ofCheck(check, inverterOutput));
+}
+
+const C_NeededValue* C_PVField::getMissingCheckValue() const
+{
+    for (const NeededValues::Check check : NeededValues::CHECKS)
+        if (const C_NeededValue* missing = getMissingCheckValue(check))
+            return missing;
+    return nullptr;
 }
 
 bool C_PVField::producesSomething() const
@@ -330,7 +353,7 @@ bool C_PVField::isSound(bool (C_PVField::*check)() const) const
 int C_PVField::computeRegulatorsCount()
 {
     const double rating = m_Regulator.getNominalCurrent();
-    if (!m_BoundProject || m_BoundProject->getTypeId() <= 1 || !(rating > 0.0))
+    if (!m_BoundProject || !ProjectTypeRules::hasStorage(*m_BoundProject) || !ValueRanges::isGivenPositive(rating))
         m_RegulatorsCount = 0;
     else
     {
@@ -343,6 +366,22 @@ int C_PVField::computeRegulatorsCount()
 }
 
 // ---------------------------------------------------------------- production
+
+bool C_PVField::hasInvertersDelivering() const
+{
+    const bool inverterOutput = m_BoundProject == nullptr || ProjectTypeRules::usesInverters(*m_BoundProject);
+    return inverterOutput && m_InvertersCount != 0;
+}
+
+const C_NeededValue* C_PVField::getMissingProductionValue() const
+{
+    return NeededValues::firstMissing(*this, NeededValues::ofProduction(hasInvertersDelivering()));
+}
+
+bool C_PVField::isComputable() const
+{
+    return getMissingProductionValue() == nullptr;
+}
 
 void C_PVField::computeProduction()
 {

@@ -16,6 +16,7 @@
 #include "model/pv/C_PVModule.h"
 #include "model/pv/C_Regulator.h"
 #include "model/pv/FieldLayout.h"
+#include "model/pv/NeededValues.h"
 #include "model/pv/PVFieldProjectValues.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -165,7 +166,8 @@ public:
     // Open-circuit voltage of one string, V: module open-circuit voltage x
     // modules per string, the highest voltage the string presents (whenever
     // the inverter draws nothing). Where the module does not give it (-1),
-    // the voltage at maximum power stands for it.
+    // the voltage at maximum power stands for it here; the inverter's voltage
+    // check is then not made, since it needs the module's own.
     double getOpenCircuitVoltage() const;
     // Inverter nominal power x inverter count / peak power; 0 without peak power.
     double getPowerRatio() const;
@@ -181,12 +183,21 @@ public:
     // Checks against the project (the field must be bound to one). With DC
     // output the three inverter checks pass. The project's input voltage is
     // compared with the string's voltage at maximum power, the inverter's
-    // maximum input voltage with its open-circuit voltage; the power ratio
-    // passes within [0.7, 1.1].
+    // maximum input voltage with its open-circuit voltage, its maximum input
+    // current with the field's current shared by its inverters (no inverter
+    // takes any); the power ratio passes within [0.7, 1.1]. A check one of
+    // whose values the equipment does not give (getMissingCheckValue) is not
+    // passed.
     bool checkInputVoltage() const;
     bool checkInverterVoltage() const;
     bool checkInverterCurrent() const;
     bool checkPowerRatio() const;
+    // The first value `check` (one of the four above) reads that the field's
+    // equipment does not give (NeededValues::ofCheck); nullptr when it gives
+    // them all, or when the check reads none (an inverter check with DC output).
+    const C_NeededValue* getMissingCheckValue(bool (C_PVField::*check)() const) const;
+    // The same over the four checks, in the order of NeededValues::CHECKS.
+    const C_NeededValue* getMissingCheckValue() const;
     // Whether the field produces something: a module that gives its power,
     // modules in series and strings of them.
     bool producesSomething() const;
@@ -205,10 +216,22 @@ public:
     int computeRegulatorsCount();
 
     // ------------------------------------------------------------ production
+    // Whether the field's inverters deliver its power: a project with AC
+    // output (or none bound) and at least one inverter. Their values are then
+    // among those the production needs.
+    bool hasInvertersDelivering() const;
+    // The first value the production reads that the field's equipment does
+    // not give (NeededValues::ofProduction); nullptr when it gives them all.
+    const C_NeededValue* getMissingProductionValue() const;
+    // Whether the production run computes the field: its equipment gives
+    // every value the production reads.
+    bool isComputable() const;
     // Runs the production of a typical year on the bound site with the
-    // bound project's values, replacing every result; a field whose module
-    // gives no power is not computed, every result left at nothing. The field's plane is
-    // put on the site for the run and the site's plane put back after it.
+    // bound project's values, replacing every result; a field that is not
+    // computable (its module gives no power, or another value the production
+    // reads is not given) is not computed, every result left at nothing. The
+    // field's plane is put on the site for the run and the site's plane put
+    // back after it.
     void computeProduction();
     // The field's loss factor with its project's values.
     double getPerformanceFactor() const;

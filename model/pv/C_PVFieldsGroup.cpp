@@ -1,5 +1,6 @@
 #include "model/pv/C_PVFieldsGroup.h"
 
+#include "catalogue/ValueRanges.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/MathsConstants.h"
 #include "model/pv/BatterySizing.h"
@@ -108,6 +109,14 @@ const C_PVField* C_PVFieldsGroup::getFieldWithoutModulePower() const
     // A field without modules (a new one) counts for nothing whatever its module.
     for (const C_PVField& field : m_FieldsList)
         if (!field.hasModulePower() && field.getModulesCount() != 0)
+            return &field;
+    return nullptr;
+}
+
+const C_PVField* C_PVFieldsGroup::getFieldNotComputed() const
+{
+    for (const C_PVField& field : m_FieldsList)
+        if (!field.isComputable() && field.getModulesCount() != 0)
             return &field;
     return nullptr;
 }
@@ -291,7 +300,7 @@ double C_PVFieldsGroup::getMeanUnloadDeepness() const
         // A battery that does not give its depth of discharge (-1: none chosen
         // yet) leaves the mean, and what is sized on it, not computed.
         const double depth = field.getBattery().getUnloadDeepness();
-        weighted += (depth >= 0.0 ? depth : Maths::QUIET_NAN) * field.getPeakPower();
+        weighted += (ValueRanges::isGiven(depth) ? depth : Maths::QUIET_NAN) * field.getPeakPower();
     }
     // Batteries that cover network outages are taken at 90 percent.
     if (boundProject().getTypeId() == 2)

@@ -57,6 +57,11 @@ public:
     // (C_PVField::hasModulePower), which is not computed and counts for
     // nothing in the totals; null when there is none.
     const C_PVField* getFieldWithoutModulePower() const;
+    // The first field of modules that is not computed (C_PVField::isComputable:
+    // its equipment does not give a value its production reads, the module's
+    // power among them), which counts for nothing in the totals; null when
+    // there is none.
+    const C_PVField* getFieldNotComputed() const;
     // The first field that produces nothing (C_PVField::producesSomething):
     // no module in series, no string or a module that gives no power; null
     // when every field produces something.

@@ -12,13 +12,18 @@
 //  - module power at STC corrected by the power temperature coefficient;
 //  - the field's performance factor and the inverter's conversion efficiency,
 //    the delivered power never below zero.
+// A field whose equipment does not give a value the run reads (the list of
+// NeededValues::ofProduction) is not computed: every result stays at nothing.
 // Every division that the data can leave open is guarded, so that no value
 // that is not a number reaches the results; only the storage figures of a
 // stand-alone field whose battery does not give its charge efficiency (none
 // chosen yet) are not computed (NaN), rather than weighted by the -1 of a
 // value not given.
 
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
+#include "model/pv/NeededValues.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "model/solar/SeasonPairing.h"
 
 #include <algorithm>
@@ -56,7 +61,7 @@ inline double stillAirLossCoefficient(double eta, double noct, double cosTilt)
 inline double chargeEfficiency(const C_Battery& battery)
 {
     const double efficiency = battery.getFaradicEfficiency();
-    return efficiency >= 0.0 ? efficiency : std::numeric_limits<double>::quiet_NaN();
+    return ValueRanges::isGiven(efficiency) ? efficiency : std::numeric_limits<double>::quiet_NaN();
 }
 
 // Conversion efficiency of one inverter at its share of the DC power, kW; an
@@ -81,9 +86,12 @@ template <class PlaneTables>
 void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectValues& project)
 {
     using PVFieldProductionDetail::MONTH_DAYS;
-    // A module that gives no power makes nothing to compute: its -1 would
-    // turn every figure negative.
-    if (!hasModulePower())
+    // The field's inverters deliver its power with AC output.
+    const bool throughInverter =
+        ProjectTypeRules::usesInverters(project.outputCurrentType) && m_InvertersCount != 0;
+    // Equipment that does not give a value the run reads makes nothing to
+    // compute: its -1 would be taken as a power, an area or a coefficient.
+    if (NeededValues::firstMissing(*this, NeededValues::ofProduction(throughInverter)) != nullptr)
     {
         clearResults();
         return;
@@ -92,11 +100,8 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
     m_YearACProduction = 0.0;
     m_YearPlaneIrradiation = 0.0;
 
-    // STC efficiency; a module without area has none, and then no share of the
-    // absorbed light is taken out as electricity in the heat balance.
-    double eta = m_PVModule.computeSTCEfficiency();
-    if (!std::isfinite(eta))
-        eta = 0.0;
+    // STC efficiency, of a module that gives its power and its area.
+    const double eta = m_PVModule.computeSTCEfficiency();
     // The NOCT efficiency at most what an NOCT power equal to the STC power
     // gives (1000 / 800 of the STC efficiency), so that a module whose NOCT
     // power passes its STC power while it is being typed never cools its
@@ -110,10 +115,8 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
     const double np = m_ParallelModulesCount;
     const double ns = m_SerialModulesCount;
     const double pf = computePerformanceFactor(m_PerYearModulePerformanceDecreaseCoefficient, project);
-    const bool throughInverter =
-        m_Inverter.getEuropeanEfficiency() > 0.0 && project.outputCurrentType == 0 && m_InvertersCount != 0;
     const double inverters = m_InvertersCount;
-    const bool storage = project.typeId > 1;
+    const bool storage = ProjectTypeRules::hasStorage(project.typeId);
     const double storageWeight = project.typeId == 3 ? PVFieldProductionDetail::chargeEfficiency(m_Battery) : 1.0;
     const bool tracking = m_TrackingType >= 1 && m_TrackingType <= 4;
 

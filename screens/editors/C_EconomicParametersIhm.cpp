@@ -8,7 +8,7 @@
 #include "catalogue/ValueRanges.h"
 
 #include "foundation/widgets/CustomLabels.h"
-#include "screens/results/CostFigures.h"
+#include "model/pv/CostFigures.h"
 #include "screens/results/ResultWindows.h"
 
 #include <algorithm>
@@ -323,7 +323,9 @@ void C_EconomicParametersIhm::setLabels()
     m_CommentInput->setLabel(getString("LABEL_COMMENT"));
     m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
     m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
-    m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
+    m_LoanAboveInvestmentNotice->setLabel(m_MissingPrice.m_Equipment != C_MissingPrice::Equipment::NONE
+                                              ? CostFigures::missingPriceLine(m_MissingPrice)
+                                              : getString(m_LoanNoticeKey));
     m_OverProductionSellingButton->setLabel(getString("LABEL_OVERPRODUCTIONSELLING"));
 
     m_ModulesCostOutput->setLabel(getString("LABEL_MODULESCOST"));
@@ -437,8 +439,15 @@ void C_EconomicParametersIhm::showComputedCosts()
     // The loan weighs by its share of the investment, which follows the group.
     m_TauxActualisationCompositeOutput->setValue(figures.m_CompositeDiscountRate * 100.0);
     m_TauxActualisationReelOutput->setValue(figures.m_RealDiscountRate * 100.0);
-    // Said only of an investment the editor shows.
-    if (!std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment())
+    // A price not given leaves the investment empty: the notice names it.
+    // The loan is said only of an investment the editor shows.
+    m_MissingPrice = CostFigures::missingPrice(object);
+    if (m_MissingPrice.m_Equipment != C_MissingPrice::Equipment::NONE)
+    {
+        m_LoanAboveInvestmentNotice->setLabel(CostFigures::missingPriceLine(m_MissingPrice));
+        m_LoanAboveInvestmentNotice->show();
+    }
+    else if (!std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment())
     {
         // With nothing left to invest the composite rate is the nominal one.
         m_LoanNoticeKey = figures.m_TotalInvestment > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";

@@ -18,6 +18,7 @@
 
 #include "catalogue/ValueRanges.h"
 #include "model/pv/C_EconomicParameters.h"
+#include "model/pv/CostFigures.h"
 
 #include <FL/Fl_PNG_Image.H>
 
@@ -81,7 +82,8 @@ public:
     C_ValueOutputWidget* m_TauxActualisationCompositeOutput;
     C_ValueOutputWidget* m_TauxActualisationReelOutput;
     Widget<Fl_Check_Button>* m_OverProductionSellingButton;
-    // Shown while the loan is larger than what is left to invest.
+    // Shown while a price the costs need is not given (naming it), else
+    // while the loan is larger than what is left to invest.
     Widget<Fl_Box>* m_LoanAboveInvestmentNotice;
 
     Widget<Fl_Value_Input>* m_PrixAchatACInput;
@@ -168,5 +170,7 @@ private:
     // The words of the loan notice: the loan financing all that is left to
     // invest at its rate, or, with nothing left, financing nothing.
     const char* m_LoanNoticeKey;
+    // The equipment whose price is not given, which the notice names first.
+    C_MissingPrice m_MissingPrice;
     bool m_EditionLocked;
 };

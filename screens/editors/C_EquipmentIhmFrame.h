@@ -316,7 +316,7 @@ Widget<Fl_Value_Input>* C_EquipmentIhmFrame<T>::addValueRow(Widget<Fl_Group>* pa
     input->precision(decimals);
     TypedRanges::give(*input, entry);
     // A field left empty is "not given".
-    input->setBlankValue(NotGivenValues::NOT_GIVEN);
+    input->setBlankValue(ValueRanges::NOT_GIVEN);
     m_ValueRows.push_back({input, &entry, std::move(get), std::move(set)});
     addInput(input);
     return input;

@@ -1,6 +1,6 @@
 #include "screens/editors/C_HVConverterIhm.h"
 
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
 
 namespace
 {

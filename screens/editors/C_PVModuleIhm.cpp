@@ -5,7 +5,7 @@
 #include "catalogue/ValueRanges.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
 #include "screens/editors/ModuleLimits.h"
 
 #include <cmath>
@@ -184,7 +184,7 @@ void C_PVModuleIhm::judgeWritten(const M& held, const M& written) const
         for (const Tied& value : tied)
         {
             const double typed = (written.*value.m_Get)();
-            if (typed == NotGivenValues::NOT_GIVEN || (typedOnly && typed == (held.*value.m_Get)()))
+            if (typed == ValueRanges::NOT_GIVEN || (typedOnly && typed == (held.*value.m_Get)()))
                 continue;
             const C_ValueRange allowed = written.physicalRange(value.m_Field);
             if (!allowed.contains(typed))

@@ -4,11 +4,14 @@
 
 namespace NotGivenValues
 {
+using ValueRanges::NOT_GIVEN;
+
 void show(Fl_Value_Input& input, double stored, double shownScale)
 {
     // Not given whatever the scale: the value an empty field stands for.
-    input.value(stored == NOT_GIVEN ? NOT_GIVEN : stored * shownScale);
-    if (stored == NOT_GIVEN)
+    const bool given = ValueRanges::isGiven(stored);
+    input.value(given ? stored * shownScale : NOT_GIVEN);
+    if (!given)
         input.input.value("");
 }
 

@@ -2,13 +2,14 @@
 
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/results/C_PVFieldsGroupNeedsResultIhm.h"
 #include "screens/results/C_PVFieldsGroupResult2Ihm.h"
 #include "screens/results/ResultWindows.h"
 #include "screens/results/charts/C_YearProductionNeedsGraphWidget.h"
-#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_GoNoGoWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
 
@@ -23,10 +24,6 @@ namespace
 const int OUTPUT_WIDTH = 177;
 const int OUTPUT_HEIGHT = 25;
 const int ROW_STEP = 30; // from one output of a column to the next
-
-// Project types without batteries, and the stand-alone type without sales.
-bool hasNoBatteries(unsigned int type) { return type == 0 || type == 1; }
-bool hasNoSales(unsigned int type) { return type == 3; }
 } // namespace
 
 C_ResultsIhm::C_ResultsIhm()
@@ -51,6 +48,14 @@ C_ResultsIhm::C_ResultsIhm()
                   {&m_PaybackTime, Quantity::PaybackYears.decimals()},
                   {&m_InternalRateOfReturn, Quantity::Percentage.decimals()},
                   {&m_CapitalEnrichmentRate, Quantity::Ratio.decimals()}});
+    // Over the indicators below the investment, which are empty while it is shown.
+    m_MissingPriceNotice = new Widget<Fl_Box>(495, 68, 470, 150);
+    m_MissingPriceNotice->box(FL_DOWN_BOX);
+    m_MissingPriceNotice->color(FL_RED);
+    m_MissingPriceNotice->labelcolor(FL_WHITE);
+    m_MissingPriceNotice->labelsize(12);
+    m_MissingPriceNotice->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    m_MissingPriceNotice->hide();
     m_EconomicBox->end();
 
     m_ProductionBox = frame(15, 250, 450, 360);
@@ -156,11 +161,22 @@ void C_ResultsIhm::setLabels()
 
     m_ComparisonButton->setLabel(getString("LABEL_SPECIFICPRODUCTIBLEGRAPH"));
     m_HourlyNeedsButton->setLabel(getString("LABEL_MONTHGRAPH"));
+    m_MissingPriceNotice->setLabel(CostFigures::missingPriceLine(m_MissingPrice));
 }
 
 // ------------------------------------------------------------ economic indicators
 
 void C_ResultsIhm::setTotalInvestment(const double& value) { m_TotalInvestment->setValue(value); }
+
+void C_ResultsIhm::setMissingPrice(const C_MissingPrice& missing)
+{
+    m_MissingPrice = missing;
+    m_MissingPriceNotice->setLabel(CostFigures::missingPriceLine(missing));
+    if (missing.m_Equipment == C_MissingPrice::Equipment::NONE)
+        m_MissingPriceNotice->hide();
+    else
+        m_MissingPriceNotice->show();
+}
 
 void C_ResultsIhm::setDiscountedEnergyCost(const double& value) { m_DiscountedEnergyCost->setValue(value); }
 
@@ -261,19 +277,19 @@ void C_ResultsIhm::updateVisibleResults()
     if (m_FieldsGroup == nullptr || m_FieldsGroup->getPVProject() == nullptr)
         return;
     const C_PVProject& project = *m_FieldsGroup->getPVProject();
-    const unsigned int type = project.getTypeId();
 
-    ResultWindows::showIf(*m_TotalBatteriesCount, !hasNoBatteries(type));
-    if (!hasNoBatteries(type))
+    const bool storage = ProjectTypeRules::hasStorage(project);
+    ResultWindows::showIf(*m_TotalBatteriesCount, storage);
+    if (storage)
         m_TotalBatteriesCount->setValue(static_cast<double>(m_FieldsGroup->getBatteriesCount()));
 
-    const bool sales = !hasNoSales(type);
+    const bool sales = ProjectTypeRules::sellsEnergy(project);
     ResultWindows::showIf(*m_NetPresentValue, sales);
     ResultWindows::showIf(*m_PaybackTime, sales);
     ResultWindows::showIf(*m_InternalRateOfReturn, sales);
     ResultWindows::showIf(*m_CapitalEnrichmentRate, sales);
 
-    const bool alternating = project.getOutputCurrentType() == 0;
+    const bool alternating = ProjectTypeRules::usesInverters(project);
     ResultWindows::showIf(*m_InputVoltageLight, alternating);
     ResultWindows::showIf(*m_InverterInputCurrentLight, alternating);
     ResultWindows::showIf(*m_InverterInputVoltageLight, alternating);

@@ -6,7 +6,10 @@
 // through the setters after each recompute and hands it the field group.
 
 #include "foundation/I_StringsLocalizer.h"
+#include "model/pv/CostFigures.h"
 #include "screens/generic/ProgramWidgets.h"
+
+#include <FL/Fl_Box.H>
 
 #include <initializer_list>
 #include <string>
@@ -38,6 +41,9 @@ public:
     void setDiscountedEnergyCost(const double& value);
     void setNetPresentValue(const double& value);
     void setPaybackTime(const double& value);
+    // The equipment whose price is not given, which leaves the economic
+    // results empty: a line over them names it; hidden for none.
+    void setMissingPrice(const C_MissingPrice& missing);
     // A fraction, shown as a percentage.
     void setInternalRateOfReturn(const double& value);
     void setCapitalEnrichmentRate(const double& value);
@@ -103,6 +109,8 @@ public:
     C_PVFieldsGroupResult2Ihm& comparisonWindow() const { return *m_ComparisonWindow; }
     // Over the chart: why the page holds its production figures, when it does.
     C_StationSeasonsNotice& stationSeasonsNotice() const { return *m_StationSeasonsNotice; }
+    // Over the economic results, which are empty while it is shown: the price missing.
+    Widget<Fl_Box>& missingPriceNotice() const { return *m_MissingPriceNotice; }
 
 private:
     C_ValueOutputWidget* output(int x, int y, int decimals);
@@ -149,6 +157,9 @@ private:
     C_PVFieldsGroupNeedsResultIhm* m_HourlyNeedsWindow;
     Widget<Fl_Button>* m_HourlyNeedsButton;
     C_StationSeasonsNotice* m_StationSeasonsNotice;
+    Widget<Fl_Box>* m_MissingPriceNotice;
+    // What the price notice names, kept for a change of language.
+    C_MissingPrice m_MissingPrice;
     C_PVFieldsGroupResult2Ihm* m_ComparisonWindow;
     Widget<Fl_Button>* m_ComparisonButton;
     C_YearProductionNeedsGraphWidget* m_YearChart;

@@ -239,6 +239,30 @@ TEST(ValueRanges, ARangeHoldsTheFiniteValuesBetweenItsLimits)
         EXPECT_EQ(c.range.contains(c.value), c.held) << c.value << (c.range.m_LowExcluded ? " above 0" : "");
 }
 
+// A stored value is given unless it is the catalogue's mark (-1) or not a
+// number; one that a computation divides by or scales with must also be a
+// finite figure above 0.
+TEST(ValueRanges, AValueIsGivenUnlessItIsTheMarkOrNotANumber)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double value;
+        bool given;
+        bool givenPositive;
+    } cases[] = {
+        {ValueRanges::NOT_GIVEN, false, false}, {nan, false, false}, {0.0, true, false},   {-0.5, true, false},
+        {-1.0000001, true, false},              {1e-300, true, true}, {250.0, true, true}, {inf, true, false},
+        {-inf, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ValueRanges::isGiven(c.value), c.given) << c.value;
+        EXPECT_EQ(ValueRanges::isGivenPositive(c.value), c.givenPositive) << c.value;
+    }
+}
+
 // A load bounds each value to its range: within it the value passes as read;
 // outside it, under a reader's findings, the value is taken at its nearest
 // limit and the finding kept; with no reader to tell it, refused in the same

@@ -9,14 +9,17 @@
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/CostFigures.h"
+#include "model/pv/EquipmentFigures.h"
+#include "model/pv/FieldFigures.h"
 #include "model/pv/FieldLayout.h"
 #include "model/solar/HorizonMask.h"
+#include "model/pv/InstallationFigures.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "platform/FileReplacement.h"
+#include "screens/results/FieldNotices.h"
 #include "screens/results/charts/SunPathLines.h"
 #include "screens/results/report/ReportTextFit.h"
-#include "screens/editors/EquipmentFigures.h"
-#include "screens/results/FieldFigures.h"
-#include "screens/results/InstallationFigures.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/QuantityFormat.h"
@@ -514,7 +517,7 @@ std::string C_PDF_Generator::formatNumber(const double& value, int decimals)
 
 std::string C_PDF_Generator::givenNumber(double value, int decimals)
 {
-    return value == ValueRanges::NOT_GIVEN ? std::string() : formatNumber(value, decimals);
+    return ValueRanges::isGiven(value) ? formatNumber(value, decimals) : std::string();
 }
 
 // ---------------------------------------------------------------- title page and footer
@@ -643,7 +646,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     row(getString("LABEL_INSTALLEDPOWER"), Quantity::PeakPower.text(FieldFigures::peakPower(field) * 0.001));
     row(getString("LABEL_SURFACE"), Quantity::Area.text(FieldFigures::modulesSurface(field)));
     // A project with DC output has no inverter: the table has no inverter section.
-    if (project().getOutputCurrentType() == 0)
+    if (ProjectTypeRules::usesInverters(project()))
     {
         const double nominal = inverter.getNominalPower();
         row("", "");
@@ -654,7 +657,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
         row(getString("LABEL_MAXINPUTTENSION"), givenNumber(inverter.getMaximumInputVoltage(), 0));
         row(getString("LABEL_INVERTERSCOUNT"), std::to_string(field.getInvertersCount()));
         row(getString("LABEL_INVERTERSTOTALPOWER"),
-            nominal == ValueRanges::NOT_GIVEN ? "" : formatNumber(nominal * (field.getInvertersCount() * 0.001), 1));
+            ValueRanges::isGiven(nominal) ? formatNumber(nominal * (field.getInvertersCount() * 0.001), 1) : "");
     }
     row("", "");
     row(getString("LABEL_GEOMETRY"), "");
@@ -680,13 +683,10 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
 
     const float top = 26.0f, size = 0.4f;
     drawTable({7.0f, 10.0f}, rows, 2.0f, top, size, cells, page);
-    // A field that the screens name as not computed, or as producing
-    // nothing, is named below its table.
+    // What the screens' notice says of the field (not computed, producing
+    // nothing, a check not made), below its table.
     const float noticeTop = top - rowHeight(size) * static_cast<float>(rows) - 0.8f;
-    if (project().getPVFields().getFieldWithoutModulePower() == &field)
-        drawModuleWithoutPowerNotice(field, noticeTop, page);
-    else if (!field.producesSomething())
-        drawFieldProducingNothingNotice(field, noticeTop, page);
+    drawFieldNotice(FieldNotices::of(field), noticeTop, page);
     checkLibharu();
 }
 
@@ -698,15 +698,14 @@ void C_PDF_Generator::drawProductionPage()
     HPDF_Page& page = lastPage();
     C_PVProject& p = project();
     const C_PVFieldsGroup& group = p.getPVFields();
-    const bool acRows = p.getOutputCurrentType() == 0;
-    const bool indicatorRows = p.getTypeId() != 3;
+    const bool acRows = ProjectTypeRules::usesInverters(p);
+    const bool indicatorRows = ProjectTypeRules::sellsEnergy(p);
 
     // The figures of the results page, each one with a value or none
     // (InstallationFigures): a field that is not computed (its module gives
     // no power) leaves the installation's power, production and economics
     // unknown, and a project that produces nothing has no cost per kWh.
     const C_InstallationFigures figures = InstallationFigures::of(p);
-    const bool computed = group.getFieldWithoutModulePower() == nullptr;
 
     drawText(getString("LABEL_PRODUCTIONRESULTS"), 0.5f, 3.0f, 27.0f, page);
     TableCells production;
@@ -742,27 +741,24 @@ void C_PDF_Generator::drawProductionPage()
         Quantity::Percentage.text(figures.m_InternalRateOfReturn * 100.0));
     row(economic, 6, indicatorRows, getString("LABEL_TEC"), Quantity::Ratio.text(figures.m_CapitalEnrichmentRate));
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
-    // The results page's notice below the tables.
+    // The results page's notices below the tables: the fields', then the
+    // line that names the price whose absence leaves the economics empty.
     const float noticeTop = 19.0f - rowHeight(0.4f) * 7 - 0.8f;
-    if (!computed)
-        drawModuleWithoutPowerNotice(*group.getFieldWithoutModulePower(), noticeTop, page);
-    else if (const C_PVField* idle = group.getFieldProducingNothing())
-        drawFieldProducingNothingNotice(*idle, noticeTop, page);
+    const float priceTop = drawFieldNotice(FieldNotices::of(group), noticeTop, page);
+    const std::string priceLine = CostFigures::missingPriceLine(CostFigures::missingPrice(p.getEconomicParameters()));
+    if (!priceLine.empty())
+        drawNotice(priceLine, priceTop, page);
     checkLibharu();
 }
 
-void C_PDF_Generator::drawModuleWithoutPowerNotice(const C_PVField& field, float top, HPDF_Page& page)
+float C_PDF_Generator::drawFieldNotice(const FieldNotices::C_Notice& notice, float top, HPDF_Page& page)
 {
-    drawNotice(C_StationSeasonsNotice::moduleWithoutPowerWords(*this, field.getName(), field.getPVModule().getName()),
-               top, page);
+    if (notice.m_Kind == FieldNotices::C_Notice::Kind::NONE)
+        return top;
+    return drawNotice(FieldNotices::words(*this, notice), top, page) - 0.4f;
 }
 
-void C_PDF_Generator::drawFieldProducingNothingNotice(const C_PVField& field, float top, HPDF_Page& page)
-{
-    drawNotice(C_StationSeasonsNotice::fieldProducingNothingWords(*this, field.getName()), top, page);
-}
-
-void C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page& page)
+float C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page& page)
 {
     // The screens' red notice: its words in a red frame, 3 to 18 cm across.
     const float left = 3.0f, right = 18.0f, size = 0.4f, margin = 0.3f;
@@ -784,6 +780,7 @@ void C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page&
         drawFittedText(lines[i], size, left + margin, right - margin, lineTop - pitch, lineTop, FontFamily::Regular,
                        Alignment::Left, page);
     }
+    return bottom;
 }
 
 // ---------------------------------------------------------------- site page and sun paths

@@ -40,6 +40,11 @@
 class C_PVField;
 class C_PVProject;
 
+namespace FieldNotices
+{
+struct C_Notice;
+}
+
 class C_PDF_Generator : public I_StringsLocalizer
 {
 public:
@@ -159,15 +164,15 @@ private:
     // The title page's value beside its caption, its baseline at y, in a box
     // `height` high (its lines one below the other).
     void drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page);
-    // The notice of the screens that a field is not computed (its module
-    // gives no power), naming the field and its module: a paragraph in a red
-    // frame whose top is at y = top (cm).
-    void drawModuleWithoutPowerNotice(const C_PVField& field, float top, HPDF_Page& page);
-    // The screens' notice that a field produces nothing (no module in series,
-    // no string), in the same frame.
-    void drawFieldProducingNothingNotice(const C_PVField& field, float top, HPDF_Page& page);
-    // The words of a notice in a red frame, 3 to 18 cm across, its top at y = top (cm).
-    void drawNotice(const std::string& words, float top, HPDF_Page& page);
+    // The screens' notice of a field or of the fields group (FieldNotices:
+    // a field not computed, producing nothing or with a check not made),
+    // naming the field, its equipment and the value missing, in its red frame
+    // whose top is at y = top (cm); nothing for none. Returns where the next
+    // notice may begin (cm).
+    float drawFieldNotice(const FieldNotices::C_Notice& notice, float top, HPDF_Page& page);
+    // The words of a notice in a red frame, 3 to 18 cm across, its top at y =
+    // top (cm); returns the frame's bottom (cm).
+    float drawNotice(const std::string& words, float top, HPDF_Page& page);
 
     HPDF_Page& lastPage();
     C_PVProject& project();

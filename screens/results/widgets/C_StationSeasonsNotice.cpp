@@ -22,12 +22,10 @@ C_StationSeasonsNotice::C_StationSeasonsNotice(int x, int y, int w, int h)
 
 void C_StationSeasonsNotice::setLabels()
 {
-    switch (m_Subject)
-    {
-    case Subject::SEASONS: setLabel(words(m_FirstName, m_SecondName)); break;
-    case Subject::MODULE_WITHOUT_POWER: setLabel(moduleWithoutPowerWords(m_FirstName, m_SecondName)); break;
-    case Subject::FIELD_PRODUCING_NOTHING: setLabel(fieldProducingNothingWords(*this, m_FirstName)); break;
-    }
+    if (m_FieldNotice.m_Kind == FieldNotices::C_Notice::Kind::NONE)
+        setLabel(words(m_SiteName, m_StationName));
+    else
+        setLabel(FieldNotices::words(*this, m_FieldNotice));
 }
 
 std::string C_StationSeasonsNotice::words(const std::string& siteName, const std::string& stationName) const
@@ -71,7 +69,7 @@ bool C_StationSeasonsNotice::showFor(const C_PVSite& site, const C_MeteoStation&
         hide();
         return true;
     }
-    showHeld(Subject::SEASONS, site.getName(), station.getName());
+    showSeasons(site.getName(), station.getName());
     return false;
 }
 
@@ -79,26 +77,32 @@ bool C_StationSeasonsNotice::showFor(const C_PVProject& project)
 {
     if (!showFor(project.getPVSite(), project.getMeteoStation()))
         return false;
-    const C_PVFieldsGroup& fields = project.getPVFields();
-    if (const C_PVField* field = fields.getFieldWithoutModulePower())
-    {
+    const FieldNotices::C_Notice notice = FieldNotices::of(project.getPVFields());
+    if (notice.m_Kind == FieldNotices::C_Notice::Kind::NONE)
+        return true;
+    // A field that produces nothing, or one a check of which is not made, is
+    // told, but nothing is held: the other fields' figures stand, and the
+    // assistants are what gives such a field its modules.
+    const bool holds = FieldNotices::holdsFigures(notice);
+    if (holds)
         activateHeld(false);
-        showHeld(Subject::MODULE_WITHOUT_POWER, field->getName(), field->getPVModule().getName());
-        return false;
-    }
-    // Told, but nothing held: the other fields' figures stand, and the
-    // assistants are what gives this one its modules.
-    if (const C_PVField* field = fields.getFieldProducingNothing())
-        showHeld(Subject::FIELD_PRODUCING_NOTHING, field->getName(), std::string());
-    return true;
+    showField(notice);
+    return !holds;
 }
 
-void C_StationSeasonsNotice::showHeld(Subject subject, const std::string& first, const std::string& second)
+void C_StationSeasonsNotice::showSeasons(const std::string& siteName, const std::string& stationName)
 {
     // The names are kept for a change of language.
-    m_Subject = subject;
-    m_FirstName = first;
-    m_SecondName = second;
+    m_FieldNotice = FieldNotices::C_Notice();
+    m_SiteName = siteName;
+    m_StationName = stationName;
+    setLabels();
+    show();
+}
+
+void C_StationSeasonsNotice::showField(const FieldNotices::C_Notice& notice)
+{
+    m_FieldNotice = notice;
     setLabels();
     show();
 }

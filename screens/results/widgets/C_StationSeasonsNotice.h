@@ -5,16 +5,18 @@
 // those screens hold their figures and the notice says why, naming the site
 // and the station; for a station that fits its site, or a site without a
 // station, it is hidden. The project's screens hold their figures the same
-// way while a field's module gives no power (it is not computed): the notice
-// then names the field and its module. A field that produces nothing (no
-// module in series, no string) holds no figure, but no figure of it is sound
-// either: the notice names it too, and says why. The widgets that act on the
-// station's months (the sizing assistants, the plane searches) are given to
-// the notice, which holds them (inactive) while it shows for the station or
-// for a module without power.
+// way while a field is not computed (its equipment does not give a value its
+// production reads): the notice then names the field, its equipment and the
+// value (FieldNotices). A field that produces nothing (no module in series,
+// no string), or one a check of which is not made (a value it reads not
+// given), holds no figure, but is not sound either: the notice names it too,
+// and says why. The widgets that act on the station's months (the sizing
+// assistants, the plane searches) are given to the notice, which holds them
+// (inactive) while it shows for the station or for a field not computed.
 
 #include "foundation/I_StringsLocalizer.h"
 #include "screens/generic/ProgramWidgets.h"
+#include "screens/results/FieldNotices.h"
 
 #include <initializer_list>
 #include <string>
@@ -38,8 +40,9 @@ public:
     // The same for the site's own station; a site without one holds nothing.
     bool showFor(const C_PVSite& site);
     // The project's figures: held for its station's months, else for the first
-    // field whose module gives no power. True when they may be shown; the
-    // notice then still names the first field that produces nothing.
+    // field not computed. True when they may be shown; the notice then still
+    // names the first field that produces nothing, or whose check is not made
+    // (FieldNotices::of).
     bool showFor(const C_PVProject& project);
     // The widgets held while the notice shows, active again when it hides.
     void holds(std::initializer_list<Fl_Widget*> widgets) { m_Held = widgets; }
@@ -61,21 +64,16 @@ public:
     static const char* const LABELS_FILE;
 
 private:
-    // What the shown words are about.
-    enum class Subject
-    {
-        SEASONS,
-        MODULE_WITHOUT_POWER,
-        FIELD_PRODUCING_NOTHING
-    };
-
     void activateHeld(bool active);
-    void showHeld(Subject subject, const std::string& first, const std::string& second);
-
-    Subject m_Subject = Subject::SEASONS;
+    // Shows the words of the station's months (no field notice), or of the
+    // field notice.
+    void showSeasons(const std::string& siteName, const std::string& stationName);
+    void showField(const FieldNotices::C_Notice& notice);
 
     std::vector<Fl_Widget*> m_Held;
-    // The site and the station, or the field and its module.
-    std::string m_FirstName;
-    std::string m_SecondName;
+    // What the shown words are about, kept for a change of language: the site
+    // and the station while the field notice is NONE.
+    FieldNotices::C_Notice m_FieldNotice;
+    std::string m_SiteName;
+    std::string m_StationName;
 };

@@ -497,10 +497,12 @@ TEST_F(PVFieldIhm, AFieldWithoutPowerShowsEmptyTextsForNothingButZeros)
 }
 
 // A field that produces nothing is sound by none of its checks, as the
-// results page counts it: strings of no module in series have 0 V and carry
-// no current (not the 12 A of their modules), each shown red; no power ratio.
-// A figure of a module value not given (-1) shows nothing, never a number made
-// from -1. 9 modules of 30 V at maximum power, 36 V open and 8 A, two strings.
+// results page counts it, and shows no voltage nor current: strings of no
+// module in series, or no string, are a field of nothing (no 0 V, no 0 A, not
+// the 12 A of their modules), each box empty and red; no power ratio. A check
+// that needs a module value not given (-1) is not passed: its box shows
+// nothing, never a number made from -1, and is red, while the other checks
+// stand. 9 modules of 30 V at maximum power, 36 V open and 8 A, two strings.
 TEST_F(PVFieldIhm, AFieldThatProducesNothingIsSoundByNoCheckAndShowsNoFigureOfAValueNotGiven)
 {
     const Fl_Color red = C_PVFieldIhm::ms_InvalidColour, green = C_PVFieldIhm::ms_ValidColour;
@@ -512,17 +514,19 @@ TEST_F(PVFieldIhm, AFieldThatProducesNothingIsSoundByNoCheckAndShowsNoFigureOfAV
         const char* open;
         const char* current;
         const char* ratio;
-        Fl_Color colour; // of all four
+        Fl_Color colours[4]; // voltage, open-circuit voltage, current, ratio
     } cases[] = {
         // 2 x 9 x 250 W = 4.5 kWp behind 4.2 kW: 93 %; 16 A on one inverter.
-        {"sound", [](C_PVField&) {}, " 270.0", " 324.0", " 16.0", " 93", green},
-        {"no module in series", [](C_PVField& f) { f.setSerialModulesCount(0); }, " 0.0", " 0.0", " 0.0", "", red},
-        {"no string", [](C_PVField& f) { f.setParallelModulesCount(0); }, " 270.0", " 324.0", " 0.0", "", red},
+        {"sound", [](C_PVField&) {}, " 270.0", " 324.0", " 16.0", " 93", {green, green, green, green}},
+        {"no module in series", [](C_PVField& f) { f.setSerialModulesCount(0); }, "", "", "", "",
+         {red, red, red, red}},
+        {"no string", [](C_PVField& f) { f.setParallelModulesCount(0); }, "", "", "", "", {red, red, red, red}},
         {"Vmp not given", [](C_PVField& f) { f.getPVModule().setV_pmax(-1.0); }, "", " 324.0", " 16.0", " 93",
-         green},
-        {"Voc not given", [](C_PVField& f) { f.getPVModule().setV_oc(-1.0); }, " 270.0", "", " 16.0", " 93", green},
+         {red, green, green, green}},
+        {"Voc not given", [](C_PVField& f) { f.getPVModule().setV_oc(-1.0); }, " 270.0", "", " 16.0", " 93",
+         {green, red, green, green}},
         {"Imp not given", [](C_PVField& f) { f.getPVModule().setI_pmax(-1.0); }, " 270.0", " 324.0", "", " 93",
-         green},
+         {green, green, red, green}},
     };
     for (const auto& c : cases)
     {
@@ -548,14 +552,41 @@ TEST_F(PVFieldIhm, AFieldThatProducesNothingIsSoundByNoCheckAndShowsNoFigureOfAV
         EXPECT_EQ(m_Page->openCircuitVoltageOutput().getText(), c.open);
         EXPECT_EQ(m_Page->currentOutput().getText(), c.current);
         EXPECT_EQ(m_Page->powerRatioOutput().getText(), c.ratio);
-        for (const C_ValueOutputWidget* check : {&m_Page->voltageOutput(), &m_Page->openCircuitVoltageOutput(),
-                                                 &m_Page->currentOutput(), &m_Page->powerRatioOutput()})
-            EXPECT_EQ(check->color(), c.colour) << check->label();
+        const C_ValueOutputWidget* checks[] = {&m_Page->voltageOutput(), &m_Page->openCircuitVoltageOutput(),
+                                               &m_Page->currentOutput(), &m_Page->powerRatioOutput()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(checks[i]->color(), c.colours[i]) << checks[i]->label();
     }
     m_Project = project(3);
     field(0).setSerialModulesCount(0);
     recomputeAndShow(0);
     screenshot("field-view-page-no-module-in-series");
+}
+
+// In a stand-alone project, a field that produces nothing counts no
+// regulator on its page (not the 1 its strings' current would round up to),
+// as it shows no current; with modules in series and strings, the page shows
+// its count again: ceil(8.17 A / 10 A x 2 strings) = 2.
+TEST_F(PVFieldIhm, AStandAloneFieldThatProducesNothingShowsNoRegulator)
+{
+    m_Project->setTypeId(3);
+    field(0).getRegulator().setNominalCurrent(10.0);
+    const struct
+    {
+        const char* fault;
+        int serial;
+        int strings;
+        const char* regulators;
+    } cases[] = {{"no module in series", 0, 2, ""}, {"no string", 10, 0, ""}, {"sound", 10, 2, " 2"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        field(0).setSerialModulesCount(c.serial);
+        field(0).setParallelModulesCount(c.strings);
+        recomputeAndShow(0);
+        ASSERT_TRUE(m_Page->regulatorsCountOutput().visible());
+        EXPECT_EQ(m_Page->regulatorsCountOutput().getText(), c.regulators);
+    }
 }
 
 TEST_F(PVFieldIhm, TheMonthSliderShowsThatMonthsHoursOnTheYearsScale)

@@ -2,8 +2,8 @@
 // project produces nothing. The results page shows no cost of its kWh (the
 // model's 0.000 per kWh of nothing), no production per kWp and no K
 // coefficient, and counts the field sound by no check. The field page says
-// the same of the field: its voltages and current are those of no module
-// (0 V, 0 A, never the 12 A of its strings' modules), each in red. The notice
+// the same of the field: it shows no voltage nor current (no 0 V, no 0 A,
+// never the 12 A of its strings' modules), each box red. The notice
 // of both pages says why, in the screen's language. Modules in series bring
 // the figures back.
 
@@ -73,10 +73,9 @@ TEST_F(ProjectProducingNothing, NoFigureOfWhatItProducesAndTheScreensSayWhy)
         screen.m_Tabs->value(screen.m_ResultsPage);
         screenshot(std::string("producing-nothing-results-") + languages[l]);
 
-        EXPECT_EQ(field.voltageOutput().getText(), " 0.0");
-        EXPECT_EQ(field.openCircuitVoltageOutput().getText(), " 0.0");
-        EXPECT_EQ(field.currentOutput().getText(), " 0.0");
-        EXPECT_EQ(field.powerRatioOutput().getText(), "");
+        for (const C_ValueOutputWidget* none : {&field.voltageOutput(), &field.openCircuitVoltageOutput(),
+                                                &field.currentOutput(), &field.powerRatioOutput()})
+            EXPECT_EQ(none->getText(), "") << none->label();
         for (const C_ValueOutputWidget* check : {&field.voltageOutput(), &field.openCircuitVoltageOutput(),
                                                  &field.currentOutput(), &field.powerRatioOutput()})
             EXPECT_EQ(check->color(), C_PVFieldIhm::ms_InvalidColour) << check->label();
@@ -96,7 +95,7 @@ TEST_F(ProjectProducingNothing, NoFigureOfWhatItProducesAndTheScreensSayWhy)
         EXPECT_FALSE(fields.stationSeasonsNotice().visible());
         EXPECT_NE(results.discountedEnergyCostOutput().getText(), "");
         EXPECT_NE(results.systemKCoefficientOutput().getText(), "");
-        EXPECT_NE(field.currentOutput().getText(), " 0.0");
+        EXPECT_NE(field.currentOutput().getText(), "");
         for (const C_GoNoGoWidget* light : validityLights(results))
             EXPECT_EQ(light->getText(), "1 / 1");
         m_Window.reset();

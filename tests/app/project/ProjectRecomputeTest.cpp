@@ -371,11 +371,31 @@ TEST_F(ProjectRecompute, AModuleWithoutPriceShowsNoCostMadeFromIt)
         EXPECT_EQ(costs.m_InvertersCostOutput->getText(), " 3 000.00");
         EXPECT_EQ(costs.m_BOSCostOutput->getText(), " 3 000.00");
         EXPECT_NE(results.yearACProductionOutput().getText(), "");
+        // A line over the empty results names the price missing, and so does
+        // the economics' notice; the words are the language's own.
+        const std::string english = "The module \"SunPeak 250 M60\" does not give its price: the costs made from it "
+                                    "and the economic results are empty. Give its price in the module's editor.";
+        const std::string french = "Le module \xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui "
+                                   "en d\xE9pendent et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix "
+                                   "dans l'\xE9" "diteur du module.";
+        const std::string words = std::string(language) == "English" ? english : french;
+        EXPECT_TRUE(results.missingPriceNotice().visible());
+        EXPECT_EQ(results.missingPriceNotice().getLabel(), words);
+        EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
+        EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
         screen.m_Tabs->value(screen.m_ResultsPage);
         screenshot(std::string("module-without-price-results-") + language);
         screen.m_Tabs->value(screen.m_EconomicsPage);
         costs.m_Tabs->value(costs.m_CostsPage);
         screenshot(std::string("module-without-price-economics-costs-") + language);
+        costs.m_Tabs->value(costs.m_BasicPage);
+        screenshot(std::string("module-without-price-economics-basic-") + language);
+
+        // The price given: the line goes.
+        screen.project().getPVFields().getField(1).getPVModule().setUnitCost(180.0);
+        screen.recompute();
+        EXPECT_FALSE(results.missingPriceNotice().visible());
+        EXPECT_NE(results.totalInvestmentOutput().getText(), "");
     }
 }
 

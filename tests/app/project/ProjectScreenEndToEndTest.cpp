@@ -197,7 +197,10 @@ protected:
             equipField(reference.getPVFields().getField(i), i);
         }
         TestSupport::recomputeProject(reference);
-        ProjectScreenTest::expectResultsOf(reference, *m_Screen->m_ResultsIhm, step);
+        if (m_Fields == 0)
+            ProjectScreenTest::expectNothingProduced(reference, *m_Screen->m_ResultsIhm, step);
+        else
+            ProjectScreenTest::expectResultsOf(reference, *m_Screen->m_ResultsIhm, step);
     }
 
     C_PVSite m_Site;

@@ -36,7 +36,12 @@ inline std::string shown(double value, int decimals)
 }
 
 // Every figure of the results page against the model's figures of the
-// reference project (built and computed without any screen).
+// reference project (built and computed without any screen). The reference
+// is one whose every figure has a value: it has peak power and produces, each
+// of its fields receives light on its plane, and its economics have a global
+// cost. The figures of a project that does not are left empty, as the tests
+// of such projects pin by hand (InstallationFiguresTest,
+// ProjectProducingNothingTest, ModuleWithoutPowerTest).
 inline void expectResultsOf(C_PVProject& reference, const C_ResultsIhm& page, const std::string& context)
 {
     C_EconomicParameters& economics = reference.getEconomicParameters();
@@ -46,32 +51,24 @@ inline void expectResultsOf(C_PVProject& reference, const C_ResultsIhm& page, co
     const double P = group.getPeakPower();
     const double Y = reference.getPowerNeedsScenario().getYearNeeds();
 
-    // A cost per kWh of a production of nothing, a capital enrichment per
-    // unit of a cost of nothing, a K coefficient of a plane that receives
-    // nothing are no figures.
-    const double none = std::nan("");
-    bool irradiated = P > 0.0;
+    ASSERT_GT(P, 0.0) << context;
+    ASSERT_GT(A, 0.0) << context;
+    ASSERT_NE(economics.getGlobalCost(), 0.0) << context;
     for (unsigned int i = 0; i < group.getFieldsCount(); ++i)
-        if (group.getField(static_cast<int>(i)).getPeakPower() > 0.0 &&
-            !(group.getField(static_cast<int>(i)).getYearPlaneIrradiation() > 0.0))
-            irradiated = false;
+        ASSERT_GT(group.getField(static_cast<int>(i)).getYearPlaneIrradiation(), 0.0) << context << " field " << i;
+
     EXPECT_EQ(page.totalInvestmentOutput().getText(), shown(economics.getTotalInvestment(), 0)) << context;
-    EXPECT_EQ(page.discountedEnergyCostOutput().getText(), shown(P > 0.0 && A > 0.0 ? economics.getCGA() : none, 3))
-        << context;
+    EXPECT_EQ(page.discountedEnergyCostOutput().getText(), shown(economics.getCGA(), 3)) << context;
     EXPECT_EQ(page.netPresentValueOutput().getText(), shown(economics.getVAN(), 0)) << context;
     EXPECT_EQ(page.internalRateOfReturnOutput().getText(), shown(economics.getTRI() * 100.0, 2)) << context;
-    EXPECT_EQ(page.capitalEnrichmentRateOutput().getText(),
-              shown(economics.getGlobalCost() != 0.0 ? economics.getTEC() : none, 2))
-        << context;
+    EXPECT_EQ(page.capitalEnrichmentRateOutput().getText(), shown(economics.getTEC(), 2)) << context;
     EXPECT_EQ(page.yearDCProductionOutput().getText(), shown(D, 0)) << context;
     EXPECT_EQ(page.yearACProductionOutput().getText(), shown(A, 0)) << context;
     EXPECT_EQ(page.yearNeedsOutput().getText(), shown(Y, 0)) << context;
-    // Per kWp; a group without peak power has no specific production.
-    EXPECT_EQ(page.yearDCSpecificProductionOutput().getText(), P > 0.0 ? shown(D * 1000.0 / P, 0) : "") << context;
-    EXPECT_EQ(page.yearACSpecificProductionOutput().getText(), P > 0.0 ? shown(1000.0 * A / P, 0) : "") << context;
-    EXPECT_EQ(page.systemKCoefficientOutput().getText(),
-              shown(irradiated ? group.getSystemKCoefficient() * 100.0 : none, 2))
-        << context;
+    // Per kWp.
+    EXPECT_EQ(page.yearDCSpecificProductionOutput().getText(), shown(D * 1000.0 / P, 0)) << context;
+    EXPECT_EQ(page.yearACSpecificProductionOutput().getText(), shown(1000.0 * A / P, 0)) << context;
+    EXPECT_EQ(page.systemKCoefficientOutput().getText(), shown(group.getSystemKCoefficient() * 100.0, 2)) << context;
     EXPECT_EQ(page.peakPowerOutput().getText(), shown(P * 0.001, 2)) << context;
     EXPECT_EQ(page.totalModulesCountOutput().getText(), shown(group.getModulesCount(), 0)) << context;
 
@@ -99,6 +96,28 @@ inline void expectResultsOf(C_PVProject& reference, const C_ResultsIhm& page, co
         EXPECT_DOUBLE_EQ(needs[month], reference.getPowerNeedsScenario().getMonthNeeds(month))
             << context << " month " << month;
     }
+}
+
+// The results page of a project of no field: nothing produced, worked by
+// hand: no peak power, no energy, no production per kWp nor K coefficient,
+// no cost per kWh of nothing, no field to count sound, and the year's needs.
+inline void expectNothingProduced(const C_PVProject& project, const C_ResultsIhm& page, const std::string& context)
+{
+    ASSERT_EQ(project.getPVFields().getFieldsCount(), 0u) << context;
+    EXPECT_EQ(page.peakPowerOutput().getText(), " 0.00") << context;
+    EXPECT_EQ(page.totalModulesCountOutput().getText(), " 0") << context;
+    EXPECT_EQ(page.yearDCProductionOutput().getText(), " 0") << context;
+    EXPECT_EQ(page.yearACProductionOutput().getText(), " 0") << context;
+    for (const C_ValueOutputWidget* none :
+         {&page.yearDCSpecificProductionOutput(), &page.yearACSpecificProductionOutput(),
+          &page.systemKCoefficientOutput(), &page.discountedEnergyCostOutput()})
+        EXPECT_EQ(none->getText(), "") << context << " " << none->label();
+    EXPECT_EQ(page.yearNeedsOutput().getText(), shown(project.getPowerNeedsScenario().getYearNeeds(), 0)) << context;
+    for (const C_GoNoGoWidget* light : {&page.inverterInputCurrentLight(), &page.inverterInputVoltageLight(),
+                                        &page.inputVoltageLight(), &page.inverterPowerRatioLight()})
+        EXPECT_EQ(light->getText(), "0 / 0") << context;
+    for (double month : page.yearChart().getProduction())
+        EXPECT_EQ(month, 0.0) << context;
 }
 
 class Fixture : public DialogsTest::Fixture

@@ -5,6 +5,7 @@
 
 #include "FieldPlaneTables.h"
 
+#include "catalogue/ValueFields.h"
 #include "model/pv/PVFieldProductionRun.h"
 
 #include "support/ReferenceTable.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using FieldPlaneTables::PlaneTables;
 using FieldPlaneTables::referenceSite;
@@ -35,8 +37,8 @@ const FieldCase CASES[] = {
     {250, 1.6, 182, 45, -0.45, 10, 2, 4000, 95, 94, 1, 0.3, 30, 0, 0, 0, 0.8, 0.03, 20, 5, 3, 2},
     {300, 1.7, 220, 47, -0.4, 8, 3, 3000, 96, 95, 2, 0.8, 30, 3, 3, 0, 0.8, 0.01, 25, 4, 2, 1},
     {180, 1.3, 130, -1, -0.5, 12, 1, 2000, 94, 93, 1, 0.0, 30, 1, 2, 1, 0.9, 0.02, 15, 5, 3, 2},
-    {250, 1.6, 182, 45, -0.45, 10, 2, 4000, 95, -1, 1, 0.5, 30, 0, 2, 0, 0.85, 0.03, 20, 5, 3, 2},
-    {250, 0.0, 182, 45, -0.45, 6, 2, 2500, 95, 94, 1, 0.2, 30, 4, 0, 0, 0.8, 0.03, 20, 5, 3, 2},
+    {250, 1.6, 182, 45, -0.45, 10, 2, 4000, 95, 94, 1, 0.5, 30, 0, 2, 0, 0.85, 0.03, 20, 5, 3, 2},
+    {250, 1.6, 182, 45, -0.45, 6, 2, 2500, 95, 94, 1, 0.2, 30, 4, 0, 0, 0.8, 0.03, 20, 5, 3, 2},
     {250, 1.6, 182, 45, -0.45, 10, 2, 1500, 95, 94, 3, 0.3, 30, 2, 3, 0, 0.75, 0.03, 20, 5, 3, 2},
 };
 
@@ -67,6 +69,19 @@ C_PVField buildField(const FieldCase& c)
     field.setInclinaison(c.tiltDegrees * M_PI / 180.0);
     field.setTrackingType(c.tracking);
     field.setPerYearModulePerformanceDecreaseCoefficient(c.decrease);
+    return field;
+}
+
+// A field of no module nor string whose module gives every value the run
+// reads, so that it is computed: the plane's irradiance is its own.
+C_PVField computableField()
+{
+    C_PVField field;
+    C_PVModule& module = field.getPVModule();
+    module.setP_STC(250.0);
+    module.setSurface(1.6);
+    module.setP_noct(182.0);
+    module.setTemperatureCoefficient(-0.45);
     return field;
 }
 
@@ -178,6 +193,14 @@ TEST(C_PVFieldProduction, WorkedHourOfTheModel)
     EXPECT_NEAR(2.2753, field.getHourDCPower(0, 12), 5e-5);
     // No inverter: the delivered power is the DC power.
     EXPECT_EQ(field.getHourDCPower(0, 12), field.getHourACPower(0, 12));
+
+    // The module's temperature coefficient not given: nothing, where -1 %
+    // a degree taken as the coefficient gave 250 x 0.8 x (1 - 0.01 x 32.410)
+    // = 135.18 W.
+    field.getPVModule().setTemperatureCoefficient(-1.0);
+    field.runProduction(site, project);
+    EXPECT_EQ(0.0, field.getModuleDCPowerTable()[0][12]);
+    EXPECT_EQ(0.0, field.getHourDCPower(0, 12));
 }
 
 // Dawn and dusk hours around the inverter's no-load loss. One 100 W module of
@@ -268,8 +291,7 @@ TEST(C_PVFieldProduction, IncidenceAngleModifierEdges)
         site.diffuse[4][10] = 50.0;
         // The tracking table is not read for a fixed plane.
         site.tracker[2][4][10] = 999.0;
-        C_PVField field;
-        field.getPVModule().setP_STC(250.0); // a field is computed for a module of power
+        C_PVField field = computableField();
         field.runProduction(site, PVFieldProjectValues());
         EXPECT_NEAR(c.expected, field.getPlaneIrradianceTable()[4][10], 1e-9) << c.cosIncidence;
     }
@@ -278,8 +300,7 @@ TEST(C_PVFieldProduction, IncidenceAngleModifierEdges)
     site.cosIncidence[4][10] = 0.5;
     site.direct[4][10] = 100.0;
     site.tracker[2][4][10] = 999.0;
-    C_PVField field;
-    field.getPVModule().setP_STC(250.0);
+    C_PVField field = computableField();
     field.setTrackingType(3);
     field.runProduction(site, PVFieldProjectValues());
     EXPECT_EQ(999.0, field.getPlaneIrradianceTable()[4][10]);
@@ -328,11 +349,13 @@ TEST(C_PVFieldProduction, DeliveredPowerSkipsTheInverterWhenItDoesNotApply)
         double europeanEfficiency;
         int inverters;
     };
-    const Case cases[] = {{"DC output", 1, 94.0, 1}, {"efficiency not given", 0, -1.0, 1}, {"no inverter", 0, 94.0, 0}};
+    // An inverter that does not deliver needs no value: neither efficiency is given.
+    const Case cases[] = {{"DC output", 1, -1.0, 1}, {"no inverter", 0, -1.0, 0}};
     for (const Case& k : cases)
     {
         C_PVField field = buildField(CASES[0]);
         field.getInverter().setEuropeanEfficiency(k.europeanEfficiency);
+        field.getInverter().setMaximumEfficiency(k.europeanEfficiency);
         field.setInvertersCount(k.inverters);
         PVFieldProjectValues project = projectOf(CASES[0]);
         project.outputCurrentType = k.outputCurrentType;
@@ -356,39 +379,141 @@ TEST(C_PVFieldProduction, NoStringsGiveNothing)
     EXPECT_GT(field.getYearPlaneIrradiation(), 0.0);
 }
 
-// A field whose module does not give its STC power is not computed: a run
-// leaves every figure of the field at nothing, whatever an earlier run with a
-// module of power left, and never a negative one (a module of -1 W, "not
-// given", computed as a power would give -16 kWh a year).
-TEST(C_PVFieldProduction, AFieldWhoseModuleGivesNoPowerIsNotComputed)
+// A field whose equipment does not give a value its production reads is not
+// computed: a run leaves every figure of the field at nothing, whatever an
+// earlier run left, and never one made from the value not given. Each value
+// the run reads is emptied in turn, as a catalogue stores "not given" (-1, or
+// the 0 of a dimension or a power nobody typed): the module's STC power
+// (-1 W computed as a power gives -16 kWh a year), its area, its NOCT power,
+// its temperature coefficient (-1 %/degree taken as one turns 170.83 W of the
+// worked hour into 135.18 W), the inverter's nominal power (AC 0), maximum
+// efficiency (54,809,474 kWh of AC from 6,196 kWh of DC) and European
+// efficiency (AC equal to DC). The values the run does not read leave the
+// field computed: the NOCT cell temperature (taken at 50 degrees), the
+// module's voltages and currents, the inverter's input limits; an inverter
+// that does not deliver (DC output, no inverter) needs none of its values.
+TEST(C_PVFieldProduction, AFieldWhoseEquipmentLacksAValueItsProductionReadsIsNotComputed)
 {
     const PlaneTables site = referenceSite();
-    for (double power : {-1.0, 0.0, std::numeric_limits<double>::quiet_NaN()})
+    const struct
     {
-        C_PVField field = buildField(CASES[0]);
-        field.runProduction(site, projectOf(CASES[0]));
-        ASSERT_GT(field.getYearDCProduction(), 0.0);
-        field.getPVModule().setP_STC(power);
-        field.runProduction(site, projectOf(CASES[0]));
-        for (int m = 0; m < 12; ++m)
+        const char* what;
+        void (*empty)(C_PVField&);
+        const C_ValueField* missing; // the value the run lacks, nullptr: computed
+        bool inverter;               // a value of the inverter
+    } cases[] = {
+        {"STC power not given", [](C_PVField& f) { f.getPVModule().setP_STC(-1.0); }, &ValueFields::MODULE_P_STC,
+         false},
+        {"STC power 0", [](C_PVField& f) { f.getPVModule().setP_STC(0.0); }, &ValueFields::MODULE_P_STC, false},
+        {"STC power not a number", [](C_PVField& f) { f.getPVModule().setP_STC(std::nan("")); },
+         &ValueFields::MODULE_P_STC, false},
+        {"area not given", [](C_PVField& f) { f.getPVModule().setSurface(-1.0); }, &ValueFields::MODULE_SURFACE,
+         false},
+        {"area 0", [](C_PVField& f) { f.getPVModule().setSurface(0.0); }, &ValueFields::MODULE_SURFACE, false},
+        {"NOCT power not given", [](C_PVField& f) { f.getPVModule().setP_noct(-1.0); },
+         &ValueFields::MODULE_P_NOCT, false},
+        {"temperature coefficient not given", [](C_PVField& f) { f.getPVModule().setTemperatureCoefficient(-1.0); },
+         &ValueFields::MODULE_TEMPERATURE_COEFFICIENT, false},
+        {"inverter power not given", [](C_PVField& f) { f.getInverter().setNominalPower(-1.0); },
+         &ValueFields::INVERTER_NOMINAL_POWER, true},
+        {"inverter power 0", [](C_PVField& f) { f.getInverter().setNominalPower(0.0); },
+         &ValueFields::INVERTER_NOMINAL_POWER, true},
+        {"maximum efficiency not given", [](C_PVField& f) { f.getInverter().setMaximumEfficiency(-1.0); },
+         &ValueFields::INVERTER_MAXIMUM_EFFICIENCY, true},
+        {"European efficiency not given", [](C_PVField& f) { f.getInverter().setEuropeanEfficiency(-1.0); },
+         &ValueFields::INVERTER_EUROPEAN_EFFICIENCY, true},
+        {"NOCT cell temperature not given", [](C_PVField& f) { f.getPVModule().setT_uc(-1.0); }, nullptr, false},
+        {"voltages and currents not given",
+         [](C_PVField& f) {
+             C_PVModule& m = f.getPVModule();
+             m.setV_pmax(-1.0);
+             m.setV_oc(-1.0);
+             m.setI_pmax(-1.0);
+             m.setI_sc(-1.0);
+             m.setI_P_noct(-1.0);
+         },
+         nullptr, false},
+        {"inverter limits not given",
+         [](C_PVField& f) {
+             C_Inverter& i = f.getInverter();
+             i.setMaximumInputVoltage(-1.0);
+             i.setMinimumInputVoltage(-1.0);
+             i.setNominalInputVoltage(-1.0);
+             i.setMaximumInputCurrent(-1.0);
+             i.setMaximalPower(-1.0);
+         },
+         nullptr, true},
+    };
+    // An inverter delivering (AC output, one inverter); then none delivering:
+    // DC output, or no inverter.
+    const struct
+    {
+        const char* what;
+        unsigned int output;
+        int inverters;
+    } chains[] = {{"through the inverter", 0, 1}, {"DC output", 1, 1}, {"no inverter", 0, 0}};
+    for (const auto& chain : chains)
+        for (const auto& c : cases)
         {
-            for (int h = 0; h < 24; ++h)
+            SCOPED_TRACE(std::string(chain.what) + ", " + c.what);
+            C_PVField field = buildField(CASES[0]);
+            field.setInvertersCount(chain.inverters);
+            PVFieldProjectValues project = projectOf(CASES[0]);
+            project.outputCurrentType = chain.output;
+            field.runProduction(site, project);
+            ASSERT_GT(field.getYearACProduction(), 0.0);
+            c.empty(field);
+            field.runProduction(site, project);
+
+            const bool delivering = chain.output == 0 && chain.inverters > 0;
+            const C_ValueField* missing = c.inverter && !delivering ? nullptr : c.missing;
+            // An unbound field names what it lacks as with AC output.
+            const bool named = chain.output == 0;
+            if (missing != nullptr)
             {
-                EXPECT_EQ(0.0, field.getModuleDCPowerTable()[m][h]) << power;
-                EXPECT_EQ(0.0, field.getHourDCPower(m, h)) << power;
-                EXPECT_EQ(0.0, field.getHourACPower(m, h)) << power;
-                EXPECT_EQ(0.0, field.getHourStoragePowerTable()[m][h]) << power;
+                if (named)
+                {
+                    ASSERT_NE(field.getMissingProductionValue(), nullptr);
+                    EXPECT_EQ(field.getMissingProductionValue()->m_Field, missing);
+                    EXPECT_FALSE(field.isComputable());
+                }
+                for (int m = 0; m < 12; ++m)
+                {
+                    for (int h = 0; h < 24; ++h)
+                    {
+                        EXPECT_EQ(0.0, field.getModuleDCPowerTable()[m][h]);
+                        EXPECT_EQ(0.0, field.getHourDCPower(m, h));
+                        EXPECT_EQ(0.0, field.getHourACPower(m, h));
+                        EXPECT_EQ(0.0, field.getHourStoragePowerTable()[m][h]);
+                    }
+                    EXPECT_EQ(0.0, field.getMonthDCProduction(m));
+                    EXPECT_EQ(0.0, field.getMonthACProduction(m));
+                }
+                EXPECT_EQ(0.0, field.getYearDCProduction());
+                EXPECT_EQ(0.0, field.getYearACProduction());
+                EXPECT_EQ(0.0, field.getWinterStorageProduction());
+                EXPECT_EQ(0.0, field.getSystemKCoefficient());
+                EXPECT_EQ(0.0, field.getPeakHourDCPower());
             }
-            EXPECT_EQ(0.0, field.getMonthDCProduction(m)) << power;
-            EXPECT_EQ(0.0, field.getMonthACProduction(m)) << power;
-            EXPECT_EQ(0.0, field.getMonthDCSpecificProduction(m)) << power;
+            else
+            {
+                if (named)
+                {
+                    EXPECT_EQ(field.getMissingProductionValue(), nullptr);
+                    EXPECT_TRUE(field.isComputable());
+                }
+                EXPECT_GT(field.getYearDCProduction(), 0.0);
+                // Through the inverter, less than the DC energy; without, all of it.
+                if (delivering)
+                {
+                    EXPECT_LT(field.getYearACProduction(), field.getYearDCProduction());
+                }
+                else
+                {
+                    EXPECT_EQ(field.getYearACProduction(), field.getYearDCProduction());
+                }
+            }
         }
-        EXPECT_EQ(0.0, field.getYearDCProduction()) << power;
-        EXPECT_EQ(0.0, field.getYearACProduction()) << power;
-        EXPECT_EQ(0.0, field.getWinterStorageProduction()) << power;
-        EXPECT_EQ(0.0, field.getSystemKCoefficient()) << power;
-        EXPECT_EQ(0.0, field.getPeakHourDCPower()) << power;
-    }
 }
 
 TEST(C_PVFieldProduction, OpenDivisionsNeverReachTheResults)

@@ -234,9 +234,16 @@ TEST_F(BoundProject, ChecksAgainstTheProjectAndTheInverter)
     // Two inverters share the current.
     field.setInvertersCount(2);
     EXPECT_TRUE(field.checkInverterCurrent());
-    // No inverter: an infinite share fails.
+    // No inverter: an infinite share fails; so does a current of no string,
+    // or one the module does not give: no inverter takes any current.
     field.setInvertersCount(0);
     EXPECT_FALSE(field.checkInverterCurrent());
+    field.setParallelModulesCount(0);
+    EXPECT_FALSE(field.checkInverterCurrent());
+    field.setParallelModulesCount(2);
+    field.getPVModule().setI_pmax(-1.0);
+    EXPECT_FALSE(field.checkInverterCurrent());
+    field.getPVModule().setI_pmax(8.0);
     // An inverter limit not given as a number fails.
     field.setInvertersCount(1);
     field.getInverter().setMaximumInputVoltage(std::numeric_limits<double>::quiet_NaN());

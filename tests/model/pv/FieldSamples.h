@@ -15,6 +15,9 @@ inline C_PVModule moduleOf(double power, double vmax, double imax)
     module.setT_uc(46.0);
     module.setTemperatureCoefficient(-0.42);
     module.setV_pmax(vmax);
+    // The open-circuit voltage equal to it, so that one figure sets both
+    // voltage checks.
+    module.setV_oc(vmax);
     module.setI_pmax(imax);
     return module;
 }

@@ -1,7 +1,8 @@
 // A string of modules against its inverter's maximum input voltage: whenever
 // the inverter draws nothing (at start-up, on a fault, when it limits its
-// power) the string presents its open-circuit voltage, so that voltage, where
-// the module gives it, must stay within the inverter's maximum. The project's
+// power) the string presents its open-circuit voltage, so that voltage must
+// stay within the inverter's maximum; where the module does not give it, the
+// check is not made, and not passed. The project's
 // input voltage is still compared with the string's voltage at maximum power.
 //
 // Real equipment, from the public tables (pv-modules.csv, inverters.csv):
@@ -55,7 +56,7 @@ TEST_F(StringVoltage, TheInverterSeesTheStringsOpenCircuitVoltage)
         int serial;
         double openCircuitVoltage; // V per module; -1: not given
         double expectedOpenCircuit; // V per string, by hand
-        bool inverterVoltage;       // string V_oc (or V_mp) <= 800 V
+        bool inverterVoltage;       // string V_oc given and <= 800 V
         bool inputVoltage;          // string V_mp <= the project's 700 V
     };
     const Case cases[] = {
@@ -63,10 +64,12 @@ TEST_F(StringVoltage, TheInverterSeesTheStringsOpenCircuitVoltage)
         {"18 in series", 18, 46.9, 844.2, false, true},
         // 17 x 46.9 = 797.3 V: within the 800 V.
         {"17 in series", 17, 46.9, 797.3, true, true},
-        // Without V_oc the voltage at maximum power stands for it: 691.2 V.
-        {"18 in series, V_oc not given", 18, -1.0, 691.2, true, true},
+        // Without V_oc the model's open-circuit voltage is the one at maximum
+        // power, 691.2 V, which says nothing of the string open: no check
+        // passes on it.
+        {"18 in series, V_oc not given", 18, -1.0, 691.2, false, true},
         // 19 x 38.4 = 729.6 V at maximum power: above the project's 700 V.
-        {"19 in series, V_oc not given", 19, -1.0, 729.6, true, false},
+        {"19 in series, V_oc not given", 19, -1.0, 729.6, false, false},
         // 20 x 46.9 = 938 V open, 768 V at maximum power: both checks fail.
         {"20 in series", 20, 46.9, 938.0, false, false},
     };

@@ -18,8 +18,8 @@
    the tilt being the fixed plane's own, or for a tracking plane the one the
    tracker sets at that hour (the sun's zenith angle for the elevation and
    two-axis trackers, the north-south axis's rotation for that tracker),
-   vent = 0.45 c + 0.55 (a heating term that cannot be formed counts 0; a
-   module of no area has eta 0 in the heat balance); module power
+   vent = 0.45 c + 0.55 (a heating term that cannot be formed counts 0);
+   module power
    P_STC G 0.001 (1 + 0.01 k (Tc - 25)); field power
    Np Pm Ns 0.001 PF, PF = (1 - d)^(D/2)(1 - u/100)(1 - s/100)(1 - c/100);
    inverter efficiency from the three-term loss balance
@@ -127,7 +127,9 @@ def inverter_efficiency(p_kw, nominal, max_eff):
 # Field cases: module (P_STC, area, P_noct, T_uc or None, k), counts, inverter
 # (nominal, max eff, european eff, count), ventilation, tilt, tracking,
 # project (type id, output current type), battery faradic efficiency,
-# degradation d and period D, losses u, s, c.
+# degradation d and period D, losses u, s, c. Each module and inverter gives
+# every value the production reads (a field lacking one is not computed); a
+# module's T_uc alone may be missing (None: 50 degrees).
 CASES = [
     dict(p=250.0, area=1.6, pnoct=182.0, tuc=45.0, k=-0.45, ns=10, np_=2, pn=4000.0, me=95.0, ee=94.0, ninv=1,
          vent=0.3, tilt=30.0, track=0, type=0, out=0, far=0.8, d=0.03, D=20.0, u=5.0, s=3.0, c=2.0),
@@ -135,9 +137,9 @@ CASES = [
          vent=0.8, tilt=30.0, track=3, type=3, out=0, far=0.8, d=0.01, D=25.0, u=4.0, s=2.0, c=1.0),
     dict(p=180.0, area=1.3, pnoct=130.0, tuc=None, k=-0.5, ns=12, np_=1, pn=2000.0, me=94.0, ee=93.0, ninv=1,
          vent=0.0, tilt=30.0, track=1, type=2, out=1, far=0.9, d=0.02, D=15.0, u=5.0, s=3.0, c=2.0),
-    dict(p=250.0, area=1.6, pnoct=182.0, tuc=45.0, k=-0.45, ns=10, np_=2, pn=4000.0, me=95.0, ee=-1.0, ninv=1,
+    dict(p=250.0, area=1.6, pnoct=182.0, tuc=45.0, k=-0.45, ns=10, np_=2, pn=4000.0, me=95.0, ee=94.0, ninv=1,
          vent=0.5, tilt=30.0, track=0, type=2, out=0, far=0.85, d=0.03, D=20.0, u=5.0, s=3.0, c=2.0),
-    dict(p=250.0, area=0.0, pnoct=182.0, tuc=45.0, k=-0.45, ns=6, np_=2, pn=2500.0, me=95.0, ee=94.0, ninv=1,
+    dict(p=250.0, area=1.6, pnoct=182.0, tuc=45.0, k=-0.45, ns=6, np_=2, pn=2500.0, me=95.0, ee=94.0, ninv=1,
          vent=0.2, tilt=30.0, track=4, type=0, out=0, far=0.8, d=0.03, D=20.0, u=5.0, s=3.0, c=2.0),
     dict(p=250.0, area=1.6, pnoct=182.0, tuc=45.0, k=-0.45, ns=10, np_=2, pn=1500.0, me=95.0, ee=94.0, ninv=3,
          vent=0.3, tilt=30.0, track=2, type=3, out=0, far=0.75, d=0.03, D=20.0, u=5.0, s=3.0, c=2.0),

@@ -16,6 +16,7 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "support/EnglishAfterwards.h"
+#include "support/LabelFit.h"
 #include "support/PointerActions.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -629,10 +630,26 @@ TEST_F(EconomicParametersIhm, AModuleWithoutPriceLeavesItsCostAndTheTotalsEmpty)
         EXPECT_EQ(1234.0, e.m_CablesCostInput->value());
         EXPECT_EQ(2000.0, e.m_StructureCostInput->value());
         EXPECT_EQ(" 0.12", e.m_EuroPerWattOutputs[2]->getText());
-        EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+        // No notice of a loan above an investment the editor does not know:
+        // the notice names the price missing.
+        const std::string name = module.getName();
+        EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+        EXPECT_EQ(e.m_LoanAboveInvestmentNotice->getLabel(),
+                  std::string(language) == "English"
+                      ? "The module \"" + name +
+                            "\" does not give its price: the costs made from it and the economic results are "
+                            "empty. Give its price in the module's editor."
+                      : "Le module \xAB " + name +
+                            " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+                            "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module.");
         e.m_Tabs->value(e.m_CostsPage);
         FltkTest::showAndWait(*m_Window);
         TestSupport::writeScreenshot(*m_Window, std::string("EconomicParametersIhm_ModuleWithoutPrice_") + language);
+        e.m_Tabs->value(e.m_BasicPage);
+        FltkTest::showAndWait(*m_Window);
+        EXPECT_EQ(TestSupport::describeMisfits("economics", TestSupport::findLabelMisfits(*m_Window)), "");
+        TestSupport::writeScreenshot(*m_Window,
+                                     std::string("EconomicParametersIhm_ModuleWithoutPrice_Basic_") + language);
     }
 
     // 40 modules at 100: 4000, and 4000 + 3234 + 500 = 7734 in all.
@@ -644,6 +661,7 @@ TEST_F(EconomicParametersIhm, AModuleWithoutPriceLeavesItsCostAndTheTotalsEmpty)
     EXPECT_EQ(" 7 734.00", e.m_InvestmentOutput->getText());
     EXPECT_EQ(" 0.77", e.m_EuroPerWattOutputs[14]->getText());
     EXPECT_NE("", e.m_TauxActualisationCompositeOutput->getText());
+    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
 }
 

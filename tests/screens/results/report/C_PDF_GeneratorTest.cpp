@@ -1547,6 +1547,55 @@ TEST_F(ReportTest, AProjectThatProducesNothingIsReportedWithoutFiguresOfWhatItPr
     EXPECT_NE(valueAfter(fieldPage, "Installed power (kWp)"), "");
 }
 
+// The shipped sample, its module's temperature coefficient not given, then
+// its Voc: the field's page and the installation's page print the screens'
+// notice naming the module and the value, in English and in French. Without
+// the coefficient the production figures are blank; without Voc they stand.
+TEST_F(ReportTest, AValueNotGivenIsNamedOnTheFieldPageAndTheResultsPage)
+{
+    const struct
+    {
+        const char* what;
+        void (*empty)(C_PVModule&);
+        bool computed;
+        const char* english; // UTF-8
+        const char* french;
+    } cases[] = {
+        {"temperature coefficient", [](C_PVModule& m) { m.setTemperatureCoefficient(-1.0); }, false,
+         "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its value \"Coeff. T "
+         "(%/\u00b0C)\": the field is not computed",
+         "Le module \u00ab SunPower SPR-X21-345 \u00bb du champ \u00ab Pan sud \u00bb ne donne pas sa valeur "
+         "\u00ab Coeff. T (%/\u00b0C) \u00bb"},
+        {"Voc", [](C_PVModule& m) { m.setV_oc(-1.0); }, true,
+         "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its value \"Voc (V)\": the "
+         "checks that need it are not made",
+         "Le module \u00ab SunPower SPR-X21-345 \u00bb du champ \u00ab Pan sud \u00bb ne donne pas sa valeur "
+         "\u00ab Voc (V) \u00bb"},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<C_PVProject> project = shippedSample();
+        c.empty(project->getPVFields().getField(0).getPVModule());
+        TestSupport::recomputeProject(*project);
+        for (const char* language : {"English", "Francais"})
+        {
+            SCOPED_TRACE(std::string(c.what) + ", " + language);
+            I_StringsLocalizer::setLanguage(std::string(language));
+            const bool english = std::string(language) == "English";
+            const std::string pdf = write(*project, std::string("value-not-given-") + language + ".pdf");
+            if (std::string(c.what) == "temperature coefficient")
+                renderPages(pdf, std::string("report-value-not-given-") + language);
+            for (unsigned int page : {3u, 5u})
+                EXPECT_NE(oneLine(pageText(pdf, page)).find(english ? c.english : c.french), std::string::npos)
+                    << "page " << page << ":\n" << oneLine(pageText(pdf, page));
+            const std::string results = pageText(pdf, 5);
+            const char* caption = english ? "Yearly DC production (kWh)" : "Production annuelle DC (kWh)";
+            EXPECT_EQ(valueAfter(results, caption).empty(), !c.computed) << caption;
+        }
+    }
+}
+
 // The shipped sample, its module then without a price (-1, as a catalogue
 // module imported without one): the model sums the -1 as a price, a negative
 // modules cost. The report prints no investment nor any indicator made from
@@ -1586,6 +1635,11 @@ TEST_F(ReportTest, AModuleWithoutPriceIsReportedWithoutInvestmentNorIndicators)
             EXPECT_EQ(valueAfter(results, caption), "") << language << ": " << caption;
         }
         EXPECT_EQ(results.find(" -"), std::string::npos) << language;
+        // The line of the results page names the price missing below the tables.
+        EXPECT_NE(oneLine(results).find(language == "English" ? "does not give its price"
+                                                               : "ne donne pas son prix"),
+                  std::string::npos)
+            << language << ": " << oneLine(results);
     }
     I_StringsLocalizer::setLanguage(std::string("English"));
     const std::string results = pageText(write(*project), 5);

@@ -3,7 +3,7 @@
 // inverter value not given (-1), no module in series, no string, no inverter.
 // A figure made from a value not given, or divided by nothing, has none (not
 // a number, shown empty); the others keep their value.
-#include "screens/results/FieldFigures.h"
+#include "model/pv/FieldFigures.h"
 
 #include "model/pv/C_PVField.h"
 
@@ -91,12 +91,15 @@ TEST(FieldFigures, AFieldShowsOnlyTheFiguresItsGivenValuesMake)
          except({{RATIO, NONE}})},
         // No inverter: no current per inverter; no inverter power over the peak power.
         {"no inverter", [](C_PVField& f) { f.setInvertersCount(0); }, except({{CURRENT, NONE}, {RATIO, 0.0}})},
-        // Strings of no module: 0 V, 0 A, no peak power to divide by.
+        // A field that produces nothing has no voltage nor current to show
+        // (no 0 V of strings of no module, no 0 A of no string), nor peak
+        // power to divide by.
         {"no module in series", [](C_PVField& f) { f.setSerialModulesCount(0); },
-         except({{PEAK, 0.0}, {SURFACE, 0.0}, {VOLTAGE, 0.0}, {OPEN, 0.0}, {CURRENT, 0.0}, {RATIO, NONE},
+         except({{PEAK, 0.0}, {SURFACE, 0.0}, {VOLTAGE, NONE}, {OPEN, NONE}, {CURRENT, NONE}, {RATIO, NONE},
                  {CABLE, NONE}})},
         {"no string", [](C_PVField& f) { f.setParallelModulesCount(0); },
-         except({{PEAK, 0.0}, {SURFACE, 0.0}, {CURRENT, 0.0}, {RATIO, NONE}, {CABLE, NONE}})},
+         except({{PEAK, 0.0}, {SURFACE, 0.0}, {VOLTAGE, NONE}, {OPEN, NONE}, {CURRENT, NONE}, {RATIO, NONE},
+                 {CABLE, NONE}})},
     };
     for (const auto& c : cases)
     {

@@ -1,9 +1,9 @@
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
 
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_HVConverter.h"
 #include "model/pv/C_Inverter.h"
 #include "model/pv/C_PVModule.h"
-#include "screens/editors/NotGivenValues.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -18,7 +18,7 @@ namespace
 double figure(std::initializer_list<double> madeOf, std::initializer_list<double> divisors, double value)
 {
     for (const double made : madeOf)
-        if (!isGiven(made))
+        if (!ValueRanges::isGiven(made))
             return NONE;
     for (const double divisor : divisors)
         if (divisor == 0.0)
@@ -37,11 +37,6 @@ double efficiency(double fraction)
 double finite(double value)
 {
     return std::isfinite(value) ? value : NONE;
-}
-
-bool isGiven(double value)
-{
-    return value != NotGivenValues::NOT_GIVEN && !std::isnan(value);
 }
 
 namespace Module

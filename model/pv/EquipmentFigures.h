@@ -2,7 +2,7 @@
 // The figures that the equipment editors, the field pages and the report
 // compute from a piece of equipment's values, as they show them. Each figure
 // is made from given values only: a figure one of whose values is not given
-// (-1, the catalogue's "not given", or a value that is not a number), whose
+// (ValueRanges::isGiven: the catalogue's -1, or a value that is not a number), whose
 // divisor is 0, or that comes out not finite has no value. It is then not a
 // number, which every value output and the report show as an empty text.
 //
@@ -23,8 +23,6 @@ namespace EquipmentFigures
 constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 // The value when it is finite; none otherwise.
 double finite(double value);
-// Whether a stored value is given: a number, and not the catalogue's -1.
-bool isGiven(double value);
 
 namespace Module
 {

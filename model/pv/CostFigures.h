@@ -20,6 +20,7 @@
 // its getters' answers stay as they are, for the callers and the files that
 // rely on them.
 
+#include <string>
 #include <vector>
 
 class C_EconomicParameters;
@@ -67,12 +68,40 @@ struct C_CostFigures
     std::vector<double> m_PerPeakWatt;
 };
 
+// The equipment a project counts whose price is not given: the costs made of
+// it are empty, and so are the economic results. NONE when every price is
+// given.
+struct C_MissingPrice
+{
+    enum class Equipment
+    {
+        NONE,
+        MODULE,
+        INVERTER,
+        BATTERY,
+        REGULATOR,
+        HV_CONVERTER
+    };
+    Equipment m_Equipment = Equipment::NONE;
+    // The equipment's name.
+    std::string m_Name;
+};
+
 namespace CostFigures
 {
+// The label file of the line that names a price missing.
+extern const char* const LABELS_FILE;
+
 // What the economics' linked fields group gives; everything without a group
 // (the model's costs are then 0, made of nothing).
 C_GivenCosts given(C_EconomicParameters& economics);
 // The figures of the economics as computed now (the model refreshes its
 // automatic items and the fields' regulator counts, as every read does).
 C_CostFigures of(C_EconomicParameters& economics);
+// The first equipment counted whose price is not given: the fields in order,
+// of each its module, inverter, battery and regulator (those the project
+// counts, as given() does), then the HV converter.
+C_MissingPrice missingPrice(C_EconomicParameters& economics);
+// The line that names it, in the current language; empty for NONE.
+std::string missingPriceLine(const C_MissingPrice& missing);
 } // namespace CostFigures

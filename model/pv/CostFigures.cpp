@@ -1,8 +1,11 @@
-#include "screens/results/CostFigures.h"
+#include "model/pv/CostFigures.h"
 
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ValueRanges.h"
 #include "model/pv/C_EconomicParameters.h"
 #include "model/pv/C_PVProject.h"
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
+#include "model/pv/ProjectTypeRules.h"
 
 #include <cmath>
 
@@ -18,7 +21,7 @@ namespace CostFigures
 namespace
 {
 using EquipmentFigures::finite;
-using EquipmentFigures::isGiven;
+using ValueRanges::isGiven;
 using EquipmentFigures::NONE;
 
 // The model's figure when every value it is made of is given, else none.
@@ -37,44 +40,93 @@ double costItem(bool automatic, double typed, double computed, bool peakPowerGiv
 }
 } // namespace
 
-C_GivenCosts given(C_EconomicParameters& economics)
+namespace
+{
+// Walks the equipment the project counts, as the model costs it: notes which
+// of the values the costs are made of are given, and the first equipment
+// counted whose price is not (fields in order, the module, inverter, battery
+// and regulator of each, then the HV converter).
+C_GivenCosts walk(C_EconomicParameters& economics, C_MissingPrice& missing)
 {
     C_GivenCosts given{true, true, true, true, true, true, true};
+    missing = C_MissingPrice();
     C_PVFieldsGroup* const group = economics.getFieldsGroup();
     if (group == nullptr)
         return given;
+    // A price counted: whether it is given, the first one not given noted.
+    const auto price = [&missing](const auto& equipment, C_MissingPrice::Equipment kind) {
+        const bool isPriced = isGiven(equipment.getUnitCost());
+        if (!isPriced && missing.m_Equipment == C_MissingPrice::Equipment::NONE)
+        {
+            missing.m_Equipment = kind;
+            missing.m_Name = equipment.getName();
+        }
+        return isPriced;
+    };
+    using Kind = C_MissingPrice::Equipment;
     // The kinds of equipment the model counts, by the project's type and output.
     const C_PVProject* const project = group->getPVProject();
-    const unsigned int typeId = project == nullptr ? 0u : project->getTypeId();
-    const bool inverters = project == nullptr || project->getOutputCurrentType() != C_PVProject::DC_OUTPUT;
-    const bool storage = typeId >= 2;
+    const ProjectTypeRules::C_CountedEquipment counted = ProjectTypeRules::countedEquipment(project);
+    const bool inverters = counted.m_Inverters;
+    const bool storage = counted.m_Storage;
     given.m_PeakPower = group->getFieldWithoutModulePower() == nullptr;
-    given.m_HVConverter = typeId != 1 || isGiven(project->getHVConverter().getUnitCost());
     const int count = static_cast<int>(group->getFieldsCount());
     for (int i = 0; i < count; ++i)
     {
         C_PVField& field = group->getField(i);
         const bool moduleLifeTime = isGiven(field.getPVModule().getLifeTime());
         if (field.getModulesCount() > 0)
-            given.m_Modules = given.m_Modules && isGiven(field.getPVModule().getUnitCost());
+            given.m_Modules = price(field.getPVModule(), Kind::MODULE) && given.m_Modules;
         if (inverters && field.getInvertersCount() > 0)
         {
-            given.m_Inverters = given.m_Inverters && isGiven(field.getInverter().getUnitCost());
+            given.m_Inverters = price(field.getInverter(), Kind::INVERTER) && given.m_Inverters;
             given.m_Replacements =
                 given.m_Replacements && moduleLifeTime && isGiven(field.getInverter().getLifeTime());
         }
         if (storage && field.getBatteriesCount() > 0)
         {
-            given.m_Batteries = given.m_Batteries && isGiven(field.getBattery().getUnitCost());
+            given.m_Batteries = price(field.getBattery(), Kind::BATTERY) && given.m_Batteries;
             given.m_Replacements =
                 given.m_Replacements && moduleLifeTime && isGiven(field.getBattery().getLifeTime());
         }
         // The count the model's regulators cost stores and multiplies.
         if (storage && field.computeRegulatorsCount() > 0)
-            given.m_Regulators = given.m_Regulators && isGiven(field.getRegulator().getUnitCost());
+            given.m_Regulators = price(field.getRegulator(), Kind::REGULATOR) && given.m_Regulators;
     }
+    given.m_HVConverter = !counted.m_HVConverter || price(project->getHVConverter(), Kind::HV_CONVERTER);
     return given;
 }
+} // namespace
+
+C_GivenCosts given(C_EconomicParameters& economics)
+{
+    C_MissingPrice missing;
+    return walk(economics, missing);
+}
+
+C_MissingPrice missingPrice(C_EconomicParameters& economics)
+{
+    C_MissingPrice missing;
+    walk(economics, missing);
+    return missing;
+}
+
+std::string missingPriceLine(const C_MissingPrice& missing)
+{
+    const char* key = nullptr;
+    switch (missing.m_Equipment)
+    {
+    case C_MissingPrice::Equipment::NONE: return std::string();
+    case C_MissingPrice::Equipment::MODULE: key = "LABEL_MODULE_PRICE_NOT_GIVEN"; break;
+    case C_MissingPrice::Equipment::INVERTER: key = "LABEL_INVERTER_PRICE_NOT_GIVEN"; break;
+    case C_MissingPrice::Equipment::BATTERY: key = "LABEL_BATTERY_PRICE_NOT_GIVEN"; break;
+    case C_MissingPrice::Equipment::REGULATOR: key = "LABEL_REGULATOR_PRICE_NOT_GIVEN"; break;
+    case C_MissingPrice::Equipment::HV_CONVERTER: key = "LABEL_HVCONVERTER_PRICE_NOT_GIVEN"; break;
+    }
+    return LabelTexts::message(LABELS_FILE, key, {missing.m_Name});
+}
+
+const char* const LABELS_FILE = "EconomicsIhm.xml";
 
 C_CostFigures of(C_EconomicParameters& economics)
 {

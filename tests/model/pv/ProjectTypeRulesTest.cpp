@@ -1,4 +1,4 @@
-#include "app/fields/ProjectTypeRules.h"
+#include "model/pv/ProjectTypeRules.h"
 
 #include "model/pv/C_PVProject.h"
 
@@ -18,15 +18,16 @@ struct TypeRow
     bool winterTilt;
     bool autonomyWithoutSun;
     bool tensionConverter;
+    bool sells;
 };
 
 const TypeRow TYPE_ROWS[] = {
-    // id  one   stor   DC     winter nosun  conv
-    {0, false, false, false, false, false, false},
-    {1, false, false, false, false, false, true},
-    {2, true, true, false, false, false, false},
-    {3, true, true, true, true, true, false},
-    {4, true, true, true, true, false, false},
+    // id  one   stor   DC     winter nosun  conv   sells
+    {0, false, false, false, false, false, false, true},
+    {1, false, false, false, false, false, true, true},
+    {2, true, true, false, false, false, false, true},
+    {3, true, true, true, true, true, false, false},
+    {4, true, true, true, true, false, false, false},
 };
 
 TEST(ProjectTypeRulesTest, RulesByTypeId)
@@ -40,6 +41,8 @@ TEST(ProjectTypeRulesTest, RulesByTypeId)
         EXPECT_EQ(ProjectTypeRules::offersWinterTiltAssistant(row.typeId), row.winterTilt);
         EXPECT_EQ(ProjectTypeRules::autonomyIsWithoutSun(row.typeId), row.autonomyWithoutSun);
         EXPECT_EQ(ProjectTypeRules::hasTensionConverterPage(row.typeId), row.tensionConverter);
+        EXPECT_EQ(ProjectTypeRules::usesHVConverter(row.typeId), row.tensionConverter);
+        EXPECT_EQ(ProjectTypeRules::sellsEnergy(row.typeId), row.sells);
 
         // The same answers read from a project of that kind.
         C_PVProject project;
@@ -50,7 +53,42 @@ TEST(ProjectTypeRulesTest, RulesByTypeId)
         EXPECT_EQ(ProjectTypeRules::offersWinterTiltAssistant(project), row.winterTilt);
         EXPECT_EQ(ProjectTypeRules::autonomyIsWithoutSun(project), row.autonomyWithoutSun);
         EXPECT_EQ(ProjectTypeRules::hasTensionConverterPage(project), row.tensionConverter);
+        EXPECT_EQ(ProjectTypeRules::usesHVConverter(project), row.tensionConverter);
+        EXPECT_EQ(ProjectTypeRules::sellsEnergy(project), row.sells);
     }
+}
+
+// The equipment a project counts, by its kind and its output: inverters with
+// AC output, batteries and regulators with storage, the HV converter for the
+// installation through it; a group that no project holds counts inverters
+// only, as a grid-connected installation with AC output.
+TEST(ProjectTypeRulesTest, CountedEquipmentByTypeAndOutput)
+{
+    struct Row
+    {
+        unsigned int typeId;
+        unsigned int output;
+        bool inverters, storage, hvConverter;
+    };
+    const Row rows[] = {
+        {0, 0, true, false, false}, {1, 0, true, false, true},  {2, 0, true, true, false},
+        {3, 0, true, true, false},  {3, 1, false, true, false}, {4, 1, false, true, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("type id " + std::to_string(row.typeId) + ", output " + std::to_string(row.output));
+        C_PVProject project;
+        project.setTypeId(row.typeId);
+        project.setOutputCurrentType(row.output);
+        const ProjectTypeRules::C_CountedEquipment counted = ProjectTypeRules::countedEquipment(&project);
+        EXPECT_EQ(counted.m_Inverters, row.inverters);
+        EXPECT_EQ(counted.m_Storage, row.storage);
+        EXPECT_EQ(counted.m_HVConverter, row.hvConverter);
+    }
+    const ProjectTypeRules::C_CountedEquipment none = ProjectTypeRules::countedEquipment(nullptr);
+    EXPECT_TRUE(none.m_Inverters);
+    EXPECT_FALSE(none.m_Storage);
+    EXPECT_FALSE(none.m_HVConverter);
 }
 
 TEST(ProjectTypeRulesTest, InvertersOnlyWithAlternatingCurrentOutput)

@@ -4,11 +4,10 @@
 // no K coefficient, where the model's guards answer 0; a field that is not
 // computed (its module gives no power) leaves no figure at all. A project
 // that produces keeps the model's own figures.
-#include "screens/results/InstallationFigures.h"
-
-#include "ResultsTestSupport.h"
+#include "model/pv/InstallationFigures.h"
 
 #include "foundation/I_StringsLocalizer.h"
+#include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "support/ProjectSamples.h"
 
@@ -28,7 +27,8 @@ protected:
     static void SetUpTestSuite()
     {
         I_StringsLocalizer::setLanguage(std::string("English"));
-        ResultsTest::keepDefaultEarth();
+        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
+        (void)earth;
     }
 };
 

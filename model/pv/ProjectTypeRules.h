@@ -6,8 +6,9 @@
 // as 3). The output current type is 0 for alternating current through
 // inverters and 1 for direct current without an inverter stage.
 //
-// Every screen that shows, hides or refuses something by project kind asks
-// these functions, so that the rules live in one place.
+// The model (what a project prices, computes and checks), every screen that
+// shows, hides or refuses something by project kind, and the report ask these
+// functions, so that the rules live in one place.
 
 class C_PVProject;
 
@@ -31,8 +32,14 @@ bool offersWinterTiltAssistant(unsigned int typeId);
 // The autonomy counts days without sun (type id 3) rather than days without
 // the network (every other kind with storage).
 bool autonomyIsWithoutSun(unsigned int typeId);
-// The tension converter page of the project screen (type id 1 only).
+// The HV converter is part of the installation (type id 1 only).
+bool usesHVConverter(unsigned int typeId);
+// The tension converter page of the project screen: the HV converter's.
 bool hasTensionConverterPage(unsigned int typeId);
+// The installation sells its production, and the economics show the
+// indicators of the sales (every kind but the stand-alone ones, type ids 3
+// and above).
+bool sellsEnergy(unsigned int typeId);
 // Inverters are used (output current type 0); direct-current output has none.
 bool usesInverters(unsigned int outputCurrentType);
 
@@ -43,6 +50,20 @@ bool hasStorage(const C_PVProject& project);
 bool allowsDirectCurrentOutput(const C_PVProject& project);
 bool offersWinterTiltAssistant(const C_PVProject& project);
 bool autonomyIsWithoutSun(const C_PVProject& project);
+bool usesHVConverter(const C_PVProject& project);
 bool hasTensionConverterPage(const C_PVProject& project);
+bool sellsEnergy(const C_PVProject& project);
 bool usesInverters(const C_PVProject& project);
+
+// The kinds of equipment a project counts: builds, prices and replaces in its
+// economics, and checks its fields against.
+struct C_CountedEquipment
+{
+    bool m_Inverters;   // usesInverters
+    bool m_Storage;     // hasStorage: batteries and charge regulators
+    bool m_HVConverter; // usesHVConverter
+};
+// For a fields group that no project holds (nullptr): a grid-connected
+// installation with AC output, which counts its inverters only.
+C_CountedEquipment countedEquipment(const C_PVProject* project);
 } // namespace ProjectTypeRules

@@ -1,4 +1,4 @@
-#include "app/fields/ProjectTypeRules.h"
+#include "model/pv/ProjectTypeRules.h"
 
 #include "model/pv/C_PVProject.h"
 
@@ -49,9 +49,19 @@ bool autonomyIsWithoutSun(unsigned int typeId)
     return typeId == STAND_ALONE_TYPE;
 }
 
-bool hasTensionConverterPage(unsigned int typeId)
+bool usesHVConverter(unsigned int typeId)
 {
     return typeId == TENSION_CONVERTER_TYPE;
+}
+
+bool hasTensionConverterPage(unsigned int typeId)
+{
+    return usesHVConverter(typeId);
+}
+
+bool sellsEnergy(unsigned int typeId)
+{
+    return typeId < STAND_ALONE_TYPE;
 }
 
 bool usesInverters(unsigned int outputCurrentType)
@@ -89,13 +99,30 @@ bool autonomyIsWithoutSun(const C_PVProject& project)
     return autonomyIsWithoutSun(project.getTypeId());
 }
 
+bool usesHVConverter(const C_PVProject& project)
+{
+    return usesHVConverter(project.getTypeId());
+}
+
 bool hasTensionConverterPage(const C_PVProject& project)
 {
     return hasTensionConverterPage(project.getTypeId());
 }
 
+bool sellsEnergy(const C_PVProject& project)
+{
+    return sellsEnergy(project.getTypeId());
+}
+
 bool usesInverters(const C_PVProject& project)
 {
     return usesInverters(project.getOutputCurrentType());
+}
+
+C_CountedEquipment countedEquipment(const C_PVProject* project)
+{
+    if (project == nullptr)
+        return {true, false, false};
+    return {usesInverters(*project), hasStorage(*project), usesHVConverter(*project)};
 }
 } // namespace ProjectTypeRules

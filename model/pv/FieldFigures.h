@@ -15,12 +15,16 @@ double peakPower(const C_PVField& field);
 // m2: the module's surface x the field's modules; none while the module's
 // dimensions are not given.
 double modulesSurface(const C_PVField& field);
-// V: one string's voltage at maximum power; none while the module's is not given.
+// V: one string's voltage at maximum power; none while the module's is not
+// given, or for a field of no module in series or no string (it produces
+// nothing).
 double maxPowerVoltage(const C_PVField& field);
-// V: one string's open-circuit voltage; none while the module's is not given.
+// V: one string's open-circuit voltage; none while the module's is not given,
+// or for a field of no module in series or no string.
 double openCircuitVoltage(const C_PVField& field);
 // A: the field's current at maximum power (C_PVField::getMaxPowerCurrent)
-// per inverter; none while the module's is not given, or without inverter.
+// per inverter; none while the module's is not given, without inverter, or
+// for a field of no module in series or no string.
 double currentPerInverter(const C_PVField& field);
 // Fraction: the inverters' nominal power over the field's peak power; none
 // without peak power or while the inverter's power is not given.

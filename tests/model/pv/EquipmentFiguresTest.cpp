@@ -3,7 +3,7 @@
 // (-1), not a number or 0 in turn. A figure made from a value not given, or
 // divided by 0, has none (not a number, shown empty); every other figure
 // keeps its value.
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
 
 #include "model/pv/C_HVConverter.h"
 #include "model/pv/C_Inverter.h"

@@ -5,14 +5,14 @@
 // not count needs no price; an item the designer typed stays the designer's.
 // The figures that have a value are checked against the sample's costs worked
 // by hand.
-#include "screens/results/CostFigures.h"
-
-#include "ResultsTestSupport.h"
+#include "model/pv/CostFigures.h"
 
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "foundation/I_StringsLocalizer.h"
+#include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
-#include "screens/results/InstallationFigures.h"
+#include "model/pv/InstallationFigures.h"
+#include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ protected:
     static void SetUpTestSuite()
     {
         I_StringsLocalizer::setLanguage(std::string("English"));
-        ResultsTest::keepDefaultEarth();
+        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
+        (void)earth;
     }
 };
 
@@ -298,4 +299,99 @@ TEST_F(CostFiguresTest, TheShippedSamplesWithoutAPriceMakeNoCost)
     EXPECT_TRUE(std::isnan(installation.m_PaybackTime)) << installation.m_PaybackTime;
     EXPECT_TRUE(std::isnan(installation.m_InternalRateOfReturn)) << installation.m_InternalRateOfReturn;
     EXPECT_TRUE(std::isnan(installation.m_NetPresentValue)) << installation.m_NetPresentValue;
+}
+
+// The line that names the price missing, when the costs are empty: the first
+// equipment counted whose price is not given, by its name, in English and in
+// French; none when every price the project counts is given, whatever the
+// price of what it does not count.
+TEST_F(CostFiguresTest, TheLineNamesTheFirstEquipmentCountedWhosePriceIsNotGiven)
+{
+    using Equipment = C_MissingPrice::Equipment;
+    const struct
+    {
+        const char* m_Name;
+        std::function<void(C_PVProject&)> m_Make;
+        Equipment m_Missing;
+        const char* m_English; // Windows-1252
+        const char* m_French;
+    } cases[] = {
+        {"every price given", [](C_PVProject&) {}, Equipment::NONE, "", ""},
+        {"a module without price", [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getPVModule()); },
+         Equipment::MODULE,
+         "The module \"SunPeak 250 M60\" does not give its price: the costs made from it and the economic results "
+         "are empty. Give its price in the module's editor.",
+         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module."},
+        // The field's inverter comes before the next field's module.
+        {"an inverter, then a module, without price",
+         [](C_PVProject& p) {
+             withoutPrice(p.getPVFields().getField(0).getInverter());
+             withoutPrice(p.getPVFields().getField(1).getPVModule());
+         },
+         Equipment::INVERTER,
+         "The inverter \"Onduleur R\xE9seau 4.6\" does not give its price: the costs made from it and the economic "
+         "results are empty. Give its price in the inverter's editor.",
+         "L'onduleur \xAB Onduleur R\xE9seau 4.6 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et "
+         "les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de l'onduleur."},
+        {"an inverter without price, a DC output without inverters",
+         [](C_PVProject& p) {
+             p.setOutputCurrentType(1);
+             withoutPrice(p.getPVFields().getField(0).getInverter());
+         },
+         Equipment::NONE, "", ""},
+        {"a battery without price, stand-alone",
+         [](C_PVProject& p) {
+             standAlone(p);
+             withoutPrice(p.getPVFields().getField(1).getBattery());
+         },
+         Equipment::BATTERY,
+         "The battery \"Gel 12 V 230 Ah\" does not give its price: the costs made from it and the economic results "
+         "are empty. Give its price in the battery's editor.",
+         "La batterie \xAB Gel 12 V 230 Ah \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de la batterie."},
+        {"a battery without price, grid-connected",
+         [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getBattery()); }, Equipment::NONE, "", ""},
+        {"a regulator without price, stand-alone",
+         [](C_PVProject& p) {
+             standAlone(p);
+             p.getPVFields().getField(0).getRegulator().setName("R\xE9gulateur 10 A");
+             withoutPrice(p.getPVFields().getField(0).getRegulator());
+         },
+         Equipment::REGULATOR,
+         "The regulator \"R\xE9gulateur 10 A\" does not give its price: the costs made from it and the economic "
+         "results are empty. Give its price in the regulator's editor.",
+         "Le r\xE9gulateur \xAB R\xE9gulateur 10 A \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
+         "et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du r\xE9gulateur."},
+        {"an HV converter without price, counted",
+         [](C_PVProject& p) {
+             p.setTypeId(1);
+             p.getHVConverter().setName("HT 20 kV");
+             withoutPrice(p.getHVConverter());
+         },
+         Equipment::HV_CONVERTER,
+         "The HV converter \"HT 20 kV\" does not give its price: the costs made from it and the economic results "
+         "are empty. Give its price in the converter's editor.",
+         "Le convertisseur HT \xAB HT 20 kV \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du convertisseur."},
+        {"an HV converter without price, not counted", [](C_PVProject& p) { withoutPrice(p.getHVConverter()); },
+         Equipment::NONE, "", ""},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_Name);
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(2);
+        c.m_Make(*project);
+        TestSupport::recomputeProject(*project);
+        C_EconomicParameters& economics = project->getEconomicParameters();
+        const C_MissingPrice missing = CostFigures::missingPrice(economics);
+        EXPECT_EQ(missing.m_Equipment, c.m_Missing);
+        // A price missing is what leaves the investment empty.
+        EXPECT_EQ(std::isnan(CostFigures::of(economics).m_TotalInvestment), c.m_Missing != Equipment::NONE);
+        I_StringsLocalizer::setLanguage(std::string("English"));
+        EXPECT_EQ(CostFigures::missingPriceLine(missing), c.m_English);
+        I_StringsLocalizer::setLanguage(std::string("Francais"));
+        EXPECT_EQ(CostFigures::missingPriceLine(missing), c.m_French);
+    }
 }

@@ -1,7 +1,7 @@
-#include "screens/results/InstallationFigures.h"
+#include "model/pv/InstallationFigures.h"
 
 #include "model/pv/C_PVProject.h"
-#include "screens/results/CostFigures.h"
+#include "model/pv/CostFigures.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ C_InstallationFigures of(C_PVProject& project)
     C_InstallationFigures figures;
     const C_PVFieldsGroup& group = project.getPVFields();
     C_EconomicParameters& economics = project.getEconomicParameters();
-    if (group.getFieldWithoutModulePower() != nullptr)
+    if (group.getFieldNotComputed() != nullptr)
         return figures;
     const double peak = group.getPeakPower();
     const double yearAC = group.getYearACProduction();

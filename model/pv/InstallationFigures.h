@@ -1,7 +1,8 @@
 #pragma once
 // The installation's figures that the results page and the report show, each
-// one the program can stand behind. While a field is not computed (its module
-// gives no power) the installation's power, production and economics are not
+// one the program can stand behind. While a field is not computed (its
+// equipment does not give a value its production reads, the module's power
+// among them) the installation's power, production and economics are not
 // known: none of them has a value. A figure divided by an energy or a power
 // of 0 (a project that produces nothing: a field of no module in series, a
 // station of no irradiation) has none either, nor one divided by a cost of 0.
@@ -11,7 +12,7 @@
 // report show as an empty text; the model's own answers for those cases (its
 // guards' 0) stay the model's. Each figure is none until it is given a value.
 
-#include "screens/editors/EquipmentFigures.h"
+#include "model/pv/EquipmentFigures.h"
 
 class C_PVProject;
 

@@ -1,0 +1,110 @@
+#include "model/pv/NeededValues.h"
+
+#include "catalogue/ValueRanges.h"
+#include "model/pv/C_PVField.h"
+
+namespace
+{
+using Equipment = C_NeededValue::Equipment;
+using NeededValues::Values;
+namespace F = ValueFields;
+
+const C_NeededValue MODULE_P_STC{Equipment::MODULE, &F::MODULE_P_STC,
+                                 [](const C_PVField& f) { return f.getPVModule().getP_STC(); }, true};
+// The area the run reads; one that is the product of a width and a height
+// both not given (-1 x -1) is none.
+const C_NeededValue MODULE_SURFACE{Equipment::MODULE, &F::MODULE_SURFACE,
+                                   [](const C_PVField& f) {
+                                       const C_PVModule& m = f.getPVModule();
+                                       return m.getWidth() < 0.0 && m.getHeight() < 0.0 ? -1.0 : m.getSurface();
+                                   },
+                                   true};
+const C_NeededValue MODULE_P_NOCT{Equipment::MODULE, &F::MODULE_P_NOCT,
+                                  [](const C_PVField& f) { return f.getPVModule().getP_noct(); }, true};
+const C_NeededValue MODULE_TEMPERATURE_COEFFICIENT{
+    Equipment::MODULE, &F::MODULE_TEMPERATURE_COEFFICIENT,
+    [](const C_PVField& f) { return f.getPVModule().getTemperatureCoefficient(); }, false};
+const C_NeededValue MODULE_V_PMAX{Equipment::MODULE, &F::MODULE_V_PMAX,
+                                  [](const C_PVField& f) { return f.getPVModule().getV_pmax(); }, true};
+const C_NeededValue MODULE_V_OC{Equipment::MODULE, &F::MODULE_V_OC,
+                                [](const C_PVField& f) { return f.getPVModule().getV_oc(); }, true};
+const C_NeededValue MODULE_I_PMAX{Equipment::MODULE, &F::MODULE_I_PMAX,
+                                  [](const C_PVField& f) { return f.getPVModule().getI_pmax(); }, true};
+
+const C_NeededValue INVERTER_NOMINAL_POWER{Equipment::INVERTER, &F::INVERTER_NOMINAL_POWER,
+                                           [](const C_PVField& f) { return f.getInverter().getNominalPower(); }, true};
+const C_NeededValue INVERTER_MAXIMUM_EFFICIENCY{
+    Equipment::INVERTER, &F::INVERTER_MAXIMUM_EFFICIENCY,
+    [](const C_PVField& f) { return f.getInverter().getMaximumEfficiency(); }, true};
+const C_NeededValue INVERTER_EUROPEAN_EFFICIENCY{
+    Equipment::INVERTER, &F::INVERTER_EUROPEAN_EFFICIENCY,
+    [](const C_PVField& f) { return f.getInverter().getEuropeanEfficiency(); }, true};
+const C_NeededValue INVERTER_MAXIMUM_VOLTAGE{
+    Equipment::INVERTER, &F::INVERTER_MAXIMUM_VOLTAGE,
+    [](const C_PVField& f) { return f.getInverter().getMaximumInputVoltage(); }, true};
+const C_NeededValue INVERTER_MAXIMUM_CURRENT{
+    Equipment::INVERTER, &F::INVERTER_MAXIMUM_CURRENT,
+    [](const C_PVField& f) { return f.getInverter().getMaximumInputCurrent(); }, true};
+
+const Values MODULE_PRODUCTION{&MODULE_P_STC, &MODULE_SURFACE, &MODULE_P_NOCT, &MODULE_TEMPERATURE_COEFFICIENT};
+const Values INVERTER_PRODUCTION{&MODULE_P_STC,
+                                 &MODULE_SURFACE,
+                                 &MODULE_P_NOCT,
+                                 &MODULE_TEMPERATURE_COEFFICIENT,
+                                 &INVERTER_NOMINAL_POWER,
+                                 &INVERTER_MAXIMUM_EFFICIENCY,
+                                 &INVERTER_EUROPEAN_EFFICIENCY};
+
+const Values NOTHING{};
+const Values INPUT_VOLTAGE{&MODULE_V_PMAX};
+const Values INVERTER_VOLTAGE{&MODULE_V_OC, &INVERTER_MAXIMUM_VOLTAGE};
+const Values INVERTER_CURRENT{&MODULE_I_PMAX, &INVERTER_MAXIMUM_CURRENT};
+const Values POWER_RATIO{&INVERTER_NOMINAL_POWER};
+} // namespace
+
+bool C_NeededValue::isGivenBy(const C_PVField& field) const
+{
+    const double value = m_Value(field);
+    return m_Positive ? ValueRanges::isGivenPositive(value) : ValueRanges::isGiven(value);
+}
+
+const char* C_NeededValue::labelFile() const
+{
+    if (m_Field->m_LabelFile != nullptr)
+        return m_Field->m_LabelFile;
+    return m_Equipment == Equipment::MODULE ? "ModulesIhm.xml" : "InvertersIhm.xml";
+}
+
+namespace NeededValues
+{
+const Check CHECKS[4] = {&C_PVField::checkInputVoltage, &C_PVField::checkInverterVoltage,
+                         &C_PVField::checkInverterCurrent, &C_PVField::checkPowerRatio};
+
+const Values& ofProduction(bool throughInverters)
+{
+    return throughInverters ? INVERTER_PRODUCTION : MODULE_PRODUCTION;
+}
+
+const Values& ofCheck(Check check, bool inverterOutput)
+{
+    if (check == &C_PVField::checkInputVoltage)
+        return INPUT_VOLTAGE;
+    if (!inverterOutput)
+        return NOTHING;
+    if (check == &C_PVField::checkInverterVoltage)
+        return INVERTER_VOLTAGE;
+    if (check == &C_PVField::checkInverterCurrent)
+        return INVERTER_CURRENT;
+    if (check == &C_PVField::checkPowerRatio)
+        return POWER_RATIO;
+    return NOTHING;
+}
+
+const C_NeededValue* firstMissing(const C_PVField& field, const Values& values)
+{
+    for (const C_NeededValue* value : values)
+        if (!value->isGivenBy(field))
+            return value;
+    return nullptr;
+}
+} // namespace NeededValues
