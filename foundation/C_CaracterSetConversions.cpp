@@ -107,7 +107,10 @@ std::string C_CaracterSetConversions::Latin1ToLocal(const std::string& text)
     return out;
 }
 
-std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
+namespace
+{
+// UTF-8 -> Windows-1252; "\n" becomes "\r\n" when lineEnds is set.
+std::string fromUtf8(const std::string& text, bool lineEnds)
 {
     std::string out;
     if (text.empty())
@@ -116,7 +119,7 @@ std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
     for (std::size_t i = 0; i < text.size();)
     {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n')
+        if (c == '\n' && lineEnds)
         {
             out += "\r\n";
             ++i;
@@ -136,9 +139,44 @@ std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
             ++i;
             continue;
         }
-        const unsigned char b = unicodeToWindows1252(cp);
+        const unsigned char b = C_CaracterSetConversions::unicodeToWindows1252(cp);
         out += b ? static_cast<char>(b) : '?';
         i += len;
     }
     return out;
+}
+} // namespace
+
+std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text) { return fromUtf8(text, true); }
+
+std::string C_CaracterSetConversions::utf8ToWindows1252(const std::string& text)
+{
+    return fromUtf8(text, false);
+}
+
+std::string C_CaracterSetConversions::windows1252ToUtf8(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const char c : text)
+        appendUtf8(out, windows1252ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool C_CaracterSetConversions::isUtf8Text(const std::string& text)
+{
+    unsigned int cp = 0;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        const std::size_t len = decodeUtf8(text, i, cp);
+        if (len == 0)
+            return false;
+        i += len;
+    }
+    return true;
 }

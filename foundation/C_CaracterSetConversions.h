@@ -18,6 +18,17 @@ public:
     // as a Windows-1252 byte already, so nothing is ever lost.
     static std::string LocalToLatin1(const std::string& text);
 
+    // The texts of files, as they are stored in them: Windows-1252 -> UTF-8
+    // and back, every byte converted and line ends kept as they are. A
+    // character that Windows-1252 lacks becomes "?", and a byte that is not
+    // valid UTF-8 is kept as it is, as in LocalToLatin1.
+    static std::string windows1252ToUtf8(const std::string& text);
+    static std::string utf8ToWindows1252(const std::string& text);
+
+    // Whether text is well-formed UTF-8 (no overlong form, no surrogate, no
+    // code point beyond U+10FFFF). ASCII text is.
+    static bool isUtf8Text(const std::string& text);
+
     // Windows-1252 <-> Mac OS Roman tables for the upper half (0x80 + i).
     static const unsigned char ms_Latin1ToMacRomanConversionTable[128];
     static const unsigned char ms_MacRomanToLatin1ConversionTable[128];

@@ -55,6 +55,43 @@ TEST(CaracterSetConversions, CharactersOutsideWindows1252BecomeQuestionMarks)
     EXPECT_EQ(C_CaracterSetConversions::LocalToLatin1("\xE9t\xE9"), "\xE9t\xE9");
 }
 
+// The conversions of the texts of files: every byte, line ends as they are.
+TEST(CaracterSetConversions, FileTextsConvertEveryByteAndKeepTheirLineEnds)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string utf8 = C_CaracterSetConversions::windows1252ToUtf8(all);
+    EXPECT_TRUE(C_CaracterSetConversions::isUtf8Text(utf8));
+    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252(utf8), all);
+    for (const auto& c : kRoundTrips)
+        if (c.latin1.find('\r') == std::string::npos)
+        {
+            EXPECT_EQ(C_CaracterSetConversions::windows1252ToUtf8(c.latin1), c.local) << c.name;
+            EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252(c.local), c.latin1) << c.name;
+        }
+    EXPECT_EQ(C_CaracterSetConversions::windows1252ToUtf8("a\r\nb\n\xE9"), "a\r\nb\n\xC3\xA9");
+    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252("a\r\nb\n\xC3\xA9"), "a\r\nb\n\xE9");
+    // A character Windows-1252 lacks, as everywhere in the system.
+    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252("\xE2\x88\x9E=\xF0\x9F\x98\x80"), "?=?");
+}
+
+TEST(CaracterSetConversions, Utf8TextIsToldFromOtherBytes)
+{
+    for (const char* text : {"", "Puissance", "F\xC3\xA9v, 20\xC2\xA0" "000 \xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+        EXPECT_TRUE(C_CaracterSetConversions::isUtf8Text(text)) << text;
+    const char* const others[] = {
+        "F\xE9v",          // Windows-1252
+        "\xC0\xAF",        // an overlong "/"
+        "\xED\xA0\x80",    // a surrogate
+        "Ao\xC3",          // cut short
+        "\xF4\x90\x80\x80", // beyond the last code point
+        "\x80",            // a continuation byte alone
+    };
+    for (const char* text : others)
+        EXPECT_FALSE(C_CaracterSetConversions::isUtf8Text(text)) << text;
+}
+
 TEST(CaracterSetConversions, MacRomanTables)
 {
     EXPECT_EQ(C_CaracterSetConversions::ms_Latin1ToMacRomanConversionTable[0], 0xDB);
