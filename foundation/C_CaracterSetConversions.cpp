@@ -107,10 +107,7 @@ std::string C_CaracterSetConversions::Latin1ToLocal(const std::string& text)
     return out;
 }
 
-namespace
-{
-// UTF-8 -> Windows-1252; "\n" becomes "\r\n" when lineEnds is set.
-std::string fromUtf8(const std::string& text, bool lineEnds)
+std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text)
 {
     std::string out;
     if (text.empty())
@@ -119,7 +116,7 @@ std::string fromUtf8(const std::string& text, bool lineEnds)
     for (std::size_t i = 0; i < text.size();)
     {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n' && lineEnds)
+        if (c == '\n')
         {
             out += "\r\n";
             ++i;
@@ -139,19 +136,11 @@ std::string fromUtf8(const std::string& text, bool lineEnds)
             ++i;
             continue;
         }
-        const unsigned char b = C_CaracterSetConversions::unicodeToWindows1252(cp);
+        const unsigned char b = unicodeToWindows1252(cp);
         out += b ? static_cast<char>(b) : '?';
         i += len;
     }
     return out;
-}
-} // namespace
-
-std::string C_CaracterSetConversions::LocalToLatin1(const std::string& text) { return fromUtf8(text, true); }
-
-std::string C_CaracterSetConversions::utf8ToWindows1252(const std::string& text)
-{
-    return fromUtf8(text, false);
 }
 
 std::string C_CaracterSetConversions::windows1252ToUtf8(const std::string& text)
@@ -160,6 +149,28 @@ std::string C_CaracterSetConversions::windows1252ToUtf8(const std::string& text)
     out.reserve(text.size() + text.size() / 4);
     for (const char c : text)
         appendUtf8(out, windows1252ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string C_CaracterSetConversions::utf8ToWindows1252(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned int cp = 0;
+        const std::size_t len = c < 0x80 ? 0 : decodeUtf8(text, i, cp);
+        if (len == 0)
+        {
+            out += static_cast<char>(c); // ASCII, or not UTF-8: the byte as it is
+            ++i;
+            continue;
+        }
+        const unsigned char b = unicodeToWindows1252(cp);
+        out += b ? static_cast<char>(b) : '?';
+        i += len;
+    }
     return out;
 }
 

@@ -18,6 +18,14 @@ public:
     // as a Windows-1252 byte already, so nothing is ever lost.
     static std::string LocalToLatin1(const std::string& text);
 
+    // Windows-1252 <-> Mac OS Roman tables for the upper half (0x80 + i).
+    static const unsigned char ms_Latin1ToMacRomanConversionTable[128];
+    static const unsigned char ms_MacRomanToLatin1ConversionTable[128];
+
+    // The Unicode code point of a Windows-1252 byte, and the reverse (0 when absent).
+    static unsigned int windows1252ToUnicode(unsigned char byte);
+    static unsigned char unicodeToWindows1252(unsigned int codePoint);
+
     // The texts of files, as they are stored in them: Windows-1252 -> UTF-8
     // and back, every byte converted and line ends kept as they are. A
     // character that Windows-1252 lacks becomes "?", and a byte that is not
@@ -28,12 +36,4 @@ public:
     // Whether text is well-formed UTF-8 (no overlong form, no surrogate, no
     // code point beyond U+10FFFF). ASCII text is.
     static bool isUtf8Text(const std::string& text);
-
-    // Windows-1252 <-> Mac OS Roman tables for the upper half (0x80 + i).
-    static const unsigned char ms_Latin1ToMacRomanConversionTable[128];
-    static const unsigned char ms_MacRomanToLatin1ConversionTable[128];
-
-    // The Unicode code point of a Windows-1252 byte, and the reverse (0 when absent).
-    static unsigned int windows1252ToUnicode(unsigned char byte);
-    static unsigned char unicodeToWindows1252(unsigned int codePoint);
 };
