@@ -29,6 +29,7 @@
 #include "catalogue/ShortenedTexts.h"
 #include "foundation/C_CSVFileParser.h"
 #include "foundation/C_ImplausibleValue.h"
+#include "foundation/C_Utf8XmlOArchive.h"
 #include "foundation/C_ZarkelException.h"
 
 #include <boost/archive/xml_iarchive.hpp>
@@ -191,7 +192,9 @@ public:
 
     // A full path in the kind's default folder naming no existing entry:
     // stem + extension, then stem + "-v2" + extension, "-v3", ... The stem is
-    // the object's name with '/' and '\' replaced by '-' and '|' by 'I'.
+    // the object's name with '/' and '\' replaced by '-' and '|' by 'I', in
+    // UTF-8 (CatalogueFiles::fileStem); a file of the name written before, in
+    // the name's Windows-1252 bytes, holds its name too.
     virtual std::string getUniqueFileName() const;
     // Object files. A load reads into a new object of the kind and replaces
     // this one only when the whole file was read. A save writes a temporary
@@ -238,10 +241,11 @@ public:
     // words, the object named once ("" when it loads back whole).
     static std::string refusalOnLoad(const T& object, const LoadedValues::C_Findings& read);
 
-    // Why a record named name cannot be saved under its file name leaf (name
-    // and what the file name adds to it): a name longer than the file system
-    // takes, told with the name shortened, its length and the most it may
-    // have; "" when it fits.
+    // Why a record named name cannot be saved under its file name leaf (its
+    // stem and what the file name adds to it): a name longer than the file
+    // system takes, told with the name shortened, its length and the most
+    // letters of it that fit (fewer where its letters beyond ASCII take two
+    // bytes of the file name); "" when it fits.
     static std::string nameTooLong(const std::string& name, const std::string& leaf);
 
     // Loads or saves an object file in the kind's fixed form.
@@ -534,15 +538,11 @@ std::string C_GenericDatabaseObject<T>::getUniqueFileName() const
 {
     const std::string folder = getDefaultDirectory();
     const std::string stem = CatalogueFiles::fileStem(getName());
-    std::string fileName = stem + ms_FileExtension;
-    CatalogueFiles::checkFileName(folder, fileName);
-    std::string candidate = CatalogueFiles::appendPath(folder, fileName);
-    for (unsigned long n = 2; CatalogueFiles::exists(candidate); ++n)
-    {
-        fileName = stem + "-v" + std::to_string(n) + ms_FileExtension;
-        candidate = CatalogueFiles::appendPath(folder, fileName);
-    }
-    return candidate;
+    CatalogueFiles::checkFileName(folder, stem + ms_FileExtension);
+    std::string tail = ms_FileExtension;
+    for (unsigned long n = 2; CatalogueFiles::holdsFileOf(folder, getName(), tail); ++n)
+        tail = "-v" + std::to_string(n) + ms_FileExtension;
+    return CatalogueFiles::appendPath(folder, stem + tail);
 }
 
 template <class T>
@@ -593,7 +593,7 @@ void C_GenericDatabaseObject<T>::saveToFile(const std::string& fileName) const
 {
     const T& object = self();
     CatalogueFiles::saveAtomically(fileName, false, getDefaultDirectory(), [&object](std::ostream& out) {
-        boost::archive::xml_oarchive ar(out);
+        C_Utf8XmlOArchive ar(out);
         ar << boost::serialization::make_nvp("object", object);
     });
 }
@@ -680,7 +680,7 @@ std::string C_GenericDatabaseObject<T>::refusalOnLoad(const T& object, const Loa
         else
         {
             {
-                boost::archive::xml_oarchive ar(bytes);
+                C_Utf8XmlOArchive ar(bytes);
                 ar << boost::serialization::make_nvp("object", object);
             }
             C_CheckedXmlIArchive ar(bytes);
@@ -702,7 +702,8 @@ std::string C_GenericDatabaseObject<T>::nameTooLong(const std::string& name, con
         return std::string();
     // What the file name adds to the name: its extension, a "-v2".
     const std::size_t added = leaf.size() - CatalogueFiles::fileStem(name).size();
-    const std::size_t most = CatalogueFiles::FILE_NAME_MOST > added ? CatalogueFiles::FILE_NAME_MOST - added : 0;
+    const std::size_t most = CatalogueFiles::lettersThatFit(
+        name, CatalogueFiles::FILE_NAME_MOST > added ? CatalogueFiles::FILE_NAME_MOST - added : 0);
     return LabelTexts::rangesMessage("LABEL_CSV_NAME_TOO_LONG",
                                      {ShortenedTexts::elided(name, ShortenedTexts::NAME_MOST),
                                       ShownNumbers::shown(static_cast<double>(name.size())),

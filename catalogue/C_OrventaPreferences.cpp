@@ -119,7 +119,8 @@ void C_OrventaPreferences::load()
     {
         try
         {
-            C_CheckedXmlIArchive ar(in);
+            // The paths are local text, written as they are.
+            C_CheckedXmlIArchive ar(in, C_CheckedXmlIArchive::Texts::AS_WRITTEN);
             ar >> boost::serialization::make_nvp("preferences", *this);
             ar.finish();
             checkLoadedCodes();

@@ -63,7 +63,10 @@ std::string appendPath(const std::string& path, const std::string& part)
     return result;
 }
 
-std::string fileStem(const std::string& objectName)
+namespace
+{
+// The stem of an object's name in the name's own bytes (Windows-1252).
+std::string windows1252Stem(const std::string& objectName)
 {
     std::string stem = objectName;
     for (char& c : stem)
@@ -74,6 +77,35 @@ std::string fileStem(const std::string& objectName)
             c = 'I';
     }
     return stem;
+}
+} // namespace
+
+std::string fileStem(const std::string& objectName)
+{
+    return C_CaracterSetConversions::windows1252ToUtf8(windows1252Stem(objectName));
+}
+
+bool holdsFileOf(const std::string& folder, const std::string& objectName, const std::string& tail)
+{
+    const std::string stem = fileStem(objectName);
+    if (exists(appendPath(folder, stem + tail)))
+        return true;
+    const std::string earlier = windows1252Stem(objectName);
+    return earlier != stem && exists(appendPath(folder, earlier + tail));
+}
+
+std::size_t lettersThatFit(const std::string& objectName, std::size_t bytes)
+{
+    std::size_t letters = 0;
+    std::size_t used = 0;
+    for (const char c : objectName)
+    {
+        used += fileStem(std::string(1, c)).size();
+        if (used > bytes)
+            break;
+        ++letters;
+    }
+    return letters;
 }
 
 void checkFileName(const std::string& folder, const std::string& fileName)

@@ -39,9 +39,21 @@ constexpr std::size_t FILE_NAME_MOST = 255;
 // every backslash of the part becomes '/'.
 std::string appendPath(const std::string& path, const std::string& part);
 
-// The file-name stem made from an object name: every '/' and '\' becomes '-'
-// and every '|' becomes 'I', so the name can never leave its folder.
+// The file-name stem made from an object name (a text of the system, in
+// Windows-1252): every '/' and '\' becomes '-' and every '|' becomes 'I', so
+// the name can never leave its folder, and the stem is UTF-8, as the desktop
+// names files.
 std::string fileStem(const std::string& objectName);
+
+// Whether folder holds an entry (file or folder) named after an object:
+// fileStem(objectName) + tail (a "-v2", the extension), or the same name in
+// the Windows-1252 bytes of the object's name, as the files written before
+// were named.
+bool holdsFileOf(const std::string& folder, const std::string& objectName, const std::string& tail);
+
+// How many letters of an object's name, from its start, its file-name stem
+// keeps within bytes (a letter beyond ASCII takes two or three bytes of it).
+std::size_t lettersThatFit(const std::string& objectName, std::size_t bytes);
 
 // Throws C_ZarkelException when fileName (stem + extension) is "." or "..",
 // or when folder + fileName would not be a file directly inside folder.

@@ -91,21 +91,27 @@ unsigned char C_CaracterSetConversions::unicodeToWindows1252(unsigned int codePo
     return 0;
 }
 
-std::string C_CaracterSetConversions::Latin1ToLocal(const std::string& text)
+namespace
+{
+// Windows-1252 -> UTF-8; joinLines: every "\r\n" becomes "\n".
+std::string toUtf8(const std::string& text, bool joinLines)
 {
     std::string out;
-    if (text.empty())
-        return out;
     out.reserve(text.size() + text.size() / 4);
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        if (joinLines && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue; // "\r\n" -> "\n": the "\n" is appended on the next pass
-        appendUtf8(out, windows1252ToUnicode(c));
+        appendUtf8(out, C_CaracterSetConversions::windows1252ToUnicode(c));
     }
     return out;
 }
+} // namespace
+
+std::string C_CaracterSetConversions::Latin1ToLocal(const std::string& text) { return toUtf8(text, true); }
+
+std::string C_CaracterSetConversions::windows1252ToUtf8(const std::string& text) { return toUtf8(text, false); }
 
 namespace
 {
@@ -181,6 +187,11 @@ bool C_CaracterSetConversions::isUtf8Text(const std::string& bytes)
         i += len;
     }
     return beyondAscii;
+}
+
+std::string C_CaracterSetConversions::utf8ToWindows1252(const std::string& text)
+{
+    return toLatin1(text, false, false, nullptr);
 }
 
 std::string C_CaracterSetConversions::Utf8ToLatin1(const std::string& text, std::size_t* lost)

@@ -46,4 +46,11 @@ public:
     // The Unicode code point of a Windows-1252 byte, and the reverse (0 when absent).
     static unsigned int windows1252ToUnicode(unsigned char byte);
     static unsigned char unicodeToWindows1252(unsigned int codePoint);
+
+    // The texts of files, as they are stored in them: Windows-1252 -> UTF-8
+    // and back, every byte converted and line ends kept as they are. A
+    // character that Windows-1252 lacks becomes "?", and a byte that is not
+    // valid UTF-8 is kept as it is, as in LocalToLatin1.
+    static std::string windows1252ToUtf8(const std::string& text);
+    static std::string utf8ToWindows1252(const std::string& text);
 };

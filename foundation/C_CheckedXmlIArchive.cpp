@@ -5,6 +5,7 @@
 #include <boost/archive/xml_archive_exception.hpp>
 #include <boost/serialization/void_cast.hpp>
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/ToleratedValues.h"
 
 #include <cctype>
@@ -55,11 +56,28 @@ const int NO_POINTER = -1;
 
 // The library's archive is built without its header (no_header), so that its
 // destructor leaves the closing tag alone; the header is read here instead.
-C_CheckedXmlIArchive::C_CheckedXmlIArchive(std::istream& is)
-    : Base(is, boost::archive::no_header), m_Depth(0), m_ClassCount(0), m_PointerClassId(NO_POINTER),
-      m_PointerType(nullptr)
+C_CheckedXmlIArchive::C_CheckedXmlIArchive(std::istream& is, Texts texts)
+    : Base(is, boost::archive::no_header),
+      m_Texts(texts == Texts::AS_WRITTEN ? TextsRead::AS_WRITTEN : systemTextsOf(is)), m_Depth(0), m_ClassCount(0),
+      m_PointerClassId(NO_POINTER), m_PointerType(nullptr)
 {
     withoutSystemText([this] { init(); });
+}
+
+C_CheckedXmlIArchive::TextsRead C_CheckedXmlIArchive::systemTextsOf(std::istream& is)
+{
+    std::streambuf* const buffer = is.rdbuf();
+    const std::streampos start =
+        buffer ? buffer->pubseekoff(0, std::ios::cur, std::ios::in) : std::streampos(std::streamoff(-1));
+    if (start == std::streampos(std::streamoff(-1)))
+        return TextsRead::EACH_AS_ITS_BYTES;
+    std::string bytes;
+    char chunk[16384];
+    for (std::streamsize read; (read = buffer->sgetn(chunk, sizeof chunk)) > 0;)
+        bytes.append(chunk, static_cast<std::size_t>(read));
+    if (buffer->pubseekpos(start, std::ios::in) != start)
+        streamError();
+    return C_CaracterSetConversions::isUtf8Text(bytes) ? TextsRead::FROM_UTF8 : TextsRead::AS_WRITTEN;
 }
 
 C_CheckedXmlIArchive::~C_CheckedXmlIArchive() {}
@@ -99,6 +117,9 @@ void C_CheckedXmlIArchive::load_end(const char* name)
 void C_CheckedXmlIArchive::load(std::string& s)
 {
     withoutSystemText([this, &s] { Base::load(s); });
+    if (m_Texts == TextsRead::FROM_UTF8 ||
+        (m_Texts == TextsRead::EACH_AS_ITS_BYTES && C_CaracterSetConversions::isUtf8Text(s)))
+        s = C_CaracterSetConversions::utf8ToWindows1252(s);
 }
 
 namespace

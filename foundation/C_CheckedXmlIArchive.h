@@ -1,8 +1,11 @@
 #pragma once
 // The XML input archive of every reader of the system. It reads the
 // boost.serialization XML form exactly as boost::archive::xml_iarchive does
-// (same header, elements, attributes and library version), with three
-// differences that keep a damaged file from harming the program:
+// (same header, elements, attributes and library version). Its texts are the
+// system's (Windows-1252 inside), read from the UTF-8 that C_Utf8XmlOArchive
+// writes and from the Windows-1252 bytes of the files written before (Texts);
+// a reader of local texts (paths) takes them as written. And it differs from
+// the library's archive where a damaged file could harm the program:
 //  - the closing </boost_serialization> tag is read by finish(), which raises
 //    the archive's "input stream error" when it is cut or garbled; the
 //    library's archive reads it in its destructor, where any error ends the
@@ -51,9 +54,24 @@ class C_CheckedXmlIArchive : public boost::archive::xml_iarchive_impl<C_CheckedX
     friend class boost::archive::load_access;
 
 public:
+    // How the texts of a file are taken.
+    enum class Texts
+    {
+        // Texts of the system, Windows-1252 inside: a file whose bytes are
+        // valid UTF-8 throughout (as C_Utf8XmlOArchive writes it, or another
+        // program) is read from UTF-8, any other as the Windows-1252 bytes that
+        // the files written before hold. One file has one encoding. A stream
+        // that cannot be looked through before it is read (a pipe) is judged
+        // text by text.
+        SYSTEM_TEXTS,
+        // Byte for byte: local texts (the paths of the preferences and of
+        // the Earth model), which the library's archive writes as they are.
+        AS_WRITTEN
+    };
+
     // Reads the archive header; a header that is not valid raises the
     // archive's exception.
-    explicit C_CheckedXmlIArchive(std::istream& is);
+    explicit C_CheckedXmlIArchive(std::istream& is, Texts texts = Texts::SYSTEM_TEXTS);
     ~C_CheckedXmlIArchive() override;
 
     // Reads the closing tag of the archive, after the last item.
@@ -92,6 +110,7 @@ public:
 
 protected:
     using Base::load;
+    // A text, in the form the archive's Texts make it.
     void load(std::string& s);
     // A number as the library reads it; the library's own texts of a number
     // that is not finite ("nan", "-nan", "inf", "-inf"), which it writes but
@@ -143,6 +162,19 @@ private:
         bool m_ThroughPointer;
         int m_ClassId;
     };
+
+    // How the texts read are taken: as written, from UTF-8, or each as the
+    // encoding its own bytes are valid in.
+    enum class TextsRead
+    {
+        AS_WRITTEN,
+        FROM_UTF8,
+        EACH_AS_ITS_BYTES
+    };
+    // The form of a file of system texts, from the bytes of the stream that
+    // are still to be read (which the stream gives again afterwards).
+    static TextsRead systemTextsOf(std::istream& is);
+    const TextsRead m_Texts;
 
     unsigned int m_Depth;
     // Classes announced so far, and the names of the classes of pointers.

@@ -125,7 +125,8 @@ void C_Earth::load(const std::string& fileName)
     try
     {
         std::ifstream stream(fileName);
-        C_CheckedXmlIArchive archive(stream);
+        // The file names of the model are local text, written as they are.
+        C_CheckedXmlIArchive archive(stream, C_CheckedXmlIArchive::Texts::AS_WRITTEN);
         archive >> boost::serialization::make_nvp("Earth_Object", *this);
         archive.finish();
         if (dropRepeatedTiles(m_pGeoidCalculator, m_pMNT))

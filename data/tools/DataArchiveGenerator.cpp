@@ -10,14 +10,15 @@
 //                            stored under the element <Name> (type and
 //                            manufacturer lists of the catalogue kinds)
 // Other lines starting with '#' and empty lines are ignored. In a text, "\n"
-// (backslash, n) stands for a line break and "\t" for a tab. Texts are stored
-// in Windows-1252 with "\r\n" line ends, as every text of the system.
+// (backslash, n) stands for a line break and "\t" for a tab. Texts become
+// texts of the system (Windows-1252, "\r\n" line ends), which the archive
+// writes in UTF-8, as its header declares (C_Utf8XmlOArchive).
 //
 // Usage: DataArchiveGenerator <table> <archive.xml>
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_Utf8XmlOArchive.h"
 
-#include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/map.hpp>
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/string.hpp>
@@ -98,7 +99,7 @@ void writeContent(const Table& table, const std::string& output, const std::stri
     if (!out)
         throw std::runtime_error("cannot write " + temporary);
     {
-        boost::archive::xml_oarchive archive(out);
+        C_Utf8XmlOArchive archive(out);
         if (table.kind == "labels_list")
         {
             std::map<std::string, std::string> labels;

@@ -32,7 +32,7 @@ C_Battery battery()
 C_Regulator regulator()
 {
     C_Regulator regulator;
-    regulator.setName("Exemple - Regulateur MPPT 24 V 40 A");
+    regulator.setName("Exemple - R\xE9gulateur MPPT 24 V 40 A");
     regulator.setTypeId(2);
     regulator.setComment("Exemple livr\xE9 avec Orventa : r\xE9gulateur de charge \xE0 suivi du point de puissance maximale.");
     regulator.setNominalCurrent(40.0);

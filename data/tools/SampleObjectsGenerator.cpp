@@ -31,15 +31,40 @@
 #include "model/solar/C_PVSite.h"
 #include "SampleEquipment.h"
 
+#include <boost/filesystem.hpp>
+
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace
 {
+// Removes the kind's sample files that a previous build wrote, so that a
+// sample renamed since leaves no file of its former name behind.
+template <class T> void removeEarlierSamples()
+{
+    namespace fs = boost::filesystem;
+    const fs::path folder(C_GenericDatabaseObject<T>::getDefaultDirectory());
+    const std::string& extension = C_GenericDatabaseObject<T>::ms_FileExtension;
+    if (!fs::is_directory(folder))
+        return;
+    std::vector<fs::path> earlier;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        const std::string leaf = entry.path().filename().string();
+        if (leaf.size() > extension.size() &&
+            leaf.compare(leaf.size() - extension.size(), extension.size(), extension) == 0)
+            earlier.push_back(entry.path());
+    }
+    for (const fs::path& file : earlier)
+        fs::remove(file);
+}
+
 template <class T> void save(const T& object)
 {
+    removeEarlierSamples<T>();
     const std::string folder = C_GenericDatabaseObject<T>::getDefaultDirectory();
     const std::string fileName = CatalogueFiles::fileStem(object.getName()) + C_GenericDatabaseObject<T>::ms_FileExtension;
     CatalogueFiles::checkFileName(folder, fileName);
@@ -176,6 +201,7 @@ void generate(const std::string& samplesFolder, const std::string& bundlesFolder
     if (!bundlesFolder.empty())
     {
         const C_PVProject project = sampleProject(bundlesFolder);
+        removeEarlierSamples<C_PVProject>();
         const std::string folder = C_GenericDatabaseObject<C_PVProject>::getDefaultDirectory();
         project.saveToBinaryFile(CatalogueFiles::appendPath(
             folder, CatalogueFiles::fileStem(project.getName()) + C_GenericDatabaseObject<C_PVProject>::ms_FileExtension));

@@ -6,7 +6,7 @@
 #include "catalogue/LabelTexts.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_ZarkelException.h"
-#include "foundation/NonFiniteNumbers.h"
+#include "foundation/ToleratedValues.h"
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVProject.h"
 #include "model/pv/EconomicFormulas.h"

@@ -1,11 +1,11 @@
 #include "model/solar/C_Country.h"
 
 #include "foundation/C_CSVFileParser.h"
+#include "foundation/C_Utf8XmlOArchive.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/C_CodeNamesTable.h"
 #include "platform/FileReplacement.h"
 
-#include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/map.hpp>
 #include <boost/serialization/utility.hpp>
 #include <cstdio>
@@ -86,7 +86,7 @@ void C_Country::convertCSVCountryList()
         if (!out)
             throw C_ZarkelException("Error while opening file : " + temporary);
         {
-            boost::archive::xml_oarchive archive(out, 0);
+            C_Utf8XmlOArchive archive(out);
             archive << boost::serialization::make_nvp("CountryNames", names);
         }
         out.close();

@@ -12,11 +12,13 @@
 #include "model/pv/FieldLayout.h"
 #include "model/pv/C_Regulator.h"
 #include "model/solar/C_PVSite.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/Units.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
 #include "support/ProductionChecks.h"
+#include "support/IndependentXml.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -91,14 +93,32 @@ struct GeoidReference
     double nodeMin, nodeMax;
 };
 
-// Every shipped sample file of one kind, read by the program's own reader.
-template <class T> std::size_t loadShippedSamples()
+// The text of the first element of a name (the object's "m_Name", its
+// "m_Comment") of what an XML reader read.
+std::string firstText(const IndependentXml::C_Read& read, const std::string& name)
+{
+    const std::string element = "/" + name;
+    for (const auto& text : read.m_Texts)
+        if (text.first.size() > element.size() &&
+            text.first.compare(text.first.size() - element.size(), element.size(), element) == 0)
+            return text.second;
+    return std::string();
+}
+
+// Every shipped sample file of one kind, read by the program's own reader and,
+// in the XML form, by an XML reader that is no part of the program, which
+// reads it in the encoding it declares (UTF-8) and reads the object's name and
+// comment as the program does, accents included. The file is named after the
+// object, in UTF-8 as the desktop names files. Counts the files and those
+// whose name or comment holds a letter beyond ASCII.
+template <class T> std::pair<std::size_t, std::size_t> loadShippedSamples()
 {
     const fs::path folder =
         fs::path(UserDataBaseSamples::SAMPLES_FOLDER) / C_GenericDatabaseObject<T>::ms_CollectionName;
     std::size_t count = 0;
+    std::size_t accented = 0;
     if (!fs::is_directory(folder))
-        return 0;
+        return {0, 0};
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
     {
         SCOPED_TRACE(entry.path().string());
@@ -109,9 +129,19 @@ template <class T> std::size_t loadShippedSamples()
         EXPECT_NO_THROW(C_GenericDatabaseObject<T>::loadObjectFile(object, entry.path().string()));
         // The file is named after the object it holds.
         EXPECT_EQ(name, CatalogueFiles::fileStem(object.getName()) + extension);
+        // In UTF-8: ASCII, or valid UTF-8 holding its accents.
+        EXPECT_TRUE(C_CaracterSetConversions::isUtf8Text(name) ||
+                    std::none_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; }));
+        const IndependentXml::C_Read read = IndependentXml::readFile(entry.path().string());
+        EXPECT_EQ(read.m_Error, "");
+        EXPECT_EQ(firstText(read, "m_Name"), C_CaracterSetConversions::windows1252ToUtf8(object.getName()));
+        EXPECT_EQ(firstText(read, "m_Comment"), C_CaracterSetConversions::windows1252ToUtf8(object.getComment()));
+        const std::string texts = object.getName() + object.getComment();
+        if (std::any_of(texts.begin(), texts.end(), [](char c) { return (c & 0x80) != 0; }))
+            ++accented;
         ++count;
     }
-    return count;
+    return {count, accented};
 }
 
 // The one shipped sample file of a kind, read by the program's own reader.
@@ -209,11 +239,17 @@ TEST(ShippedData, EarthModelGeoidIsTheEgm96GridOfProj)
 TEST(ShippedData, SampleObjectsOfEveryKindAreShippedAndLoad)
 {
     Geo::C_Earth earth; // the default Earth model of the sites read
-    EXPECT_EQ(loadShippedSamples<C_Battery>(), 1u);
-    EXPECT_EQ(loadShippedSamples<C_Regulator>(), 1u);
-    EXPECT_EQ(loadShippedSamples<C_HVConverter>(), 1u);
-    EXPECT_EQ(loadShippedSamples<C_EconomicParameters>(), 1u);
-    EXPECT_EQ(loadShippedSamples<C_PVSite>(), 1u);
+    const std::pair<std::size_t, std::size_t> read[] = {
+        loadShippedSamples<C_Battery>(), loadShippedSamples<C_Regulator>(), loadShippedSamples<C_HVConverter>(),
+        loadShippedSamples<C_EconomicParameters>(), loadShippedSamples<C_PVSite>()};
+    std::size_t accented = 0;
+    for (const auto& kind : read)
+    {
+        EXPECT_EQ(kind.first, 1u);
+        accented += kind.second;
+    }
+    // Every sample's texts carry accents: the checks above read them.
+    EXPECT_EQ(accented, 5u);
 }
 
 // A sample's price that nobody knows is not given, never a price of 0: the

@@ -3,14 +3,21 @@
 
 #include "CatalogueTestKinds.h"
 
+#include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/CatalogueFiles.h"
 #include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/LocalizerStateGuard.h"
+#include "support/EnglishAfterwards.h"
+#include "support/IndependentXml.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <vector>
 
 namespace fs = boost::filesystem;
 
@@ -291,4 +298,181 @@ TEST_F(ObjectFiles, AFileNameAsLongAsTheFileSystemTakesIsSavedAndOneLongerIsTold
     const std::string loaded = whatOf<C_ZarkelException>([&] { read.loadFromFile(tooLong); });
     EXPECT_NE(loaded.find(" could not be read: the file name is too long."), std::string::npos) << loaded;
     EXPECT_EQ(entriesIn(gadgets()), 1);
+}
+
+namespace
+{
+// An object whose texts hold letters beyond ASCII: accents, the euro sign, a
+// ligature and typographic quotes (bytes 0x80 to 0x9F of Windows-1252), a
+// line break, and the XML archive's own escapes.
+C_TestGadget accented()
+{
+    C_TestGadget gadget;
+    gadget.setName("Module \xC9lan 305 \x80 \x9C");
+    gadget.setType("Beta");
+    gadget.m_Comment = "\xE0 l'ombre\r\n\x93Pro\x94 <&>";
+    gadget.m_Power = 305.0;
+    return gadget;
+}
+const char* const NAME_PATH = "boost_serialization/object/C_GenericDatabaseObjectC_TestGadget/m_Name";
+const char* const COMMENT_PATH = "boost_serialization/object/m_Comment";
+} // namespace
+
+// An object file is well-formed in the encoding it declares (UTF-8): an XML
+// reader that is no part of the program reads it, and reads its letters as
+// they were typed. The program reads back the same object.
+TEST_F(ObjectFiles, AnObjectFileIsUtf8AsItDeclaresAndAnyXmlReaderReadsItsAccents)
+{
+    const C_TestGadget gadget = accented();
+    const std::string file = gadgets() + "/accents.gadget.xml";
+    gadget.saveToFile(file);
+    EXPECT_NE(TestSupport::readFile(file).find("encoding=\"UTF-8\""), std::string::npos);
+
+    const IndependentXml::C_Read read = IndependentXml::readFile(file);
+    ASSERT_EQ(read.m_Error, "");
+    EXPECT_EQ(read.text(NAME_PATH), "Module \xC3\x89lan 305 \xE2\x82\xAC \xC5\x93");
+    EXPECT_EQ(read.text(COMMENT_PATH), "\xC3\xA0 l'ombre\n\xE2\x80\x9CPro\xE2\x80\x9D <&>");
+
+    C_TestGadget back;
+    back.loadFromFile(file);
+    EXPECT_TRUE(back == gadget);
+    EXPECT_EQ(back.m_Comment, gadget.m_Comment);
+
+    // The binary form keeps its Windows-1252 bytes.
+    C_TestLog log;
+    log.setName("\xC9lan");
+    log.saveToBinaryFile(m_Root.file("elan.log"));
+    EXPECT_NE(TestSupport::readFile(m_Root.file("elan.log")).find("\x01\x04\xC9lan"), std::string::npos);
+}
+
+// The file name made from an object's name is UTF-8, as the desktop names
+// files: a file manager shows it as the name was typed.
+TEST_F(ObjectFiles, AFileNameMadeFromAnAccentedNameIsUtf8)
+{
+    const struct
+    {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"Module \xC9lan 305", "Module \xC3\x89lan 305"},
+        {"\x80 5/6|\x9C", "\xE2\x82\xAC 5-6I\xC5\x93"},
+        {"Plain 1", "Plain 1"},
+    };
+    fs::create_directories(gadgets());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_TestGadget gadget;
+        gadget.setName(c.name);
+        const std::string first = gadgets() + "/" + c.file + ".gadget.xml";
+        EXPECT_EQ(gadget.getUniqueFileName(), first);
+        EXPECT_EQ(CatalogueFiles::fileStem(c.name), c.file);
+        touch(first);
+        EXPECT_EQ(gadget.getUniqueFileName(), gadgets() + "/" + c.file + "-v2.gadget.xml");
+    }
+}
+
+// A file written before, as the earlier program wrote it (its name and its
+// texts in Windows-1252 bytes, the header declaring UTF-8), still loads with
+// its letters, is listed by the folder's reader beside a file of today, and
+// still holds its name: a new file of the same object takes the next name.
+TEST_F(ObjectFiles, AFileWrittenBeforeInWindows1252StillLoadsAndIsFound)
+{
+    const C_TestGadget gadget = accented();
+    fs::create_directories(gadgets());
+    const std::string before = gadgets() + "/Module \xC9lan 305 \x80 \x9C.gadget.xml";
+    {
+        // The earlier program's save: the library's XML archive, which writes
+        // the bytes of the texts as they are.
+        std::ofstream out(before);
+        boost::archive::xml_oarchive ar(out);
+        ar << boost::serialization::make_nvp("object", gadget);
+    }
+    ASSERT_NE(TestSupport::readFile(before).find("\xE0 l&apos;ombre"), std::string::npos);
+    ASSERT_NE(IndependentXml::readFile(before).m_Error, ""); // not the UTF-8 it declares
+
+    C_TestGadget old;
+    old.loadFromFile(before);
+    EXPECT_TRUE(old == gadget);
+    EXPECT_EQ(old.m_Comment, gadget.m_Comment);
+
+    // Its name is taken: the same object saved anew takes the next one.
+    const std::string next = gadget.getUniqueFileName();
+    EXPECT_EQ(next, gadgets() + "/Module \xC3\x89lan 305 \xE2\x82\xAC \xC5\x93-v2.gadget.xml");
+    C_TestGadget other = gadget;
+    other.setName("Module \xC9lan 306");
+    other.saveToFile(other.getUniqueFileName());
+
+    std::vector<C_TestGadget*> objects;
+    std::vector<std::string> failures;
+    C_CatalogueFolderReader<C_TestGadget>::read(gadgets(), false, objects, failures);
+    EXPECT_TRUE(failures.empty());
+    std::vector<std::string> names;
+    for (C_TestGadget* object : objects)
+    {
+        names.push_back(object->getName());
+        delete object;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Module \xC9lan 305 \x80 \x9C", "Module \xC9lan 306"}));
+}
+
+// A file of today written by another program, in UTF-8, reads as its letters.
+TEST_F(ObjectFiles, AUtf8FileOfAnotherProgramReadsAsItsLetters)
+{
+    fs::create_directories(gadgets());
+    const std::string file = gadgets() + "/other.gadget.xml";
+    TestSupport::writeFile(file,
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+                           "<!DOCTYPE boost_serialization>\n"
+                           "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
+                           "<object class_id=\"0\" tracking_level=\"0\" version=\"1\">\n"
+                           "\t<C_GenericDatabaseObjectC_TestGadget class_id=\"1\" tracking_level=\"0\" version=\"0\">\n"
+                           "\t\t<m_Name>Soleira SL-425M \xC3\xA9t\xC3\xA9 \xE2\x82\xAC</m_Name>\n"
+                           "\t\t<m_TypeId>1</m_TypeId>\n"
+                           "\t\t<m_ManufacturerId>0</m_ManufacturerId>\n"
+                           "\t</C_GenericDatabaseObjectC_TestGadget>\n"
+                           "\t<m_Comment>\xC3\xA0 l&apos;ombre</m_Comment>\n"
+                           "\t<m_Power>425</m_Power>\n"
+                           "\t<m_Curve>\n"
+                           "\t\t<count>0</count>\n"
+                           "\t\t<item_version>0</item_version>\n"
+                           "\t</m_Curve>\n"
+                           "</object>\n"
+                           "</boost_serialization>\n");
+    C_TestGadget read;
+    read.loadFromFile(file);
+    EXPECT_EQ(read.getName(), "Soleira SL-425M \xE9t\xE9 \x80");
+    EXPECT_EQ(read.m_Comment, "\xE0 l'ombre");
+}
+
+// A name whose file name, in UTF-8, is longer than the file system takes is
+// told with the number of its letters that would fit: an accented letter
+// takes two bytes of the file name.
+TEST_F(ObjectFiles, ANameTooLongForAFileNameCountsTheBytesOfItsAccents)
+{
+    C_TestGadget gadget;
+    const auto leafOf = [&gadget](const std::string& name) {
+        gadget.setName(name);
+        const std::string path = gadget.getUniqueFileName();
+        return path.substr(path.rfind('/') + 1);
+    };
+    const std::string accented(130, '\xE9');
+    const std::string accentedLeaf = leafOf(accented);
+    EXPECT_EQ(accentedLeaf.size(), 260u + 11u);
+    const std::string plain(300, 'G');
+    const std::string plainLeaf = leafOf(plain);
+
+    // The messages in the languages the program ships.
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    // (255 - 11) / 2 = 122 letters fit; one byte a letter, 244.
+    const std::string told = C_TestGadget::nameTooLong(accented, accentedLeaf);
+    EXPECT_NE(told.find(": the name is too long for a file name (130 characters, at most 122)"), std::string::npos)
+        << told;
+    const std::string plainTold = C_TestGadget::nameTooLong(plain, plainLeaf);
+    EXPECT_NE(plainTold.find(": the name is too long for a file name (300 characters, at most 244)"), std::string::npos)
+        << plainTold;
+    EXPECT_EQ(C_TestGadget::nameTooLong(std::string(122, '\xE9'), leafOf(std::string(122, '\xE9'))), "");
 }

@@ -112,9 +112,32 @@ TEST(CaracterSetConversions, Utf8TextIsToldFromWindows1252)
         {"an overlong form", "\xC0\xAF", false},
         {"a surrogate", "\xED\xA0\x80", false},
         {"a cut sequence", "calcul\xC3", false},
+        {"beyond the last code point", "\xF4\x90\x80\x80", false},
+        {"a continuation byte alone", "\x80", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(C_CaracterSetConversions::isUtf8Text(c.text), c.utf8) << c.what;
+}
+
+// The conversions of the texts of files: every byte, line ends as they are.
+TEST(CaracterSetConversions, FileTextsConvertEveryByteAndKeepTheirLineEnds)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string utf8 = C_CaracterSetConversions::windows1252ToUtf8(all);
+    EXPECT_TRUE(C_CaracterSetConversions::isUtf8Text(utf8));
+    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252(utf8), all);
+    for (const auto& c : kRoundTrips)
+        if (c.latin1.find('\r') == std::string::npos)
+        {
+            EXPECT_EQ(C_CaracterSetConversions::windows1252ToUtf8(c.latin1), c.local) << c.name;
+            EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252(c.local), c.latin1) << c.name;
+        }
+    EXPECT_EQ(C_CaracterSetConversions::windows1252ToUtf8("a\r\nb\n\xE9"), "a\r\nb\n\xC3\xA9");
+    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252("a\r\nb\n\xC3\xA9"), "a\r\nb\n\xE9");
+    // A character Windows-1252 lacks, as everywhere in the system.
+    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252("\xE2\x88\x9E=\xF0\x9F\x98\x80"), "?=?");
 }
 
 TEST(CaracterSetConversions, MacRomanTables)

@@ -1,10 +1,19 @@
 // The build's data-table generator: a table it refuses leaves no archive and
-// no temporary file behind.
+// no temporary file behind, and the archives it writes are the UTF-8 they
+// declare.
 
+#include "foundation/C_CheckedXmlIArchive.h"
+#include "support/IndependentXml.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
+#include <boost/serialization/map.hpp>
+#include <boost/serialization/string.hpp>
+#include <boost/serialization/utility.hpp>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -66,4 +75,35 @@ TEST(DataArchiveGenerator, AcceptedTableGivesTheArchiveAlone)
     EXPECT_EQ(0, generate(folder.file("table.tsv"), folder.file("out.xml")));
     EXPECT_EQ(2u, TestSupport::countEntries(folder.path()));
     EXPECT_NE(TestSupport::readFile(folder.file("out.xml")).find("<second>One</second>"), std::string::npos);
+}
+
+// The archives are the UTF-8 their header declares: an XML reader that is no
+// part of the program reads each text as the table writes it, and the
+// program reads the texts of the system, in Windows-1252 with "\r\n" line
+// ends.
+TEST(DataArchiveGenerator, ArchivesAreTheUtf8TheyDeclare)
+{
+    TestSupport::TemporaryDirectory folder;
+    TestSupport::writeFile(folder.file("labels.tsv"),
+                           "#archive labels_list\nLABEL_A\tF\xC3\xA9vrier \xE2\x82\xAC\\nsuite\n"
+                           "LABEL_B\t\xC2\xAB\xC2\xA0" "Oui\xC2\xA0\xC2\xBB\n");
+    TestSupport::writeFile(folder.file("types.tsv"), "#archive namelist types_list\n\xC3\x89t\xC3\xA9\t3\nHiver\t4\n");
+    ASSERT_EQ(0, generate(folder.file("labels.tsv"), folder.file("labels.xml")));
+    ASSERT_EQ(0, generate(folder.file("types.tsv"), folder.file("types.xml")));
+
+    const IndependentXml::C_Read labels = IndependentXml::readFile(folder.file("labels.xml"));
+    ASSERT_EQ(labels.m_Error, "");
+    EXPECT_TRUE(labels.holds("F\xC3\xA9vrier \xE2\x82\xAC\nsuite"));
+    EXPECT_TRUE(labels.holds("\xC2\xAB\xC2\xA0Oui\xC2\xA0\xC2\xBB"));
+    const IndependentXml::C_Read types = IndependentXml::readFile(folder.file("types.xml"));
+    ASSERT_EQ(types.m_Error, "");
+    EXPECT_TRUE(types.holds("\xC3\x89t\xC3\xA9"));
+
+    std::ifstream in(folder.file("labels.xml"));
+    C_CheckedXmlIArchive archive(in);
+    std::map<std::string, std::string> read;
+    archive >> boost::serialization::make_nvp("labels_list", read);
+    archive.finish();
+    EXPECT_EQ(read, (std::map<std::string, std::string>{{"LABEL_A", "F\xE9vrier \x80\r\nsuite"},
+                                                       {"LABEL_B", "\xAB\xA0Oui\xA0\xBB"}}));
 }

@@ -5,11 +5,13 @@
 #include "foundation/I_StringsLocalizer.h"
 
 #include "LocalizerStateGuard.h"
+#include "support/IndependentXml.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <regex>
@@ -508,4 +510,75 @@ TEST(ShippedLabelFiles, FrenchFarHorizonTextsNameTheHeightHauteur)
     EXPECT_GT(texts, 30);
     EXPECT_EQ(sourceText("Francais", "BasicMaskEditorIhm.tsv", "LABEL_ELEVATION").rfind("Hauteur", 0), 0u);
     EXPECT_EQ(sourceText("Francais", "ValueRanges.tsv", "LABEL_MASK_ELEVATION").rfind("Hauteur", 0), 0u);
+}
+
+namespace
+{
+// A cell of a label or list source as the build's generator reads it: "\n"
+// (backslash, n) a line break, "\t" a tab, "\\" a backslash.
+std::string sourceCell(const std::string& cell)
+{
+    std::string text;
+    for (std::size_t i = 0; i < cell.size(); ++i)
+    {
+        if (cell[i] == '\\' && i + 1 < cell.size() && std::string("nt\\").find(cell[i + 1]) != std::string::npos)
+        {
+            const char next = cell[++i];
+            text += next == 'n' ? '\n' : next == 't' ? '\t' : '\\';
+            continue;
+        }
+        text += cell[i];
+    }
+    return text;
+}
+} // namespace
+
+// Every shipped label and list file (the label files, the type and
+// manufacturer lists, the climate and country names, the list of languages)
+// is well-formed in the encoding it declares: an XML reader that is no part
+// of the program reads it, and reads every text of it as its source writes
+// it, accents included.
+TEST(ShippedLabelFiles, EveryFileIsTheUtf8ItDeclaresAndAnyXmlReaderReadsItsSourceTexts)
+{
+    const fs::path sources = fs::path(ORVENTA_SOURCE_DIR) / "data/Tavrell/Language";
+    const fs::path shipped = TestSupport::dataPath("Tavrell/Language");
+    int files = 0;
+    int accented = 0;
+    for (fs::recursive_directory_iterator it(sources), end; it != end; ++it)
+    {
+        if (it->path().extension() != ".tsv")
+            continue;
+        const fs::path relative = fs::relative(it->path(), sources);
+        fs::path file = shipped / relative;
+        file.replace_extension(".xml");
+        SCOPED_TRACE(relative.string());
+        ++files;
+        const IndependentXml::C_Read read = IndependentXml::readFile(file.string());
+        EXPECT_EQ(read.m_Error, "");
+        if (!read.m_Error.empty())
+            continue;
+        std::istringstream lines(TestSupport::readFile(it->path().string()));
+        std::string line;
+        bool accents = false;
+        for (int number = 1; std::getline(lines, line); ++number)
+        {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty() || line[0] == '#')
+                continue;
+            // The key (or name), then the text (or id) after the first tab.
+            const std::string::size_type tab = line.find('\t');
+            const std::string text = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+            for (const std::string& cell : {line.substr(0, tab), text})
+            {
+                if (cell.empty())
+                    continue;
+                accents = accents || std::any_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) != 0; });
+                EXPECT_TRUE(read.holds(sourceCell(cell))) << "line " << number << ": " << cell;
+            }
+        }
+        accented += accents ? 1 : 0;
+    }
+    EXPECT_GT(files, 170);
+    EXPECT_GT(accented, 60);
 }

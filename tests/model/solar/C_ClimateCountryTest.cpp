@@ -4,8 +4,10 @@
 #include "model/solar/C_CodeNamesTable.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/C_ZarkelException.h"
 #include "platform/Platform.h"
+#include "support/IndependentXml.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -177,7 +179,8 @@ TEST_F(Country, ConvertsTheOlderCountryList)
     TestSupport::TemporaryDirectory root;
     boost::filesystem::create_directories(root.file("bin"));
     boost::filesystem::create_directories(root.file("Data/Tavrell/OldBDD"));
-    TestSupport::writeFile(root.file("Data/Tavrell/OldBDD/CountryList.csv"), "a;b;Alpha\nc;d;Beta\ne;f;Gamma\n");
+    TestSupport::writeFile(root.file("Data/Tavrell/OldBDD/CountryList.csv"),
+                           "a;b;Alpha\nc;d;C\xF4te d'Ivoire\ne;f;Gamma\n");
     const std::string here = Platform::currentDirectory();
     ASSERT_TRUE(Platform::changeDirectory(root.file("bin")));
     EXPECT_NO_THROW(C_Country::convertCSVCountryList());
@@ -188,11 +191,15 @@ TEST_F(Country, ConvertsTheOlderCountryList)
 
     EXPECT_EQ(TestSupport::readFile(root.file("Data/Tavrell/CountryNames.xml")), written); // untouched by the failure
     std::istringstream in(written);
-    boost::archive::xml_iarchive ar(in);
+    C_CheckedXmlIArchive ar(in);
     std::map<unsigned int, std::string> names;
     ar >> boost::serialization::make_nvp("CountryNames", names);
-    const std::map<unsigned int, std::string> expected{{0, "Alpha"}, {1, "Beta"}, {2, "Gamma"}};
+    const std::map<unsigned int, std::string> expected{{0, "Alpha"}, {1, "C\xF4te d'Ivoire"}, {2, "Gamma"}};
     EXPECT_EQ(names, expected);
+    // The list is the UTF-8 its header declares: any XML reader reads its names.
+    const IndependentXml::C_Read read = IndependentXml::read(written);
+    EXPECT_EQ(read.m_Error, "");
+    EXPECT_TRUE(read.holds("C\xC3\xB4te d'Ivoire"));
 }
 } // namespace
 

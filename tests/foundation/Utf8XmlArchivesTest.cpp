@@ -1,0 +1,141 @@
+// The encoding of the system's XML files: texts of the system (Windows-1252
+// inside) are written in UTF-8, the encoding the archive's header declares,
+// and read back from UTF-8 files and from the Windows-1252 files written
+// before.
+
+#include "foundation/C_CaracterSetConversions.h"
+#include "foundation/C_CheckedXmlIArchive.h"
+#include "foundation/C_Utf8XmlOArchive.h"
+#include "support/IndependentXml.h"
+
+#include <boost/archive/xml_oarchive.hpp>
+#include <boost/serialization/map.hpp>
+#include <boost/serialization/string.hpp>
+#include <boost/serialization/utility.hpp>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+namespace
+{
+typedef std::map<std::string, std::string> Labels;
+
+// Keys and texts as the system holds them: accents, the euro sign and the
+// typographic quotes of bytes 0x80 to 0x9F, a byte Windows-1252 leaves
+// undefined, line breaks, and the characters the archive escapes.
+const Labels LABELS = {
+    {"LABEL_ETE", "\xC9t\xE9 \xE0 l'ombre"},
+    {"LABEL_\xC9LAN", "12 \x80, \x93Pro\x94, \x9C"},
+    {"LABEL_LINES", "one\r\ntwo\r\n"},
+    {"LABEL_ESCAPED", "<&>\"'"},
+    {"LABEL_UNDEFINED", std::string("\x81\x8D", 2)},
+};
+
+template <class Archive> std::string written(const Labels& labels)
+{
+    std::ostringstream out;
+    {
+        Archive archive(out);
+        archive << boost::serialization::make_nvp("labels_list", labels);
+    }
+    return out.str();
+}
+
+Labels readLabels(std::istream& in, C_CheckedXmlIArchive::Texts texts)
+{
+    C_CheckedXmlIArchive archive(in, texts);
+    Labels labels;
+    archive >> boost::serialization::make_nvp("labels_list", labels);
+    archive.finish();
+    return labels;
+}
+
+Labels readLabels(const std::string& document,
+                  C_CheckedXmlIArchive::Texts texts = C_CheckedXmlIArchive::Texts::SYSTEM_TEXTS)
+{
+    std::istringstream in(document);
+    return readLabels(in, texts);
+}
+
+// A stream that cannot be positioned (a pipe): its bytes are read once.
+class OneWayBuffer : public std::streambuf
+{
+public:
+    explicit OneWayBuffer(const std::string& bytes) : m_Bytes(bytes)
+    {
+        char* begin = &m_Bytes[0];
+        setg(begin, begin, begin + m_Bytes.size());
+    }
+
+private:
+    std::string m_Bytes;
+};
+} // namespace
+
+// The archive writes the library's XML form exactly (header, elements,
+// attributes, escapes), its texts in UTF-8: an XML reader that is no part of
+// the program reads each text as it was typed.
+TEST(Utf8XmlOArchive, WritesTheLibrarysFormWithItsTextsInUtf8)
+{
+    const std::string document = written<C_Utf8XmlOArchive>(LABELS);
+    const std::string library = written<boost::archive::xml_oarchive>(LABELS);
+    // The markup is ASCII: converting the whole of the library's document
+    // converts its texts alone.
+    EXPECT_EQ(document, C_CaracterSetConversions::windows1252ToUtf8(library));
+    EXPECT_NE(document.find("encoding=\"UTF-8\""), std::string::npos);
+
+    const IndependentXml::C_Read read = IndependentXml::read(document);
+    ASSERT_EQ(read.m_Error, "");
+    EXPECT_TRUE(read.holds("\xC3\x89t\xC3\xA9 \xC3\xA0 l'ombre"));
+    EXPECT_TRUE(read.holds("LABEL_\xC3\x89LAN"));
+    EXPECT_TRUE(read.holds("12 \xE2\x82\xAC, \xE2\x80\x9CPro\xE2\x80\x9D, \xC5\x93"));
+    EXPECT_TRUE(read.holds("one\ntwo\n"));
+    EXPECT_TRUE(read.holds("<&>\"'"));
+    EXPECT_TRUE(read.holds("\xC2\x81\xC2\x8D"));
+
+    // The library's own archive, as the program wrote before: the bytes of
+    // Windows-1252 under a header that declares UTF-8, which a reader refuses.
+    EXPECT_NE(IndependentXml::read(library).m_Error, "");
+}
+
+// The texts of the system read back byte for byte from a file of today
+// (UTF-8) and from a file written before (Windows-1252); a reader of local
+// texts (paths) takes the bytes as written.
+TEST(CheckedXmlIArchive, ReadsTheTextsOfTheSystemFromUtf8AndFromWindows1252Files)
+{
+    EXPECT_EQ(readLabels(written<C_Utf8XmlOArchive>(LABELS)), LABELS);
+    EXPECT_EQ(readLabels(written<boost::archive::xml_oarchive>(LABELS)), LABELS);
+
+    const Labels paths = {{"LABEL_PATH", "/home/l\xC3\xA9o/Documents"}};
+    const std::string local = written<boost::archive::xml_oarchive>(paths);
+    EXPECT_EQ(readLabels(local, C_CheckedXmlIArchive::Texts::AS_WRITTEN), paths);
+    EXPECT_EQ(readLabels(local, C_CheckedXmlIArchive::Texts::SYSTEM_TEXTS),
+              (Labels{{"LABEL_PATH", "/home/l\xE9o/Documents"}}));
+}
+
+// The encoding is the file's, not each text's: a file written before that
+// holds one byte that is no UTF-8 is Windows-1252 throughout, even where a
+// text of it reads as UTF-8 ("\xC3\xA9", A tilde and the copyright sign).
+TEST(CheckedXmlIArchive, OneFileOneEncoding)
+{
+    const Labels before = {{"LABEL_A", "\xC3\xA9"}, {"LABEL_B", "\xE9t\xE9"}};
+    EXPECT_EQ(readLabels(written<boost::archive::xml_oarchive>(before)), before);
+    // An ASCII file is the same in both.
+    const Labels ascii = {{"LABEL_A", "Ok"}};
+    EXPECT_EQ(readLabels(written<boost::archive::xml_oarchive>(ascii)), ascii);
+}
+
+// A stream that cannot be looked through beforehand: each text is taken as
+// UTF-8 when it is UTF-8, else as Windows-1252.
+TEST(CheckedXmlIArchive, AStreamReadOnceTakesEachTextAsItIs)
+{
+    OneWayBuffer utf8(written<C_Utf8XmlOArchive>(LABELS));
+    std::istream utf8Stream(&utf8);
+    EXPECT_EQ(readLabels(utf8Stream, C_CheckedXmlIArchive::Texts::SYSTEM_TEXTS), LABELS);
+    OneWayBuffer windows1252(written<boost::archive::xml_oarchive>(LABELS));
+    std::istream windows1252Stream(&windows1252);
+    EXPECT_EQ(readLabels(windows1252Stream, C_CheckedXmlIArchive::Texts::SYSTEM_TEXTS), LABELS);
+}
