@@ -3,6 +3,7 @@
 // and the form handed to the toolkit (UTF-8 with "\n" line ends for FLTK on X11).
 
 #include <string>
+#include <vector>
 
 class C_CaracterSetConversions
 {
@@ -25,4 +26,14 @@ public:
     // The Unicode code point of a Windows-1252 byte, and the reverse (0 when absent).
     static unsigned int windows1252ToUnicode(unsigned char byte);
     static unsigned char unicodeToWindows1252(unsigned int codePoint);
+
+    // The characters of a UTF-8 text that Windows-1252 lacks, those that
+    // LocalToLatin1 would turn into "?": their code points, each once, in the
+    // order they first come. A byte that is not valid UTF-8 is none of them
+    // (LocalToLatin1 keeps it as it is).
+    static std::vector<unsigned int> charactersLackingInWindows1252(const std::string& text);
+
+    // A character as Unicode writes it: "U+" and its code point in upper-case
+    // hexadecimal, at least four digits ("U+0141", "U+1F31E").
+    static std::string unicodeNotation(unsigned int codePoint);
 };
