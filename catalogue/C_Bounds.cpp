@@ -5,6 +5,7 @@
 #include "foundation/C_ImplausibleValue.h"
 #include "foundation/Directions.h"
 #include "foundation/ToleratedValues.h"
+#include "foundation/WrittenNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,17 @@ namespace
 {
 // Angles that a degree-to-radian conversion rounds a hair past the ends.
 constexpr double ANGLE_TOLERANCE = 1e-9;
+
+// A finite number that the file writes with an exponent ("1e300"), read
+// into variable, is quoted as written (WrittenNumbers), where the message
+// names it in the unit the file stores it in.
+void quoteAsWritten(C_Finding& finding, const double& variable)
+{
+    if (!std::isfinite(variable) || finding.m_Field->m_ShownScale != 1.0)
+        return;
+    if (const std::optional<std::string> text = WrittenNumbers::textAt(&variable, variable))
+        finding.m_Written = *text;
+}
 
 // A value that is not a number, written in the file as a text that is no
 // number: the finding tells that text.
@@ -187,6 +199,7 @@ void C_Bounds::direction(const C_ValueField& field, double& value)
         C_Finding finding{&field, labelFileOr(field.m_LabelFile), owner(), value,
                           same, range};
         finding.m_SameDirection = true;
+        quoteAsWritten(finding, value);
         record(std::move(finding));
     }
     value = same;
@@ -200,6 +213,7 @@ void C_Bounds::notADirection(const C_ValueField& field, double& value, const dou
                       kept, field.m_Range};
     finding.m_NotADirection = true;
     finding.m_KeptNotGiven = notGiven != nullptr;
+    quoteAsWritten(finding, value);
     record(std::move(finding));
     value = kept;
 }
@@ -225,6 +239,7 @@ void C_Bounds::outside(const C_ValueField& field, double& value, const C_ValueRa
                       keptNotGiven ? *notGiven : nearestWithin(range, value, field.m_ShownScale), range};
     finding.m_KeptNotGiven = keptNotGiven;
     noteWritten(finding, written);
+    quoteAsWritten(finding, value);
     const double kept = finding.m_Kept;
     record(std::move(finding));
     value = kept;

@@ -5,6 +5,7 @@
 // file it reads, then tells them (FindingTexts::fileNote).
 
 #include "catalogue/ValueRanges.h"
+#include "foundation/WrittenNumbers.h"
 
 #include <cstddef>
 #include <string>
@@ -122,5 +123,8 @@ public:
 
 private:
     C_Findings* m_Previous;
+    // The numbers that the file read writes with an exponent, kept as
+    // written while the findings are collected (C_Bounds quotes them so).
+    WrittenNumbers::C_Scope m_WrittenNumbers;
 };
 } // namespace LoadedValues

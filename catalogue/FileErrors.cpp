@@ -26,12 +26,14 @@ const std::map<std::string, std::string>& builtInTexts()
     static const std::map<std::string, std::string> texts = {
         {"LABEL_FILE_NOT_SAVED", "The file %1% could not be saved: %2%."},
         {"LABEL_FILE_NOT_READ", "The file %1% could not be read: %2%."},
+        {"LABEL_FOLDER_NOT_FLUSHED", "The changes in the folder %1% could not be written to the disk: %2%."},
         {"LABEL_CAUSE_NO_SPACE", "no space left on the disk"},
         {"LABEL_CAUSE_PERMISSION", "permission denied"},
         {"LABEL_CAUSE_READ_ONLY", "the disk is read-only"},
         {"LABEL_CAUSE_MISSING", "the file or its folder does not exist"},
         {"LABEL_CAUSE_FOLDER", "it is a folder"},
         {"LABEL_CAUSE_NOT_FOLDER", "a part of its path is not a folder"},
+        {"LABEL_CAUSE_NOT_EMPTY", "a folder that is not empty stands in the way"},
         {"LABEL_CAUSE_TOO_LARGE", "the file is too large"},
         {"LABEL_CAUSE_NAME_TOO_LONG", "the file name is too long"},
         {"LABEL_CAUSE_INPUT_OUTPUT", "the disk reported an input/output error"},
@@ -40,6 +42,7 @@ const std::map<std::string, std::string>& builtInTexts()
         {"LABEL_CAUSE_WRITE_FAILED", "the file could not be written"},
         {"LABEL_CAUSE_EMPTY", "the file is empty"},
         {"LABEL_CAUSE_NEWER", "it was written by a newer version of Orventa"},
+        {"LABEL_CAUSE_NOT_PICTURE", "it is not a JPEG picture, or it is damaged"},
         {"LABEL_CAUSE_DAMAGED", "not an Orventa %1% file, or damaged"},
         {"LABEL_CAUSE_DAMAGED_ANY_KIND", "not an Orventa file of this kind, or damaged"},
         {"LABEL_CAUSE_DAMAGED_BUNDLE", "not an Orventa bundle of this kind, or damaged"},
@@ -116,6 +119,7 @@ std::string causeKey(int errorNumber)
     case ENOENT: return "LABEL_CAUSE_MISSING";
     case EISDIR: return "LABEL_CAUSE_FOLDER";
     case ENOTDIR: return "LABEL_CAUSE_NOT_FOLDER";
+    case ENOTEMPTY: return "LABEL_CAUSE_NOT_EMPTY";
     case EFBIG: return "LABEL_CAUSE_TOO_LARGE";
     case ENAMETOOLONG: return "LABEL_CAUSE_NAME_TOO_LONG";
     case EIO: return "LABEL_CAUSE_INPUT_OUTPUT";
@@ -162,6 +166,8 @@ std::string emptyFileCause() { return text("LABEL_CAUSE_EMPTY"); }
 
 std::string newerVersionCause() { return text("LABEL_CAUSE_NEWER"); }
 
+std::string notAPictureCause() { return text("LABEL_CAUSE_NOT_PICTURE"); }
+
 const char* const BUNDLE_KIND = "bundle";
 
 std::string damagedCause(const std::string& kind)
@@ -193,6 +199,11 @@ std::string notRead(const std::string& path, const std::string& cause)
 {
     return fill(text("LABEL_FILE_NOT_READ"), shownPath(path), cause);
 }
+std::string folderNotFlushed(const std::string& folder, const std::string& cause)
+{
+    return fill(text("LABEL_FOLDER_NOT_FLUSHED"), shownPath(folder), cause);
+}
+
 std::string samplesNotCopied(const std::string& folder, const std::string& cause)
 {
     return fill(text("LABEL_SAMPLES_NOT_COPIED"), shownPath(folder), cause);

@@ -30,6 +30,8 @@ std::string writeFailedCause();
 std::string emptyFileCause();
 // A file written by a newer version of the program.
 std::string newerVersionCause();
+// A picture (a background plan) whose content is no JPEG picture.
+std::string notAPictureCause();
 // The kind of the bundle files, for damagedCause.
 extern const char* const BUNDLE_KIND;
 
@@ -48,6 +50,10 @@ std::string bundleObjectsBeyondCause(std::uint64_t maxObjects);
 std::string notSaved(const std::string& path, const std::string& cause);
 // "The file <path> could not be read: <cause>."
 std::string notRead(const std::string& path, const std::string& cause);
+
+// "The changes in the folder <folder> could not be written to the disk:
+// <cause>.": its entries could not be flushed to the disk.
+std::string folderNotFlushed(const std::string& folder, const std::string& cause);
 
 // The shipped samples could not be copied into a folder of the user's
 // database, or could not be read from their own folder: the folder and the cause.

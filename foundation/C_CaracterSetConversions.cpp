@@ -1,5 +1,8 @@
 #include "foundation/C_CaracterSetConversions.h"
 
+#include <algorithm>
+#include <cstdio>
+
 // Tables derived from the published Windows-1252 and Mac OS Roman code pages;
 // a character missing from the target set maps to its inverted question mark.
 const unsigned char C_CaracterSetConversions::ms_Latin1ToMacRomanConversionTable[128] = {
@@ -207,4 +210,30 @@ std::string C_CaracterSetConversions::fileTextToLatin1(const std::string& bytes,
         return bytes;
     const bool marked = bytes.compare(0, 3, UTF8_BYTE_ORDER_MARK) == 0;
     return Utf8ToLatin1(marked ? bytes.substr(3) : bytes, lost);
+}
+
+std::vector<unsigned int> C_CaracterSetConversions::charactersLackingInWindows1252(const std::string& text)
+{
+    std::vector<unsigned int> lacking;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        unsigned int cp = 0;
+        const std::size_t len = static_cast<unsigned char>(text[i]) < 0x80 ? 0 : decodeUtf8(text, i, cp);
+        if (len == 0)
+        {
+            ++i;
+            continue;
+        }
+        if (unicodeToWindows1252(cp) == 0 && std::find(lacking.begin(), lacking.end(), cp) == lacking.end())
+            lacking.push_back(cp);
+        i += len;
+    }
+    return lacking;
+}
+
+std::string C_CaracterSetConversions::unicodeNotation(unsigned int codePoint)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", codePoint);
+    return text;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class C_CaracterSetConversions
 {
@@ -53,4 +54,14 @@ public:
     // valid UTF-8 is kept as it is, as in LocalToLatin1.
     static std::string windows1252ToUtf8(const std::string& text);
     static std::string utf8ToWindows1252(const std::string& text);
+
+    // The characters of a UTF-8 text that Windows-1252 lacks, those that
+    // LocalToLatin1 would turn into "?": their code points, each once, in the
+    // order they first come. A byte that is not valid UTF-8 is none of them
+    // (LocalToLatin1 keeps it as it is).
+    static std::vector<unsigned int> charactersLackingInWindows1252(const std::string& text);
+
+    // A character as Unicode writes it: "U+" and its code point in upper-case
+    // hexadecimal, at least four digits ("U+0141", "U+1F31E").
+    static std::string unicodeNotation(unsigned int codePoint);
 };

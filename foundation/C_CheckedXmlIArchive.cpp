@@ -7,6 +7,7 @@
 
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/ToleratedValues.h"
+#include "foundation/WrittenNumbers.h"
 
 #include <cctype>
 #include <cmath>
@@ -142,9 +143,11 @@ std::string textUpToTag(std::istream& is)
 // such, with its text, when a reader passes on numbers that are not finite.
 // A number that no reader passes on is a stream error, as the library's own
 // reading makes it.
-double numberOfText(std::istream& is)
+double numberOfText(std::istream& is, std::string* written = nullptr)
 {
     const std::string text = textUpToTag(is);
+    if (written != nullptr)
+        *written = text;
     double value = 0.0;
     std::string sign;
     std::string word = text;
@@ -175,7 +178,11 @@ double numberOfText(std::istream& is)
 
 void C_CheckedXmlIArchive::load(double& t)
 {
-    t = withoutSystemText([this] { return numberOfText(is); });
+    std::string text;
+    t = withoutSystemText([this, &text] { return numberOfText(is, &text); });
+    // A message about the value quotes it as the file writes it.
+    if (std::isfinite(t))
+        WrittenNumbers::read(&t, t, text);
 }
 
 void C_CheckedXmlIArchive::load(float& t)

@@ -16,6 +16,9 @@
 //  - a stream error carries no system error text: errno is stale there;
 //  - a number that is not finite is read from the library's own text of it,
 //    and refused unless the reader passes it on to the check of its field;
+//  - a number written with an exponent ("1e300") keeps its text while a
+//    reader of files reads the file (WrittenNumbers), so that a message
+//    quotes it as written;
 //  - a number written as a text that is no number ("abc", "344,95",
 //    nothing), and a whole number (a count, a code, a flag) written as a text
 //    that is no whole number ("12.5", "nan"), are refused, unless the reader

@@ -2,13 +2,15 @@
 
 #include "app/site/MaskSceneMapping.h"
 
-#include "foundation/C_CaracterSetConversions.h"
+#include "catalogue/FileErrors.h"
 #include "foundation/C_ZarkelException.h"
 #include "model/solar/C_MaskingObject.h"
 
 #include <FL/Fl_JPEG_Image.H>
 #include <FL/fl_draw.H>
 
+#include <cerrno>
+#include <cstdio>
 #include <valarray>
 
 namespace
@@ -17,6 +19,16 @@ const Fl_Color CALIBRATION_COLOR = 88; // red
 const Fl_Color SITE_COLOR = 216;       // blue
 const Fl_Color NORTH_ARROW_COLOR = 60; // dark green
 const int MARK_LINE_WIDTH = 3;
+// Why a picture could not be read: the system's reason when the file
+// cannot be opened, else a content that is no JPEG picture.
+std::string whyNotAPicture(const std::string& path)
+{
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return FileErrors::systemCause(errno);
+    std::fclose(file);
+    return FileErrors::notAPictureCause();
+}
 } // namespace
 
 C_MaskSceneMapWidget::C_MaskSceneMapWidget()
@@ -57,8 +69,7 @@ void C_MaskSceneMapWidget::setBackgroundImage(const std::string& path)
     {
         image.reset(new Fl_JPEG_Image(path.c_str()));
         if (image->fail() != 0 || image->w() <= 0 || image->h() <= 0)
-            // The path named in the program's character set, as every message is.
-            throw C_ZarkelException("Error while opening file : " + C_CaracterSetConversions::LocalToLatin1(path));
+            throw C_ZarkelException(FileErrors::notRead(path, whyNotAPicture(path)));
     }
     m_BackgroundBox->image(nullptr);
     m_ScaledBackground.reset();

@@ -23,6 +23,15 @@ I_ValueField::TextWords& installedTextWords()
     return words;
 }
 
+I_ValueField::CharactersWords& installedCharactersWords()
+{
+    static I_ValueField::CharactersWords words;
+    return words;
+}
+
+// While a mouse button is held down, a refusal waits for its release.
+const double RELEASE_POLL_SECONDS = 0.02;
+
 // The fields whose judgement or refusal waits for the end of an event, in
 // the order they began to wait.
 std::vector<I_ValueField*>& waitingFields()
@@ -40,6 +49,7 @@ bool ownerRefused = false;
 
 I_ValueField::~I_ValueField()
 {
+    Fl::remove_timeout(&I_ValueField::tellLater, this);
     stopWaiting();
 }
 
@@ -119,6 +129,74 @@ std::string I_ValueField::textWords(const std::string& fieldName, const std::str
                             : kind.m_Whole                              ? " is refused, it is not a whole number."
                                                                         : " is refused, it is not a number.";
     return fieldName + ": " + typed + why;
+}
+
+void I_ValueField::setCharactersWords(CharactersWords words)
+{
+    installedCharactersWords() = std::move(words);
+}
+
+std::string I_ValueField::charactersWords(const std::string& fieldName, const std::vector<unsigned int>& characters)
+{
+    if (installedCharactersWords())
+        return installedCharactersWords()(fieldName, characters);
+    // The library's own words, until the program installs its own.
+    std::string named;
+    for (unsigned int character : characters)
+        named += (named.empty() ? "" : ", ") + C_CaracterSetConversions::unicodeNotation(character);
+    return fieldName + ": the text typed is refused, the characters " + named +
+           " cannot be kept (Windows-1252). The previous text is kept.";
+}
+
+void I_ValueField::finishWaiting()
+{
+    if (Fl::has_timeout(&I_ValueField::tellLater, this))
+        tellWaitingRefusal();
+}
+
+void I_ValueField::tellRefusal(const std::string& refusal, bool later)
+{
+    if (!later)
+    {
+        tellNowAndTakeKeyboardBack(refusal);
+        return;
+    }
+    m_RefusalToTell = refusal;
+    if (!Fl::has_timeout(&I_ValueField::tellLater, this))
+        Fl::add_timeout(0.0, &I_ValueField::tellLater, this);
+    waitForEndOfEvent();
+}
+
+void I_ValueField::tellLater(void* self)
+{
+    if (Fl::pushed() != nullptr)
+    {
+        Fl::add_timeout(RELEASE_POLL_SECONDS, &I_ValueField::tellLater, self);
+        return;
+    }
+    static_cast<I_ValueField*>(self)->tellWaitingRefusal();
+}
+
+void I_ValueField::tellWaitingRefusal()
+{
+    Fl::remove_timeout(&I_ValueField::tellLater, this);
+    stopWaiting();
+    std::string refusal;
+    refusal.swap(m_RefusalToTell);
+    tellNowAndTakeKeyboardBack(refusal);
+}
+
+void I_ValueField::tellNowAndTakeKeyboardBack(const std::string& refusal)
+{
+    if (!refusal.empty())
+    {
+        // The message may close the field's window, and the field with it.
+        Fl_Widget_Tracker alive(dynamic_cast<Fl_Widget*>(this));
+        tell(refusal);
+        if (!alive.exists())
+            return;
+    }
+    takeKeyboardBack();
 }
 
 I_ValueField::Teller I_ValueField::setTeller(Teller teller)

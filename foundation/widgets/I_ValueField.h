@@ -1,13 +1,15 @@
 #pragma once
 // What the screens and the commands ask of a value field, whatever its
-// class: the field being typed in finishes its edit before a command reads
-// the screen (a save, a load, closing), and a field's refusal is told to the
-// designer through one teller, the program's message window.
+// class (a number field, a text field): the field being typed in finishes
+// its edit before a command reads the screen (a save, a load, closing), and
+// a field's refusal is told to the designer through one teller, the
+// program's message window.
 
 #include "foundation/widgets/NumericText.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Fl_Widget;
 
@@ -66,6 +68,16 @@ public:
     static std::string textWords(const std::string& fieldName, const std::string& typed, NumericText::Reading reading,
                                  const NumericText::C_Kind& kind);
 
+    // The words refusing a text typed that holds characters the program's
+    // texts cannot hold, which Windows-1252 lacks (Windows-1252): the field's
+    // name and those characters, each once, in the order typed, as code
+    // points (C_CaracterSetConversions::unicodeNotation names them). The
+    // program installs its own, in its language.
+    using CharactersWords =
+        std::function<std::string(const std::string& fieldName, const std::vector<unsigned int>& characters)>;
+    static void setCharactersWords(CharactersWords words);
+    static std::string charactersWords(const std::string& fieldName, const std::vector<unsigned int>& characters);
+
 protected:
     // Whether the field holds text typed since it last showed its value: a
     // field that holds none has nothing to judge before a dialog.
@@ -76,10 +88,29 @@ protected:
     // judgeBeforeBlocking then asks it to finish at once (finishWaiting).
     void waitForEndOfEvent();
     void stopWaiting();
-    virtual void finishWaiting() {}
+    // By default, a refusal waiting to be told (tellRefusal) is told now.
+    virtual void finishWaiting();
+
+    // Tells a refusal, then gives the keyboard back to the field
+    // (takeKeyboardBack): at once, or, later, once the event being handled
+    // is done and its mouse button released, so that a click that took the
+    // keyboard from the field completes first (a command button runs its
+    // command) and the keyboard stays where the refusal puts it; a dialog
+    // that comes before (the command's file chooser or question) has the
+    // refusal told first (judgeBeforeBlocking). A field that waits to tell
+    // and is judged again tells its last refusal.
+    void tellRefusal(const std::string& refusal, bool later);
+    virtual void takeKeyboardBack() {}
 
     // Runs the owner (the field's callback) and answers whether it refused
     // the number given (ownerRefuses). Owners may run within owners: each
     // answer belongs to the field whose callback runs.
     static bool runOwner(const std::function<void()>& owner);
+
+private:
+    static void tellLater(void* self);
+    void tellWaitingRefusal();
+    void tellNowAndTakeKeyboardBack(const std::string& refusal);
+
+    std::string m_RefusalToTell;
 };

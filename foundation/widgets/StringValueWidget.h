@@ -1,13 +1,36 @@
 #pragma once
 // Wrapper level of the text inputs (Fl_Input_ descendants): the value is kept in
 // the stored form and converted on its way to and from FLTK.
+//
+// The program's texts are Windows-1252: a character typed that it lacks
+// ("Ł", "ź", an emoji) cannot be kept, and is never replaced without a word.
+// The text typed reaches the program only through getValue (its owner's
+// callback reads it there), and is judged there, once: a text that holds
+// such characters is refused as a number field refuses a number. The field
+// shows the value it held before again, the caret where the refused text
+// began, and the designer is told which characters cannot be kept, in the
+// words I_ValueField::charactersWords gives (the program's language),
+// through I_ValueField's teller; the owner reads the value before, so that
+// nothing changes. A refusal found while the field is left (its callback
+// run as the focus goes elsewhere) or while a mouse button is held down is
+// told once that event is done (I_ValueField::tellRefusal), so that a click
+// on a command button completes first.
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/BaseWidget.h"
+#include "foundation/widgets/I_ValueField.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 template <class FL>
-class StringValueWidget : public BaseWidget<FL>
+class StringValueWidget : public BaseWidget<FL>, public I_ValueField
 {
 public:
     StringValueWidget(int x, int y, int w, int h, const char* label = nullptr)
@@ -28,16 +51,89 @@ public:
         FL::position(0);
     }
 
-    // The text as the user left it, line ends turned back into "\r\n".
+    // The text as the user left it, line ends turned back into "\r\n"; a
+    // text refused for characters Windows-1252 lacks leaves the value before.
     virtual const std::string& getValue() const
     {
-        const char* current = FL::value();
-        m_LocalValue = current != nullptr ? current : "";
-        m_Value = C_CaracterSetConversions::LocalToLatin1(m_LocalValue);
+        // The widget is never a constant object: reading the text judges it.
+        const_cast<StringValueWidget&>(*this).judgeTyped();
         return m_Value;
     }
 
+    bool commitEdit() override { return judgeTyped(); }
+
+    // The field's name in the messages (Windows-1252), read when a text is
+    // refused; by default its own label.
+    void setName(std::function<std::string()> name) { m_Name = std::move(name); }
+
+    int handle(int event) override
+    {
+        if (event != FL_UNFOCUS)
+            return FL::handle(event);
+        // The field's callback runs as it is left: a refusal then waits.
+        Fl_Widget_Tracker alive(this);
+        m_Leaving = true;
+        const int used = FL::handle(event);
+        if (alive.exists())
+            m_Leaving = false;
+        return used;
+    }
+
+protected:
+    bool holdsTypedText() const override
+    {
+        const char* shown = FL::value();
+        return m_LocalValue != (shown != nullptr ? shown : "");
+    }
+
+    // After a refusal told, the keyboard is back in the field, when it shows,
+    // the caret where the refused text began.
+    void takeKeyboardBack() override
+    {
+        if (FL::visible_r() && FL::active_r() && FL::window() != nullptr && FL::window()->shown())
+            FL::take_focus();
+        FL::position(std::min(m_RefusedAt, FL::size()));
+    }
+
 private:
-    mutable std::string m_Value;
-    mutable std::string m_LocalValue;
+    // The text shown becomes the value, unless it holds characters that
+    // Windows-1252 lacks: then it is refused. True unless refused.
+    bool judgeTyped()
+    {
+        const char* current = FL::value();
+        const std::string typed = current != nullptr ? current : "";
+        const std::vector<unsigned int> lacking = C_CaracterSetConversions::charactersLackingInWindows1252(typed);
+        if (lacking.empty())
+        {
+            m_LocalValue = typed;
+            m_Value = C_CaracterSetConversions::LocalToLatin1(m_LocalValue);
+            return true;
+        }
+        m_LocalValue = C_CaracterSetConversions::Latin1ToLocal(m_Value);
+        m_RefusedAt = startOfDifference(m_LocalValue, typed);
+        FL::value(m_LocalValue.c_str());
+        FL::position(m_RefusedAt);
+        tellRefusal(charactersWords(name(), lacking), m_Leaving || Fl::pushed() != nullptr);
+        return false;
+    }
+
+    // Where two UTF-8 texts begin to differ, at the start of a character.
+    static int startOfDifference(const std::string& a, const std::string& b)
+    {
+        std::size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        while (at > 0 && (static_cast<unsigned char>(a[at]) & 0xC0) == 0x80)
+            --at;
+        return static_cast<int>(at);
+    }
+
+    std::string name() const { return m_Name ? m_Name() : this->getLabel(); }
+
+    std::string m_Value;
+    std::string m_LocalValue;
+    std::function<std::string()> m_Name;
+    bool m_Leaving = false;
+    // Where the text refused last began to differ from the value kept.
+    int m_RefusedAt = 0;
 };

@@ -542,6 +542,11 @@ void C_EquipmentIhmFrame<T>::onInputChanged()
 template <class T>
 void C_EquipmentIhmFrame<T>::runKeepingCaret(Fl_Input_* input)
 {
+    // The text typed is judged first: a text refused (characters the program
+    // cannot keep) shows the value before, its caret where the refused text
+    // began, and keeps that caret.
+    if (I_ValueField* field = I_ValueField::of(input))
+        field->commitEdit();
     const int caret = input->position();
     onInputChanged();
     input->position(caret, caret);

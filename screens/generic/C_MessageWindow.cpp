@@ -10,6 +10,7 @@
 #include <FL/Fl_Scroll.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 
 #include <algorithm>
 #include <functional>
@@ -85,6 +86,77 @@ void handOnTypedKeys(void*)
     }
 }
 
+// The width of piece on one line, in the current font.
+int widthOf(const std::string& piece)
+{
+    return static_cast<int>(fl_width(piece.c_str(), static_cast<int>(piece.size())));
+}
+
+// A word too wide for a line of width pixels (a path) broken over lines: after
+// a '/', where the next part would no longer fit; a part wider than the line
+// on its own at its last character that fits.
+std::string brokenWord(const std::string& word, int width)
+{
+    std::string broken;
+    std::string line;
+    const auto add = [&](const std::string& part) {
+        if (!line.empty() && widthOf(line + part) > width)
+        {
+            broken += line + "\n";
+            line.clear();
+        }
+        line += part;
+    };
+    std::size_t start = 0;
+    while (start < word.size())
+    {
+        const std::size_t slash = word.find('/', start);
+        const std::size_t end = slash == std::string::npos ? word.size() : slash + 1;
+        const std::string part = word.substr(start, end - start);
+        start = end;
+        if (widthOf(part) <= width)
+        {
+            add(part);
+            continue;
+        }
+        // Character by character, each a whole UTF-8 sequence.
+        for (std::size_t at = 0; at < part.size();)
+        {
+            const int length = std::max(fl_utf8len1(part[at]), 1);
+            add(part.substr(at, static_cast<std::size_t>(length)));
+            at += static_cast<std::size_t>(length);
+        }
+    }
+    return broken + line;
+}
+} // namespace
+
+const C_MessageWindow* C_MessageWindow::of(const Fl_Window& window)
+{
+    return window.callback() == &C_MessageWindow::onClose ? static_cast<const C_MessageWindow*>(window.user_data())
+                                                           : nullptr;
+}
+
+std::string C_MessageWindow::wrappedText(const std::string& text, int width)
+{
+    std::string wrapped;
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        const std::size_t space = text.find_first_of(" \n", start);
+        const std::size_t end = space == std::string::npos ? text.size() : space;
+        const std::string word = text.substr(start, end - start);
+        wrapped += widthOf(word) > width ? brokenWord(word, width) : word;
+        if (space == std::string::npos)
+            break;
+        wrapped += text[space];
+        start = space + 1;
+    }
+    return wrapped;
+}
+
+namespace
+{
 // The message's window. Shown, it holds the keyboard itself, none of its
 // buttons, so that a space typed for a field presses none of them. The
 // message's own keys come first (C_MessageWindow::messageKey): Tab and
@@ -166,11 +238,13 @@ C_MessageWindow::C_MessageWindow(const std::string& message, const std::string& 
                                   C_CaracterSetConversions::Latin1ToLocal(button2)};
     const std::string text = C_CaracterSetConversions::Latin1ToLocal(message);
 
-    // The message wraps at a fixed width; the window grows with the buttons.
+    // The message wraps at a fixed width, a path at its '/'; the window
+    // grows with the buttons.
+    m_Text = text;
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
     int messageH = 0;
     m_MessageWidth = MESSAGE_WIDTH;
-    fl_measure(text.c_str(), m_MessageWidth, messageH, 0);
+    fl_measure(wrappedText(text, MESSAGE_WIDTH).c_str(), m_MessageWidth, messageH, 0);
     m_MessageWidth = std::max(m_MessageWidth, 1);
     int buttonWidths[3] = {0, 0, 0};
     // Return answers button 1, or the only button of an alert.
@@ -250,6 +324,7 @@ void C_MessageWindow::fitTo(const C_Area& workArea)
     const auto measure = [this](int boxW, int& textW, int& textH) {
         textW = std::max(boxW - LABEL_INSET, 1);
         textH = 0;
+        m_Message->copy_label(wrappedText(m_Text, textW).c_str());
         fl_measure(m_Message->label(), textW, textH, 0);
     };
     int boxW = areaW, textW = 0, textH = 0;
@@ -268,7 +343,8 @@ void C_MessageWindow::fitTo(const C_Area& workArea)
     m_Window->size(width, buttonsY + BUTTON_HEIGHT + MARGIN);
     m_MessageArea->scroll_to(0, 0);
     m_MessageArea->resize(MESSAGE_X, MARGIN, areaW, areaH);
-    // A word longer than the line widens the message: the area scrolls across.
+    // A word longer than the line (a character wider than the line) widens
+    // the message: the area scrolls across.
     m_Message->resize(MESSAGE_X, MARGIN, std::max(boxW, textW + LABEL_INSET), std::max(textH, areaH));
     int right = width - MARGIN;
     for (Fl_Button* button : m_Buttons)

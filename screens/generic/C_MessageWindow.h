@@ -26,6 +26,10 @@
 // Return that follows as the end of that typing, not as its answer: only a
 // click, or a button taken, then answers it.
 //
+// A message wraps at its spaces; a word too wide for its line, a path, wraps
+// after its '/' (a part wider than the line on its own, at any character),
+// so that a path is read whole, however deep its folder.
+//
 // A message fits the work area of the screen it shows on, the room that
 // the window manager's title bar and borders take kept free: a message too
 // long for it (the notes of a load that found hundreds of values) scrolls in
@@ -67,6 +71,10 @@ public:
     // The area the message scrolls in, and the message itself.
     Fl_Scroll& messageArea() const { return *m_MessageArea; }
     Fl_Box& message() const { return *m_Message; }
+    // The message as given (UTF-8, as FLTK takes it), before it is wrapped.
+    const std::string& text() const { return m_Text; }
+    // The message window that window is, or null.
+    static const C_MessageWindow* of(const Fl_Window& window);
     // The button of that index; null when it was left out.
     Fl_Button* button(int index) const { return m_Buttons[index]; }
     int answer() const { return m_Answer; }
@@ -74,6 +82,12 @@ public:
     // The top-left corner of a width x height window centred on owner, kept
     // inside screen (its left and top edges win when it is larger).
     static void centredOrigin(const C_Area& owner, int width, int height, const C_Area& screen, int& x, int& y);
+
+    // text (UTF-8) as the message shows it on lines of width pixels, in the
+    // current font: each word wider than a line broken with line ends, after
+    // its '/' where the next part would not fit; the other words as they are,
+    // wrapped at their spaces by FLTK.
+    static std::string wrappedText(const std::string& text, int width);
 
     // The room kept free around a message for the title bar and the borders
     // that the window manager adds to it.
@@ -97,6 +111,8 @@ private:
     static void onButton(Fl_Widget* button, void* self);
     static void onClose(Fl_Widget* window, void* self);
 
+    // The message as FLTK takes it (UTF-8), before it is wrapped.
+    std::string m_Text;
     std::unique_ptr<Fl_Window> m_Window;
     Fl_Box* m_Icon;
     Fl_Scroll* m_MessageArea;

@@ -20,6 +20,16 @@ std::string notANumber(const std::string& fieldLabel, const std::string& typed, 
     return LabelTexts::rangesMessage(key, {fieldLabel, typed});
 }
 
+std::string charactersNotKept(const std::string& fieldLabel, const std::vector<unsigned int>& characters)
+{
+    std::string named;
+    for (unsigned int character : characters)
+        named += (named.empty() ? "" : ", ") + C_CaracterSetConversions::unicodeNotation(character);
+    return LabelTexts::rangesMessage(characters.size() == 1 ? "LABEL_TEXT_CHARACTER_NOT_KEPT"
+                                                            : "LABEL_TEXT_CHARACTERS_NOT_KEPT",
+                                     {fieldLabel, named});
+}
+
 NumericText::Comma commaOfLanguage()
 {
     return LabelTexts::ranges("LABEL_DECIMAL_SEPARATOR") == "," ? NumericText::Comma::DECIMAL
@@ -29,7 +39,8 @@ NumericText::Comma commaOfLanguage()
 namespace
 {
 // The fields tell their refusals through the program's message window, in
-// the words of the program's language, and read a comma as that language
+// the words of the program's language (a number, or a text holding
+// characters the program cannot keep), and read a comma as that language
 // writes numbers: installed once, with the first range given.
 void tellThroughMessageWindow()
 {
@@ -37,6 +48,7 @@ void tellThroughMessageWindow()
     {
         I_ValueField::setTeller([](const std::string& message) { UserDialogs::alert(message); });
         I_ValueField::setTextWords(&notANumber);
+        I_ValueField::setCharactersWords(&charactersNotKept);
         NumericText::setCommaOfLanguage(&commaOfLanguage);
         return true;
     }();

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace TypedRanges
 {
@@ -37,6 +38,12 @@ std::string refusal(const std::string& fieldLabel, const std::string& typed, con
 // Windows-1252. A count's words explain whole numbers, without decimals.
 std::string notANumber(const std::string& fieldLabel, const std::string& typed, NumericText::Reading reading,
                        const NumericText::C_Kind& kind);
+
+// The message refusing a text typed into the field labelled fieldLabel
+// (Windows-1252) for characters the program's texts cannot hold, which
+// Windows-1252 lacks: each named as Unicode writes it ("U+0141"), in the
+// order typed; Windows-1252.
+std::string charactersNotKept(const std::string& fieldLabel, const std::vector<unsigned int>& characters);
 
 // What a comma means in a number in the current language: the decimal
 // separator where its label file writes decimals with a comma

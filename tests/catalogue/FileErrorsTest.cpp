@@ -153,21 +153,33 @@ TEST(FileErrors, ABundlesLimitsAreToldGroupedAsTheLanguageWritesFigures)
               "son contenu d\xE9passe 2\xA0" "147\xA0" "483\xA0" "648 octets, le maximum pour un lot");
 }
 
-// A path too long for a message (a file name of 300 characters) is named
-// shortened in its middle, its folder and its extension kept, in the user's
-// words in either language.
-TEST(FileErrors, APathTooLongForAMessageIsNamedShortened)
+// A path is named whole, however deep, where the message window can show it
+// (it wraps at its '/'): a file name of 300 characters, which the system
+// refuses as too long, is named as it was asked for. Only a path too long
+// for the screen is named shortened in its middle: its first folder, then
+// the file name's 23 first characters, the ellipsis and its 24 last ones.
+// In the user's words, in either language.
+TEST(FileErrors, APathIsNamedWholeUnlessTooLongForTheScreen)
 {
     const std::string path = "/home/anne/Documents/Orventa/Modules/" + std::string(300, 'L') + ".module.xml";
-    // The file name's 23 first characters, the ellipsis and its 24 last ones.
-    const std::string shown =
-        "/home/anne/Documents/Orventa/Modules/" + std::string(23, 'L') + "\x85" + std::string(13, 'L') + ".module.xml";
+    std::string deep = "/home/anne/Documents/Orventa";
+    for (int d = 100; d < 300; ++d)
+        deep += "/d" + std::to_string(d);
+    deep += "/" + std::string(300, 'L') + ".module.xml";
+    const std::string shownEnd = "/" + std::string(23, 'L') + "\x85" + std::string(13, 'L') + ".module.xml";
     {
         ShippedLanguage english("English");
         EXPECT_EQ(FileErrors::notSaved(path, FileErrors::systemCause(ENAMETOOLONG)),
-                  "The file " + shown + " could not be saved: the file name is too long.");
+                  "The file " + path + " could not be saved: the file name is too long.");
+        const std::string told = FileErrors::notSaved(deep, FileErrors::systemCause(ENAMETOOLONG));
+        EXPECT_EQ(told.rfind("The file /home/anne/", 0), 0u) << told;
+        EXPECT_NE(told.find(shownEnd + " could not be saved: the file name is too long."), std::string::npos) << told;
+        EXPECT_LT(told.size(), deep.size()) << told;
     }
     ShippedLanguage french("Francais");
     EXPECT_EQ(FileErrors::notRead(path, FileErrors::systemCause(ENAMETOOLONG)),
-              "Le fichier " + shown + " n'a pas pu \xEAtre lu\xA0: le nom du fichier est trop long.");
+              "Le fichier " + path + " n'a pas pu \xEAtre lu\xA0: le nom du fichier est trop long.");
+    const std::string told = FileErrors::notRead(deep, FileErrors::systemCause(ENAMETOOLONG));
+    EXPECT_NE(told.find(shownEnd + " n'a pas pu \xEAtre lu\xA0: le nom du fichier est trop long."), std::string::npos)
+        << told;
 }

@@ -274,9 +274,9 @@ TEST_F(ObjectFiles, OnlyTheKindsOwnFolderIsCreated)
 // Every name the file system takes can be saved and read back, up to its
 // longest (255 bytes): the temporary file of the save, whose name adds 20
 // characters to the target's, keeps the start of that name. A name longer
-// than that is refused in the user's words, the path shortened, and asking
-// whether such a file exists is answered "no", not with the file system
-// library's error.
+// than that is refused in the user's words, the path named whole (the
+// message window wraps it), and asking whether such a file exists is
+// answered "no", not with the file system library's error.
 TEST_F(ObjectFiles, AFileNameAsLongAsTheFileSystemTakesIsSavedAndOneLongerIsToldInPlainWords)
 {
     const C_TestGadget gadget = sample();
@@ -291,10 +291,7 @@ TEST_F(ObjectFiles, AFileNameAsLongAsTheFileSystemTakesIsSavedAndOneLongerIsTold
     const std::string tooLong = gadgets() + "/" + std::string(256 - 11, 'G') + ".gadget.xml";
     EXPECT_FALSE(CatalogueFiles::exists(tooLong));
     const std::string saved = whatOf<C_ZarkelException>([&] { gadget.saveToFile(tooLong); });
-    EXPECT_EQ(saved.find("The file " + gadgets() + "/"), 0u) << saved;
-    EXPECT_NE(saved.find(std::string(23, 'G') + "\x85"), std::string::npos) << saved;
-    EXPECT_NE(saved.find(" could not be saved: the file name is too long."), std::string::npos) << saved;
-    EXPECT_EQ(saved.find(std::string(100, 'G')), std::string::npos) << saved;
+    EXPECT_EQ(saved, "The file " + tooLong + " could not be saved: the file name is too long.");
     const std::string loaded = whatOf<C_ZarkelException>([&] { read.loadFromFile(tooLong); });
     EXPECT_NE(loaded.find(" could not be read: the file name is too long."), std::string::npos) << loaded;
     EXPECT_EQ(entriesIn(gadgets()), 1);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 struct ConversionCase
@@ -138,6 +141,37 @@ TEST(CaracterSetConversions, FileTextsConvertEveryByteAndKeepTheirLineEnds)
     EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252("a\r\nb\n\xC3\xA9"), "a\r\nb\n\xE9");
     // A character Windows-1252 lacks, as everywhere in the system.
     EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252("\xE2\x88\x9E=\xF0\x9F\x98\x80"), "?=?");
+}
+
+// The characters LocalToLatin1 would turn into "?", each named once, in the
+// order typed; every character Windows-1252 holds (its euro sign, its
+// quotes, the C1 bytes it leaves undefined) and every byte that is not
+// UTF-8 is none of them.
+TEST(CaracterSetConversions, TheCharactersWindows1252LacksAreFoundOnceEachInTheirOrder)
+{
+    using Characters = std::vector<unsigned int>;
+    const struct
+    {
+        const char* name;
+        std::string utf8;
+        Characters lacking;
+    } cases[] = {
+        {"Polish town and a sun", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x8C\x9E", {0x141, 0x17A, 0x1F31E}},
+        {"each once", "\xC5\x81\xC5\x81 \xC5\x82 \xC5\x81", {0x141, 0x142}},
+        {"infinity and a smile", "\xE2\x88\x9E=\xF0\x9F\x98\x80", {0x221E, 0x1F600}},
+        {"Windows-1252 only", "\xC5\x92uvre \xE2\x80\x94 5 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC2\x81", {}},
+        {"not UTF-8", "\xE9t\xE9", {}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(C_CaracterSetConversions::charactersLackingInWindows1252(c.utf8), c.lacking) << c.name;
+}
+
+TEST(CaracterSetConversions, ACharacterIsNotedAsUnicodeWritesIt)
+{
+    EXPECT_EQ(C_CaracterSetConversions::unicodeNotation(0x141), "U+0141");
+    EXPECT_EQ(C_CaracterSetConversions::unicodeNotation(0x1F31E), "U+1F31E");
+    EXPECT_EQ(C_CaracterSetConversions::unicodeNotation(0x10FFFF), "U+10FFFF");
 }
 
 TEST(CaracterSetConversions, MacRomanTables)

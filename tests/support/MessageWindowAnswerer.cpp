@@ -2,6 +2,8 @@
 
 #include "Screenshot.h"
 
+#include "screens/generic/C_MessageWindow.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Window.H>
@@ -29,9 +31,12 @@ const Fl_Widget* widestBox(const Fl_Group& group, const Fl_Widget* widest)
     return widest;
 }
 
-// The message of a message window: the text of its widest box.
+// The message of a message window: its text as given, before the window
+// wraps it; for any other window, the text of its widest box.
 std::string messageOf(const Fl_Window& window)
 {
+    if (const C_MessageWindow* message = C_MessageWindow::of(window))
+        return message->text();
     const Fl_Widget* widest = widestBox(window, nullptr);
     return widest != nullptr ? widest->label() : std::string();
 }

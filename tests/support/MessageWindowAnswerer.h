@@ -24,8 +24,8 @@ public:
     MessageWindowAnswerer(const MessageWindowAnswerer&) = delete;
     MessageWindowAnswerer& operator=(const MessageWindowAnswerer&) = delete;
 
-    // The texts of the windows answered, in order (the message, as FLTK shows
-    // it, in UTF-8).
+    // The texts of the windows answered, in order (the message as given to
+    // the window, in UTF-8, before the window wraps it).
     const std::vector<std::string>& messages() const { return m_Messages; }
 
 private:

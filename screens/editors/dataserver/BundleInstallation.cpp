@@ -112,14 +112,27 @@ bool isFileOrLink(const fs::path& path)
     return fs::is_regular_file(status) || fs::is_symlink(status);
 }
 
+// The system's words of an error, for the error output.
 std::string systemMessage(int errorNumber) { return std::system_category().message(errorNumber); }
+
+// An entry that could not be moved, removed or listed, as the designer is
+// told it: its path as the messages name one, and the cause in the
+// designer's words and language (FileErrors).
+std::string failureOf(const fs::path& entry, int errorNumber)
+{
+    return LabelTexts::detailed(FileErrors::shownPath(entry.string()), FileErrors::systemCause(errorNumber));
+}
+std::string failureOf(const fs::path& entry, const boost::system::error_code& error)
+{
+    return failureOf(entry, error.value());
+}
 
 // Flushes folder's entries to the disk; a failure is added to failures.
 void flushFolder(const fs::path& folder, std::vector<std::string>& failures)
 {
     const int error = Platform::flushFolderToDisk(folder.string());
     if (error != 0)
-        failures.push_back(folder.string() + " : not flushed to the disk : " + systemMessage(error));
+        failures.push_back(FileErrors::folderNotFlushed(folder.string(), FileErrors::systemCause(error)));
 }
 
 // Renames from to to, a regular file's contents flushed to the disk first,
@@ -143,7 +156,7 @@ bool restoreBackup(const fs::path& target, std::string& failure)
         return true;
     if (const int error = renameFlushed(backup, target))
     {
-        failure = LabelTexts::detailed(backup.string(), systemMessage(error));
+        failure = failureOf(backup, error);
         return false;
     }
     std::vector<std::string> notFlushed;
@@ -382,7 +395,7 @@ void removeJournal(const fs::path& journal, std::vector<std::string>& failures)
 void moveFlushed(const fs::path& from, const fs::path& to, std::vector<std::string>& failures)
 {
     if (const int error = renameFlushed(from, to))
-        failures.push_back(LabelTexts::detailed(from.string(), systemMessage(error)));
+        failures.push_back(failureOf(from, error));
 }
 
 void removeFile(const fs::path& path, std::vector<std::string>& failures)
@@ -390,7 +403,7 @@ void removeFile(const fs::path& path, std::vector<std::string>& failures)
     boost::system::error_code error;
     fs::remove(path, error);
     if (error)
-        failures.push_back(LabelTexts::detailed(path.string(), error.message()));
+        failures.push_back(failureOf(path, error));
 }
 
 // The category folders a journal names, flushed once its moves are done.
@@ -621,7 +634,7 @@ std::vector<std::string> backupBundleFiles(const std::string& userDataBasePath,
         fs::directory_iterator entry(folder, error), end;
         if (error)
         {
-            failures.push_back(LabelTexts::detailed(folder.string(), error.message()));
+            failures.push_back(failureOf(folder, error));
             continue;
         }
         // Collect first: renaming while iterating may show an entry twice.
@@ -641,7 +654,7 @@ std::vector<std::string> backupBundleFiles(const std::string& userDataBasePath,
                 fs::remove(backup, removal);
             const int error = removal ? removal.value() : renameFlushed(bundle, backup);
             if (error != 0)
-                failures.push_back(LabelTexts::detailed(bundle.string(), systemMessage(error)));
+                failures.push_back(failureOf(bundle, error));
         }
         if (!bundles.empty())
             flushFolder(folder, failures);
@@ -834,7 +847,7 @@ C_InstallReport installBundles(const std::string& userDataBasePath, const std::v
         }
         catch (const std::exception& e)
         {
-            problems.push_back(LabelTexts::detailed(journalFile.string(), e.what()));
+            problems.push_back(LabelTexts::detailed(FileErrors::shownPath(journalFile.string()), e.what()));
         }
     }
     for (std::size_t i = 0; i < fetched.size() && problems.empty() && report.m_Failures.empty(); ++i)
@@ -875,7 +888,7 @@ std::vector<std::string> restoreInterruptedInstallation(const std::string& userD
     }
     catch (const std::exception& e)
     {
-        return {LabelTexts::detailed(journal.string(), e.what())};
+        return {LabelTexts::detailed(FileErrors::shownPath(journal.string()), e.what())};
     }
 }
 

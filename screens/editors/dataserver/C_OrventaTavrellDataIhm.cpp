@@ -4,6 +4,7 @@
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/FileErrors.h"
 #include "catalogue/LabelTexts.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "screens/editors/dataserver/BundleInstallation.h"
@@ -555,7 +556,7 @@ void C_OrventaTavrellDataIhm::onInstallDatabase()
         {
             std::string refused;
             for (const auto& file : m_Account.m_RefusedFiles)
-                refused += "\n" + LabelTexts::detailed(file.first, refusalText(file.second));
+                refused += "\n" + LabelTexts::detailed(FileErrors::shownPath(file.first), refusalText(file.second));
             showDatabaseAvailableState();
             UserDialogs::alert(getString("LABEL_TAVRELL_DB_INSTALL_NOTHING_CHANGED") + refused);
             notifyOwner();
@@ -579,7 +580,7 @@ void C_OrventaTavrellDataIhm::onInstallDatabase()
         {
             std::cout << "Error : bundle not installed : " << file.first << " : " << file.second.m_Detail
                       << std::endl;
-            failed += "\n" + LabelTexts::detailed(file.first, failureText(file.second));
+            failed += "\n" + LabelTexts::detailed(FileErrors::shownPath(file.first), failureText(file.second));
         }
         for (const std::string& entry : report.m_NotPutBack)
         {

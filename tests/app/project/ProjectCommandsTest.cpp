@@ -80,8 +80,8 @@ TEST_F(ProjectCommands, AReportThatCannotBeWrittenIsReportedAndNeverOpened)
 }
 
 // A name too long for a file, chosen to save the project or to write its
-// report, is told in plain words in the program's language, the path
-// shortened; never the file system library's text in English
+// report, is told in plain words in the program's language, the path whole
+// (the message window wraps it); never the file system library's text in English
 // ("boost::filesystem::status: File name too long: <the whole path>").
 TEST_F(ProjectCommands, ANameTooLongForAFileIsToldInPlainWordsInTheUsersLanguage)
 {
@@ -121,8 +121,8 @@ TEST_F(ProjectCommands, ANameTooLongForAFileIsToldInPlainWordsInTheUsersLanguage
         EXPECT_NE(report.find(l.reportEnd), std::string::npos) << report;
         for (const std::string& alert : {saved, report})
         {
-            EXPECT_NE(alert.find(std::string(23, 'R') + "\x85"), std::string::npos) << alert;
-            EXPECT_EQ(alert.find(std::string(100, 'R')), std::string::npos) << alert;
+            EXPECT_NE(alert.find(chosen), std::string::npos) << alert;
+            EXPECT_EQ(alert.find('\x85'), std::string::npos) << alert;
             EXPECT_EQ(alert.find("boost"), std::string::npos) << alert;
         }
         EXPECT_TRUE(m_Opened.empty());

@@ -551,7 +551,8 @@ TEST_F(MaskSceneEditorTest, APictureThatDoesNotLoadIsReportedAndTheSceneStays)
     press(editor().getImportBackgroundButton());
 
     ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Alerts[0], "Error while opening file : " + broken);
+    EXPECT_EQ(m_Dialogs.m_Alerts[0],
+              "The file " + broken + " could not be read: it is not a JPEG picture, or it is damaged.");
     EXPECT_TRUE(editor().getMap()->hasBackgroundImage());
     EXPECT_DOUBLE_EQ(editor().getMap()->getBackgroundWidth(), 400);
     EXPECT_DOUBLE_EQ(editor().getObjectEastSlider()->maximum(), 400);

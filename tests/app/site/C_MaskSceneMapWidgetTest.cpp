@@ -6,6 +6,7 @@
 #include "app/site/C_MaskSceneMapWidget.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_BuildingMaskObject.h"
 #include "support/Screenshot.h"
@@ -13,6 +14,8 @@
 #include "support/TestSupport.h"
 
 #include <FL/Fl_Double_Window.H>
+
+#include <boost/filesystem.hpp>
 
 #include <cmath>
 #include <memory>
@@ -125,29 +128,53 @@ TEST_F(MaskSceneMapTest, ClearingTheBackgroundSizesTheHolderToTheZoomedMap)
     EXPECT_DOUBLE_EQ(m_Map->getBackgroundHeight(), 1180);
 }
 
+// A picture that cannot be read is told in the designer's language, its
+// path as the messages name it (the folder "Plans été" in the program's
+// Windows-1252) and why: the system's reason, or a content that is no JPEG.
 TEST_F(MaskSceneMapTest, APictureThatCannotBeReadIsReportedAndTheMapStaysAsItWas)
 {
     m_Map->setZoom(2.0);
     m_Map->setBackgroundImage(jpeg("plan.jpg", 400, 300));
-    const std::string notAJpeg = m_Folder.file("notes.jpg");
-    TestSupport::writeFile(notAJpeg, "not a picture\r\n");
-    const std::string truncated = m_Folder.file("truncated.jpg");
-    TestSupport::writeFile(truncated, TestSupport::readFile(jpeg("whole.jpg", 40, 30)).substr(0, 20));
-    for (const std::string& path : {notAJpeg, truncated, m_Folder.file("missing.jpg")})
+    const std::string folder = m_Folder.file("Plans \xC3\xA9t\xC3\xA9");
+    boost::filesystem::create_directory(folder);
+    const std::string shownFolder = m_Folder.file("Plans \xE9t\xE9");
+    TestSupport::writeFile(folder + "/notes.jpg", "not a picture\r\n");
+    TestSupport::writeFile(folder + "/truncated.jpg",
+                           TestSupport::readFile(jpeg("whole.jpg", 40, 30)).substr(0, 20));
+    const struct
     {
-        try
+        const char* file;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {"notes.jpg", " could not be read: it is not a JPEG picture, or it is damaged.",
+         " n'a pas pu \xEAtre lu\xA0: ce n'est pas une image JPEG, ou elle est endommag\xE9" "e."},
+        {"truncated.jpg", " could not be read: it is not a JPEG picture, or it is damaged.",
+         " n'a pas pu \xEAtre lu\xA0: ce n'est pas une image JPEG, ou elle est endommag\xE9" "e."},
+        {"missing.jpg", " could not be read: the file or its folder does not exist.",
+         " n'a pas pu \xEAtre lu\xA0: le fichier ou son dossier n'existe pas."},
+    };
+    for (const auto& c : cases)
+        for (const char* language : {"English", "Francais"})
         {
-            m_Map->setBackgroundImage(path);
-            ADD_FAILURE() << path << " was taken as a picture";
+            SCOPED_TRACE(std::string(c.file) + " " + language);
+            I_StringsLocalizer::setLanguage(std::string(language));
+            const bool english = std::string(language) == "English";
+            try
+            {
+                m_Map->setBackgroundImage(folder + "/" + c.file);
+                ADD_FAILURE() << c.file << " was taken as a picture";
+            }
+            catch (const C_ZarkelException& error)
+            {
+                EXPECT_EQ(std::string(error.what()), (english ? "The file " : "Le fichier ") + shownFolder + "/" +
+                                                         c.file + (english ? c.english : c.french));
+            }
+            I_StringsLocalizer::setLanguage(std::string("English"));
+            EXPECT_TRUE(m_Map->hasBackgroundImage());
+            EXPECT_DOUBLE_EQ(m_Map->getBackgroundWidth(), 800);
+            EXPECT_DOUBLE_EQ(m_Map->getBackgroundHeight(), 600);
         }
-        catch (const C_ZarkelException& error)
-        {
-            EXPECT_EQ(std::string(error.what()), "Error while opening file : " + path);
-        }
-        EXPECT_TRUE(m_Map->hasBackgroundImage()) << path;
-        EXPECT_DOUBLE_EQ(m_Map->getBackgroundWidth(), 800) << path;
-        EXPECT_DOUBLE_EQ(m_Map->getBackgroundHeight(), 600) << path;
-    }
 }
 
 TEST_F(MaskSceneMapTest, CalibrationSetsTheScaleAtTheCurrentZoom)

@@ -335,7 +335,7 @@ TEST_F(ImplausibleFileValues, ProjectValuesOfItsOwnAndOfItsMembersAreTakenAtThei
         {"m_NoSunAutonomy", "-2", "Autonomy without sun (days): -2 lies outside 0 to 365; 0 is taken."},
         {"m_NoSunAutonomy", "5000", "Autonomy without sun (days): 5,000 lies outside 0 to 365; 365 is taken."},
         {"m_OutputVoltage", "1e+06",
-         "Output voltage (V): 1,000,000 lies outside the range above 0 up to 1,500; 1,500 is"},
+         "Output voltage (V): 1e+06 lies outside the range above 0 up to 1,500; 1,500 is"},
         {"m_InputVoltage", "0", "Inverter input voltage (V): 0 lies outside the range above 0 up to 10,000;"},
         {"m_DureeAmortissment", "5000", "Depreciation period (years): 5,000 lies outside 1 to 100; 100 is taken."},
         {"m_TauxTVA", "150", "VAT rate (%): 150 lies outside 0 to 100; 100 is taken."},

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -267,9 +268,9 @@ TEST_F(ToldAsTheFileHoldsIt, AModulesPowerToldCostsOnlyItselfAndIsToldWithItsPhy
     const Case cases[] = {
         {"m_P_STC", "-5", 0.0, 182.0, "Module 250, Pmax STC (W): -5 lies outside 0 to 815; 0 is taken."},
         {"m_P_STC", "nan", -1.0, 182.0, "Module 250, Pmax STC (W): not a number; it is taken as not given."},
-        {"m_P_STC", "1e300", 815.0, 182.0, "Module 250, Pmax STC (W): 1e+300 lies outside 0 to 815; 815 is taken."},
+        {"m_P_STC", "1e300", 815.0, 182.0, "Module 250, Pmax STC (W): 1e300 lies outside 0 to 815; 815 is taken."},
         {"m_P_noct", "-5", 250.0, 0.0, "Module 250, Pmax NOCT (W): -5 lies outside 0 to 250; 0 is taken."},
-        {"m_P_noct", "1e300", 250.0, 250.0, "Module 250, Pmax NOCT (W): 1e+300 lies outside 0 to 250; 250 is taken."},
+        {"m_P_noct", "1e300", 250.0, 250.0, "Module 250, Pmax NOCT (W): 1e300 lies outside 0 to 250; 250 is taken."},
     };
     for (const Case& c : cases)
     {
@@ -305,5 +306,39 @@ TEST_F(ToldAsTheFileHoldsIt, AModulesPowerToldCostsOnlyItselfAndIsToldWithItsPhy
     EXPECT_DOUBLE_EQ(field0(project).getPVModule().getP_STC(), 0.0);
     EXPECT_DOUBLE_EQ(field0(project).getPVModule().getP_noct(), 182.5);
     expectTold(projectPath, {"Pan sud, SunPeak 250 M60, Pmax STC (W): -5 lies outside 0 to 813.44; 0 is taken."});
+}
+// A number the file writes with an exponent is told as the file writes it,
+// in both languages, so that the designer finds it there: never in another
+// form of it ("1e+300" for "1e300"). A number written otherwise is told in
+// the figures of the language, and a value that the editor shows in another
+// unit (a width in millimetres, stored in metres) in the editor's figures.
+TEST_F(ToldAsTheFileHoldsIt, ANumberWrittenWithAnExponentIsToldAsWritten)
+{
+    const PvSamples::SampleIdsListed sampleIds;
+    const C_PVModule sample = PvSamples::module();
+    const struct
+    {
+        const char* element;
+        const char* value;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {"m_P_STC", "1e300", "Pmax STC (W): 1e300 lies outside 0 to 815;", "Pmax STC (W)\xA0: 1e300 "},
+        {"m_P_STC", "1E+300", "Pmax STC (W): 1E+300 lies outside 0 to 815;", "Pmax STC (W)\xA0: 1E+300 "},
+        {"m_P_STC", "-2.5e7", "Pmax STC (W): -2.5e7 lies outside 0 to 815;", "Pmax STC (W)\xA0: -2.5e7 "},
+        {"m_P_STC", "25000", "Pmax STC (W): 25,000 lies outside 0 to 815;", "Pmax STC (W)\xA0: 25\xA0" "000 "},
+        {"m_Width", "1e300", "Width (mm): 1e+303 lies outside ", "Largeur (mm)\xA0: 1e+303 "},
+    };
+    for (const auto& c : cases)
+        for (const bool french : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.element) + " " + c.value + (french ? " in French" : ""));
+            const std::string path = xmlWith(sample, c.element, c.value);
+            std::unique_ptr<InLanguage> language(french ? new InLanguage("Francais") : nullptr);
+            C_PVModule read;
+            ASSERT_NO_THROW(read.loadFromFile(path));
+            const std::string note = LoadNotes::take();
+            EXPECT_NE(note.find(french ? c.french : c.english), std::string::npos) << note;
+        }
 }
 } // namespace

@@ -584,6 +584,57 @@ TEST_F(PVModuleEditorTest, NameKeepsItsCaretAndIsStoredInWindows1252)
     EXPECT_EQ(m_Editor->m_NameInput->position(), 1);
 }
 
+// A comment typed with characters the program's texts cannot hold
+// (Windows-1252 lacks the sun and the emoji) is refused in the designer's
+// language, naming them: the module keeps its comment, never one with "?".
+// A name typed key by key loses only the key refused, its caret kept there.
+TEST_F(PVModuleEditorTest, TextsWithCharactersTheProgramCannotKeepAreRefusedInBothLanguages)
+{
+    const struct
+    {
+        const char* language;
+        std::string told;
+    } languages[] = {
+        {"English", "Comments: the text typed is refused, Orventa cannot keep its characters U+2600, U+1F31E: its texts "
+                    "hold the letters of Western European languages only (Windows-1252). The previous text is kept."},
+        {"Francais", "Commentaires\xA0: le texte tap\xE9 est refus\xE9, Orventa ne peut pas garder ses caract\xE8res "
+                     "U+2600, U+1F31E\xA0: ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
+                     "(Windows-1252). Le texte pr\xE9" "c\xE9" "dent est conserv\xE9."},
+    };
+    FltkTest::showAndWait(*m_Window);
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(std::string(l.language));
+        m_Object.setComment("Toit sud\r\n30\xB0");
+        m_Object.setName("Soleira");
+        m_Editor->updateWidgetsFromObject();
+        m_Dialogs.m_Alerts.clear();
+
+        m_Editor->m_CommentsInput->value("Toit sud \xE2\x98\x80\n30\xC2\xB0 \xF0\x9F\x8C\x9E");
+        m_Editor->m_CommentsInput->do_callback();
+        EXPECT_EQ(m_Object.getComment(), "Toit sud\r\n30\xB0");
+        EXPECT_EQ(std::string(m_Editor->m_CommentsInput->value()), "Toit sud\n30\xC2\xB0");
+        EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{l.told});
+
+        // Letters and signs that Windows-1252 holds are kept, every one.
+        m_Editor->m_CommentsInput->value("\xC5\x92uvre \xE2\x80\x94 5 \xE2\x82\xAC");
+        m_Editor->m_CommentsInput->do_callback();
+        EXPECT_EQ(m_Object.getComment(), "\x8Cuvre \x97 5 \x80");
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+
+        // The name, typed key by key.
+        Fl::focus(m_Editor->m_NameInput);
+        m_Editor->m_NameInput->position(3);
+        FltkTest::pressKeyInWindow(*m_Window, 0, "\xC5\x82"); // "l" with a stroke
+        EXPECT_EQ(m_Object.getName(), "Soleira");
+        EXPECT_EQ(m_Editor->m_NameInput->position(), 3);
+        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
+        FltkTest::pressKeyInWindow(*m_Window, 'l', "l");
+        EXPECT_EQ(m_Object.getName(), "Solleira");
+    }
+}
+
 TEST_F(PVModuleEditorTest, Screenshots)
 {
     m_Object = EditorTest::makeModule(EditorTest::sampleModules()[3]);

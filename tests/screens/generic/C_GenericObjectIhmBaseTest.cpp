@@ -240,9 +240,10 @@ TEST_F(GenericObjectIhmBase, ASaveThatCannotBeWrittenIsShownAndKeepsWhatWasThere
 }
 
 // A file name too long for the file system, chosen to save or to load: the
-// editor tells it in plain words in the program's language, the path
-// shortened, never the file system library's own text ("boost::filesystem::
-// status: File name too long: <the whole path>"), and keeps the object.
+// editor tells it in plain words in the program's language, the path whole
+// (the message window wraps it), never the file system library's own text
+// ("boost::filesystem::status: File name too long: <the whole path>"), and
+// keeps the object.
 TEST_F(GenericObjectIhmBase, AFileNameTooLongIsToldInPlainWordsInTheUsersLanguage)
 {
     const TestSupport::EnglishAfterwards back;
@@ -276,8 +277,8 @@ TEST_F(GenericObjectIhmBase, AFileNameTooLongIsToldInPlainWordsInTheUsersLanguag
             const std::string end = i == 0 ? l.notSaved : l.notRead;
             ASSERT_GE(alert.size(), end.size()) << alert;
             EXPECT_EQ(alert.substr(alert.size() - end.size()), end) << alert;
-            EXPECT_NE(alert.find(std::string(23, 'P') + "\x85"), std::string::npos) << alert;
-            EXPECT_LT(alert.size(), 200u) << alert;
+            EXPECT_NE(alert.find(" " + chosen + ".screengadget.xml "), std::string::npos) << alert;
+            EXPECT_EQ(alert.find('\x85'), std::string::npos) << alert;
             EXPECT_EQ(alert.find("boost"), std::string::npos) << alert;
         }
         EXPECT_EQ(hosted.m_Object, ScreenTest::make<C_ScreenGadget>("Kept", 2, 3));

@@ -139,6 +139,39 @@ TEST_F(MessageWindow, AnAlertHasOneButtonAndALongMessageWraps)
     message.window().hide();
 }
 
+// A path too long for a line (a checkout 200 characters deep, a file name
+// wider than a line on its own) wraps after its '/', and a part wider than a
+// line at any character: the message keeps the width of any message, shows
+// the path whole over its lines, none of them wider than the message, and
+// scrolls across nowhere.
+TEST_F(MessageWindow, ALongPathWrapsAtItsSlashesAndIsShownWhole)
+{
+    std::string path = "/work/deep";
+    while (path.size() < 200)
+        path += "/a-folder-name-of-some-length";
+    path += "/orventa/build/Data/Tavrell/Doc/" + std::string(150, 'x') + "-Doc_Orventa_Fr.pdf";
+    const std::string text =
+        "The document " + path + " could not be opened: no application that opens this kind of file is installed.";
+    C_MessageWindow message(text, "Ok", std::string(), std::string());
+    message.placeOver(m_Owner.get());
+    FltkTest::showAndWait(message.window());
+
+    Fl_Box& box = message.message();
+    std::string shown = box.label();
+    EXPECT_GT(std::count(shown.begin(), shown.end(), '\n'), 3) << shown;
+    shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+    EXPECT_EQ(shown, text);
+    EXPECT_LE(message.window().w(), 600);
+    int lineW = box.w() - 6, textH = 0;
+    fl_font(box.labelfont(), box.labelsize());
+    fl_measure(box.label(), lineW, textH, 0);
+    EXPECT_LE(lineW, box.w() - 6) << "a line wider than the message";
+    EXPECT_LE(box.w(), message.messageArea().w());
+    EXPECT_FALSE(message.messageArea().hscrollbar.visible());
+    TestSupport::writeScreenshot(message.window(), "message-window-long-path");
+    message.window().hide();
+}
+
 // A load that found hundreds of values tells them all in one message: the
 // message fits the work area of the screen it shows on, with the room of the
 // window manager's frame, its notes scroll beside their scroll bar, every

@@ -195,9 +195,10 @@ TEST_F(BundleGenerator, AnOutputThatCannotBeWrittenIsReported)
     EXPECT_FALSE(fs::exists(path("missing-folder")));
 }
 
-// A bundle name too long for a file is told in plain words, the path
-// shortened (the save's own message names it too), never the library's text.
-TEST_F(BundleGenerator, ABundleNameTooLongIsToldInPlainWordsWithThePathShortened)
+// A bundle name too long for a file is told in plain words, the path whole
+// (the save's own message names it too; the message window wraps it), never
+// the library's text.
+TEST_F(BundleGenerator, ABundleNameTooLongIsToldInPlainWordsWithItsPathWhole)
 {
     const std::string a = writeObject(inverter("Fronius IG 30"), "a.inverter.xml");
     C_CommercialBundleGeneratorUtilityIhm window;
@@ -209,8 +210,8 @@ TEST_F(BundleGenerator, ABundleNameTooLongIsToldInPlainWordsWithThePathShortened
     const std::string& alert = m_Dialogs.m_Alerts[0];
     EXPECT_EQ(alert.find(window.getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n"), 0u) << alert;
     EXPECT_NE(alert.find(" could not be saved: the file name is too long."), std::string::npos) << alert;
-    EXPECT_NE(alert.find(std::string(23, 'B') + "\x85"), std::string::npos) << alert;
-    EXPECT_EQ(alert.find(std::string(100, 'B')), std::string::npos) << alert;
+    EXPECT_NE(alert.find(path(std::string(300, 'B'))), std::string::npos) << alert;
+    EXPECT_EQ(alert.find('\x85'), std::string::npos) << alert;
     EXPECT_EQ(alert.find("boost"), std::string::npos) << alert;
 }
 

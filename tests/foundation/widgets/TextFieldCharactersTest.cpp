@@ -1,0 +1,207 @@
+// The text fields of the screens (Widget<Fl_Input>, Widget<Fl_Multiline_Input>)
+// keep every character the program's texts hold (Windows-1252) and refuse,
+// with a word, a text that holds any other: it is never turned into "?".
+// Driven through the fields' own values and callbacks, and through keys
+// typed in their window, as X delivers them.
+#include "foundation/widgets/Widget.h"
+
+#include "FltkTestSupport.h"
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace FltkTest;
+
+const char* const KRAKOW = "Krak\xF3w";                // Windows-1252
+const char* const KRAKOW_UTF8 = "Krak\xC3\xB3w";       // as FLTK shows it
+const char* const LODZ_SUN = "\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x8C\x9E"; // "Łódź 🌞", UTF-8
+
+// A screen's handling of a text field: its callback reads the text, as
+// every screen reads it (getValue).
+struct Owner
+{
+    std::vector<std::string> read;
+    template <class Field> void attach(Field* field)
+    {
+        field->callback(
+            [](Fl_Widget* widget, void* self) {
+                static_cast<Owner*>(self)->read.push_back(static_cast<Field*>(widget)->getValue());
+            },
+            this);
+    }
+};
+
+class TextFieldCharacters : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window.reset(new Fl_Window(0, 0, 320, 200));
+        m_Name = new Widget<Fl_Input>(100, 10, 200, 25, "Project name");
+        m_Comments = new Widget<Fl_Multiline_Input>(100, 45, 200, 80, "Comments");
+        m_Button = new Widget<Fl_Button>(100, 140, 100, 25, "Save");
+        m_Window->end();
+        showAndWait(*m_Window);
+        m_TellerBefore = I_ValueField::setTeller([this](const std::string& message) {
+            m_Told.push_back(message);
+        });
+    }
+    void TearDown() override
+    {
+        Fl::focus(nullptr);
+        m_Window.reset();
+        I_ValueField::setTeller(std::move(m_TellerBefore));
+    }
+
+    // The owners outlive the window, whose fields call them back to its end.
+    Owner m_NameOwner;
+    Owner m_CommentsOwner;
+    std::unique_ptr<Fl_Window> m_Window;
+    Widget<Fl_Input>* m_Name = nullptr;
+    Widget<Fl_Multiline_Input>* m_Comments = nullptr;
+    Widget<Fl_Button>* m_Button = nullptr;
+    std::vector<std::string> m_Told;
+    I_ValueField::Teller m_TellerBefore;
+};
+
+// A text set and its callback run, as a screen's test or a paste gives it:
+// one that holds characters Windows-1252 lacks is refused whole, named
+// character by character; the owner reads the value before, and the field
+// shows it again. Any other text is kept, every character of it.
+TEST_F(TextFieldCharacters, ATextHoldingCharactersWindows1252LacksIsRefusedAndNamed)
+{
+    const struct
+    {
+        const char* name;
+        std::string typed;  // UTF-8
+        std::string kept;   // Windows-1252; empty: refused
+        std::string named;  // the characters told
+    } cases[] = {
+        {"Polish town and a sun", LODZ_SUN, "", "U+0141, U+017A, U+1F31E"},
+        {"a letter typed twice is named once", "\xC5\x81\xC5\x81 \xC5\x82", "", "U+0141, U+0142"},
+        {"Greek", "\xCE\xA9mega", "", "U+03A9"},
+        {"Windows-1252 letters and signs", "\xC5\x92uvre \xE2\x80\x94 5 \xE2\x82\xAC", "\x8Cuvre \x97 5 \x80", ""},
+        {"French accents", "Cabane R\xC3\xA9union", "Cabane R\xE9union", ""},
+    };
+    Owner& owner = m_NameOwner;
+    owner.attach(m_Name);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Name->setValue(KRAKOW);
+        owner.read.clear();
+        m_Told.clear();
+        m_Name->value(c.typed.c_str());
+        m_Name->do_callback();
+        ASSERT_EQ(owner.read.size(), 1u);
+        if (c.kept.empty())
+        {
+            EXPECT_EQ(owner.read[0], KRAKOW);
+            EXPECT_EQ(std::string(m_Name->value()), KRAKOW_UTF8);
+            ASSERT_EQ(m_Told.size(), 1u);
+            EXPECT_EQ(m_Told[0], "Project name: the text typed is refused, the characters " + c.named +
+                                     " cannot be kept (Windows-1252). The previous text is kept.");
+            // Read again, the value before is all there is: nothing more to tell.
+            EXPECT_EQ(m_Name->getValue(), KRAKOW);
+            EXPECT_EQ(m_Told.size(), 1u);
+        }
+        else
+        {
+            EXPECT_EQ(owner.read[0], c.kept);
+            EXPECT_EQ(m_Name->getValue(), c.kept);
+            EXPECT_TRUE(m_Told.empty()) << m_Told.front();
+        }
+        EXPECT_EQ(owner.read[0].find('?'), std::string::npos) << owner.read[0];
+    }
+
+    // A comment of several lines keeps its line ends, and is refused the same way.
+    m_Told.clear();
+    m_Comments->setValue("Toit sud\r\n30\xB0");
+    m_Comments->value("Toit sud\n30\xC2\xB0 \xE2\x98\x80");
+    EXPECT_EQ(m_Comments->getValue(), "Toit sud\r\n30\xB0");
+    EXPECT_EQ(std::string(m_Comments->value()), "Toit sud\n30\xC2\xB0");
+    ASSERT_EQ(m_Told.size(), 1u);
+    EXPECT_NE(m_Told[0].find("Comments: "), std::string::npos) << m_Told[0];
+    EXPECT_NE(m_Told[0].find(" U+2600 "), std::string::npos) << m_Told[0];
+}
+
+// Typed key by key in a field whose owner hears every key: a key that
+// Windows-1252 lacks is refused, the caret stays where it was typed, and
+// the keys after it go on where the designer types them.
+TEST_F(TextFieldCharacters, AKeyTypedThatWindows1252LacksIsRefusedWhereItWasTyped)
+{
+    Owner& owner = m_NameOwner;
+    owner.attach(m_Name);
+    m_Name->when(FL_WHEN_CHANGED);
+    m_Name->setValue("");
+    Fl::focus(m_Name);
+    pressKeysInWindow(*m_Window, "Krak");
+    pressKeyInWindow(*m_Window, 0, "\xC3\xB3"); // "ó", which Windows-1252 holds
+    pressKeyInWindow(*m_Window, 0, "\xC5\x82"); // "ł", which it lacks
+    EXPECT_EQ(std::string(m_Name->value()), "Krak\xC3\xB3");
+    ASSERT_EQ(m_Told.size(), 1u);
+    EXPECT_NE(m_Told[0].find(" U+0142 "), std::string::npos) << m_Told[0];
+    EXPECT_EQ(m_Name->position(), 6);
+    EXPECT_EQ(Fl::focus(), m_Name);
+    pressKeysInWindow(*m_Window, "w");
+    EXPECT_EQ(m_Name->getValue(), KRAKOW);
+
+    // At the start of the text, the emoji pasted there is refused there.
+    pressKeysInWindow(*m_Window, "<");
+    pressKeyInWindow(*m_Window, 0, "\xF0\x9F\x8C\x9E");
+    EXPECT_EQ(std::string(m_Name->value()), KRAKOW_UTF8);
+    EXPECT_EQ(m_Name->position(), 0);
+    EXPECT_EQ(m_Told.size(), 2u);
+    for (const std::string& read : owner.read)
+        EXPECT_EQ(read.find('?'), std::string::npos) << read;
+    EXPECT_EQ(owner.read.back(), KRAKOW);
+}
+
+// A field that tells its owner once left: the text is judged as the
+// keyboard goes to a command button, told once that click is done, and the
+// keyboard then comes back to the field; a dialog that comes first (the
+// command's chooser) has it told before.
+TEST_F(TextFieldCharacters, ARefusalFoundAsTheFieldIsLeftIsToldOnceTheClickIsDone)
+{
+    Owner& owner = m_CommentsOwner;
+    owner.attach(m_Comments);
+    m_Comments->setValue("Toit sud");
+    Fl::focus(m_Comments);
+    m_Comments->value("Toit \xC5\x82");
+    m_Comments->set_changed();
+    Fl::focus(m_Button); // the click takes the keyboard
+    ASSERT_EQ(owner.read.size(), 1u);
+    EXPECT_EQ(owner.read[0], "Toit sud");
+    EXPECT_EQ(std::string(m_Comments->value()), "Toit sud");
+    EXPECT_TRUE(m_Told.empty()) << "told within the click";
+    settle();
+    ASSERT_EQ(m_Told.size(), 1u);
+    EXPECT_EQ(Fl::focus(), m_Comments);
+
+    // Left again with such a text, then a dialog before the end of the event.
+    m_Comments->value("Toit \xE2\x98\x80");
+    m_Comments->set_changed();
+    Fl::focus(m_Button);
+    EXPECT_EQ(m_Told.size(), 1u);
+    I_ValueField::judgeBeforeBlocking();
+    EXPECT_EQ(m_Told.size(), 2u);
+    settle();
+    EXPECT_EQ(m_Told.size(), 2u) << "told once";
+
+    // Still focused, the text typed is judged before a dialog, as a number is.
+    Fl::focus(m_Name);
+    m_Name->setValue(KRAKOW);
+    m_Name->value(LODZ_SUN);
+    I_ValueField::judgeBeforeBlocking();
+    EXPECT_EQ(m_Told.size(), 3u);
+    EXPECT_EQ(std::string(m_Name->value()), KRAKOW_UTF8);
+}
+} // namespace
