@@ -51,19 +51,6 @@ protected:
         return file;
     }
 
-    // What the results page shows of the figures that the fields' power makes.
-    static std::vector<std::string> powerFigures(const C_ResultsIhm& page)
-    {
-        return {page.peakPowerOutput().getText(),
-                page.yearDCProductionOutput().getText(),
-                page.yearACProductionOutput().getText(),
-                page.yearDCSpecificProductionOutput().getText(),
-                page.yearACSpecificProductionOutput().getText(),
-                page.systemKCoefficientOutput().getText(),
-                page.totalInvestmentOutput().getText(),
-                page.discountedEnergyCostOutput().getText(),
-                page.netPresentValueOutput().getText()};
-    }
 
     // The lights that count the sound fields.
     static std::vector<const C_GoNoGoWidget*> validityLights(const C_ResultsIhm& page)
@@ -113,7 +100,7 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         ASSERT_EQ(screen.project().getPVFields().getField(0).getPVModule().getP_STC(), -1.0);
 
         const C_ResultsIhm& results = *screen.m_ResultsIhm;
-        EXPECT_TRUE(allEmpty(powerFigures(results))) << results.peakPowerOutput().getText() << " kWp, "
+        EXPECT_TRUE(allEmpty(ProjectScreenTest::powerFigures(results))) << results.peakPowerOutput().getText() << " kWp, "
                                                       << results.yearDCProductionOutput().getText() << " kWh";
         EXPECT_EQ(results.totalModulesCountOutput().getText(), " 12");
         EXPECT_TRUE(results.stationSeasonsNotice().visible());
@@ -148,7 +135,7 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         screen.recompute();
         EXPECT_FALSE(results.stationSeasonsNotice().visible());
         EXPECT_FALSE(fields.stationSeasonsNotice().visible());
-        for (const std::string& shown : powerFigures(results))
+        for (const std::string& shown : ProjectScreenTest::powerFigures(results))
             EXPECT_FALSE(shown.empty());
         EXPECT_EQ(field.peakPowerOutput().getText(), " 4.13");
         for (const C_GoNoGoWidget* light : validityLights(results))

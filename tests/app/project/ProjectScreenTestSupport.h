@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ProjectScreenTest
 {
@@ -237,4 +238,19 @@ protected:
     std::unique_ptr<C_ProjectMainWindow> m_MainWindow;
     std::string m_ProjectFile;
 };
+
+// What the results page shows of the figures that the fields' power makes:
+// the peak power, the productions, the K coefficient and the costs made of them.
+inline std::vector<std::string> powerFigures(const C_ResultsIhm& page)
+{
+    return {page.peakPowerOutput().getText(),
+            page.yearDCProductionOutput().getText(),
+            page.yearACProductionOutput().getText(),
+            page.yearDCSpecificProductionOutput().getText(),
+            page.yearACSpecificProductionOutput().getText(),
+            page.systemKCoefficientOutput().getText(),
+            page.totalInvestmentOutput().getText(),
+            page.discountedEnergyCostOutput().getText(),
+            page.netPresentValueOutput().getText()};
+}
 } // namespace ProjectScreenTest

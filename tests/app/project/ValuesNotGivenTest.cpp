@@ -26,20 +26,6 @@ namespace
 class ValuesNotGiven : public ProjectScreenTest::Fixture
 {
 protected:
-    // The results page's figures that the field's production makes.
-    static std::vector<std::string> productionFigures(const C_ResultsIhm& page)
-    {
-        return {page.peakPowerOutput().getText(),
-                page.yearDCProductionOutput().getText(),
-                page.yearACProductionOutput().getText(),
-                page.yearDCSpecificProductionOutput().getText(),
-                page.yearACSpecificProductionOutput().getText(),
-                page.systemKCoefficientOutput().getText(),
-                page.totalInvestmentOutput().getText(),
-                page.discountedEnergyCostOutput().getText(),
-                page.netPresentValueOutput().getText()};
-    }
-
     static bool allEmpty(const std::vector<std::string>& texts)
     {
         for (const std::string& text : texts)
@@ -144,7 +130,7 @@ TEST_F(ValuesNotGiven, NoFigureNorLightIsMadeFromAValueNotGivenAndTheNoticeNames
                                           &results.inverterInputCurrentLight(), &results.inverterPowerRatioLight()};
         C_ValueOutputWidget* boxes[] = {nullptr, &page.voltageOutput(), &page.openCircuitVoltageOutput(),
                                         &page.currentOutput(), &page.powerRatioOutput()};
-        ASSERT_TRUE(noneEmpty(productionFigures(results)));
+        ASSERT_TRUE(noneEmpty(ProjectScreenTest::powerFigures(results)));
         ASSERT_FALSE(results.stationSeasonsNotice().visible());
 
         for (const auto& c : cases)
@@ -155,8 +141,8 @@ TEST_F(ValuesNotGiven, NoFigureNorLightIsMadeFromAValueNotGivenAndTheNoticeNames
             page.getFieldEditor().do_callback();
             screen.recompute();
 
-            EXPECT_EQ(allEmpty(productionFigures(results)), !c.computed);
-            EXPECT_EQ(noneEmpty(productionFigures(results)), c.computed);
+            EXPECT_EQ(allEmpty(ProjectScreenTest::powerFigures(results)), !c.computed);
+            EXPECT_EQ(noneEmpty(ProjectScreenTest::powerFigures(results)), c.computed);
             // The chart draws no bar of a field not computed: every month is none.
             std::size_t bars = 0;
             for (double month : results.yearChart().getProduction())
@@ -223,7 +209,7 @@ TEST_F(ValuesNotGiven, NoFigureNorLightIsMadeFromAValueNotGivenAndTheNoticeNames
             c.give(field, sample);
             page.getFieldEditor().do_callback();
             screen.recompute();
-            EXPECT_TRUE(noneEmpty(productionFigures(results)));
+            EXPECT_TRUE(noneEmpty(ProjectScreenTest::powerFigures(results)));
             EXPECT_FALSE(results.stationSeasonsNotice().visible());
             for (int check = INPUT_VOLTAGE; check <= POWER_RATIO; ++check)
                 EXPECT_EQ(lights[check]->getText(), "1 / 1") << check;
