@@ -119,11 +119,11 @@ std::string C_CaracterSetConversions::windows1252ToUtf8(const std::string& text)
 namespace
 {
 // UTF-8 -> Windows-1252; newLines: every "\n" becomes "\r\n"; spaces: the
-// spaces that group thousands become the no-break space.
-std::string toLatin1(const std::string& text, bool newLines, bool spaces, std::size_t* lost)
+// spaces that group thousands become the no-break space. lacking, when
+// given, receives the code point of every character that became "?".
+std::string toLatin1(const std::string& text, bool newLines, bool spaces, std::vector<unsigned int>* lacking)
 {
     std::string out;
-    std::size_t lostCount = 0;
     out.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size();)
     {
@@ -152,13 +152,11 @@ std::string toLatin1(const std::string& text, bool newLines, bool spaces, std::s
         if (spaces && (cp == 0x202F || cp == 0x2007))
             cp = 0xA0;
         const unsigned char b = C_CaracterSetConversions::unicodeToWindows1252(cp);
-        if (b == 0)
-            ++lostCount;
+        if (b == 0 && lacking != nullptr)
+            lacking->push_back(cp);
         out += b ? static_cast<char>(b) : '?';
         i += len;
     }
-    if (lost != nullptr)
-        *lost = lostCount;
     return out;
 }
 } // namespace
@@ -199,7 +197,11 @@ std::string C_CaracterSetConversions::utf8ToWindows1252(const std::string& text)
 
 std::string C_CaracterSetConversions::Utf8ToLatin1(const std::string& text, std::size_t* lost)
 {
-    return toLatin1(text, false, true, lost);
+    std::vector<unsigned int> lacking;
+    std::string out = toLatin1(text, false, true, &lacking);
+    if (lost != nullptr)
+        *lost = lacking.size();
+    return out;
 }
 
 std::string C_CaracterSetConversions::fileTextToLatin1(const std::string& bytes, std::size_t* lost)
@@ -214,20 +216,12 @@ std::string C_CaracterSetConversions::fileTextToLatin1(const std::string& bytes,
 
 std::vector<unsigned int> C_CaracterSetConversions::charactersLackingInWindows1252(const std::string& text)
 {
+    std::vector<unsigned int> each;
+    toLatin1(text, true, false, &each);
     std::vector<unsigned int> lacking;
-    for (std::size_t i = 0; i < text.size();)
-    {
-        unsigned int cp = 0;
-        const std::size_t len = static_cast<unsigned char>(text[i]) < 0x80 ? 0 : decodeUtf8(text, i, cp);
-        if (len == 0)
-        {
-            ++i;
-            continue;
-        }
-        if (unicodeToWindows1252(cp) == 0 && std::find(lacking.begin(), lacking.end(), cp) == lacking.end())
+    for (const unsigned int cp : each)
+        if (std::find(lacking.begin(), lacking.end(), cp) == lacking.end())
             lacking.push_back(cp);
-        i += len;
-    }
     return lacking;
 }
 
