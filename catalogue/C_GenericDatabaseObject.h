@@ -193,8 +193,8 @@ public:
     // A full path in the kind's default folder naming no existing entry:
     // stem + extension, then stem + "-v2" + extension, "-v3", ... The stem is
     // the object's name with '/' and '\' replaced by '-' and '|' by 'I', in
-    // UTF-8 (CatalogueFiles::fileStem); a file of the name written before, in
-    // the name's Windows-1252 bytes, holds its name too.
+    // UTF-8 (CatalogueFiles::fileStem); a file named in the name's
+    // Windows-1252 bytes holds its name too.
     virtual std::string getUniqueFileName() const;
     // Object files. A load reads into a new object of the kind and replaces
     // this one only when the whole file was read. A save writes a temporary

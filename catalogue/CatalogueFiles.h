@@ -47,8 +47,8 @@ std::string fileStem(const std::string& objectName);
 
 // Whether folder holds an entry (file or folder) named after an object:
 // fileStem(objectName) + tail (a "-v2", the extension), or the same name in
-// the Windows-1252 bytes of the object's name, as the files written before
-// were named.
+// the Windows-1252 bytes of the object's name, as Windows-1252 object files
+// are named.
 bool holdsFileOf(const std::string& folder, const std::string& objectName, const std::string& tail);
 
 // How many letters of an object's name, from its start, its file-name stem

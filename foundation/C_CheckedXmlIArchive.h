@@ -3,7 +3,7 @@
 // boost.serialization XML form exactly as boost::archive::xml_iarchive does
 // (same header, elements, attributes and library version). Its texts are the
 // system's (Windows-1252 inside), read from the UTF-8 that C_Utf8XmlOArchive
-// writes and from the Windows-1252 bytes of the files written before (Texts);
+// writes and from the Windows-1252 bytes of Boost's own archive (Texts);
 // a reader of local texts (paths) takes them as written. And it differs from
 // the library's archive where a damaged file could harm the program:
 //  - the closing </boost_serialization> tag is read by finish(), which raises
@@ -62,8 +62,8 @@ public:
     {
         // Texts of the system, Windows-1252 inside: a file whose bytes are
         // valid UTF-8 throughout (as C_Utf8XmlOArchive writes it, or another
-        // program) is read from UTF-8, any other as the Windows-1252 bytes that
-        // the files written before hold. One file has one encoding. A stream
+        // program) is read from UTF-8, any other as Windows-1252 bytes (as
+        // Boost's own archive writes them). One file has one encoding. A stream
         // that cannot be looked through before it is read (a pipe) is judged
         // text by text.
         SYSTEM_TEXTS,

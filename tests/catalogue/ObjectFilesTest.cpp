@@ -369,9 +369,9 @@ TEST_F(ObjectFiles, AFileNameMadeFromAnAccentedNameIsUtf8)
     }
 }
 
-// A file written before, as the earlier program wrote it (its name and its
-// texts in Windows-1252 bytes, the header declaring UTF-8), still loads with
-// its letters, is listed by the folder's reader beside a file of today, and
+// A Windows-1252 object file (its name and its texts in Windows-1252 bytes,
+// the header declaring UTF-8) still loads with its letters, is listed by the
+// folder's reader beside a UTF-8 file, and
 // still holds its name: a new file of the same object takes the next name.
 TEST_F(ObjectFiles, AFileWrittenBeforeInWindows1252StillLoadsAndIsFound)
 {
@@ -379,8 +379,8 @@ TEST_F(ObjectFiles, AFileWrittenBeforeInWindows1252StillLoadsAndIsFound)
     fs::create_directories(gadgets());
     const std::string before = gadgets() + "/Module \xC9lan 305 \x80 \x9C.gadget.xml";
     {
-        // The earlier program's save: the library's XML archive, which writes
-        // the bytes of the texts as they are.
+        // Saved by Boost's own XML archive, which writes the bytes of the texts
+        // as they are.
         std::ofstream out(before);
         boost::archive::xml_oarchive ar(out);
         ar << boost::serialization::make_nvp("object", gadget);
@@ -413,7 +413,7 @@ TEST_F(ObjectFiles, AFileWrittenBeforeInWindows1252StillLoadsAndIsFound)
     EXPECT_EQ(names, (std::vector<std::string>{"Module \xC9lan 305 \x80 \x9C", "Module \xC9lan 306"}));
 }
 
-// A file of today written by another program, in UTF-8, reads as its letters.
+// A UTF-8 file written by another program reads as its letters.
 TEST_F(ObjectFiles, AUtf8FileOfAnotherProgramReadsAsItsLetters)
 {
     fs::create_directories(gadgets());

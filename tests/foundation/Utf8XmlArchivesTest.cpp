@@ -96,14 +96,14 @@ TEST(Utf8XmlOArchive, WritesTheLibrarysFormWithItsTextsInUtf8)
     EXPECT_TRUE(read.holds("<&>\"'"));
     EXPECT_TRUE(read.holds("\xC2\x81\xC2\x8D"));
 
-    // The library's own archive, as the program wrote before: the bytes of
-    // Windows-1252 under a header that declares UTF-8, which a reader refuses.
+    // Boost's own XML archive writes the bytes of Windows-1252 under a header
+    // that declares UTF-8, which a reader refuses.
     EXPECT_NE(IndependentXml::read(library).m_Error, "");
 }
 
-// The texts of the system read back byte for byte from a file of today
-// (UTF-8) and from a file written before (Windows-1252); a reader of local
-// texts (paths) takes the bytes as written.
+// The texts of the system read back byte for byte from a UTF-8 file and from
+// a Windows-1252 one (Boost's own XML archive); a reader of local texts
+// (paths) takes the bytes as written.
 TEST(CheckedXmlIArchive, ReadsTheTextsOfTheSystemFromUtf8AndFromWindows1252Files)
 {
     EXPECT_EQ(readLabels(written<C_Utf8XmlOArchive>(LABELS)), LABELS);
@@ -116,7 +116,7 @@ TEST(CheckedXmlIArchive, ReadsTheTextsOfTheSystemFromUtf8AndFromWindows1252Files
               (Labels{{"LABEL_PATH", "/home/l\xE9o/Documents"}}));
 }
 
-// The encoding is the file's, not each text's: a file written before that
+// The encoding is the file's, not each text's: a Windows-1252 file that
 // holds one byte that is no UTF-8 is Windows-1252 throughout, even where a
 // text of it reads as UTF-8 ("\xC3\xA9", A tilde and the copyright sign).
 TEST(CheckedXmlIArchive, OneFileOneEncoding)

@@ -194,9 +194,9 @@ TEST(C_PVFieldProduction, WorkedHourOfTheModel)
     // No inverter: the delivered power is the DC power.
     EXPECT_EQ(field.getHourDCPower(0, 12), field.getHourACPower(0, 12));
 
-    // The module's temperature coefficient not given: nothing, where -1 %
-    // a degree taken as the coefficient gave 250 x 0.8 x (1 - 0.01 x 32.410)
-    // = 135.18 W.
+    // The module's temperature coefficient not given: nothing, not the
+    // 250 x 0.8 x (1 - 0.01 x 32.410) = 135.18 W that -1 % a degree taken as
+    // the coefficient would give.
     field.getPVModule().setTemperatureCoefficient(-1.0);
     field.runProduction(site, project);
     EXPECT_EQ(0.0, field.getModuleDCPowerTable()[0][12]);

@@ -276,9 +276,9 @@ template <class T> T shippedSample(const std::string& kindFolder, const std::str
 // The shipped sample modules and inverters come from public records that
 // give no price: a project of that equipment has no modules or inverters
 // cost, and none of the totals, the investment or the indicators made from
-// them (it showed 0.00 for the modules, 660 invested, a payback of 0 and an
-// internal rate of return of 107.84 %). Its balance of system, made of items
-// the designer typed, keeps its value.
+// them: no modules cost of 0.00, no investment, no payback and no internal
+// rate of return. Its balance of system, made of items the designer typed,
+// keeps its value.
 TEST_F(CostFiguresTest, TheShippedSamplesWithoutAPriceMakeNoCost)
 {
     std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);

@@ -216,7 +216,7 @@ TEST(EquipmentFigures, InvertersAndConvertersShowOnlyTheFiguresTheirGivenValuesM
 }
 
 // No efficiency above the whole of the light received is ever shown: a power
-// that the area or the cells cannot give (a file from before the limits, a
+// that the area or the cells cannot give (a file written without the limits, a
 // module held otherwise) has no efficiency. On 1 m x 1.6 m and 60 cells of
 // 250 cm2 (1.5 m2): 1,600 W at STC is 100 % of the module's light, 1,601 W
 // more; 1,280 W at NOCT (800 W/m2) is 100 %; the cells receive 1,500 W at STC
