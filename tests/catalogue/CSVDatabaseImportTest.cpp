@@ -197,10 +197,14 @@ TEST_F(CSVDatabaseImport, LoadFromCSVFileReadsOneRecord)
 // (a decimal comma, a quoted text).
 TEST_F(CSVDatabaseImport, AFileOfCommasIsToldOnceWhateverItsCellsHold)
 {
-    const LocalizerStateGuard localizerState;
-    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
-    const TestSupport::EnglishAfterwards back;
-    I_StringsLocalizer::setLanguage(std::string("English"));
+    // Told in the words of the program's languages.
+    const auto toldOf = [](const std::string& path) {
+        const LocalizerStateGuard localizerState;
+        I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+        const TestSupport::EnglishAfterwards back;
+        I_StringsLocalizer::setLanguage(std::string("English"));
+        return messageOf([&path] { C_TestGadget::convertCSVDatabase(path, false, 1); });
+    };
     const struct
     {
         const char* name;
@@ -218,7 +222,7 @@ TEST_F(CSVDatabaseImport, AFileOfCommasIsToldOnceWhateverItsCellsHold)
         EXPECT_EQ("The file " + path +
                       " could not be read: its cells are separated by \",\", where the converter reads cells "
                       "separated by \";\".",
-                  messageOf([&path] { C_TestGadget::convertCSVDatabase(path, false, 1); }));
+                  toldOf(path));
         EXPECT_TRUE(files().empty());
     }
 
