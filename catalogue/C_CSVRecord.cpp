@@ -260,6 +260,13 @@ bool isBlankText(const std::string& text)
     return text.find_first_not_of(" \t\r\n\xA0") == std::string::npos;
 }
 
+// A text of blanks and separators alone, ';' or ',': what a spreadsheet
+// writes for an empty row, whichever separator it used.
+bool isSeparatorsText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n\xA0;,") == std::string::npos;
+}
+
 // Whether the parser holds the cell, and its text.
 bool cellOf(const C_CSVFileParser& parser, int line, int column, std::string& text)
 {
@@ -281,12 +288,12 @@ bool C_CSVRecord::isBlank(const C_CSVFileParser& parser, int record, bool record
     if (recordsAreColumns)
     {
         for (int line = 0; line < parser.getNbLines(); ++line)
-            if (cellOf(parser, line, record, text) && !isBlankText(text))
+            if (cellOf(parser, line, record, text) && !isSeparatorsText(text))
                 return false;
         return true;
     }
     for (int column = 0; cellOf(parser, record, column, text); ++column)
-        if (!isBlankText(text))
+        if (!isSeparatorsText(text))
             return false;
     return true;
 }
@@ -318,9 +325,24 @@ bool C_CSVRecord::holdsNumbers(const C_CSVFileParser& parser, int record, bool r
 
 char C_CSVRecord::otherSeparator(const C_CSVFileParser& parser)
 {
-    std::string text;
+    // Each line read as a ',' file is read: a cell quoted for what it holds
+    // (a ';', a ',') is one cell, its separators part of its text.
+    bool commas = false;
     for (int line = 0; line < parser.getNbLines(); ++line)
-        if (cellOf(parser, line, 1, text))
-            return '\0';
-    return parser.getNbLines() > 0 && parser.getLine(0).find(',') != std::string::npos ? ',' : '\0';
+    {
+        const std::string& text = parser.getLine(line);
+        if (isSeparatorsText(text))
+            continue; // an empty row tells nothing of the separator
+        bool quoted = false;
+        for (const char c : text)
+        {
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && c == ';')
+                return '\0';
+            else if (!quoted && c == ',')
+                commas = true;
+        }
+    }
+    return commas ? ',' : '\0';
 }

@@ -82,15 +82,17 @@ public:
         }
     }
 
-    // Whether a record holds nothing: every cell empty or blank (an empty
-    // line, a line of separators only, an empty column).
+    // Whether a record holds nothing: every cell empty, blank or made of
+    // separators alone, ';' or ',' (an empty line, a line of separators only,
+    // whichever the spreadsheet wrote, an empty column).
     static bool isBlank(const C_CSVFileParser& parser, int record, bool recordsAreColumns);
     // Whether a record holds numbers as an object's record does, not the
     // texts of a heading: at least three of its cells, and at least half of
     // those not empty, are numbers alone.
     static bool holdsNumbers(const C_CSVFileParser& parser, int record, bool recordsAreColumns);
     // The separator that a file holds in place of ';': ',' when no line of
-    // the file has a second cell and its first line holds a ','; '\0' otherwise.
+    // the file holds a ';' outside a quoted cell and one holds a ',' there
+    // (lines of separators alone aside); '\0' otherwise.
     static char otherSeparator(const C_CSVFileParser& parser);
 
     // Refuses the record (C_ImplausibleValue) with every note, joined as the

@@ -1,10 +1,12 @@
 #pragma once
 // What the loads of a file find in it: the values they took otherwise than
-// the file holds them (C_Bounds), and the objects of a bundle they set aside.
+// the file holds them (C_Bounds), the objects of a bundle they set aside, and
+// the characters that the system's texts cannot hold (LostCharacters).
 // A reader of files (CatalogueFiles::readFile) opens a C_Findings around each
 // file it reads, then tells them (FindingTexts::fileNote).
 
 #include "catalogue/ValueRanges.h"
+#include "foundation/LostCharacters.h"
 #include "foundation/WrittenNumbers.h"
 
 #include <cstddef>
@@ -87,7 +89,7 @@ public:
     // The innermost scope of this thread, or nullptr.
     static C_Findings* current();
 
-    bool empty() const { return m_Bounded.empty() && m_SetAside.empty(); }
+    bool empty() const { return m_Bounded.empty() && m_SetAside.empty() && m_LostCharacters.empty(); }
     // The findings that refuse the file (an unknown code), one a line ("" when
     // none).
     std::string refusals() const;
@@ -120,11 +122,15 @@ public:
     std::vector<C_WrittenValue> m_Written;
     // What the readers of records told of the records they took.
     std::vector<std::string> m_Remarks;
+    // The characters of the file that the system's texts cannot hold, each
+    // kept as "?", and the texts that hold them.
+    const LostCharacters::C_Scope& lostCharacters() const { return m_LostCharacters; }
 
 private:
     C_Findings* m_Previous;
     // The numbers that the file read writes with an exponent, kept as
     // written while the findings are collected (C_Bounds quotes them so).
     WrittenNumbers::C_Scope m_WrittenNumbers;
+    LostCharacters::C_Scope m_LostCharacters;
 };
 } // namespace LoadedValues

@@ -3,6 +3,7 @@
 #include "foundation/ArchiveLayout.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/LabelTexts.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ImplausibleValue.h"
 #include "foundation/C_ZarkelException.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 const std::string APPLICATION_VERSION = "9.4";
@@ -39,6 +41,26 @@ namespace
 // Davies; the preferences screen stores -1 while none of its entries is chosen.
 const int NO_MODEL_CHOSEN = -1;
 const int HAY_DAVIES_MODEL = 1;
+
+// The language a preferences file names, as it writes it ("" when none),
+// whether or not the file reads whole.
+std::string languageWrittenIn(const std::string& path)
+{
+    // The file holds a few settings: more than that is no preferences file.
+    const std::streamsize MOST_BYTES = 64 * 1024;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(MOST_BYTES), '\0');
+    in.read(&text[0], MOST_BYTES);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string start = "<m_Language>";
+    const std::size_t begin = text.find(start);
+    if (begin == std::string::npos)
+        return std::string();
+    const std::size_t end = text.find("</m_Language>", begin);
+    if (end == std::string::npos)
+        return std::string();
+    return text.substr(begin + start.size(), end - begin - start.size());
+}
 } // namespace
 
 C_OrventaPreferences* C_OrventaPreferences::ms_Instance = nullptr;
@@ -105,7 +127,9 @@ void C_OrventaPreferences::load()
     errno = 0;
     std::ifstream in(path);
     const int openError = errno != 0 ? errno : EACCES;
-    std::string failure;
+    // Why the file could not be read, in the words of the language of the
+    // message (Windows-1252); nothing while it can be.
+    std::function<std::string()> failure;
     if (!in.is_open())
     {
         // A missing file changes nothing; one that exists (or whose folder
@@ -113,7 +137,7 @@ void C_OrventaPreferences::load()
         boost::system::error_code statusError;
         if (boost::filesystem::status(path, statusError).type() == boost::filesystem::file_not_found)
             return;
-        failure = C_CaracterSetConversions::Latin1ToLocal(FileErrors::systemCause(openError));
+        failure = [openError] { return FileErrors::systemCause(openError); };
     }
     else
     {
@@ -127,12 +151,14 @@ void C_OrventaPreferences::load()
         }
         catch (const std::exception&)
         {
-            failure = C_CaracterSetConversions::Latin1ToLocal(FileErrors::damagedCause(std::string()));
+            failure = [] { return FileErrors::damagedCause(std::string()); };
         }
         in.close();
     }
-    if (failure.empty())
+    if (!failure)
         return;
+    // The designer is told in the language the file names, when it names one.
+    const std::string language = languageWrittenIn(path);
     // Keep the unreadable file before it is rewritten: a whole copy, or the
     // file itself moved aside when it cannot even be copied (not a folder in
     // its place, which stays where it is).
@@ -145,17 +171,20 @@ void C_OrventaPreferences::load()
         if (!moveError)
             error = 0;
     }
+    std::string message;
     if (error != 0)
     {
         // Nothing may be written over a file that could not be kept.
         m_LeaveFileAsItIs = true;
-        notifyUser("The preferences file " + path + " could not be read (" + failure +
-                   ") and could not be kept aside: " +
-                   C_CaracterSetConversions::Latin1ToLocal(FileErrors::systemCause(error)));
+        message = LabelTexts::inLanguage(language, [&path, &failure, error] {
+            return FileErrors::preferencesNotKept(path, failure(), FileErrors::systemCause(error));
+        });
     }
     else
-        notifyUser("The preferences file " + path + " could not be read (" + failure + "). It was kept as " +
-                   getBackupFilePath() + "; the settings that could not be read were reset to their defaults.");
+        message = LabelTexts::inLanguage(language, [&path, &failure] {
+            return FileErrors::preferencesNotRead(path, failure(), getBackupFilePath());
+        });
+    notifyUser(C_CaracterSetConversions::Latin1ToLocal(message));
 }
 
 void C_OrventaPreferences::save()

@@ -57,6 +57,10 @@ const std::map<std::string, std::string>& builtInTexts()
         {"LABEL_OPENER_STOPPED", "the program that opens documents was stopped"},
         {"LABEL_SAMPLES_NOT_COPIED",
          "The sample stations, equipment, site and project could not be copied into the folder %1%: %2%."},
+        {"LABEL_PREFERENCES_NOT_READ", "The preferences file %1% could not be read (%2%). It was kept as %3%; the "
+                                       "settings that could not be read were reset to their defaults."},
+        {"LABEL_PREFERENCES_NOT_KEPT",
+         "The preferences file %1% could not be read (%2%) and could not be kept aside: %3%."},
         {"LABEL_SAMPLES_NOT_READ",
          "The sample stations, equipment, site and project could not be read from the folder %1%: %2%."},
     };
@@ -207,6 +211,16 @@ std::string folderNotFlushed(const std::string& folder, const std::string& cause
 std::string samplesNotCopied(const std::string& folder, const std::string& cause)
 {
     return fill(text("LABEL_SAMPLES_NOT_COPIED"), shownPath(folder), cause);
+}
+
+std::string preferencesNotRead(const std::string& path, const std::string& cause, const std::string& backup)
+{
+    return TextPattern::fill(text("LABEL_PREFERENCES_NOT_READ"), {shownPath(path), cause, shownPath(backup)});
+}
+
+std::string preferencesNotKept(const std::string& path, const std::string& cause, const std::string& keptCause)
+{
+    return TextPattern::fill(text("LABEL_PREFERENCES_NOT_KEPT"), {shownPath(path), cause, keptCause});
 }
 
 std::string samplesNotRead(const std::string& folder, const std::string& cause)

@@ -60,6 +60,12 @@ std::string folderNotFlushed(const std::string& folder, const std::string& cause
 std::string samplesNotCopied(const std::string& folder, const std::string& cause);
 std::string samplesNotRead(const std::string& folder, const std::string& cause);
 
+// The preferences file path could not be read (cause): kept as backup, its
+// settings that could not be read reset to their defaults; or, when it could
+// not be kept aside either (keptCause), left as it is.
+std::string preferencesNotRead(const std::string& path, const std::string& cause, const std::string& backup);
+std::string preferencesNotKept(const std::string& path, const std::string& cause, const std::string& keptCause);
+
 // "The document <path> could not be opened: <why>", for an opening that did
 // not succeed: no opener installed, no application for the kind of file, the
 // file missing, or the opener's own failure status.

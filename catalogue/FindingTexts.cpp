@@ -1,7 +1,9 @@
 #include "catalogue/FindingTexts.h"
 
 #include "catalogue/LabelTexts.h"
+#include "catalogue/ShortenedTexts.h"
 #include "catalogue/ShownNumbers.h"
+#include "foundation/C_CaracterSetConversions.h"
 
 #include <cmath>
 
@@ -64,6 +66,28 @@ std::string withoutObject(const std::string& text, const std::string& name)
 }
 } // namespace
 
+namespace
+{
+// The most texts named where characters were lost; the others are left to "...".
+const std::size_t LOST_TEXTS_NAMED = 10;
+
+// The characters a file lost, named, and the texts that hold them as kept.
+std::string lostCharactersNote(const std::string& fileName, const LostCharacters::C_Scope& lost)
+{
+    std::string texts;
+    for (std::size_t i = 0; i < lost.texts().size() && i < LOST_TEXTS_NAMED; ++i)
+        texts += (texts.empty() ? "" : ", ") +
+                 LabelTexts::rangesMessage("LABEL_QUOTED_TEXT",
+                                           {ShortenedTexts::elided(lost.texts()[i], ShortenedTexts::NAME_MOST)});
+    if (lost.texts().size() > LOST_TEXTS_NAMED)
+        texts += ", \x85";
+    const std::vector<unsigned int>& characters = lost.characters();
+    return LabelTexts::rangesMessage(characters.size() == 1 ? "LABEL_LOADED_CHARACTER_LOST"
+                                                            : "LABEL_LOADED_CHARACTERS_LOST",
+                                     {fileName, C_CaracterSetConversions::unicodeNotations(characters), texts});
+}
+} // namespace
+
 std::string objectNote(const std::string& name, const std::vector<C_Finding>& findings)
 {
     std::vector<std::string> notes;
@@ -103,6 +127,13 @@ std::string fileNote(const std::string& fileName, const LoadedValues::C_Findings
                                    finding.m_Owner.compare(0, object.m_Name.size(), object.m_Name) == 0;
                 note += "\n" + (named ? "" : object.m_Name + ", ") + describe(finding, false);
             }
+    }
+    const LostCharacters::C_Scope& lost = findings.lostCharacters();
+    if (!lost.empty())
+    {
+        if (!note.empty())
+            note += "\n";
+        note += lostCharactersNote(fileName, lost);
     }
     return note;
 }

@@ -19,6 +19,7 @@ std::string describe(const LoadedValues::C_Finding& finding, bool withKept = tru
 std::string objectNote(const std::string& name, const std::vector<LoadedValues::C_Finding>& findings);
 // The message of a file read with findings ("" when there are none): the
 // file, then each value taken otherwise than the file holds it and each
-// object set aside.
+// object set aside, then the characters it holds that the system's texts
+// cannot hold, with the texts that hold them as they are kept.
 std::string fileNote(const std::string& fileName, const LoadedValues::C_Findings& findings);
 } // namespace FindingTexts

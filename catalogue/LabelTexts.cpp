@@ -4,6 +4,7 @@
 #include "catalogue/TextPattern.h"
 #include "foundation/I_StringsLocalizer.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -87,5 +88,22 @@ std::string monthName(std::size_t month)
                                            "LABEL_MAY2",     "LABEL_JUNE2",     "LABEL_JULY2",     "LABEL_AUGUST2",
                                            "LABEL_SEPTEMBER2", "LABEL_OCTOBER2", "LABEL_NOVEMBER2", "LABEL_DECEMBER2"};
     return of("MonthsNames.xml", MONTHS[month % 12]);
+}
+std::string inLanguage(const std::string& language, const std::function<std::string()>& compose)
+{
+    const std::vector<std::string>& languages = I_StringsLocalizer::getLanguageList();
+    const auto found = std::find(languages.begin(), languages.end(), language);
+    if (!I_StringsLocalizer::isClassInitialized() || found == languages.end())
+        return compose();
+    // Only the texts looked up while compose runs are of that language: no
+    // screen is reloaded, and the current language comes back however
+    // compose ends.
+    struct C_Restore
+    {
+        unsigned int m_Index;
+        ~C_Restore() { I_StringsLocalizer::ms_CurrentLanguageIndex = m_Index; }
+    } restore{I_StringsLocalizer::ms_CurrentLanguageIndex};
+    I_StringsLocalizer::ms_CurrentLanguageIndex = static_cast<unsigned int>(found - languages.begin());
+    return compose();
 }
 } // namespace LabelTexts

@@ -4,6 +4,7 @@
 // choices, the months, and the messages of the ranges' own label file.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,4 +38,9 @@ std::string inPercent(double fraction);
 std::string detailed(const std::string& subject, const std::string& detail);
 // The name of a month (from 0), as the monthly series are told.
 std::string monthName(std::size_t month);
+// What compose makes of the label texts in language, when it is one of the
+// program's languages, else in the current one; the program's language, and
+// every screen's texts, are left as they are. For a message whose language a
+// file names before the program takes it (a damaged preferences file).
+std::string inLanguage(const std::string& language, const std::function<std::string()>& compose);
 } // namespace LabelTexts

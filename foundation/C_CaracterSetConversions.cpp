@@ -190,9 +190,9 @@ bool C_CaracterSetConversions::isUtf8Text(const std::string& bytes)
     return beyondAscii;
 }
 
-std::string C_CaracterSetConversions::utf8ToWindows1252(const std::string& text)
+std::string C_CaracterSetConversions::utf8ToWindows1252(const std::string& text, std::vector<unsigned int>* lacking)
 {
-    return toLatin1(text, false, false, nullptr);
+    return toLatin1(text, false, false, lacking);
 }
 
 std::string C_CaracterSetConversions::Utf8ToLatin1(const std::string& text, std::size_t* lost)
@@ -230,4 +230,12 @@ std::string C_CaracterSetConversions::unicodeNotation(unsigned int codePoint)
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", codePoint);
     return text;
+}
+
+std::string C_CaracterSetConversions::unicodeNotations(const std::vector<unsigned int>& codePoints)
+{
+    std::string named;
+    for (const unsigned int codePoint : codePoints)
+        named += (named.empty() ? "" : ", ") + unicodeNotation(codePoint);
+    return named;
 }

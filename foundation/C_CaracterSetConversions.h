@@ -52,8 +52,10 @@ public:
     // and back, every byte converted and line ends kept as they are. A
     // character that Windows-1252 lacks becomes "?", and a byte that is not
     // valid UTF-8 is kept as it is, as in LocalToLatin1.
+    // lacking, when given, receives the code point of each character that
+    // became "?", as often as it comes.
     static std::string windows1252ToUtf8(const std::string& text);
-    static std::string utf8ToWindows1252(const std::string& text);
+    static std::string utf8ToWindows1252(const std::string& text, std::vector<unsigned int>* lacking = nullptr);
 
     // The characters of a UTF-8 text that Windows-1252 lacks, those that
     // LocalToLatin1 would turn into "?": their code points, each once, in the
@@ -64,4 +66,7 @@ public:
     // A character as Unicode writes it: "U+" and its code point in upper-case
     // hexadecimal, at least four digits ("U+0141", "U+1F31E").
     static std::string unicodeNotation(unsigned int codePoint);
+    // Characters as a list names them: each in that notation, joined by ", "
+    // ("U+0141, U+017A").
+    static std::string unicodeNotations(const std::vector<unsigned int>& codePoints);
 };

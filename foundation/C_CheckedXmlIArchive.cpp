@@ -6,6 +6,7 @@
 #include <boost/serialization/void_cast.hpp>
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "foundation/LostCharacters.h"
 #include "foundation/ToleratedValues.h"
 #include "foundation/WrittenNumbers.h"
 
@@ -120,7 +121,14 @@ void C_CheckedXmlIArchive::load(std::string& s)
     withoutSystemText([this, &s] { Base::load(s); });
     if (m_Texts == TextsRead::FROM_UTF8 ||
         (m_Texts == TextsRead::EACH_AS_ITS_BYTES && C_CaracterSetConversions::isUtf8Text(s)))
-        s = C_CaracterSetConversions::utf8ToWindows1252(s);
+    {
+        // A character that the system's texts cannot hold is kept as "?",
+        // and told by the reader of the file (LostCharacters).
+        std::vector<unsigned int> lacking;
+        s = C_CaracterSetConversions::utf8ToWindows1252(s, &lacking);
+        if (!lacking.empty())
+            LostCharacters::lost(lacking, s);
+    }
 }
 
 namespace

@@ -734,8 +734,10 @@ void C_PVField2Ihm::proposeAutomaticModules()
         return;
     const std::optional<double> modules =
         FieldSizing::automaticModulesPerString(project()->getInputVoltage(), m_Object->getPVModule());
+    // The count the field takes of it, whole, as its page, the results and
+    // the report show it.
     if (modules)
-        m_SerialModulesInput->value(*modules);
+        m_SerialModulesInput->value(FieldSizing::truncatedCount(*modules, m_Object->getSerialModulesCount()));
 }
 
 void C_PVField2Ihm::proposeAutomaticBatteries()

@@ -141,10 +141,8 @@ std::string I_ValueField::charactersWords(const std::string& fieldName, const st
     if (installedCharactersWords())
         return installedCharactersWords()(fieldName, characters);
     // The library's own words, until the program installs its own.
-    std::string named;
-    for (unsigned int character : characters)
-        named += (named.empty() ? "" : ", ") + C_CaracterSetConversions::unicodeNotation(character);
-    return fieldName + ": the text typed is refused, the characters " + named +
+    return fieldName + ": the text typed is refused, the characters " +
+           C_CaracterSetConversions::unicodeNotations(characters) +
            " cannot be kept (Windows-1252). The previous text is kept.";
 }
 

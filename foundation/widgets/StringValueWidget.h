@@ -4,11 +4,15 @@
 //
 // The program's texts are Windows-1252: a character typed that it lacks
 // ("Ł", "ź", an emoji) cannot be kept, and is never replaced without a word.
-// The text typed reaches the program only through getValue (its owner's
-// callback reads it there), and is judged there, once: a text that holds
-// such characters is refused as a number field refuses a number. The field
-// shows the value it held before again, the caret where the refused text
-// began, and the designer is told which characters cannot be kept, in the
+// A key typed, or a text pasted, that holds such characters is refused before
+// it reaches the text: the field stays as it was, its text, its caret and its
+// selection, so that what is typed next goes where it would have gone (over
+// the whole text that Tab into the field selects). A text given otherwise
+// reaches the program only through getValue (its owner's callback reads it
+// there), and is judged there, once: a text that holds such characters is
+// refused as a number field refuses a number. The field shows the value it
+// held before again, the caret where the refused text began. Either way the
+// designer is told which characters cannot be kept, in the
 // words I_ValueField::charactersWords gives (the program's language),
 // through I_ValueField's teller; the owner reads the value before, so that
 // nothing changes. A refusal found while the field is left (its callback
@@ -68,6 +72,8 @@ public:
 
     int handle(int event) override
     {
+        if ((event == FL_KEYBOARD || event == FL_PASTE) && refusesEventText())
+            return 1;
         if (event != FL_UNFOCUS)
             return FL::handle(event);
         // The field's callback runs as it is left: a refusal then waits.
@@ -87,12 +93,12 @@ protected:
     }
 
     // After a refusal told, the keyboard is back in the field, when it shows,
-    // the caret where the refused text began.
+    // the caret and the selection where the refusal left them.
     void takeKeyboardBack() override
     {
         if (FL::visible_r() && FL::active_r() && FL::window() != nullptr && FL::window()->shown())
             FL::take_focus();
-        FL::position(std::min(m_RefusedAt, FL::size()));
+        FL::position(std::min(m_RefusedAt, FL::size()), std::min(m_RefusedMark, FL::size()));
     }
 
 private:
@@ -111,10 +117,28 @@ private:
         }
         m_LocalValue = C_CaracterSetConversions::Latin1ToLocal(m_Value);
         m_RefusedAt = startOfDifference(m_LocalValue, typed);
+        m_RefusedMark = m_RefusedAt;
         FL::value(m_LocalValue.c_str());
         FL::position(m_RefusedAt);
         tellRefusal(charactersWords(name(), lacking), m_Leaving || Fl::pushed() != nullptr);
         return false;
+    }
+
+    // The text of a key typed or of a paste, when it holds characters that
+    // Windows-1252 lacks: refused before it changes anything, and told. True
+    // when refused. A field that cannot be typed in refuses nothing.
+    bool refusesEventText()
+    {
+        const char* text = Fl::event_text();
+        if (text == nullptr || *text == '\0' || FL::readonly())
+            return false;
+        const std::vector<unsigned int> lacking = C_CaracterSetConversions::charactersLackingInWindows1252(text);
+        if (lacking.empty())
+            return false;
+        m_RefusedAt = FL::position();
+        m_RefusedMark = FL::mark();
+        tellRefusal(charactersWords(name(), lacking), m_Leaving || Fl::pushed() != nullptr);
+        return true;
     }
 
     // Where two UTF-8 texts begin to differ, at the start of a character.
@@ -134,6 +158,9 @@ private:
     std::string m_LocalValue;
     std::function<std::string()> m_Name;
     bool m_Leaving = false;
-    // Where the text refused last began to differ from the value kept.
+    // Where the caret goes back after a refusal: where the text refused
+    // began to differ from the value kept, or where the caret and the other
+    // end of the selection stood when a key was refused.
     int m_RefusedAt = 0;
+    int m_RefusedMark = 0;
 };

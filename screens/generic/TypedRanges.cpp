@@ -22,12 +22,9 @@ std::string notANumber(const std::string& fieldLabel, const std::string& typed, 
 
 std::string charactersNotKept(const std::string& fieldLabel, const std::vector<unsigned int>& characters)
 {
-    std::string named;
-    for (unsigned int character : characters)
-        named += (named.empty() ? "" : ", ") + C_CaracterSetConversions::unicodeNotation(character);
     return LabelTexts::rangesMessage(characters.size() == 1 ? "LABEL_TEXT_CHARACTER_NOT_KEPT"
                                                             : "LABEL_TEXT_CHARACTERS_NOT_KEPT",
-                                     {fieldLabel, named});
+                                     {fieldLabel, C_CaracterSetConversions::unicodeNotations(characters)});
 }
 
 NumericText::Comma commaOfLanguage()

@@ -3,6 +3,9 @@
 #include "CatalogueTestKinds.h"
 
 #include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/LocalizerStateGuard.h"
+#include "support/EnglishAfterwards.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -185,4 +188,48 @@ TEST_F(CSVDatabaseImport, LoadFromCSVFileReadsOneRecord)
     gadget.loadFromCSVFile(csv(TABLE), 2);
     EXPECT_EQ("Fan", gadget.getName());
     EXPECT_EQ(3.5, gadget.m_Power);
+}
+
+// A file whose cells ',' divides is told once, naming the separator, whatever
+// its cells hold: a cell quoted because it holds a ';' is a cell of the ','
+// file, and a row of ';' alone holds nothing. In a ';' file, rows of
+// separators alone, ',' or ';', are passed over, while its cells may hold ','
+// (a decimal comma, a quoted text).
+TEST_F(CSVDatabaseImport, AFileOfCommasIsToldOnceWhateverItsCellsHold)
+{
+    // Told in the words of the program's languages.
+    const auto toldOf = [](const std::string& path) {
+        const LocalizerStateGuard localizerState;
+        I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+        const TestSupport::EnglishAfterwards back;
+        I_StringsLocalizer::setLanguage(std::string("English"));
+        return messageOf([&path] { C_TestGadget::convertCSVDatabase(path, false, 1); });
+    };
+    const struct
+    {
+        const char* name;
+        std::string content;
+    } commaFiles[] = {
+        {"plain cells", "Name,Type,Maker,Power\nPump,Beta,Bolt,1\nFan,Beta,Bolt,2\n"},
+        {"a cell quoted for its ';'", "Name,Type,Maker,Power\nPump,\"Beta; thin film\",Bolt,1\nFan,Beta,Bolt,2\n"},
+        {"a quoted heading and a row of ';'", "\"Name; full\",Type,Maker,Power\n;;;\nPump,Beta,Bolt,1\n"},
+        {"rows of commas", "Name,Type,Maker,Power\n,,,\nPump,Beta,Bolt,1\n,,,\n"},
+    };
+    for (const auto& c : commaFiles)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = csv(c.content);
+        EXPECT_EQ("The file " + path +
+                      " could not be read: its cells are separated by \",\", where the converter reads cells "
+                      "separated by \";\".",
+                  toldOf(path));
+        EXPECT_TRUE(files().empty());
+    }
+
+    const std::string path =
+        csv("Name;Type;Maker;Power\n,,,\nPump;Beta;Bolt;1,5\n;;;\n\"Fan, big\";Beta;Bolt;2\n , ;,;;\n");
+    const C_CSVConversion conversion = C_TestGadget::convertCSVDatabase(path, false, 1);
+    EXPECT_TRUE(conversion.m_Refused.empty()) << conversion.m_Refused.front().m_Why;
+    EXPECT_EQ((std::vector<int>{3, 5}), conversion.m_WrittenRecords);
+    EXPECT_EQ((std::set<std::string>{"Pump.gadget.xml", "Fan, big.gadget.xml"}), files());
 }

@@ -4,6 +4,9 @@
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_ZarkelException.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/LocalizerStateGuard.h"
+#include "support/EnglishAfterwards.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -187,5 +190,54 @@ TEST_F(OrventaPreferences, AModelTheProgramLacksGoesBackToItsDefault)
                                                               "\t<m_DBServerUrl>http://127.0.0.1:8/</m_DBServerUrl>\n"));
         EXPECT_EQ(model, C_OrventaPreferences::getSolarRessourceModel());
         EXPECT_TRUE(m_Messages.empty());
+    }
+}
+
+// A damaged preferences file is told in the designer's language whenever the
+// file names one the program ships, whether the damage comes after the
+// language or before it; otherwise in the language of the program.
+TEST_F(OrventaPreferences, ADamagedFileIsToldInTheLanguageItNames)
+{
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    const std::string english = "The preferences file " + file() +
+                                " could not be read (not an Orventa file of this kind, or damaged). It was kept as " +
+                                file() + ".bak; the settings that could not be read were reset to their defaults.";
+    const std::string french =
+        "Le fichier de pr\xC3\xA9" "f\xC3\xA9rences " + file() +
+        " n'a pas pu \xC3\xAAtre lu (ce n'est pas un fichier Orventa de ce type, ou il est endommag\xC3\xA9). Il a "
+        "\xC3\xA9t\xC3\xA9 gard\xC3\xA9 sous " + file() + ".bak\xC2\xA0; les r\xC3\xA9glages qui n'ont pas pu \xC3\xAAtre "
+        "lus ont repris leurs valeurs par d\xC3\xA9" "faut.";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::string told; // UTF-8, as the notifier takes it
+    } cases[] = {
+        {"French, the file cut after it", preferencesFile(2, "\t<m_Language>Francais</m_Language>\n", false), french},
+        {"French, a garbled value after it",
+         preferencesFile(2, "\t<m_Language>Francais</m_Language>\n"
+                            "\t<m_SolarRessourceModel>one</m_SolarRessourceModel>\n"),
+         french},
+        {"French, the header garbled",
+         "<?xml version=\"1.0\"?>\n<boost_serialization signature=\"nonsense\">\n"
+         "\t<m_Language>Francais</m_Language>\n",
+         french},
+        {"English", preferencesFile(2, "\t<m_Language>English</m_Language>\n", false), english},
+        {"a language the program lacks", preferencesFile(2, "\t<m_Language>Klingon</m_Language>\n", false), english},
+        {"no language", preferencesFile(2, "", false), english},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        C_OrventaPreferences::resetInstanceForTests();
+        m_Messages.clear();
+        boost::filesystem::remove(file() + ".bak");
+        TestSupport::writeFile(file(), c.text);
+        C_OrventaPreferences::getInstance();
+        EXPECT_EQ(m_Messages, std::vector<std::string>{c.told});
+        EXPECT_EQ(I_StringsLocalizer::getCurrentLanguage(), "English") << "the program's language is left as it is";
     }
 }

@@ -5,6 +5,7 @@
 
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
@@ -59,6 +60,29 @@ protected:
 };
 
 void touch(const std::string& path) { TestSupport::writeFile(path, "x"); }
+
+// A gadget's file as another program writes it: UTF-8, the name and the
+// comment given as that program writes them.
+std::string gadgetOfAnotherProgram(const std::string& name, const std::string& comment)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+           "<!DOCTYPE boost_serialization>\n"
+           "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
+           "<object class_id=\"0\" tracking_level=\"0\" version=\"1\">\n"
+           "\t<C_GenericDatabaseObjectC_TestGadget class_id=\"1\" tracking_level=\"0\" version=\"0\">\n"
+           "\t\t<m_Name>" + name + "</m_Name>\n"
+           "\t\t<m_TypeId>1</m_TypeId>\n"
+           "\t\t<m_ManufacturerId>0</m_ManufacturerId>\n"
+           "\t</C_GenericDatabaseObjectC_TestGadget>\n"
+           "\t<m_Comment>" + comment + "</m_Comment>\n"
+           "\t<m_Power>425</m_Power>\n"
+           "\t<m_Curve>\n"
+           "\t\t<count>0</count>\n"
+           "\t\t<item_version>0</item_version>\n"
+           "\t</m_Curve>\n"
+           "</object>\n"
+           "</boost_serialization>\n";
+}
 
 template <class E>
 std::string whatOf(const std::function<void()>& f)
@@ -418,28 +442,66 @@ TEST_F(ObjectFiles, AUtf8FileOfAnotherProgramReadsAsItsLetters)
 {
     fs::create_directories(gadgets());
     const std::string file = gadgets() + "/other.gadget.xml";
-    TestSupport::writeFile(file,
-                           "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-                           "<!DOCTYPE boost_serialization>\n"
-                           "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
-                           "<object class_id=\"0\" tracking_level=\"0\" version=\"1\">\n"
-                           "\t<C_GenericDatabaseObjectC_TestGadget class_id=\"1\" tracking_level=\"0\" version=\"0\">\n"
-                           "\t\t<m_Name>Soleira SL-425M \xC3\xA9t\xC3\xA9 \xE2\x82\xAC</m_Name>\n"
-                           "\t\t<m_TypeId>1</m_TypeId>\n"
-                           "\t\t<m_ManufacturerId>0</m_ManufacturerId>\n"
-                           "\t</C_GenericDatabaseObjectC_TestGadget>\n"
-                           "\t<m_Comment>\xC3\xA0 l&apos;ombre</m_Comment>\n"
-                           "\t<m_Power>425</m_Power>\n"
-                           "\t<m_Curve>\n"
-                           "\t\t<count>0</count>\n"
-                           "\t\t<item_version>0</item_version>\n"
-                           "\t</m_Curve>\n"
-                           "</object>\n"
-                           "</boost_serialization>\n");
+    TestSupport::writeFile(file, gadgetOfAnotherProgram("Soleira SL-425M \xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
+                                                        "\xC3\xA0 l&apos;ombre"));
+    LoadNotes::take();
     C_TestGadget read;
     read.loadFromFile(file);
     EXPECT_EQ(read.getName(), "Soleira SL-425M \xE9t\xE9 \x80");
     EXPECT_EQ(read.m_Comment, "\xE0 l'ombre");
+    EXPECT_EQ(LoadNotes::take(), "") << "every letter kept";
+}
+
+// A UTF-8 file whose texts hold letters that Windows-1252 lacks loads with
+// "?" in their place, and the load tells it, in the designer's language, as
+// it tells the values of a damaged file: the file, the letters lost and the
+// texts that hold them, so that saving the object again loses nothing
+// without a word. So wherever the file is read: opened alone, or listed with
+// its folder at start-up.
+TEST_F(ObjectFiles, LettersWindows1252LacksAreToldWithTheFileThatHoldsThem)
+{
+    fs::create_directories(gadgets());
+    const std::string file = gadgets() + "/lodz.gadget.xml";
+    // "Module Łódź" and "Usine de Łódź".
+    TestSupport::writeFile(file, gadgetOfAnotherProgram("Module \xC5\x81\xC3\xB3" "d\xC5\xBA",
+                                                        "Usine de \xC5\x81\xC3\xB3" "d\xC5\xBA"));
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    const TestSupport::EnglishAfterwards back;
+    const struct
+    {
+        const char* language;
+        std::string told;
+    } languages[] = {
+        {"English", file + " holds characters that Orventa cannot keep, U+0141, U+017A: its texts hold the letters "
+                           "of Western European languages only (Windows-1252). Each is shown as \"?\" in \"Module "
+                           "?\xF3" "d?\", \"Usine de ?\xF3" "d?\"; saving the object writes \"?\" in its place."},
+        {"Francais", file + " contient des caract\xE8res qu'Orventa ne peut pas garder, U+0141, U+017A\xA0: ses "
+                            "textes ne contiennent que les lettres des langues d'Europe de l'Ouest (Windows-1252). "
+                            "Chacun est montr\xE9 comme \xAB\xA0?\xA0\xBB dans \xAB\xA0Module ?\xF3" "d?\xA0\xBB, "
+                            "\xAB\xA0Usine de ?\xF3" "d?\xA0\xBB\xA0; enregistrer l'objet \xE9" "crit \xAB\xA0?\xA0\xBB "
+                            "\xE0 sa place."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(std::string(l.language));
+        LoadNotes::take();
+        C_TestGadget read;
+        read.loadFromFile(file);
+        EXPECT_EQ(read.getName(), "Module ?\xF3" "d?");
+        EXPECT_EQ(read.m_Comment, "Usine de ?\xF3" "d?");
+        EXPECT_EQ(LoadNotes::take(), l.told);
+
+        std::vector<C_TestGadget*> objects;
+        std::vector<std::string> failures;
+        C_CatalogueFolderReader<C_TestGadget>::read(gadgets(), false, objects, failures);
+        EXPECT_EQ(objects.size(), 1u);
+        for (C_TestGadget* object : objects)
+            delete object;
+        EXPECT_TRUE(failures.empty());
+        EXPECT_EQ(LoadNotes::take(), l.told);
+    }
 }
 
 // A name whose file name, in UTF-8, is longer than the file system takes is

@@ -889,6 +889,47 @@ TEST_F(PVField2Ihm, DirectCurrentProposesTheAutomaticCounts)
     EXPECT_EQ(11, field().getSerialModulesCount());
 }
 
+// With the modules in series on Auto, the editor shows the count the field
+// holds as its page of counts opens, the whole number that the field's page,
+// the results and the report show:
+// the input voltage over the module's NOCT voltage at maximum power,
+// truncated (24 V / (175 W / 8 A) = 1.097 gives 1), never that quotient.
+TEST_F(PVField2Ihm, TheAutomaticModulesInSeriesAreShownAsTheCountTheFieldHolds)
+{
+    const struct
+    {
+        double inputVoltage;
+        double noctPower;
+        double noctCurrent;
+        int count;
+        const char* shown;
+    } cases[] = {
+        {24.0, 175.0, 8.0, 1, "1"},   // 24 / 21.875 = 1.097
+        {48.0, 175.0, 8.0, 2, "2"},   // 48 / 21.875 = 2.194
+        {600.0, 175.0, 5.0, 17, "17"}, // 600 / 35 = 17.14
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.inputVoltage) + " V");
+        C_PVModule module = field().getPVModule();
+        module.setP_noct(c.noctPower);
+        module.setI_P_noct(c.noctCurrent);
+        field().setPVModule(module);
+        field().setSerialModulesCountAuto(true);
+        m_Project->setInputVoltageAuto(false);
+        m_Project->setInputVoltage(c.inputVoltage);
+        m_Project->setOutputVoltage(24.0);
+        bind(3, 1);
+        // The designer opens the page of the counts.
+        m_Window.tabs().value(&m_Window.modulePage());
+        m_Window.tabs().value(&m_Window.basicPage());
+        m_Window.tabs().do_callback();
+        EXPECT_EQ(c.count, field().getSerialModulesCount());
+        EXPECT_EQ(static_cast<double>(c.count), m_Window.serialModulesInput().value());
+        EXPECT_EQ(std::string(c.shown), m_Window.serialModulesInput().input.value());
+    }
+}
+
 TEST_F(PVField2Ihm, BatterySizingFromTheButtonAndFromASelectedBattery)
 {
     field().setBattery(gelBattery());

@@ -7,6 +7,8 @@
 
 #include "FltkTestSupport.h"
 
+#include "foundation/C_CaracterSetConversions.h"
+
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
@@ -203,5 +205,77 @@ TEST_F(TextFieldCharacters, ARefusalFoundAsTheFieldIsLeftIsToldOnceTheClickIsDon
     I_ValueField::judgeBeforeBlocking();
     EXPECT_EQ(m_Told.size(), 3u);
     EXPECT_EQ(std::string(m_Name->value()), KRAKOW_UTF8);
+}
+} // namespace
+
+namespace
+{
+// A key refused leaves the field as it was: its text, its caret and its
+// selection. Tab into a field selects its text whole, so that the key typed
+// next replaces it; a letter refused there keeps it selected, and what is
+// typed after it goes where it would have gone. So for a field that judges
+// every key and for one that judges its text as it is left.
+TEST_F(TextFieldCharacters, ARefusedKeyLeavesTheTextTheCaretAndTheSelectionAsTheyWere)
+{
+    const std::string L_STROKE = "\xC5\x81"; // "Ł"
+    const std::string O_ACUTE = "\xC3\xB3";  // "ó", which Windows-1252 holds
+    const std::string Z_ACUTE = "\xC5\xBA";  // "ź"
+    const struct
+    {
+        const char* name;
+        std::string before;             // Windows-1252
+        bool tabbedIn;                  // else the caret after its third letter
+        std::vector<std::string> keys;  // UTF-8, one key each
+        std::string after;              // Windows-1252
+        std::size_t told;
+    } cases[] = {
+        {"a letter refused over the whole name, then x", "Maison", true, {L_STROKE, "x"}, "x", 1},
+        {"a town typed over a new object's name", "New object", true, {L_STROKE, O_ACUTE, "d", Z_ACUTE}, "\xF3" "d", 2},
+        {"a letter refused within the name", "Maison", false, {L_STROKE, "x"}, "Maixson", 1},
+    };
+    // The screen reads the text as its field tells it (getValue).
+    m_NameOwner.attach(m_Name);
+    for (const Fl_When when : {FL_WHEN_CHANGED, FL_WHEN_RELEASE})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (when == FL_WHEN_CHANGED ? ", judged key by key" : ", judged when left"));
+            m_Name->when(when);
+            m_Name->setValue(c.before);
+            m_Told.clear();
+            if (c.tabbedIn)
+            {
+                Fl::focus(m_Button);
+                pressKeysInWindow(*m_Window, "\t");
+                ASSERT_EQ(Fl::focus(), m_Name);
+            }
+            else
+            {
+                Fl::focus(m_Name);
+                pressKeysInWindow(*m_Window, "<\x06\x06\x06");
+            }
+            const int position = m_Name->position();
+            const int mark = m_Name->mark();
+            if (c.tabbedIn)
+            {
+                ASSERT_EQ(position, m_Name->size()) << "Tab selects the name whole";
+                ASSERT_EQ(mark, 0);
+            }
+
+            // The first key refused: nothing of the field changes.
+            pressKeyInWindow(*m_Window, 0, c.keys.front());
+            EXPECT_EQ(std::string(m_Name->value()), C_CaracterSetConversions::Latin1ToLocal(c.before));
+            EXPECT_EQ(m_Name->position(), position);
+            EXPECT_EQ(m_Name->mark(), mark);
+            EXPECT_EQ(Fl::focus(), m_Name);
+            ASSERT_EQ(m_Told.size(), 1u);
+            EXPECT_NE(m_Told[0].find(C_CaracterSetConversions::unicodeNotation(0x0141)), std::string::npos)
+                << m_Told[0];
+
+            for (std::size_t k = 1; k < c.keys.size(); ++k)
+                pressKeyInWindow(*m_Window, c.keys[k].size() == 1 ? c.keys[k][0] : 0, c.keys[k]);
+            EXPECT_EQ(std::string(m_Name->value()), C_CaracterSetConversions::Latin1ToLocal(c.after));
+            EXPECT_EQ(m_Name->getValue(), c.after);
+            EXPECT_EQ(m_Told.size(), c.told);
+        }
 }
 } // namespace

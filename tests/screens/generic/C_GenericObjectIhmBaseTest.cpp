@@ -308,6 +308,29 @@ TEST_F(GenericObjectIhmBase, ALoadReadsTheChosenFileAsItIsAndShowsItWithoutTelli
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 }
 
+// A file whose name holds letters that Windows-1252 lacks ("Module Łódź",
+// written by another program) loads with "?" in their place, and the load
+// tells it: the file, the letters and the name as it is kept.
+TEST_F(GenericObjectIhmBase, ALoadTellsTheLettersTheFileCannotKeep)
+{
+    fs::create_directories(folder());
+    const std::string path = folder() + "/lodz.screengadget.xml";
+    ScreenTest::make<C_ScreenGadget>("Module XX", 42).saveToFile(path);
+    std::string text = TestSupport::readFile(path);
+    ASSERT_NE(text.find("Module XX"), std::string::npos);
+    text.replace(text.find("Module XX"), 9, "Module \xC5\x81\xC3\xB3" "d\xC5\xBA");
+    TestSupport::writeFile(path, text);
+
+    HostedEditor hosted(ScreenTest::make<C_ScreenGadget>("Before", 1));
+    m_Dialogs.answerFile(path);
+    hosted.m_Editor->m_LoadButton->do_callback();
+    EXPECT_EQ(hosted.m_Object.getName(), "Module ?\xF3" "d?");
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find(path + " holds characters that Orventa cannot keep, U+0141, U+017A: "),
+              std::string::npos)
+        << m_Dialogs.m_Alerts[0];
+}
+
 // Files that cannot be read: the error is shown, the object and the widgets
 // stay as they were, and the editor keeps working.
 TEST_F(GenericObjectIhmBase, AFailedLoadLeavesTheObjectAsItWas)

@@ -287,6 +287,27 @@ TEST_F(GenericSelectorIhmBase, UnreadableFilesAreNamedAndTheOthersStillList)
     EXPECT_EQ(message.find("good.screengadget.xml"), std::string::npos);
 }
 
+// A file of another program whose name holds letters that Windows-1252
+// lacks ("Module Łódź") is listed with "?" in their place, and the selector
+// tells it as it opens: the file, the letters and the name as it is kept.
+TEST_F(GenericSelectorIhmBase, LettersAFileCannotKeepAreToldAsTheSelectorOpens)
+{
+    save(make<C_ScreenGadget>("Module XX", 1), "lodz.screengadget.xml");
+    const std::string file = folder() + "/lodz.screengadget.xml";
+    std::string text = TestSupport::readFile(file);
+    ASSERT_NE(text.find("Module XX"), std::string::npos);
+    text.replace(text.find("Module XX"), 9, "Module \xC5\x81\xC3\xB3" "d\xC5\xBA");
+    TestSupport::writeFile(file, text);
+
+    C_ScreenGadgetSelectorIhm& selector = open();
+    EXPECT_EQ(selector.names(), (std::vector<std::string>{"Module ?\xF3" "d?"}));
+    ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find(file + " holds characters that Orventa cannot keep, U+0141, U+017A: "),
+              std::string::npos)
+        << m_Dialogs.m_Alerts[0];
+    EXPECT_NE(m_Dialogs.m_Alerts[0].find(" in \"Module ?\xF3" "d?\";"), std::string::npos) << m_Dialogs.m_Alerts[0];
+}
+
 // The message of the unreadable files comes once the selector is whole: a
 // message window shown while its widgets are being made would take FLTK's
 // current group away from them.
