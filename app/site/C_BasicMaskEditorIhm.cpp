@@ -10,6 +10,7 @@
 #include "foundation/Units.h"
 #include "model/solar/C_MaskingObject.h"
 #include "model/solar/C_PVSite.h"
+#include "model/solar/HorizonMask.h"
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/TypedRanges.h"
 #include "screens/results/charts/C_ChartPainter.h"
@@ -281,6 +282,8 @@ void C_BasicMaskEditorIhm::setSite(C_PVSite* site)
 
 void C_BasicMaskEditorIhm::setMaskData(const std::map<double, double>& mask)
 {
+    // A point outside the turn is refused, as the site refuses it.
+    HorizonMask::refuseStrayPoints(mask);
     if (mask == m_MaskData)
     {
         redraw();
@@ -303,11 +306,11 @@ double C_BasicMaskEditorIhm::computeHorizonElevation(double azimuth)
 
 void C_BasicMaskEditorIhm::importMaskFile(const std::string& path)
 {
-    // Read into a copy: the mask changes only when the file was accepted; the
+    // Read apart: the mask changes only when the file was accepted; the
     // point lines it had to skip are then listed to the user.
-    std::map<double, double> merged = m_MaskData;
-    const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, merged);
-    m_MaskData.swap(merged);
+    std::map<double, double> fromFile;
+    const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, fromFile);
+    FarMaskDiagram::mergeImported(m_MaskData, fromFile);
     updatePointList();
     if (!skipped.empty())
         UserDialogs::alert(FarMaskFile::describeSkippedLines(getString("LABEL_MASKFILE_SKIPPED_LINES"), path, skipped));

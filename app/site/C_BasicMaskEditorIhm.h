@@ -57,7 +57,8 @@ public:
     C_PVSite* getSite() const { return m_Site; }
 
     // Takes a copy of the site's mask. A mask equal to the editor's only
-    // redraws; fires no callback.
+    // redraws; fires no callback. A mask with a point outside one turn
+    // (HorizonMask::strayPoint) is refused with C_ZarkelException.
     void setMaskData(const std::map<double, double>& mask);
     std::map<double, double>& getMaskData() { return m_MaskData; }
     const std::map<double, double>& getMaskData() const { return m_MaskData; }
@@ -66,9 +67,11 @@ public:
     // mask in the direction azimuth (radians from north, clockwise).
     double computeHorizonElevation(double azimuth);
 
-    // Merges the points of a Quintarn mask file into the mask. A file that
-    // cannot be read or holds a malformed point line throws C_ZarkelException
-    // naming the line, and the mask stays as it was.
+    // Merges the points of a Quintarn mask file into the mask; a flat horizon
+    // that holds no point of the designer's becomes the file's
+    // (FarMaskDiagram::mergeImported). A file that cannot be read or is no
+    // mask file throws C_ZarkelException naming the file and why, and the
+    // mask stays as it was; the point lines skipped are listed to the user.
     void importMaskFile(const std::string& path);
 
     // The Earth model file read by the first automatic mask (the installation's

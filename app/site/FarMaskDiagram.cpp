@@ -24,8 +24,11 @@ double direction(double azimuth)
 
 void ensureBoundaryPoints(std::map<double, double>& mask)
 {
-    mask.emplace(NORTH_AZIMUTH, 0.0);
-    mask.emplace(LAST_AZIMUTH, 0.0);
+    // Both heights read before either point is inserted.
+    const double north = HorizonMask::elevationAt(mask, NORTH_AZIMUTH);
+    const double last = HorizonMask::elevationAt(mask, LAST_AZIMUTH);
+    mask.emplace(NORTH_AZIMUTH, north);
+    mask.emplace(LAST_AZIMUTH, last);
 }
 
 bool isElevation(double elevation)
@@ -44,6 +47,16 @@ bool holdsOwnPoints(const std::map<double, double>& mask)
         if (!((entry.first == NORTH_AZIMUTH || entry.first == LAST_AZIMUTH) && entry.second == 0.0))
             return true;
     return false;
+}
+
+void mergeImported(std::map<double, double>& mask, const std::map<double, double>& imported)
+{
+    if (imported.empty())
+        return;
+    if (!holdsOwnPoints(mask))
+        mask.clear();
+    for (const auto& point : imported)
+        mask[point.first] = point.second;
 }
 
 Placing addPoint(std::map<double, double>& mask, double azimuth, double elevation)

@@ -30,8 +30,11 @@ using SunPathLines::Point;
 using SunPathLines::Polyline;
 
 // ------------------------------------------------------------ point list
-// Inserts the entries at -180 and 179 with elevation 0 where they are missing;
-// an existing entry keeps its elevation.
+// Inserts the entries at -180 and 179 where they are missing, each at the
+// height the horizon has there (HorizonMask::elevationAt: on the line across
+// north between its neighbours), so that the horizon stays as it was; an
+// empty mask gets both at 0, the flat horizon. An existing entry keeps its
+// elevation.
 void ensureBoundaryPoints(std::map<double, double>& mask);
 
 // True for an elevation of the skyline: within the mask's range in the table
@@ -46,6 +49,13 @@ bool isAzimuth(double azimuth);
 // boundary points at elevation 0 (a flat horizon). Replacing such a mask
 // loses them.
 bool holdsOwnPoints(const std::map<double, double>& mask);
+
+// Takes in the points imported from a file: into a mask that holds points
+// of its own (holdsOwnPoints) each replaces the point of its azimuth and the
+// others stay; a mask that holds none (the flat horizon of a new site) becomes
+// the file's points, so that its horizon is the file's. No point imported
+// leaves the mask as it was.
+void mergeImported(std::map<double, double>& mask, const std::map<double, double>& imported);
 
 // What placing a point did, by adding it or by moving one: one rule for both.
 enum class Placing

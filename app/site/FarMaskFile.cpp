@@ -23,33 +23,38 @@ const char* const HEADER = "Fichier de masques lointains calcul\xE9 avec Quintar
 
 namespace
 {
-// A line of this many characters or more ends the reading.
+// A line of this many characters or more is no line of the tool's.
 constexpr std::size_t LINE_LIMIT = 511;
 // Lines before the first point line (header and skipped lines).
 constexpr std::size_t FIRST_POINT_LINE = 20;
 
-// Reads the next line ended by a line feed, without a carriage return just
-// before it. False at the end of the file, on a line not ended by a line feed
-// and on a line of LINE_LIMIT characters or more; the characters of an
-// over-long line are never held.
-bool readLine(std::istream& in, std::string& line)
+// What reading a line found.
+enum class LineRead
+{
+    LINE,      // a line, in line
+    OVER_LONG, // a line of LINE_LIMIT characters or more, not held
+    END        // nothing left
+};
+
+// Reads the next line: up to a line feed, or up to the end of the file for
+// a last line that no line feed ends, without a carriage return just before
+// its end. An over-long line is read to its end, and no more of its
+// characters are held than it takes to know it is one.
+LineRead readLine(std::istream& in, std::string& line)
 {
     line.clear();
     std::streambuf* buffer = in.rdbuf();
-    for (;;)
-    {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof())
-            return false;
-        if (c == '\n')
-            break;
-        line.push_back(static_cast<char>(c));
-        if (line.size() > LINE_LIMIT)
-            return false;
-    }
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof())
+        return LineRead::END;
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc())
+        if (line.size() <= LINE_LIMIT)
+            line.push_back(static_cast<char>(c));
+    if (line.size() > LINE_LIMIT)
+        return LineRead::OVER_LONG;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return line.size() < LINE_LIMIT;
+    return line.size() < LINE_LIMIT ? LineRead::LINE : LineRead::OVER_LONG;
 }
 
 // A path as the texts of the system hold it (Windows-1252).
@@ -197,11 +202,16 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
     if (!in)
         throw C_ZarkelException(FileErrors::notRead(path, FileErrors::systemCause(errno != 0 ? errno : ENOENT)));
 
-    // The lines are read first, and their encoding decided once for the file.
+    // The lines are read first, and their encoding decided once for the file;
+    // an over-long line stands as an empty one, its number kept.
     std::vector<std::string> lines;
+    std::vector<bool> overLong;
     std::string read;
-    while (readLine(in, read))
-        lines.push_back(read);
+    for (LineRead found; (found = readLine(in, read)) != LineRead::END;)
+    {
+        lines.push_back(found == LineRead::LINE ? read : std::string());
+        overLong.push_back(found == LineRead::OVER_LONG);
+    }
     asWindows1252(lines);
 
     // The points are collected first: a file refused as a whole changes nothing.
@@ -217,7 +227,15 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
                 throw C_ZarkelException(told("LABEL_MASKFILE_NOT_HEADER", {shownPath(path), HEADER}));
             continue;
         }
-        if (lineCount < FIRST_POINT_LINE || isBlank(line))
+        if (lineCount < FIRST_POINT_LINE)
+            continue;
+        if (lineCount <= overLong.size() && overLong[lineCount - 1])
+        {
+            skipped.push_back({lineCount, told("LABEL_MASKFILE_LINE_TOO_LONG",
+                                               {std::to_string(LINE_LIMIT), std::to_string(LINE_LIMIT - 1)})});
+            continue;
+        }
+        if (isBlank(line))
             continue;
         double azimuth = 0.0, elevation = 0.0;
         const std::string fault = pointLineFault(line, azimuth, elevation);

@@ -2,7 +2,9 @@
 // Import of far-horizon mask files exported by Quintarn ("*.masque.txt").
 //
 // The file is text in Windows-1252 or in UTF-8, the encoding decided once for
-// the whole file (C_CaracterSetConversions::isUtf8Text): line 1 is the tool's
+// the whole file (C_CaracterSetConversions::isUtf8Text), in lines ended by a
+// line feed (a carriage return before it is no part of the line), the last
+// one whether or not a line feed ends it: line 1 is the tool's
 // header, lines 2 to 19 are skipped, and every line from line 20 on holds an
 // azimuth (degrees from north, clockwise) and a skyline elevation (degrees),
 // each a word of its own whose decimal mark is a '.' or a ',' between two
@@ -41,8 +43,9 @@ struct SkippedLine
 
 // Reads the file at path and merges its points into maskData: the entry at
 // maskAzimuth(A) gets E for every well-formed point line; blank lines are
-// skipped. A point line whose first two words are not two numbers (a word
-// that goes on after its number, "2,5,1", is none), or whose
+// skipped. A point line of 511 characters or more, a point line whose first
+// two words are not two numbers (a word that goes on after its number,
+// "2,5,1", is none), or whose
 // azimuth or elevation lies outside the ranges above, adds nothing and is
 // returned with its number, and so is one whose direction an earlier line
 // gave already (naming that line, whose point is taken, as a project's load

@@ -389,6 +389,9 @@ void C_PVSite::setMeteoStation(C_MeteoStation* station)
 
 void C_PVSite::setMaskData(const std::map<double, double>& mask)
 {
+    // One height for each direction: a point outside the turn is refused
+    // before anything changes.
+    HorizonMask::refuseStrayPoints(mask);
     m_MaskData = mask;
     applyMask();
     computeClearSkyBeamIrradiation();
@@ -452,14 +455,27 @@ double C_PVSite::getMeanAlbedo(unsigned int first, unsigned int last) const
 
 double C_PVSite::getMaskElevation(const double& azimuth) const
 {
+    return horizonElevation(azimuth * Units::RAD_TO_DEG);
+}
+
+double C_PVSite::horizonElevation(double azimuthFromSouth) const
+{
     // The far horizon closes at north; one without a point (every point of a
     // file left out for an azimuth that names no direction) is the flat horizon.
-    return std::min(HorizonMask::elevationAt(m_MaskData, azimuth * Units::RAD_TO_DEG), 90.0) * Units::DEG_TO_RAD;
+    return std::min(HorizonMask::elevationAt(m_MaskData, azimuthFromSouth), 90.0) * Units::DEG_TO_RAD;
 }
+
+bool C_PVSite::isSouthOfEquator() const { return m_GeoPoint.get_Lat() < 0.0; }
 
 double C_PVSite::getMeanMaskElevation() const { return std::min(m_MeanMaskElevation, 90.0) * Units::DEG_TO_RAD; }
 
-double C_PVSite::getMaskElevationAtSun(int hour, int month) const { return getMaskElevation(m_SunAzimuth[month][hour]); }
+double C_PVSite::getMaskElevationAtSun(int hour, int month) const
+{
+    // The sun's azimuth is measured from the equator, the horizon's from
+    // south: south of the equator the sun stands north where its azimuth is 0.
+    return horizonElevation(
+        HorizonMask::fromEquator(m_SunAzimuth[month][hour] * Units::RAD_TO_DEG, isSouthOfEquator()));
+}
 
 double C_PVSite::getPlaneDirectYearTotal() const { return sumOf(m_PlaneDirectMonthData); }
 double C_PVSite::getPlaneDiffuseYearTotal() const { return sumOf(m_PlaneDiffuseMonthData); }
@@ -531,7 +547,7 @@ void C_PVSite::computeSunPositions()
             // Sun at the zenith at noon: the azimuth is undefined, take 0.
             const double a = (num == 0.0 && den == 0.0) ? 0.0 : std::atan(num / den);
             double azimuth;
-            if (m_GeoPoint.get_Lat() >= 0.0)
+            if (!isSouthOfEquator())
                 azimuth = (omega * a >= 0.0) ? a : (omega < 0.0 ? a - Maths::PI : a + Maths::PI);
             else
                 azimuth = (omega * a >= 0.0) ? (omega < 0.0 ? -(a + Maths::PI) : Maths::PI - a) : -a;

@@ -61,6 +61,8 @@ public:
     void setMeteoStation(C_MeteoStation* station);
     std::map<double, double>& getMaskData() { return m_MaskData; }
     const std::map<double, double>& getMaskData() const { return m_MaskData; }
+    // A horizon with a point outside one turn (HorizonMask::strayPoint) is
+    // refused with C_ZarkelException, and the site keeps its own.
     void setMaskData(const std::map<double, double>& mask);
     // Holds the place, the time offset, the albedos and the far horizon's
     // points that a load read to their ranges (LoadedValues::C_Bounds), then
@@ -110,6 +112,9 @@ public:
     void computeRealSkyIrradiation();
     void updatePlaneIrradiation();
     void computeHourlyAirTemperatures();
+    // The far horizon's height (radians) where the sun stands at that hour:
+    // the sun's azimuth, from the equator, read in the horizon's directions,
+    // from south, whatever the hemisphere (HorizonMask::fromEquator).
     double getMaskElevationAtSun(int hour, int month) const;
     double computePerezSkyClearness(int month, int hour) const;
     double getPerezClearnessBin(const double& clearness) const;
@@ -189,6 +194,11 @@ public:
 private:
     void updatePositionCaches();
     void applyMask();
+    // South of the equator the site's azimuths are measured from north.
+    bool isSouthOfEquator() const;
+    // The far horizon's height (radians, at most 90 degrees) in the direction
+    // azimuthFromSouth (degrees).
+    double horizonElevation(double azimuthFromSouth) const;
     void dateSunTransits();
     // The month's clearness index at the site, carried from the station.
     double carriedClearnessIndex(int month) const;

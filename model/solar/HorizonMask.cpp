@@ -1,5 +1,10 @@
 #include "model/solar/HorizonMask.h"
 
+#include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
+#include "foundation/C_ZarkelException.h"
+#include "foundation/Directions.h"
+
 #include <cmath>
 #include <iterator>
 
@@ -76,5 +81,33 @@ std::vector<std::pair<double, double>> outline(const std::map<double, double>& m
     if (mask.empty() || mask.rbegin()->first < TURN_END)
         points.emplace_back(TURN_END, north);
     return points;
+}
+double fromEquator(double azimuthFromEquator, bool southOfEquator)
+{
+    const double fromSouth = southOfEquator ? 180.0 - azimuthFromEquator : azimuthFromEquator;
+    if (!Directions::isDirection(fromSouth, TURN))
+        return fromSouth;
+    return Directions::wrapped(fromSouth, TURN);
+}
+
+std::optional<std::pair<double, double>> strayPoint(const std::map<double, double>& mask)
+{
+    for (const auto& point : mask)
+    {
+        const bool inTurn =
+            Directions::isDirection(point.first, TURN) && Directions::wrapped(point.first, TURN) == point.first;
+        if (!inTurn || !std::isfinite(point.second))
+            return point;
+    }
+    return std::nullopt;
+}
+
+void refuseStrayPoints(const std::map<double, double>& mask)
+{
+    const std::optional<std::pair<double, double>> stray = strayPoint(mask);
+    if (stray)
+        throw C_ZarkelException(LabelTexts::message("SitesIhm.xml", "LABEL_MASK_POINT_OUTSIDE_TURN",
+                                                    {ShownNumbers::shown(stray->first),
+                                                     ShownNumbers::shown(stray->second)}));
 }
 } // namespace HorizonMask

@@ -15,6 +15,7 @@
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_PVSite.h"
+#include "model/solar/HorizonMask.h"
 #include "screens/generic/C_MessageWindow.h"
 #include "screens/results/charts/RecordingChartPainter.h"
 #include "support/EnglishAfterwards.h"
@@ -405,10 +406,13 @@ TEST_F(BasicMaskEditorTest, RemovingKeepsTheBoundaryAndSelectsAsTheListAllows)
     const Mask start{{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}};
     struct Case { const char* what; int line; Mask after; int selected; };
     const Case cases[] = {
-        {"north entry comes back at 0", 1, {{-180.0, 0.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}}, 1},
+        // From 179 at 4 to -90 (270) at 1, north lies 1 of the 91 degrees on.
+        {"north comes back where the horizon runs", 1,
+         {{-180.0, 4.0 - 3.0 / 91.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}}, 1},
         {"middle line keeps its number", 3, {{-180.0, 3.0}, {-90.0, 1.0}, {90.0, 1.5}, {179.0, 4.0}}, 3},
+        // From 90 at 1.5 to north (180) at 3, 179 lies 89 of the 90 degrees on.
         {"last line selects the one before", 5,
-         {{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 0.0}}, 4},
+         {{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 1.5 + 1.5 * 89.0 / 90.0}}, 4},
     };
     for (const Case& c : cases)
     {
@@ -422,12 +426,64 @@ TEST_F(BasicMaskEditorTest, RemovingKeepsTheBoundaryAndSelectsAsTheListAllows)
     }
 }
 
+// The points typed every 45 degrees from north (10) to 135 (20): the horizon
+// runs from 135 at 20 straight to north at 10, so the boundary point 179,
+// which nobody typed, lies on that line (20 - 10 x 44 / 45), and comes back
+// there when removed. A point typed at 179 or at -180 keeps its height.
+TEST_F(BasicMaskEditorTest, TheBoundaryPointsLieWhereTheHorizonRunsAndTypedOnesKeepTheirHeight)
+{
+    const Mask typed{{-180.0, 10.0}, {-135.0, 2.0}, {-90.0, 4.0}, {-45.0, 6.0},
+                     {0.0, 8.0},     {45.0, 12.0},  {90.0, 16.0}, {135.0, 20.0}};
+    const double closing = 20.0 - 10.0 * 44.0 / 45.0;
+    editor().setMaskData(typed);
+    ASSERT_EQ(editor().getMaskData().size(), 9u);
+    EXPECT_NEAR(editor().getMaskData().at(179.0), closing, 1e-12);
+
+    selectLine(9);
+    press(editor().getRemovePointButton());
+    ASSERT_EQ(editor().getMaskData().count(179.0), 1u);
+    EXPECT_NEAR(editor().getMaskData().at(179.0), closing, 1e-12);
+
+    selectLine(9);
+    setInputs(179.0, 30.0);
+    press(editor().getModifyPointButton());
+    selectLine(1);
+    setInputs(-180.0, 25.0);
+    press(editor().getModifyPointButton());
+    EXPECT_EQ(editor().getMaskData().at(179.0), 30.0);
+    EXPECT_EQ(editor().getMaskData().at(-180.0), 25.0);
+    EXPECT_EQ(editor().getMaskData().size(), 9u);
+}
+
+// A new site's horizon is flat: it holds nothing a designer gave, and a file
+// imported into it gives the file's horizon, 10 degrees all round, without
+// a notch to 0 just west of north.
+TEST_F(BasicMaskEditorTest, AFileImportedIntoANewSitesFlatHorizonIsTheFilesHorizon)
+{
+    std::vector<std::string> points;
+    Mask expected;
+    for (int a = 0; a < 360; a += 10)
+    {
+        points.push_back(std::to_string(a) + " 10");
+        expected[a - 180.0] = 10.0;
+    }
+    const std::string path = m_Folder.file("every10.masque.txt");
+    TestSupport::writeFile(path, maskFile(points));
+    m_Dialogs.answerFile(path);
+    press(editor().getOpenMaskFileButton());
+    EXPECT_EQ(editor().getMaskData(), expected);
+    EXPECT_EQ(HorizonMask::elevationAt(editor().getMaskData(), 179.5), 10.0);
+    EXPECT_EQ(m_Callbacks, 1);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+}
+
 TEST_F(BasicMaskEditorTest, TakingTheSitesMaskKeepsTheSelectionWhereItCan)
 {
     editor().setMaskData({{-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}});
     selectLine(4);
-    // The same mask: list and selection untouched.
-    editor().setMaskData({{-180.0, 0.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}, {179.0, 0.0}});
+    // The same mask, its boundary points where the horizon runs (from 90 at 3
+    // to -90, 270, at 1): list and selection untouched.
+    editor().setMaskData({{-180.0, 2.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}, {179.0, 3.0 - 2.0 * 89.0 / 180.0}});
     EXPECT_EQ(selectedLine(), 4);
     EXPECT_EQ(lines().size(), 5u);
     // A shorter mask: line 1.
@@ -439,7 +495,7 @@ TEST_F(BasicMaskEditorTest, TakingTheSitesMaskKeepsTheSelectionWhereItCan)
     selectLine(0);
     editor().setMaskData({{-20.0, 1.0}});
     EXPECT_EQ(selectedLine(), 0);
-    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-20.0, 1.0}, {179.0, 0.0}}));
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 1.0}, {-20.0, 1.0}, {179.0, 1.0}}));
     EXPECT_EQ(m_Callbacks, 0);
 }
 
@@ -460,8 +516,9 @@ TEST_F(BasicMaskEditorTest, MaskFileIsMergedThroughTheChooser)
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, "Mask files\t*.masque.txt");
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Directory, "");
 
+    // North where the horizon ran, from 45 at 2 to -90 (270) at 1.
     EXPECT_EQ(editor().getMaskData(),
-              (Mask{{-180.0, 0.0}, {-90.0, 3.5}, {0.0, 7.0}, {45.0, 2.0}, {179.0, 1.0}}));
+              (Mask{{-180.0, 2.0 - 135.0 / 225.0}, {-90.0, 3.5}, {0.0, 7.0}, {45.0, 2.0}, {179.0, 1.0}}));
     EXPECT_EQ(lines().size(), 5u);
     EXPECT_EQ(m_Callbacks, 1);
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());

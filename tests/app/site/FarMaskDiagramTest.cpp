@@ -12,6 +12,7 @@
 #include "geodesy/C_SunTransit.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_PVSite.h"
+#include "model/solar/HorizonMask.h"
 
 #include "support/ReferenceTable.h"
 
@@ -34,22 +35,81 @@ namespace
 const double PI = 3.14159265358979323846;
 using Mask = std::map<double, double>;
 
-TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAndExistingOnesKeepTheirElevation)
+// A boundary point that is missing is inserted where the horizon already
+// runs: on the straight line across north between the points either side of
+// it (worked by hand below), so that inserting it changes nothing of the
+// horizon. An empty horizon is the flat one. A point held at either
+// boundary keeps its height.
+TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAtTheHorizonsHeightAndExistingOnesKeepTheirs)
 {
+    // Every 45 degrees from north (10) to 135 (20): from 135 at 20 to north
+    // (180) at 10, 179 lies 44 of the 45 degrees on, at 20 - 10 x 44 / 45.
+    const Mask typed{{-180.0, 10.0}, {-135.0, 2.0}, {-90.0, 4.0}, {-45.0, 6.0},
+                     {0.0, 8.0},     {45.0, 12.0},  {90.0, 16.0}, {135.0, 20.0}};
+    Mask typedAfter = typed;
+    typedAfter[179.0] = 20.0 - 10.0 * 44.0 / 45.0;
     struct Case { const char* what; Mask before; Mask after; };
     const Case cases[] = {
-        {"empty", {}, {{-180.0, 0.0}, {179.0, 0.0}}},
-        {"north present", {{-180.0, 5.0}}, {{-180.0, 5.0}, {179.0, 0.0}}},
-        {"last present", {{0.0, 1.0}, {179.0, 3.0}}, {{-180.0, 0.0}, {0.0, 1.0}, {179.0, 3.0}}},
+        {"empty: the flat horizon", {}, {{-180.0, 0.0}, {179.0, 0.0}}},
+        {"points every 45 degrees from north", typed, typedAfter},
+        {"north alone: its height all round", {{-180.0, 5.0}}, {{-180.0, 5.0}, {179.0, 5.0}}},
+        // From 179 at 3 to 0 at 1 a turn on (360): north is 1 of the 181 degrees on.
+        {"last present", {{0.0, 1.0}, {179.0, 3.0}}, {{-180.0, 3.0 - 2.0 / 181.0}, {0.0, 1.0}, {179.0, 3.0}}},
+        // From 90 at 20 to -90 (270) at 10: north (180) halfway, 179 at 89 / 180.
+        {"neither present", {{-90.0, 10.0}, {90.0, 20.0}},
+         {{-180.0, 15.0}, {-90.0, 10.0}, {90.0, 20.0}, {179.0, 20.0 - 10.0 * 89.0 / 180.0}}},
         {"both present", {{-180.0, 2.0}, {179.0, -1.0}}, {{-180.0, 2.0}, {179.0, -1.0}}},
-        {"180 is not 179", {{180.0, 4.0}}, {{-180.0, 0.0}, {179.0, 0.0}, {180.0, 4.0}}},
+        {"typed at 179 and -180", {{-180.0, 30.0}, {0.0, 5.0}, {179.0, 12.5}}, {{-180.0, 30.0}, {0.0, 5.0}, {179.0, 12.5}}},
     };
     for (const Case& c : cases)
     {
         Mask mask = c.before;
         ensureBoundaryPoints(mask);
+        ASSERT_EQ(mask.size(), c.after.size()) << c.what;
+        auto expected = c.after.begin();
+        for (auto it = mask.begin(); it != mask.end(); ++it, ++expected)
+        {
+            EXPECT_EQ(it->first, expected->first) << c.what;
+            EXPECT_NEAR(it->second, expected->second, 1e-12) << c.what << " at " << it->first;
+        }
+    }
+}
+
+// A horizon that holds no point of the designer's (the flat one of a new
+// site: the two boundary points at 0) takes a file's points as they are, so
+// that it is the file's horizon; one the designer shaped takes them in, each
+// replacing the point of its direction, and keeps its others. A file that
+// gave no point leaves either as it was.
+TEST(FarMaskDiagramTest, AFileIsTheHorizonOfAFlatMaskAndMergesIntoAShapedOne)
+{
+    Mask everyTen; // 0 to 350 from north, 10 high: -180 to 170 from south.
+    for (int a = -180; a < 180; a += 10)
+        everyTen[a] = 10.0;
+    const Mask flat{{-180.0, 0.0}, {179.0, 0.0}};
+    struct Case { const char* what; Mask before; Mask file; Mask after; };
+    const Case cases[] = {
+        {"a new site's flat horizon", flat, everyTen, everyTen},
+        {"flat, one point in the file", flat, {{0.0, 7.0}}, {{0.0, 7.0}}},
+        {"shaped", {{-180.0, 0.0}, {-90.0, 5.0}, {179.0, 0.0}}, {{0.0, 7.0}, {-90.0, 3.0}},
+         {{-180.0, 0.0}, {-90.0, 3.0}, {0.0, 7.0}, {179.0, 0.0}}},
+        {"only north raised by hand", {{-180.0, 3.0}, {179.0, 0.0}}, {{0.0, 7.0}},
+         {{-180.0, 3.0}, {0.0, 7.0}, {179.0, 0.0}}},
+        {"only 179 raised by hand", {{-180.0, 0.0}, {179.0, 10.22}}, {{-180.0, 7.0}},
+         {{-180.0, 7.0}, {179.0, 10.22}}},
+        {"flat, nothing in the file", flat, {}, flat},
+        {"shaped, nothing in the file", {{-45.0, 4.0}}, {}, {{-45.0, 4.0}}},
+    };
+    for (const Case& c : cases)
+    {
+        Mask mask = c.before;
+        mergeImported(mask, c.file);
         EXPECT_EQ(mask, c.after) << c.what;
     }
+    // The file's horizon all round: 10 in the last degrees before north too.
+    Mask imported = flat;
+    mergeImported(imported, everyTen);
+    EXPECT_DOUBLE_EQ(HorizonMask::elevationAt(imported, 179.0), 10.0);
+    EXPECT_DOUBLE_EQ(HorizonMask::elevationAt(imported, 179.9), 10.0);
 }
 
 // One turn of the horizon, from north to north (the table of ranges): each

@@ -83,9 +83,8 @@ TEST_F(FarMaskFileTest, RefusedFilesAreReportedAndLeaveTheMaskAsItWas)
         {"trailing blank on the header", maskFile(HEADER_LINE + " ", {"10 20", "20 30"}), "line 1:"},
         {"another version", maskFile("Fichier de masques lointains calcul\xE9 avec Quintarn v0.7", {"10 20", "20 30"}),
          "line 1:"},
-        {"last line without line feed", twentyLines + "20 30", "20 lines read"},
         {"empty", "", "0 lines read"},
-        {"over-long header", std::string(600, 'x') + "\n" + maskFile(HEADER_LINE, {"10 20", "20 30"}), "0 lines read"},
+        {"over-long first line", std::string(600, 'x') + "\n" + maskFile(HEADER_LINE, {"10 20", "20 30"}), "line 1:"},
     };
     for (const Case& c : cases)
     {
@@ -297,24 +296,75 @@ TEST_F(FarMaskFileTest, ADirectionGivenTwiceTellsTheLineLeftOut)
                         "\nligne 26\xA0: l'azimut 360 donne la m\xEAme direction que la ligne 25, dont le point est retenu");
 }
 
-TEST_F(FarMaskFileTest, LongLineEndsTheReading)
+// The last line is a line whether or not a line feed ends it: its point is
+// taken, and it counts among the file's lines.
+TEST_F(FarMaskFileTest, TheLastLineIsReadWithOrWithoutALineFeed)
 {
-    // A line of 510 characters is read; one of 511 ends the reading there.
+    const std::map<double, double> before{{-180.0, 1.0}, {90.0, 5.0}, {179.0, 1.0}};
+    struct Case { const char* what; std::string content; std::map<double, double> after; };
+    const Case cases[] = {
+        {"270 20,25 at the end, no line feed", maskFile(HEADER_LINE, {"10 1"}) + "270 20,25",
+         {{-180.0, 1.0}, {-170.0, 1.0}, {90.0, 20.25}, {179.0, 1.0}}},
+        {"the same with a line feed", maskFile(HEADER_LINE, {"10 1", "270 20,25"}),
+         {{-180.0, 1.0}, {-170.0, 1.0}, {90.0, 20.25}, {179.0, 1.0}}},
+        {"21 lines, two points, no final line feed", maskFile(HEADER_LINE, {"10 1"}) + "20 2",
+         {{-180.0, 1.0}, {-170.0, 1.0}, {-160.0, 2.0}, {90.0, 5.0}, {179.0, 1.0}}},
+        {"CRLF lines, the last one without its line feed", maskFile(HEADER_LINE, {"10 1"}, "\r\n") + "20 2\r",
+         {{-180.0, 1.0}, {-170.0, 1.0}, {-160.0, 2.0}, {90.0, 5.0}, {179.0, 1.0}}},
+        {"a blank last line without a line feed", maskFile(HEADER_LINE, {"10 1", "20 2"}) + "  ",
+         {{-180.0, 1.0}, {-170.0, 1.0}, {-160.0, 2.0}, {90.0, 5.0}, {179.0, 1.0}}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string path = m_Folder.file("site.masque.txt");
+        TestSupport::writeFile(path, c.content);
+        std::map<double, double> mask = before;
+        std::vector<FarMaskFile::SkippedLine> skipped;
+        EXPECT_NO_THROW(skipped = FarMaskFile::importMaskFile(path, mask)) << c.what;
+        EXPECT_TRUE(skipped.empty()) << c.what;
+        EXPECT_EQ(mask, c.after) << c.what;
+    }
+}
+
+// A line of 511 characters or more is no line of the tool's: it adds
+// nothing, is told with its number, and the lines after it are read. Its
+// characters are never held, however long it is.
+TEST_F(FarMaskFileTest, AnOverLongLineIsToldAndTheReadingGoesOn)
+{
     std::string line510 = "100 8";
     line510.resize(510, ' ');
     std::string line511 = "110 9";
     line511.resize(511, ' ');
-    const auto mask = import(maskFile(HEADER_LINE, {"10 1", line510, line511, "120 10"}));
-    const std::map<double, double> expected{{-170.0, 1.0}, {-80.0, 8.0}};
+    const std::string path = m_Folder.file("site.masque.txt");
+    TestSupport::writeFile(path, maskFile(HEADER_LINE, {"10 1", line510, line511, "120 10", std::string(100000, '7'),
+                                                        "130 11"}));
+    std::map<double, double> mask;
+    const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, mask);
+    const std::map<double, double> expected{{-170.0, 1.0}, {-80.0, 8.0}, {-60.0, 10.0}, {-50.0, 11.0}};
     EXPECT_EQ(mask, expected);
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0].m_Number, 22u);
+    EXPECT_EQ(skipped[0].m_Reason, "holds 511 characters or more; a line of a mask file holds at most 510");
+    EXPECT_EQ(skipped[1].m_Number, 24u);
 
-    // When the reading stops before line 21, the file counts as too short.
+    // An over-long line counts among the lines: with it the file has 21.
     std::map<double, double> mask21;
     TestSupport::writeFile(m_Folder.file("short.masque.txt"),
-                           maskFile(HEADER_LINE, {"10 1", std::string(100000, '7'), "20 2"}));
-    EXPECT_THROW(FarMaskFile::importMaskFile(m_Folder.file("short.masque.txt"), mask21), C_ZarkelException);
-    EXPECT_TRUE(mask21.empty());
+                           maskFile(HEADER_LINE, {std::string(100000, '7'), "20 2"}));
+    const auto skipped21 = FarMaskFile::importMaskFile(m_Folder.file("short.masque.txt"), mask21);
+    EXPECT_EQ(mask21, (std::map<double, double>{{-160.0, 2.0}}));
+    ASSERT_EQ(skipped21.size(), 1u);
+    EXPECT_EQ(skipped21[0].m_Number, 20u);
+
+    // In French.
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    std::map<double, double> inFrench;
+    const auto toldInFrench = FarMaskFile::importMaskFile(path, inFrench);
+    ASSERT_EQ(toldInFrench.size(), 2u);
+    EXPECT_EQ(toldInFrench[0].m_Reason, "compte 511 caract\xE8res ou plus\xA0; une ligne d'un fichier de masque en compte au plus 510");
 }
+
 TEST_F(FarMaskFileTest, KeptDamagedFilesGiveASiteAFiniteMask)
 {
     // Files whose points, taken as they are, make the mask's mean inf / inf

@@ -437,8 +437,10 @@ TEST_F(ImplausibleFileValues, NorthIsOneDirectionOfTheFarHorizon)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        // Written as another program's file holds it: the site's setter
+        // refuses a horizon outside one turn.
         C_PVProject saved = *m_Project;
-        saved.getPVSite().setMaskData(c.saved);
+        saved.getPVSite().getMaskData() = c.saved;
         const std::string path = m_Folder.file("north.orventa");
         saved.saveToBinaryFile(path);
         C_PVProject target = *m_Project;
@@ -456,8 +458,10 @@ TEST_F(ImplausibleFileValues, NorthIsOneDirectionOfTheFarHorizon)
 // direction, and their points are left out.
 TEST_F(ImplausibleFileValues, AFarMaskOfNoDirectionIsLeftOutAndTheProductionStaysFinite)
 {
+    // Written as another program's file holds it: the site's setter refuses
+    // a horizon outside one turn.
     C_PVProject damaged = *m_Project;
-    damaged.getPVSite().setMaskData({{-1e308, 10.0}, {1e308, 10.0}});
+    damaged.getPVSite().getMaskData() = {{-1e308, 10.0}, {1e308, 10.0}};
     const std::string path = m_Folder.file("project.orventa");
     damaged.saveToBinaryFile(path);
     C_PVProject target = *m_Project;

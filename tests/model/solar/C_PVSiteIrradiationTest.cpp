@@ -11,8 +11,14 @@
 #include "model/solar/C_PVSite.h"
 
 #include "foundation/Units.h"
+#include "support/TestSupport.h"
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -157,5 +163,133 @@ TEST_F(SiteIrradiation, TheHourAngleFollowsTheSitesOwnClock)
     const double before = site.getHourAngle(5, 12);
     site.setGMT_Offset(2.0);
     EXPECT_NEAR(site.getHourAngle(5, 12), before - 30.0 * Units::DEG_TO_RAD, 1e-12);
+}
+
+// The far horizon shades the sun from the side it is drawn on, at every
+// latitude: walls of 40 degrees over the north, the south, the east and the
+// west, at 45 N, at 45 S and at 21 S, where the sun stands north at noon in
+// June and south of the zenith in December. The hours each wall hides come
+// from the sun's geographic direction worked out independently
+// (tests/reference/solar/horizon_walls_reference.py); an hour whose sun lies
+// within 0.01 degree of the wall's top is left out.
+struct WallsReference
+{
+    struct Site
+    {
+        std::string m_Name;
+        double m_Lat, m_Lon, m_Gmt;
+    };
+    struct Hour
+    {
+        std::string m_Site, m_Wall;
+        int m_Month, m_Hour;
+        bool m_Seen;
+        double m_Margin;
+    };
+    std::vector<Site> m_Sites;
+    std::map<std::string, std::map<double, double>> m_Walls;
+    std::map<std::string, std::vector<std::vector<double>>> m_SunUp; // site -> (month, hour, elevation)
+    std::vector<Hour> m_Hours;
+};
+
+WallsReference loadWallsReference()
+{
+    WallsReference reference;
+    std::ifstream in(TestSupport::referencePath("solar/horizon_walls_reference.tsv"));
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::istringstream s(line);
+        std::string kind;
+        s >> kind;
+        if (kind == "site")
+        {
+            WallsReference::Site site;
+            s >> site.m_Name >> site.m_Lat >> site.m_Lon >> site.m_Gmt;
+            reference.m_Sites.push_back(site);
+        }
+        else if (kind == "wall")
+        {
+            std::string name, point;
+            s >> name;
+            while (s >> point)
+            {
+                const std::size_t colon = point.find(':');
+                reference.m_Walls[name][std::stod(point.substr(0, colon))] = std::stod(point.substr(colon + 1));
+            }
+        }
+        else if (kind == "sun")
+        {
+            std::string site;
+            double month, hour, elevation, azimuth;
+            s >> site >> month >> hour >> elevation >> azimuth;
+            reference.m_SunUp[site].push_back({month, hour, elevation});
+        }
+        else if (kind == "seen")
+        {
+            WallsReference::Hour hour;
+            int seen = 0;
+            s >> hour.m_Site >> hour.m_Wall >> hour.m_Month >> hour.m_Hour >> seen >> hour.m_Margin;
+            hour.m_Seen = seen != 0;
+            reference.m_Hours.push_back(hour);
+        }
+    }
+    return reference;
+}
+
+TEST_F(SiteIrradiation, WallsOfTheFarHorizonHideTheSunFromTheirOwnSide)
+{
+    const WallsReference reference = loadWallsReference();
+    ASSERT_EQ(reference.m_Sites.size(), 3u);
+    ASSERT_EQ(reference.m_Walls.size(), 4u);
+    for (const WallsReference::Site& place : reference.m_Sites)
+    {
+        SCOPED_TRACE(place.m_Name);
+        const bool southern = place.m_Lat < 0.0;
+        C_MeteoStation station;
+        station.setTypeId(otherTypeId());
+        fillFromClimate(station, 1, southern);
+        station.setGMT_Offset(place.m_Gmt);
+        station.setGeoPoint(point(place.m_Lat, place.m_Lon, 0.0));
+        C_PVSite site;
+        site.setGMT_Offset(place.m_Gmt);
+        site.setGeoPoint(point(place.m_Lat, place.m_Lon, 0.0));
+        station.setPVSite(&site);
+        site.setMeteoStation(&station);
+
+        // The same sun as the reference's, hour by hour.
+        const auto& up = reference.m_SunUp.at(place.m_Name);
+        ASSERT_GT(up.size(), 100u);
+        for (const auto& sun : up)
+            ASSERT_NEAR(site.getSunElevation(int(sun[0]), int(sun[1])) * Units::RAD_TO_DEG, sun[2], 1e-9)
+                << "month " << sun[0] << ", hour " << sun[1];
+
+        for (const auto& wall : reference.m_Walls)
+        {
+            site.setMaskData(wall.second);
+            int hidden = 0, checked = 0, faults = 0;
+            std::ostringstream told;
+            for (const WallsReference::Hour& hour : reference.m_Hours)
+            {
+                if (hour.m_Site != place.m_Name || hour.m_Wall != wall.first || std::fabs(hour.m_Margin) < 0.01)
+                    continue;
+                const double beam = site.getBeamHorizontal(hour.m_Month, hour.m_Hour);
+                if (!(beam > 0.0))
+                    continue;
+                ++checked;
+                hidden += hour.m_Seen ? 0 : 1;
+                const double masked = site.getMaskedBeamHorizontal(hour.m_Month, hour.m_Hour);
+                if (masked == (hour.m_Seen ? beam : 0.0))
+                    continue;
+                if (++faults <= 4)
+                    told << "\n  month " << hour.m_Month << ", hour " << hour.m_Hour << ": "
+                         << (hour.m_Seen ? "seen" : "hidden") << " by the reference, masked beam " << masked
+                         << " of " << beam;
+            }
+            EXPECT_GT(checked, 100) << wall.first;
+            EXPECT_EQ(faults, 0) << "wall over the " << wall.first << ", " << hidden << " of " << checked
+                                 << " hours hidden:" << told.str();
+        }
+    }
 }
 } // namespace

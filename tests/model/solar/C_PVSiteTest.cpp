@@ -8,6 +8,7 @@
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace
@@ -82,6 +83,56 @@ TEST_F(PVSite, TheFarHorizonClosesAtNorth)
     s.setMaskData({{-180.0, 6.0}, {0.0, 4.0}, {179.0, 2.0}});
     EXPECT_NEAR(s.getMaskElevation(179.5 * Units::DEG_TO_RAD), 4.0 * Units::DEG_TO_RAD, 1e-12);
     EXPECT_NEAR(s.getMaskElevation(180.0 * Units::DEG_TO_RAD), 6.0 * Units::DEG_TO_RAD, 1e-12);
+}
+
+// The far horizon holds one turn, from north (-180) up to north again (180
+// excluded): a point in another turn, at 180 beside -180 or at 200 beside
+// -200, would give one direction two heights (20 at 180 and 39.99 at 179.9
+// for points -180 at 20 and 180 at 40). Such a horizon, or one with a point
+// that is not a number, is refused with the point named, and the site keeps
+// its horizon and its tables.
+TEST_F(PVSite, AHorizonOutsideOneTurnIsRefusedAndTheSiteKeepsItsOwn)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case { const char* what; std::map<double, double> mask; const char* told; };
+    const Case cases[] = {
+        {"north written twice", {{-180.0, 20.0}, {180.0, 40.0}}, "azimuth 180,"},
+        {"a turn either way", {{-200.0, 12.0}, {0.0, 3.0}, {200.0, 12.0}}, "azimuth -200,"},
+        {"180 alone", {{0.0, 3.0}, {180.0, 5.0}}, "azimuth 180,"},
+        {"an infinite azimuth", {{0.0, 3.0}, {std::numeric_limits<double>::infinity(), 5.0}}, "azimuth "},
+        {"an elevation that is not a number", {{-90.0, nan}, {0.0, 3.0}}, "azimuth -90,"},
+        {"an infinite elevation", {{-90.0, std::numeric_limits<double>::infinity()}}, "azimuth -90,"},
+    };
+    C_MeteoStation station;
+    fillFromClimate(station, 1, false);
+    station.setGeoPoint(point(45.0, 0.0, 0.0));
+    C_PVSite s;
+    s.setGeoPoint(point(45.0, 0.0, 0.0));
+    station.setPVSite(&s);
+    s.setMeteoStation(&station);
+    const std::map<double, double> held{{-180.0, 3.0}, {0.0, 10.0}, {179.0, 3.0}};
+    s.setMaskData(held);
+    const double mean = s.getMeanMaskElevation();
+    const double year = s.getPlaneGlobalYearTotal();
+    for (const Case& c : cases)
+    {
+        try
+        {
+            s.setMaskData(c.mask);
+            ADD_FAILURE() << c.what << ": taken";
+        }
+        catch (const C_ZarkelException& e)
+        {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("The far horizon cannot hold the point at azimuth ", 0), 0u) << c.what << ": " << text;
+            EXPECT_NE(text.find(c.told), std::string::npos) << c.what << ": " << text;
+        }
+        EXPECT_EQ(s.getMaskData(), held) << c.what;
+        EXPECT_EQ(s.getMeanMaskElevation(), mean) << c.what;
+        EXPECT_EQ(s.getPlaneGlobalYearTotal(), year) << c.what;
+    }
+    // The ends of the turn and elevations past the zenith (shown at 90) are held.
+    EXPECT_NO_THROW(s.setMaskData({{-180.0, 95.0}, {179.999, -90.0}}));
 }
 
 // Copies keep every data member, the zone included; the station link stays

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -83,5 +85,70 @@ TEST(HorizonMask, OutlineRunsFromNorthToNorth)
     };
     for (const Case& c : cases)
         EXPECT_EQ(HorizonMask::outline(c.mask), c.outline) << c.what;
+}
+
+// The sun's and the planes' azimuths are measured from the equator, positive
+// west: from south north of the equator, from north south of it. The horizon
+// is held from south whatever the hemisphere: east and west stay where they
+// are, north and south change places.
+TEST(HorizonMask, DirectionsFromTheEquatorTurnIntoDirectionsFromSouth)
+{
+    struct Case { const char* what; double fromEquator; bool south; double fromSouth; };
+    const Case cases[] = {
+        {"north: the equator due south", 0.0, false, 0.0},
+        {"north: west", 90.0, false, 90.0},
+        {"north: north-east", -135.0, false, -135.0},
+        {"north: north written 180", 180.0, false, -180.0},
+        {"north: a turn further on", 400.0, false, 40.0},
+        {"south: the equator due north", 0.0, true, -180.0},
+        {"south: west", 90.0, true, 90.0},
+        {"south: east", -90.0, true, -90.0},
+        {"south: due south", 180.0, true, 0.0},
+        {"south: due south written -180", -180.0, true, 0.0},
+        {"south: 30 west of north is north-north-west", 30.0, true, 150.0},
+        {"south: 30 east of north", -30.0, true, -150.0},
+        {"south: 20 west of south", 160.0, true, 20.0},
+        {"south: 20 east of south", -160.0, true, -20.0},
+        {"south: just west of north", 1.0, true, 179.0},
+        {"south: a turn further on", 390.0, true, 150.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(HorizonMask::fromEquator(c.fromEquator, c.south), c.fromSouth) << c.what;
+}
+
+// The points of one turn: each azimuth from north (-180, included) up to
+// north again (180, excluded), each elevation a number. The first point that
+// is not one of them is named, so that whoever sets the horizon can refuse it.
+TEST(HorizonMask, APointOutsideTheTurnIsFound)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    using Found = std::optional<std::pair<double, double>>;
+    struct Case { const char* what; Mask mask; Found stray; };
+    const Case cases[] = {
+        {"one turn", EVERY_45, std::nullopt},
+        {"no point", {}, std::nullopt},
+        {"the ends of the turn", {{-180.0, 0.0}, {179.999999, 90.5}}, std::nullopt},
+        {"north written twice", {{-180.0, 20.0}, {180.0, 40.0}}, Found({180.0, 40.0})},
+        {"a turn east", {{-200.0, 12.0}, {0.0, 3.0}}, Found({-200.0, 12.0})},
+        {"a turn west", {{0.0, 3.0}, {200.0, 12.0}}, Found({200.0, 12.0})},
+        {"an elevation not a number", {{0.0, 3.0}, {10.0, nan}}, Found({10.0, nan})},
+        {"an infinite elevation", {{0.0, -inf}}, Found({0.0, -inf})},
+    };
+    for (const Case& c : cases)
+    {
+        const Found found = HorizonMask::strayPoint(c.mask);
+        ASSERT_EQ(found.has_value(), c.stray.has_value()) << c.what;
+        if (found)
+        {
+            EXPECT_EQ(found->first, c.stray->first) << c.what;
+            EXPECT_EQ(std::isnan(found->second), std::isnan(c.stray->second)) << c.what;
+            if (!std::isnan(c.stray->second))
+            {
+                EXPECT_EQ(found->second, c.stray->second) << c.what;
+            }
+        }
+    }
+    EXPECT_TRUE(HorizonMask::strayPoint({{-inf, 1.0}, {0.0, 2.0}}).has_value());
 }
 } // namespace

@@ -17,7 +17,9 @@ irradiation engine, written with numpy from the published models:
     the circumsolar light of both sky models reaches the horizontal as from
     at least 5 degrees above it, b = max(cos 85, cos Z) (Perez et al., 1990);
   - one- and two-axis tracking geometry (Duffie and Beckman);
-  - the far-horizon mask applied as the program applies it;
+  - the far-horizon mask read in the sun's geographic direction (from south,
+    positive west, whatever the hemisphere), that direction taken from the
+    east and north parts of the sun's unit vector (Duffie and Beckman, 1.6);
   - the station's clear-sky index carried to the site: the station's monthly
     global over its own clear-sky global of the month's mean day (the hours
     of that day when the sun is up, at most the extraterrestrial irradiation
@@ -120,6 +122,14 @@ def circumsolar(cos_incidence, sin_elevation):
     # degrees above the horizon (Perez et al., 1990: a / b).
     return np.maximum(0.0, cos_incidence) / np.maximum(CIRCUMSOLAR_FLOOR, sin_elevation)
 
+def geographic_azimuth(lat, w, dec):
+    # The sun's direction from south, positive west (radians), from its east
+    # and north parts in the local frame.
+    d = dec[:, None]
+    east = -np.cos(d) * np.sin(w)
+    north = np.cos(lat) * np.sin(d) - np.sin(lat) * np.cos(d) * np.cos(w)
+    return np.arctan2(-east, -north)
+
 def mask_function(mask):
     # The horizon is a closed loop: numpy's periodic interpolation joins the
     # last point to the first across north; the mean is over the whole turn.
@@ -202,7 +212,7 @@ def site(st, si):
     dhz = np.where(on, dh * F2 * np.sin(beta), 0)
     dsky = diso + dcs + dhz
     fmask, mean = mask_function(si['mask'])
-    v = elp >= np.minimum(fmask(az * R2D), 90) * D2R
+    v = elp >= np.minimum(fmask(geographic_azimuth(lat, w, dec) * R2D), 90) * D2R
     mu = np.sin(min(mean, 90) * D2R)
     up = sa != 0
     fb = np.where(up, rh * bn * cosinc, 0); fdf = np.where(up, (1 - np.cos(beta)) * rho * gh * 0.5 + dsky, 0)
