@@ -24,9 +24,13 @@ double direction(double azimuth)
 
 void ensureBoundaryPoints(std::map<double, double>& mask)
 {
-    // Both heights read before either point is inserted.
-    const double north = HorizonMask::elevationAt(mask, NORTH_AZIMUTH);
-    const double last = HorizonMask::elevationAt(mask, LAST_AZIMUTH);
+    // Both heights read before either point is inserted, each to the
+    // hundredth of a degree that the point list shows: the point is one the
+    // designer reads whole and can type again, and it lies within 0.005
+    // degrees of the line it is placed on.
+    const auto listed = [](double height) { return std::round(height * 100.0) / 100.0; };
+    const double north = listed(HorizonMask::elevationAt(mask, NORTH_AZIMUTH));
+    const double last = listed(HorizonMask::elevationAt(mask, LAST_AZIMUTH));
     mask.emplace(NORTH_AZIMUTH, north);
     mask.emplace(LAST_AZIMUTH, last);
 }

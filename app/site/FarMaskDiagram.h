@@ -32,9 +32,9 @@ using SunPathLines::Polyline;
 // ------------------------------------------------------------ point list
 // Inserts the entries at -180 and 179 where they are missing, each at the
 // height the horizon has there (HorizonMask::elevationAt: on the line across
-// north between its neighbours), so that the horizon stays as it was; an
-// empty mask gets both at 0, the flat horizon. An existing entry keeps its
-// elevation.
+// north between its neighbours) to the hundredth of a degree, as the point
+// list shows it, so that the horizon stays as it was; an empty mask gets both
+// at 0, the flat horizon. An existing entry keeps its elevation.
 void ensureBoundaryPoints(std::map<double, double>& mask);
 
 // True for an elevation of the skyline: within the mask's range in the table

@@ -406,13 +406,15 @@ TEST_F(BasicMaskEditorTest, RemovingKeepsTheBoundaryAndSelectsAsTheListAllows)
     const Mask start{{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}};
     struct Case { const char* what; int line; Mask after; int selected; };
     const Case cases[] = {
-        // From 179 at 4 to -90 (270) at 1, north lies 1 of the 91 degrees on.
+        // From 179 at 4 to -90 (270) at 1, north lies 1 of the 91 degrees on,
+        // at 4 - 3 / 91 = 3.967, held to the hundredth the list shows.
         {"north comes back where the horizon runs", 1,
-         {{-180.0, 4.0 - 3.0 / 91.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}}, 1},
+         {{-180.0, 3.97}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 4.0}}, 1},
         {"middle line keeps its number", 3, {{-180.0, 3.0}, {-90.0, 1.0}, {90.0, 1.5}, {179.0, 4.0}}, 3},
-        // From 90 at 1.5 to north (180) at 3, 179 lies 89 of the 90 degrees on.
+        // From 90 at 1.5 to north (180) at 3, 179 lies 89 of the 90 degrees on,
+        // at 1.5 + 1.5 x 89 / 90 = 2.983.
         {"last line selects the one before", 5,
-         {{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 1.5 + 1.5 * 89.0 / 90.0}}, 4},
+         {{-180.0, 3.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 1.5}, {179.0, 2.98}}, 4},
     };
     for (const Case& c : cases)
     {
@@ -428,21 +430,23 @@ TEST_F(BasicMaskEditorTest, RemovingKeepsTheBoundaryAndSelectsAsTheListAllows)
 
 // The points typed every 45 degrees from north (10) to 135 (20): the horizon
 // runs from 135 at 20 straight to north at 10, so the boundary point 179,
-// which nobody typed, lies on that line (20 - 10 x 44 / 45), and comes back
-// there when removed. A point typed at 179 or at -180 keeps its height.
+// which nobody typed, lies on that line (20 - 10 x 44 / 45 = 10.222...),
+// listed and held as 10.22, and comes back there when removed. A point typed
+// at 179 or at -180 keeps its height.
 TEST_F(BasicMaskEditorTest, TheBoundaryPointsLieWhereTheHorizonRunsAndTypedOnesKeepTheirHeight)
 {
     const Mask typed{{-180.0, 10.0}, {-135.0, 2.0}, {-90.0, 4.0}, {-45.0, 6.0},
                      {0.0, 8.0},     {45.0, 12.0},  {90.0, 16.0}, {135.0, 20.0}};
-    const double closing = 20.0 - 10.0 * 44.0 / 45.0;
+    const double closing = 10.22;
     editor().setMaskData(typed);
     ASSERT_EQ(editor().getMaskData().size(), 9u);
-    EXPECT_NEAR(editor().getMaskData().at(179.0), closing, 1e-12);
+    EXPECT_EQ(editor().getMaskData().at(179.0), closing);
+    EXPECT_EQ(lines().back(), "  179.00   10.22");
 
     selectLine(9);
     press(editor().getRemovePointButton());
     ASSERT_EQ(editor().getMaskData().count(179.0), 1u);
-    EXPECT_NEAR(editor().getMaskData().at(179.0), closing, 1e-12);
+    EXPECT_EQ(editor().getMaskData().at(179.0), closing);
 
     selectLine(9);
     setInputs(179.0, 30.0);
@@ -482,8 +486,9 @@ TEST_F(BasicMaskEditorTest, TakingTheSitesMaskKeepsTheSelectionWhereItCan)
     editor().setMaskData({{-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}});
     selectLine(4);
     // The same mask, its boundary points where the horizon runs (from 90 at 3
-    // to -90, 270, at 1): list and selection untouched.
-    editor().setMaskData({{-180.0, 2.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}, {179.0, 3.0 - 2.0 * 89.0 / 180.0}});
+    // to -90, 270, at 1; 179 at 3 - 2 x 89 / 180 = 2.011, held as listed):
+    // list and selection untouched.
+    editor().setMaskData({{-180.0, 2.0}, {-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}, {179.0, 2.01}});
     EXPECT_EQ(selectedLine(), 4);
     EXPECT_EQ(lines().size(), 5u);
     // A shorter mask: line 1.

@@ -43,21 +43,25 @@ using Mask = std::map<double, double>;
 TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAtTheHorizonsHeightAndExistingOnesKeepTheirs)
 {
     // Every 45 degrees from north (10) to 135 (20): from 135 at 20 to north
-    // (180) at 10, 179 lies 44 of the 45 degrees on, at 20 - 10 x 44 / 45.
+    // (180) at 10, 179 lies 44 of the 45 degrees on, at 20 - 10 x 44 / 45 =
+    // 10.222..., listed and held as 10.22. Every inserted height is held to
+    // the hundredth the list shows.
     const Mask typed{{-180.0, 10.0}, {-135.0, 2.0}, {-90.0, 4.0}, {-45.0, 6.0},
                      {0.0, 8.0},     {45.0, 12.0},  {90.0, 16.0}, {135.0, 20.0}};
     Mask typedAfter = typed;
-    typedAfter[179.0] = 20.0 - 10.0 * 44.0 / 45.0;
+    typedAfter[179.0] = 10.22;
     struct Case { const char* what; Mask before; Mask after; };
     const Case cases[] = {
         {"empty: the flat horizon", {}, {{-180.0, 0.0}, {179.0, 0.0}}},
         {"points every 45 degrees from north", typed, typedAfter},
         {"north alone: its height all round", {{-180.0, 5.0}}, {{-180.0, 5.0}, {179.0, 5.0}}},
-        // From 179 at 3 to 0 at 1 a turn on (360): north is 1 of the 181 degrees on.
-        {"last present", {{0.0, 1.0}, {179.0, 3.0}}, {{-180.0, 3.0 - 2.0 / 181.0}, {0.0, 1.0}, {179.0, 3.0}}},
-        // From 90 at 20 to -90 (270) at 10: north (180) halfway, 179 at 89 / 180.
+        // From 179 at 3 to 0 at 1 a turn on (360): north is 1 of the 181
+        // degrees on, at 3 - 2 / 181 = 2.989.
+        {"last present", {{0.0, 1.0}, {179.0, 3.0}}, {{-180.0, 2.99}, {0.0, 1.0}, {179.0, 3.0}}},
+        // From 90 at 20 to -90 (270) at 10: north (180) halfway, 179 at 89 / 180,
+        // 20 - 10 x 89 / 180 = 15.056.
         {"neither present", {{-90.0, 10.0}, {90.0, 20.0}},
-         {{-180.0, 15.0}, {-90.0, 10.0}, {90.0, 20.0}, {179.0, 20.0 - 10.0 * 89.0 / 180.0}}},
+         {{-180.0, 15.0}, {-90.0, 10.0}, {90.0, 20.0}, {179.0, 15.06}}},
         {"both present", {{-180.0, 2.0}, {179.0, -1.0}}, {{-180.0, 2.0}, {179.0, -1.0}}},
         {"typed at 179 and -180", {{-180.0, 30.0}, {0.0, 5.0}, {179.0, 12.5}}, {{-180.0, 30.0}, {0.0, 5.0}, {179.0, 12.5}}},
     };
@@ -70,7 +74,7 @@ TEST(FarMaskDiagramTest, BoundaryPointsAreInsertedAtTheHorizonsHeightAndExisting
         for (auto it = mask.begin(); it != mask.end(); ++it, ++expected)
         {
             EXPECT_EQ(it->first, expected->first) << c.what;
-            EXPECT_NEAR(it->second, expected->second, 1e-12) << c.what << " at " << it->first;
+            EXPECT_EQ(it->second, expected->second) << c.what << " at " << it->first;
         }
     }
 }
