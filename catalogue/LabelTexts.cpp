@@ -17,10 +17,12 @@ std::string of(const char* labelFile, const std::string& key)
     if (labelFile == nullptr || !I_StringsLocalizer::isClassInitialized())
         return key;
     // A bundle may set aside many objects: each text is read once per
-    // language.
+    // language, known by its folder (another language folder may name a
+    // language alike).
     static std::mutex mutex;
     static std::map<std::string, std::string> texts;
-    const std::string entry = I_StringsLocalizer::getCurrentLanguage() + '\n' + labelFile + '\n' + key;
+    const std::string entry =
+        I_StringsLocalizer::getPathToLanguageDir().generic_string() + '\n' + labelFile + '\n' + key;
     const std::lock_guard<std::mutex> lock(mutex);
     const auto known = texts.find(entry);
     if (known != texts.end())

@@ -16,7 +16,7 @@ namespace LabelTexts
 extern const char* const RANGES_FILE;
 
 // The text of key in labelFile; the key itself when the label file or the
-// key cannot be read. Each text is read once per language.
+// key cannot be read. Each text is read once per language folder.
 std::string of(const char* labelFile, const std::string& key);
 // The text of key in the ranges' label file.
 std::string ranges(const std::string& key);
