@@ -2,6 +2,10 @@
 
 #include "foundation/C_CaracterSetConversions.h"
 
+#include <boost/core/uncaught_exceptions.hpp>
+
+#include <cstring>
+
 // The library's templates, instantiated for this archive.
 #include <boost/archive/impl/archive_serializer_map.ipp>
 #include <boost/archive/impl/basic_xml_oarchive.ipp>
@@ -17,8 +21,42 @@ template class xml_oarchive_impl<C_Utf8XmlOArchive>;
 } // namespace archive
 } // namespace boost
 
-C_Utf8XmlOArchive::C_Utf8XmlOArchive(std::ostream& os) : Base(os, 0) { init(); }
+// The base is told there is no header, so that neither it writes one nor its
+// destructor the closing tag: both are written here.
+C_Utf8XmlOArchive::C_Utf8XmlOArchive(std::ostream& os) : Base(os, boost::archive::no_header) { init(); }
 
-C_Utf8XmlOArchive::~C_Utf8XmlOArchive() {}
+C_Utf8XmlOArchive::~C_Utf8XmlOArchive()
+{
+    if (boost::core::uncaught_exceptions() == 0)
+        windup();
+}
 
-void C_Utf8XmlOArchive::save(const std::string& s) { Base::save(C_CaracterSetConversions::windows1252ToUtf8(s)); }
+void C_Utf8XmlOArchive::save(const std::string& s)
+{
+    const std::string utf8 = C_CaracterSetConversions::windows1252ToUtf8(s);
+    saveEscaped(utf8.data(), utf8.data() + utf8.size());
+}
+
+void C_Utf8XmlOArchive::save(const char* s) { saveEscaped(s, s + std::strlen(s)); }
+
+void C_Utf8XmlOArchive::saveEscaped(const char* begin, const char* end)
+{
+    const char* plain = begin;
+    for (const char* c = begin; c != end; ++c)
+    {
+        const char* entity = nullptr;
+        switch (*c)
+        {
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '&': entity = "&amp;"; break;
+        case '"': entity = "&quot;"; break;
+        case '\'': entity = "&apos;"; break;
+        default: continue;
+        }
+        os.write(plain, c - plain);
+        os << entity;
+        plain = c + 1;
+    }
+    os.write(plain, end - plain);
+}

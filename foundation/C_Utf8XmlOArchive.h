@@ -8,6 +8,12 @@
 // for the UTF-8 the header names. C_CheckedXmlIArchive reads them back
 // (C_CheckedXmlIArchive::Texts::SYSTEM_TEXTS).
 //
+// The archive writes its header, its closing tag and its escaped texts
+// itself, while it is whole: the library's archive writes its closing tag
+// from the destructor of its base, when the archive it calls back is already
+// gone, and its escaping iterator steps a null pointer past each character it
+// leaves as it is.
+//
 // Files whose texts are local text already (paths, in the preferences and
 // the Earth model) keep the library's archive.
 
@@ -24,15 +30,24 @@ class C_Utf8XmlOArchive : public boost::archive::xml_oarchive_impl<C_Utf8XmlOArc
     friend class boost::archive::save_access;
 
 public:
-    // Writes the archive header; the closing tag is written when the archive
-    // goes.
+    // Writes the archive header.
     explicit C_Utf8XmlOArchive(std::ostream& os);
+    // Writes the closing tag, unless the archive goes because an exception
+    // leaves the scope that holds it: the document then stays unfinished, as
+    // the library's archive leaves it, so that no reader takes it for whole.
     ~C_Utf8XmlOArchive() override;
 
 protected:
     using Base::save;
-    // A text of the system, in UTF-8.
+    // A text of the system, in UTF-8, escaped.
     void save(const std::string& s);
+    // An element name, an attribute's text: escaped, bytes as they are.
+    void save(const char* s);
+
+private:
+    // Writes the bytes, each of the five characters XML reserves as its
+    // entity ("&lt;", "&gt;", "&amp;", "&quot;", "&apos;").
+    void saveEscaped(const char* begin, const char* end);
 };
 
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(C_Utf8XmlOArchive)

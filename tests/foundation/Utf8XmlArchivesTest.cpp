@@ -9,15 +9,21 @@
 #include "support/IndependentXml.h"
 
 #include <boost/archive/xml_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/export.hpp>
 #include <boost/serialization/map.hpp>
 #include <boost/serialization/string.hpp>
 #include <boost/serialization/utility.hpp>
+#include <boost/serialization/vector.hpp>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -60,6 +66,71 @@ Labels readLabels(const std::string& document,
     return readLabels(in, texts);
 }
 
+// Objects of every form the archive writes: a map of texts, a list, numbers,
+// and pointers to a derived class (class name, object numbers, a second
+// pointer to the same object, a null pointer).
+struct Obstacle
+{
+    virtual ~Obstacle() = default;
+    std::string m_Name;
+    template <class Archive> void serialize(Archive& ar, const unsigned int)
+    {
+        ar& boost::serialization::make_nvp("m_Name", m_Name);
+    }
+};
+
+struct Wall : Obstacle
+{
+    double m_Height = 0.0;
+    template <class Archive> void serialize(Archive& ar, const unsigned int)
+    {
+        ar& boost::serialization::make_nvp("Obstacle", boost::serialization::base_object<Obstacle>(*this));
+        ar& boost::serialization::make_nvp("m_Height", m_Height);
+    }
+};
+
+struct Scene
+{
+    Labels m_Labels;
+    std::vector<std::string> m_Names;
+    int m_Count = 0;
+    double m_Angle = 0.0;
+    bool m_Shown = false;
+    std::vector<std::shared_ptr<Wall>> m_Walls;
+};
+
+template <class Archive> void writeScene(Archive& archive, const Scene& scene)
+{
+    archive << boost::serialization::make_nvp("labels_list", scene.m_Labels);
+    archive << boost::serialization::make_nvp("names", scene.m_Names);
+    archive << boost::serialization::make_nvp("count", scene.m_Count);
+    archive << boost::serialization::make_nvp("angle", scene.m_Angle);
+    archive << boost::serialization::make_nvp("shown", scene.m_Shown);
+    for (const std::shared_ptr<Wall>& wall : scene.m_Walls)
+    {
+        const Obstacle* obstacle = wall.get();
+        archive << boost::serialization::make_nvp("obstacle", obstacle);
+    }
+}
+
+// The document an archive writes for the scene; when interrupted, an
+// exception leaves the archive's scope after the scene is written.
+template <class Archive> std::string writtenScene(const Scene& scene, bool interrupted)
+{
+    std::ostringstream out;
+    try
+    {
+        Archive archive(out);
+        writeScene(archive, scene);
+        if (interrupted)
+            throw std::runtime_error("interrupted");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    return out.str();
+}
+
 // A stream that cannot be positioned (a pipe): its bytes are read once.
 class OneWayBuffer : public std::streambuf
 {
@@ -74,6 +145,8 @@ private:
     std::string m_Bytes;
 };
 } // namespace
+
+BOOST_CLASS_EXPORT_GUID(Wall, "Wall")
 
 // The archive writes the library's XML form exactly (header, elements,
 // attributes, escapes), its texts in UTF-8: an XML reader that is no part of
@@ -138,4 +211,65 @@ TEST(CheckedXmlIArchive, AStreamReadOnceTakesEachTextAsItIs)
     OneWayBuffer windows1252(written<boost::archive::xml_oarchive>(LABELS));
     std::istream windows1252Stream(&windows1252);
     EXPECT_EQ(readLabels(windows1252Stream, C_CheckedXmlIArchive::Texts::SYSTEM_TEXTS), LABELS);
+}
+
+// For the same objects the archive writes the very bytes of Boost's own XML
+// archive, its texts converted from Windows-1252 to UTF-8 (an ASCII document
+// unchanged): header, element names, escapes at every place of a text,
+// numbers, class names and object numbers of pointers; and an archive that an
+// exception leaves writes no closing tag, as the library's.
+TEST(Utf8XmlOArchive, WritesTheBytesOfTheLibrarysArchive)
+{
+    auto wall = [](const std::string& name, double height) {
+        std::shared_ptr<Wall> made = std::make_shared<Wall>();
+        made->m_Name = name;
+        made->m_Height = height;
+        return made;
+    };
+    const std::shared_ptr<Wall> north = wall("North wall", 2.5);
+    const std::shared_ptr<Wall> accented = wall("Mur \xE0 l'\xE9t\xE9 \x80", 3.25);
+    const std::shared_ptr<Wall> escaped = wall("<&>\"'", -1.0);
+    const std::string longText = [] {
+        std::string text;
+        for (int i = 0; i < 5000; ++i)
+            text += "ab<\xE9&\"\x80'>";
+        return text;
+    }();
+
+    struct Case
+    {
+        const char* what;
+        Scene scene;
+        bool ascii;
+    };
+    const std::vector<Case> cases = {
+        {"ASCII texts", {{{"LABEL_A", "Ok"}, {"LABEL_B", "Two words"}}, {"one", "two"}, 3, 12.5, true, {north, north}}, true},
+        {"Windows-1252 texts", {LABELS, {"\xC9t\xE9", "\x80\x9C"}, -7, 0.1, false, {accented, north, accented}}, false},
+        {"escapes at every place",
+         {{{"<", ">"}, {"&amp;", "a&&b"}, {"'\"'", "x\"y'z"}}, {"<<>>", "&", ""}, 0, -0.0, true, {escaped}},
+         true},
+        {"nothing to write", {{}, {}, 0, 0.0, false, {}}, true},
+        {"empty texts", {{{"", ""}}, {"", ""}, 1, 1e300, true, {wall("", 0.0), nullptr}}, true},
+        {"a long text", {{{"LABEL_LONG", longText}}, {longText}, 2, 3.0, false, {wall(longText, 1.0)}}, false},
+    };
+
+    for (const Case& c : cases)
+        for (const bool interrupted : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (interrupted ? ", interrupted" : ""));
+            const std::string document = writtenScene<C_Utf8XmlOArchive>(c.scene, interrupted);
+            const std::string library = writtenScene<boost::archive::xml_oarchive>(c.scene, interrupted);
+            EXPECT_EQ(document, C_CaracterSetConversions::windows1252ToUtf8(library));
+            if (c.ascii)
+            {
+                EXPECT_EQ(document, library);
+            }
+            EXPECT_EQ(document.find("</boost_serialization>") != std::string::npos, !interrupted);
+            // A whole document is well-formed XML for a reader that is no part
+            // of the program.
+            if (!interrupted)
+            {
+                EXPECT_EQ(IndependentXml::read(document).m_Error, "");
+            }
+        }
 }
