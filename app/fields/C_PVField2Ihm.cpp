@@ -1,5 +1,7 @@
 #include "app/fields/C_PVField2Ihm.h"
 
+#include "model/pv/CostFigures.h"
+
 #include "app/fields/AutomaticAgeing.h"
 #include "app/fields/FieldSizing.h"
 #include "model/pv/ProjectTypeRules.h"
@@ -12,6 +14,7 @@
 #include "foundation/widgets/NumericText.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/CostFigures.h"
 #include "model/solar/C_PVSite.h"
 #include "screens/editors/C_BatterySelectorIhm.h"
 #include "screens/editors/C_InverterSelectorIhm.h"
@@ -1020,6 +1023,16 @@ std::string C_PVField2Ihm::withoutPrice(FieldSizing::PriceNotGiven missing) cons
     case FieldSizing::PriceNotGiven::BATTERY:
         return TextPattern::fill(getString("LABEL_BATTERYWITHOUTPRICE"), {m_Object->getBattery().getName()});
     case FieldSizing::PriceNotGiven::REGULATOR: break;
+    case FieldSizing::PriceNotGiven::REGULATORS_COUNT:
+    {
+        // The line of the economics that names the value the count lacks.
+        C_EconomicParameters& economics = m_Object->getPVProject()->getEconomicParameters();
+        std::vector<C_MissingCost> counts;
+        for (const C_MissingCost& missing : CostFigures::missingCosts(economics))
+            if (missing.m_Value != nullptr)
+                counts.push_back(missing);
+        return CostFigures::missingCostLines(counts);
+    }
     }
     return TextPattern::fill(getString("LABEL_REGULATORWITHOUTPRICE"), {m_Object->getRegulator().getName()});
 }

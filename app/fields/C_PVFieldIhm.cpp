@@ -316,12 +316,11 @@ void C_PVFieldIhm::updateWidgetsFromObject()
     if (storage)
     {
         m_BatteriesCountOutput->setValue(field.getBatteriesCount());
-        // A field of no module in series or no string carries no current to
-        // regulate: no count, as it shows no current.
-        const int regulators = field.computeRegulatorsCount();
-        const bool strings = field.getSerialModulesCount() > 0 && field.getParallelModulesCount() > 0;
-        m_RegulatorsCountOutput->setValue(strings ? static_cast<double>(regulators)
-                                                  : std::numeric_limits<double>::quiet_NaN());
+        // The count the field stores, shown as made from given values only
+        // (FieldFigures): none for a field of no string, none while the
+        // module's or the regulator's current is not given.
+        field.computeRegulatorsCount();
+        m_RegulatorsCountOutput->setValue(FieldFigures::regulatorsCount(field));
     }
 
     // A module that gives no power gives the field no peak power to show, and

@@ -220,6 +220,8 @@ std::vector<PriceNotGiven> pricesNotGiven(C_EconomicParameters& economics)
         missing.push_back(PriceNotGiven::BATTERY);
     if (!given.m_Regulators)
         missing.push_back(PriceNotGiven::REGULATOR);
+    if (!given.m_RegulatorsCounts)
+        missing.push_back(PriceNotGiven::REGULATORS_COUNT);
     return missing;
 }
 } // namespace

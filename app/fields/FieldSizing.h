@@ -108,13 +108,15 @@ std::optional<int> sizeStringsFromNeeds(C_PVField& field);
 std::optional<int> optimizeWinterTilt(C_PVField& field);
 // The equipment of a field whose price a compared cost needs and its
 // catalogue does not give (-1): the equipment the project counts
-// (CostFigures::given), each kind once.
+// (CostFigures::given), each kind once; and a regulator count that a value
+// not given leaves unmade (CostFigures::missingCosts names the value).
 enum class PriceNotGiven
 {
     MODULE,
     INVERTER,
     BATTERY,
-    REGULATOR
+    REGULATOR,
+    REGULATORS_COUNT
 };
 // What the lowest-cost search found: the count set, or why it compared
 // nothing (the field then left as it was, its battery counts included).

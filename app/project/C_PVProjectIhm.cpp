@@ -709,7 +709,7 @@ void C_PVProjectIhm::pushResults()
     results.setPaybackTime(figures.m_PaybackTime);
     results.setInternalRateOfReturn(figures.m_InternalRateOfReturn);
     results.setCapitalEnrichmentRate(figures.m_CapitalEnrichmentRate);
-    results.setMissingPrice(CostFigures::missingPrice(project.getEconomicParameters()));
+    results.setMissingCosts(CostFigures::missingCosts(project.getEconomicParameters()));
 
     const double yearNeeds = needs.getYearNeeds();
     results.setYearDCProduction(figures.m_YearDCProduction);

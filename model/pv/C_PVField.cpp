@@ -350,18 +350,33 @@ bool C_PVField::isSound(bool (C_PVField::*check)() const) const
     return passes && producesSomething();
 }
 
+bool C_PVField::countsRegulators() const
+{
+    if (m_BoundProject == nullptr || !ProjectTypeRules::hasStorage(*m_BoundProject))
+        return false;
+    return !m_Regulator.getName().empty() || ValueRanges::isGiven(m_Regulator.getNominalCurrent());
+}
+
+const C_NeededValue* C_PVField::getMissingRegulatorsCountValue() const
+{
+    if (!countsRegulators())
+        return nullptr;
+    return NeededValues::firstMissing(*this, NeededValues::ofRegulatorsCount());
+}
+
+int C_PVField::getRegulatorsCountFromEquipment() const
+{
+    if (!countsRegulators() || getMissingRegulatorsCountValue() != nullptr)
+        return 0;
+    const double count = std::ceil(m_PVModule.getI_pmax() / m_Regulator.getNominalCurrent() * m_ParallelModulesCount);
+    const double largest = static_cast<double>(std::numeric_limits<int>::max());
+    // A field of no string (or strings read below 0) has nothing to regulate.
+    return std::isnan(count) || !(count > 0.0) ? 0 : static_cast<int>(std::min(count, largest));
+}
+
 int C_PVField::computeRegulatorsCount()
 {
-    const double rating = m_Regulator.getNominalCurrent();
-    if (!m_BoundProject || !ProjectTypeRules::hasStorage(*m_BoundProject) || !ValueRanges::isGivenPositive(rating))
-        m_RegulatorsCount = 0;
-    else
-    {
-        const double count = std::ceil(m_PVModule.getI_pmax() / rating * m_ParallelModulesCount);
-        const double largest = static_cast<double>(std::numeric_limits<int>::max());
-        const double lowest = static_cast<double>(std::numeric_limits<int>::min());
-        m_RegulatorsCount = std::isnan(count) ? 0 : static_cast<int>(std::max(lowest, std::min(count, largest)));
-    }
+    m_RegulatorsCount = getRegulatorsCountFromEquipment();
     return m_RegulatorsCount;
 }
 

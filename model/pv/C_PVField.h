@@ -208,11 +208,20 @@ public:
     // field page's colours, the group's counts (the results page's lights)
     // and the report read this one rule.
     bool isSound(bool (C_PVField::*check)() const) const;
-    // Charge regulators of the field, stored and returned: 0 without a
-    // project, for a project without batteries (type id 0 or 1) or without a
-    // regulator rating; else ceil(module current / regulator current x strings),
-    // at most the largest count an int holds (a regulator of next to no
-    // current).
+    // Whether the field counts charge regulators: it is bound to a project
+    // with batteries (type id 2 or more) and a regulator is chosen (it has a
+    // name or a nominal current: the regulator of a new field has neither).
+    bool countsRegulators() const;
+    // The first value the regulator count reads that the field's equipment
+    // does not give (NeededValues::ofRegulatorsCount) in a field that counts
+    // regulators; nullptr when the count can be made.
+    const C_NeededValue* getMissingRegulatorsCountValue() const;
+    // Charge regulators of the field: 0 for a field that counts none or whose
+    // count reads a value not given (getMissingRegulatorsCountValue); else
+    // ceil(module current / regulator current x strings), at most the largest
+    // count an int holds (a regulator of next to no current). Never below 0.
+    int getRegulatorsCountFromEquipment() const;
+    // The same count, stored and returned.
     int computeRegulatorsCount();
 
     // ------------------------------------------------------------ production

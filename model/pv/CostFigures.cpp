@@ -7,14 +7,23 @@
 #include "model/pv/EquipmentFigures.h"
 #include "model/pv/ProjectTypeRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 bool C_GivenCosts::equipment() const
 {
-    return m_PeakPower && m_Modules && m_Inverters && m_Batteries && m_Regulators && m_HVConverter;
+    return m_PeakPower && m_Modules && m_Inverters && m_Batteries && m_Regulators && m_RegulatorsCounts &&
+           m_HVConverter;
 }
 
 bool C_GivenCosts::all() const { return equipment() && m_Replacements; }
+
+bool C_MissingCost::operator==(const C_MissingCost& other) const
+{
+    return m_Equipment == other.m_Equipment && m_Name == other.m_Name && m_Value == other.m_Value &&
+           m_FieldName == other.m_FieldName;
+}
 
 namespace CostFigures
 {
@@ -42,28 +51,35 @@ double costItem(bool automatic, double typed, double computed, bool peakPowerGiv
 
 namespace
 {
+using Kind = C_MissingCost::Equipment;
+
 // Walks the equipment the project counts, as the model costs it: notes which
-// of the values the costs are made of are given, and the first equipment
-// counted whose price is not (fields in order, the module, inverter, battery
-// and regulator of each, then the HV converter).
-C_GivenCosts walk(C_EconomicParameters& economics, C_MissingPrice& missing)
+// of the values the costs are made of are given, and every cost missing,
+// each once (fields in order, the module, inverter, battery and regulator of
+// each, then the HV converter).
+C_GivenCosts walk(C_EconomicParameters& economics, std::vector<C_MissingCost>& missing)
 {
-    C_GivenCosts given{true, true, true, true, true, true, true};
-    missing = C_MissingPrice();
+    C_GivenCosts given{true, true, true, true, true, true, true, true};
+    missing.clear();
     C_PVFieldsGroup* const group = economics.getFieldsGroup();
     if (group == nullptr)
         return given;
-    // A price counted: whether it is given, the first one not given noted.
-    const auto price = [&missing](const auto& equipment, C_MissingPrice::Equipment kind) {
+    const auto note = [&missing](C_MissingCost cost) {
+        if (std::find(missing.begin(), missing.end(), cost) == missing.end())
+            missing.push_back(std::move(cost));
+    };
+    // A price counted: whether it is given, noted when it is not.
+    const auto price = [&note](const auto& equipment, Kind kind) {
         const bool isPriced = isGiven(equipment.getUnitCost());
-        if (!isPriced && missing.m_Equipment == C_MissingPrice::Equipment::NONE)
+        if (!isPriced)
         {
-            missing.m_Equipment = kind;
-            missing.m_Name = equipment.getName();
+            C_MissingCost cost;
+            cost.m_Equipment = kind;
+            cost.m_Name = equipment.getName();
+            note(std::move(cost));
         }
         return isPriced;
     };
-    using Kind = C_MissingPrice::Equipment;
     // The kinds of equipment the model counts, by the project's type and output.
     const C_PVProject* const project = group->getPVProject();
     const ProjectTypeRules::C_CountedEquipment counted = ProjectTypeRules::countedEquipment(project);
@@ -89,41 +105,72 @@ C_GivenCosts walk(C_EconomicParameters& economics, C_MissingPrice& missing)
             given.m_Replacements =
                 given.m_Replacements && moduleLifeTime && isGiven(field.getBattery().getLifeTime());
         }
-        // The count the model's regulators cost stores and multiplies.
-        if (storage && field.computeRegulatorsCount() > 0)
+        if (!storage)
+            continue;
+        // The count the model's regulators cost stores and multiplies: none
+        // made from a value not given.
+        if (const C_NeededValue* value = field.getMissingRegulatorsCountValue())
+        {
+            given.m_RegulatorsCounts = false;
+            C_MissingCost cost;
+            cost.m_Equipment = value->m_Equipment == C_NeededValue::Equipment::MODULE ? Kind::MODULE : Kind::REGULATOR;
+            cost.m_Name = value->equipmentName(field);
+            cost.m_Value = value;
+            cost.m_FieldName = field.getName();
+            note(std::move(cost));
+        }
+        else if (field.computeRegulatorsCount() > 0)
             given.m_Regulators = price(field.getRegulator(), Kind::REGULATOR) && given.m_Regulators;
     }
     given.m_HVConverter = !counted.m_HVConverter || price(project->getHVConverter(), Kind::HV_CONVERTER);
     return given;
 }
+
+const char* priceKey(Kind equipment)
+{
+    switch (equipment)
+    {
+    case Kind::MODULE: return "LABEL_MODULE_PRICE_NOT_GIVEN";
+    case Kind::INVERTER: return "LABEL_INVERTER_PRICE_NOT_GIVEN";
+    case Kind::BATTERY: return "LABEL_BATTERY_PRICE_NOT_GIVEN";
+    case Kind::REGULATOR: return "LABEL_REGULATOR_PRICE_NOT_GIVEN";
+    case Kind::HV_CONVERTER: break;
+    }
+    return "LABEL_HVCONVERTER_PRICE_NOT_GIVEN";
+}
 } // namespace
 
 C_GivenCosts given(C_EconomicParameters& economics)
 {
-    C_MissingPrice missing;
+    std::vector<C_MissingCost> missing;
     return walk(economics, missing);
 }
 
-C_MissingPrice missingPrice(C_EconomicParameters& economics)
+std::vector<C_MissingCost> missingCosts(C_EconomicParameters& economics)
 {
-    C_MissingPrice missing;
+    std::vector<C_MissingCost> missing;
     walk(economics, missing);
     return missing;
 }
 
-std::string missingPriceLine(const C_MissingPrice& missing)
+std::string missingCostLine(const C_MissingCost& missing)
 {
-    const char* key = nullptr;
-    switch (missing.m_Equipment)
-    {
-    case C_MissingPrice::Equipment::NONE: return std::string();
-    case C_MissingPrice::Equipment::MODULE: key = "LABEL_MODULE_PRICE_NOT_GIVEN"; break;
-    case C_MissingPrice::Equipment::INVERTER: key = "LABEL_INVERTER_PRICE_NOT_GIVEN"; break;
-    case C_MissingPrice::Equipment::BATTERY: key = "LABEL_BATTERY_PRICE_NOT_GIVEN"; break;
-    case C_MissingPrice::Equipment::REGULATOR: key = "LABEL_REGULATOR_PRICE_NOT_GIVEN"; break;
-    case C_MissingPrice::Equipment::HV_CONVERTER: key = "LABEL_HVCONVERTER_PRICE_NOT_GIVEN"; break;
-    }
-    return LabelTexts::message(LABELS_FILE, key, {missing.m_Name});
+    if (missing.m_Value == nullptr)
+        return LabelTexts::message(LABELS_FILE, priceKey(missing.m_Equipment), {missing.m_Name});
+    const char* const key = missing.m_Equipment == Kind::MODULE ? "LABEL_MODULE_REGULATORS_VALUE_NOT_GIVEN"
+                                                                : "LABEL_REGULATOR_REGULATORS_VALUE_NOT_GIVEN";
+    const C_NeededValue& value = *missing.m_Value;
+    return LabelTexts::message(LABELS_FILE, key,
+                               {missing.m_FieldName, missing.m_Name,
+                                LabelTexts::of(value.labelFile(), value.m_Field->m_LabelKey)});
+}
+
+std::string missingCostLines(const std::vector<C_MissingCost>& missing)
+{
+    std::string lines;
+    for (const C_MissingCost& cost : missing)
+        lines += (lines.empty() ? "" : "\n") + missingCostLine(cost);
+    return lines;
 }
 
 const char* const LABELS_FILE = "EconomicsIhm.xml";
@@ -135,7 +182,7 @@ C_CostFigures of(C_EconomicParameters& economics)
     f.m_ModulesCost = figure(g.m_PeakPower && g.m_Modules, economics.getModulesCost());
     f.m_InvertersCost = figure(g.m_Inverters, economics.getInvertersCost());
     f.m_HVConverterCost = figure(g.m_HVConverter, economics.getHVConverterCost());
-    f.m_RegulatorsCost = figure(g.m_Regulators, economics.getRegulatorsCost());
+    f.m_RegulatorsCost = figure(g.m_Regulators && g.m_RegulatorsCounts, economics.getRegulatorsCost());
     f.m_BatteriesCost = figure(g.m_Batteries, economics.getBatteriesCost());
     f.m_CablesCost = costItem(economics.getCablesCostIsAuto(), economics.getCablesCost(),
                               economics.computeAutoCablesCost(), g.m_PeakPower);

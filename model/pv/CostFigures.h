@@ -24,6 +24,7 @@
 #include <vector>
 
 class C_EconomicParameters;
+struct C_NeededValue;
 
 // Which of the values the costs are made of are given.
 struct C_GivenCosts
@@ -33,6 +34,7 @@ struct C_GivenCosts
     bool m_Inverters;    // of every inverter counted
     bool m_Batteries;    // of every battery counted
     bool m_Regulators;   // of every charge regulator counted
+    bool m_RegulatorsCounts; // every field's regulator count can be made (the values it reads are given)
     bool m_HVConverter;  // of the HV converter, when the project counts one
     bool m_Replacements; // the life times of the inverters and batteries counted, and of their fields' modules
 
@@ -68,28 +70,37 @@ struct C_CostFigures
     std::vector<double> m_PerPeakWatt;
 };
 
-// The equipment a project counts whose price is not given: the costs made of
-// it are empty, and so are the economic results. NONE when every price is
-// given.
-struct C_MissingPrice
+// A cost the economics cannot make, which a line names: the price of an
+// equipment the project counts that is not given, or the regulator count of
+// a field that a value not given leaves unmade. The costs made of it are
+// empty, and so are the economic results.
+struct C_MissingCost
 {
     enum class Equipment
     {
-        NONE,
         MODULE,
         INVERTER,
         BATTERY,
         REGULATOR,
         HV_CONVERTER
     };
-    Equipment m_Equipment = Equipment::NONE;
+    // The equipment without its price, or, for a regulator count, the one
+    // without the value.
+    Equipment m_Equipment = Equipment::MODULE;
     // The equipment's name.
     std::string m_Name;
+    // A regulator count not made: the value missing (one of NeededValues'
+    // lists, which live as long as the program) and the field's name; null
+    // for a price.
+    const C_NeededValue* m_Value = nullptr;
+    std::string m_FieldName;
+
+    bool operator==(const C_MissingCost& other) const;
 };
 
 namespace CostFigures
 {
-// The label file of the line that names a price missing.
+// The label file of the lines that name a cost missing.
 extern const char* const LABELS_FILE;
 
 // What the economics' linked fields group gives; everything without a group
@@ -98,10 +109,13 @@ C_GivenCosts given(C_EconomicParameters& economics);
 // The figures of the economics as computed now (the model refreshes its
 // automatic items and the fields' regulator counts, as every read does).
 C_CostFigures of(C_EconomicParameters& economics);
-// The first equipment counted whose price is not given: the fields in order,
-// of each its module, inverter, battery and regulator (those the project
-// counts, as given() does), then the HV converter.
-C_MissingPrice missingPrice(C_EconomicParameters& economics);
-// The line that names it, in the current language; empty for NONE.
-std::string missingPriceLine(const C_MissingPrice& missing);
+// Every cost missing, each once: the fields in order, of each the price of
+// its module, inverter and battery, then its regulator count not made or
+// its regulator's price (those the project counts, as given() does), then
+// the HV converter's price. Empty when every cost can be made.
+std::vector<C_MissingCost> missingCosts(C_EconomicParameters& economics);
+// The line that names one, in the current language.
+std::string missingCostLine(const C_MissingCost& missing);
+// The lines of all, one a line, in order; empty for none.
+std::string missingCostLines(const std::vector<C_MissingCost>& missing);
 } // namespace CostFigures

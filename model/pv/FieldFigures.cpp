@@ -68,4 +68,15 @@ double cableLosses(const C_PVField& field)
         return NONE;
     return finite(field.getCableLosses());
 }
+
+double regulatorsCount(const C_PVField& field)
+{
+    if (!hasStrings(field))
+        return NONE;
+    if (!field.countsRegulators())
+        return 0.0;
+    if (field.getMissingRegulatorsCountValue() != nullptr)
+        return NONE;
+    return static_cast<double>(field.getRegulatorsCountFromEquipment());
+}
 } // namespace FieldFigures

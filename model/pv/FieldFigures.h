@@ -33,4 +33,10 @@ double powerRatio(const C_PVField& field);
 // over its peak power; none while the module's current is not given, or
 // without peak power.
 double cableLosses(const C_PVField& field);
+// The field's charge regulators (C_PVField::getRegulatorsCountFromEquipment):
+// none for a field of no module in series or no string (it carries no
+// current to regulate), and none while the field counts regulators and its
+// module's current or its regulator's nominal current is not given; 0 for a
+// field that counts none (a project without batteries, no regulator chosen).
+double regulatorsCount(const C_PVField& field);
 } // namespace FieldFigures

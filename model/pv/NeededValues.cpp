@@ -46,6 +46,10 @@ const C_NeededValue INVERTER_MAXIMUM_CURRENT{
     Equipment::INVERTER, &F::INVERTER_MAXIMUM_CURRENT,
     [](const C_PVField& f) { return f.getInverter().getMaximumInputCurrent(); }, true};
 
+const C_NeededValue REGULATOR_NOMINAL_CURRENT{
+    Equipment::REGULATOR, &F::REGULATOR_CURRENT,
+    [](const C_PVField& f) { return f.getRegulator().getNominalCurrent(); }, true};
+
 const Values MODULE_PRODUCTION{&MODULE_P_STC, &MODULE_SURFACE, &MODULE_P_NOCT, &MODULE_TEMPERATURE_COEFFICIENT};
 const Values INVERTER_PRODUCTION{&MODULE_P_STC,
                                  &MODULE_SURFACE,
@@ -60,6 +64,7 @@ const Values INPUT_VOLTAGE{&MODULE_V_PMAX};
 const Values INVERTER_VOLTAGE{&MODULE_V_OC, &INVERTER_MAXIMUM_VOLTAGE};
 const Values INVERTER_CURRENT{&MODULE_I_PMAX, &INVERTER_MAXIMUM_CURRENT};
 const Values POWER_RATIO{&INVERTER_NOMINAL_POWER};
+const Values REGULATORS_COUNT{&MODULE_I_PMAX, &REGULATOR_NOMINAL_CURRENT};
 } // namespace
 
 bool C_NeededValue::isGivenBy(const C_PVField& field) const
@@ -72,7 +77,24 @@ const char* C_NeededValue::labelFile() const
 {
     if (m_Field->m_LabelFile != nullptr)
         return m_Field->m_LabelFile;
-    return m_Equipment == Equipment::MODULE ? "ModulesIhm.xml" : "InvertersIhm.xml";
+    switch (m_Equipment)
+    {
+    case Equipment::MODULE: return "ModulesIhm.xml";
+    case Equipment::INVERTER: return "InvertersIhm.xml";
+    case Equipment::REGULATOR: break;
+    }
+    return "RegulatorsIhm.xml";
+}
+
+const std::string& C_NeededValue::equipmentName(const C_PVField& field) const
+{
+    switch (m_Equipment)
+    {
+    case Equipment::MODULE: return field.getPVModule().getName();
+    case Equipment::INVERTER: return field.getInverter().getName();
+    case Equipment::REGULATOR: break;
+    }
+    return field.getRegulator().getName();
 }
 
 namespace NeededValues
@@ -99,6 +121,8 @@ const Values& ofCheck(Check check, bool inverterOutput)
         return POWER_RATIO;
     return NOTHING;
 }
+
+const Values& ofRegulatorsCount() { return REGULATORS_COUNT; }
 
 const C_NeededValue* firstMissing(const C_PVField& field, const Values& values)
 {

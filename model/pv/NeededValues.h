@@ -29,9 +29,12 @@
 // maximum input current; the power ratio the inverter's nominal power (the
 // module's STC power is the production's). With DC output the inverter's
 // three checks pass every field and read nothing.
+// What the count of charge regulators reads, in a field that counts them:
+// the module's current at maximum power and the regulator's nominal current.
 
 #include "catalogue/ValueFields.h"
 
+#include <string>
 #include <vector>
 
 class C_PVField;
@@ -41,7 +44,8 @@ struct C_NeededValue
     enum class Equipment
     {
         MODULE,
-        INVERTER
+        INVERTER,
+        REGULATOR
     };
     Equipment m_Equipment;
     // The value, as the equipment's editor names it.
@@ -57,6 +61,8 @@ struct C_NeededValue
     bool isGivenBy(const C_PVField& field) const;
     // The label file of the equipment's editor, which names the value.
     const char* labelFile() const;
+    // The name of the field's equipment that holds the value.
+    const std::string& equipmentName(const C_PVField& field) const;
 };
 
 namespace NeededValues
@@ -71,6 +77,8 @@ const Values& ofProduction(bool throughInverters);
 // The values `check` (one of CHECKS) needs; with DC output (inverterOutput
 // false) the inverter's checks need none.
 const Values& ofCheck(Check check, bool inverterOutput);
+// The values the count of a field's charge regulators needs.
+const Values& ofRegulatorsCount();
 // The first of values that the field's equipment does not give; nullptr when
 // it gives them all.
 const C_NeededValue* firstMissing(const C_PVField& field, const Values& values);

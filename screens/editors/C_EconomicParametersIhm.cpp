@@ -1,5 +1,6 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 
+#include "screens/generic/C_NoticeBox.h"
 #include "screens/generic/TextBoxes.h"
 #include "screens/generic/TickBoxes.h"
 #include "screens/generic/TypedRanges.h"
@@ -17,10 +18,18 @@
 
 namespace
 {
-// Wide enough for the costs page's two columns of figures.
+// Wide enough for the costs page's two columns of figures, and high enough
+// for its fifteen rows with the notice of the costs missing below them.
 const int WIDTH = 650;
-const int HEIGHT = 565;
+const int HEIGHT = 600;
 const int PAGE_TOP = 25; // the pages start below the tab titles
+const int TABS_HEIGHT = HEIGHT - 50; // the save and load buttons below
+// The notices span the page, from their top down to the bottom of the tabs.
+const int NOTICE_X = 10;
+const int NOTICE_WIDTH = WIDTH - 2 * NOTICE_X;
+int noticeTallest(int top) { return TABS_HEIGHT - 6 - top; }
+// From one row of the costs page to the next.
+const int COST_ROW_STEP = 26;
 // The basic, energy price and subsidies pages, laid out on 450 pixels, are
 // centred on the editor.
 const int CENTRED = (WIDTH - 450) / 2;
@@ -69,7 +78,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_CostsImage = new Fl_PNG_Image("../Data/Images/money_euro.png");
 
     begin();
-    m_Tabs = new Widget<Fl_Tabs>(0, 0, WIDTH, HEIGHT - 50);
+    m_Tabs = new Widget<Fl_Tabs>(0, 0, WIDTH, TABS_HEIGHT);
     m_Tabs->box(FL_PLASTIC_UP_BOX);
 
     // Basic page.
@@ -100,13 +109,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_TauxActualisationReelOutput->setLargest(largestRate, true);
     m_OverProductionSellingButton = new Widget<Fl_Check_Button>(BASIC_RIGHT - 80, y0 + 390, 80, 25);
     m_OverProductionSellingButton->align(FL_ALIGN_LEFT);
-    m_LoanAboveInvestmentNotice = new Widget<Fl_Box>(CENTRED + 20, y0 + 425, 410, 55);
-    m_LoanAboveInvestmentNotice->box(FL_DOWN_BOX);
-    m_LoanAboveInvestmentNotice->color(FL_RED);
-    m_LoanAboveInvestmentNotice->labelcolor(FL_WHITE);
-    m_LoanAboveInvestmentNotice->labelsize(12);
-    m_LoanAboveInvestmentNotice->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-    m_LoanAboveInvestmentNotice->hide();
+    m_LoanAboveInvestmentNotice = new C_NoticeBox(NOTICE_X, y0 + 425, NOTICE_WIDTH, noticeTallest(y0 + 425));
     m_BasicPage->end();
 
     // Costs page: a euro column and a per-watt column, fifteen rows, each
@@ -117,7 +120,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_EuroHeader = new Widget<Fl_Box>(costX, y0 + 10, COST_WIDTH, 25, "\x80");
     m_EuroPerWattHeader = new Widget<Fl_Box>(perWattX, y0 + 10, COST_WIDTH, 25);
     int row = 0;
-    auto rowY = [&row, y0]() { return y0 + 40 + 30 * row; };
+    auto rowY = [&row, y0]() { return y0 + 40 + COST_ROW_STEP * row; };
     auto perWattOutput = [this, &rowY, perWattX]() {
         C_ValueOutputWidget* output = makeOutput(perWattX, rowY(), COST_WIDTH);
         output->setLargest(LARGEST_COST);
@@ -160,6 +163,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     outputRow(m_TotalCostOutput);
     outputRow(m_TotalTTCOutput);
     outputRow(m_InvestmentOutput);
+    m_MissingCostsNotice = new C_NoticeBox(NOTICE_X, rowY() + 6, NOTICE_WIDTH, noticeTallest(rowY() + 6));
     m_CostsPage->end();
 
     // Energy price page.
@@ -186,11 +190,11 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_Tabs->value(m_BasicPage);
     m_Tabs->end();
 
-    m_SaveButton = new Widget<Fl_Button>(CENTRED + 40, 525, 160, 40);
+    m_SaveButton = new Widget<Fl_Button>(CENTRED + 40, HEIGHT - 40, 160, 40);
     m_SaveButton->box(FL_PLASTIC_UP_BOX);
     m_SaveButton->image(m_SaveImage);
     m_SaveButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-    m_LoadButton = new Widget<Fl_Button>(CENTRED + 240, 525, 160, 40);
+    m_LoadButton = new Widget<Fl_Button>(CENTRED + 240, HEIGHT - 40, 160, 40);
     m_LoadButton->box(FL_PLASTIC_UP_BOX);
     m_LoadButton->image(m_LoadImage);
     m_LoadButton->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
@@ -323,9 +327,8 @@ void C_EconomicParametersIhm::setLabels()
     m_CommentInput->setLabel(getString("LABEL_COMMENT"));
     m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
     m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
-    m_LoanAboveInvestmentNotice->setLabel(m_MissingPrice.m_Equipment != C_MissingPrice::Equipment::NONE
-                                              ? CostFigures::missingPriceLine(m_MissingPrice)
-                                              : getString(m_LoanNoticeKey));
+    m_LoanAboveInvestmentNotice->setLabel(basicNoticeWords());
+    m_MissingCostsNotice->setLabel(CostFigures::missingCostLines(m_MissingCosts));
     m_OverProductionSellingButton->setLabel(getString("LABEL_OVERPRODUCTIONSELLING"));
 
     m_ModulesCostOutput->setLabel(getString("LABEL_MODULESCOST"));
@@ -439,28 +442,26 @@ void C_EconomicParametersIhm::showComputedCosts()
     // The loan weighs by its share of the investment, which follows the group.
     m_TauxActualisationCompositeOutput->setValue(figures.m_CompositeDiscountRate * 100.0);
     m_TauxActualisationReelOutput->setValue(figures.m_RealDiscountRate * 100.0);
-    // A price not given leaves the investment empty: the notice names it.
-    // The loan is said only of an investment the editor shows.
-    m_MissingPrice = CostFigures::missingPrice(object);
-    if (m_MissingPrice.m_Equipment != C_MissingPrice::Equipment::NONE)
-    {
-        m_LoanAboveInvestmentNotice->setLabel(CostFigures::missingPriceLine(m_MissingPrice));
-        m_LoanAboveInvestmentNotice->show();
-    }
-    else if (!std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment())
-    {
-        // With nothing left to invest the composite rate is the nominal one.
-        m_LoanNoticeKey = figures.m_TotalInvestment > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
-        m_LoanAboveInvestmentNotice->setLabel(getString(m_LoanNoticeKey));
-        m_LoanAboveInvestmentNotice->show();
-    }
-    else
-    {
-        m_LoanAboveInvestmentNotice->hide();
-    }
+    // A cost missing leaves the investment empty: the notices name each. The
+    // loan is said only of an investment the editor shows.
+    m_MissingCosts = CostFigures::missingCosts(object);
+    m_MissingCostsNotice->showWords(CostFigures::missingCostLines(m_MissingCosts));
+    const bool loanAbove = !std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment();
+    // With nothing left to invest the composite rate is the nominal one.
+    if (loanAbove)
+        m_LoanNoticeKey =
+            figures.m_TotalInvestment > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
+    m_LoanAboveInvestmentNotice->showWords(!m_MissingCosts.empty() || loanAbove ? basicNoticeWords() : std::string());
 
     for (std::size_t i = 0; i < m_EuroPerWattOutputs.size(); ++i)
         m_EuroPerWattOutputs[i]->setValue(figures.m_PerPeakWatt[i]);
+}
+
+std::string C_EconomicParametersIhm::basicNoticeWords() const
+{
+    if (!m_MissingCosts.empty())
+        return CostFigures::missingCostLines(m_MissingCosts);
+    return getString(m_LoanNoticeKey);
 }
 
 void C_EconomicParametersIhm::updateObjectFromWidgets()

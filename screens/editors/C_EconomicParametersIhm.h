@@ -14,6 +14,7 @@
 #include "screens/editors/C_ACPriceRateProfileIhm.h"
 #include "screens/editors/C_EuroPerWattInputIhm.h"
 #include "screens/generic/C_GenericObjectIhmBase.h"
+#include "screens/generic/C_NoticeBox.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 
 #include "catalogue/ValueRanges.h"
@@ -82,9 +83,10 @@ public:
     C_ValueOutputWidget* m_TauxActualisationCompositeOutput;
     C_ValueOutputWidget* m_TauxActualisationReelOutput;
     Widget<Fl_Check_Button>* m_OverProductionSellingButton;
-    // Shown while a price the costs need is not given (naming it), else
-    // while the loan is larger than what is left to invest.
-    Widget<Fl_Box>* m_LoanAboveInvestmentNotice;
+    // Shown while a cost is missing (naming each: a price not given, a
+    // regulator count not made), else while the loan is larger than what is
+    // left to invest.
+    C_NoticeBox* m_LoanAboveInvestmentNotice;
 
     Widget<Fl_Value_Input>* m_PrixAchatACInput;
     Widget<Fl_Value_Input>* m_PrixAchatACHCInput;
@@ -121,6 +123,9 @@ public:
     C_ValueOutputWidget* m_TotalCostOutput;
     C_ValueOutputWidget* m_TotalTTCOutput;
     C_ValueOutputWidget* m_InvestmentOutput;
+    // Below the costs, shown while a cost is missing: the same lines as the
+    // basic page's notice.
+    C_NoticeBox* m_MissingCostsNotice;
     // Per-watt outputs, in the rows' order (modules first, investment last).
     std::vector<C_ValueOutputWidget*> m_EuroPerWattOutputs;
 
@@ -170,7 +175,9 @@ private:
     // The words of the loan notice: the loan financing all that is left to
     // invest at its rate, or, with nothing left, financing nothing.
     const char* m_LoanNoticeKey;
-    // The equipment whose price is not given, which the notice names first.
-    C_MissingPrice m_MissingPrice;
+    // The costs missing, which the notices name.
+    std::vector<C_MissingCost> m_MissingCosts;
+    // The words of the basic page's notice, in the current language.
+    std::string basicNoticeWords() const;
     bool m_EditionLocked;
 };

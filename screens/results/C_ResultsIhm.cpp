@@ -31,6 +31,7 @@ C_ResultsIhm::C_ResultsIhm()
     , Widget<Fl_Group>(0, 0, 990, 610)
     , m_FieldsGroup(nullptr)
     , m_FieldsCount(0)
+    , m_SellsEnergy(true)
 {
     m_ValidityBox = frame(15, 20, 450, 210);
     m_InverterInputCurrentLight = new C_GoNoGoWidget(330, 40);
@@ -48,14 +49,9 @@ C_ResultsIhm::C_ResultsIhm()
                   {&m_PaybackTime, Quantity::PaybackYears.decimals()},
                   {&m_InternalRateOfReturn, Quantity::Percentage.decimals()},
                   {&m_CapitalEnrichmentRate, Quantity::Ratio.decimals()}});
-    // Over the indicators below the investment, which are empty while it is shown.
-    m_MissingPriceNotice = new Widget<Fl_Box>(495, 68, 470, 150);
-    m_MissingPriceNotice->box(FL_DOWN_BOX);
-    m_MissingPriceNotice->color(FL_RED);
-    m_MissingPriceNotice->labelcolor(FL_WHITE);
-    m_MissingPriceNotice->labelsize(12);
-    m_MissingPriceNotice->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-    m_MissingPriceNotice->hide();
+    // In the place of the indicators below the investment, which are empty
+    // (and hidden) while it is shown.
+    m_MissingCostsNotice = new C_NoticeBox(495, 68, 470, 150);
     m_EconomicBox->end();
 
     m_ProductionBox = frame(15, 250, 450, 360);
@@ -161,21 +157,29 @@ void C_ResultsIhm::setLabels()
 
     m_ComparisonButton->setLabel(getString("LABEL_SPECIFICPRODUCTIBLEGRAPH"));
     m_HourlyNeedsButton->setLabel(getString("LABEL_MONTHGRAPH"));
-    m_MissingPriceNotice->setLabel(CostFigures::missingPriceLine(m_MissingPrice));
+    m_MissingCostsNotice->setLabel(CostFigures::missingCostLines(m_MissingCosts));
 }
 
 // ------------------------------------------------------------ economic indicators
 
 void C_ResultsIhm::setTotalInvestment(const double& value) { m_TotalInvestment->setValue(value); }
 
-void C_ResultsIhm::setMissingPrice(const C_MissingPrice& missing)
+void C_ResultsIhm::setMissingCosts(const std::vector<C_MissingCost>& missing)
 {
-    m_MissingPrice = missing;
-    m_MissingPriceNotice->setLabel(CostFigures::missingPriceLine(missing));
-    if (missing.m_Equipment == C_MissingPrice::Equipment::NONE)
-        m_MissingPriceNotice->hide();
-    else
-        m_MissingPriceNotice->show();
+    m_MissingCosts = missing;
+    m_MissingCostsNotice->showWords(CostFigures::missingCostLines(missing));
+    showIndicatorRows();
+}
+
+void C_ResultsIhm::showIndicatorRows()
+{
+    // The indicators below the investment are empty while a cost is missing:
+    // the notice takes their place, over no label. Those of the sales are
+    // shown only for a project that sells its production.
+    const bool known = m_MissingCosts.empty();
+    ResultWindows::showIf(*m_DiscountedEnergyCost, known);
+    for (C_ValueOutputWidget* sales : {m_NetPresentValue, m_PaybackTime, m_InternalRateOfReturn, m_CapitalEnrichmentRate})
+        ResultWindows::showIf(*sales, known && m_SellsEnergy);
 }
 
 void C_ResultsIhm::setDiscountedEnergyCost(const double& value) { m_DiscountedEnergyCost->setValue(value); }
@@ -283,11 +287,8 @@ void C_ResultsIhm::updateVisibleResults()
     if (storage)
         m_TotalBatteriesCount->setValue(static_cast<double>(m_FieldsGroup->getBatteriesCount()));
 
-    const bool sales = ProjectTypeRules::sellsEnergy(project);
-    ResultWindows::showIf(*m_NetPresentValue, sales);
-    ResultWindows::showIf(*m_PaybackTime, sales);
-    ResultWindows::showIf(*m_InternalRateOfReturn, sales);
-    ResultWindows::showIf(*m_CapitalEnrichmentRate, sales);
+    m_SellsEnergy = ProjectTypeRules::sellsEnergy(project);
+    showIndicatorRows();
 
     const bool alternating = ProjectTypeRules::usesInverters(project);
     ResultWindows::showIf(*m_InputVoltageLight, alternating);

@@ -7,6 +7,7 @@
 
 #include "foundation/I_StringsLocalizer.h"
 #include "model/pv/CostFigures.h"
+#include "screens/generic/C_NoticeBox.h"
 #include "screens/generic/ProgramWidgets.h"
 
 #include <FL/Fl_Box.H>
@@ -41,9 +42,10 @@ public:
     void setDiscountedEnergyCost(const double& value);
     void setNetPresentValue(const double& value);
     void setPaybackTime(const double& value);
-    // The equipment whose price is not given, which leaves the economic
-    // results empty: a line over them names it; hidden for none.
-    void setMissingPrice(const C_MissingPrice& missing);
+    // The costs missing (an equipment's price not given, a regulator count
+    // not made), which leave the economic results empty: a line over them
+    // names each; hidden for none.
+    void setMissingCosts(const std::vector<C_MissingCost>& missing);
     // A fraction, shown as a percentage.
     void setInternalRateOfReturn(const double& value);
     void setCapitalEnrichmentRate(const double& value);
@@ -109,8 +111,8 @@ public:
     C_PVFieldsGroupResult2Ihm& comparisonWindow() const { return *m_ComparisonWindow; }
     // Over the chart: why the page holds its production figures, when it does.
     C_StationSeasonsNotice& stationSeasonsNotice() const { return *m_StationSeasonsNotice; }
-    // Over the economic results, which are empty while it is shown: the price missing.
-    Widget<Fl_Box>& missingPriceNotice() const { return *m_MissingPriceNotice; }
+    // Over the economic results, which are empty while it is shown: the costs missing.
+    C_NoticeBox& missingCostsNotice() const { return *m_MissingCostsNotice; }
 
 private:
     C_ValueOutputWidget* output(int x, int y, int decimals);
@@ -157,12 +159,17 @@ private:
     C_PVFieldsGroupNeedsResultIhm* m_HourlyNeedsWindow;
     Widget<Fl_Button>* m_HourlyNeedsButton;
     C_StationSeasonsNotice* m_StationSeasonsNotice;
-    Widget<Fl_Box>* m_MissingPriceNotice;
-    // What the price notice names, kept for a change of language.
-    C_MissingPrice m_MissingPrice;
+    C_NoticeBox* m_MissingCostsNotice;
+    // What the notice names, kept for a change of language.
+    std::vector<C_MissingCost> m_MissingCosts;
     C_PVFieldsGroupResult2Ihm* m_ComparisonWindow;
     Widget<Fl_Button>* m_ComparisonButton;
     C_YearProductionNeedsGraphWidget* m_YearChart;
 
     unsigned int m_FieldsCount;
+    // Whether the project sells its production (the indicators of the sales shown).
+    bool m_SellsEnergy;
+    // Shows the indicators that apply: none below the investment while a
+    // cost is missing, those of the sales only for a project that sells.
+    void showIndicatorRows();
 };

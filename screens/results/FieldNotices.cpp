@@ -20,8 +20,7 @@ C_Notice notice(Kind kind, const C_PVField& field, const C_NeededValue* value)
     n.m_FieldName = field.getName();
     n.m_Value = value;
     if (value != nullptr)
-        n.m_EquipmentName =
-            value->m_Equipment == Equipment::MODULE ? field.getPVModule().getName() : field.getInverter().getName();
+        n.m_EquipmentName = value->equipmentName(field);
     return n;
 }
 

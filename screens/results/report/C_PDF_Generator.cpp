@@ -741,13 +741,13 @@ void C_PDF_Generator::drawProductionPage()
         Quantity::Percentage.text(figures.m_InternalRateOfReturn * 100.0));
     row(economic, 6, indicatorRows, getString("LABEL_TEC"), Quantity::Ratio.text(figures.m_CapitalEnrichmentRate));
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
-    // The results page's notices below the tables: the fields', then the
-    // line that names the price whose absence leaves the economics empty.
+    // The results page's notices below the tables: the fields', then one for
+    // each cost missing (a price not given, a regulator count not made),
+    // which leaves the economics empty.
     const float noticeTop = 19.0f - rowHeight(0.4f) * 7 - 0.8f;
-    const float priceTop = drawFieldNotice(FieldNotices::of(group), noticeTop, page);
-    const std::string priceLine = CostFigures::missingPriceLine(CostFigures::missingPrice(p.getEconomicParameters()));
-    if (!priceLine.empty())
-        drawNotice(priceLine, priceTop, page);
+    float costTop = drawFieldNotice(FieldNotices::of(group), noticeTop, page);
+    for (const C_MissingCost& missing : CostFigures::missingCosts(p.getEconomicParameters()))
+        costTop = drawNotice(CostFigures::missingCostLine(missing), costTop, page) - 0.4f;
     checkLibharu();
 }
 

@@ -537,7 +537,8 @@ C_Regulator regulator40A()
 // (an alternating-current output), the battery and the regulator; the search
 // compares nothing, names it, and leaves the strings and the battery counts
 // as they were. Equipment the project does not count needs no price: the
-// inverter of a direct-current output.
+// inverter of a direct-current output. Nor is a cost compared whose
+// regulator count reads a current not given, the module's or the regulator's.
 TEST_F(FieldSizingOnProject, LowestCostComparesNoPriceNotGiven)
 {
     using Price = FieldSizing::PriceNotGiven;
@@ -571,6 +572,11 @@ TEST_F(FieldSizingOnProject, LowestCostComparesNoPriceNotGiven)
          },
          {Price::MODULE, Price::BATTERY}},
         {"inverter, direct current", 1, inverterPrice, {}},
+        // The regulator count unmade: no cost to compare either.
+        {"the module's current", 0, [](C_PVField& f) { f.getPVModule().setI_pmax(NOT_GIVEN); },
+         {Price::REGULATORS_COUNT}},
+        {"the regulator's current", 0, [](C_PVField& f) { f.getRegulator().setNominalCurrent(NOT_GIVEN); },
+         {Price::REGULATORS_COUNT}},
     };
     for (const Row& row : rows)
     {

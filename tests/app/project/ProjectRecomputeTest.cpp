@@ -379,8 +379,8 @@ TEST_F(ProjectRecompute, AModuleWithoutPriceShowsNoCostMadeFromIt)
                                    "en d\xE9pendent et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix "
                                    "dans l'\xE9" "diteur du module.";
         const std::string words = std::string(language) == "English" ? english : french;
-        EXPECT_TRUE(results.missingPriceNotice().visible());
-        EXPECT_EQ(results.missingPriceNotice().getLabel(), words);
+        EXPECT_TRUE(results.missingCostsNotice().visible());
+        EXPECT_EQ(results.missingCostsNotice().getLabel(), words);
         EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
         EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
         screen.m_Tabs->value(screen.m_ResultsPage);
@@ -394,7 +394,7 @@ TEST_F(ProjectRecompute, AModuleWithoutPriceShowsNoCostMadeFromIt)
         // The price given: the line goes.
         screen.project().getPVFields().getField(1).getPVModule().setUnitCost(180.0);
         screen.recompute();
-        EXPECT_FALSE(results.missingPriceNotice().visible());
+        EXPECT_FALSE(results.missingCostsNotice().visible());
         EXPECT_NE(results.totalInvestmentOutput().getText(), "");
     }
 }

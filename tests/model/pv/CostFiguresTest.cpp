@@ -11,6 +11,7 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/FieldFigures.h"
 #include "model/pv/InstallationFigures.h"
 #include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
@@ -19,8 +20,11 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -301,81 +305,115 @@ TEST_F(CostFiguresTest, TheShippedSamplesWithoutAPriceMakeNoCost)
     EXPECT_TRUE(std::isnan(installation.m_NetPresentValue)) << installation.m_NetPresentValue;
 }
 
-// The line that names the price missing, when the costs are empty: the first
-// equipment counted whose price is not given, by its name, in English and in
-// French; none when every price the project counts is given, whatever the
-// price of what it does not count.
-TEST_F(CostFiguresTest, TheLineNamesTheFirstEquipmentCountedWhosePriceIsNotGiven)
+// The lines that name the costs missing, when the costs are empty: every
+// equipment counted whose price is not given, each once, by its name, in
+// English and in French, in the order of the fields and of each field's
+// module, inverter, battery and regulator, the HV converter last; none when
+// every price the project counts is given, whatever the price of what it
+// does not count.
+TEST_F(CostFiguresTest, EveryEquipmentCountedWhosePriceIsNotGivenIsNamedOnce)
 {
-    using Equipment = C_MissingPrice::Equipment;
+    using Equipment = C_MissingCost::Equipment;
+    const auto priceLines = [](std::vector<std::pair<const char*, std::string>> equipment, bool english) {
+        std::string lines;
+        for (const auto& [kind, name] : equipment)
+        {
+            const std::string k = kind;
+            std::string line;
+            if (english)
+                line = "The " + k + " \"" + name +
+                       "\" does not give its price: the costs made from it and the economic results are empty. "
+                       "Give its price in the " + (k == "HV converter" ? std::string("converter") : k) +
+                       "'s editor.";
+            else
+            {
+                const std::string article = k == "module"      ? "Le module"
+                                            : k == "inverter"  ? "L'onduleur"
+                                            : k == "battery"   ? "La batterie"
+                                            : k == "regulator" ? "Le r\xE9gulateur"
+                                                               : "Le convertisseur HT";
+                const std::string editor = k == "module"      ? "du module"
+                                           : k == "inverter"  ? "de l'onduleur"
+                                           : k == "battery"   ? "de la batterie"
+                                           : k == "regulator" ? "du r\xE9gulateur"
+                                                              : "du convertisseur";
+                line = article + " \xAB " + name +
+                       " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+                       "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur " + editor + ".";
+            }
+            lines += (lines.empty() ? "" : "\n") + line;
+        }
+        return lines;
+    };
     const struct
     {
         const char* m_Name;
         std::function<void(C_PVProject&)> m_Make;
-        Equipment m_Missing;
-        const char* m_English; // Windows-1252
-        const char* m_French;
+        std::vector<Equipment> m_Missing;
+        std::vector<std::pair<const char*, std::string>> m_Named;
     } cases[] = {
-        {"every price given", [](C_PVProject&) {}, Equipment::NONE, "", ""},
+        {"every price given", [](C_PVProject&) {}, {}, {}},
         {"a module without price", [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getPVModule()); },
-         Equipment::MODULE,
-         "The module \"SunPeak 250 M60\" does not give its price: the costs made from it and the economic results "
-         "are empty. Give its price in the module's editor.",
-         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
-         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module."},
+         {Equipment::MODULE}, {{"module", "SunPeak 250 M60"}}},
         // The field's inverter comes before the next field's module.
         {"an inverter, then a module, without price",
          [](C_PVProject& p) {
              withoutPrice(p.getPVFields().getField(0).getInverter());
              withoutPrice(p.getPVFields().getField(1).getPVModule());
          },
-         Equipment::INVERTER,
-         "The inverter \"Onduleur R\xE9seau 4.6\" does not give its price: the costs made from it and the economic "
-         "results are empty. Give its price in the inverter's editor.",
-         "L'onduleur \xAB Onduleur R\xE9seau 4.6 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et "
-         "les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de l'onduleur."},
+         {Equipment::INVERTER, Equipment::MODULE},
+         {{"inverter", "Onduleur R\xE9seau 4.6"}, {"module", "SunPeak 250 M60"}}},
+        // The same module and inverter in both fields: each named once.
+        {"the module and the inverter of both fields without price",
+         [](C_PVProject& p) {
+             for (int i : {0, 1})
+             {
+                 withoutPrice(p.getPVFields().getField(i).getPVModule());
+                 withoutPrice(p.getPVFields().getField(i).getInverter());
+             }
+         },
+         {Equipment::MODULE, Equipment::INVERTER},
+         {{"module", "SunPeak 250 M60"}, {"inverter", "Onduleur R\xE9seau 4.6"}}},
         {"an inverter without price, a DC output without inverters",
          [](C_PVProject& p) {
              p.setOutputCurrentType(1);
              withoutPrice(p.getPVFields().getField(0).getInverter());
          },
-         Equipment::NONE, "", ""},
+         {}, {}},
         {"a battery without price, stand-alone",
          [](C_PVProject& p) {
              standAlone(p);
              withoutPrice(p.getPVFields().getField(1).getBattery());
          },
-         Equipment::BATTERY,
-         "The battery \"Gel 12 V 230 Ah\" does not give its price: the costs made from it and the economic results "
-         "are empty. Give its price in the battery's editor.",
-         "La batterie \xAB Gel 12 V 230 Ah \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
-         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de la batterie."},
+         {Equipment::BATTERY}, {{"battery", "Gel 12 V 230 Ah"}}},
         {"a battery without price, grid-connected",
-         [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getBattery()); }, Equipment::NONE, "", ""},
+         [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getBattery()); }, {}, {}},
         {"a regulator without price, stand-alone",
          [](C_PVProject& p) {
              standAlone(p);
              p.getPVFields().getField(0).getRegulator().setName("R\xE9gulateur 10 A");
              withoutPrice(p.getPVFields().getField(0).getRegulator());
          },
-         Equipment::REGULATOR,
-         "The regulator \"R\xE9gulateur 10 A\" does not give its price: the costs made from it and the economic "
-         "results are empty. Give its price in the regulator's editor.",
-         "Le r\xE9gulateur \xAB R\xE9gulateur 10 A \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
-         "et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du r\xE9gulateur."},
+         {Equipment::REGULATOR}, {{"regulator", "R\xE9gulateur 10 A"}}},
         {"an HV converter without price, counted",
          [](C_PVProject& p) {
              p.setTypeId(1);
              p.getHVConverter().setName("HT 20 kV");
              withoutPrice(p.getHVConverter());
          },
-         Equipment::HV_CONVERTER,
-         "The HV converter \"HT 20 kV\" does not give its price: the costs made from it and the economic results "
-         "are empty. Give its price in the converter's editor.",
-         "Le convertisseur HT \xAB HT 20 kV \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
-         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du convertisseur."},
+         {Equipment::HV_CONVERTER}, {{"HV converter", "HT 20 kV"}}},
+        {"a module, an inverter and the HV converter without price",
+         [](C_PVProject& p) {
+             p.setTypeId(1);
+             p.getHVConverter().setName("HT 20 kV");
+             withoutPrice(p.getHVConverter());
+             withoutPrice(p.getPVFields().getField(1).getInverter());
+             withoutPrice(p.getPVFields().getField(1).getPVModule());
+         },
+         {Equipment::MODULE, Equipment::INVERTER, Equipment::HV_CONVERTER},
+         {{"module", "SunPeak 250 M60"}, {"inverter", "Onduleur R\xE9seau 4.6"}, {"HV converter", "HT 20 kV"}}},
         {"an HV converter without price, not counted", [](C_PVProject& p) { withoutPrice(p.getHVConverter()); },
-         Equipment::NONE, "", ""},
+         {}, {}},
     };
     const TestSupport::EnglishAfterwards back;
     for (const auto& c : cases)
@@ -385,13 +423,183 @@ TEST_F(CostFiguresTest, TheLineNamesTheFirstEquipmentCountedWhosePriceIsNotGiven
         c.m_Make(*project);
         TestSupport::recomputeProject(*project);
         C_EconomicParameters& economics = project->getEconomicParameters();
-        const C_MissingPrice missing = CostFigures::missingPrice(economics);
-        EXPECT_EQ(missing.m_Equipment, c.m_Missing);
+        const std::vector<C_MissingCost> missing = CostFigures::missingCosts(economics);
+        std::vector<Equipment> kinds;
+        for (const C_MissingCost& cost : missing)
+        {
+            kinds.push_back(cost.m_Equipment);
+            EXPECT_EQ(cost.m_Value, nullptr) << "a price, not a value";
+        }
+        EXPECT_EQ(kinds, c.m_Missing);
         // A price missing is what leaves the investment empty.
-        EXPECT_EQ(std::isnan(CostFigures::of(economics).m_TotalInvestment), c.m_Missing != Equipment::NONE);
+        EXPECT_EQ(std::isnan(CostFigures::of(economics).m_TotalInvestment), !c.m_Missing.empty());
         I_StringsLocalizer::setLanguage(std::string("English"));
-        EXPECT_EQ(CostFigures::missingPriceLine(missing), c.m_English);
+        EXPECT_EQ(CostFigures::missingCostLines(missing), priceLines(c.m_Named, true));
         I_StringsLocalizer::setLanguage(std::string("Francais"));
-        EXPECT_EQ(CostFigures::missingPriceLine(missing), c.m_French);
+        EXPECT_EQ(CostFigures::missingCostLines(missing), priceLines(c.m_Named, false));
+    }
+}
+
+namespace
+{
+// A stand-alone 24 V project with DC output: its one field "Pan sud" of
+// `strings` strings of one SunPeak 250 M60 (8.17 A at maximum power), four
+// gel batteries and a 24 V, 40 A regulator at 420.
+std::unique_ptr<C_PVProject> standAlone24V(int strings)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    project->setTypeId(3);
+    project->setOutputCurrentType(1);
+    project->setInputVoltage(24.0);
+    C_PVField& field = project->getPVFields().getField(0);
+    field.setSerialModulesCount(1);
+    field.setParallelModulesCount(strings);
+    field.setBattery(TestSupport::gelBattery());
+    field.setBatteriesCount(4);
+    C_Regulator regulator;
+    regulator.setName("MPPT 24 V 40 A");
+    regulator.setNominalCurrent(40.0);
+    regulator.setNominalVoltage(24.0);
+    regulator.setUnitCost(420.0);
+    regulator.setLifeTime(10.0);
+    field.setRegulator(regulator);
+    return project;
+}
+
+const double NONE = std::numeric_limits<double>::quiet_NaN();
+
+void expectFigure(double expected, double figure, const std::string& name)
+{
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(figure)) << name << " shows " << figure;
+    else
+        EXPECT_NEAR(expected, figure, 1e-9) << name;
+}
+} // namespace
+
+// Every count and cost made from an equipment's value, each value of the
+// stand-alone project emptied one at a time, at 2 and at 100 strings. The
+// regulator count, worked by hand: ceil(8.17 A x 2 / 40 A) = ceil(0.41) = 1
+// and ceil(8.17 A x 100 / 40 A) = ceil(20.43) = 21, at 420 each: 420 and
+// 8820. Without the module's current or the regulator's, no count, no cost
+// of regulators nor any total made from it, and a line names the field, the
+// equipment and the value; the model's own count is 0, never below. A
+// regulator never chosen counts none and costs nothing.
+TEST_F(CostFiguresTest, EveryCountAndCostIsMadeFromGivenValuesOnly)
+{
+    const std::string imp = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its value "
+                            "\"Imp STC (A)\": the field's regulator count and the costs made from it are empty, "
+                            "and so are the economic results. Give it in the module's editor.";
+    const std::string current = "The regulator \"MPPT 24 V 40 A\" of the field \"Pan sud\" does not give its "
+                                "value \"Nominal current (A)\": the field's regulator count and the costs made "
+                                "from it are empty, and so are the economic results. Give it in the regulator's "
+                                "editor.";
+    const std::string price = "The regulator \"MPPT 24 V 40 A\" does not give its price: the costs made from it "
+                              "and the economic results are empty. Give its price in the regulator's editor.";
+    const std::string modulePrice = "The module \"SunPeak 250 M60\" does not give its price: the costs made from "
+                                    "it and the economic results are empty. Give its price in the module's editor.";
+    const std::string batteryPrice = "The battery \"Gel 12 V 230 Ah\" does not give its price: the costs made "
+                                     "from it and the economic results are empty. Give its price in the "
+                                     "battery's editor.";
+    const bool Y = true, N = false;
+    const struct
+    {
+        const char* m_Name;
+        std::function<void(C_PVField&)> m_Empty;
+        double m_Count2, m_Count100; // the figure shown
+        double m_Cost2, m_Cost100;   // the regulators' cost shown
+        bool m_Modules, m_Batteries, m_Totals, m_Global;
+        std::string m_Lines;
+    } cases[] = {
+        {"every value given", [](C_PVField&) {}, 1, 21, 420, 8820, Y, Y, Y, Y, ""},
+        {"the module's current", [](C_PVField& f) { f.getPVModule().setI_pmax(-1.0); }, NONE, NONE, NONE, NONE,
+         Y, Y, N, N, imp},
+        {"the regulator's current", [](C_PVField& f) { f.getRegulator().setNominalCurrent(-1.0); }, NONE, NONE,
+         NONE, NONE, Y, Y, N, N, current},
+        // The count unknown, its price is not asked for.
+        {"the module's current and the regulator's price",
+         [](C_PVField& f) {
+             f.getPVModule().setI_pmax(-1.0);
+             withoutPrice(f.getRegulator());
+         },
+         NONE, NONE, NONE, NONE, Y, Y, N, N, imp},
+        {"the regulator's price", [](C_PVField& f) { withoutPrice(f.getRegulator()); }, 1, 21, NONE, NONE, Y, Y, N,
+         N, price},
+        {"no regulator chosen", [](C_PVField& f) { f.setRegulator(C_Regulator()); }, 0, 0, 0, 0, Y, Y, Y, Y, ""},
+        {"the module's price", [](C_PVField& f) { withoutPrice(f.getPVModule()); }, 1, 21, 420, 8820, N, Y, N, N,
+         modulePrice},
+        {"the battery's price", [](C_PVField& f) { withoutPrice(f.getBattery()); }, 1, 21, 420, 8820, Y, N, N, N,
+         batteryPrice},
+        {"the battery's life time", [](C_PVField& f) { f.getBattery().setLifeTime(-1.0); }, 1, 21, 420, 8820, Y, Y,
+         Y, N, ""},
+        // No peak power: no modules cost, but the regulators are counted.
+        {"the module's power", [](C_PVField& f) { f.getPVModule().setP_STC(-1.0); }, 1, 21, 420, 8820, N, Y, N, N,
+         ""},
+    };
+    for (const auto& c : cases)
+        for (const int strings : {2, 100})
+        {
+            SCOPED_TRACE(std::string(c.m_Name) + ", " + std::to_string(strings) + " strings");
+            std::unique_ptr<C_PVProject> project = standAlone24V(strings);
+            C_PVField& field = project->getPVFields().getField(0);
+            c.m_Empty(field);
+            TestSupport::recomputeProject(*project);
+            C_EconomicParameters& economics = project->getEconomicParameters();
+            const C_CostFigures f = CostFigures::of(economics);
+            expectFigure(strings == 2 ? c.m_Count2 : c.m_Count100, FieldFigures::regulatorsCount(field), "count");
+            expectFigure(strings == 2 ? c.m_Cost2 : c.m_Cost100, f.m_RegulatorsCost, "regulators cost");
+            // The model's count: never below 0, and 0 where the figure is none.
+            const int modelCount = field.computeRegulatorsCount();
+            EXPECT_GE(modelCount, 0);
+            if (std::isnan(FieldFigures::regulatorsCount(field)))
+            {
+                EXPECT_EQ(modelCount, 0);
+            }
+            expectHas(f.m_ModulesCost, c.m_Modules, "modules");
+            expectHas(f.m_BatteriesCost, c.m_Batteries, "batteries");
+            const bool bos = !std::isnan(f.m_RegulatorsCost) && c.m_Batteries;
+            expectHas(f.m_BOSCost, bos, "balance of system");
+            expectHas(f.m_TotalCost, c.m_Totals, "total");
+            expectHas(f.m_TotalInvestment, c.m_Totals, "investment");
+            expectHas(f.m_GlobalCost, c.m_Global, "global cost");
+            // Per watt of the 250 W modules, while the module gives its power.
+            const double cost = strings == 2 ? c.m_Cost2 : c.m_Cost100;
+            const bool power = field.getPVModule().getP_STC() > 0.0;
+            expectFigure(power ? cost / (250.0 * strings) : NONE, f.m_PerPeakWatt[7], "regulators per watt");
+            const C_InstallationFigures installation = InstallationFigures::of(*project);
+            expectHas(installation.m_TotalInvestment, c.m_Totals, "investment of the results");
+            for (double figure : {f.m_RegulatorsCost, f.m_BOSCost, f.m_TotalCost, f.m_TotalInvestment})
+                EXPECT_FALSE(figure < 0.0) << figure;
+            EXPECT_EQ(CostFigures::missingCostLines(CostFigures::missingCosts(economics)), c.m_Lines);
+        }
+}
+
+// The regulator count's lines in French, naming the value as the module's
+// and the regulator's editors name it.
+TEST_F(CostFiguresTest, TheRegulatorCountLinesReadInFrench)
+{
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    const struct
+    {
+        std::function<void(C_PVField&)> m_Empty;
+        const char* m_Line;
+    } cases[] = {
+        {[](C_PVField& f) { f.getPVModule().setI_pmax(-1.0); },
+         "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Ipm STC (A) "
+         "\xBB\xA0: le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont vides, ainsi que "
+         "les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du module."},
+        {[](C_PVField& f) { f.getRegulator().setNominalCurrent(-1.0); },
+         "Le r\xE9gulateur \xAB MPPT 24 V 40 A \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Courant "
+         "nominal (A) \xBB\xA0: le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont "
+         "vides, ainsi que les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du r\xE9gulateur."},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<C_PVProject> project = standAlone24V(2);
+        c.m_Empty(project->getPVFields().getField(0));
+        TestSupport::recomputeProject(*project);
+        EXPECT_EQ(CostFigures::missingCostLines(CostFigures::missingCosts(project->getEconomicParameters())),
+                  c.m_Line);
     }
 }

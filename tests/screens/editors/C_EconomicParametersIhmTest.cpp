@@ -75,7 +75,7 @@ protected:
     EconomicParametersIhm()
     {
         init_custom_labels(); // as start-up does: the tab titles' label type
-        m_Window.reset(new Fl_Double_Window(0, 0, 650, 565, "Economics"));
+        m_Window.reset(new Fl_Double_Window(0, 0, 650, 600, "Economics"));
         m_Editor = new C_EconomicParametersIhm();
         m_Window->end();
         m_Editor->callback(FltkTest::CallbackCounter::count, &m_Host);
@@ -124,9 +124,10 @@ protected:
 TEST_F(EconomicParametersIhm, ConstructionBuildsFourPagesBasicFirst)
 {
     C_EconomicParametersIhm& e = *m_Editor;
-    // Wide enough for the costs page's two columns of figures.
+    // Wide enough for the costs page's two columns of figures, high enough
+    // for its rows and the notice below them.
     EXPECT_EQ(650, e.w());
-    EXPECT_EQ(565, e.h());
+    EXPECT_EQ(600, e.h());
     // The generic editor's, the standard and the kind's own label files.
     EXPECT_NO_THROW(e.getString("LABEL_OBJECT_FILES_NAMES"));
     EXPECT_NO_THROW(e.getString("LABEL_OK"));

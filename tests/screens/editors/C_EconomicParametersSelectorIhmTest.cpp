@@ -55,7 +55,7 @@ TEST_F(EconomicParametersSelectorIhm, LargerAreaButtonsBelowTheList)
     };
     // The list narrower than other selectors' and the editor nearer to it:
     // the editor's two columns of costs end within the selector.
-    for (const Case& c : {Case{s.m_ObjectsBrowser, 10, 25, 315, 190}, Case{s.m_ObjectIhm, 335, 10, 650, 565}})
+    for (const Case& c : {Case{s.m_ObjectsBrowser, 10, 25, 315, 190}, Case{s.m_ObjectIhm, 335, 10, 650, 600}})
     {
         EXPECT_LE(c.widget->x() + c.widget->w(), s.w());
         EXPECT_EQ(c.x, c.widget->x());

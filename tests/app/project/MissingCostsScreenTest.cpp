@@ -1,0 +1,296 @@
+// The costs the project cannot make, on the project screen and in its report,
+// in English and in French: a stand-alone project whose module does not give
+// its current at maximum power has no regulator count, no regulators cost and
+// no total made from them (the field page, the economics' costs, the results
+// page and the report), never a figure below 0, and a line names the field,
+// the module and the value; once the current is given, the regulators are
+// counted and costed again. A project of the shipped sample equipment, of
+// neither module nor inverter priced, has both named at once, one line each.
+
+#include "ProjectScreenTestSupport.h"
+
+#include "SampleEquipment.h"
+#include "catalogue/C_CommercialDatabaseBundle.h"
+#include "app/project/C_PVFieldsGroupIhm.h"
+#include "app/fields/C_PVFieldIhm.h"
+#include "screens/editors/C_EconomicParametersIhm.h"
+#include "screens/editors/C_EconomicParametersSelectorIhm.h"
+#include "screens/results/report/PdfReader.h"
+#include "support/EnglishAfterwards.h"
+#include "support/LabelFit.h"
+#include "support/ProjectSamples.h"
+
+#include <boost/filesystem.hpp>
+
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Windows-1252 to UTF-8, as pdftotext gives the report's words.
+std::string utf8(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text)
+    {
+        if (c < 0x80)
+        {
+            out += static_cast<char>(c);
+            continue;
+        }
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// A text's words joined by single spaces: the report wraps its notices.
+std::string oneLine(const std::string& text)
+{
+    std::string out;
+    bool space = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // A no-break space (UTF-8 C2 A0) is a space too.
+        const bool noBreak = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA0;
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\f' || c == '\t' || noBreak)
+        {
+            space = !out.empty();
+            i += noBreak ? 1 : 0;
+            continue;
+        }
+        if (space)
+            out += ' ';
+        space = false;
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+class MissingCostsScreen : public ProjectScreenTest::Fixture
+{
+protected:
+    // The report written for the open project: its text, its pages rendered
+    // under build/screenshots/<name>-<page>.png.
+    std::string report(C_PVProjectIhm& screen, const std::string& name)
+    {
+        const std::string path = m_DataBase.file(name + ".pdf");
+        m_Dialogs.answerFile(path);
+        screen.m_GeneratePDFButton->do_callback();
+        if (!boost::filesystem::exists(path))
+            return std::string();
+        ReportTest::renderPages(path, name);
+        return ReportTest::run("pdftotext -enc UTF-8 -layout '" + path + "' -");
+    }
+
+    // Every label of the window fits its place and overlaps no other.
+    void expectLabelsFit(const std::string& screenName)
+    {
+        showWindow();
+        EXPECT_EQ(TestSupport::describeMisfits(screenName, TestSupport::findLabelMisfits(*m_Window)), "");
+    }
+};
+
+// The stand-alone 24 V project with DC output: its one field "Pan sud" of
+// `strings` strings of one SunPeak 250 M60, whose current at maximum power is
+// not given, four gel batteries and the sample 24 V, 40 A regulator.
+std::unique_ptr<C_PVProject> standAloneWithoutImp(int strings)
+{
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+    project->setTypeId(3);
+    project->setOutputCurrentType(1);
+    project->setInputVoltage(24.0);
+    C_PVField& field = project->getPVFields().getField(0);
+    field.setSerialModulesCount(1);
+    field.setParallelModulesCount(strings);
+    field.setBattery(TestSupport::gelBattery());
+    field.setBatteriesCount(4);
+    field.setRegulator(SampleEquipment::regulator());
+    field.getPVModule().setI_pmax(-1.0);
+    return project;
+}
+
+TEST_F(MissingCostsScreen, AModuleWithoutItsCurrentLeavesTheRegulatorsAndTheTotalsEmpty)
+{
+    const TestSupport::EnglishAfterwards back;
+    const std::string english =
+        "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its value \"Imp STC (A)\": the "
+        "field's regulator count and the costs made from it are empty, and so are the economic results. Give it in "
+        "the module's editor.";
+    const std::string french =
+        "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Ipm STC (A) "
+        "\xBB\xA0: le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont vides, ainsi que "
+        "les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du module.";
+    // The count and the cost once the current is given, worked by hand:
+    // ceil(8.17 A x 2 / 40 A) = 1 and ceil(8.17 A x 100 / 40 A) = ceil(20.43)
+    // = 21 regulators, at 420 each.
+    const struct
+    {
+        int m_Strings;
+        const char* m_Count;
+        const char* m_Cost;
+    } cases[] = {{2, " 1", " 420.00"}, {100, " 21", " 8 820.00"}};
+    for (const char* language : {"English", "Francais"})
+        for (const auto& c : cases)
+        {
+            const std::string context = std::string(language) + ", " + std::to_string(c.m_Strings) + " strings";
+            SCOPED_TRACE(context);
+            I_StringsLocalizer::setLanguage(language);
+            const std::string words = std::string(language) == "English" ? english : french;
+            C_PVProjectIhm& screen = makeScreen();
+            screen.project() = *standAloneWithoutImp(c.m_Strings);
+            screen.onAfterLoad();
+            ASSERT_NE(screen.m_EconomicsSelector->m_ObjectsBrowser->value(), 0);
+            ASSERT_EQ(screen.project().getPVFields().getField(0).getParallelModulesCount(), c.m_Strings);
+            const std::string name = std::string("standalone-without-imp-") + std::to_string(c.m_Strings) + "-" +
+                                     language;
+
+            // The field page: no count.
+            C_PVFieldsGroupIhm& fields = *screen.m_FieldsGroupEditor;
+            fields.fieldsList().select(1);
+            fields.fieldsList().do_callback();
+            C_PVFieldIhm& fieldPage = fields.fieldPage();
+            EXPECT_TRUE(fieldPage.regulatorsCountOutput().visible());
+            EXPECT_EQ(fieldPage.regulatorsCountOutput().getText(), "");
+            EXPECT_GE(screen.project().getPVFields().getField(0).computeRegulatorsCount(), 0);
+            screen.m_Tabs->value(screen.m_PVFieldsPage);
+            screenshot(name + "-field");
+
+            // The costs: no regulators cost, no balance of system, no total,
+            // and no figure below 0; the notice names the value missing.
+            C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
+            for (const C_ValueOutputWidget* none :
+                 {costs.m_RegulatorsCostOutput, costs.m_BOSCostOutput, costs.m_TotalCostOutput,
+                  costs.m_TotalTTCOutput, costs.m_InvestmentOutput, costs.m_EuroPerWattOutputs[7],
+                  costs.m_EuroPerWattOutputs[11], costs.m_EuroPerWattOutputs[14]})
+                EXPECT_EQ(none->getText(), "") << none->label();
+            for (const C_ValueOutputWidget* output : costs.m_EuroPerWattOutputs)
+                EXPECT_EQ(output->getText().find('-'), std::string::npos) << output->getText();
+            for (const C_ValueOutputWidget* output :
+                 {costs.m_ModulesCostOutput, costs.m_BatteriesCostOutput, costs.m_InvertersCostOutput})
+                EXPECT_EQ(output->getText().find('-'), std::string::npos) << output->getText();
+            EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
+            EXPECT_EQ(costs.m_MissingCostsNotice->getLabel(), words);
+            EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
+            EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
+            screen.m_Tabs->value(screen.m_EconomicsPage);
+            costs.m_Tabs->value(costs.m_CostsPage);
+            screenshot(name + "-economics-costs");
+            expectLabelsFit(name + " costs");
+            costs.m_Tabs->value(costs.m_BasicPage);
+            screenshot(name + "-economics-basic");
+            expectLabelsFit(name + " basic");
+
+            // The results page: no investment, the same line over the results.
+            const C_ResultsIhm& results = *screen.m_ResultsIhm;
+            EXPECT_EQ(results.totalInvestmentOutput().getText(), "");
+            EXPECT_EQ(results.discountedEnergyCostOutput().getText(), "");
+            EXPECT_TRUE(results.missingCostsNotice().visible());
+            EXPECT_EQ(results.missingCostsNotice().getLabel(), words);
+            screen.m_Tabs->value(screen.m_ResultsPage);
+            screenshot(name + "-results");
+
+            // The report: the same line, and no figure below 0.
+            const std::string text = report(screen, name + "-report");
+            ASSERT_NE(text, "");
+            EXPECT_NE(oneLine(text).find(oneLine(utf8(words))), std::string::npos) << oneLine(text);
+            EXPECT_FALSE(std::regex_search(text, std::regex("(^|\\s)-[0-9]"))) << text;
+
+            // The current given: counted and costed again, no line.
+            screen.project().getPVFields().getField(0).getPVModule().setI_pmax(8.17);
+            screen.recompute();
+            fields.fieldsList().select(1);
+            fields.fieldsList().do_callback();
+            EXPECT_EQ(fields.fieldPage().regulatorsCountOutput().getText(), c.m_Count);
+            EXPECT_EQ(costs.m_RegulatorsCostOutput->getText(), c.m_Cost);
+            EXPECT_NE(costs.m_TotalCostOutput->getText(), "");
+            EXPECT_NE(results.totalInvestmentOutput().getText(), "");
+            EXPECT_FALSE(costs.m_MissingCostsNotice->visible());
+            EXPECT_FALSE(costs.m_LoanAboveInvestmentNotice->visible());
+            EXPECT_FALSE(results.missingCostsNotice().visible());
+            EXPECT_EQ(oneLine(report(screen, name + "-given-report")).find(oneLine(utf8(words))), std::string::npos);
+        }
+}
+
+// The first object of the shipped sample bundle of its kind whose name holds
+// the text.
+template <class T> T shippedSample(const std::string& kindFolder, const std::string& nameHolds)
+{
+    C_CommercialDatabaseBundle<T> bundle;
+    bundle.loadFromFile("../Data/Samples/" + kindFolder + "/OrventaSamples" +
+                        C_GenericDatabaseObject<T>::ms_BundleFileExtension);
+    for (const T& object : bundle.m_Objects)
+        if (object.getName().find(nameHolds) != std::string::npos)
+            return object;
+    ADD_FAILURE() << "no sample named like " << nameHolds;
+    return T();
+}
+
+// The sample project on the shipped sample module and inverter, which come
+// from public records that give no price. Both are named at once, one line
+// each, on the results page, on both pages of the economics and in the
+// report, and every notice is read whole.
+TEST_F(MissingCostsScreen, TheSampleProjectNamesItsModuleAndItsInverterAtOnce)
+{
+    const TestSupport::EnglishAfterwards back;
+    for (const std::string language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(language);
+        C_PVProjectIhm& screen = makeScreen();
+        screen.project() = *TestSupport::makeSampleProject(1);
+        C_PVField& sampleField = screen.project().getPVFields().getField(0);
+        sampleField.setPVModule(shippedSample<C_PVModule>("Modules", "SPR-X21-345"));
+        sampleField.setInverter(shippedSample<C_Inverter>("Inverters", "PVI-4.2-OUTD"));
+        screen.onAfterLoad();
+        const C_PVField& field = screen.project().getPVFields().getField(0);
+        ASSERT_EQ(field.getPVModule().getUnitCost(), -1.0);
+        ASSERT_EQ(field.getInverter().getUnitCost(), -1.0);
+        const std::string module = field.getPVModule().getName();
+        const std::string inverter = field.getInverter().getName();
+        const std::string words =
+            language == "English"
+                ? "The module \"" + module +
+                      "\" does not give its price: the costs made from it and the economic results are empty. "
+                      "Give its price in the module's editor.\nThe inverter \"" + inverter +
+                      "\" does not give its price: the costs made from it and the economic results are empty. "
+                      "Give its price in the inverter's editor."
+                : "Le module \xAB " + module +
+                      " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+                      "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module.\nL'onduleur "
+                      "\xAB " + inverter +
+                      " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+                      "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de l'onduleur.";
+        const std::string name = "sample-project-without-prices-" + language;
+
+        const C_ResultsIhm& results = *screen.m_ResultsIhm;
+        EXPECT_TRUE(results.missingCostsNotice().visible());
+        EXPECT_EQ(results.missingCostsNotice().getLabel(), words);
+        screen.m_Tabs->value(screen.m_ResultsPage);
+        screenshot(name + "-results");
+        expectLabelsFit(name + " results");
+
+        C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
+        EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
+        EXPECT_EQ(costs.m_MissingCostsNotice->getLabel(), words);
+        EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
+        EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
+        screen.m_Tabs->value(screen.m_EconomicsPage);
+        costs.m_Tabs->value(costs.m_CostsPage);
+        screenshot(name + "-economics-costs");
+        expectLabelsFit(name + " costs");
+        costs.m_Tabs->value(costs.m_BasicPage);
+        screenshot(name + "-economics-basic");
+        expectLabelsFit(name + " basic");
+
+        // One box each in the report, both named.
+        const std::string text = oneLine(report(screen, name + "-report"));
+        const std::size_t cut = words.find('\n');
+        EXPECT_NE(text.find(oneLine(utf8(words.substr(0, cut)))), std::string::npos) << text;
+        EXPECT_NE(text.find(oneLine(utf8(words.substr(cut + 1)))), std::string::npos) << text;
+    }
+}
+} // namespace
