@@ -4,15 +4,18 @@
 
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/ProgramFonts.h"
+#include "platform/Platform.h"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -22,14 +25,20 @@ namespace
 // Every test process runs with a home folder of its own, new and empty, inside
 // the build tree: nothing a test does (preferences, Documents folder) reaches
 // the user's files, and no test depends on what an earlier run left there.
-// Localisation is started as the program starts it, from "../Data" (the tests
-// run from build/bin), so the preferences take the first shipped language.
+// Like the program, which enters its own folder at start-up, a test process
+// enters the program's folder (build/bin) from wherever it was started, so
+// that "../Data" names the built data. Localisation is started as the program
+// starts it, from "../Data", so the preferences take the first shipped
+// language.
 struct PrivateHome
 {
     boost::filesystem::path m_Home;
 
     PrivateHome()
     {
+        if (!Platform::changeDirectory(ORVENTA_BIN_DIR))
+            std::cerr << "The tests cannot enter the program's folder " << ORVENTA_BIN_DIR << ": "
+                      << std::strerror(errno) << std::endl;
         m_Home = boost::filesystem::path(ORVENTA_TEST_HOME) / boost::filesystem::unique_path("home-%%%%-%%%%-%%%%");
         boost::filesystem::create_directories(m_Home);
         ::setenv("HOME", m_Home.c_str(), 1);
