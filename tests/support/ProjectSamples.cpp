@@ -84,6 +84,22 @@ void recomputeProject(C_PVProject& p)
     p.getPVFields().computeProduction();
 }
 
+std::unique_ptr<C_PVProject> makeStandAlone24VProject(int strings, const C_Regulator& regulator)
+{
+    std::unique_ptr<C_PVProject> project = makeSampleProject(1);
+    project->setTypeId(3);
+    project->setOutputCurrentType(1);
+    project->setInputVoltage(24.0);
+    C_PVField& field = project->getPVFields().getField(0);
+    field.setSerialModulesCount(1);
+    field.setParallelModulesCount(strings);
+    field.setBattery(gelBattery());
+    field.setBatteriesCount(4);
+    field.setRegulator(regulator);
+    recomputeProject(*project);
+    return project;
+}
+
 C_Battery gelBattery()
 {
     C_Battery battery;

@@ -11,6 +11,7 @@ class C_Battery;
 class C_Inverter;
 class C_PVModule;
 class C_PVProject;
+class C_Regulator;
 
 namespace TestSupport
 {
@@ -22,6 +23,11 @@ std::unique_ptr<C_PVProject> makeSampleProject(unsigned int fieldsCount);
 // What the project screen does on every change: link the members, compute the
 // site's sun transits and every field's production.
 void recomputeProject(C_PVProject& project);
+
+// The sample project made a stand-alone 24 V installation with DC output:
+// its one field "Pan sud" of `strings` strings of one SunPeak 250 M60 (8.17 A
+// at maximum power), four gel batteries and the regulator, computed.
+std::unique_ptr<C_PVProject> makeStandAlone24VProject(int strings, const C_Regulator& regulator);
 
 // A 12 V, 230 Ah gel battery as catalogues list them, for stand-alone fields.
 C_Battery gelBattery();

@@ -92,24 +92,55 @@ protected:
         showWindow();
         EXPECT_EQ(TestSupport::describeMisfits(screenName, TestSupport::findLabelMisfits(*m_Window)), "");
     }
+
+    // The words on the results page and on both pages of the economics, each
+    // page pictured as <name>-<page>.png and every label read whole.
+    void expectNoticesSay(C_PVProjectIhm& screen, const std::string& words, const std::string& name)
+    {
+        const C_ResultsIhm& results = *screen.m_ResultsIhm;
+        EXPECT_TRUE(results.missingCostsNotice().visible());
+        EXPECT_EQ(results.missingCostsNotice().getLabel(), words);
+        screen.m_Tabs->value(screen.m_ResultsPage);
+        screenshot(name + "-results");
+        expectLabelsFit(name + " results");
+
+        C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
+        EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
+        EXPECT_EQ(costs.m_MissingCostsNotice->getLabel(), words);
+        EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
+        EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
+        screen.m_Tabs->value(screen.m_EconomicsPage);
+        costs.m_Tabs->value(costs.m_CostsPage);
+        screenshot(name + "-economics-costs");
+        expectLabelsFit(name + " costs");
+        costs.m_Tabs->value(costs.m_BasicPage);
+        screenshot(name + "-economics-basic");
+        expectLabelsFit(name + " basic");
+    }
+
+    // Each line of the words in a box of its own in the report; its text.
+    std::string expectReportSays(C_PVProjectIhm& screen, const std::string& words, const std::string& name)
+    {
+        const std::string written = report(screen, name + "-report");
+        const std::string text = oneLine(written);
+        EXPECT_NE(text, "");
+        std::size_t start = 0;
+        while (start != std::string::npos)
+        {
+            const std::size_t end = words.find('\n', start);
+            EXPECT_NE(text.find(oneLine(utf8(words.substr(start, end - start)))), std::string::npos) << text;
+            start = end == std::string::npos ? end : end + 1;
+        }
+        return written;
+    }
 };
 
-// The stand-alone 24 V project with DC output: its one field "Pan sud" of
-// `strings` strings of one SunPeak 250 M60, whose current at maximum power is
-// not given, four gel batteries and the sample 24 V, 40 A regulator.
+// The stand-alone 24 V project of the sample 24 V, 40 A regulator, whose
+// module does not give its current at maximum power.
 std::unique_ptr<C_PVProject> standAloneWithoutImp(int strings)
 {
-    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
-    project->setTypeId(3);
-    project->setOutputCurrentType(1);
-    project->setInputVoltage(24.0);
-    C_PVField& field = project->getPVFields().getField(0);
-    field.setSerialModulesCount(1);
-    field.setParallelModulesCount(strings);
-    field.setBattery(TestSupport::gelBattery());
-    field.setBatteriesCount(4);
-    field.setRegulator(SampleEquipment::regulator());
-    field.getPVModule().setI_pmax(-1.0);
+    std::unique_ptr<C_PVProject> project = TestSupport::makeStandAlone24VProject(strings, SampleEquipment::regulator());
+    project->getPVFields().getField(0).getPVModule().setI_pmax(-1.0);
     return project;
 }
 
@@ -172,31 +203,14 @@ TEST_F(MissingCostsScreen, AModuleWithoutItsCurrentLeavesTheRegulatorsAndTheTota
             for (const C_ValueOutputWidget* output :
                  {costs.m_ModulesCostOutput, costs.m_BatteriesCostOutput, costs.m_InvertersCostOutput})
                 EXPECT_EQ(output->getText().find('-'), std::string::npos) << output->getText();
-            EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
-            EXPECT_EQ(costs.m_MissingCostsNotice->getLabel(), words);
-            EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
-            EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
-            screen.m_Tabs->value(screen.m_EconomicsPage);
-            costs.m_Tabs->value(costs.m_CostsPage);
-            screenshot(name + "-economics-costs");
-            expectLabelsFit(name + " costs");
-            costs.m_Tabs->value(costs.m_BasicPage);
-            screenshot(name + "-economics-basic");
-            expectLabelsFit(name + " basic");
-
-            // The results page: no investment, the same line over the results.
+            // The results page: no investment.
             const C_ResultsIhm& results = *screen.m_ResultsIhm;
             EXPECT_EQ(results.totalInvestmentOutput().getText(), "");
             EXPECT_EQ(results.discountedEnergyCostOutput().getText(), "");
-            EXPECT_TRUE(results.missingCostsNotice().visible());
-            EXPECT_EQ(results.missingCostsNotice().getLabel(), words);
-            screen.m_Tabs->value(screen.m_ResultsPage);
-            screenshot(name + "-results");
-
-            // The report: the same line, and no figure below 0.
-            const std::string text = report(screen, name + "-report");
-            ASSERT_NE(text, "");
-            EXPECT_NE(oneLine(text).find(oneLine(utf8(words))), std::string::npos) << oneLine(text);
+            // The same line on the three pages and in the report, where no
+            // figure is below 0.
+            expectNoticesSay(screen, words, name);
+            const std::string text = expectReportSays(screen, words, name);
             EXPECT_FALSE(std::regex_search(text, std::regex("(^|\\s)-[0-9]"))) << text;
 
             // The current given: counted and costed again, no line.
@@ -266,31 +280,24 @@ TEST_F(MissingCostsScreen, TheSampleProjectNamesItsModuleAndItsInverterAtOnce)
                       "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de l'onduleur.";
         const std::string name = "sample-project-without-prices-" + language;
 
-        const C_ResultsIhm& results = *screen.m_ResultsIhm;
-        EXPECT_TRUE(results.missingCostsNotice().visible());
-        EXPECT_EQ(results.missingCostsNotice().getLabel(), words);
-        screen.m_Tabs->value(screen.m_ResultsPage);
-        screenshot(name + "-results");
-        expectLabelsFit(name + " results");
+        expectNoticesSay(screen, words, name);
+        expectReportSays(screen, words, name);
 
-        C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
-        EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
-        EXPECT_EQ(costs.m_MissingCostsNotice->getLabel(), words);
-        EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
-        EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
-        screen.m_Tabs->value(screen.m_EconomicsPage);
-        costs.m_Tabs->value(costs.m_CostsPage);
-        screenshot(name + "-economics-costs");
-        expectLabelsFit(name + " costs");
-        costs.m_Tabs->value(costs.m_BasicPage);
-        screenshot(name + "-economics-basic");
-        expectLabelsFit(name + " basic");
-
-        // One box each in the report, both named.
-        const std::string text = oneLine(report(screen, name + "-report"));
-        const std::size_t cut = words.find('\n');
-        EXPECT_NE(text.find(oneLine(utf8(words.substr(0, cut)))), std::string::npos) << text;
-        EXPECT_NE(text.find(oneLine(utf8(words.substr(cut + 1)))), std::string::npos) << text;
+        // A third line, read whole as well: the HV converter of a project
+        // that sells through one, without its price.
+        screen.project().setTypeId(1);
+        screen.project().getHVConverter().setName("HT 20 kV");
+        screen.project().getHVConverter().setUnitCost(-1.0);
+        screen.recompute();
+        const std::string converter =
+            language == "English"
+                ? "The HV converter \"HT 20 kV\" does not give its price: the costs made from it and the economic "
+                  "results are empty. Give its price in the converter's editor."
+                : "Le convertisseur HT \xAB HT 20 kV \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
+                  "et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du "
+                  "convertisseur.";
+        expectNoticesSay(screen, words + "\n" + converter, name + "-three");
+        expectReportSays(screen, words + "\n" + converter, name + "-three");
     }
 }
 } // namespace

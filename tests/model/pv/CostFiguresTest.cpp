@@ -442,28 +442,16 @@ TEST_F(CostFiguresTest, EveryEquipmentCountedWhosePriceIsNotGivenIsNamedOnce)
 
 namespace
 {
-// A stand-alone 24 V project with DC output: its one field "Pan sud" of
-// `strings` strings of one SunPeak 250 M60 (8.17 A at maximum power), four
-// gel batteries and a 24 V, 40 A regulator at 420.
+// The stand-alone 24 V project of a 24 V, 40 A regulator at 420.
 std::unique_ptr<C_PVProject> standAlone24V(int strings)
 {
-    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
-    project->setTypeId(3);
-    project->setOutputCurrentType(1);
-    project->setInputVoltage(24.0);
-    C_PVField& field = project->getPVFields().getField(0);
-    field.setSerialModulesCount(1);
-    field.setParallelModulesCount(strings);
-    field.setBattery(TestSupport::gelBattery());
-    field.setBatteriesCount(4);
     C_Regulator regulator;
     regulator.setName("MPPT 24 V 40 A");
     regulator.setNominalCurrent(40.0);
     regulator.setNominalVoltage(24.0);
     regulator.setUnitCost(420.0);
     regulator.setLifeTime(10.0);
-    field.setRegulator(regulator);
-    return project;
+    return TestSupport::makeStandAlone24VProject(strings, regulator);
 }
 
 const double NONE = std::numeric_limits<double>::quiet_NaN();

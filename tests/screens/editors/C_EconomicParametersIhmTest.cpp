@@ -138,7 +138,7 @@ TEST_F(EconomicParametersIhm, ConstructionBuildsFourPagesBasicFirst)
     EXPECT_EQ(e.m_EnergyPricePage, e.m_Tabs->child(2));
     EXPECT_EQ(e.m_FinancialHelpPage, e.m_Tabs->child(3));
     EXPECT_EQ(e.m_BasicPage, e.m_Tabs->value());
-    EXPECT_EQ(515, e.m_Tabs->h());
+    EXPECT_EQ(550, e.m_Tabs->h());
     EXPECT_FALSE(e.m_DureeRemoursementInput->visible());
     EXPECT_EQ(6u, e.m_EuroPerWattButtons.size());
     EXPECT_EQ(15u, e.m_EuroPerWattOutputs.size());
@@ -147,9 +147,12 @@ TEST_F(EconomicParametersIhm, ConstructionBuildsFourPagesBasicFirst)
     EXPECT_TRUE(e.m_EuroPerWattInputIhm->modal());
     EXPECT_FALSE(e.m_EuroPerWattInputIhm->visible());
     EXPECT_EQ(nullptr, e.m_EuroPerWattTarget);
-    // Page positions: the cables row is the third of the costs grid.
-    EXPECT_EQ(25 + 40 + 2 * 30, e.m_CablesCostInput->y());
-    EXPECT_EQ(25 + 40 + 14 * 30, e.m_EuroPerWattOutputs[14]->y());
+    // Page positions: the cables row is the third of the costs grid, and
+    // the notice of the costs missing comes below the last row.
+    EXPECT_EQ(25 + 40 + 2 * 26, e.m_CablesCostInput->y());
+    EXPECT_EQ(25 + 40 + 14 * 26, e.m_EuroPerWattOutputs[14]->y());
+    EXPECT_GE(e.m_MissingCostsNotice->y(), e.m_EuroPerWattOutputs[14]->y() + e.m_EuroPerWattOutputs[14]->h());
+    EXPECT_LE(e.m_MissingCostsNotice->y() + e.m_MissingCostsNotice->tallest(), e.m_Tabs->y() + e.m_Tabs->h());
     EXPECT_EQ(0.01, e.m_MontantEmpruntInput->step());
 }
 
