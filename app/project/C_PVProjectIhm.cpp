@@ -632,7 +632,18 @@ void C_PVProjectIhm::recompute()
     bindResultsPage();
     copyChoicesIntoProject();
     if (siteChosen() && stationChosen())
+    {
         computeWithSiteAndStation();
+    }
+    else
+    {
+        // Nothing is produced anew, but the costs follow what the designer
+        // types in every project: the economics editor shows those of the
+        // project's fields, and the results page the investment and the
+        // indicators they make.
+        showEconomicsCosts();
+        pushResults();
+    }
     showNeedsAndVisibleResults();
     tellProjectChanged();
 }

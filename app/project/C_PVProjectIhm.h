@@ -12,7 +12,8 @@
 // site, meteo station, HV converter or economics runs recompute(): the choices
 // are copied into the project, the sun paths, the site's solar resource and
 // every field's production are computed when a site and a station are both
-// chosen, the results page is refreshed, and the main window's title shows
+// chosen, the economics' costs and the results page are refreshed (without a
+// site and a station from what the project holds), and the main window's title shows
 // whether the project now differs from its file.
 //
 // Every command runs inside the error boundary of the screens: a failure is

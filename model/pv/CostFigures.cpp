@@ -175,7 +175,9 @@ std::string missingCostLines(const std::vector<C_MissingCost>& missing)
 
 const char* const LABELS_FILE = "EconomicsIhm.xml";
 
-C_CostFigures of(C_EconomicParameters& economics)
+namespace
+{
+C_CostFigures figuresOf(C_EconomicParameters& economics)
 {
     const C_GivenCosts g = given(economics);
     C_CostFigures f;
@@ -222,5 +224,18 @@ C_CostFigures of(C_EconomicParameters& economics)
                         f.m_TotalTTC, f.m_TotalInvestment})
         f.m_PerPeakWatt.push_back(figure(g.m_PeakPower && peakPower > 0.0, cost / peakPower));
     return f;
+}
+} // namespace
+
+C_CostFigures of(C_EconomicParameters& economics)
+{
+    if (economics.getFieldsGroup() != nullptr)
+        return figuresOf(economics);
+    // A copy linked to a group of no field: the economics themselves stay
+    // linked to nothing, as their holder left them.
+    C_PVFieldsGroup noField;
+    C_EconomicParameters linked(economics);
+    linked.setFieldsGroup(&noField);
+    return figuresOf(linked);
 }
 } // namespace CostFigures

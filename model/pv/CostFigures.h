@@ -108,6 +108,11 @@ extern const char* const LABELS_FILE;
 C_GivenCosts given(C_EconomicParameters& economics);
 // The figures of the economics as computed now (the model refreshes its
 // automatic items and the fields' regulator counts, as every read does).
+// Economics that no fields group holds (an editor's copy before its project
+// gives it its fields) are costed as those of a project of no field: the
+// items the designer typed and the other costs make the totals, and the
+// balance of system is never below 0 (the model's total without a group is
+// 0, its balance of system minus the other costs).
 C_CostFigures of(C_EconomicParameters& economics);
 // Every cost missing, each once: the fields in order, of each the price of
 // its module, inverter and battery, then its regulator count not made or

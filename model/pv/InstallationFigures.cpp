@@ -60,9 +60,13 @@ C_InstallationFigures of(C_PVProject& project)
     figures.m_DiscountedEnergyCost = peak > 0.0 && yearAC > 0.0 ? finite(economics.getCGA()) : NONE;
     figures.m_NetPresentValue = finite(economics.getVAN());
     figures.m_PaybackTime = finite(economics.getTRA());
-    figures.m_InternalRateOfReturn = finite(economics.getTRI());
-    // The net present value per unit of global cost: none without a cost.
-    figures.m_CapitalEnrichmentRate = costs.m_GlobalCost != 0.0 ? finite(economics.getTEC()) : NONE;
+    // A project that costs nothing returns no investment: its net present
+    // value is the discounted sales alone, which no rate makes vanish (or
+    // every rate, without sales), so it has no rate of return; nor has it a
+    // net present value per unit of global cost.
+    const bool costsSomething = costs.m_GlobalCost != 0.0;
+    figures.m_InternalRateOfReturn = costsSomething ? finite(economics.getTRI()) : NONE;
+    figures.m_CapitalEnrichmentRate = costsSomething ? finite(economics.getTEC()) : NONE;
     return figures;
 }
 } // namespace InstallationFigures

@@ -5,7 +5,8 @@
 // among them) the installation's power, production and economics are not
 // known: none of them has a value. A figure divided by an energy or a power
 // of 0 (a project that produces nothing: a field of no module in series, a
-// station of no irradiation) has none either, nor one divided by a cost of 0.
+// station of no irradiation) has none either, nor one divided by a cost of 0,
+// nor the rate of return of a project that costs nothing.
 // The investment and the economic indicators have none while a price or a
 // life time they are made of is not given (CostFigures).
 // A figure that has no value is not a number, which the value outputs and the
