@@ -1,6 +1,7 @@
 #include "model/pv/BatterySizing.h"
 
 #include "foundation/MathsConstants.h"
+#include "model/pv/ProjectTypeRules.h"
 
 namespace BatterySizing
 {
@@ -23,7 +24,7 @@ double monthDeficitAh(double monthBalanceAh)
 double autonomyBatteryCapacity(unsigned int projectTypeId, double meanUnloadDeepness, double dayMeanNeedsAh,
                                double noSunAutonomy)
 {
-    if (projectTypeId == 0 || projectTypeId == 1)
+    if (!ProjectTypeRules::hasStorage(projectTypeId))
         return 0.0;
     if (meanUnloadDeepness == 0.0)
         return 0.0;
@@ -33,26 +34,20 @@ double autonomyBatteryCapacity(unsigned int projectTypeId, double meanUnloadDeep
 double requiredBatteryCapacity(unsigned int projectTypeId, double yearDeficitAh, double meanUnloadDeepness,
                                double dayMeanNeedsAh, double noSunAutonomy)
 {
-    switch (projectTypeId)
-    {
-    case 0:
-    case 1:
+    if (!ProjectTypeRules::hasStorage(projectTypeId))
         return 0.0;
-    case 2:
+    if (ProjectTypeRules::batteriesBackUpTheNetwork(projectTypeId))
         return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
-    case 3:
-    {
-        // Without a depth of discharge (batteries that state 0, or fields
-        // without peak power) the deficit gives no capacity: the autonomy
-        // capacity, 0 there too, rather than an infinite one.
-        const double deficitCapacity = meanUnloadDeepness > 0.0 ? yearDeficitAh / meanUnloadDeepness : 0.0;
-        // A capacity that is not a number fails the comparison.
-        if (deficitCapacity > noSunAutonomy * dayMeanNeedsAh)
-            return deficitCapacity;
-        return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
-    }
-    default:
+    // Stand-alone: sized for a kind of the list only.
+    if (!ProjectTypeRules::isListedKind(projectTypeId))
         return Maths::QUIET_NAN;
-    }
+    // Without a depth of discharge (batteries that state 0, or fields
+    // without peak power) the deficit gives no capacity: the autonomy
+    // capacity, 0 there too, rather than an infinite one.
+    const double deficitCapacity = meanUnloadDeepness > 0.0 ? yearDeficitAh / meanUnloadDeepness : 0.0;
+    // A capacity that is not a number fails the comparison.
+    if (deficitCapacity > noSunAutonomy * dayMeanNeedsAh)
+        return deficitCapacity;
+    return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
 }
 } // namespace BatterySizing

@@ -5,6 +5,7 @@
 #include "foundation/MathsConstants.h"
 #include "model/pv/BatterySizing.h"
 #include "model/pv/C_PVProject.h"
+#include "model/pv/ProjectTypeRules.h"
 #include "model/pv/SitePlaneKeeper.h"
 
 #include <algorithm>
@@ -303,7 +304,7 @@ double C_PVFieldsGroup::getMeanUnloadDeepness() const
         weighted += (ValueRanges::isGiven(depth) ? depth : Maths::QUIET_NAN) * field.getPeakPower();
     }
     // Batteries that cover network outages are taken at 90 percent.
-    if (boundProject().getTypeId() == 2)
+    if (ProjectTypeRules::batteriesBackUpTheNetwork(boundProject()))
         return 0.9;
     const double peak = getPeakPower();
     return peak == 0.0 ? 0.0 : weighted / peak;
@@ -345,10 +346,9 @@ double C_PVFieldsGroup::getRequiredBatteryCapacity() const
     if (m_BoundProject == nullptr)
         throw C_ZarkelException("Fields group : no project gives the battery sizing");
     const C_PVProject& project = *m_BoundProject;
-    const unsigned int typeId = project.getTypeId();
-    if (typeId == 0 || typeId == 1)
+    if (!ProjectTypeRules::hasStorage(project))
         return 0.0;
     const C_PowerNeedsScenario& needs = project.getPowerNeedsScenario();
-    return BatterySizing::requiredBatteryCapacity(typeId, needs.getYearDeficitAh(), getMeanUnloadDeepness(),
+    return BatterySizing::requiredBatteryCapacity(project.getTypeId(), needs.getYearDeficitAh(), getMeanUnloadDeepness(),
                                                   needs.getDayMeanNeedsAh(), project.getNoSunAutonomy());
 }

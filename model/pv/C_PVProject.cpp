@@ -1,6 +1,7 @@
 #include "model/pv/C_PVProject.h"
 
 #include "model/pv/BatterySizing.h"
+#include "model/pv/ProjectTypeRules.h"
 
 #include "catalogue/C_Bounds.h"
 #include "catalogue/LabelTexts.h"
@@ -130,8 +131,7 @@ void C_PVProject::boundLoadedValues()
 
 bool C_PVProject::allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)
 {
-    const unsigned int FIRST_TYPE_WITH_BATTERIES = 2;
-    return typeId < FIRST_TYPE_WITH_BATTERIES || fieldsCount <= 1;
+    return ProjectTypeRules::allowsFieldsCount(typeId, fieldsCount);
 }
 
 double C_PVProject::getInputVoltage()
@@ -143,10 +143,9 @@ double C_PVProject::getInputVoltage()
 
 double C_PVProject::getAutonomyBatteryCapacity() const
 {
-    const unsigned int typeId = getTypeId();
-    if (typeId == 0 || typeId == 1)
+    if (!ProjectTypeRules::hasStorage(*this))
         return 0.0;
-    return BatterySizing::autonomyBatteryCapacity(typeId, m_PVFields.getMeanUnloadDeepness(),
+    return BatterySizing::autonomyBatteryCapacity(getTypeId(), m_PVFields.getMeanUnloadDeepness(),
                                                   m_PowerNeedsScenario.getDayMeanNeedsAh(), m_NoSunAutonomy);
 }
 

@@ -117,7 +117,8 @@ void C_PVField::runProduction(const PlaneTables& tables, const PVFieldProjectVal
     const double pf = computePerformanceFactor(m_PerYearModulePerformanceDecreaseCoefficient, project);
     const double inverters = m_InvertersCount;
     const bool storage = ProjectTypeRules::hasStorage(project.typeId);
-    const double storageWeight = project.typeId == 3 ? PVFieldProductionDetail::chargeEfficiency(m_Battery) : 1.0;
+    const double storageWeight =
+        ProjectTypeRules::isStandAlone(project.typeId) ? PVFieldProductionDetail::chargeEfficiency(m_Battery) : 1.0;
     const bool tracking = m_TrackingType >= 1 && m_TrackingType <= 4;
 
     for (int m = 0; m < 12; ++m)

@@ -13,10 +13,11 @@ const unsigned int STAND_ALONE_TYPE = 3;
 const unsigned int ALTERNATING_CURRENT = C_PVProject::AC_OUTPUT;
 } // namespace
 
-// The project holds the rule on its fields, so that its file loads check it too.
+// The kinds with batteries hold one field at most: its battery bank is sized
+// on the needs of the whole project.
 bool allowsFieldsCount(unsigned int typeId, unsigned int fieldsCount)
 {
-    return C_PVProject::allowsFieldsCount(typeId, fieldsCount);
+    return !hasStorage(typeId) || fieldsCount <= 1;
 }
 
 bool allowsOneFieldOnly(unsigned int typeId)
@@ -34,19 +35,34 @@ bool hasStorage(unsigned int typeId)
     return typeId >= FIRST_STORAGE_TYPE;
 }
 
-bool allowsDirectCurrentOutput(unsigned int typeId)
+bool isStandAlone(unsigned int typeId)
 {
     return typeId >= STAND_ALONE_TYPE;
+}
+
+bool batteriesBackUpTheNetwork(unsigned int typeId)
+{
+    return hasStorage(typeId) && !isStandAlone(typeId);
+}
+
+bool isListedKind(unsigned int typeId)
+{
+    return typeId <= STAND_ALONE_TYPE;
+}
+
+bool allowsDirectCurrentOutput(unsigned int typeId)
+{
+    return isStandAlone(typeId);
 }
 
 bool offersWinterTiltAssistant(unsigned int typeId)
 {
-    return typeId >= STAND_ALONE_TYPE;
+    return isStandAlone(typeId);
 }
 
 bool autonomyIsWithoutSun(unsigned int typeId)
 {
-    return typeId == STAND_ALONE_TYPE;
+    return isStandAlone(typeId);
 }
 
 bool usesHVConverter(unsigned int typeId)
@@ -61,7 +77,7 @@ bool hasTensionConverterPage(unsigned int typeId)
 
 bool sellsEnergy(unsigned int typeId)
 {
-    return typeId < STAND_ALONE_TYPE;
+    return !isStandAlone(typeId);
 }
 
 bool usesInverters(unsigned int outputCurrentType)
@@ -82,6 +98,16 @@ bool allowsAnotherField(const C_PVProject& project)
 bool hasStorage(const C_PVProject& project)
 {
     return hasStorage(project.getTypeId());
+}
+
+bool batteriesBackUpTheNetwork(const C_PVProject& project)
+{
+    return batteriesBackUpTheNetwork(project.getTypeId());
+}
+
+bool isStandAlone(const C_PVProject& project)
+{
+    return isStandAlone(project.getTypeId());
 }
 
 bool allowsDirectCurrentOutput(const C_PVProject& project)

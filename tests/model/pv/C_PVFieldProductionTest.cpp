@@ -318,17 +318,23 @@ TEST(C_PVFieldProduction, StorageFollowsTheProjectType)
     PVFieldProjectValues project = projectOf(c);
     project.typeId = 2;
     stored.runProduction(site, project);
-    C_PVField standAlone = buildField(c);
-    project.typeId = 3;
-    standAlone.runProduction(site, project);
-    for (int m = 0; m < 12; ++m)
-        for (int h = 0; h < 24; ++h)
-        {
-            EXPECT_EQ(stored.getHourDCPower(m, h), standAlone.getHourDCPower(m, h));
-            EXPECT_EQ(stored.getHourACPower(m, h), stored.getHourStoragePowerTable()[m][h]);
-            EXPECT_DOUBLE_EQ(0.8 * standAlone.getHourACPower(m, h), standAlone.getHourStoragePowerTable()[m][h]);
-        }
-    EXPECT_GT(standAlone.getWinterStorageProduction(), 0.0);
+    // Stand-alone: the battery's charge efficiency weighs the storage; a
+    // later type id, read from a file, behaves as the stand-alone one.
+    for (unsigned int typeId : {3u, 4u})
+    {
+        SCOPED_TRACE("type id " + std::to_string(typeId));
+        C_PVField standAlone = buildField(c);
+        project.typeId = typeId;
+        standAlone.runProduction(site, project);
+        for (int m = 0; m < 12; ++m)
+            for (int h = 0; h < 24; ++h)
+            {
+                EXPECT_EQ(stored.getHourDCPower(m, h), standAlone.getHourDCPower(m, h));
+                EXPECT_EQ(stored.getHourACPower(m, h), stored.getHourStoragePowerTable()[m][h]);
+                EXPECT_DOUBLE_EQ(0.8 * standAlone.getHourACPower(m, h), standAlone.getHourStoragePowerTable()[m][h]);
+            }
+        EXPECT_GT(standAlone.getWinterStorageProduction(), 0.0);
+    }
 
     // Grid-connected: the storage cells keep what they held (0 in a new field).
     C_PVField grid = buildField(c);

@@ -19,15 +19,17 @@ struct TypeRow
     bool autonomyWithoutSun;
     bool tensionConverter;
     bool sells;
+    bool backup;     // batteries that back the network up
+    bool standAlone; // batteries that hold what the installation produces for its needs alone
 };
 
 const TypeRow TYPE_ROWS[] = {
-    // id  one   stor   DC     winter nosun  conv   sells
-    {0, false, false, false, false, false, false, true},
-    {1, false, false, false, false, false, true, true},
-    {2, true, true, false, false, false, false, true},
-    {3, true, true, true, true, true, false, false},
-    {4, true, true, true, true, false, false, false},
+    // id  one   stor   DC     winter nosun  conv   sells  backup stand-alone
+    {0, false, false, false, false, false, false, true, false, false},
+    {1, false, false, false, false, false, true, true, false, false},
+    {2, true, true, false, false, false, false, true, true, false},
+    {3, true, true, true, true, true, false, false, false, true},
+    {4, true, true, true, true, true, false, false, false, true},
 };
 
 TEST(ProjectTypeRulesTest, RulesByTypeId)
@@ -43,6 +45,8 @@ TEST(ProjectTypeRulesTest, RulesByTypeId)
         EXPECT_EQ(ProjectTypeRules::hasTensionConverterPage(row.typeId), row.tensionConverter);
         EXPECT_EQ(ProjectTypeRules::usesHVConverter(row.typeId), row.tensionConverter);
         EXPECT_EQ(ProjectTypeRules::sellsEnergy(row.typeId), row.sells);
+        EXPECT_EQ(ProjectTypeRules::batteriesBackUpTheNetwork(row.typeId), row.backup);
+        EXPECT_EQ(ProjectTypeRules::isStandAlone(row.typeId), row.standAlone);
 
         // The same answers read from a project of that kind.
         C_PVProject project;
@@ -55,6 +59,8 @@ TEST(ProjectTypeRulesTest, RulesByTypeId)
         EXPECT_EQ(ProjectTypeRules::hasTensionConverterPage(project), row.tensionConverter);
         EXPECT_EQ(ProjectTypeRules::usesHVConverter(project), row.tensionConverter);
         EXPECT_EQ(ProjectTypeRules::sellsEnergy(project), row.sells);
+        EXPECT_EQ(ProjectTypeRules::batteriesBackUpTheNetwork(project), row.backup);
+        EXPECT_EQ(ProjectTypeRules::isStandAlone(project), row.standAlone);
     }
 }
 
