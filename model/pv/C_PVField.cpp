@@ -201,7 +201,7 @@ void C_PVField::setPVModule(const C_PVModule& module)
 
 bool C_PVField::hasModulePower() const
 {
-    return ValueRanges::isGivenPositive(m_PVModule.getP_STC());
+    return NeededValues::MODULE_P_STC.isGivenBy(*this);
 }
 
 double C_PVField::getPeakPower() const

@@ -162,7 +162,7 @@ std::string missingCostLine(const C_MissingCost& missing)
     const C_NeededValue& value = *missing.m_Value;
     return LabelTexts::message(LABELS_FILE, key,
                                {missing.m_FieldName, missing.m_Name,
-                                LabelTexts::of(value.labelFile(), value.m_Field->m_LabelKey)});
+                                LabelTexts::of(value.labelFile(*value.m_Field), value.m_Field->m_LabelKey)});
 }
 
 std::string missingCostLines(const std::vector<C_MissingCost>& missing)

@@ -26,7 +26,9 @@ double finite(double value);
 
 namespace Module
 {
-// m2: width x height (the module's surface, which the three hold together).
+// m2: width x height (the module's surface, which the three hold together):
+// the area the production reads too (NeededValues::MODULE_SURFACE), which
+// needs it above 0.
 double surface(const C_PVModule& module);
 // Fractions: STC power / (1000 W/m2 x surface), NOCT power / (800 W/m2 x
 // surface); none above 1 (more light turned into power than received).

@@ -1,8 +1,8 @@
 #include "model/pv/FieldFigures.h"
 
-#include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
 #include "model/pv/EquipmentFigures.h"
+#include "model/pv/NeededValues.h"
 
 namespace FieldFigures
 {
@@ -28,28 +28,28 @@ double peakPower(const C_PVField& field)
 
 double modulesSurface(const C_PVField& field)
 {
+    if (!NeededValues::MODULE_SURFACE.isGivenBy(field))
+        return NONE;
     return finite(static_cast<double>(field.getModulesCount()) *
                   EquipmentFigures::Module::surface(field.getPVModule()));
 }
 
 double maxPowerVoltage(const C_PVField& field)
 {
-    return hasStrings(field) && ValueRanges::isGiven(field.getPVModule().getV_pmax())
-               ? finite(field.getMaxPowerVoltage())
-               : NONE;
+    return hasStrings(field) && NeededValues::MODULE_V_PMAX.isGivenBy(field) ? finite(field.getMaxPowerVoltage())
+                                                                              : NONE;
 }
 
 double openCircuitVoltage(const C_PVField& field)
 {
-    return hasStrings(field) && ValueRanges::isGiven(field.getPVModule().getV_oc())
-               ? finite(field.getOpenCircuitVoltage())
-               : NONE;
+    return hasStrings(field) && NeededValues::MODULE_V_OC.isGivenBy(field) ? finite(field.getOpenCircuitVoltage())
+                                                                            : NONE;
 }
 
 double currentPerInverter(const C_PVField& field)
 {
     const int inverters = field.getInvertersCount();
-    if (!hasStrings(field) || !ValueRanges::isGiven(field.getPVModule().getI_pmax()) || inverters <= 0)
+    if (!hasStrings(field) || !NeededValues::MODULE_I_PMAX.isGivenBy(field) || inverters <= 0)
         return NONE;
     return finite(field.getMaxPowerCurrent() / inverters);
 }
@@ -57,14 +57,14 @@ double currentPerInverter(const C_PVField& field)
 double powerRatio(const C_PVField& field)
 {
     const double peak = peakPower(field);
-    if (!(peak > 0.0) || !ValueRanges::isGiven(field.getInverter().getNominalPower()))
+    if (!(peak > 0.0) || !NeededValues::INVERTER_NOMINAL_POWER.isGivenBy(field))
         return NONE;
     return finite(field.getPowerRatio());
 }
 
 double cableLosses(const C_PVField& field)
 {
-    if (!(peakPower(field) > 0.0) || !ValueRanges::isGiven(field.getPVModule().getI_pmax()))
+    if (!(peakPower(field) > 0.0) || !NeededValues::MODULE_I_PMAX.isGivenBy(field))
         return NONE;
     return finite(field.getCableLosses());
 }

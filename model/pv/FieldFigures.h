@@ -1,9 +1,11 @@
 #pragma once
 // The figures of one PV field that the field page and the report show, each
 // made from given values only (as EquipmentFigures makes the equipment's):
-// a figure made from a module or inverter value that is not given (-1), or
-// divided by 0, has no value: not a number, shown as an empty text. The
-// model's own answers for such values stay the model's.
+// a figure made from a module or inverter value that is not given as the
+// production and the checks need it (NeededValues: not given, -1, or at 0 or
+// below where it must be above 0), or divided by 0, has no value: not a
+// number, shown as an empty text. The model's own answers for such values
+// stay the model's.
 
 class C_PVField;
 
@@ -12,8 +14,8 @@ namespace FieldFigures
 // W: the module's STC power x the field's modules; none while the module
 // gives no power (C_PVField::hasModulePower).
 double peakPower(const C_PVField& field);
-// m2: the module's surface x the field's modules; none while the module's
-// dimensions are not given.
+// m2: the module's surface x the field's modules; none while the module
+// gives no area the production can read.
 double modulesSurface(const C_PVField& field);
 // V: one string's voltage at maximum power; none while the module's is not
 // given, or for a field of no module in series or no string (it produces

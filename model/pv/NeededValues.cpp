@@ -2,23 +2,37 @@
 
 #include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
+#include "model/pv/EquipmentFigures.h"
 
 namespace
 {
 using Equipment = C_NeededValue::Equipment;
-using NeededValues::Values;
 namespace F = ValueFields;
 
+// The module's editor computes its area from its width and height: the
+// designer gives those above 0. With both given, the area is the stored one
+// that disagrees with them (a damaged file's).
+std::vector<const C_ValueField*> moduleAreaTypedAs(const C_PVField& field)
+{
+    const C_PVModule& module = field.getPVModule();
+    std::vector<const C_ValueField*> typed;
+    if (!ValueRanges::isGivenPositive(module.getWidth()))
+        typed.push_back(&F::MODULE_WIDTH);
+    if (!ValueRanges::isGivenPositive(module.getHeight()))
+        typed.push_back(&F::MODULE_HEIGHT);
+    if (typed.empty())
+        typed.push_back(&F::MODULE_SURFACE);
+    return typed;
+}
+} // namespace
+
+namespace NeededValues
+{
 const C_NeededValue MODULE_P_STC{Equipment::MODULE, &F::MODULE_P_STC,
                                  [](const C_PVField& f) { return f.getPVModule().getP_STC(); }, true};
-// The area the run reads; one that is the product of a width and a height
-// both not given (-1 x -1) is none.
-const C_NeededValue MODULE_SURFACE{Equipment::MODULE, &F::MODULE_SURFACE,
-                                   [](const C_PVField& f) {
-                                       const C_PVModule& m = f.getPVModule();
-                                       return m.getWidth() < 0.0 && m.getHeight() < 0.0 ? -1.0 : m.getSurface();
-                                   },
-                                   true};
+const C_NeededValue MODULE_SURFACE{
+    Equipment::MODULE, &F::MODULE_SURFACE,
+    [](const C_PVField& f) { return EquipmentFigures::Module::surface(f.getPVModule()); }, true, &moduleAreaTypedAs};
 const C_NeededValue MODULE_P_NOCT{Equipment::MODULE, &F::MODULE_P_NOCT,
                                   [](const C_PVField& f) { return f.getPVModule().getP_noct(); }, true};
 const C_NeededValue MODULE_TEMPERATURE_COEFFICIENT{
@@ -45,6 +59,11 @@ const C_NeededValue INVERTER_MAXIMUM_VOLTAGE{
 const C_NeededValue INVERTER_MAXIMUM_CURRENT{
     Equipment::INVERTER, &F::INVERTER_MAXIMUM_CURRENT,
     [](const C_PVField& f) { return f.getInverter().getMaximumInputCurrent(); }, true};
+} // namespace NeededValues
+
+namespace
+{
+using namespace NeededValues;
 
 const C_NeededValue REGULATOR_NOMINAL_CURRENT{
     Equipment::REGULATOR, &F::REGULATOR_CURRENT,
@@ -73,10 +92,17 @@ bool C_NeededValue::isGivenBy(const C_PVField& field) const
     return m_Positive ? ValueRanges::isGivenPositive(value) : ValueRanges::isGiven(value);
 }
 
-const char* C_NeededValue::labelFile() const
+std::vector<const C_ValueField*> C_NeededValue::namedFields(const C_PVField& field) const
 {
-    if (m_Field->m_LabelFile != nullptr)
-        return m_Field->m_LabelFile;
+    if (m_TypedAs != nullptr)
+        return m_TypedAs(field);
+    return {m_Field};
+}
+
+const char* C_NeededValue::labelFile(const C_ValueField& field) const
+{
+    if (field.m_LabelFile != nullptr)
+        return field.m_LabelFile;
     switch (m_Equipment)
     {
     case Equipment::MODULE: return "ModulesIhm.xml";

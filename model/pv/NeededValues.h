@@ -11,7 +11,8 @@
 //
 // What the production reads (PVFieldProductionRun.h):
 //  - from the module: its STC power, its area (the STC and NOCT efficiencies
-//    of the cells' heat balance), its NOCT power and its
+//    of the cells' heat balance; the area its editor shows,
+//    EquipmentFigures::Module::surface), its NOCT power and its
 //    power temperature coefficient. Its cell temperature at NOCT is read as
 //    the module's 50 degrees when it is not given (C_PVModule::getT_uc): the
 //    production needs none there;
@@ -55,18 +56,44 @@ struct C_NeededValue
     // true: the value must be above 0 (a power, an area, a voltage, a current,
     // an efficiency); false: any value given serves (a temperature coefficient).
     bool m_Positive;
+    // The values the designer types in the equipment's editor to give this
+    // one, while the field's equipment does not give it; null: the value
+    // itself.
+    std::vector<const C_ValueField*> (*m_TypedAs)(const C_PVField& field) = nullptr;
 
     // Whether the field's equipment gives the value as the computation needs it
-    // (ValueRanges::isGiven, or isGivenPositive).
+    // (ValueRanges::isGiven, or isGivenPositive). The figures the screens show
+    // from such a value read the same rule (FieldFigures).
     bool isGivenBy(const C_PVField& field) const;
-    // The label file of the equipment's editor, which names the value.
-    const char* labelFile() const;
+    // The values a notice names for this one, as the equipment's editor names
+    // them: those the designer types to give it (m_TypedAs), else itself.
+    std::vector<const C_ValueField*> namedFields(const C_PVField& field) const;
+    // The label file of the equipment's editor, which names `field`.
+    const char* labelFile(const C_ValueField& field) const;
     // The name of the field's equipment that holds the value.
     const std::string& equipmentName(const C_PVField& field) const;
 };
 
 namespace NeededValues
 {
+// Each value read, once. The module's area is the one its editor shows
+// (EquipmentFigures::Module::surface); the designer gives it by the module's
+// width and height, which a notice names (both when neither is given), and the
+// area itself only where both are given and a damaged file's stored area is
+// not.
+extern const C_NeededValue MODULE_P_STC;
+extern const C_NeededValue MODULE_SURFACE;
+extern const C_NeededValue MODULE_P_NOCT;
+extern const C_NeededValue MODULE_TEMPERATURE_COEFFICIENT;
+extern const C_NeededValue MODULE_V_PMAX;
+extern const C_NeededValue MODULE_V_OC;
+extern const C_NeededValue MODULE_I_PMAX;
+extern const C_NeededValue INVERTER_NOMINAL_POWER;
+extern const C_NeededValue INVERTER_MAXIMUM_EFFICIENCY;
+extern const C_NeededValue INVERTER_EUROPEAN_EFFICIENCY;
+extern const C_NeededValue INVERTER_MAXIMUM_VOLTAGE;
+extern const C_NeededValue INVERTER_MAXIMUM_CURRENT;
+
 using Values = std::vector<const C_NeededValue*>;
 using Check = bool (C_PVField::*)() const;
 

@@ -20,7 +20,10 @@ C_Notice notice(Kind kind, const C_PVField& field, const C_NeededValue* value)
     n.m_FieldName = field.getName();
     n.m_Value = value;
     if (value != nullptr)
+    {
         n.m_EquipmentName = value->equipmentName(field);
+        n.m_NamedFields = value->namedFields(field);
+    }
     return n;
 }
 
@@ -43,6 +46,9 @@ const char* keyOf(const C_Notice& n)
         // A module that does not give its power has words of its own.
         if (n.m_Value->m_Field == &ValueFields::MODULE_P_STC)
             return "LABEL_MODULE_WITHOUT_POWER";
+        // The module's width and height, both to give.
+        if (module && n.m_NamedFields.size() > 1)
+            return "LABEL_MODULE_VALUES_NOT_GIVEN";
         return module ? "LABEL_MODULE_VALUE_NOT_GIVEN" : "LABEL_INVERTER_VALUE_NOT_GIVEN";
     }
     if (!chosen && !module)
@@ -92,8 +98,9 @@ std::string words(const I_StringsLocalizer& labels, const C_Notice& notice)
     case Kind::CHECK_NOT_MADE: break;
     }
     const C_NeededValue& value = *notice.m_Value;
-    return TextPattern::fill(labels.getString(keyOf(notice)),
-                             {notice.m_FieldName, notice.m_EquipmentName,
-                              LabelTexts::of(value.labelFile(), value.m_Field->m_LabelKey)});
+    std::vector<std::string> arguments{notice.m_FieldName, notice.m_EquipmentName};
+    for (const C_ValueField* named : notice.m_NamedFields)
+        arguments.push_back(LabelTexts::of(value.labelFile(*named), named->m_LabelKey));
+    return TextPattern::fill(labels.getString(keyOf(notice)), arguments);
 }
 } // namespace FieldNotices

@@ -8,8 +8,10 @@
 // equipment's editor names it, in the words of the notice's label file.
 
 #include <string>
+#include <vector>
 
 struct C_NeededValue;
+struct C_ValueField;
 class C_PVField;
 class C_PVFieldsGroup;
 class I_StringsLocalizer;
@@ -33,6 +35,9 @@ struct C_Notice
     // The value missing (NOT_COMPUTED, CHECK_NOT_MADE); one of the lists of
     // NeededValues, which live as long as the program.
     const C_NeededValue* m_Value = nullptr;
+    // The values the notice names for it: those the designer types to give it
+    // (C_NeededValue::namedFields), one or two.
+    std::vector<const C_ValueField*> m_NamedFields;
 };
 
 // The notice of one field: not computed, else producing nothing, else a

@@ -1,8 +1,9 @@
 // A field's figures as the field page, the field editor and the report show
 // them, headless: worked by hand on a round field, then with a module or
-// inverter value not given (-1), no module in series, no string, no inverter.
-// A figure made from a value not given, or divided by nothing, has none (not
-// a number, shown empty); the others keep their value.
+// inverter value not given (-1), or given at 0 or below where it must be above
+// 0, no module in series, no string, no inverter. A figure made from a value
+// not given, or divided by nothing, has none (not a number, shown empty); the
+// others keep their value.
 #include "model/pv/FieldFigures.h"
 
 #include "model/pv/C_PVField.h"
@@ -89,6 +90,21 @@ TEST(FieldFigures, AFieldShowsOnlyTheFiguresItsGivenValuesMake)
          except({{SURFACE, NONE}})},
         {"inverter power not given", [](C_PVField& f) { f.getInverter().setNominalPower(-1.0); },
          except({{RATIO, NONE}})},
+        // A value that must be above 0 to be used, given at 0 or below, makes
+        // no figure either (no 0 V strings of modules of 0 V, no 0 A, no
+        // ratio of an inverter of no power, no surface of modules of none).
+        {"Vmp 0", [](C_PVField& f) { f.getPVModule().setV_pmax(0.0); }, except({{VOLTAGE, NONE}})},
+        {"Vmp below 0", [](C_PVField& f) { f.getPVModule().setV_pmax(-5.0); }, except({{VOLTAGE, NONE}})},
+        {"Voc 0", [](C_PVField& f) { f.getPVModule().setV_oc(0.0); }, except({{OPEN, NONE}})},
+        {"Imp 0", [](C_PVField& f) { f.getPVModule().setI_pmax(0.0); }, except({{CURRENT, NONE}, {CABLE, NONE}})},
+        {"inverter power 0", [](C_PVField& f) { f.getInverter().setNominalPower(0.0); }, except({{RATIO, NONE}})},
+        {"module width 0",
+         [](C_PVField& f) {
+             C_PVModule module = f.getPVModule();
+             module.setWidth(0.0);
+             f.setPVModule(module);
+         },
+         except({{SURFACE, NONE}})},
         // No inverter: no current per inverter; no inverter power over the peak power.
         {"no inverter", [](C_PVField& f) { f.setInvertersCount(0); }, except({{CURRENT, NONE}, {RATIO, 0.0}})},
         // A field that produces nothing has no voltage nor current to show

@@ -170,3 +170,82 @@ TEST_F(FieldNoticesTest, TheWordsAreTheLanguagesOwn)
               "et aucune d'elles ne compte le champ valide. Donnez-la dans l'\xE9" "diteur de l'onduleur, ou "
               "choisissez un autre onduleur.");
 }
+
+// A module whose area the production lacks is told by the values its editor
+// lets the designer type: its width, its height, or both (never its surface,
+// which the editor computes from them); the surface only for a damaged file
+// whose stored area is not given while its width and height are. Field "Pan
+// sud" of the sample, module "SunPeak 250 M60", in English and in French.
+TEST_F(FieldNoticesTest, AModuleWithoutAreaIsToldByTheDimensionsTheDesignerTypes)
+{
+    const TestSupport::EnglishAfterwards back;
+    const char* const ONE_EN = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its value "
+                               "\"%s\": the field is not computed, and neither are the figures of the "
+                               "installation. Give it in the module's editor, or choose another module.";
+    const char* const ONE_FR = "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa "
+                               "valeur \xAB %s \xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de "
+                               "l'installation. Donnez-la dans l'\xE9" "diteur du module, ou choisissez un autre "
+                               "module.";
+    const std::string BOTH_EN = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its values "
+                                "\"Width (mm)\" and \"Height (mm)\": the field is not computed, and neither are the "
+                                "figures of the installation. Give them in the module's editor, or choose another "
+                                "module.";
+    const std::string BOTH_FR = "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas ses "
+                                "valeurs \xAB Largeur (mm) \xBB et \xAB Hauteur (mm) \xBB\xA0: le champ n'est pas "
+                                "calcul\xE9, ni les chiffres de l'installation. Donnez-les dans l'\xE9" "diteur du "
+                                "module, ou choisissez un autre module.";
+    const auto one = [](const char* pattern, const std::string& value) {
+        const std::string text(pattern);
+        const std::string::size_type at = text.find("%s");
+        return text.substr(0, at) + value + text.substr(at + 2);
+    };
+    const struct
+    {
+        const char* what;
+        void (*make)(C_PVModule&);
+        std::string english, french; // Windows-1252
+    } cases[] = {
+        {"width not given", [](C_PVModule& m) { m.setWidth(-1.0); }, one(ONE_EN, "Width (mm)"),
+         one(ONE_FR, "Largeur (mm)")},
+        {"height not given", [](C_PVModule& m) { m.setHeight(-1.0); }, one(ONE_EN, "Height (mm)"),
+         one(ONE_FR, "Hauteur (mm)")},
+        // -1 m x -1 m: an area of 1 m2 made of two values not given.
+        {"neither given",
+         [](C_PVModule& m) {
+             m.setWidth(-1.0);
+             m.setHeight(-1.0);
+         },
+         BOTH_EN, BOTH_FR},
+        // Typed 0 mm: no area either.
+        {"width typed 0", [](C_PVModule& m) { m.setWidth(0.0); }, one(ONE_EN, "Width (mm)"),
+         one(ONE_FR, "Largeur (mm)")},
+        {"a new module's 0 x 0", [](C_PVModule& m) {
+             m.setWidth(0.0);
+             m.setHeight(0.0);
+         },
+         BOTH_EN, BOTH_FR},
+        // A damaged file: both dimensions given, the stored area not.
+        {"stored area not given", [](C_PVModule& m) { m.setSurface(-1.0); }, one(ONE_EN, "Module surface (m\xB2)"),
+         one(ONE_FR, "Surface du module (m\xB2)")},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_Project = TestSupport::makeSampleProject(2);
+        c.make(field(0).getPVModule());
+        TestSupport::recomputeProject(*m_Project);
+        const FieldNotices::C_Notice notice = FieldNotices::of(m_Project->getPVFields());
+        EXPECT_EQ(notice.m_Kind, Kind::NOT_COMPUTED);
+        C_StationSeasonsNotice shown(0, 0, 310, 110);
+        EXPECT_FALSE(shown.showFor(*m_Project));
+        for (const char* language : {"English", "Francais"})
+        {
+            I_StringsLocalizer::setLanguage(std::string(language));
+            I_StringsLocalizer labels(C_StationSeasonsNotice::LABELS_FILE);
+            const std::string& words = std::string(language) == "English" ? c.english : c.french;
+            EXPECT_EQ(FieldNotices::words(labels, notice), words) << language;
+            EXPECT_EQ(shown.getLabel(), words) << language;
+        }
+        I_StringsLocalizer::setLanguage(std::string("English"));
+    }
+}
