@@ -251,7 +251,8 @@ TEST_F(PVFieldIhm, EachKindOfInstallationShowsItsOwnOutputs)
 
 TEST_F(PVFieldIhm, ThePowerRatioIsGreenFromSeventyToHundredTenPercent)
 {
-    // 4500 Wp of modules and one inverter of the given power.
+    // 4500 Wp of modules and one inverter of the given power; an inverter of
+    // no power gives no ratio to show, and the check fails.
     const struct
     {
         double inverterPower;
@@ -262,7 +263,8 @@ TEST_F(PVFieldIhm, ThePowerRatioIsGreenFromSeventyToHundredTenPercent)
         SCOPED_TRACE(c.inverterPower);
         field(0).getInverter().setNominalPower(c.inverterPower);
         show(0);
-        EXPECT_EQ(shownText(100.0 * c.inverterPower / 4500.0, 0), m_Page->powerRatioOutput().getText());
+        const std::string ratio = c.inverterPower > 0.0 ? shownText(100.0 * c.inverterPower / 4500.0, 0) : "";
+        EXPECT_EQ(ratio, m_Page->powerRatioOutput().getText());
         EXPECT_EQ(c.valid ? C_PVFieldIhm::ms_ValidColour : C_PVFieldIhm::ms_InvalidColour,
                   m_Page->powerRatioOutput().color());
     }
