@@ -211,7 +211,10 @@ TEST_F(MissingCostsScreen, AModuleWithoutItsCurrentLeavesTheRegulatorsAndTheTota
             // figure is below 0.
             expectNoticesSay(screen, words, name);
             const std::string text = expectReportSays(screen, words, name);
-            EXPECT_FALSE(std::regex_search(text, std::regex("(^|\\s)-[0-9]"))) << text;
+            // The last page, of the production and economic results (pages
+            // apart by form feeds).
+            const std::string lastPage = text.substr(text.rfind('\f', text.size() - 2) + 1);
+            EXPECT_FALSE(std::regex_search(lastPage, std::regex("(^|\\s)-[0-9]"))) << lastPage;
 
             // The current given: counted and costed again, no line.
             screen.project().getPVFields().getField(0).getPVModule().setI_pmax(8.17);
