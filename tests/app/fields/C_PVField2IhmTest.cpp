@@ -1047,12 +1047,12 @@ TEST_F(PVField2Ihm, LowestCostNamesTheEquipmentWithoutAPrice)
         const char* told;
     } languages[] = {
         {"English",
-         "The strings of the lowest cost cannot be searched: the cost of the installation needs prices that are not "
-         "given. The number of strings is unchanged.\nThe module \"SunPeak 250 M60\" has no price.\nThe battery "
+         "The strings of the lowest cost cannot be searched: the cost of the installation needs prices or values "
+         "that are not given. The number of strings is unchanged.\nThe module \"SunPeak 250 M60\" has no price.\nThe battery "
          "\"Gel 12 V 230 Ah\" has no price."},
         {"Francais",
          "Les cha\xEEnes au moindre co\xFBt ne peuvent pas \xEAtre cherch\xE9" "es\xA0: le co\xFBt de l'installation "
-         "demande des prix qui ne sont pas renseign\xE9s. Le nombre de cha\xEEnes est inchang\xE9.\nLe module "
+         "demande des prix ou des valeurs qui ne sont pas renseign\xE9s. Le nombre de cha\xEEnes est inchang\xE9.\nLe module "
          "\xAB SunPeak 250 M60 \xBB n'a pas de prix.\nLa batterie \xAB Gel 12 V 230 Ah \xBB n'a pas de prix."},
     };
     C_Battery battery = gelBattery();
