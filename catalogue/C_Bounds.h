@@ -50,6 +50,9 @@ public:
         : m_KindLabelFile(kindLabelFile), m_Owner(owner), m_UnnamedFile(unnamedFile), m_UnnamedKey(unnamedKey)
     {
     }
+    // A temporary name would be gone before the bounds use it.
+    C_Bounds(const char* kindLabelFile, std::string&& owner, const char* unnamedFile = nullptr,
+             const char* unnamedKey = nullptr) = delete;
 
     void in(const C_ValueField& field, double& value)
     {

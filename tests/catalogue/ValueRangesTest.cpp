@@ -197,7 +197,8 @@ TEST(ValueRanges, TheLongitudeIsLoadedAsAnAngle)
         point.set_LatLonAlt(45.0 * degree, c.read * degree, 0.0);
         double offset = 0.0;
         LoadedValues::C_Findings findings;
-        LoadedValues::C_Bounds bounds("ValueRanges.xml", std::string());
+        const std::string owner;
+        LoadedValues::C_Bounds bounds("ValueRanges.xml", owner);
         LoadedPosition::bound(bounds, point, offset);
         EXPECT_NEAR(point.get_Lon(), c.kept * degree, 1e-12);
         EXPECT_EQ(findings.m_Bounded.size(), c.told ? 1u : 0u);
