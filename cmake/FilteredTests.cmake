@@ -36,6 +36,11 @@ function(orventa_add_filtered_test kind)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_COMMAND} ${option})
   endif()
   set_tests_properties(${ARG_NAME} PROPERTIES FAIL_REGULAR_EXPRESSION "${nothing}")
+  # The environment every test gets (ORVENTA_TEST_ENVIRONMENT, e.g. the
+  # sanitizers' options).
+  if(ORVENTA_TEST_ENVIRONMENT)
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${ORVENTA_TEST_ENVIRONMENT}")
+  endif()
 endfunction()
 
 function(orventa_add_filtered_gtest)
