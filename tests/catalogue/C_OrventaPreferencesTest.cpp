@@ -7,6 +7,7 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
 #include "support/EnglishAfterwards.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -53,6 +54,7 @@ protected:
         return text;
     }
 
+    const TestSupport::PreferencesAfterwards m_PreferencesAfterwards;
     TestSupport::TemporaryDirectory m_Folder;
     std::string m_Documents;
     TestSupport::ScopedEnvironment m_Environment;

@@ -9,6 +9,7 @@
 #include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/CatalogueLists.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -136,6 +137,7 @@ protected:
     std::string folder() const { return m_Folder.path() + "/Orventa"; }
     std::string file() const { return folder() + "/OrventaPreferences.xml"; }
 
+    const TestSupport::PreferencesAfterwards m_PreferencesAfterwards;
     TestSupport::TemporaryDirectory m_Folder;
     TestSupport::ScopedEnvironment m_Environment;
     std::vector<std::string> m_Messages;

@@ -9,6 +9,7 @@
 #include "catalogue/C_OrventaPreferences.h"
 #include "foundation/C_ZarkelException.h"
 #include "support/SmallDisk.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -114,6 +115,7 @@ TEST_F(FullDisk, ObjectFilesAndBundlesKeepTheirPreviousContentAndSaySo)
 
 TEST_F(FullDisk, ThePreferencesFileIsKeptAndTheMessageSaysTheDiskIsFull)
 {
+    const TestSupport::PreferencesAfterwards preferencesAfterwards;
     TestSupport::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", m_Disk.path());
     std::vector<std::string> messages;
     C_OrventaPreferences::resetInstanceForTests();

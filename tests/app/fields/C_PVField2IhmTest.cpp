@@ -41,6 +41,7 @@
 #include "support/ShownTexts.h"
 #include "support/TableBounds.h"
 #include "support/TestSupport.h"
+#include "support/ProgramEarth.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Hold_Browser.H>
@@ -58,8 +59,7 @@ class PVField2Ihm : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
         init_custom_labels(); // as start-up does: the tab titles' label type
     }
 

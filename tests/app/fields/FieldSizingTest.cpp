@@ -13,6 +13,7 @@
 #include "model/solar/C_PVSite.h"
 #include "support/ProjectSamples.h"
 #include "support/SolarSamples.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -283,8 +284,7 @@ class FieldSizingOnProject : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 
     void SetUp() override

@@ -20,6 +20,7 @@
 
 #include "FieldSamples.h"
 #include "support/SolarSamples.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,7 @@ class BoundProject : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 
     void SetUp() override

@@ -16,6 +16,7 @@
 #include "model/pv/C_PVProject.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
+#include "support/ProgramEarth.h"
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/map.hpp>
@@ -50,8 +51,7 @@ class CodedFileValues : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Geo::C_Earth earth; // the default Earth model, as the program makes it at start-up
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 
     void SetUp() override { m_Project = TestSupport::makeSampleProject(2); }

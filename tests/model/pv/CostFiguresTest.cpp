@@ -15,6 +15,7 @@
 #include "model/pv/InstallationFigures.h"
 #include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ protected:
     static void SetUpTestSuite()
     {
         I_StringsLocalizer::setLanguage(std::string("English"));
-        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 };
 

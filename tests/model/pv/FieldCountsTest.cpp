@@ -12,6 +12,7 @@
 
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,7 @@ class FieldCounts : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Geo::C_Earth earth;
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 };
 } // namespace

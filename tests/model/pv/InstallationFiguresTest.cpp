@@ -10,6 +10,7 @@
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "support/ProjectSamples.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ protected:
     static void SetUpTestSuite()
     {
         I_StringsLocalizer::setLanguage(std::string("English"));
-        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 };
 

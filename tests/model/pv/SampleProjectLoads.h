@@ -11,6 +11,7 @@
 #include "PvSamples.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        static Geo::C_Earth earth;
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 
     void SetUp() override

@@ -9,6 +9,7 @@
 #include "catalogue/ValueFields.h"
 #include "model/pv/C_PVProject.h"
 #include "support/ProjectSamples.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,7 @@ class SoundFields : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 
     void SetUp() override { m_Project = TestSupport::makeSampleProject(2); }

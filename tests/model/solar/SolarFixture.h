@@ -6,6 +6,7 @@
 #include "geodesy/C_GeoPoint.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_MeteoStation.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ protected:
     static void SetUpTestSuite()
     {
         prepareLanguage();
-        static Geo::C_Earth earth; // becomes the default Earth model
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 
     // Localisation as the program starts it: the shipped languages, English

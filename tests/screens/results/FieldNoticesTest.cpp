@@ -14,6 +14,7 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ protected:
     static void SetUpTestSuite()
     {
         I_StringsLocalizer::setLanguage(std::string("English"));
-        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
     void SetUp() override { m_Project = TestSupport::makeSampleProject(2); }
 

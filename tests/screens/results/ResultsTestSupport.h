@@ -9,6 +9,7 @@
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "screens/results/C_ResultsIhm.h"
+#include "support/ProgramEarth.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,7 @@ namespace ResultsTest
 {
 inline void keepDefaultEarth()
 {
-    static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-    (void)earth;
+    TestSupport::programEarth(); // the default Earth model, as start-up makes it
 }
 
 // The shown text of a finite value: printed with six more decimals than

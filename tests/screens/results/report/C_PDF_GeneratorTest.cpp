@@ -20,6 +20,7 @@
 #include "support/NorthCrossingSites.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
+#include "support/ProgramEarth.h"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
@@ -67,8 +68,7 @@ protected:
     static void SetUpTestSuite()
     {
         I_StringsLocalizer::setLanguage(std::string("English"));
-        static Geo::C_Earth earth; // the default Earth model, as start-up makes it
-        (void)earth;
+        TestSupport::programEarth(); // the default Earth model, as start-up makes it
     }
 
     std::string write(C_PVProject& project, const std::string& name = "report.pdf")
