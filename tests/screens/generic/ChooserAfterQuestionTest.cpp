@@ -12,6 +12,7 @@
 // connection to the display reads the stacking as the window manager keeps it.
 
 #include "screens/generic/C_UserDialogs.h"
+#include "support/AloneInNewProcess.h"
 #include "support/RealUserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -257,8 +258,11 @@ TEST(ChooserAfterQuestion, AChooserOpenedAfterDontSaveComesAboveTheMainWindow)
 {
     ASSERT_TRUE(executable("/usr/bin/Xvfb") && executable("/usr/bin/openbox"))
         << "Xvfb and openbox are installed by scripts/setup";
-    // The display is chosen before FLTK opens one: this test program runs
-    // this test alone.
+    // The display is chosen before FLTK opens one, which it does once for the
+    // whole process, and is gone with the test: the test runs in a new
+    // process of its own, whatever ran before it and runs after it.
+    if (!TestSupport::runningAloneInNewProcess())
+        return TestSupport::runAloneInNewProcess();
     ASSERT_EQ(fl_display, nullptr);
     DisplayWithWindowManager screen;
     ASSERT_TRUE(screen.managed()) << "no window manager on " << screen.name();
