@@ -280,7 +280,7 @@ TEST(ChooserAfterQuestion, AChooserOpenedAfterDontSaveComesAboveTheMainWindow)
         name.take_focus();
         Fl::wait(0.2);
         UserDialogs::setMainWindow(&main);
-        const TestSupport::RealUserDialogs real;
+        const TestSupport::RealUserDialogs real(TestSupport::RealUserDialogs::Chooser::NATIVE);
 
         Fl::add_timeout(0.5, answerDontSave);
         EXPECT_EQ(UserDialogs::choice("The project has changes that are not saved. Save them?", "Cancel", "Save",
