@@ -20,6 +20,7 @@
 #include "screens/results/report/C_PDF_Generator.h"
 
 #include "support/DiskFlushes.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 
@@ -210,6 +211,7 @@ protected:
         C_OrventaPreferences::setUserNotifier(nullptr);
     }
 
+    const TestSupport::PreferencesAfterwards m_Preferences;
     Geo::C_Earth m_Earth; // the default Earth model, as start-up makes it
 };
 

@@ -1,6 +1,11 @@
 #include "PreferencesAfterwards.h"
 
+#include "TestSupport.h"
+
 #include "catalogue/C_OrventaPreferences.h"
+#include "platform/Platform.h"
+
+#include <boost/filesystem/operations.hpp>
 
 // Whether the preferences exist is read from the pointer to their one
 // instance, which their class keeps to itself: asking for a setting would
@@ -18,6 +23,8 @@ namespace TestSupport
 {
 bool preferencesExist() { return *preferencesInstance() != nullptr; }
 
+std::string preferencesFilePath() { return Platform::documentsDirectory(false) + "/Orventa/OrventaPreferences.xml"; }
+
 struct PreferencesAfterwards::C_Values
 {
     std::string m_Language;
@@ -27,8 +34,10 @@ struct PreferencesAfterwards::C_Values
     std::string m_DBServerUrl;
 };
 
-PreferencesAfterwards::PreferencesAfterwards()
+PreferencesAfterwards::PreferencesAfterwards() : m_File(preferencesFilePath())
 {
+    if (boost::filesystem::exists(m_File))
+        m_FileContent.reset(new std::string(readFile(m_File)));
     if (preferencesExist())
         m_Values.reset(new C_Values{C_OrventaPreferences::getLanguage(), C_OrventaPreferences::getSolarRessourceModel(),
                                     C_OrventaPreferences::getUserDataBasePath(),
@@ -38,6 +47,11 @@ PreferencesAfterwards::PreferencesAfterwards()
 
 PreferencesAfterwards::~PreferencesAfterwards()
 {
+    boost::system::error_code ignored;
+    if (m_FileContent)
+        writeFile(m_File, *m_FileContent);
+    else
+        boost::filesystem::remove(m_File, ignored);
     C_OrventaPreferences::resetInstanceForTests();
     if (!m_Values)
         return;

@@ -201,9 +201,6 @@ std::string codeNames(const std::map<unsigned int, std::string>& names)
     return listed(read);
 }
 
-// Where the preferences keep their file, in the Documents folder.
-const char* const PREFERENCES_FILE = "Orventa/OrventaPreferences.xml";
-
 std::string digest(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -226,7 +223,7 @@ std::string preferences()
          << C_OrventaPreferences::getUserDataBasePath() << "', splash "
          << C_OrventaPreferences::getShowSplashScreenOnStartup() << ", server '"
          << C_OrventaPreferences::getDBServerUrl() << "', file "
-         << digest(Platform::documentsDirectory(false) + "/" + PREFERENCES_FILE);
+         << digest(preferencesFilePath());
     return text.str();
 }
 
@@ -235,6 +232,7 @@ std::string preferences()
 std::string documentsFiles()
 {
     const std::string documents = Platform::documentsDirectory(false);
+    const std::string preferencesFile = preferencesFilePath();
     boost::system::error_code error;
     std::vector<std::string> entries;
     boost::filesystem::recursive_directory_iterator entry(documents, error), end;
@@ -244,7 +242,7 @@ std::string documentsFiles()
         const std::string name = path.lexically_relative(documents).generic_string();
         if (boost::filesystem::is_symlink(entry->symlink_status()))
             entries.push_back(name + " (link)");
-        else if (!boost::filesystem::is_directory(entry->status()) && name != PREFERENCES_FILE)
+        else if (!boost::filesystem::is_directory(entry->status()) && path.string() != preferencesFile)
             entries.push_back(name + " " + digest(path.string()));
     }
     std::sort(entries.begin(), entries.end());

@@ -9,6 +9,8 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/CustomLabels.h"
 #include "platform/Platform.h"
+#include "support/EnglishAfterwards.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestSupport.h"
 
@@ -56,7 +58,7 @@ protected:
     void TearDown() override
     {
         Platform::setDocumentOpener(Platform::DocumentOpener());
-        I_StringsLocalizer::setLanguage("English");
+        TestSupport::backToEnglish();
         C_OrventaPreferences::resetInstanceForTests();
         boost::system::error_code error;
         boost::filesystem::remove(preferencesFile(), error);
@@ -65,6 +67,8 @@ protected:
     // The preferences as the file holds them: read by a new instance.
     void rereadPreferencesFile() { C_OrventaPreferences::resetInstanceForTests(); }
 
+    // The preferences each test makes anew, and their file, as they were.
+    const TestSupport::PreferencesAfterwards m_Preferences;
     TestSupport::ScriptedUserDialogs m_Dialogs;
     std::vector<std::string> m_Opened;
 };

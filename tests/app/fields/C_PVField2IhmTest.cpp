@@ -1557,7 +1557,9 @@ TEST_F(PVField2Ihm, SaveAndLoadKeepTheFieldInItsProject)
 
 TEST_F(PVField2Ihm, CatalogueEquipmentIsSelectedNotCopied)
 {
-    // A user database holding real modules and inverters (sample data rows).
+    // A user database of the test's own holding real modules and inverters
+    // (sample data rows).
+    const EditorTest::Environment environment;
     std::vector<C_PVModule> modules;
     for (const EditorTest::ModuleRecord& record : EditorTest::sampleModules())
         modules.push_back(EditorTest::makeModule(record));

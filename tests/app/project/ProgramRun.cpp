@@ -1,6 +1,7 @@
 #include "app/project/ProgramRun.h"
 
 #include "catalogue/C_OrventaPreferences.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -95,6 +96,7 @@ C_Home::C_Home()
 
 void writePreferences(const C_Home& home, const std::string& language, bool splash)
 {
+    const TestSupport::PreferencesAfterwards afterwards;
     TestSupport::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", home.documents());
     C_OrventaPreferences::resetInstanceForTests();
     C_OrventaPreferences::getInstance();

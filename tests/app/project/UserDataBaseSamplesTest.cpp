@@ -6,6 +6,7 @@
 #include "ProgramRun.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/FileErrors.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
@@ -271,6 +272,7 @@ TEST_F(UserDataBaseSamplesTest, ACopyThatFailsLeavesNothingAndSaysWhy)
 // database folder, seeded from the samples the build ships.
 TEST_F(UserDataBaseSamplesTest, StartUpSeedsTheDatabaseOfAPrivateHomeFromTheShippedSamples)
 {
+    const TestSupport::PreferencesAfterwards afterwards;
     TestSupport::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", m_Home.path());
     C_OrventaPreferences::resetInstanceForTests();
     const std::string database = C_OrventaPreferences::getUserDataBasePath();
@@ -333,6 +335,7 @@ TEST(UserDataBaseSamplesProgram, ASeedingFailureIsToldOnceWithTheFolderAndTheCau
     ProgramRun::C_Home home;
     const std::string database = disk.file("Orventa");
     {
+        const TestSupport::PreferencesAfterwards afterwards;
         const TestSupport::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", home.documents());
         C_OrventaPreferences::resetInstanceForTests();
         C_OrventaPreferences::setUserDataBasePath(database);

@@ -17,6 +17,7 @@
 #include "support/BundleLimits.h"
 #include "support/LabelFit.h"
 #include "support/LocalHttpServer.h"
+#include "support/PreferencesAfterwards.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestCertificate.h"
@@ -55,9 +56,7 @@ class DataServerDialogTest : public ::testing::Test
 {
 protected:
     DataServerDialogTest()
-        : m_SavedUrl(C_OrventaPreferences::getDBServerUrl()),
-          m_SavedDataBasePath(C_OrventaPreferences::getUserDataBasePath()),
-          m_Authority(m_Certificate.certificateFile()), m_Timeouts(3000, 3000, 3000)
+        : m_Authority(m_Certificate.certificateFile()), m_Timeouts(3000, 3000, 3000)
     {
         // As the program does at start-up: the tab titles' label type.
         init_custom_labels();
@@ -70,8 +69,6 @@ protected:
     ~DataServerDialogTest() override
     {
         Platform::setDocumentOpener(Platform::DocumentOpener());
-        C_OrventaPreferences::setDBServerUrl(m_SavedUrl);
-        C_OrventaPreferences::setUserDataBasePath(m_SavedDataBasePath);
     }
 
     // A dialog whose server is at url (the preferences' address when it is built).
@@ -127,8 +124,8 @@ protected:
         return names;
     }
 
-    std::string m_SavedUrl;
-    std::string m_SavedDataBasePath;
+    // The server address the dialog stores at once, in memory and in the file.
+    const TestSupport::PreferencesAfterwards m_Preferences;
     TemporaryDirectory m_DataBase;
     TestSupport::TestCertificate m_Certificate;
     DataServerTest::TrustedAuthority m_Authority;
