@@ -22,6 +22,7 @@
 #include "screens/results/C_PVFieldsGroupResult2Ihm.h"
 #include "screens/results/C_PVFieldsGroupResultIhm.h"
 #include "screens/results/C_ResultsIhm.h"
+#include "support/EnglishAfterwards.h"
 #include "support/PointerActions.h"
 #include "support/ProjectSamples.h"
 
@@ -171,6 +172,7 @@ protected:
 
 TEST_F(WindowTitles, EveryWindowIsTitledInTheProgramsLanguage)
 {
+    const TestSupport::EnglishAfterwards back;
     for (const TitledWindow& titled : windows())
         for (const char* first : {"English", "Francais"})
         {
@@ -188,6 +190,5 @@ TEST_F(WindowTitles, EveryWindowIsTitledInTheProgramsLanguage)
             expectTitled(*opened.m_Window, titled, std::string(titled.m_Name) + ", " + first + " then " + second);
             opened.m_Window->hide();
         }
-    I_StringsLocalizer::setLanguage("English");
 }
 } // namespace

@@ -313,6 +313,7 @@ TEST_F(PVFieldIhm, EachVoltageIsJudgedByTheRuleTheValidityLightsCount)
 // 700 V hold.
 TEST_F(PVFieldIhm, TheOpenCircuitVoltageThatPassesTheInvertersIsShownInRed)
 {
+    const TestSupport::EnglishAfterwards back;
     TestSupport::setJinkoJKM335M72Ratings(field(0).getPVModule());
     TestSupport::setFroniusPrimo60Ratings(field(0).getInverter());
     field(0).setParallelModulesCount(1);
@@ -340,7 +341,6 @@ TEST_F(PVFieldIhm, TheOpenCircuitVoltageThatPassesTheInvertersIsShownInRed)
     screenshot("field-view-page-open-circuit-voltage");
     I_StringsLocalizer::setLanguage("Francais");
     screenshot("field-view-page-open-circuit-voltage-Francais");
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // The largest field the field editor accepts, 100,000 modules in series and
@@ -349,6 +349,7 @@ TEST_F(PVFieldIhm, TheOpenCircuitVoltageThatPassesTheInvertersIsShownInRed)
 // a module may have (5,000 W).
 TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
 {
+    const TestSupport::EnglishAfterwards back;
     C_PVModule& module = field(0).getPVModule();
     TestSupport::setJinkoJKM335M72Ratings(module);
     module.setSurface(1.835);
@@ -445,7 +446,6 @@ TEST_F(PVFieldIhm, TheLargestFieldShowsItsOwnFiguresWhole)
                        language);
         }
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // The current per inverter is judged as the validity light counts it: at most

@@ -29,6 +29,7 @@
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/QuantityFormat.h"
+#include "support/EnglishAfterwards.h"
 #include "support/ProductionChecks.h"
 #include "support/ProjectSamples.h"
 #include "support/ReferenceTable.h"
@@ -239,6 +240,7 @@ TEST_F(FarStationRecompute, ASiteAFewDegreesAcrossTheEquatorFromItsStationIsComp
 // station's side of the equator, the figures return.
 TEST_F(FarStationRecompute, ASiteAcrossTheEquatorFromItsStationIsToldAndShowsNoFigure)
 {
+    const TestSupport::EnglishAfterwards back;
     const char* const told[] = {
         "The site \"Exemple - Toiture sud, Asti\" and the meteo station \"Piedmont 45N 8E (PVGIS grid point)\" lie on "
         "either side of the equator: the station's months are not the site's seasons. Choose a station on the site's "
@@ -297,7 +299,6 @@ TEST_F(FarStationRecompute, ASiteAcrossTheEquatorFromItsStationIsToldAndShowsNoF
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), 3u);
         m_Window.reset();
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // Across the equator, every screen that shows figures computed from the
@@ -564,6 +565,7 @@ TEST_F(FarStationRecompute, AStationLatitudeTypedIsJudgedWhenLeftAndTheNoticeCom
 // both languages.
 TEST_F(FarStationRecompute, NearThePolarCircleAPlaneGetsWhatALowSunCanGive)
 {
+    const TestSupport::EnglishAfterwards back;
     const Place rovaniemi{"Rovaniemi", 66.5, 25.7, 0.0, 2.0};
     const TestSupport::ReferenceTable reference("solar/polar_sky_reference.tsv");
     std::size_t row = 0;
@@ -629,5 +631,4 @@ TEST_F(FarStationRecompute, NearThePolarCircleAPlaneGetsWhatALowSunCanGive)
         screenshot("polar-circle-field-production" + suffix);
         EXPECT_TRUE(TestSupport::shows(*m_Window, {}));
     }
-    I_StringsLocalizer::setLanguage("English");
 }

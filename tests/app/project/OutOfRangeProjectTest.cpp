@@ -10,6 +10,7 @@
 #include "SampleProjectFile.h"
 
 #include "app/project/C_ProjectMainWindow.h"
+#include "support/EnglishAfterwards.h"
 #include "support/MessageWindowAnswerer.h"
 #include "support/TestSupport.h"
 
@@ -40,6 +41,7 @@ protected:
 
 TEST_F(OutOfRangeProject, TheProjectOpensAndTellsTheValueOnceInTheEditorsWords)
 {
+    const TestSupport::EnglishAfterwards back;
     ASSERT_FALSE(ProjectTest::sampleProjectFile().empty());
     const auto module = [](C_PVProject& p) -> C_PVModule& { return p.getPVFields().getField(0).getPVModule(); };
     struct Case
@@ -108,7 +110,6 @@ TEST_F(OutOfRangeProject, TheProjectOpensAndTellsTheValueOnceInTheEditorsWords)
             }
             EXPECT_EQ(TestSupport::readFile(path), before) << "the file stays as it was until saved";
         }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // The same project opened by the program under a display, its message shown

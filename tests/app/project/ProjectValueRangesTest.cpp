@@ -13,6 +13,7 @@
 #include "SampleProjectFile.h"
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
 
 #include <cmath>
@@ -27,6 +28,7 @@ class ProjectValueRanges : public ProjectScreenTest::Fixture
 
 TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedWhenLeftAndTheValueBeforeTypingKept)
 {
+    const TestSupport::EnglishAfterwards back;
     ASSERT_FALSE(ProjectTest::sampleProjectFile().empty());
     using Field = Widget<Fl_Value_Input>* C_PVProjectIhm::*;
     const double BEFORE = std::numeric_limits<double>::quiet_NaN();
@@ -96,7 +98,6 @@ TEST_F(ProjectValueRanges, ALossOrAVoltageOutsideItsRangeIsRefusedWhenLeftAndThe
             EXPECT_EQ(screen.m_ResultsIhm->yearDCProductionOutput().getText().find('-'), std::string::npos);
             m_Window.reset();
         }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // Each value that enters the production, at each end of its range, on the

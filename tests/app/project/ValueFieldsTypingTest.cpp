@@ -39,6 +39,7 @@
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/NumericText.h"
+#include "support/EnglishAfterwards.h"
 #include "support/PointerActions.h"
 #include "support/ProjectSamples.h"
 
@@ -462,6 +463,7 @@ TEST_F(ValueFieldsTyping, TheLoanAmountTakesWhatItsFileLoadsBack)
 // and in French (its comma).
 TEST_F(ValueFieldsTyping, ATariffOfFourDecimalsShowsAsTypedAndKeepsItsFigure)
 {
+    const TestSupport::EnglishAfterwards back;
     using Field = Widget<Fl_Value_Input>* C_EconomicParametersIhm::*;
     const struct
     {
@@ -523,7 +525,6 @@ TEST_F(ValueFieldsTyping, ATariffOfFourDecimalsShowsAsTypedAndKeepsItsFigure)
         m_Dialogs.m_Alerts.clear();
         Fl::focus(nullptr);
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // The project page's allowances and autonomy take, typed, the greatest value
@@ -664,6 +665,7 @@ double cyclesHeld(C_PVProject& p) { return p.getPVFields().getField(0).getBatter
 // A refused text is named as typed, and the value held before is kept.
 TEST_F(ValueFieldsTyping, APointOrACommaNeverMakesAnotherNumber)
 {
+    const TestSupport::EnglishAfterwards back;
     constexpr double KEPT = -1.0; // the value held before typing
     const struct
     {
@@ -716,7 +718,6 @@ TEST_F(ValueFieldsTyping, APointOrACommaNeverMakesAnotherNumber)
         m_Dialogs.m_Alerts.clear();
         Fl::focus(nullptr);
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 Fl_Value_Input& mismatch(C_PVProjectIhm& s)
@@ -846,6 +847,7 @@ void typeCharacters(Fl_Window& window, const std::string& text)
 // the groups, or in English, makes no number: refused and told as typed.
 TEST_F(ValueFieldsTyping, NumbersAreReadAsPeopleWriteThem)
 {
+    const TestSupport::EnglishAfterwards back;
     const struct
     {
         const char* name;
@@ -909,7 +911,6 @@ TEST_F(ValueFieldsTyping, NumbersAreReadAsPeopleWriteThem)
         m_Dialogs.m_Alerts.clear();
         Fl::focus(nullptr);
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // After a refusal the value held stands whole and selected, with the
@@ -1229,6 +1230,7 @@ std::string shownBack(double number, const Fl_Value_Input& field)
 // in French (its comma).
 TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFraction)
 {
+    const TestSupport::EnglishAfterwards back;
     const std::string sample = m_ProjectFile;
     for (const char* language : {"English", "Francais"})
         for (const TablePage& page : tablePages())
@@ -1314,6 +1316,5 @@ TEST_F(ValueFieldsTyping, EveryFieldKeepsADecimalTypedAndEveryCountRefusesAFract
             }
             m_Dialogs.m_Alerts.clear();
         }
-    I_StringsLocalizer::setLanguage("English");
 }
 } // namespace

@@ -683,6 +683,7 @@ TEST_F(BasicMaskEditorTest, AutomaticMaskAsksBeforeReplacingPointsAndCancelKeeps
 // installed, in both languages; pictured as the program shows it.
 TEST_F(BasicMaskEditorTest, TheReplaceQuestionNamesTheSeaLevelHorizon)
 {
+    const TestSupport::EnglishAfterwards back;
     const struct
     {
         const char* language;
@@ -708,7 +709,6 @@ TEST_F(BasicMaskEditorTest, TheReplaceQuestionNamesTheSeaLevelHorizon)
         TestSupport::writeScreenshot(shown.window(), l.picture);
         shown.window().hide();
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(BasicMaskEditorTest, MissingOrDamagedTerrainIsReportedAndLeavesTheMask)

@@ -24,6 +24,7 @@
 #include "screens/results/widgets/C_PVOrientationWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/CoordinatesTyping.h"
+#include "support/EnglishAfterwards.h"
 #include "support/PointerActions.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
@@ -552,6 +553,7 @@ void clickChartButton(Fl_Window& window, C_YearHistogramWidget& chart, const cha
 // never refused for the month refused before.
 TEST_F(SiteIhm, EachAlbedoMonthTypedIsJudgedByTheAlbedosRange)
 {
+    const TestSupport::EnglishAfterwards back;
     attachStation();
     const struct
     {
@@ -605,7 +607,6 @@ TEST_F(SiteIhm, EachAlbedoMonthTypedIsJudgedByTheAlbedosRange)
         EXPECT_EQ(chart.getValues(), held);
         m_Window.reset();
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 // A mask edit reaches the site at once; the solar resource page shows the

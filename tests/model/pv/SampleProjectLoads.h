@@ -9,6 +9,7 @@
 #include "geodesy/C_Earth.h"
 #include "model/pv/C_PVProject.h"
 #include "PvSamples.h"
+#include "support/EnglishAfterwards.h"
 #include "support/ProjectSamples.h"
 #include "support/TestSupport.h"
 #include "support/ProgramEarth.h"
@@ -24,14 +25,7 @@
 #include <vector>
 
 // The current language for the lifetime of the object, then English again.
-class InLanguage
-{
-public:
-    explicit InLanguage(const std::string& language) { I_StringsLocalizer::setLanguage(language); }
-    ~InLanguage() { I_StringsLocalizer::setLanguage(std::string("English")); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-};
+using InLanguage = TestSupport::InLanguage;
 
 class SampleProjectLoads : public ::testing::Test
 {

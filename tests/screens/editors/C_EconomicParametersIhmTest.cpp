@@ -968,10 +968,7 @@ TEST(ACPriceRateProfileIhm, HoursInTwoColumns)
 
 TEST(EuroPerWattInputIhm, UnitOfTheLanguageAndTheValueItIsGiven)
 {
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     I_StringsLocalizer::setLanguage("Francais");
     C_EuroPerWattInputIhm french;
     EXPECT_EQ("\x80 / Wc", french.m_ValueInput->getLabel());

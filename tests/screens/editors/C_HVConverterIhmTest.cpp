@@ -4,6 +4,7 @@
 
 #include "screens/editors/C_HVConverterIhm.h"
 #include "screens/editors/C_HVConverterSelectorIhm.h"
+#include "support/EnglishAfterwards.h"
 
 namespace
 {
@@ -122,10 +123,7 @@ TEST_F(HVConverterEditorTest, Screenshots)
     EditorTest::expectEveryPage(*m_Window, *m_Editor, "hvconverter-editor",
                                 {{{m_Editor->m_NameInput, "Oil transformer 250 kVA"}}});
     // In French, where the texts are longer.
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     I_StringsLocalizer::setLanguage("Francais");
     EditorTest::expectEveryPage(*m_Window, *m_Editor, "hvconverter-editor-fr",
                                 {{{m_Editor->m_NameInput, "Oil transformer 250 kVA"}}});

@@ -19,6 +19,7 @@
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/C_WorldMapWidget.h"
+#include "support/EnglishAfterwards.h"
 #include "support/CoordinatesTyping.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "support/ReferenceTable.h"
@@ -359,6 +360,7 @@ private:
 // reach the comment as typed.
 TEST_F(MeteoStationIhm, TheClimateQuestionTakesNoKeyTypedOn)
 {
+    const TestSupport::EnglishAfterwards back;
     for (const char* language : {"English", "Francais"})
     {
         SCOPED_TRACE(language);
@@ -402,7 +404,6 @@ TEST_F(MeteoStationIhm, TheClimateQuestionTakesNoKeyTypedOn)
         UserDialogs::setMainWindow(nullptr);
         hosted.m_Window->hide();
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(MeteoStationIhm, AnsweringYesCopiesTheClimateSeriesBeforeTheOwnerIsTold)
@@ -783,13 +784,12 @@ TEST_F(MeteoStationIhm, MonthsAboveTheCloudlessSkyAreNamed)
             TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-above-the-cloudless-sky");
             editor.m_Tabs->value(editor.m_DataPage);
             TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-above-the-cloudless-sky-data");
-            I_StringsLocalizer::setLanguage("Francais");
+            const TestSupport::InLanguage french("Francais");
             const std::string first = editor.getString(monthKeys[0]) + ", ";
             EXPECT_EQ(editor.m_AboveClearSkyNotice->getLabel().substr(0, first.size()), first);
             EXPECT_NE(editor.m_AboveClearSkyNotice->getLabel().find("sans nuage"), std::string::npos);
             editor.m_Tabs->value(editor.m_LocationPage);
             TestSupport::writeScreenshot(*hosted.m_Window, "meteo-station-above-the-cloudless-sky-francais");
-            I_StringsLocalizer::setLanguage("English");
         }
 
         // Geneva's months typed back: none is above.

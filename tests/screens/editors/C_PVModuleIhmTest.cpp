@@ -255,10 +255,7 @@ TEST_F(PVModuleEditorTest, AnNOCTPowerBeyondWhatItsAreaGivesIsRefused)
 // English and in French (its decimal comma).
 TEST_F(PVModuleEditorTest, TheFieldsShowTheValuesHeldAndARefusalTellsTheLimitsHeld)
 {
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     // An STC power typed with decimals beyond what the module's area gives,
     // 0.9921 m x 1.6505 m x 1000 W/m2 x 50 % = 818.730525 W, is named as
     // typed and the limits, the NOCT power held and that power rounded down
@@ -402,6 +399,7 @@ TEST_F(PVModuleEditorTest, AModuleKeepsTheVolumeItsLoadHolds)
 // efficiency, not 73.51 %.
 TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
 {
+    const TestSupport::EnglishAfterwards back;
     C_CommercialDatabaseBundle<C_PVModule> bundle;
     bundle.loadFromFile("../Data/Samples/Modules/OrventaSamples.modules.bundle");
     const auto found = std::find_if(bundle.m_Objects.begin(), bundle.m_Objects.end(), [](const C_PVModule& m) {
@@ -455,7 +453,6 @@ TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
         EXPECT_EQ(output("LABEL_STCEFFICIENCY")->getText(), efficiency);
         TestSupport::writeScreenshot(*m_Window, std::string("module-editor-narrowed-sunpower-") + language);
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
@@ -646,10 +643,7 @@ TEST_F(PVModuleEditorTest, Screenshots)
     EditorTest::expectEveryPage(*m_Window, *m_Editor, "pvmodule-editor",
                                 {{{m_Editor->m_NameInput, C_CaracterSetConversions::Latin1ToLocal(m_Object.getName())}}});
     // In French, where the texts are longer.
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     I_StringsLocalizer::setLanguage("Francais");
     EditorTest::expectEveryPage(*m_Window, *m_Editor, "pvmodule-editor-fr",
                                 {{{m_Editor->m_NameInput, C_CaracterSetConversions::Latin1ToLocal(m_Object.getName())}}});

@@ -20,6 +20,7 @@
 #include "screens/editors/C_PVModuleIhm.h"
 #include "screens/editors/C_RegulatorIhm.h"
 #include "screens/generic/TypedRanges.h"
+#include "support/EnglishAfterwards.h"
 #include "support/LabelFit.h"
 
 #include <cmath>
@@ -334,6 +335,7 @@ TEST(TypedValueRanges, BatteriesTakeAsTypedWhatTheirLoadKeeps)
 // cycles shows no decimals, also once a value typed over it was refused.
 TEST(TypedValueRanges, LargeBatteryFiguresShowWhole)
 {
+    const TestSupport::EnglishAfterwards back;
     EditorTest::Environment environment;
     TestSupport::ScriptedUserDialogs dialogs;
     for (const char* language : {"English", "Francais"})
@@ -364,6 +366,5 @@ TEST(TypedValueRanges, LargeBatteryFiguresShowWhole)
         EXPECT_EQ(TestSupport::describeMisfits("battery editor", TestSupport::findLabelMisfits(*window)), "");
         TestSupport::writeScreenshot(*window, std::string("battery-editor-large-figures-") + language);
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 } // namespace

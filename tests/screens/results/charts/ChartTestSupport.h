@@ -6,6 +6,7 @@
 #include "RecordingChartPainter.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
+#include "support/EnglishAfterwards.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,7 @@ inline std::vector<double> yearNeeds()
 }
 
 // Switches the language for one test.
-class Language
-{
-public:
-    explicit Language(const char* name) { I_StringsLocalizer::setLanguage(name); }
-    ~Language() { I_StringsLocalizer::setLanguage("English"); }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-};
+using Language = TestSupport::InLanguage;
 
 // A chart at (10, 10) in a shown window; draw() redraws it and records what
 // the chart draws itself.

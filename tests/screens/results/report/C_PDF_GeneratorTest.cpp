@@ -300,18 +300,11 @@ TEST_F(ReportTest, SampleReportOfTwoFieldsHasItsPagesTextsAndNumbers)
 TEST_F(ReportTest, FrenchReportReadsItsTextsInFrench)
 {
     std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
-    I_StringsLocalizer::setLanguage(std::string("Francais"));
     std::string pdf;
-    try
     {
+        const TestSupport::InLanguage french("Francais");
         pdf = write(*project);
     }
-    catch (...)
-    {
-        I_StringsLocalizer::setLanguage(std::string("English"));
-        throw;
-    }
-    I_StringsLocalizer::setLanguage(std::string("English"));
     renderPages(pdf, "report-fr");
     ASSERT_EQ(pageCount(pdf), 5u);
     EXPECT_NE(pageText(pdf, 1).find("Installation photovolta\u00efque"), std::string::npos);
@@ -1261,10 +1254,7 @@ TEST_F(ReportTest, NamesOfTheCatalogueListsFollowTheReportsLanguage)
     C_Inverter inverter = field.getInverter();
     inverter.setManufacturerId(0);
     field.setInverter(inverter);
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage(std::string("English")); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     const struct
     {
         const char* language;
@@ -1377,10 +1367,7 @@ TEST_F(ReportTest, ShippedSampleReportHoldsTheModelsFiguresAndItsModules)
     EXPECT_EQ(valueAfter(results, "Total number of modules"), std::to_string(group.getModulesCount()));
 
     // The same report in French, as the user manual shows it.
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage(std::string("English")); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     I_StringsLocalizer::setLanguage(std::string("Francais"));
     const std::string french = write(*project, "exemple.pdf");
     renderPages(french, "sample-report-fr");

@@ -353,10 +353,7 @@ TEST_F(CoordinatesInputWidget, APositionTypedIsJudgedWhenItsFieldIsLeft)
 // easting of zone 31 lies east of its central meridian, 3 deg E.
 TEST_F(CoordinatesInputWidget, UTMFiguresTakeDecimalsOfAMetre)
 {
-    struct LanguageBack
-    {
-        ~LanguageBack() { I_StringsLocalizer::setLanguage("English"); }
-    } back;
+    const TestSupport::EnglishAfterwards back;
     TestSupport::ScriptedUserDialogs dialogs;
     FltkTest::showAndWait(m_Window);
     const struct

@@ -9,6 +9,7 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/pv/C_PVField.h"
+#include "support/EnglishAfterwards.h"
 #include "support/LabelFit.h"
 #include "support/Screenshot.h"
 #include "support/TableBounds.h"
@@ -185,6 +186,7 @@ TEST_F(Designer, InvertersCountWithAZeroPowerInverter)
 // 100,000 rows of 1.6 m (and the margins the fit leaves).
 TEST_F(Designer, TheLargestCountsShowWhole)
 {
+    const TestSupport::EnglishAfterwards back;
     FltkTest::showAndWait(m_Window);
     Fl::e_state = 0;
     m_Designer->setPVField(&m_Field);
@@ -215,7 +217,6 @@ TEST_F(Designer, TheLargestCountsShowWhole)
         EXPECT_EQ(TestSupport::describeMisfits("designer", TestSupport::findLabelMisfits(m_Window)), "");
         TestSupport::writeScreenshot(m_Window, std::string("PVFieldDesignerWidget-largest-counts-") + language);
     }
-    I_StringsLocalizer::setLanguage("English");
 }
 
 TEST_F(Designer, Screenshot)
