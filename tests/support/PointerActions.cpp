@@ -82,6 +82,18 @@ void leftClickMoving(Fl_Window& window, int x, int y)
     leftRelease(window);
 }
 
+namespace
+{
+// The button released in the drag loop's turns, again at each turn until the
+// drag is over: a press that an event of the loop gives back to a widget
+// never leaves the loop waiting.
+void releaseButton(void*)
+{
+    Fl::pushed(nullptr);
+    Fl::repeat_timeout(0.01, releaseButton);
+}
+} // namespace
+
 void dragTo(Fl_Window& window, int fromX, int toX, int y)
 {
     pointAt(window, fromX, y);
@@ -89,12 +101,10 @@ void dragTo(Fl_Window& window, int fromX, int toX, int y)
     pointAt(window, toX, y);
     // FLTK's drag loop runs until the button is released: the release comes
     // from the loop's own turns, once the pointer stands over the drop place.
-    Fl::add_timeout(0.05, [](void*) {
-        Fl::pushed(nullptr);
-        Fl::add_timeout(0.01, [](void*) {});
-    });
+    Fl::add_timeout(0.05, releaseButton);
     Fl::e_state = FL_BUTTON1;
     Fl::handle(FL_DRAG, &window);
+    Fl::remove_timeout(releaseButton);
     Fl::e_state = 0;
 }
 } // namespace TestSupport
