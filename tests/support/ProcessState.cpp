@@ -1,5 +1,6 @@
 #include "ProcessState.h"
 
+#include "KindsLists.h"
 #include "PreferencesAfterwards.h"
 
 #include "catalogue/BundleStreams.h"
@@ -9,22 +10,8 @@
 #include "foundation/widgets/I_ValueField.h"
 #include "geodesy/C_GeoErrorReporter.h"
 #include "geodesy/C_GeoPoint.h"
-#include "model/pv/C_Battery.h"
-#include "model/pv/C_EconomicParameters.h"
-#include "model/pv/C_ElectricalDevice.h"
-#include "model/pv/C_ElectricalDeviceUsageProfile.h"
-#include "model/pv/C_HVConverter.h"
-#include "model/pv/C_Inverter.h"
-#include "model/pv/C_PVField.h"
-#include "model/pv/C_PVFieldsGroup.h"
-#include "model/pv/C_PVModule.h"
-#include "model/pv/C_PVProject.h"
-#include "model/pv/C_PowerNeedsScenario.h"
-#include "model/pv/C_Regulator.h"
 #include "model/solar/C_Climate.h"
 #include "model/solar/C_Country.h"
-#include "model/solar/C_MeteoStation.h"
-#include "model/solar/C_PVSite.h"
 #include "platform/Platform.h"
 #include "screens/editors/dataserver/HttpTransfer.h"
 #include "screens/generic/C_UserDialogs.h"
@@ -152,10 +139,10 @@ std::string language()
 // A list of names of a kind stands for the one before the test when it is
 // the same, or when it was empty and is now the list of the current
 // language's file (read on a first need, as the kinds read it).
-void addList(std::vector<C_Part>& parts, const std::string& collection, const std::string& what,
-             CatalogueLists::NameIdList& list, const char* element)
+void addList(std::vector<C_Part>& parts, const C_KindList& kind)
 {
-    const std::string fileName = collection + what + "List.xml";
+    const std::string fileName = kind.m_FileName;
+    const char* element = kind.m_Element;
     const auto inCurrentLanguage = [fileName, element](const std::string& before, const std::string& after) {
         if (before == after)
             return true;
@@ -172,22 +159,8 @@ void addList(std::vector<C_Part>& parts, const std::string& collection, const st
         }
         return listed(fresh) == after;
     };
+    CatalogueLists::NameIdList& list = *kind.m_List;
     parts.push_back({"the list " + fileName, [&list] { return listed(list); }, inCurrentLanguage});
-}
-
-template <class Kind>
-void addLists(std::vector<C_Part>& parts)
-{
-    const std::string& collection = C_GenericDatabaseObject<Kind>::ms_CollectionName;
-    addList(parts, collection, "Types", C_GenericDatabaseObject<Kind>::ms_TypesList, "types_list");
-    addList(parts, collection, "Manufacturers", C_GenericDatabaseObject<Kind>::ms_ManufacturersList,
-            "manufacturers_list");
-}
-
-template <class... Kinds>
-void addListsOf(std::vector<C_Part>& parts)
-{
-    (addLists<Kinds>(parts), ...);
 }
 
 // The names a code table read from its file; the empty names it adds for
@@ -340,9 +313,8 @@ const std::vector<C_Part>& parts()
             {"FLTK's normal size", [] { return std::to_string(FL_NORMAL_SIZE); }, same},
             {"FLTK's scheme", [] { return std::string(Fl::scheme() != nullptr ? Fl::scheme() : "none"); }, same},
         };
-        addListsOf<C_PVModule, C_Inverter, C_Battery, C_Regulator, C_HVConverter, C_EconomicParameters, C_PVField,
-                   C_PVFieldsGroup, C_PVProject, C_PowerNeedsScenario, C_ElectricalDevice,
-                   C_ElectricalDeviceUsageProfile, C_MeteoStation, C_PVSite>(table);
+        for (const C_KindList& kind : kindsLists())
+            addList(table, kind);
         return table;
     }();
     return all;
