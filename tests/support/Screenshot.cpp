@@ -60,16 +60,34 @@ void writePng(const std::string& path, const unsigned char* rgb, int width, int 
     putBigEndian(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, no filter, no interlace
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        throw std::runtime_error("Cannot write " + path);
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    file.write(reinterpret_cast<const char*>(signature), 8);
-    putChunk(file, "IHDR", header);
-    putChunk(file, "IDAT", packed);
-    putChunk(file, "IEND", {});
-    if (!file.flush())
-        throw std::runtime_error("Cannot write " + path);
+    // Written beside the picture, then renamed over it: a test program that
+    // draws the same picture at the same time, or reads it back, never finds
+    // it half written.
+    const std::string written = path + boost::filesystem::unique_path(".%%%%-%%%%.part").string();
+    {
+        std::ofstream file(written, std::ios::binary | std::ios::trunc);
+        if (!file)
+            throw std::runtime_error("Cannot write " + path);
+        static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        file.write(reinterpret_cast<const char*>(signature), 8);
+        putChunk(file, "IHDR", header);
+        putChunk(file, "IDAT", packed);
+        putChunk(file, "IEND", {});
+        if (!file.flush())
+        {
+            boost::system::error_code ignored;
+            boost::filesystem::remove(written, ignored);
+            throw std::runtime_error("Cannot write " + path);
+        }
+    }
+    boost::system::error_code error;
+    boost::filesystem::rename(written, path, error);
+    if (error)
+    {
+        boost::system::error_code ignored;
+        boost::filesystem::remove(written, ignored);
+        throw std::runtime_error("Cannot write " + path + ": " + error.message());
+    }
 }
 
 std::string writeScreenshot(Fl_Window& window, const std::string& name)
