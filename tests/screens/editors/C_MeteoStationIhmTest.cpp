@@ -20,6 +20,7 @@
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "screens/results/widgets/C_WorldMapWidget.h"
 #include "support/EnglishAfterwards.h"
+#include "support/AloneInNewProcess.h"
 #include "support/CoordinatesTyping.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "support/ReferenceTable.h"
@@ -314,6 +315,11 @@ private:
         // The next turn is asked first: a key may open a menu or a question,
         // whose own loop turns while this key is handled.
         Fl::repeat_timeout(0.01, &TypingDesigner::turn, self);
+        // A menu that has taken its item holds the grab until its own loop
+        // ends, though it is no longer the window X gives keys to: the key
+        // waits for the window that has the keyboard next.
+        if (Fl::grab() != nullptr && Fl::modal() != Fl::grab())
+            return;
         if (d.m_Next < d.m_Keys.size())
         {
             const Key key = d.m_Keys[d.m_Next];
@@ -360,6 +366,11 @@ private:
 // reach the comment as typed.
 TEST_F(MeteoStationIhm, TheClimateQuestionTakesNoKeyTypedOn)
 {
+    // Whether the menu's grab takes the X keyboard from the editor's window
+    // depends on the windows that earlier tests of the process showed and
+    // closed: the test runs in a new process of its own.
+    if (!TestSupport::runningAloneInNewProcess())
+        return TestSupport::runAloneInNewProcess();
     const TestSupport::EnglishAfterwards back;
     for (const char* language : {"English", "Francais"})
     {
