@@ -19,6 +19,7 @@
 #include "support/EnglishAfterwards.h"
 #include "support/LabelFit.h"
 #include "support/ProjectSamples.h"
+#include "support/ShippedSamples.h"
 
 #include <boost/filesystem.hpp>
 
@@ -232,20 +233,6 @@ TEST_F(MissingCostsScreen, AModuleWithoutItsCurrentLeavesTheRegulatorsAndTheTota
         }
 }
 
-// The first object of the shipped sample bundle of its kind whose name holds
-// the text.
-template <class T> T shippedSample(const std::string& kindFolder, const std::string& nameHolds)
-{
-    C_CommercialDatabaseBundle<T> bundle;
-    bundle.loadFromFile("../Data/Samples/" + kindFolder + "/OrventaSamples" +
-                        C_GenericDatabaseObject<T>::ms_BundleFileExtension);
-    for (const T& object : bundle.m_Objects)
-        if (object.getName().find(nameHolds) != std::string::npos)
-            return object;
-    ADD_FAILURE() << "no sample named like " << nameHolds;
-    return T();
-}
-
 // The sample project on the shipped sample module and inverter, which come
 // from public records that give no price. Both are named at once, one line
 // each, on the results page, on both pages of the economics and in the
@@ -260,8 +247,8 @@ TEST_F(MissingCostsScreen, TheSampleProjectNamesItsModuleAndItsInverterAtOnce)
         C_PVProjectIhm& screen = makeScreen();
         screen.project() = *TestSupport::makeSampleProject(1);
         C_PVField& sampleField = screen.project().getPVFields().getField(0);
-        sampleField.setPVModule(shippedSample<C_PVModule>("Modules", "SPR-X21-345"));
-        sampleField.setInverter(shippedSample<C_Inverter>("Inverters", "PVI-4.2-OUTD"));
+        sampleField.setPVModule(TestSupport::shippedSample<C_PVModule>("Modules", "SPR-X21-345"));
+        sampleField.setInverter(TestSupport::shippedSample<C_Inverter>("Inverters", "PVI-4.2-OUTD"));
         screen.onAfterLoad();
         const C_PVField& field = screen.project().getPVFields().getField(0);
         ASSERT_EQ(field.getPVModule().getUnitCost(), -1.0);

@@ -14,8 +14,9 @@
 #include "model/pv/FieldFigures.h"
 #include "model/pv/InstallationFigures.h"
 #include "support/EnglishAfterwards.h"
-#include "support/ProjectSamples.h"
 #include "support/ProgramEarth.h"
+#include "support/ProjectSamples.h"
+#include "support/ShippedSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -260,23 +261,6 @@ TEST_F(CostFiguresTest, TheAutomaticItemsNeedThePeakPowerAndTypedItemsNothing)
     EXPECT_TRUE(std::isnan(f.m_PerPeakWatt[0])) << "no peak power";
 }
 
-namespace
-{
-// The first object of the shipped sample bundle of its kind whose name holds
-// the text.
-template <class T> T shippedSample(const std::string& kindFolder, const std::string& nameHolds)
-{
-    C_CommercialDatabaseBundle<T> bundle;
-    bundle.loadFromFile("../Data/Samples/" + kindFolder + "/OrventaSamples" +
-                        C_GenericDatabaseObject<T>::ms_BundleFileExtension);
-    for (const T& object : bundle.m_Objects)
-        if (object.getName().find(nameHolds) != std::string::npos)
-            return object;
-    ADD_FAILURE() << "no sample named like " << nameHolds;
-    return T();
-}
-} // namespace
-
 // The shipped sample modules and inverters come from public records that
 // give no price: a project of that equipment has no modules or inverters
 // cost, and none of the totals, the investment or the indicators made from
@@ -287,8 +271,8 @@ TEST_F(CostFiguresTest, TheShippedSamplesWithoutAPriceMakeNoCost)
 {
     std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
     C_PVField& field = project->getPVFields().getField(0);
-    field.setPVModule(shippedSample<C_PVModule>("Modules", "SPR-X21-345"));
-    field.setInverter(shippedSample<C_Inverter>("Inverters", "PVI-4.2-OUTD"));
+    field.setPVModule(TestSupport::shippedSample<C_PVModule>("Modules", "SPR-X21-345"));
+    field.setInverter(TestSupport::shippedSample<C_Inverter>("Inverters", "PVI-4.2-OUTD"));
     ASSERT_EQ(field.getPVModule().getUnitCost(), -1.0);
     ASSERT_EQ(field.getInverter().getUnitCost(), -1.0);
     TestSupport::recomputeProject(*project);
