@@ -366,7 +366,7 @@ const C_NeededValue* C_PVField::getMissingRegulatorsCountValue() const
 
 int C_PVField::getRegulatorsCountFromEquipment() const
 {
-    if (!countsRegulators() || getMissingRegulatorsCountValue() != nullptr)
+    if (!countsRegulators() || NeededValues::firstMissing(*this, NeededValues::ofRegulatorsCount()) != nullptr)
         return 0;
     const double count = std::ceil(m_PVModule.getI_pmax() / m_Regulator.getNominalCurrent() * m_ParallelModulesCount);
     const double largest = static_cast<double>(std::numeric_limits<int>::max());
