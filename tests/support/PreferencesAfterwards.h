@@ -3,10 +3,10 @@
 // however it leaves it: for a test that makes new preferences (on a Documents
 // folder of its own, from a file it wrote), forgets them, or changes and
 // saves them. Their file in the Documents folder of the test's start gets its
-// content back (or is removed when there was none). There were no
-// preferences yet: there are none again, and the next need reads them from
-// their file. There were: they are read again from their file and hold the
-// values they held, in memory, before the test.
+// content back (or is removed when the test began without it). A test that
+// began before any preferences were made leaves none, and the next need reads
+// them from their file; one that began with preferences gets them read again
+// from their file, holding in memory the values they held at its start.
 
 #include <memory>
 #include <string>
