@@ -1,7 +1,5 @@
 #include "app/fields/C_PVField2Ihm.h"
 
-#include "model/pv/CostFigures.h"
-
 #include "app/fields/AutomaticAgeing.h"
 #include "app/fields/FieldSizing.h"
 #include "model/pv/ProjectTypeRules.h"
@@ -1012,31 +1010,6 @@ const char* C_PVField2Ihm::batteriesNotSizedKey(FieldSizing::BatteriesNotSized c
     return "LABEL_BATTERIESNOTCOUNTABLE";
 }
 
-std::string C_PVField2Ihm::withoutPrice(FieldSizing::PriceNotGiven missing) const
-{
-    switch (missing)
-    {
-    case FieldSizing::PriceNotGiven::MODULE:
-        return TextPattern::fill(getString("LABEL_MODULEWITHOUTPRICE"), {m_Object->getPVModule().getName()});
-    case FieldSizing::PriceNotGiven::INVERTER:
-        return TextPattern::fill(getString("LABEL_INVERTERWITHOUTPRICE"), {m_Object->getInverter().getName()});
-    case FieldSizing::PriceNotGiven::BATTERY:
-        return TextPattern::fill(getString("LABEL_BATTERYWITHOUTPRICE"), {m_Object->getBattery().getName()});
-    case FieldSizing::PriceNotGiven::REGULATOR: break;
-    case FieldSizing::PriceNotGiven::REGULATORS_COUNT:
-    {
-        // The line of the economics that names the value the count lacks.
-        C_EconomicParameters& economics = m_Object->getPVProject()->getEconomicParameters();
-        std::vector<C_MissingCost> counts;
-        for (const C_MissingCost& missing : CostFigures::missingCosts(economics))
-            if (missing.m_Value != nullptr)
-                counts.push_back(missing);
-        return CostFigures::missingCostLines(counts);
-    }
-    }
-    return TextPattern::fill(getString("LABEL_REGULATORWITHOUTPRICE"), {m_Object->getRegulator().getName()});
-}
-
 void C_PVField2Ihm::computeBatteriesCount()
 {
     UserDialogs::runCommand([this] { sizeBatteries(true); });
@@ -1114,10 +1087,9 @@ void C_PVField2Ihm::minimizeCost()
         }
         if (!found.m_Strings)
         {
-            // One line for each piece of equipment without a price, by its name.
-            std::string told = getString("LABEL_LOWESTCOSTNOTSEARCHED");
-            for (FieldSizing::PriceNotGiven missing : found.m_PricesNotGiven)
-                told += "\n" + withoutPrice(missing);
+            // One line for each value not given, as the economics name it.
+            const std::string told = getString("LABEL_LOWESTCOSTNOTSEARCHED") + "\n" +
+                                     CostFigures::missingCostLines(found.m_CostsMissing);
             UserDialogs::alert(told, getString("LABEL_OK"));
             return;
         }

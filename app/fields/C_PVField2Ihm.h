@@ -186,8 +186,6 @@ private:
     void sizeBatteries(bool tellWhenNot);
     // The label of the line that tells a cause of a sizing refused.
     static const char* batteriesNotSizedKey(FieldSizing::BatteriesNotSized cause);
-    // The line that names the field's equipment of a kind without a price.
-    std::string withoutPrice(FieldSizing::PriceNotGiven missing) const;
     // Whether a line of the battery list is chosen.
     bool batteryChosen() const;
     // With no battery chosen the field holds none: no battery, no string of

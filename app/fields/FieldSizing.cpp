@@ -204,28 +204,6 @@ std::optional<int> optimizeWinterTilt(C_PVField& field)
     return best;
 }
 
-namespace
-{
-// The prices that the project's total cost needs, as the project counts its
-// equipment now, and that the catalogue does not give.
-std::vector<PriceNotGiven> pricesNotGiven(C_EconomicParameters& economics)
-{
-    const C_GivenCosts given = CostFigures::given(economics);
-    std::vector<PriceNotGiven> missing;
-    if (!given.m_Modules)
-        missing.push_back(PriceNotGiven::MODULE);
-    if (!given.m_Inverters)
-        missing.push_back(PriceNotGiven::INVERTER);
-    if (!given.m_Batteries)
-        missing.push_back(PriceNotGiven::BATTERY);
-    if (!given.m_Regulators)
-        missing.push_back(PriceNotGiven::REGULATOR);
-    if (!given.m_RegulatorsCounts)
-        missing.push_back(PriceNotGiven::REGULATORS_COUNT);
-    return missing;
-}
-} // namespace
-
 LowestCost minimizeCostStrings(C_PVField& field, int maxSteps)
 {
     LowestCost found;
@@ -240,14 +218,14 @@ LowestCost minimizeCostStrings(C_PVField& field, int maxSteps)
     const int parallelBatteries = field.getParallelBatteriesCount();
     const int batteries = field.getBatteriesCount();
     // The project's total cost as the field now stands; none (which stops
-    // the search) when a price it needs is not given.
+    // the search) when a value it needs is not given.
     const auto totalCost = [&economics, &found]() {
-        found.m_PricesNotGiven = pricesNotGiven(economics);
-        return found.m_PricesNotGiven.empty() ? economics.getTotalCost() : std::numeric_limits<double>::quiet_NaN();
+        found.m_CostsMissing = CostFigures::missingTotalCosts(economics);
+        return found.m_CostsMissing.empty() ? economics.getTotalCost() : std::numeric_limits<double>::quiet_NaN();
     };
     const double startCost = totalCost();
     int best = start;
-    if (found.m_PricesNotGiven.empty())
+    if (found.m_CostsMissing.empty())
         best = lowestCostCount(start, startCost,
                                [&field, &totalCost](int strings) {
                                    field.setParallelModulesCount(strings);
@@ -256,7 +234,7 @@ LowestCost minimizeCostStrings(C_PVField& field, int maxSteps)
                                    return totalCost();
                                },
                                maxSteps);
-    if (!found.m_PricesNotGiven.empty())
+    if (!found.m_CostsMissing.empty())
     {
         // Nothing chosen: the field as it was.
         field.setParallelModulesCount(start);

@@ -11,6 +11,8 @@
 // not finite or does not fit a count gives the same answer; no negative or
 // undefined value ever becomes a count.
 
+#include "model/pv/CostFigures.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -106,18 +108,6 @@ std::optional<int> sizeStringsFromNeeds(C_PVField& field);
 // computed (a battery not chosen yet) and a winter that no tilt makes
 // produce leave the field's tilt as it was (empty answer).
 std::optional<int> optimizeWinterTilt(C_PVField& field);
-// The equipment of a field whose price a compared cost needs and its
-// catalogue does not give (-1): the equipment the project counts
-// (CostFigures::given), each kind once; and a regulator count that a value
-// not given leaves unmade (CostFigures::missingCosts names the value).
-enum class PriceNotGiven
-{
-    MODULE,
-    INVERTER,
-    BATTERY,
-    REGULATOR,
-    REGULATORS_COUNT
-};
 // What the lowest-cost search found: the count set, or why it compared
 // nothing (the field then left as it was, its battery counts included).
 struct LowestCost
@@ -126,8 +116,10 @@ struct LowestCost
     // The field's string produces nothing (stringProducesNothing): no peak
     // power to cost.
     bool m_FieldProducesNothing = false;
-    // The prices missing at a count the search reached, in the order above.
-    std::vector<PriceNotGiven> m_PricesNotGiven;
+    // Why the project's total cost is empty at a count the search reached
+    // (CostFigures::missingTotalCosts): a price not given, a regulator count
+    // that a value not given leaves unmade.
+    std::vector<C_MissingCost> m_CostsMissing;
 };
 // Adds strings while the project's total cost falls, the batteries sized at
 // each count; sets the field to the count found. No cost is compared that

@@ -720,7 +720,6 @@ void C_PVProjectIhm::pushResults()
     results.setPaybackTime(figures.m_PaybackTime);
     results.setInternalRateOfReturn(figures.m_InternalRateOfReturn);
     results.setCapitalEnrichmentRate(figures.m_CapitalEnrichmentRate);
-    results.setMissingCosts(CostFigures::missingCosts(project.getEconomicParameters()));
 
     const double yearNeeds = needs.getYearNeeds();
     results.setYearDCProduction(figures.m_YearDCProduction);
@@ -742,7 +741,12 @@ void C_PVProjectIhm::pushResults()
     results.setMonthNeeds(needs.getMonthNeeds());
     results.comparisonButton().activate();
     results.hourlyNeedsButton().activate();
-    if (!results.stationSeasonsNotice().showFor(project))
+    const bool figuresShown = results.stationSeasonsNotice().showFor(project);
+    // Each value named once on the page: the economics' reasons that the
+    // notice over the chart tells already are left out of theirs.
+    results.setMissingCosts(FieldNotices::untold(results.stationSeasonsNotice().fieldNotice(),
+                                                 CostFigures::missingCosts(project.getEconomicParameters())));
+    if (!figuresShown)
         showNoProductionFigures();
 }
 

@@ -397,30 +397,21 @@ double C_EconomicParameters::getHVConverterCost() const
     return project->getHVConverter().getUnitCost();
 }
 
-double C_EconomicParameters::getTotalCost()
-{
-    if (m_FieldsGroup == nullptr)
-        return 0.0;
-    const double modules = getModulesCost();
-    const double inverters = getInvertersCost();
-    getCablesCost();
-    getElectricBoxCost();
-    getElectricProtectionsCost();
-    getStructureCost();
-    const double hvConverter = getHVConverterCost();
-    const double regulators = getRegulatorsCost();
-    const double batteries = getBatteriesCost();
-    getInstallationCost();
-    return inverters + modules + m_CablesCost + m_ElectricBoxCost + m_ElectricProtectionsCost + m_StructureCost +
-           hvConverter + regulators + batteries + m_InstallationCost + m_OtherCosts;
-}
+double C_EconomicParameters::getTotalCost() { return getModulesCost() + getBOSCost() + m_OtherCosts; }
 
 double C_EconomicParameters::getTotalTTC() { return getTotalCost() * (1.0 + 0.01 * m_TauxTVA); }
 
 double C_EconomicParameters::getBOSCost()
 {
-    const double total = getTotalCost();
-    return total - (getModulesCost() + m_OtherCosts);
+    // Summed from its parts, never taken from the total: a total of nothing
+    // leaves no balance below 0.
+    const double inverters = getInvertersCost();
+    refreshAutomaticCostItems();
+    const double hvConverter = getHVConverterCost();
+    const double regulators = getRegulatorsCost();
+    const double batteries = getBatteriesCost();
+    return inverters + m_CablesCost + m_ElectricBoxCost + m_ElectricProtectionsCost + m_StructureCost + hvConverter +
+           regulators + batteries + m_InstallationCost;
 }
 
 double C_EconomicParameters::getTotalInvestment()

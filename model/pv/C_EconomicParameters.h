@@ -260,16 +260,20 @@ private:
 
 public:
     // ------------------------------------------------------------ investment and costs
-    // Computed on demand from the members and the linked fields group: 0
-    // without a group. The regulators cost stores every field's regulator count;
-    // the total cost and everything built on it refresh the automatic items.
+    // Computed on demand from the members and the linked fields group. The
+    // equipment costs are 0 without a group: economics linked to none (an
+    // editor's copy before its project gives it its fields) are costed as
+    // those of a project of no field, from the items typed and the other
+    // costs. The regulators cost stores every field's regulator count; the
+    // total cost and everything built on it refresh the automatic items.
     double getModulesCost() const;
     double getInvertersCost() const;
     double getBatteriesCost() const;
     double getRegulatorsCost() const;
     double getHVConverterCost() const;
-    // Before tax, with VAT, balance of system, and after the subsidies (never
-    // below 0: subsidies count up to the costs they pay for).
+    // Before tax, with VAT, balance of system (every cost but the modules'
+    // and the other costs), and after the subsidies (never below 0:
+    // subsidies count up to the costs they pay for).
     double getTotalCost();
     double getTotalTTC();
     double getBOSCost();

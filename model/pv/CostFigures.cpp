@@ -19,10 +19,12 @@ bool C_GivenCosts::equipment() const
 
 bool C_GivenCosts::all() const { return equipment() && m_Replacements; }
 
+bool C_MissingCost::emptiesTotals() const { return m_Reason != Reason::LIFE_TIME; }
+
 bool C_MissingCost::operator==(const C_MissingCost& other) const
 {
-    return m_Equipment == other.m_Equipment && m_Name == other.m_Name && m_Value == other.m_Value &&
-           m_FieldName == other.m_FieldName;
+    return m_Reason == other.m_Reason && m_Equipment == other.m_Equipment && m_Name == other.m_Name &&
+           m_Value == other.m_Value && m_FieldName == other.m_FieldName;
 }
 
 namespace CostFigures
@@ -47,65 +49,82 @@ double costItem(bool automatic, double typed, double computed, bool peakPowerGiv
 {
     return automatic ? figure(peakPowerGiven, computed) : figure(true, typed);
 }
-} // namespace
 
-namespace
-{
 using Kind = C_MissingCost::Equipment;
+using Reason = C_MissingCost::Reason;
+
+// The reasons noted, each once.
+class C_Missing
+{
+public:
+    explicit C_Missing(std::vector<C_MissingCost>& missing) : m_Missing(missing) { m_Missing.clear(); }
+
+    void note(C_MissingCost cost)
+    {
+        if (std::find(m_Missing.begin(), m_Missing.end(), cost) == m_Missing.end())
+            m_Missing.push_back(std::move(cost));
+    }
+    // A price counted: whether it is given, noted when it is not.
+    template <class T>
+    bool price(const T& equipment, Kind kind)
+    {
+        const bool isPriced = isGiven(equipment.getUnitCost());
+        if (!isPriced)
+            note(cost(Reason::PRICE, kind, equipment.getName(), nullptr));
+        return isPriced;
+    }
+    // A value of the field's equipment that the economics read: whether it
+    // is given, noted for its equipment (whatever the field) when it is not.
+    bool given(const C_PVField& field, const C_NeededValue& value, Reason reason)
+    {
+        const bool isGivenBy = value.isGivenBy(field);
+        if (!isGivenBy)
+            note(cost(reason, value.m_Equipment, value.equipmentName(field), &value));
+        return isGivenBy;
+    }
+
+private:
+    static C_MissingCost cost(Reason reason, Kind kind, const std::string& name, const C_NeededValue* value)
+    {
+        C_MissingCost c;
+        c.m_Reason = reason;
+        c.m_Equipment = kind;
+        c.m_Name = name;
+        c.m_Value = value;
+        return c;
+    }
+
+    std::vector<C_MissingCost>& m_Missing;
+};
 
 // Walks the equipment the project counts, as the model costs it: notes which
-// of the values the costs are made of are given, and every cost missing,
-// each once (fields in order, the module, inverter, battery and regulator of
-// each, then the HV converter).
+// of the values the costs are made of are given, and every reason missing,
+// each once, in the order missingCosts() gives.
 C_GivenCosts walk(C_EconomicParameters& economics, std::vector<C_MissingCost>& missing)
 {
     C_GivenCosts given{true, true, true, true, true, true, true, true};
-    missing.clear();
+    C_Missing noted(missing);
     C_PVFieldsGroup* const group = economics.getFieldsGroup();
     if (group == nullptr)
         return given;
-    const auto note = [&missing](C_MissingCost cost) {
-        if (std::find(missing.begin(), missing.end(), cost) == missing.end())
-            missing.push_back(std::move(cost));
-    };
-    // A price counted: whether it is given, noted when it is not.
-    const auto price = [&note](const auto& equipment, Kind kind) {
-        const bool isPriced = isGiven(equipment.getUnitCost());
-        if (!isPriced)
-        {
-            C_MissingCost cost;
-            cost.m_Equipment = kind;
-            cost.m_Name = equipment.getName();
-            note(std::move(cost));
-        }
-        return isPriced;
-    };
     // The kinds of equipment the model counts, by the project's type and output.
     const C_PVProject* const project = group->getPVProject();
     const ProjectTypeRules::C_CountedEquipment counted = ProjectTypeRules::countedEquipment(project);
-    const bool inverters = counted.m_Inverters;
-    const bool storage = counted.m_Storage;
-    given.m_PeakPower = group->getFieldWithoutModulePower() == nullptr;
     const int count = static_cast<int>(group->getFieldsCount());
     for (int i = 0; i < count; ++i)
     {
         C_PVField& field = group->getField(i);
-        const bool moduleLifeTime = isGiven(field.getPVModule().getLifeTime());
         if (field.getModulesCount() > 0)
-            given.m_Modules = price(field.getPVModule(), Kind::MODULE) && given.m_Modules;
-        if (inverters && field.getInvertersCount() > 0)
         {
-            given.m_Inverters = price(field.getInverter(), Kind::INVERTER) && given.m_Inverters;
-            given.m_Replacements =
-                given.m_Replacements && moduleLifeTime && isGiven(field.getInverter().getLifeTime());
+            // A field of no module counts for nothing whatever its module.
+            given.m_PeakPower = noted.given(field, NeededValues::MODULE_P_STC, Reason::PEAK_POWER) && given.m_PeakPower;
+            given.m_Modules = noted.price(field.getPVModule(), Kind::MODULE) && given.m_Modules;
         }
-        if (storage && field.getBatteriesCount() > 0)
-        {
-            given.m_Batteries = price(field.getBattery(), Kind::BATTERY) && given.m_Batteries;
-            given.m_Replacements =
-                given.m_Replacements && moduleLifeTime && isGiven(field.getBattery().getLifeTime());
-        }
-        if (!storage)
+        if (counted.m_Inverters && field.getInvertersCount() > 0)
+            given.m_Inverters = noted.price(field.getInverter(), Kind::INVERTER) && given.m_Inverters;
+        if (counted.m_Storage && field.getBatteriesCount() > 0)
+            given.m_Batteries = noted.price(field.getBattery(), Kind::BATTERY) && given.m_Batteries;
+        if (!counted.m_Storage)
             continue;
         // The count the model's regulators cost stores and multiplies: none
         // made from a value not given.
@@ -113,22 +132,54 @@ C_GivenCosts walk(C_EconomicParameters& economics, std::vector<C_MissingCost>& m
         {
             given.m_RegulatorsCounts = false;
             C_MissingCost cost;
-            cost.m_Equipment = value->m_Equipment == C_NeededValue::Equipment::MODULE ? Kind::MODULE : Kind::REGULATOR;
+            cost.m_Reason = Reason::REGULATORS_COUNT;
+            cost.m_Equipment = value->m_Equipment;
             cost.m_Name = value->equipmentName(field);
             cost.m_Value = value;
             cost.m_FieldName = field.getName();
-            note(std::move(cost));
+            noted.note(std::move(cost));
         }
         else if (field.computeRegulatorsCount() > 0)
-            given.m_Regulators = price(field.getRegulator(), Kind::REGULATOR) && given.m_Regulators;
+            given.m_Regulators = noted.price(field.getRegulator(), Kind::REGULATOR) && given.m_Regulators;
     }
-    given.m_HVConverter = !counted.m_HVConverter || price(project->getHVConverter(), Kind::HV_CONVERTER);
+    given.m_HVConverter = !counted.m_HVConverter || noted.price(project->getHVConverter(), Kind::HV_CONVERTER);
+
+    // The replacements of the inverters and batteries counted, over the life
+    // of their field's modules.
+    for (int i = 0; i < count; ++i)
+    {
+        C_PVField& field = group->getField(i);
+        const bool inverters = counted.m_Inverters && field.getInvertersCount() > 0;
+        const bool batteries = counted.m_Storage && field.getBatteriesCount() > 0;
+        if (!inverters && !batteries)
+            continue;
+        bool lifeTimes = noted.given(field, NeededValues::MODULE_LIFE_TIME, Reason::LIFE_TIME);
+        if (inverters)
+            lifeTimes = noted.given(field, NeededValues::INVERTER_LIFE_TIME, Reason::LIFE_TIME) && lifeTimes;
+        if (batteries)
+            lifeTimes = noted.given(field, NeededValues::BATTERY_LIFE_TIME, Reason::LIFE_TIME) && lifeTimes;
+        given.m_Replacements = given.m_Replacements && lifeTimes;
+    }
     return given;
 }
 
-const char* priceKey(Kind equipment)
+// The words of a reason, by its equipment.
+const char* lineKey(const C_MissingCost& missing)
 {
-    switch (equipment)
+    const Kind kind = missing.m_Equipment;
+    switch (missing.m_Reason)
+    {
+    case Reason::PRICE: break;
+    case Reason::PEAK_POWER: return "LABEL_MODULE_PEAK_POWER_NOT_GIVEN";
+    case Reason::REGULATORS_COUNT:
+        return kind == Kind::MODULE ? "LABEL_MODULE_REGULATORS_VALUE_NOT_GIVEN"
+                                    : "LABEL_REGULATOR_REGULATORS_VALUE_NOT_GIVEN";
+    case Reason::LIFE_TIME:
+        return kind == Kind::MODULE     ? "LABEL_MODULE_LIFETIME_NOT_GIVEN"
+               : kind == Kind::INVERTER ? "LABEL_INVERTER_LIFETIME_NOT_GIVEN"
+                                        : "LABEL_BATTERY_LIFETIME_NOT_GIVEN";
+    }
+    switch (kind)
     {
     case Kind::MODULE: return "LABEL_MODULE_PRICE_NOT_GIVEN";
     case Kind::INVERTER: return "LABEL_INVERTER_PRICE_NOT_GIVEN";
@@ -153,16 +204,25 @@ std::vector<C_MissingCost> missingCosts(C_EconomicParameters& economics)
     return missing;
 }
 
+std::vector<C_MissingCost> missingTotalCosts(C_EconomicParameters& economics)
+{
+    std::vector<C_MissingCost> missing = missingCosts(economics);
+    missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                 [](const C_MissingCost& cost) { return !cost.emptiesTotals(); }),
+                  missing.end());
+    return missing;
+}
+
 std::string missingCostLine(const C_MissingCost& missing)
 {
-    if (missing.m_Value == nullptr)
-        return LabelTexts::message(LABELS_FILE, priceKey(missing.m_Equipment), {missing.m_Name});
-    const char* const key = missing.m_Equipment == Kind::MODULE ? "LABEL_MODULE_REGULATORS_VALUE_NOT_GIVEN"
-                                                                : "LABEL_REGULATOR_REGULATORS_VALUE_NOT_GIVEN";
-    const C_NeededValue& value = *missing.m_Value;
-    return LabelTexts::message(LABELS_FILE, key,
-                               {missing.m_FieldName, missing.m_Name,
-                                LabelTexts::of(value.labelFile(*value.m_Field), value.m_Field->m_LabelKey)});
+    // %1% the equipment, %2% the value as its editor names it; a regulator
+    // count's words name the field first.
+    std::vector<std::string> arguments{missing.m_Name};
+    if (const C_NeededValue* value = missing.m_Value)
+        arguments.push_back(LabelTexts::of(value->labelFile(*value->m_Field), value->m_Field->m_LabelKey));
+    if (missing.m_Reason == Reason::REGULATORS_COUNT)
+        arguments.insert(arguments.begin(), missing.m_FieldName);
+    return LabelTexts::message(LABELS_FILE, lineKey(missing), arguments);
 }
 
 std::string missingCostLines(const std::vector<C_MissingCost>& missing)
@@ -175,9 +235,7 @@ std::string missingCostLines(const std::vector<C_MissingCost>& missing)
 
 const char* const LABELS_FILE = "EconomicsIhm.xml";
 
-namespace
-{
-C_CostFigures figuresOf(C_EconomicParameters& economics)
+C_CostFigures of(C_EconomicParameters& economics)
 {
     const C_GivenCosts g = given(economics);
     C_CostFigures f;
@@ -224,18 +282,5 @@ C_CostFigures figuresOf(C_EconomicParameters& economics)
                         f.m_TotalTTC, f.m_TotalInvestment})
         f.m_PerPeakWatt.push_back(figure(g.m_PeakPower && peakPower > 0.0, cost / peakPower));
     return f;
-}
-} // namespace
-
-C_CostFigures of(C_EconomicParameters& economics)
-{
-    if (economics.getFieldsGroup() != nullptr)
-        return figuresOf(economics);
-    // A copy linked to a group of no field: the economics themselves stay
-    // linked to nothing, as their holder left them.
-    C_PVFieldsGroup noField;
-    C_EconomicParameters linked(economics);
-    linked.setFieldsGroup(&noField);
-    return figuresOf(linked);
 }
 } // namespace CostFigures

@@ -23,8 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "model/pv/NeededValues.h"
+
 class C_EconomicParameters;
-struct C_NeededValue;
 
 // Which of the values the costs are made of are given.
 struct C_GivenCosts
@@ -70,31 +71,42 @@ struct C_CostFigures
     std::vector<double> m_PerPeakWatt;
 };
 
-// A cost the economics cannot make, which a line names: the price of an
-// equipment the project counts that is not given, or the regulator count of
-// a field that a value not given leaves unmade. The costs made of it are
+// Why economic figures are empty, which a line names: a value the economics
+// read that the project's equipment does not give. The costs made of it are
 // empty, and so are the economic results.
 struct C_MissingCost
 {
-    enum class Equipment
+    using Equipment = C_NeededValue::Equipment;
+    enum class Reason
     {
-        MODULE,
-        INVERTER,
-        BATTERY,
-        REGULATOR,
-        HV_CONVERTER
+        // The price of an equipment the project counts.
+        PRICE,
+        // The module's STC power: the peak power, which the modules' cost,
+        // the costs computed from it and the costs per watt need.
+        PEAK_POWER,
+        // A value a field's regulator count reads: the count and every cost
+        // made from it.
+        REGULATORS_COUNT,
+        // The life time of an equipment replaced during the modules' life
+        // (or of the modules themselves): the global cost and the economic
+        // indicators built on it.
+        LIFE_TIME
     };
-    // The equipment without its price, or, for a regulator count, the one
-    // without the value.
+    Reason m_Reason = Reason::PRICE;
+    // The equipment without the value.
     Equipment m_Equipment = Equipment::MODULE;
     // The equipment's name.
     std::string m_Name;
-    // A regulator count not made: the value missing (one of NeededValues'
-    // lists, which live as long as the program) and the field's name; null
-    // for a price.
+    // The value missing (one of NeededValues' values, which live as long as
+    // the program); null for a price.
     const C_NeededValue* m_Value = nullptr;
+    // The field whose regulator count is not made; empty for the other
+    // reasons, which name the equipment whatever the fields that hold it.
     std::string m_FieldName;
 
+    // Whether the totals and the investment are empty for it (every reason
+    // but a life time, which empties the indicators only).
+    bool emptiesTotals() const;
     bool operator==(const C_MissingCost& other) const;
 };
 
@@ -108,17 +120,19 @@ extern const char* const LABELS_FILE;
 C_GivenCosts given(C_EconomicParameters& economics);
 // The figures of the economics as computed now (the model refreshes its
 // automatic items and the fields' regulator counts, as every read does).
-// Economics that no fields group holds (an editor's copy before its project
-// gives it its fields) are costed as those of a project of no field: the
-// items the designer typed and the other costs make the totals, and the
-// balance of system is never below 0 (the model's total without a group is
-// 0, its balance of system minus the other costs).
+// Economics that no fields group holds are costed by the model as those of a
+// project of no field.
 C_CostFigures of(C_EconomicParameters& economics);
-// Every cost missing, each once: the fields in order, of each the price of
-// its module, inverter and battery, then its regulator count not made or
-// its regulator's price (those the project counts, as given() does), then
-// the HV converter's price. Empty when every cost can be made.
+// Every reason why a figure of the economics is empty, each once: first
+// those that empty the totals, the fields in order, of each its module's
+// power at STC, the price of its module, inverter and battery, then its
+// regulator count not made or its regulator's price (those the project
+// counts, as given() does), then the HV converter's price; then the life
+// times missing, the fields in order, of each its module's, inverter's and
+// battery's. Empty when every figure can be made.
 std::vector<C_MissingCost> missingCosts(C_EconomicParameters& economics);
+// Those of them that empty the totals (C_MissingCost::emptiesTotals).
+std::vector<C_MissingCost> missingTotalCosts(C_EconomicParameters& economics);
 // The line that names one, in the current language.
 std::string missingCostLine(const C_MissingCost& missing);
 // The lines of all, one a line, in order; empty for none.

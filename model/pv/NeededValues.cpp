@@ -2,6 +2,7 @@
 
 #include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
+#include "model/pv/C_PVProject.h"
 #include "model/pv/EquipmentFigures.h"
 
 namespace
@@ -59,6 +60,13 @@ const C_NeededValue INVERTER_MAXIMUM_VOLTAGE{
 const C_NeededValue INVERTER_MAXIMUM_CURRENT{
     Equipment::INVERTER, &F::INVERTER_MAXIMUM_CURRENT,
     [](const C_PVField& f) { return f.getInverter().getMaximumInputCurrent(); }, true};
+// A life time of 0 is a figure: the equipment is never replaced.
+const C_NeededValue MODULE_LIFE_TIME{Equipment::MODULE, &F::SHOWN_LIFETIME,
+                                     [](const C_PVField& f) { return f.getPVModule().getLifeTime(); }, false};
+const C_NeededValue INVERTER_LIFE_TIME{Equipment::INVERTER, &F::SHOWN_LIFETIME,
+                                       [](const C_PVField& f) { return f.getInverter().getLifeTime(); }, false};
+const C_NeededValue BATTERY_LIFE_TIME{Equipment::BATTERY, &F::SHOWN_LIFETIME,
+                                      [](const C_PVField& f) { return f.getBattery().getLifeTime(); }, false};
 } // namespace NeededValues
 
 namespace
@@ -107,6 +115,8 @@ const char* C_NeededValue::labelFile(const C_ValueField& field) const
     {
     case Equipment::MODULE: return "ModulesIhm.xml";
     case Equipment::INVERTER: return "InvertersIhm.xml";
+    case Equipment::BATTERY: return "BatteriesIhm.xml";
+    case Equipment::HV_CONVERTER: return "HVConvertersIhm.xml";
     case Equipment::REGULATOR: break;
     }
     return "RegulatorsIhm.xml";
@@ -118,6 +128,14 @@ const std::string& C_NeededValue::equipmentName(const C_PVField& field) const
     {
     case Equipment::MODULE: return field.getPVModule().getName();
     case Equipment::INVERTER: return field.getInverter().getName();
+    case Equipment::BATTERY: return field.getBattery().getName();
+    case Equipment::HV_CONVERTER:
+    {
+        // The project's, which a field of no project has none of.
+        static const std::string NONE;
+        const C_PVProject* project = field.getPVProject();
+        return project == nullptr ? NONE : project->getHVConverter().getName();
+    }
     case Equipment::REGULATOR: break;
     }
     return field.getRegulator().getName();

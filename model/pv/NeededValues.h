@@ -32,6 +32,11 @@
 // three checks pass every field and read nothing.
 // What the count of charge regulators reads, in a field that counts them:
 // the module's current at maximum power and the regulator's nominal current.
+// What the economics read besides the prices: the module's STC power (the
+// peak power, which the modules' cost, the costs computed from it and the
+// costs per watt need), and the life times of the modules, inverters and
+// batteries counted (their replacements, in the global cost that every
+// economic indicator is built on).
 
 #include "catalogue/ValueFields.h"
 
@@ -42,11 +47,15 @@ class C_PVField;
 
 struct C_NeededValue
 {
+    // The kinds of equipment of a project, which its values and its prices
+    // belong to.
     enum class Equipment
     {
         MODULE,
         INVERTER,
-        REGULATOR
+        BATTERY,
+        REGULATOR,
+        HV_CONVERTER
     };
     Equipment m_Equipment;
     // The value, as the equipment's editor names it.
@@ -93,6 +102,9 @@ extern const C_NeededValue INVERTER_MAXIMUM_EFFICIENCY;
 extern const C_NeededValue INVERTER_EUROPEAN_EFFICIENCY;
 extern const C_NeededValue INVERTER_MAXIMUM_VOLTAGE;
 extern const C_NeededValue INVERTER_MAXIMUM_CURRENT;
+extern const C_NeededValue MODULE_LIFE_TIME;
+extern const C_NeededValue INVERTER_LIFE_TIME;
+extern const C_NeededValue BATTERY_LIFE_TIME;
 
 using Values = std::vector<const C_NeededValue*>;
 using Check = bool (C_PVField::*)() const;

@@ -53,6 +53,9 @@ const char* keyOf(const C_Notice& n)
     }
     if (!chosen && !module)
         return "LABEL_FIELD_WITHOUT_INVERTER_CHECKS";
+    // Only the module's values are read by both a check and the regulator count.
+    if (module && n.m_RegulatorsCountToo)
+        return "LABEL_MODULE_CHECKS_AND_REGULATORS_VALUE_NOT_GIVEN";
     return module ? "LABEL_MODULE_CHECK_VALUE_NOT_GIVEN" : "LABEL_INVERTER_CHECK_VALUE_NOT_GIVEN";
 }
 } // namespace
@@ -64,7 +67,11 @@ C_Notice of(const C_PVField& field)
     if (!field.producesSomething())
         return notice(Kind::PRODUCES_NOTHING, field, nullptr);
     if (const C_NeededValue* value = field.getMissingCheckValue())
-        return notice(Kind::CHECK_NOT_MADE, field, value);
+    {
+        C_Notice n = notice(Kind::CHECK_NOT_MADE, field, value);
+        n.m_RegulatorsCountToo = field.getMissingRegulatorsCountValue() == value;
+        return n;
+    }
     return C_Notice();
 }
 
@@ -102,5 +109,28 @@ std::string words(const I_StringsLocalizer& labels, const C_Notice& notice)
     for (const C_ValueField* named : notice.m_NamedFields)
         arguments.push_back(LabelTexts::of(value.labelFile(*named), named->m_LabelKey));
     return TextPattern::fill(labels.getString(keyOf(notice)), arguments);
+}
+std::vector<C_MissingCost> untold(const C_Notice& notice, const std::vector<C_MissingCost>& missing)
+{
+    using Reason = C_MissingCost::Reason;
+    const auto told = [&notice](const C_MissingCost& cost) {
+        switch (notice.m_Kind)
+        {
+        case Kind::NOT_COMPUTED:
+            return cost.m_Reason == Reason::PEAK_POWER && notice.m_Value == cost.m_Value &&
+                   notice.m_EquipmentName == cost.m_Name;
+        case Kind::CHECK_NOT_MADE:
+            return notice.m_RegulatorsCountToo && cost.m_Reason == Reason::REGULATORS_COUNT &&
+                   notice.m_Value == cost.m_Value && notice.m_FieldName == cost.m_FieldName;
+        case Kind::NONE:
+        case Kind::PRODUCES_NOTHING: break;
+        }
+        return false;
+    };
+    std::vector<C_MissingCost> left;
+    for (const C_MissingCost& cost : missing)
+        if (!told(cost))
+            left.push_back(cost);
+    return left;
 }
 } // namespace FieldNotices

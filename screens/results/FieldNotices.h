@@ -5,12 +5,17 @@
 // produces nothing (no module in series, no string), a field one of whose
 // checks is not made (its equipment does not give a value the check reads).
 // Each notice names the field, its equipment and the value missing, as the
-// equipment's editor names it, in the words of the notice's label file.
+// equipment's editor names it, in the words of the notice's label file. A
+// page that shows a field notice beside the economics' reasons of empty
+// figures (the results page, the report) names each value once: the notice
+// says what the value leaves empty in the economics too, and the economics'
+// line of the same value is left out (untold).
+
+#include "model/pv/CostFigures.h"
 
 #include <string>
 #include <vector>
 
-struct C_NeededValue;
 struct C_ValueField;
 class C_PVField;
 class C_PVFieldsGroup;
@@ -38,6 +43,9 @@ struct C_Notice
     // The values the notice names for it: those the designer types to give it
     // (C_NeededValue::namedFields), one or two.
     std::vector<const C_ValueField*> m_NamedFields;
+    // A check not made whose value the field's regulator count reads too:
+    // the notice says that the count and its costs are empty as well.
+    bool m_RegulatorsCountToo = false;
 };
 
 // The notice of one field: not computed, else producing nothing, else a
@@ -54,4 +62,9 @@ bool holdsFigures(const C_Notice& notice);
 // The notice's words, read by labels (a localizer of the notice's label
 // file, C_StationSeasonsNotice::LABELS_FILE); empty for NONE.
 std::string words(const I_StringsLocalizer& labels, const C_Notice& notice);
+// The reasons of empty economic figures that the notice does not tell
+// already, in their order: a field not computed for its module's power at
+// STC tells that the installation's figures are empty; a check not made for
+// a value the regulator count reads too tells the count's costs.
+std::vector<C_MissingCost> untold(const C_Notice& notice, const std::vector<C_MissingCost>& missing);
 } // namespace FieldNotices

@@ -49,6 +49,17 @@ const float CELL_PADDING = 0.25f;
 float rowHeight(float textSize) { return 1.3f * textSize; }
 
 const HPDF_UINT16 DASH_PATTERN[1] = {3};
+// The body of a page lies between its top and the footer's logo (whose top
+// is near 3 cm), in cm from the bottom of the page.
+const float BODY_TOP = 27.0f;
+const float BODY_BOTTOM = 3.2f;
+// The notices' size of text, inner margin and frame's sides (cm), and the
+// room between two notices.
+const float NOTICE_SIZE = 0.4f;
+const float NOTICE_MARGIN = 0.3f;
+const float NOTICE_LEFT = 3.0f;
+const float NOTICE_RIGHT = 18.0f;
+const float NOTICE_GAP = 0.4f;
 
 void setDashed(HPDF_Page page) { HPDF_Page_SetDash(page, DASH_PATTERN, 1, 1); }
 void setSolid(HPDF_Page page) { HPDF_Page_SetDash(page, nullptr, 0, 0); }
@@ -686,7 +697,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     // What the screens' notice says of the field (not computed, producing
     // nothing, a check not made), below its table.
     const float noticeTop = top - rowHeight(size) * static_cast<float>(rows) - 0.8f;
-    drawFieldNotice(FieldNotices::of(field), noticeTop, page);
+    drawNotices({FieldNotices::words(*this, FieldNotices::of(field))}, noticeTop);
     checkLibharu();
 }
 
@@ -742,43 +753,61 @@ void C_PDF_Generator::drawProductionPage()
     row(economic, 6, indicatorRows, getString("LABEL_TEC"), Quantity::Ratio.text(figures.m_CapitalEnrichmentRate));
     drawTable({8.5f, 4.5f}, 7, 4.0f, 19.0f, 0.4f, economic, page);
     // The results page's notices below the tables: the fields', then one for
-    // each cost missing (a price not given, a regulator count not made),
-    // which leaves the economics empty.
+    // each reason of an empty economic figure that it does not tell already
+    // (a price or a value not given), each value named once; they go on as
+    // many pages as they need.
     const float noticeTop = 19.0f - rowHeight(0.4f) * 7 - 0.8f;
-    float costTop = drawFieldNotice(FieldNotices::of(group), noticeTop, page);
-    for (const C_MissingCost& missing : CostFigures::missingCosts(p.getEconomicParameters()))
-        costTop = drawNotice(CostFigures::missingCostLine(missing), costTop, page) - 0.4f;
+    const FieldNotices::C_Notice fieldNotice = FieldNotices::of(group);
+    std::vector<std::string> notices{FieldNotices::words(*this, fieldNotice)};
+    for (const C_MissingCost& missing :
+         FieldNotices::untold(fieldNotice, CostFigures::missingCosts(p.getEconomicParameters())))
+        notices.push_back(CostFigures::missingCostLine(missing));
+    drawNotices(notices, noticeTop);
     checkLibharu();
 }
 
-float C_PDF_Generator::drawFieldNotice(const FieldNotices::C_Notice& notice, float top, HPDF_Page& page)
+float C_PDF_Generator::drawNotices(const std::vector<std::string>& notices, float top)
 {
-    if (notice.m_Kind == FieldNotices::C_Notice::Kind::NONE)
-        return top;
-    return drawNotice(FieldNotices::words(*this, notice), top, page) - 0.4f;
+    const float pitch = ReportTextFit::LINE_PITCH * NOTICE_SIZE;
+    for (const std::string& words : notices)
+    {
+        if (words.empty())
+            continue;
+        const std::vector<std::string> lines = noticeLines(words);
+        const float height = 2.0f * NOTICE_MARGIN + pitch * static_cast<float>(lines.size());
+        if (top - height < BODY_BOTTOM)
+        {
+            newPage();
+            top = BODY_TOP;
+        }
+        top = drawNotice(lines, top, lastPage()) - NOTICE_GAP;
+    }
+    return top;
 }
 
-float C_PDF_Generator::drawNotice(const std::string& words, float top, HPDF_Page& page)
+std::vector<std::string> C_PDF_Generator::noticeLines(const std::string& words) const
 {
-    // The screens' red notice: its words in a red frame, 3 to 18 cm across.
-    const float left = 3.0f, right = 18.0f, size = 0.4f, margin = 0.3f;
-    const std::vector<std::string> lines = ReportTextFit::wrap(
-        words, size, right - left - 2.0f * margin,
-        [this](const std::string& t, float s) { return textWidth(t, s, FontFamily::Regular); });
-    const float pitch = ReportTextFit::LINE_PITCH * size;
-    const float bottom = top - 2.0f * margin - pitch * static_cast<float>(lines.size());
+    return ReportTextFit::wrap(words, NOTICE_SIZE, NOTICE_RIGHT - NOTICE_LEFT - 2.0f * NOTICE_MARGIN,
+                               [this](const std::string& t, float s) { return textWidth(t, s, FontFamily::Regular); });
+}
+
+float C_PDF_Generator::drawNotice(const std::vector<std::string>& lines, float top, HPDF_Page& page)
+{
+    // The screens' red notice: its words in a red frame.
+    const float pitch = ReportTextFit::LINE_PITCH * NOTICE_SIZE;
+    const float bottom = top - 2.0f * NOTICE_MARGIN - pitch * static_cast<float>(lines.size());
 
     const float k = m_PointsPerCentimeter;
     setSolid(page);
     HPDF_Page_SetLineWidth(page, 1.5f);
     HPDF_Page_SetRGBStroke(page, 0.8f, 0.0f, 0.0f);
-    rectanglePath(page, k, left, bottom, right, top);
+    rectanglePath(page, k, NOTICE_LEFT, bottom, NOTICE_RIGHT, top);
     HPDF_Page_Stroke(page);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        const float lineTop = top - margin - pitch * static_cast<float>(i);
-        drawFittedText(lines[i], size, left + margin, right - margin, lineTop - pitch, lineTop, FontFamily::Regular,
-                       Alignment::Left, page);
+        const float lineTop = top - NOTICE_MARGIN - pitch * static_cast<float>(i);
+        drawFittedText(lines[i], NOTICE_SIZE, NOTICE_LEFT + NOTICE_MARGIN, NOTICE_RIGHT - NOTICE_MARGIN,
+                       lineTop - pitch, lineTop, FontFamily::Regular, Alignment::Left, page);
     }
     return bottom;
 }

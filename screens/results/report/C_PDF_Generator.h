@@ -164,15 +164,16 @@ private:
     // The title page's value beside its caption, its baseline at y, in a box
     // `height` high (its lines one below the other).
     void drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page);
-    // The screens' notice of a field or of the fields group (FieldNotices:
-    // a field not computed, producing nothing or with a check not made),
-    // naming the field, its equipment and the value missing, in its red frame
-    // whose top is at y = top (cm); nothing for none. Returns where the next
-    // notice may begin (cm).
-    float drawFieldNotice(const FieldNotices::C_Notice& notice, float top, HPDF_Page& page);
-    // The words of a notice in a red frame, 3 to 18 cm across, its top at y =
+    // The notices of the last page, one below the other from y = top (cm),
+    // each in its red frame (drawNotice); empty words are none. A notice that
+    // would run into the page's footer goes on a new page, from its top.
+    // Returns where the next notice may begin (cm), on the last page.
+    float drawNotices(const std::vector<std::string>& notices, float top);
+    // The words of a notice, wrapped in the frame's width.
+    std::vector<std::string> noticeLines(const std::string& words) const;
+    // The lines of a notice in a red frame, 3 to 18 cm across, its top at y =
     // top (cm); returns the frame's bottom (cm).
-    float drawNotice(const std::string& words, float top, HPDF_Page& page);
+    float drawNotice(const std::vector<std::string>& lines, float top, HPDF_Page& page);
 
     HPDF_Page& lastPage();
     C_PVProject& project();

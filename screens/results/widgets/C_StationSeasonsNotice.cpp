@@ -10,14 +10,8 @@
 const char* const C_StationSeasonsNotice::LABELS_FILE = "StationSeasonsNotice.xml";
 
 C_StationSeasonsNotice::C_StationSeasonsNotice(int x, int y, int w, int h)
-    : I_StringsLocalizer(LABELS_FILE), Widget<Fl_Box>(x, y, w, h)
+    : I_StringsLocalizer(LABELS_FILE), C_NoticeBox(x, y, w, h)
 {
-    box(FL_DOWN_BOX);
-    color(FL_RED);
-    labelcolor(FL_WHITE);
-    labelsize(12);
-    align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-    hide();
 }
 
 void C_StationSeasonsNotice::setLabels()
@@ -35,29 +29,10 @@ std::string C_StationSeasonsNotice::words(const std::string& siteName, const std
     return (text % siteName % stationName).str();
 }
 
-std::string C_StationSeasonsNotice::moduleWithoutPowerWords(const std::string& fieldName,
-                                                            const std::string& moduleName) const
+const FieldNotices::C_Notice& C_StationSeasonsNotice::fieldNotice() const
 {
-    return moduleWithoutPowerWords(*this, fieldName, moduleName);
-}
-
-std::string C_StationSeasonsNotice::moduleWithoutPowerWords(const I_StringsLocalizer& labels,
-                                                            const std::string& fieldName,
-                                                            const std::string& moduleName)
-{
-    // A field whose module is not chosen yet has a module without a name.
-    boost::format text(
-        labels.getString(moduleName.empty() ? "LABEL_FIELD_WITHOUT_MODULE" : "LABEL_MODULE_WITHOUT_POWER"));
-    text.exceptions(boost::io::no_error_bits);
-    return (text % fieldName % moduleName).str();
-}
-
-std::string C_StationSeasonsNotice::fieldProducingNothingWords(const I_StringsLocalizer& labels,
-                                                               const std::string& fieldName)
-{
-    boost::format text(labels.getString("LABEL_FIELD_PRODUCES_NOTHING"));
-    text.exceptions(boost::io::no_error_bits);
-    return (text % fieldName).str();
+    static const FieldNotices::C_Notice NONE;
+    return visible() ? m_FieldNotice : NONE;
 }
 
 bool C_StationSeasonsNotice::showFor(const C_PVSite& site, const C_MeteoStation& station)

@@ -15,7 +15,7 @@
 // (inactive) while it shows for the station or for a field not computed.
 
 #include "foundation/I_StringsLocalizer.h"
-#include "screens/generic/ProgramWidgets.h"
+#include "screens/generic/C_NoticeBox.h"
 #include "screens/results/FieldNotices.h"
 
 #include <initializer_list>
@@ -26,13 +26,16 @@ class C_MeteoStation;
 class C_PVProject;
 class C_PVSite;
 
-class C_StationSeasonsNotice : public I_StringsLocalizer, public Widget<Fl_Box>
+class C_StationSeasonsNotice : public I_StringsLocalizer, public C_NoticeBox
 {
 public:
-    // A hidden box of the given place and size.
+    // A hidden notice at (x, y), w wide, at most h high (C_NoticeBox).
     C_StationSeasonsNotice(int x, int y, int w, int h);
 
     void setLabels() override;
+    // The field notice shown, NONE while the station's months are told or
+    // the notice is hidden.
+    const FieldNotices::C_Notice& fieldNotice() const;
 
     // Shown for a station whose months are not the site's seasons, hidden
     // otherwise. True when the figures computed from the station may be shown.
@@ -52,15 +55,6 @@ public:
 
     // The words that name the site and the station, in the current language.
     std::string words(const std::string& siteName, const std::string& stationName) const;
-    // The words that name a field whose module gives no power, and its module.
-    std::string moduleWithoutPowerWords(const std::string& fieldName, const std::string& moduleName) const;
-    // The same words read by another localizer that reads the notice's label
-    // file (LABELS_FILE), for a page that carries the notice without the box.
-    static std::string moduleWithoutPowerWords(const I_StringsLocalizer& labels, const std::string& fieldName,
-                                               const std::string& moduleName);
-    // The words that name a field that produces nothing, as read by labels
-    // (of the notice's label file).
-    static std::string fieldProducingNothingWords(const I_StringsLocalizer& labels, const std::string& fieldName);
     static const char* const LABELS_FILE;
 
 private:

@@ -1036,8 +1036,8 @@ TEST_F(PVField2Ihm, BatteryWithoutAValueCannotBeSizedAndTheValueIsNamed)
 // The strings of the lowest cost compare no price not given. A module
 // without a price was costed -1 a piece: every string added "saved" its
 // modules' price, and 2 strings became 302. The designer is told which
-// equipment has no price, by its name, in both languages, and the strings
-// and the battery counts stay.
+// equipment has no price, by its name, in the economics' words and in both
+// languages, and the strings and the battery counts stay.
 TEST_F(PVField2Ihm, LowestCostNamesTheEquipmentWithoutAPrice)
 {
     const TestSupport::EnglishAfterwards back;
@@ -1048,12 +1048,17 @@ TEST_F(PVField2Ihm, LowestCostNamesTheEquipmentWithoutAPrice)
     } languages[] = {
         {"English",
          "The strings of the lowest cost cannot be searched: the cost of the installation needs prices or values "
-         "that are not given. The number of strings is unchanged.\nThe module \"SunPeak 250 M60\" has no price.\nThe battery "
-         "\"Gel 12 V 230 Ah\" has no price."},
+         "that are not given. The number of strings is unchanged.\nThe module \"SunPeak 250 M60\" does not give its "
+         "price: the costs made from it and the economic results are empty. Give its price in the module's editor.\n"
+         "The battery \"Gel 12 V 230 Ah\" does not give its price: the costs made from it and the economic results are "
+         "empty. Give its price in the battery's editor."},
         {"Francais",
          "Les cha\xEEnes au moindre co\xFBt ne peuvent pas \xEAtre cherch\xE9" "es\xA0: le co\xFBt de l'installation "
          "demande des prix ou des valeurs qui ne sont pas renseign\xE9s. Le nombre de cha\xEEnes est inchang\xE9.\nLe module "
-         "\xAB SunPeak 250 M60 \xBB n'a pas de prix.\nLa batterie \xAB Gel 12 V 230 Ah \xBB n'a pas de prix."},
+         "\xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+         "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module.\nLa batterie \xAB Gel 12 V 230 "
+         "Ah \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats \xE9" "conomiques "
+         "sont vides. Donnez son prix dans l'\xE9" "diteur de la batterie."},
     };
     C_Battery battery = gelBattery();
     battery.setUnitCost(-1.0);
@@ -1245,14 +1250,32 @@ TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
             bind(3, 0);
             const C_StationSeasonsNotice& notice = m_Window.stationSeasonsNotice();
             EXPECT_TRUE(notice.visible());
+            const std::string fieldName = field().getName(), module = field().getPVModule().getName();
+            const bool english = std::string(language) == "English";
             if (fault == 1)
             {
-                EXPECT_EQ(notice.getLabel(), notice.moduleWithoutPowerWords(field().getName(),
-                                                                            field().getPVModule().getName()));
+                // The value named as the module's editor names it.
+                EXPECT_EQ(notice.getLabel(),
+                          english ? "The module \"" + module + "\" of the field \"" + fieldName +
+                                        "\" does not give its power at STC, its value \"Pmax STC (W)\": the field is "
+                                        "not computed, and neither are the figures of the installation. Give it in "
+                                        "the module's editor, or choose a module that gives its power."
+                                  : "Le module \xAB " + module + " \xBB du champ \xAB " + fieldName +
+                                        " \xBB ne donne pas sa puissance STC, sa valeur \xAB Pmax STC (W) \xBB\xA0: le "
+                                        "champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-la "
+                                        "dans l'\xE9" "diteur du module, ou choisissez un module qui donne sa "
+                                        "puissance.");
             }
             else
             {
-                EXPECT_EQ(notice.getLabel(), C_StationSeasonsNotice::fieldProducingNothingWords(notice, field().getName()));
+                EXPECT_EQ(notice.getLabel(),
+                          english ? "The field \"" + fieldName +
+                                        "\" produces nothing: it has no module in series or no string of modules, "
+                                        "and so none of its checks is sound. Give it modules in series and strings."
+                                  : "Le champ \xAB " + fieldName +
+                                        " \xBB ne produit rien\xA0: il n'a aucun module en s\xE9rie ou aucune cha\xEEne "
+                                        "de modules, et aucune de ses v\xE9rifications n'est donc valide. "
+                                        "Donnez-lui des modules en s\xE9rie et des cha\xEEnes.");
             }
             for (Fl_Button* button : {&m_Window.winterButton(), &m_Window.stringsFromNeedsButton()})
             {

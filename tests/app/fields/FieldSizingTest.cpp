@@ -503,7 +503,7 @@ TEST_F(FieldSizingOnProject, LowestCostStopsWhenTheCostRises)
     field().setParallelModulesCount(2);
     const FieldSizing::LowestCost found = FieldSizing::minimizeCostStrings(field());
     EXPECT_EQ(found.m_Strings, 2);
-    EXPECT_TRUE(found.m_PricesNotGiven.empty());
+    EXPECT_TRUE(found.m_CostsMissing.empty());
     EXPECT_EQ(field().getParallelModulesCount(), 2);
 }
 
@@ -541,14 +541,17 @@ C_Regulator regulator40A()
 // regulator count reads a current not given, the module's or the regulator's.
 TEST_F(FieldSizingOnProject, LowestCostComparesNoPriceNotGiven)
 {
-    using Price = FieldSizing::PriceNotGiven;
+    using Reason = C_MissingCost::Reason;
+    using Kind = C_MissingCost::Equipment;
+    using Missing = std::pair<Reason, Kind>;
     struct Row
     {
         const char* what;
         unsigned int outputCurrentType;
         std::function<void(C_PVField&)> withoutPrice;
-        std::vector<Price> missing;
+        std::vector<Missing> missing;
     };
+    const Missing MODULE{Reason::PRICE, Kind::MODULE}, BATTERY{Reason::PRICE, Kind::BATTERY};
     const auto modulePrice = [](C_PVField& f) {
         C_PVModule module = f.getPVModule();
         module.setUnitCost(NOT_GIVEN);
@@ -560,23 +563,26 @@ TEST_F(FieldSizingOnProject, LowestCostComparesNoPriceNotGiven)
         f.setInverter(inverter);
     };
     const Row rows[] = {
-        {"module", 0, modulePrice, {Price::MODULE}},
-        {"module, direct current", 1, modulePrice, {Price::MODULE}},
-        {"inverter", 0, inverterPrice, {Price::INVERTER}},
-        {"battery", 0, [](C_PVField& f) { f.getBattery().setUnitCost(NOT_GIVEN); }, {Price::BATTERY}},
-        {"regulator", 0, [](C_PVField& f) { f.getRegulator().setUnitCost(NOT_GIVEN); }, {Price::REGULATOR}},
+        {"module", 0, modulePrice, {MODULE}},
+        {"module, direct current", 1, modulePrice, {MODULE}},
+        {"inverter", 0, inverterPrice, {{Reason::PRICE, Kind::INVERTER}}},
+        {"battery", 0, [](C_PVField& f) { f.getBattery().setUnitCost(NOT_GIVEN); }, {BATTERY}},
+        {"regulator", 0, [](C_PVField& f) { f.getRegulator().setUnitCost(NOT_GIVEN); },
+         {{Reason::PRICE, Kind::REGULATOR}}},
         {"module and battery", 0,
          [modulePrice](C_PVField& f) {
              modulePrice(f);
              f.getBattery().setUnitCost(NOT_GIVEN);
          },
-         {Price::MODULE, Price::BATTERY}},
+         {MODULE, BATTERY}},
         {"inverter, direct current", 1, inverterPrice, {}},
         // The regulator count unmade: no cost to compare either.
         {"the module's current", 0, [](C_PVField& f) { f.getPVModule().setI_pmax(NOT_GIVEN); },
-         {Price::REGULATORS_COUNT}},
+         {{Reason::REGULATORS_COUNT, Kind::MODULE}}},
         {"the regulator's current", 0, [](C_PVField& f) { f.getRegulator().setNominalCurrent(NOT_GIVEN); },
-         {Price::REGULATORS_COUNT}},
+         {{Reason::REGULATORS_COUNT, Kind::REGULATOR}}},
+        // A life time empties no total: the costs are compared.
+        {"the battery's life time", 0, [](C_PVField& f) { f.getBattery().setLifeTime(NOT_GIVEN); }, {}},
     };
     for (const Row& row : rows)
     {
@@ -588,7 +594,10 @@ TEST_F(FieldSizingOnProject, LowestCostComparesNoPriceNotGiven)
         row.withoutPrice(field());
         TestSupport::recomputeProject(*m_Project);
         const FieldSizing::LowestCost found = FieldSizing::minimizeCostStrings(field());
-        EXPECT_EQ(found.m_PricesNotGiven, row.missing);
+        std::vector<Missing> missing;
+        for (const C_MissingCost& cost : found.m_CostsMissing)
+            missing.emplace_back(cost.m_Reason, cost.m_Equipment);
+        EXPECT_EQ(missing, row.missing);
         EXPECT_FALSE(found.m_FieldProducesNothing);
         EXPECT_EQ(found.m_Strings.has_value(), row.missing.empty());
         EXPECT_EQ(field().getParallelModulesCount(), 2);

@@ -16,14 +16,21 @@
 #include "screens/editors/C_EconomicParametersIhm.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
 #include "screens/results/report/PdfReader.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "support/EnglishAfterwards.h"
 #include "support/LabelFit.h"
 #include "support/ProjectSamples.h"
 #include "support/ShippedSamples.h"
 
+#include <FL/Fl_Scrollbar.H>
+
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <memory>
+#include <typeinfo>
 #include <regex>
 #include <string>
 #include <vector>
@@ -135,6 +142,53 @@ protected:
         return written;
     }
 };
+
+// Every widget shown in the window, but the notice, its children and the
+// groups that hold it.
+void collectShown(Fl_Widget& widget, const Fl_Widget& notice, std::vector<const Fl_Widget*>& shown)
+{
+    if (!widget.visible() || &widget == &notice)
+        return;
+    Fl_Group* group = widget.as_group();
+    if (group == nullptr || !notice.inside(group))
+        shown.push_back(&widget);
+    if (group != nullptr)
+        for (int i = 0; i < group->children(); ++i)
+            collectShown(*group->child(i), notice, shown);
+}
+
+// The notice stays in its room (the inside of the frame that holds it) and
+// over no other widget shown with it; words taller than its room scroll, to
+// their last line.
+void expectInItsRoom(Fl_Window& window, const C_NoticeBox& notice, const Fl_Widget& room, const std::string& name)
+{
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(notice.visible());
+    const int left = room.x() + Fl::box_dx(room.box()), top = room.y() + Fl::box_dy(room.box());
+    EXPECT_GE(notice.x(), left);
+    EXPECT_GE(notice.y(), top);
+    EXPECT_LE(notice.x() + notice.w(), left + room.w() - Fl::box_dw(room.box()));
+    EXPECT_LE(notice.y() + notice.h(), top + room.h() - Fl::box_dh(room.box()));
+    std::vector<const Fl_Widget*> shown;
+    collectShown(window, notice, shown);
+    for (const Fl_Widget* other : shown)
+    {
+        if (other == &window)
+            continue;
+        const bool apart = other->x() >= notice.x() + notice.w() || notice.x() >= other->x() + other->w() ||
+                           other->y() >= notice.y() + notice.h() || notice.y() >= other->y() + other->h();
+        EXPECT_TRUE(apart) << "over a " << typeid(*other).name() << " at " << other->x() << ", " << other->y()
+                           << (other->label() != nullptr ? std::string(" \"") + other->label() + "\"" : "");
+    }
+    EXPECT_EQ(notice.scrolls(), notice.wordsHeight() > notice.shownHeight());
+    EXPECT_EQ(notice.scrollBar().visible() != 0, notice.scrolls());
+    if (notice.scrolls())
+    {
+        EXPECT_EQ(notice.h(), notice.tallest());
+        // Scrolled to its end, the last line is at the notice's bottom.
+        EXPECT_EQ(notice.scrollBar().maximum(), notice.wordsHeight() - notice.shownHeight());
+    }
+}
 
 // The stand-alone 24 V project of the sample 24 V, 40 A regulator, whose
 // module does not give its current at maximum power.
@@ -288,6 +342,222 @@ TEST_F(MissingCostsScreen, TheSampleProjectNamesItsModuleAndItsInverterAtOnce)
                   "convertisseur.";
         expectNoticesSay(screen, words + "\n" + converter, name + "-three");
         expectReportSays(screen, words + "\n" + converter, name + "-three");
+    }
+}
+
+// A design in progress: 3 or 6 fields, each of its own shipped sample module
+// and inverter, none of them priced: two lines a field. On the results page
+// and on both pages of the economics, every line is there and the notice
+// stays in its room, over no other widget, scrolling when its lines need
+// more; in the report every line is there, in its own frame above the
+// footer, on as many pages as they take. Pictured scrolled to the top and to
+// the end.
+TEST_F(MissingCostsScreen, EveryLineIsReadInItsRoomWhateverTheNumberOfFields)
+{
+    const char* const modules[] = {"Sharp ND-123UJF", "KD140GX-LFBS", "CS6K-280M",
+                                   "JKM285M-60",      "TSM-285DD05A", "SW 300 Mono"};
+    const char* const inverters[] = {"Galvo 1.5-1", "Galvo 2.5-1", "SB3.0-1SP", "SE3800H", "Primo 3.8-1", "SB3.8-1SP"};
+    const TestSupport::EnglishAfterwards back;
+    for (const std::string language : {"English", "Francais"})
+        for (const unsigned int fieldsCount : {3u, 6u})
+        {
+            const std::string name = "unpriced-" + std::to_string(fieldsCount) + "-fields-" + language;
+            SCOPED_TRACE(name);
+            I_StringsLocalizer::setLanguage(language);
+            C_PVProjectIhm& screen = makeScreen();
+            screen.project() = *TestSupport::makeSampleProject(fieldsCount);
+            for (unsigned int i = 0; i < fieldsCount; ++i)
+            {
+                C_PVField& field = screen.project().getPVFields().getField(static_cast<int>(i));
+                field.setPVModule(TestSupport::shippedSample<C_PVModule>("Modules", modules[i]));
+                field.setInverter(TestSupport::shippedSample<C_Inverter>("Inverters", inverters[i]));
+            }
+            screen.onAfterLoad();
+            // Two lines a field, the module's and the inverter's.
+            const std::vector<C_MissingCost> missing =
+                CostFigures::missingCosts(screen.project().getEconomicParameters());
+            ASSERT_EQ(missing.size(), 2 * fieldsCount);
+            const std::string words = CostFigures::missingCostLines(missing);
+
+            showWindow();
+            C_ResultsIhm& results = *screen.m_ResultsIhm;
+            C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
+            const struct
+            {
+                const char* m_Page;
+                std::function<void()> m_Show;
+                const C_NoticeBox& m_Notice;
+                const Fl_Widget& m_Room;
+            } pages[] = {
+                {"results", [&] { screen.m_Tabs->value(screen.m_ResultsPage); }, results.missingCostsNotice(),
+                 *results.missingCostsNotice().parent()},
+                {"economics-costs",
+                 [&] {
+                     screen.m_Tabs->value(screen.m_EconomicsPage);
+                     costs.m_Tabs->value(costs.m_CostsPage);
+                 },
+                 *costs.m_MissingCostsNotice, *costs.m_Tabs},
+                {"economics-basic",
+                 [&] {
+                     screen.m_Tabs->value(screen.m_EconomicsPage);
+                     costs.m_Tabs->value(costs.m_BasicPage);
+                 },
+                 *costs.m_LoanAboveInvestmentNotice, *costs.m_Tabs},
+            };
+            for (const auto& page : pages)
+            {
+                page.m_Show();
+                FltkTest::settle();
+                EXPECT_EQ(page.m_Notice.getLabel(), words) << page.m_Page;
+                expectInItsRoom(*m_Window, page.m_Notice, page.m_Room, name + " " + page.m_Page);
+                screenshot(name + "-" + page.m_Page);
+                Fl_Scrollbar& scroll = page.m_Notice.scrollBar();
+                if (page.m_Notice.scrolls())
+                {
+                    scroll.value(static_cast<int>(scroll.maximum()));
+                    scroll.do_callback();
+                    FltkTest::settle();
+                    screenshot(name + "-" + page.m_Page + "-end");
+                    scroll.value(0);
+                    scroll.do_callback();
+                }
+                EXPECT_EQ(TestSupport::describeMisfits(name + " " + page.m_Page,
+                                                       TestSupport::findLabelMisfits(*m_Window)),
+                          "");
+            }
+
+            // The report: each line in a frame of its own, above the footer.
+            expectReportSays(screen, words, name);
+            const std::string pdf = m_DataBase.file(name + "-report.pdf");
+            unsigned int frames = 0;
+            const double footerTop = 3.2 / 2.54 * 72.0;
+            for (unsigned int p = 1; p <= ReportTest::pageCount(pdf); ++p)
+                for (const ReportTest::PathOp& path : ReportTest::pagePaths(pdf, p))
+                {
+                    if (path.strokeColour != std::vector<double>{0.8, 0.0, 0.0})
+                        continue;
+                    ++frames;
+                    for (const auto& point : path.points)
+                        EXPECT_GE(point.second, footerTop - 0.01) << "page " << p;
+                }
+            // The field notices of the field pages, if any, and the results
+            // page's: at least a frame for each line, each frame (and the
+            // words inside it) above the footer's logo.
+            EXPECT_GE(frames, missing.size());
+        }
+}
+
+// A count of a text in another.
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The text of the report's results pages: from the one that shows the
+// production results to the last (pages apart by form feeds).
+std::string resultsPages(const std::string& report, const std::string& title)
+{
+    const std::size_t at = report.rfind(title);
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t start = report.rfind('\f', at);
+    return report.substr(start == std::string::npos ? 0 : start + 1);
+}
+
+// Each value not given whose figures are empty is named, once on each page
+// and in the report's results: a life time (module, inverter, battery),
+// which empties the indicators only; the module's power at STC, which the
+// economics pages name by the module editor's "Pmax STC (W)" and which the
+// results page and the report name in the field's notice only; the module's
+// current of a battery-backed project, which both a check and the regulator
+// count read, named once in the notice, with both of its consequences.
+TEST_F(MissingCostsScreen, EachValueNotGivenIsNamedOnceOnEveryPage)
+{
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    // A battery-backed project: one field with its batteries and a 40 A regulator.
+    const auto batteryBacked = [](C_PVProject& p) {
+        p.setTypeId(2);
+        C_PVField& field = p.getPVFields().getField(0);
+        field.setBattery(TestSupport::gelBattery());
+        field.setBatteriesCount(4);
+        C_Regulator regulator = SampleEquipment::regulator();
+        regulator.setUnitCost(120.0);
+        field.setRegulator(regulator);
+    };
+    const struct
+    {
+        const char* m_Name;
+        std::function<void(C_PVProject&)> m_Make;
+        // The value as the line names it, and whether the economics' notice
+        // of the results page names it (else the notice over the chart).
+        const char* m_Value;
+        bool m_InTheEconomics;
+        // The investment has a value, only the indicators are empty.
+        bool m_Investment;
+    } cases[] = {
+        {"the module's life time",
+         [](C_PVProject& p) { p.getPVFields().getField(0).getPVModule().setLifeTime(-1.0); }, "Lifetime (years)", true,
+         true},
+        {"the inverter's life time",
+         [](C_PVProject& p) { p.getPVFields().getField(0).getInverter().setLifeTime(-1.0); }, "Lifetime (years)", true,
+         true},
+        {"the battery's life time",
+         [batteryBacked](C_PVProject& p) {
+             batteryBacked(p);
+             p.getPVFields().getField(0).getBattery().setLifeTime(-1.0);
+         },
+         "Lifetime (years)", true, true},
+        {"the module's power at STC",
+         [](C_PVProject& p) { p.getPVFields().getField(0).getPVModule().setP_STC(-1.0); }, "Pmax STC (W)", false,
+         false},
+        {"the module's current, battery-backed",
+         [batteryBacked](C_PVProject& p) {
+             batteryBacked(p);
+             p.getPVFields().getField(0).getPVModule().setI_pmax(-1.0);
+         },
+         "Imp STC (A)", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_Name);
+        C_PVProjectIhm& screen = makeScreen();
+        screen.project() = *TestSupport::makeSampleProject(1);
+        c.m_Make(screen.project());
+        screen.onAfterLoad();
+        // A file name of letters and hyphens.
+        std::string name = std::string("value-not-given-") + c.m_Name;
+        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+                        '-');
+        const std::string value = std::string("\"") + c.m_Value + "\"";
+
+        // The economics' pages: one line names the value.
+        C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
+        EXPECT_EQ(occurrences(costs.m_MissingCostsNotice->getLabel(), value), 1u);
+        EXPECT_EQ(occurrences(costs.m_LoanAboveInvestmentNotice->getLabel(), value), 1u);
+        EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
+
+        // The results page: the value once, in one notice or the other.
+        const C_ResultsIhm& results = *screen.m_ResultsIhm;
+        const std::string economics =
+            results.missingCostsNotice().visible() ? results.missingCostsNotice().getLabel() : std::string();
+        const std::string chart =
+            results.stationSeasonsNotice().visible() ? results.stationSeasonsNotice().getLabel() : std::string();
+        EXPECT_EQ(occurrences(economics, value), c.m_InTheEconomics ? 1u : 0u) << economics;
+        EXPECT_EQ(occurrences(economics + "\n" + chart, value), 1u) << economics << "\n" << chart;
+        EXPECT_EQ(results.discountedEnergyCostOutput().getText(), "");
+        EXPECT_EQ(results.totalInvestmentOutput().getText().empty(), !c.m_Investment);
+        screen.m_Tabs->value(screen.m_ResultsPage);
+        screenshot(name + "-results");
+
+        // The report's results: the value once.
+        const std::string report = this->report(screen, name + "-report");
+        const std::string pages = resultsPages(report, "Production results");
+        ASSERT_NE(pages, "");
+        EXPECT_EQ(occurrences(oneLine(pages), oneLine(utf8(value))), 1u) << pages;
     }
 }
 } // namespace

@@ -85,10 +85,12 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
 {
     const std::string file = sampleWithoutModulePower();
     const char* const told[] = {
-        "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its power at STC: the field is not "
-        "computed, and neither are the figures of the installation. Choose a module that gives its power.",
-        "Le module \xAB SunPower SPR-X21-345 \xBB du champ \xAB Pan sud \xBB ne donne pas sa puissance STC\xA0: le champ "
-        "n'est pas calcul\xE9, ni les chiffres de l'installation. Choisissez un module qui donne sa puissance."};
+        "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its power at STC, its value "
+        "\"Pmax STC (W)\": the field is not computed, and neither are the figures of the installation. Give it in the "
+        "module's editor, or choose a module that gives its power.",
+        "Le module \xAB SunPower SPR-X21-345 \xBB du champ \xAB Pan sud \xBB ne donne pas sa puissance STC, sa valeur "
+        "\xAB Pmax STC (W) \xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-la dans "
+        "l'\xE9" "diteur du module, ou choisissez un module qui donne sa puissance."};
     const char* const languages[] = {"English", "Francais"};
     const TestSupport::EnglishAfterwards back;
     for (int l = 0; l < 2; ++l)

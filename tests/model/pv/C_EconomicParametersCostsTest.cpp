@@ -45,7 +45,7 @@ protected:
 };
 } // namespace
 
-TEST(C_EconomicParametersCosts, WithoutFieldsGroupOnlyTheSubsidiesRemain)
+TEST(C_EconomicParametersCosts, WithoutFieldsGroupTheOtherCostsArePaidByTheSubsidies)
 {
     C_EconomicParameters economics;
     economics.setOtherCosts(500.0);
@@ -61,11 +61,13 @@ TEST(C_EconomicParametersCosts, WithoutFieldsGroupOnlyTheSubsidiesRemain)
     EXPECT_EQ(economics.getBatteriesCost(), 0.0);
     EXPECT_EQ(economics.getRegulatorsCost(), 0.0);
     EXPECT_EQ(economics.getHVConverterCost(), 0.0);
-    EXPECT_EQ(economics.getTotalCost(), 0.0);
-    EXPECT_EQ(economics.getTotalTTC(), 0.0);
-    EXPECT_EQ(economics.getBOSCost(), -500.0);
-    // Subsidies pay for costs: with nothing to pay for, nothing is invested,
-    // and no subsidy becomes a gain.
+    // Costed as a project of no field: the other costs alone, no balance of
+    // system below 0.
+    EXPECT_EQ(economics.getTotalCost(), 500.0);
+    EXPECT_DOUBLE_EQ(economics.getTotalTTC(), 500.0 * (1.0 + 0.01 * economics.getTauxTVA()));
+    EXPECT_EQ(economics.getBOSCost(), 0.0);
+    // Subsidies pay for costs: 2000 of them pay for all of it, nothing is
+    // invested, and no subsidy becomes a gain.
     EXPECT_EQ(economics.getTotalInvestment(), 0.0);
     EXPECT_EQ(economics.getInvertersReplacementCost(), 0.0);
     EXPECT_EQ(economics.getBatteriesReplacementCost(), 0.0);

@@ -289,64 +289,44 @@ TEST_F(CostFiguresTest, TheShippedSamplesWithoutAPriceMakeNoCost)
     EXPECT_TRUE(std::isnan(installation.m_NetPresentValue)) << installation.m_NetPresentValue;
 }
 
-// The lines that name the costs missing, when the costs are empty: every
-// equipment counted whose price is not given, each once, by its name, in
-// English and in French, in the order of the fields and of each field's
-// module, inverter, battery and regulator, the HV converter last; none when
-// every price the project counts is given, whatever the price of what it
-// does not count.
-TEST_F(CostFiguresTest, EveryEquipmentCountedWhosePriceIsNotGivenIsNamedOnce)
+// Why the figures are empty, each reason once: every equipment counted
+// whose price is not given, by its name, in the order of the fields and of
+// each field's module, inverter, battery and regulator, the HV converter
+// last; then the life times of the equipment replaced (and of their field's
+// modules), which the indicators need. None when every value the project
+// counts is given, whatever the values of what it does not count.
+TEST_F(CostFiguresTest, EveryReasonOfAnEmptyFigureIsNamedOnce)
 {
     using Equipment = C_MissingCost::Equipment;
-    const auto priceLines = [](std::vector<std::pair<const char*, std::string>> equipment, bool english) {
-        std::string lines;
-        for (const auto& [kind, name] : equipment)
+    using Reason = C_MissingCost::Reason;
+    struct Named
+    {
+        Reason m_Reason;
+        Equipment m_Equipment;
+        std::string m_Name;
+        bool operator==(const Named& o) const
         {
-            const std::string k = kind;
-            std::string line;
-            if (english)
-                line = "The " + k + " \"" + name +
-                       "\" does not give its price: the costs made from it and the economic results are empty. "
-                       "Give its price in the " + (k == "HV converter" ? std::string("converter") : k) +
-                       "'s editor.";
-            else
-            {
-                const std::string article = k == "module"      ? "Le module"
-                                            : k == "inverter"  ? "L'onduleur"
-                                            : k == "battery"   ? "La batterie"
-                                            : k == "regulator" ? "Le r\xE9gulateur"
-                                                               : "Le convertisseur HT";
-                const std::string editor = k == "module"      ? "du module"
-                                           : k == "inverter"  ? "de l'onduleur"
-                                           : k == "battery"   ? "de la batterie"
-                                           : k == "regulator" ? "du r\xE9gulateur"
-                                                              : "du convertisseur";
-                line = article + " \xAB " + name +
-                       " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
-                       "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur " + editor + ".";
-            }
-            lines += (lines.empty() ? "" : "\n") + line;
+            return m_Reason == o.m_Reason && m_Equipment == o.m_Equipment && m_Name == o.m_Name;
         }
-        return lines;
     };
+    const Reason PRICE = Reason::PRICE, LIFE = Reason::LIFE_TIME;
+    const std::string module = "SunPeak 250 M60", inverter = "Onduleur R\xE9seau 4.6", battery = "Gel 12 V 230 Ah";
     const struct
     {
         const char* m_Name;
         std::function<void(C_PVProject&)> m_Make;
-        std::vector<Equipment> m_Missing;
-        std::vector<std::pair<const char*, std::string>> m_Named;
+        std::vector<Named> m_Named;
     } cases[] = {
-        {"every price given", [](C_PVProject&) {}, {}, {}},
+        {"every value given", [](C_PVProject&) {}, {}},
         {"a module without price", [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getPVModule()); },
-         {Equipment::MODULE}, {{"module", "SunPeak 250 M60"}}},
+         {{PRICE, Equipment::MODULE, module}}},
         // The field's inverter comes before the next field's module.
         {"an inverter, then a module, without price",
          [](C_PVProject& p) {
              withoutPrice(p.getPVFields().getField(0).getInverter());
              withoutPrice(p.getPVFields().getField(1).getPVModule());
          },
-         {Equipment::INVERTER, Equipment::MODULE},
-         {{"inverter", "Onduleur R\xE9seau 4.6"}, {"module", "SunPeak 250 M60"}}},
+         {{PRICE, Equipment::INVERTER, inverter}, {PRICE, Equipment::MODULE, module}}},
         // The same module and inverter in both fields: each named once.
         {"the module and the inverter of both fields without price",
          [](C_PVProject& p) {
@@ -356,36 +336,35 @@ TEST_F(CostFiguresTest, EveryEquipmentCountedWhosePriceIsNotGivenIsNamedOnce)
                  withoutPrice(p.getPVFields().getField(i).getInverter());
              }
          },
-         {Equipment::MODULE, Equipment::INVERTER},
-         {{"module", "SunPeak 250 M60"}, {"inverter", "Onduleur R\xE9seau 4.6"}}},
+         {{PRICE, Equipment::MODULE, module}, {PRICE, Equipment::INVERTER, inverter}}},
         {"an inverter without price, a DC output without inverters",
          [](C_PVProject& p) {
              p.setOutputCurrentType(1);
              withoutPrice(p.getPVFields().getField(0).getInverter());
          },
-         {}, {}},
+         {}},
         {"a battery without price, stand-alone",
          [](C_PVProject& p) {
              standAlone(p);
              withoutPrice(p.getPVFields().getField(1).getBattery());
          },
-         {Equipment::BATTERY}, {{"battery", "Gel 12 V 230 Ah"}}},
+         {{PRICE, Equipment::BATTERY, battery}}},
         {"a battery without price, grid-connected",
-         [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getBattery()); }, {}, {}},
+         [](C_PVProject& p) { withoutPrice(p.getPVFields().getField(1).getBattery()); }, {}},
         {"a regulator without price, stand-alone",
          [](C_PVProject& p) {
              standAlone(p);
              p.getPVFields().getField(0).getRegulator().setName("R\xE9gulateur 10 A");
              withoutPrice(p.getPVFields().getField(0).getRegulator());
          },
-         {Equipment::REGULATOR}, {{"regulator", "R\xE9gulateur 10 A"}}},
+         {{PRICE, Equipment::REGULATOR, "R\xE9gulateur 10 A"}}},
         {"an HV converter without price, counted",
          [](C_PVProject& p) {
              p.setTypeId(1);
              p.getHVConverter().setName("HT 20 kV");
              withoutPrice(p.getHVConverter());
          },
-         {Equipment::HV_CONVERTER}, {{"HV converter", "HT 20 kV"}}},
+         {{PRICE, Equipment::HV_CONVERTER, "HT 20 kV"}}},
         {"a module, an inverter and the HV converter without price",
          [](C_PVProject& p) {
              p.setTypeId(1);
@@ -394,12 +373,49 @@ TEST_F(CostFiguresTest, EveryEquipmentCountedWhosePriceIsNotGivenIsNamedOnce)
              withoutPrice(p.getPVFields().getField(1).getInverter());
              withoutPrice(p.getPVFields().getField(1).getPVModule());
          },
-         {Equipment::MODULE, Equipment::INVERTER, Equipment::HV_CONVERTER},
-         {{"module", "SunPeak 250 M60"}, {"inverter", "Onduleur R\xE9seau 4.6"}, {"HV converter", "HT 20 kV"}}},
+         {{PRICE, Equipment::MODULE, module},
+          {PRICE, Equipment::INVERTER, inverter},
+          {PRICE, Equipment::HV_CONVERTER, "HT 20 kV"}}},
         {"an HV converter without price, not counted", [](C_PVProject& p) { withoutPrice(p.getHVConverter()); },
-         {}, {}},
+         {}},
+        // The module's power, before its price; the other field's module of
+        // the same name gives it.
+        {"a module that gives no power, without price",
+         [](C_PVProject& p) {
+             p.getPVFields().getField(0).getPVModule().setP_STC(-1.0);
+             withoutPrice(p.getPVFields().getField(0).getPVModule());
+         },
+         {{Reason::PEAK_POWER, Equipment::MODULE, module}, {PRICE, Equipment::MODULE, module}}},
+        // The life times come after every price, whatever their field.
+        {"the inverter's life time, then a module's price",
+         [](C_PVProject& p) {
+             p.getPVFields().getField(0).getInverter().setLifeTime(-1.0);
+             withoutPrice(p.getPVFields().getField(1).getPVModule());
+         },
+         {{PRICE, Equipment::MODULE, module}, {LIFE, Equipment::INVERTER, inverter}}},
+        {"the module's life time, over which the inverters are replaced",
+         [](C_PVProject& p) { p.getPVFields().getField(1).getPVModule().setLifeTime(-1.0); },
+         {{LIFE, Equipment::MODULE, module}}},
+        // Without inverters nor batteries nothing is replaced: no life time.
+        {"the module's and the inverter's life times, a DC output without batteries",
+         [](C_PVProject& p) {
+             p.setOutputCurrentType(1);
+             p.getPVFields().getField(0).getPVModule().setLifeTime(-1.0);
+             p.getPVFields().getField(0).getInverter().setLifeTime(-1.0);
+         },
+         {}},
+        {"the battery's life time, stand-alone",
+         [](C_PVProject& p) {
+             standAlone(p);
+             p.getPVFields().getField(1).getBattery().setLifeTime(-1.0);
+         },
+         {{LIFE, Equipment::BATTERY, battery}}},
+        {"the battery's life time, grid-connected",
+         [](C_PVProject& p) { p.getPVFields().getField(1).getBattery().setLifeTime(-1.0); }, {}},
+        // A life time of 0: never replaced, a figure.
+        {"an inverter's life time of 0", [](C_PVProject& p) { p.getPVFields().getField(0).getInverter().setLifeTime(0.0); },
+         {}},
     };
-    const TestSupport::EnglishAfterwards back;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.m_Name);
@@ -408,19 +424,115 @@ TEST_F(CostFiguresTest, EveryEquipmentCountedWhosePriceIsNotGivenIsNamedOnce)
         TestSupport::recomputeProject(*project);
         C_EconomicParameters& economics = project->getEconomicParameters();
         const std::vector<C_MissingCost> missing = CostFigures::missingCosts(economics);
-        std::vector<Equipment> kinds;
+        std::vector<Named> named;
+        bool totals = false;
         for (const C_MissingCost& cost : missing)
         {
-            kinds.push_back(cost.m_Equipment);
-            EXPECT_EQ(cost.m_Value, nullptr) << "a price, not a value";
+            named.push_back({cost.m_Reason, cost.m_Equipment, cost.m_Name});
+            EXPECT_EQ(cost.m_FieldName, "") << "the equipment, whatever its fields";
+            totals = totals || cost.emptiesTotals();
         }
-        EXPECT_EQ(kinds, c.m_Missing);
-        // A price missing is what leaves the investment empty.
-        EXPECT_EQ(std::isnan(CostFigures::of(economics).m_TotalInvestment), !c.m_Missing.empty());
+        EXPECT_TRUE(named == c.m_Named) << CostFigures::missingCostLines(missing);
+        // A reason that empties the totals leaves the investment empty; any
+        // leaves the global cost, which the indicators are built on, empty.
+        const C_CostFigures figures = CostFigures::of(economics);
+        EXPECT_EQ(std::isnan(figures.m_TotalInvestment), totals);
+        EXPECT_EQ(std::isnan(figures.m_GlobalCost), !c.m_Named.empty());
+        const C_InstallationFigures installation = InstallationFigures::of(*project);
+        for (double indicator : {installation.m_DiscountedEnergyCost, installation.m_NetPresentValue,
+                                 installation.m_PaybackTime, installation.m_CapitalEnrichmentRate})
+            EXPECT_EQ(std::isnan(indicator), !c.m_Named.empty()) << indicator;
+    }
+}
+
+// The line of each reason, in English and in French, naming the equipment
+// and the value as its editor names it.
+TEST_F(CostFiguresTest, EachReasonReadsAsTheEditorsNameTheValue)
+{
+    const struct
+    {
+        std::function<void(C_PVProject&)> m_Make;
+        const char* m_English;
+        const char* m_French;
+    } cases[] = {
+        {[](C_PVProject& p) { withoutPrice(p.getPVFields().getField(0).getPVModule()); },
+         "The module \"SunPeak 250 M60\" does not give its price: the costs made from it and the economic results "
+         "are empty. Give its price in the module's editor.",
+         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module."},
+        {[](C_PVProject& p) { withoutPrice(p.getPVFields().getField(0).getInverter()); },
+         "The inverter \"Onduleur R\xE9seau 4.6\" does not give its price: the costs made from it and the economic "
+         "results are empty. Give its price in the inverter's editor.",
+         "L'onduleur \xAB Onduleur R\xE9seau 4.6 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
+         "et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de l'onduleur."},
+        {[](C_PVProject& p) {
+             standAlone(p);
+             withoutPrice(p.getPVFields().getField(0).getBattery());
+         },
+         "The battery \"Gel 12 V 230 Ah\" does not give its price: the costs made from it and the economic results "
+         "are empty. Give its price in the battery's editor.",
+         "La batterie \xAB Gel 12 V 230 Ah \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de la batterie."},
+        {[](C_PVProject& p) {
+             standAlone(p);
+             p.getPVFields().getField(0).getRegulator().setName("R 10 A");
+             withoutPrice(p.getPVFields().getField(0).getRegulator());
+         },
+         "The regulator \"R 10 A\" does not give its price: the costs made from it and the economic results are "
+         "empty. Give its price in the regulator's editor.",
+         "Le r\xE9gulateur \xAB R 10 A \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du r\xE9gulateur."},
+        {[](C_PVProject& p) {
+             p.setTypeId(1);
+             p.getHVConverter().setName("HT 20 kV");
+             withoutPrice(p.getHVConverter());
+         },
+         "The HV converter \"HT 20 kV\" does not give its price: the costs made from it and the economic results "
+         "are empty. Give its price in the converter's editor.",
+         "Le convertisseur HT \xAB HT 20 kV \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du convertisseur."},
+        {[](C_PVProject& p) { p.getPVFields().getField(0).getPVModule().setP_STC(-1.0); },
+         "The module \"SunPeak 250 M60\" does not give its value \"Pmax STC (W)\": the modules' cost, the costs "
+         "computed from the peak power, the totals, the costs per watt and the economic results are empty. Give it "
+         "in the module's editor.",
+         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas sa valeur \xAB Pmax STC (W) \xBB\xA0: le co\xFBt des "
+         "modules, les co\xFBts calcul\xE9s d'apr\xE8s la puissance cr\xEAte, les totaux, les co\xFBts par watt et "
+         "les r\xE9sultats \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur du module."},
+        {[](C_PVProject& p) { p.getPVFields().getField(0).getPVModule().setLifeTime(-1.0); },
+         "The module \"SunPeak 250 M60\" does not give its value \"Lifetime (years)\": the replacements during its "
+         "life and the economic indicators are empty. Give it in the module's editor.",
+         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas sa valeur \xAB Dur\xE9" "e de vie (ans) \xBB\xA0: les "
+         "remplacements pendant sa vie et les indicateurs \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur "
+         "du module."},
+        {[](C_PVProject& p) { p.getPVFields().getField(0).getInverter().setLifeTime(-1.0); },
+         "The inverter \"Onduleur R\xE9seau 4.6\" does not give its value \"Lifetime (years)\": its replacements "
+         "and the economic indicators are empty. Give it in the inverter's editor.",
+         "L'onduleur \xAB Onduleur R\xE9seau 4.6 \xBB ne donne pas sa valeur \xAB Dur\xE9" "e de vie (ans) "
+         "\xBB\xA0: ses remplacements et les indicateurs \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur "
+         "de l'onduleur."},
+        {[](C_PVProject& p) {
+             standAlone(p);
+             p.getPVFields().getField(0).getBattery().setLifeTime(-1.0);
+         },
+         "The battery \"Gel 12 V 230 Ah\" does not give its value \"Lifetime (years)\": its replacements and the "
+         "economic indicators are empty. Give it in the battery's editor.",
+         "La batterie \xAB Gel 12 V 230 Ah \xBB ne donne pas sa valeur \xAB Dur\xE9" "e de vie (ans) \xBB\xA0: ses "
+         "remplacements et les indicateurs \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur de la "
+         "batterie."},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_English);
+        std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(1);
+        c.m_Make(*project);
+        TestSupport::recomputeProject(*project);
+        const std::vector<C_MissingCost> missing = CostFigures::missingCosts(project->getEconomicParameters());
+        ASSERT_EQ(missing.size(), 1u);
         I_StringsLocalizer::setLanguage(std::string("English"));
-        EXPECT_EQ(CostFigures::missingCostLines(missing), priceLines(c.m_Named, true));
+        EXPECT_EQ(CostFigures::missingCostLine(missing[0]), c.m_English);
         I_StringsLocalizer::setLanguage(std::string("Francais"));
-        EXPECT_EQ(CostFigures::missingCostLines(missing), priceLines(c.m_Named, false));
+        EXPECT_EQ(CostFigures::missingCostLine(missing[0]), c.m_French);
     }
 }
 
@@ -473,6 +585,13 @@ TEST_F(CostFiguresTest, EveryCountAndCostIsMadeFromGivenValuesOnly)
     const std::string batteryPrice = "The battery \"Gel 12 V 230 Ah\" does not give its price: the costs made "
                                      "from it and the economic results are empty. Give its price in the "
                                      "battery's editor.";
+    const std::string batteryLifeTime = "The battery \"Gel 12 V 230 Ah\" does not give its value \"Lifetime "
+                                        "(years)\": its replacements and the economic indicators are empty. Give "
+                                        "it in the battery's editor.";
+    const std::string modulePower = "The module \"SunPeak 250 M60\" does not give its value \"Pmax STC (W)\": "
+                                    "the modules' cost, the costs computed from the peak power, the totals, the "
+                                    "costs per watt and the economic results are empty. Give it in the module's "
+                                    "editor.";
     const bool Y = true, N = false;
     const struct
     {
@@ -503,10 +622,10 @@ TEST_F(CostFiguresTest, EveryCountAndCostIsMadeFromGivenValuesOnly)
         {"the battery's price", [](C_PVField& f) { withoutPrice(f.getBattery()); }, 1, 21, 420, 8820, Y, N, N, N,
          batteryPrice},
         {"the battery's life time", [](C_PVField& f) { f.getBattery().setLifeTime(-1.0); }, 1, 21, 420, 8820, Y, Y,
-         Y, N, ""},
+         Y, N, batteryLifeTime},
         // No peak power: no modules cost, but the regulators are counted.
         {"the module's power", [](C_PVField& f) { f.getPVModule().setP_STC(-1.0); }, 1, 21, 420, 8820, N, Y, N, N,
-         ""},
+         modulePower},
     };
     for (const auto& c : cases)
         for (const int strings : {2, 100})

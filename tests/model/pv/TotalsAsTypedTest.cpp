@@ -44,6 +44,16 @@ void expectTotals(const C_CostFigures& f, const TypedCosts& c, const std::string
         EXPECT_GE(row.m_Shown, 0.0) << how << ": " << row.m_Row;
     }
 }
+// The totals as the model answers them.
+C_CostFigures modelTotals(C_EconomicParameters& economics)
+{
+    C_CostFigures f{};
+    f.m_BOSCost = economics.getBOSCost();
+    f.m_TotalCost = economics.getTotalCost();
+    f.m_TotalTTC = economics.getTotalTTC();
+    f.m_TotalInvestment = economics.getTotalInvestment();
+    return f;
+}
 } // namespace
 
 TEST(TotalsAsTyped, EconomicsOfNoFieldsGroupAreCostedAsAProjectOfNoField)
@@ -91,10 +101,9 @@ TEST(TotalsAsTyped, EconomicsOfNoFieldsGroupAreCostedAsAProjectOfNoField)
         c.m_Type(alone);
         ASSERT_EQ(alone.getFieldsGroup(), nullptr);
         expectTotals(CostFigures::of(alone), c, "linked to no group");
-        // The model keeps its own answers without a group: a total of 0 and
-        // a balance of system of minus the other costs.
-        EXPECT_EQ(alone.getTotalCost(), 0.0);
-        EXPECT_EQ(alone.getBOSCost(), -alone.getOtherCosts());
+        // The model's own answers are the same figures: one place costs a
+        // project of no field.
+        expectTotals(modelTotals(alone), c, "the model linked to no group");
 
         // The same economics in a project of no field, as a saved project
         // loads them.
@@ -102,6 +111,33 @@ TEST(TotalsAsTyped, EconomicsOfNoFieldsGroupAreCostedAsAProjectOfNoField)
         c.m_Type(project.getEconomicParameters());
         ASSERT_EQ(project.getEconomicParameters().getFieldsGroup(), &project.getPVFields());
         expectTotals(CostFigures::of(project.getEconomicParameters()), c, "a project of no field");
+        expectTotals(modelTotals(project.getEconomicParameters()), c, "the model of a project of no field");
+    }
+}
+
+// The loan is weighed against the investment the costs page shows, with or
+// without a group: 10 000 of other costs and no tax leave 10 000 to invest,
+// which a loan of 5 000 stays below; a loan of 12 000 is above it.
+TEST(TotalsAsTyped, TheLoanIsWeighedAgainstTheInvestmentOfEconomicsOfNoFieldsGroup)
+{
+    const struct
+    {
+        double m_Loan;
+        bool m_Above;
+    } cases[] = {{5000.0, false}, {10000.0, false}, {12000.0, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_Loan);
+        C_EconomicParameters alone;
+        alone.setTauxTVA(0.0);
+        alone.setOtherCosts(10000.0);
+        alone.setMontantEmprunt(c.m_Loan);
+        EXPECT_EQ(alone.isLoanAboveInvestment(), c.m_Above);
+        // Half the investment borrowed at 4 % with a nominal rate of 6 %:
+        // 0.5 x 6 % + 0.5 x 4 % = 5 %; all of it or more borrowed, 4 %.
+        alone.setTauxActualisation(0.06);
+        alone.setTauxInterets(4.0);
+        EXPECT_NEAR(alone.getTauxActualisationComposite(), c.m_Loan >= 10000.0 ? 0.04 : 0.05, 1e-12);
     }
 }
 

@@ -299,6 +299,24 @@ TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
     EXPECT_EQ(" 3.88", e.m_TauxActualisationCompositeOutput->getText());
 }
 
+// Economics that no fields group holds yet are costed as a project of no
+// field: 10 000 of other costs, no tax, leave 10 000 to invest, which a loan
+// of 5 000 stays below (no notice) and one of 12 000 goes beyond.
+TEST_F(EconomicParametersIhm, TheLoanOfEconomicsOfNoFieldsGroupIsWeighedAgainstTheirCosts)
+{
+    ASSERT_EQ(m_Object.getFieldsGroup(), nullptr);
+    differentRates();
+    C_EconomicParametersIhm& e = *m_Editor;
+    setValue(e.m_TauxTVAInput, 0.0);
+    setValue(e.m_OtherCostsInput, 10000.0);
+    setValue(e.m_MontantEmpruntInput, 5000.0);
+    EXPECT_EQ(10000.0, e.m_InvestmentOutput->getValue());
+    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible()) << e.m_LoanAboveInvestmentNotice->getLabel();
+    setValue(e.m_MontantEmpruntInput, 12000.0);
+    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+}
+
 // Subsidies equal to the cost leave nothing to invest: the loan finances
 // nothing, and the computation discounts at the nominal rate. The notice says
 // so, not that the loan is counted at the loan rate; with something left to

@@ -68,8 +68,9 @@ TEST_F(FieldNoticesTest, TheNoticeNamesTheFieldItsEquipmentAndTheValueMissing)
          "the inverter's editor, or choose another inverter."},
         {"STC power not given", [](C_PVProject& p) { p.getPVFields().getField(1).getPVModule().setP_STC(-1.0); },
          Kind::NOT_COMPUTED,
-         "The module \"SunPeak 250 M60\" of the field \"Champ 2\" does not give its power at STC: the field is not "
-         "computed, and neither are the figures of the installation. Choose a module that gives its power."},
+         "The module \"SunPeak 250 M60\" of the field \"Champ 2\" does not give its power at STC, its value \"Pmax "
+         "STC (W)\": the field is not computed, and neither are the figures of the installation. Give it in the "
+         "module's editor, or choose a module that gives its power."},
         {"no inverter chosen", [](C_PVProject& p) { p.getPVFields().getField(0).setInverter(C_Inverter()); },
          Kind::NOT_COMPUTED,
          "The field \"Pan sud\" has no inverter chosen: it is not computed, and neither are the figures of the "

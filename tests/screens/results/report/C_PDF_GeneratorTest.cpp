@@ -1417,12 +1417,13 @@ TEST_F(ReportTest, AFieldWhoseModuleGivesNoPowerIsReportedWithoutFigures)
         const char* language;
         const char* notice; // Windows-1252
     } languages[] = {
-        {"English", "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its power at STC: "
-                    "the field is not computed, and neither are the figures of the installation. Choose a module "
-                    "that gives its power."},
+        {"English", "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its power at STC, "
+                    "its value \"Pmax STC (W)\": the field is not computed, and neither are the figures of the "
+                    "installation. Give it in the module's editor, or choose a module that gives its power."},
         {"Francais", "Le module \xAB SunPower SPR-X21-345 \xBB du champ \xAB Pan sud \xBB ne donne pas sa puissance "
-                     "STC : le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Choisissez un module "
-                     "qui donne sa puissance."}};
+                     "STC, sa valeur \xAB Pmax STC (W) \xBB : le champ n'est pas calcul\xE9, ni les chiffres de "
+                     "l'installation. Donnez-la dans l'\xE9" "diteur du module, ou choisissez un module qui donne sa "
+                     "puissance."}};
     const TestSupport::EnglishAfterwards back;
     for (const auto& l : languages)
     {
