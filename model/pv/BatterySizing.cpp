@@ -21,14 +21,23 @@ double monthDeficitAh(double monthBalanceAh)
     return monthBalanceAh >= 0.0 ? 0.0 : -monthBalanceAh;
 }
 
+namespace
+{
+// The autonomy capacity of a project that stores.
+double storedAutonomyCapacity(double meanUnloadDeepness, double dayMeanNeedsAh, double noSunAutonomy)
+{
+    if (meanUnloadDeepness == 0.0)
+        return 0.0;
+    return dayMeanNeedsAh * (noSunAutonomy + 5.0) / meanUnloadDeepness;
+}
+} // namespace
+
 double autonomyBatteryCapacity(unsigned int projectTypeId, double meanUnloadDeepness, double dayMeanNeedsAh,
                                double noSunAutonomy)
 {
     if (!ProjectTypeRules::hasStorage(projectTypeId))
         return 0.0;
-    if (meanUnloadDeepness == 0.0)
-        return 0.0;
-    return dayMeanNeedsAh * (noSunAutonomy + 5.0) / meanUnloadDeepness;
+    return storedAutonomyCapacity(meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
 }
 
 double requiredBatteryCapacity(unsigned int projectTypeId, double yearDeficitAh, double meanUnloadDeepness,
@@ -37,7 +46,7 @@ double requiredBatteryCapacity(unsigned int projectTypeId, double yearDeficitAh,
     if (!ProjectTypeRules::hasStorage(projectTypeId))
         return 0.0;
     if (ProjectTypeRules::batteriesBackUpTheNetwork(projectTypeId))
-        return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
+        return storedAutonomyCapacity(meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
     // Stand-alone: sized for a kind of the list only.
     if (!ProjectTypeRules::isListedKind(projectTypeId))
         return Maths::QUIET_NAN;
@@ -48,6 +57,6 @@ double requiredBatteryCapacity(unsigned int projectTypeId, double yearDeficitAh,
     // A capacity that is not a number fails the comparison.
     if (deficitCapacity > noSunAutonomy * dayMeanNeedsAh)
         return deficitCapacity;
-    return autonomyBatteryCapacity(projectTypeId, meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
+    return storedAutonomyCapacity(meanUnloadDeepness, dayMeanNeedsAh, noSunAutonomy);
 }
 } // namespace BatterySizing

@@ -350,33 +350,31 @@ bool C_PVField::isSound(bool (C_PVField::*check)() const) const
     return passes && producesSomething();
 }
 
-bool C_PVField::countsRegulators() const
+C_PVField::C_RegulatorsCount C_PVField::getRegulatorsCountFromEquipment() const
 {
-    if (m_BoundProject == nullptr || !ProjectTypeRules::hasStorage(*m_BoundProject))
-        return false;
-    return !m_Regulator.getName().empty() || ValueRanges::isGiven(m_Regulator.getNominalCurrent());
+    C_RegulatorsCount count;
+    count.m_Counted = m_BoundProject != nullptr && ProjectTypeRules::hasStorage(*m_BoundProject) &&
+                      (!m_Regulator.getName().empty() || ValueRanges::isGiven(m_Regulator.getNominalCurrent()));
+    if (!count.m_Counted)
+        return count;
+    count.m_Missing = NeededValues::firstMissing(*this, NeededValues::ofRegulatorsCount());
+    if (count.m_Missing != nullptr)
+        return count;
+    const double regulators = std::ceil(m_PVModule.getI_pmax() / m_Regulator.getNominalCurrent() * m_ParallelModulesCount);
+    const double largest = static_cast<double>(std::numeric_limits<int>::max());
+    // A field of no string (or strings read below 0) has nothing to regulate.
+    count.m_Count = std::isnan(regulators) || !(regulators > 0.0) ? 0 : static_cast<int>(std::min(regulators, largest));
+    return count;
 }
 
 const C_NeededValue* C_PVField::getMissingRegulatorsCountValue() const
 {
-    if (!countsRegulators())
-        return nullptr;
-    return NeededValues::firstMissing(*this, NeededValues::ofRegulatorsCount());
-}
-
-int C_PVField::getRegulatorsCountFromEquipment() const
-{
-    if (!countsRegulators() || NeededValues::firstMissing(*this, NeededValues::ofRegulatorsCount()) != nullptr)
-        return 0;
-    const double count = std::ceil(m_PVModule.getI_pmax() / m_Regulator.getNominalCurrent() * m_ParallelModulesCount);
-    const double largest = static_cast<double>(std::numeric_limits<int>::max());
-    // A field of no string (or strings read below 0) has nothing to regulate.
-    return std::isnan(count) || !(count > 0.0) ? 0 : static_cast<int>(std::min(count, largest));
+    return getRegulatorsCountFromEquipment().m_Missing;
 }
 
 int C_PVField::computeRegulatorsCount()
 {
-    m_RegulatorsCount = getRegulatorsCountFromEquipment();
+    m_RegulatorsCount = getRegulatorsCountFromEquipment().m_Count;
     return m_RegulatorsCount;
 }
 

@@ -208,19 +208,25 @@ public:
     // field page's colours, the group's counts (the results page's lights)
     // and the report read this one rule.
     bool isSound(bool (C_PVField::*check)() const) const;
-    // Whether the field counts charge regulators: it is bound to a project
-    // with batteries (type id 2 or more) and a regulator is chosen (it has a
-    // name or a nominal current: the regulator of a new field has neither).
-    bool countsRegulators() const;
-    // The first value the regulator count reads that the field's equipment
-    // does not give (NeededValues::ofRegulatorsCount) in a field that counts
-    // regulators; nullptr when the count can be made.
+    // The field's count of charge regulators, decided once. The field counts
+    // regulators when it is bound to a project with batteries (type id 2 or
+    // more) and a regulator is chosen (it has a name or a nominal current:
+    // the regulator of a new field has neither). The count is not made when
+    // it reads a value that the field's equipment does not give
+    // (NeededValues::ofRegulatorsCount): m_Missing names the first. Else it
+    // is ceil(module current / regulator current x strings), at most the
+    // largest count an int holds (a regulator of next to no current), never
+    // below 0; m_Count is 0 for a field that counts none or whose count is
+    // not made.
+    struct C_RegulatorsCount
+    {
+        bool m_Counted = false;
+        const C_NeededValue* m_Missing = nullptr;
+        int m_Count = 0;
+    };
+    C_RegulatorsCount getRegulatorsCountFromEquipment() const;
+    // Its value missing, nullptr when the count can be made or is not counted.
     const C_NeededValue* getMissingRegulatorsCountValue() const;
-    // Charge regulators of the field: 0 for a field that counts none or whose
-    // count reads a value not given (getMissingRegulatorsCountValue); else
-    // ceil(module current / regulator current x strings), at most the largest
-    // count an int holds (a regulator of next to no current). Never below 0.
-    int getRegulatorsCountFromEquipment() const;
     // The same count, stored and returned.
     int computeRegulatorsCount();
 

@@ -345,9 +345,8 @@ double C_PVFieldsGroup::getRequiredBatteryCapacity() const
 {
     if (m_BoundProject == nullptr)
         throw C_ZarkelException("Fields group : no project gives the battery sizing");
+    // The sizing decides what a project without storage needs: nothing.
     const C_PVProject& project = *m_BoundProject;
-    if (!ProjectTypeRules::hasStorage(project))
-        return 0.0;
     const C_PowerNeedsScenario& needs = project.getPowerNeedsScenario();
     return BatterySizing::requiredBatteryCapacity(project.getTypeId(), needs.getYearDeficitAh(), getMeanUnloadDeepness(),
                                                   needs.getDayMeanNeedsAh(), project.getNoSunAutonomy());

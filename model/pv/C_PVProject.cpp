@@ -143,8 +143,7 @@ double C_PVProject::getInputVoltage()
 
 double C_PVProject::getAutonomyBatteryCapacity() const
 {
-    if (!ProjectTypeRules::hasStorage(*this))
-        return 0.0;
+    // The sizing decides what a project without storage needs: nothing.
     return BatterySizing::autonomyBatteryCapacity(getTypeId(), m_PVFields.getMeanUnloadDeepness(),
                                                   m_PowerNeedsScenario.getDayMeanNeedsAh(), m_NoSunAutonomy);
 }

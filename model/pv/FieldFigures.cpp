@@ -73,10 +73,7 @@ double regulatorsCount(const C_PVField& field)
 {
     if (!hasStrings(field))
         return NONE;
-    if (!field.countsRegulators())
-        return 0.0;
-    if (field.getMissingRegulatorsCountValue() != nullptr)
-        return NONE;
-    return static_cast<double>(field.getRegulatorsCountFromEquipment());
+    const C_PVField::C_RegulatorsCount count = field.getRegulatorsCountFromEquipment();
+    return count.m_Missing != nullptr ? NONE : static_cast<double>(count.m_Count);
 }
 } // namespace FieldFigures

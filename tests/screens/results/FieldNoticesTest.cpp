@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace
@@ -173,20 +175,19 @@ TEST_F(FieldNoticesTest, TheWordsAreTheLanguagesOwn)
 }
 
 // A module whose area the production lacks is told by the values its editor
-// lets the designer type: its width, its height, or both (never its surface,
-// which the editor computes from them); the surface only for a damaged file
-// whose stored area is not given while its width and height are. Field "Pan
-// sud" of the sample, module "SunPeak 250 M60", in English and in French.
+// lets the designer type (which ones: ModuleAreaTest): one value, or two,
+// in the notice's words. Field "Pan sud" of the sample, module "SunPeak 250
+// M60", in English and in French.
 TEST_F(FieldNoticesTest, AModuleWithoutAreaIsToldByTheDimensionsTheDesignerTypes)
 {
     const TestSupport::EnglishAfterwards back;
-    const char* const ONE_EN = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its value "
-                               "\"%s\": the field is not computed, and neither are the figures of the "
-                               "installation. Give it in the module's editor, or choose another module.";
-    const char* const ONE_FR = "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa "
-                               "valeur \xAB %s \xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de "
-                               "l'installation. Donnez-la dans l'\xE9" "diteur du module, ou choisissez un autre "
-                               "module.";
+    const std::string WIDTH_EN = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its value "
+                                 "\"Width (mm)\": the field is not computed, and neither are the figures of the "
+                                 "installation. Give it in the module's editor, or choose another module.";
+    const std::string WIDTH_FR = "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa "
+                                 "valeur \xAB Largeur (mm) \xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres "
+                                 "de l'installation. Donnez-la dans l'\xE9" "diteur du module, ou choisissez un autre "
+                                 "module.";
     const std::string BOTH_EN = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its values "
                                 "\"Width (mm)\" and \"Height (mm)\": the field is not computed, and neither are the "
                                 "figures of the installation. Give them in the module's editor, or choose another "
@@ -195,21 +196,13 @@ TEST_F(FieldNoticesTest, AModuleWithoutAreaIsToldByTheDimensionsTheDesignerTypes
                                 "valeurs \xAB Largeur (mm) \xBB et \xAB Hauteur (mm) \xBB\xA0: le champ n'est pas "
                                 "calcul\xE9, ni les chiffres de l'installation. Donnez-les dans l'\xE9" "diteur du "
                                 "module, ou choisissez un autre module.";
-    const auto one = [](const char* pattern, const std::string& value) {
-        const std::string text(pattern);
-        const std::string::size_type at = text.find("%s");
-        return text.substr(0, at) + value + text.substr(at + 2);
-    };
     const struct
     {
         const char* what;
         void (*make)(C_PVModule&);
         std::string english, french; // Windows-1252
     } cases[] = {
-        {"width not given", [](C_PVModule& m) { m.setWidth(-1.0); }, one(ONE_EN, "Width (mm)"),
-         one(ONE_FR, "Largeur (mm)")},
-        {"height not given", [](C_PVModule& m) { m.setHeight(-1.0); }, one(ONE_EN, "Height (mm)"),
-         one(ONE_FR, "Hauteur (mm)")},
+        {"width not given", [](C_PVModule& m) { m.setWidth(-1.0); }, WIDTH_EN, WIDTH_FR},
         // -1 m x -1 m: an area of 1 m2 made of two values not given.
         {"neither given",
          [](C_PVModule& m) {
@@ -217,17 +210,6 @@ TEST_F(FieldNoticesTest, AModuleWithoutAreaIsToldByTheDimensionsTheDesignerTypes
              m.setHeight(-1.0);
          },
          BOTH_EN, BOTH_FR},
-        // Typed 0 mm: no area either.
-        {"width typed 0", [](C_PVModule& m) { m.setWidth(0.0); }, one(ONE_EN, "Width (mm)"),
-         one(ONE_FR, "Largeur (mm)")},
-        {"a new module's 0 x 0", [](C_PVModule& m) {
-             m.setWidth(0.0);
-             m.setHeight(0.0);
-         },
-         BOTH_EN, BOTH_FR},
-        // A damaged file: both dimensions given, the stored area not.
-        {"stored area not given", [](C_PVModule& m) { m.setSurface(-1.0); }, one(ONE_EN, "Module surface (m\xB2)"),
-         one(ONE_FR, "Surface du module (m\xB2)")},
     };
     for (const auto& c : cases)
     {
@@ -249,4 +231,81 @@ TEST_F(FieldNoticesTest, AModuleWithoutAreaIsToldByTheDimensionsTheDesignerTypes
         }
         I_StringsLocalizer::setLanguage(std::string("English"));
     }
+}
+
+// The results page and the report name a value once: the economics' reason
+// that the group's notice tells already is left out, and no other. A module
+// without its power at STC is told by the field's notice (the installation's
+// figures are empty); the module's current of a battery-backed field, which
+// its inverter's current check and its regulator count both read, is told by
+// the check's notice, which says that the count is empty too. With a DC
+// output the checks read no current: the count's line stays.
+TEST_F(FieldNoticesTest, AReasonTheNoticeTellsIsNotToldAgain)
+{
+    using Reason = C_MissingCost::Reason;
+    // One field of the sample, its batteries and a priced 40 A regulator.
+    const auto storing = [](C_PVProject& p, unsigned int typeId, unsigned int outputCurrentType) {
+        p.setTypeId(typeId);
+        p.setOutputCurrentType(outputCurrentType);
+        C_PVField& f = p.getPVFields().getField(0);
+        f.setBattery(TestSupport::gelBattery());
+        f.setBatteriesCount(4);
+        f.getRegulator().setName("MPPT 40 A");
+        f.getRegulator().setNominalCurrent(40.0);
+        f.getRegulator().setUnitCost(420.0);
+        f.getPVModule().setI_pmax(-1.0);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(C_PVProject&)> make;
+        Kind notice;
+        bool regulatorsToo;
+        std::vector<Reason> untold;
+    } cases[] = {
+        {"the module's power, a price",
+         [](C_PVProject& p) {
+             p.getPVFields().getField(0).getPVModule().setP_STC(-1.0);
+             p.getPVFields().getField(0).getInverter().setUnitCost(-1.0);
+         },
+         Kind::NOT_COMPUTED, false, {Reason::PRICE}},
+        {"the module's current, battery-backed", [storing](C_PVProject& p) { storing(p, 2, 0); },
+         Kind::CHECK_NOT_MADE, true, {}},
+        {"the module's current, stand-alone with a DC output", [storing](C_PVProject& p) { storing(p, 3, 1); },
+         Kind::NONE, false, {Reason::REGULATORS_COUNT}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_Project = TestSupport::makeSampleProject(1);
+        c.make(*m_Project);
+        TestSupport::recomputeProject(*m_Project);
+        const FieldNotices::C_Notice notice = FieldNotices::of(m_Project->getPVFields());
+        EXPECT_EQ(notice.m_Kind, c.notice);
+        EXPECT_EQ(notice.m_RegulatorsCountToo, c.regulatorsToo);
+        std::vector<Reason> untold;
+        for (const C_MissingCost& cost :
+             FieldNotices::untold(notice, CostFigures::missingCosts(m_Project->getEconomicParameters())))
+            untold.push_back(cost.m_Reason);
+        EXPECT_EQ(untold, c.untold);
+    }
+    // The notice that names both, in its words.
+    const TestSupport::EnglishAfterwards back;
+    m_Project = TestSupport::makeSampleProject(1);
+    storing(*m_Project, 2, 0);
+    TestSupport::recomputeProject(*m_Project);
+    const FieldNotices::C_Notice notice = FieldNotices::of(m_Project->getPVFields());
+    I_StringsLocalizer labels(C_StationSeasonsNotice::LABELS_FILE);
+    EXPECT_EQ(FieldNotices::words(labels, notice),
+              "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its value \"Imp STC (A)\": the "
+              "checks that need it are not made, and none of them counts the field sound; the field's regulator "
+              "count and the costs made from it are empty, and so are the economic results. Give it in the module's "
+              "editor, or choose another module.");
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    EXPECT_EQ(FieldNotices::words(labels, notice),
+              "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Ipm STC (A) "
+              "\xBB\xA0: les v\xE9rifications qui en ont besoin ne sont pas faites, et aucune d'elles ne compte le "
+              "champ valide\xA0; le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont vides, "
+              "ainsi que les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du module, ou choisissez "
+              "un autre module.");
 }
