@@ -490,7 +490,24 @@ void C_BasicMaskEditorIhm::draw()
     drawSunPaths(x, y);
     fl_pop_clip();
     fl_pop_clip();
+    drawMonthNames();
     fl_line_style(0);
+}
+
+void C_BasicMaskEditorIhm::drawMonthNames()
+{
+    // Drawn again over the horizon's fill and the sun lines, each on the
+    // diagram's background, as wide and high as its letters: a ridge that
+    // rises behind a name leaves it readable, and the leader lines keep the
+    // ends that point at it.
+    for (Widget<Fl_Box>* month : m_MonthBoxes)
+    {
+        int width = 0, height = 0;
+        month->measure_label(width, height);
+        fl_color(m_DiagramBox->color());
+        fl_rectf(month->x() + month->w() - 2, month->y() + (month->h() - height) / 2 - 1, width + 4, height + 2);
+        draw_outside_label(*month);
+    }
 }
 
 void C_BasicMaskEditorIhm::drawGrid(int x, int y)

@@ -137,6 +137,8 @@ private:
     void drawMask(int x, int y);
     void drawNearObstacles(int x, int y);
     void drawSunPaths(int x, int y);
+    // The month names, over everything the diagram holds.
+    void drawMonthNames();
 
     std::map<double, double> m_MaskData;
     C_PVSite* m_Site;

@@ -944,4 +944,74 @@ TEST_F(BasicMaskEditorDrawingTest, ASiteBehindUniversalTimeKeepsItsLeadersAndNoo
     EXPECT_TRUE(pixels.contains(colorOf(88), x + 2 + 2 * 174, y + 60, x + 2 + 2 * 186, y + 361 - 4 * 20));
     EXPECT_FALSE(pixels.contains(colorOf(88), x + 2, y + 2, x + 2 + 2 * 165, y + 361));
 }
+// A ridge 35 degrees high over north, from 60 degrees either side of it, lies
+// behind the names of January and December (some 32 degrees up, 30 to 55
+// degrees either side of north) and the leader lines that reach them: every
+// month's name is drawn over the horizon's fill on a background of its own,
+// its letters in the label colour, and every leader line reaches the name it
+// points at. A northern site and a southern one (whose sun passes north), in
+// both languages.
+TEST_F(BasicMaskEditorDrawingTest, MonthNamesAndTheirLeadersStayReadableOverTheHorizon)
+{
+    struct Where { const char* name; double latitude, longitude, offset; };
+    const Where sites[] = {{"North", 44.5, 5.5, 1.0}, {"South", -45.9, 170.5, 12.0}};
+    const Rgb darkRed = colorOf(72), darkGreen = colorOf(60);
+    // The letters, smoothed at their edges: pixels near black, as neither the
+    // fill nor the white sky is.
+    const auto lettersIn = [](const SceneTest::WindowPixels& pixels, int x0, int y0, int x1, int y1) {
+        for (int row = y0; row <= y1; ++row)
+            for (int col = x0; col <= x1; ++col)
+            {
+                const Rgb c = pixels.at(col, row);
+                if (std::max({c.r, c.g, c.b}) < 80)
+                    return true;
+            }
+        return false;
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const Where& where : sites)
+        for (const char* language : {"English", "Francais"})
+        {
+            SCOPED_TRACE(std::string(where.name) + " " + language);
+            I_StringsLocalizer::setLanguage(language);
+            m_Site.setGeoPoint(Geo::C_GeoPoint(where.latitude * Units::DEG_TO_RAD, where.longitude * Units::DEG_TO_RAD,
+                                               0.0, 0, Geo::WGS84_System, m_Earth));
+            m_Site.setGMT_Offset(where.offset);
+            editor().setMaskData({{-180.0, 35.0}, {-120.0, 35.0}, {-90.0, 0.0}, {90.0, 0.0}, {120.0, 35.0}, {179.0, 35.0}});
+            SceneTest::showAndDraw(*m_Window);
+            TestSupport::writeScreenshot(*m_Window,
+                                         std::string("BasicMaskEditor_RidgeOverNorth") + where.name + language);
+            SceneTest::WindowPixels pixels(*m_Window);
+            ASSERT_FALSE(pixels.empty());
+            const int x = editor().getDiagramBox()->x(), y = editor().getDiagramBox()->y();
+            // The ridge is drawn: filled below it beside north, on both edges.
+            EXPECT_EQ(at(pixels, 20.0, 20.0), darkRed);
+            EXPECT_EQ(at(pixels, 340.0, 20.0), darkRed);
+            const std::vector<FarMaskDiagram::Polyline> leaders =
+                FarMaskDiagram::leaderLines(m_Site, FarMaskDiagram::C_DiagramMapping{x, y});
+            const char* const months[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",    "LABEL_APRIL",
+                                            "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",     "LABEL_AUGUST",
+                                            "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
+            for (int m = 0; m < 12; ++m)
+            {
+                SCOPED_TRACE(m);
+                // The month's name lies right of its box (which ends at x + 65
+                // on the left, x + 605 on the right), as wide as its letters,
+                // on the row of its leader's end.
+                const std::string name = C_CaracterSetConversions::Latin1ToLocal(editor().getString(months[m]));
+                fl_font(FL_HELVETICA, 10);
+                const int width = static_cast<int>(fl_width(name.c_str()));
+                const int left = m < 6 ? x + 65 : x + 605;
+                const int row = static_cast<int>(FarMaskDiagram::leaderEnd(m, FarMaskDiagram::C_DiagramMapping{x, y}).second);
+                EXPECT_FALSE(pixels.contains(darkRed, left, row - 5, left + width, row + 4)) << name;
+                EXPECT_TRUE(lettersIn(pixels, left, row - 5, left + width, row + 4)) << name;
+            }
+            // Each leader line shows where it meets its name.
+            for (const FarMaskDiagram::Polyline& line : leaders)
+            {
+                const int ex = static_cast<int>(line.back().first), ey = static_cast<int>(line.back().second);
+                EXPECT_TRUE(pixels.contains(darkGreen, ex - 3, ey - 3, ex + 3, ey + 3)) << ex << ", " << ey;
+            }
+        }
+}
 } // namespace
