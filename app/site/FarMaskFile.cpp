@@ -3,6 +3,7 @@
 #include "catalogue/CSVNumericCell.h"
 #include "catalogue/FileErrors.h"
 #include "catalogue/LabelTexts.h"
+#include "catalogue/ShownNumbers.h"
 #include "catalogue/ValueFields.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -71,14 +71,6 @@ bool isBlank(const std::string& line)
     return line.find_first_not_of(" \t") == std::string::npos;
 }
 
-std::string formatNumber(double value)
-{
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    return text.str();
-}
-
 // The next word of line from position `from` (words are separated by blanks
 // and tabs); empty when none is left.
 std::string nextWord(const std::string& line, std::size_t& from)
@@ -121,11 +113,13 @@ std::string pointLineFault(const std::string& line, double& azimuth, double& ele
     // the range tests are written so that neither could pass them.
     if (!(azimuth >= MIN_AZIMUTH && azimuth <= MAX_AZIMUTH))
         return told("LABEL_MASKFILE_AZIMUTH_OUTSIDE",
-                    {formatNumber(azimuth), formatNumber(MIN_AZIMUTH), formatNumber(MAX_AZIMUTH)});
+                    {ShownNumbers::shown(azimuth), ShownNumbers::shown(MIN_AZIMUTH),
+                     ShownNumbers::shown(MAX_AZIMUTH)});
     const C_ValueRange& elevations = ValueFields::SITE_MASK_ELEVATION.m_Range;
     if (!elevations.contains(elevation))
         return told("LABEL_MASKFILE_ELEVATION_OUTSIDE",
-                    {formatNumber(elevation), formatNumber(elevations.m_Low), formatNumber(elevations.m_High)});
+                    {ShownNumbers::shown(elevation), ShownNumbers::shown(elevations.m_Low),
+                     ShownNumbers::shown(elevations.m_High)});
     return std::string();
 }
 
@@ -182,7 +176,8 @@ std::vector<const FilePoint*> firstOfEachDirection(const std::vector<FilePoint>&
         else
             skipped.push_back({point.m_Number,
                                told("LABEL_MASKFILE_SAME_DIRECTION",
-                                    {formatNumber(point.m_Azimuth), std::to_string(placed.first->second->m_Number)})});
+                                    {ShownNumbers::shown(point.m_Azimuth),
+                                     std::to_string(placed.first->second->m_Number)})});
     }
     std::sort(skipped.begin(), skipped.end(),
               [](const SkippedLine& a, const SkippedLine& b) { return a.m_Number < b.m_Number; });
@@ -232,7 +227,8 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
         if (lineCount <= overLong.size() && overLong[lineCount - 1])
         {
             skipped.push_back({lineCount, told("LABEL_MASKFILE_LINE_TOO_LONG",
-                                               {std::to_string(LINE_LIMIT), std::to_string(LINE_LIMIT - 1)})});
+                                               {ShownNumbers::shown(static_cast<double>(LINE_LIMIT)),
+                                                ShownNumbers::shown(static_cast<double>(LINE_LIMIT - 1))})});
             continue;
         }
         if (isBlank(line))
@@ -245,7 +241,8 @@ std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double
             skipped.push_back({lineCount, fault});
     }
     if (lineCount <= FIRST_POINT_LINE)
-        throw C_ZarkelException(told("LABEL_MASKFILE_TOO_SHORT", {shownPath(path), std::to_string(lineCount)}));
+        throw C_ZarkelException(
+            told("LABEL_MASKFILE_TOO_SHORT", {shownPath(path), ShownNumbers::shown(static_cast<double>(lineCount))}));
     for (const FilePoint* point : firstOfEachDirection(points, skipped))
         maskData[maskAzimuth(point->m_Azimuth)] = point->m_Elevation;
     return skipped;
@@ -259,7 +256,7 @@ std::string describeSkippedLines(const std::string& intro, const std::string& pa
     for (std::size_t i = 0; i < listed; ++i)
         text += "\n" + told("LABEL_MASKFILE_LINE", {std::to_string(skipped[i].m_Number), skipped[i].m_Reason});
     if (skipped.size() > listed)
-        text += "\n" + told("LABEL_MASKFILE_MORE", {std::to_string(skipped.size() - listed)});
+        text += "\n" + told("LABEL_MASKFILE_MORE", {ShownNumbers::shown(static_cast<double>(skipped.size() - listed))});
     return text;
 }
 } // namespace FarMaskFile

@@ -52,12 +52,15 @@ struct SkippedLine
 // takes the first of two points at one azimuth), in the order of the file. A file
 // that cannot be opened, holds 20 lines or fewer or does not start with the
 // header throws C_ZarkelException (naming the line and why) and leaves
-// maskData as it was.
+// maskData as it was. The reasons write their figures as the messages of the
+// program's language do (ShownNumbers::shown: "370,5" in French), the line
+// numbers as the file numbers them.
 std::vector<SkippedLine> importMaskFile(const std::string& path, std::map<double, double>& maskData);
 
 // The text that tells the user which lines were skipped: intro (the label
 // text), the file's path, then one line per skipped line ("line N: reason"),
-// at most maxListed of them and a count of the others.
+// at most maxListed of them and a count of the others, written as the
+// language writes figures.
 std::string describeSkippedLines(const std::string& intro, const std::string& path,
                                  const std::vector<SkippedLine>& skipped, std::size_t maxListed = 10);
 } // namespace FarMaskFile

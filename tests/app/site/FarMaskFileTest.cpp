@@ -365,6 +365,46 @@ TEST_F(FarMaskFileTest, AnOverLongLineIsToldAndTheReadingGoesOn)
     EXPECT_EQ(toldInFrench[0].m_Reason, "compte 511 caract\xE8res ou plus\xA0; une ligne d'un fichier de masque en compte au plus 510");
 }
 
+// Every figure of the import's messages is written as the load messages of
+// the program's language write it (ShownNumbers::shown): the decimal comma and
+// the no-break space between thousands in French, the point and the comma in
+// English. Line numbers stay as the file numbers them.
+TEST_F(FarMaskFileTest, TheFiguresOfTheMessagesAreWrittenAsTheLanguageWritesThem)
+{
+    struct Case { const char* language; const char* line; const char* reason; };
+    const Case cases[] = {
+        {"Francais", "370.5 10", "l'azimut 370,5 est hors de la plage -180 \xE0 360 degr\xE9s"},
+        {"Francais", "90 95.25", "la hauteur 95,25 est hors de la plage -90 \xE0 90 degr\xE9s"},
+        {"Francais", "100000 5", "l'azimut 100\xA0" "000 est hors de la plage -180 \xE0 360 degr\xE9s"},
+        {"Francais", "-0,5 -90,75", "la hauteur -90,75 est hors de la plage -90 \xE0 90 degr\xE9s"},
+        {"Francais", "190,25 3", "l'azimut 190,25 donne la m\xEAme direction que la ligne 20, dont le point est retenu"},
+        {"English", "370.5 10", "the azimuth 370.5 lies outside -180 to 360 degrees"},
+        {"English", "100000 5", "the azimuth 100,000 lies outside -180 to 360 degrees"},
+        {"English", "190,25 3", "the azimuth 190.25 gives the same direction as line 20, whose point is taken"},
+    };
+    const TestSupport::EnglishAfterwards back;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + " " + c.line);
+        I_StringsLocalizer::setLanguage(std::string(c.language));
+        const std::string path = m_Folder.file("site.masque.txt");
+        TestSupport::writeFile(path, maskFile(HEADER_LINE, {"-169,75 1", c.line}));
+        std::map<double, double> mask;
+        const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, mask);
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_EQ(skipped[0].m_Number, 21u);
+        EXPECT_EQ(skipped[0].m_Reason, c.reason);
+    }
+
+    // The count of the lines left out of the list.
+    I_StringsLocalizer::setLanguage(std::string("Francais"));
+    std::vector<FarMaskFile::SkippedLine> many(12346, FarMaskFile::SkippedLine{20, "x"});
+    const std::string told = FarMaskFile::describeSkippedLines("Ignor\xE9" "es\xA0:", "f", many, 1);
+    EXPECT_EQ(told, "Ignor\xE9" "es\xA0:\nf\nligne 20\xA0: x\n... (12\xA0" "345 de plus)");
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    EXPECT_EQ(FarMaskFile::describeSkippedLines("Skipped:", "f", many, 1), "Skipped:\nf\nline 20: x\n... (12,345 more)");
+}
+
 TEST_F(FarMaskFileTest, KeptDamagedFilesGiveASiteAFiniteMask)
 {
     // Files whose points, taken as they are, make the mask's mean inf / inf
