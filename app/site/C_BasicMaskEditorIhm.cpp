@@ -133,7 +133,7 @@ C_BasicMaskEditorIhm::C_BasicMaskEditorIhm()
     addStringsFileName("StandartLabels.xml");
     createWidgets();
     bindCallBacks();
-    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    m_PlacedBoundaries = FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();
     setLabels();
     end();
@@ -291,7 +291,7 @@ void C_BasicMaskEditorIhm::setMaskData(const std::map<double, double>& mask)
     }
     const int selected = m_PointList->value();
     m_MaskData = mask;
-    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    m_PlacedBoundaries = FarMaskDiagram::completeTakenMask(m_MaskData);
     updatePointList();
     const int line = FarMaskDiagram::lineAfterReplacement(selected, m_PointList->size());
     if (line != 0)
@@ -310,7 +310,7 @@ void C_BasicMaskEditorIhm::importMaskFile(const std::string& path)
     // point lines it had to skip are then listed to the user.
     std::map<double, double> fromFile;
     const std::vector<FarMaskFile::SkippedLine> skipped = FarMaskFile::importMaskFile(path, fromFile);
-    FarMaskDiagram::mergeImported(m_MaskData, fromFile);
+    FarMaskDiagram::mergeImported(m_MaskData, fromFile, m_PlacedBoundaries);
     updatePointList();
     if (!skipped.empty())
         UserDialogs::alert(FarMaskFile::describeSkippedLines(getString("LABEL_MASKFILE_SKIPPED_LINES"), path, skipped));
@@ -323,6 +323,12 @@ void C_BasicMaskEditorIhm::updatePointList()
     m_PointList->clear();
     for (const auto& entry : m_MaskData)
         m_PointList->addItem(FarMaskDiagram::formatPointLine(entry.first, entry.second));
+}
+
+void C_BasicMaskEditorIhm::keepBoundaryPoints()
+{
+    const FarMaskDiagram::PlacedBoundaries inserted = FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    m_PlacedBoundaries.insert(inserted.begin(), inserted.end());
 }
 
 void C_BasicMaskEditorIhm::selectLine(int line)
@@ -374,7 +380,12 @@ void C_BasicMaskEditorIhm::onModifyPoint()
         return;
     // The selected point goes to the azimuth and elevation typed.
     const double to = m_AzimuthInput->value();
-    placed(FarMaskDiagram::movePoint(m_MaskData, *from, to, m_ElevationInput->value()), to);
+    const FarMaskDiagram::Placing placing = FarMaskDiagram::movePoint(m_MaskData, *from, to, m_ElevationInput->value());
+    // A boundary point the designer changed is the designer's; one moved
+    // away is placed again by the editor.
+    if (placing == FarMaskDiagram::Placing::PLACED)
+        m_PlacedBoundaries.erase(*from);
+    placed(placing, to);
 }
 
 void C_BasicMaskEditorIhm::placed(FarMaskDiagram::Placing placing, double azimuth)
@@ -392,7 +403,7 @@ void C_BasicMaskEditorIhm::placed(FarMaskDiagram::Placing placing, double azimut
         break;
     }
     // The point placed stays chosen, its numbers in the fields.
-    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    keepBoundaryPoints();
     updatePointList();
     selectLine(FarMaskDiagram::lineOfAzimuth(m_MaskData, azimuth));
     changed();
@@ -406,7 +417,8 @@ void C_BasicMaskEditorIhm::onRemovePoint()
     const int line = m_PointList->value();
     const int countBefore = static_cast<int>(m_MaskData.size());
     m_MaskData.erase(*azimuth);
-    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    m_PlacedBoundaries.erase(*azimuth);
+    keepBoundaryPoints();
     updatePointList();
     selectLine(FarMaskDiagram::lineAfterRemoval(line, countBefore));
     changed();
@@ -453,7 +465,7 @@ void C_BasicMaskEditorIhm::onAutomaticMask()
         std::map<double, double> mask = m_TerrainHorizon.computeMask(place.get_Lat(), place.get_Lon());
         m_MaskData.swap(mask);
     }
-    FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
+    m_PlacedBoundaries = FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     updatePointList();
     changed();
 }

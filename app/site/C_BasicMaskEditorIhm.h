@@ -68,8 +68,9 @@ public:
     double computeHorizonElevation(double azimuth);
 
     // Merges the points of a Quintarn mask file into the mask; a flat horizon
-    // that holds no point of the designer's becomes the file's
-    // (FarMaskDiagram::mergeImported). A file that cannot be read or is no
+    // that holds no point of the designer's becomes the file's, and a boundary
+    // point the editor placed follows the merged horizon, one the designer
+    // typed keeps its height (FarMaskDiagram::mergeImported). A file that cannot be read or is no
     // mask file throws C_ZarkelException naming the file and why, and the
     // mask stays as it was; the point lines skipped are listed to the user.
     void importMaskFile(const std::string& path);
@@ -124,6 +125,8 @@ private:
     // After a point was added or moved to azimuth: a refusal told, or the
     // point placed chosen in the list and the change fired.
     void placed(FarMaskDiagram::Placing placing, double azimuth);
+    // Places the boundary points the mask lacks, as the editor's own.
+    void keepBoundaryPoints();
     void updatePointList();
     void selectLine(int line);
     // The azimuth of the point of the selected line; none when no line is selected.
@@ -141,6 +144,9 @@ private:
     void drawMonthNames();
 
     std::map<double, double> m_MaskData;
+    // The boundary points of m_MaskData that the editor placed, which follow
+    // a file merged in; the others are the designer's.
+    FarMaskDiagram::PlacedBoundaries m_PlacedBoundaries;
     C_PVSite* m_Site;
     C_MaskSceneEditorWidget* m_NearMaskEditor;
     // The terrain model and the observer and sample points of the automatic

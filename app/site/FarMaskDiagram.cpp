@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace FarMaskDiagram
 {
@@ -22,17 +24,42 @@ double direction(double azimuth)
 }
 } // namespace
 
-void ensureBoundaryPoints(std::map<double, double>& mask)
+namespace
 {
-    // Both heights read before either point is inserted, each to the
-    // hundredth of a degree that the point list shows: the point is one the
-    // designer reads whole and can type again, and it lies within 0.005
-    // degrees of the line it is placed on.
+// Places each of the boundary points at azimuths that mask lacks where the
+// horizon runs; returns the azimuths placed.
+PlacedBoundaries placeBoundaryPoints(std::map<double, double>& mask, const std::vector<double>& azimuths)
+{
+    // Every height read before any point is inserted, each to the hundredth
+    // of a degree that the point list shows: the point is one the designer
+    // reads whole and can type again, and it lies within 0.005 degrees of the
+    // line it is placed on.
     const auto listed = [](double height) { return std::round(height * 100.0) / 100.0; };
-    const double north = listed(HorizonMask::elevationAt(mask, NORTH_AZIMUTH));
-    const double last = listed(HorizonMask::elevationAt(mask, LAST_AZIMUTH));
-    mask.emplace(NORTH_AZIMUTH, north);
-    mask.emplace(LAST_AZIMUTH, last);
+    std::vector<std::pair<double, double>> points;
+    for (const double azimuth : azimuths)
+        if (mask.count(azimuth) == 0)
+            points.emplace_back(azimuth, listed(HorizonMask::elevationAt(mask, azimuth)));
+    PlacedBoundaries placed;
+    for (const auto& point : points)
+    {
+        mask.insert(point);
+        placed.insert(point.first);
+    }
+    return placed;
+}
+} // namespace
+
+PlacedBoundaries ensureBoundaryPoints(std::map<double, double>& mask)
+{
+    return placeBoundaryPoints(mask, {NORTH_AZIMUTH, LAST_AZIMUTH});
+}
+
+PlacedBoundaries completeTakenMask(std::map<double, double>& mask)
+{
+    const PlacedBoundaries inserted = ensureBoundaryPoints(mask);
+    if (!holdsOwnPoints(mask))
+        return {NORTH_AZIMUTH, LAST_AZIMUTH};
+    return inserted;
 }
 
 bool isElevation(double elevation)
@@ -53,14 +80,26 @@ bool holdsOwnPoints(const std::map<double, double>& mask)
     return false;
 }
 
-void mergeImported(std::map<double, double>& mask, const std::map<double, double>& imported)
+void mergeImported(std::map<double, double>& mask, const std::map<double, double>& imported,
+                   PlacedBoundaries& placed)
 {
     if (imported.empty())
         return;
-    if (!holdsOwnPoints(mask))
+    // The boundary points the editor placed are taken out before the merge,
+    // and those the file does not give placed again on the merged horizon.
+    std::vector<double> following;
+    if (holdsOwnPoints(mask))
+        for (const double azimuth : placed)
+        {
+            mask.erase(azimuth);
+            if (imported.count(azimuth) == 0)
+                following.push_back(azimuth);
+        }
+    else
         mask.clear();
     for (const auto& point : imported)
         mask[point.first] = point.second;
+    placed = placeBoundaryPoints(mask, following);
 }
 
 Placing addPoint(std::map<double, double>& mask, double azimuth, double elevation)

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,25 @@ using SunPathLines::Point;
 using SunPathLines::Polyline;
 
 // ------------------------------------------------------------ point list
+// The boundary points the editor placed itself (their azimuths), told apart
+// from points the designer typed or a file gave at -180 or 179: a point the
+// editor placed follows the horizon it closes, one typed keeps its height.
+// The editor alone knows which they are; the mask's stored form holds none of it.
+using PlacedBoundaries = std::set<double>;
+
 // Inserts the entries at -180 and 179 where they are missing, each at the
 // height the horizon has there (HorizonMask::elevationAt: on the line across
 // north between its neighbours) to the hundredth of a degree, as the point
 // list shows it, so that the horizon stays as it was; an empty mask gets both
-// at 0, the flat horizon. An existing entry keeps its elevation.
-void ensureBoundaryPoints(std::map<double, double>& mask);
+// at 0, the flat horizon. An existing entry keeps its elevation. Returns the
+// azimuths of the entries inserted.
+PlacedBoundaries ensureBoundaryPoints(std::map<double, double>& mask);
+
+// Completes a mask the editor takes in (ensureBoundaryPoints) and returns its
+// boundary points that are the editor's: those inserted, and both of a mask
+// that holds no points of its own (holdsOwnPoints: the flat horizon of a new
+// site, whose boundary points are those the editor places on an empty mask).
+PlacedBoundaries completeTakenMask(std::map<double, double>& mask);
 
 // True for an elevation of the skyline: within the mask's range in the table
 // of ranges (ValueFields::SITE_MASK_ELEVATION, the nadir to the zenith).
@@ -52,10 +66,16 @@ bool holdsOwnPoints(const std::map<double, double>& mask);
 
 // Takes in the points imported from a file: into a mask that holds points
 // of its own (holdsOwnPoints) each replaces the point of its azimuth and the
-// others stay; a mask that holds none (the flat horizon of a new site) becomes
-// the file's points, so that its horizon is the file's. No point imported
-// leaves the mask as it was.
-void mergeImported(std::map<double, double>& mask, const std::map<double, double>& imported);
+// others stay, but for the boundary points the editor placed (placed): one
+// the file gives no point for is placed again where the merged horizon runs
+// (ensureBoundaryPoints: on the line across north between its neighbours), as
+// it comes back after being removed, so that it leaves no notch the file does
+// not hold; one the file gives is the file's. A mask that holds none (the flat
+// horizon of a new site) becomes the file's points, so that its horizon is
+// the file's. placed becomes the boundary points the editor placed after the
+// merge. No point imported leaves the mask and placed as they were.
+void mergeImported(std::map<double, double>& mask, const std::map<double, double>& imported,
+                   PlacedBoundaries& placed);
 
 // What placing a point did, by adding it or by moving one: one rule for both.
 enum class Placing

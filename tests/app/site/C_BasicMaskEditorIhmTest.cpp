@@ -481,6 +481,66 @@ TEST_F(BasicMaskEditorTest, AFileImportedIntoANewSitesFlatHorizonIsTheFilesHoriz
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 }
 
+// A point added to a new site's flat horizon leaves the boundary points the
+// editor placed at 0, where the flat horizon ran. A file of a full turn (10
+// degrees every 10 degrees from north, 0 to 350) then merged gives north a
+// point of its own; the boundary point 179, which nobody typed, follows the
+// horizon it closes, on the line across north from 170 at 10 to north at 10,
+// as it would come back after being removed: the horizon keeps no notch to 0
+// just west of north. So too after the editor took a new site's flat horizon
+// in place of another site's. A point the designer typed at 179 keeps its
+// height.
+TEST_F(BasicMaskEditorTest, TheBoundaryPointsTheEditorPlacedFollowAMergedFile)
+{
+    std::vector<std::string> points;
+    Mask file;
+    for (int a = 0; a < 360; a += 10)
+    {
+        points.push_back(std::to_string(a) + " 10");
+        file[a - 180.0] = 10.0;
+    }
+    const std::string path = m_Folder.file("every10.masque.txt");
+    TestSupport::writeFile(path, maskFile(points));
+    const auto addRidgePoint = [this] {
+        setInputs(-75.0, 20.0);
+        press(editor().getAddPointButton());
+        ASSERT_EQ(editor().getMaskData(), (Mask{{-180.0, 0.0}, {-75.0, 20.0}, {179.0, 0.0}}));
+    };
+    const auto importFile = [this, &path] {
+        m_Dialogs.answerFile(path);
+        press(editor().getOpenMaskFileButton());
+    };
+    Mask followed = file;
+    followed[-75.0] = 20.0;
+    followed[179.0] = 10.0;
+
+    // A new site's horizon, as the editor starts.
+    addRidgePoint();
+    importFile();
+    EXPECT_EQ(editor().getMaskData(), followed);
+    EXPECT_EQ(HorizonMask::elevationAt(editor().getMaskData(), 179.5), 10.0);
+
+    // A new site's flat horizon taken after another site's.
+    editor().setMaskData({{-90.0, 1.0}, {0.0, 2.0}});
+    editor().setMaskData({{-180.0, 0.0}, {179.0, 0.0}});
+    addRidgePoint();
+    importFile();
+    EXPECT_EQ(editor().getMaskData(), followed);
+
+    // 179 typed at 5 by the designer stays.
+    editor().setMaskData({{-90.0, 1.0}, {0.0, 2.0}});
+    editor().setMaskData({{-180.0, 0.0}, {179.0, 0.0}});
+    addRidgePoint();
+    selectLine(3);
+    setInputs(179.0, 5.0);
+    press(editor().getModifyPointButton());
+    importFile();
+    Mask typed = followed;
+    typed[179.0] = 5.0;
+    EXPECT_EQ(editor().getMaskData(), typed);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
+}
+
 TEST_F(BasicMaskEditorTest, TakingTheSitesMaskKeepsTheSelectionWhereItCan)
 {
     editor().setMaskData({{-90.0, 1.0}, {0.0, 2.0}, {90.0, 3.0}});
@@ -521,9 +581,10 @@ TEST_F(BasicMaskEditorTest, MaskFileIsMergedThroughTheChooser)
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Filter, "Mask files\t*.masque.txt");
     EXPECT_EQ(m_Dialogs.m_FileRequests[0].m_Directory, "");
 
-    // North where the horizon ran, from 45 at 2 to -90 (270) at 1.
-    EXPECT_EQ(editor().getMaskData(),
-              (Mask{{-180.0, 2.0 - 135.0 / 225.0}, {-90.0, 3.5}, {0.0, 7.0}, {45.0, 2.0}, {179.0, 1.0}}));
+    // 179 is the file's. North, which the editor placed, follows the merged
+    // horizon: from 179 at 1 to -90 (270) at 3.5, 1 of the 91 degrees on,
+    // 1 + 2.5 / 91 = 1.027, held to the hundredth the list shows.
+    EXPECT_EQ(editor().getMaskData(), (Mask{{-180.0, 1.03}, {-90.0, 3.5}, {0.0, 7.0}, {45.0, 2.0}, {179.0, 1.0}}));
     EXPECT_EQ(lines().size(), 5u);
     EXPECT_EQ(m_Callbacks, 1);
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());

@@ -106,14 +106,87 @@ TEST(FarMaskDiagramTest, AFileIsTheHorizonOfAFlatMaskAndMergesIntoAShapedOne)
     for (const Case& c : cases)
     {
         Mask mask = c.before;
-        mergeImported(mask, c.file);
+        PlacedBoundaries typed;
+        mergeImported(mask, c.file, typed);
         EXPECT_EQ(mask, c.after) << c.what;
     }
     // The file's horizon all round: 10 in the last degrees before north too.
     Mask imported = flat;
-    mergeImported(imported, everyTen);
+    PlacedBoundaries placed{-180.0, 179.0};
+    mergeImported(imported, everyTen, placed);
     EXPECT_DOUBLE_EQ(HorizonMask::elevationAt(imported, 179.0), 10.0);
     EXPECT_DOUBLE_EQ(HorizonMask::elevationAt(imported, 179.9), 10.0);
+}
+
+// The boundary points of a mask the editor takes in are the editor's when it
+// inserted them, and both of them on the flat horizon of a new site (the
+// points it would place on an empty mask); a point the mask held at -180 or
+// 179 otherwise is the designer's. Heights worked by hand.
+TEST(FarMaskDiagramTest, TheBoundaryPointsOfATakenMaskAreTheEditorsWhereItPlacedThem)
+{
+    struct Case { const char* what; Mask taken; Mask completed; PlacedBoundaries placed; };
+    const Case cases[] = {
+        {"a new site's flat horizon", {{-180.0, 0.0}, {179.0, 0.0}}, {{-180.0, 0.0}, {179.0, 0.0}}, {-180.0, 179.0}},
+        {"no point", {}, {{-180.0, 0.0}, {179.0, 0.0}}, {-180.0, 179.0}},
+        // From 0 at 2 to -90 (270) at 1: north 180 of the 270 degrees on,
+        // 2 - 180 / 270 = 1.333; 179 at 2 - 179 / 270 = 1.337.
+        {"neither", {{-90.0, 1.0}, {0.0, 2.0}}, {{-180.0, 1.33}, {-90.0, 1.0}, {0.0, 2.0}, {179.0, 1.34}},
+         {-180.0, 179.0}},
+        // From 0 at 4 to north at 0: 179 at 4 - 4 x 179 / 180 = 0.022.
+        {"north held", {{-180.0, 0.0}, {0.0, 4.0}}, {{-180.0, 0.0}, {0.0, 4.0}, {179.0, 0.02}}, {179.0}},
+        {"both held round a point", {{-180.0, 0.0}, {-75.0, 20.0}, {179.0, 0.0}},
+         {{-180.0, 0.0}, {-75.0, 20.0}, {179.0, 0.0}}, {}},
+        {"north raised", {{-180.0, 3.0}, {179.0, 0.0}}, {{-180.0, 3.0}, {179.0, 0.0}}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        Mask mask = c.taken;
+        EXPECT_EQ(completeTakenMask(mask), c.placed) << c.what;
+        EXPECT_EQ(mask, c.completed) << c.what;
+    }
+}
+
+// A boundary point the editor placed follows the horizon it closes: after a
+// merge it lies on the line across north between its neighbours, as it comes
+// back after being removed, unless the file gives a point there, which is the
+// file's. A point the designer typed at -180 or 179 keeps its height. Heights
+// worked by hand.
+TEST(FarMaskDiagramTest, TheBoundaryPointsTheEditorPlacedFollowAMergedHorizon)
+{
+    Mask everyTen; // 0 to 350 from north, 10 high: -180 to 170 from south.
+    for (int a = -180; a < 180; a += 10)
+        everyTen[a] = 10.0;
+    Mask ridgeAndFile = everyTen;
+    ridgeAndFile[-75.0] = 20.0;
+    ridgeAndFile[179.0] = 10.0;
+    const Mask ridge{{-180.0, 0.0}, {-75.0, 20.0}, {179.0, 0.0}};
+    const Mask eastAndWest{{0.0, 7.0}, {90.0, 5.0}};
+    const PlacedBoundaries both{-180.0, 179.0};
+    struct Case { const char* what; Mask before; PlacedBoundaries placed; Mask file; Mask after; PlacedBoundaries placedAfter; };
+    const Case cases[] = {
+        // From 170 at 10 to north (the file's) at 10.
+        {"179 follows the file's north", ridge, both, everyTen, ridgeAndFile, {179.0}},
+        // From 90 at 5 to -75 (285) at 20: north 90 of the 195 degrees on,
+        // 5 + 15 x 90 / 195 = 11.923; 179 at 5 + 15 x 89 / 195 = 11.846.
+        {"both follow a file without north", ridge, both, eastAndWest,
+         {{-180.0, 11.92}, {-75.0, 20.0}, {0.0, 7.0}, {90.0, 5.0}, {179.0, 11.85}}, both},
+        {"both typed", ridge, {}, eastAndWest,
+         {{-180.0, 0.0}, {-75.0, 20.0}, {0.0, 7.0}, {90.0, 5.0}, {179.0, 0.0}}, {}},
+        // From 179 (typed) at 0 to -75 (285) at 20: north 1 of the 106 degrees
+        // on, 20 / 106 = 0.189.
+        {"north the editor's, 179 typed", ridge, {-180.0}, eastAndWest,
+         {{-180.0, 0.19}, {-75.0, 20.0}, {0.0, 7.0}, {90.0, 5.0}, {179.0, 0.0}}, {-180.0}},
+        {"the flat horizon becomes the file's", {{-180.0, 0.0}, {179.0, 0.0}}, both, {{0.0, 7.0}}, {{0.0, 7.0}}, {}},
+        {"nothing in the file", ridge, both, {}, ridge, both},
+    };
+    for (const Case& c : cases)
+    {
+        Mask mask = c.before;
+        PlacedBoundaries placed = c.placed;
+        mergeImported(mask, c.file, placed);
+        EXPECT_EQ(mask, c.after) << c.what;
+        EXPECT_EQ(placed, c.placedAfter) << c.what;
+    }
 }
 
 // One turn of the horizon, from north to north (the table of ranges): each
