@@ -60,7 +60,6 @@ public:
     // redraws; fires no callback. A mask with a point outside one turn
     // (HorizonMask::strayPoint) is refused with C_ZarkelException.
     void setMaskData(const std::map<double, double>& mask);
-    std::map<double, double>& getMaskData() { return m_MaskData; }
     const std::map<double, double>& getMaskData() const { return m_MaskData; }
 
     // Horizon elevation (radians) seen from the observer of the last automatic

@@ -59,7 +59,6 @@ public:
     void setGMT_Offset(const double& offset);
     C_MeteoStation* getMeteoStation() const { return m_MeteoStation; }
     void setMeteoStation(C_MeteoStation* station);
-    std::map<double, double>& getMaskData() { return m_MaskData; }
     const std::map<double, double>& getMaskData() const { return m_MaskData; }
     // A horizon with a point outside one turn (HorizonMask::strayPoint) is
     // refused with C_ZarkelException, and the site keeps its own.

@@ -438,11 +438,17 @@ TEST_F(ImplausibleFileValues, NorthIsOneDirectionOfTheFarHorizon)
     {
         SCOPED_TRACE(c.name);
         // Written as another program's file holds it: the site's setter
-        // refuses a horizon outside one turn.
+        // refuses a horizon outside one turn, so the point at 180 is saved
+        // at an azimuth within the turn whose bytes then become 180's.
+        const double marker = 123.456789;
+        std::map<double, double> marked = c.saved;
+        marked[marker] = marked.at(180.0);
+        marked.erase(180.0);
         C_PVProject saved = *m_Project;
-        saved.getPVSite().getMaskData() = c.saved;
+        saved.getPVSite().setMaskData(marked);
         const std::string path = m_Folder.file("north.orventa");
         saved.saveToBinaryFile(path);
+        ASSERT_EQ(replaceNumber(path, marker, 180.0), 1u);
         C_PVProject target = *m_Project;
         ASSERT_NO_THROW(target.loadFromBinaryFile(path));
         EXPECT_EQ(target.getPVSite().getMaskData(), c.read);
@@ -459,11 +465,15 @@ TEST_F(ImplausibleFileValues, NorthIsOneDirectionOfTheFarHorizon)
 TEST_F(ImplausibleFileValues, AFarMaskOfNoDirectionIsLeftOutAndTheProductionStaysFinite)
 {
     // Written as another program's file holds it: the site's setter refuses
-    // a horizon outside one turn.
+    // a horizon outside one turn, so its points are saved at azimuths within
+    // the turn whose bytes then become those of -1e308 and 1e308.
+    const double marker = 123.456789;
     C_PVProject damaged = *m_Project;
-    damaged.getPVSite().getMaskData() = {{-1e308, 10.0}, {1e308, 10.0}};
+    damaged.getPVSite().setMaskData({{-marker, 10.0}, {marker, 10.0}});
     const std::string path = m_Folder.file("project.orventa");
     damaged.saveToBinaryFile(path);
+    ASSERT_EQ(replaceNumber(path, -marker, -1e308), 1u);
+    ASSERT_EQ(replaceNumber(path, marker, 1e308), 1u);
     C_PVProject target = *m_Project;
     ASSERT_NO_THROW(target.loadFromBinaryFile(path));
     // Neither names a direction: both points are left out, and the horizon

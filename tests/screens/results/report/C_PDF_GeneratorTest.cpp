@@ -628,7 +628,7 @@ TEST_F(ReportTest, SunPathDiagramShowsTheMaskPathsAndHourLines)
     EXPECT_LE(hours.size(), 16u);
 
     // Without a mask there is no red line; the rest is drawn as before.
-    project->getPVSite().getMaskData().clear();
+    project->getPVSite().setMaskData({});
     const std::vector<PathOp> unmasked = pagePaths(write(*project, "unmasked.pdf"), 2);
     for (const PathOp& path : unmasked)
         EXPECT_FALSE(isColour(path.strokeColour, 0.8, 0, 0));
