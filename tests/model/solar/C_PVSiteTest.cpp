@@ -8,7 +8,6 @@
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <cmath>
-#include <limits>
 #include <sstream>
 
 namespace
@@ -85,24 +84,12 @@ TEST_F(PVSite, TheFarHorizonClosesAtNorth)
     EXPECT_NEAR(s.getMaskElevation(180.0 * Units::DEG_TO_RAD), 6.0 * Units::DEG_TO_RAD, 1e-12);
 }
 
-// The far horizon holds one turn, from north (-180) up to north again (180
-// excluded): a point in another turn, at 180 beside -180 or at 200 beside
-// -200, would give one direction two heights (20 at 180 and 39.99 at 179.9
-// for points -180 at 20 and 180 at 40). Such a horizon, or one with a point
-// that is not a number, is refused with the point named, and the site keeps
-// its horizon and its tables.
+// The site sets its far horizon through the refusal of points outside one
+// turn (HorizonMask::strayPoint, whose own test holds the table of such
+// points): north written twice is refused with the point named, and the
+// site keeps its horizon and its tables.
 TEST_F(PVSite, AHorizonOutsideOneTurnIsRefusedAndTheSiteKeepsItsOwn)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { const char* what; std::map<double, double> mask; const char* told; };
-    const Case cases[] = {
-        {"north written twice", {{-180.0, 20.0}, {180.0, 40.0}}, "azimuth 180,"},
-        {"a turn either way", {{-200.0, 12.0}, {0.0, 3.0}, {200.0, 12.0}}, "azimuth -200,"},
-        {"180 alone", {{0.0, 3.0}, {180.0, 5.0}}, "azimuth 180,"},
-        {"an infinite azimuth", {{0.0, 3.0}, {std::numeric_limits<double>::infinity(), 5.0}}, "azimuth "},
-        {"an elevation that is not a number", {{-90.0, nan}, {0.0, 3.0}}, "azimuth -90,"},
-        {"an infinite elevation", {{-90.0, std::numeric_limits<double>::infinity()}}, "azimuth -90,"},
-    };
     C_MeteoStation station;
     fillFromClimate(station, 1, false);
     station.setGeoPoint(point(45.0, 0.0, 0.0));
@@ -114,25 +101,19 @@ TEST_F(PVSite, AHorizonOutsideOneTurnIsRefusedAndTheSiteKeepsItsOwn)
     s.setMaskData(held);
     const double mean = s.getMeanMaskElevation();
     const double year = s.getPlaneGlobalYearTotal();
-    for (const Case& c : cases)
+    try
     {
-        try
-        {
-            s.setMaskData(c.mask);
-            ADD_FAILURE() << c.what << ": taken";
-        }
-        catch (const C_ZarkelException& e)
-        {
-            const std::string text = e.what();
-            EXPECT_EQ(text.rfind("The far horizon cannot hold the point at azimuth ", 0), 0u) << c.what << ": " << text;
-            EXPECT_NE(text.find(c.told), std::string::npos) << c.what << ": " << text;
-        }
-        EXPECT_EQ(s.getMaskData(), held) << c.what;
-        EXPECT_EQ(s.getMeanMaskElevation(), mean) << c.what;
-        EXPECT_EQ(s.getPlaneGlobalYearTotal(), year) << c.what;
+        s.setMaskData({{-180.0, 20.0}, {180.0, 40.0}});
+        ADD_FAILURE() << "taken";
     }
-    // The ends of the turn and elevations past the zenith (shown at 90) are held.
-    EXPECT_NO_THROW(s.setMaskData({{-180.0, 95.0}, {179.999, -90.0}}));
+    catch (const C_ZarkelException& e)
+    {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("The far horizon cannot hold the point at azimuth 180,", 0), 0u) << text;
+    }
+    EXPECT_EQ(s.getMaskData(), held);
+    EXPECT_EQ(s.getMeanMaskElevation(), mean);
+    EXPECT_EQ(s.getPlaneGlobalYearTotal(), year);
 }
 
 // Copies keep every data member, the zone included; the station link stays

@@ -117,8 +117,12 @@ TEST(HorizonMask, DirectionsFromTheEquatorTurnIntoDirectionsFromSouth)
 }
 
 // The points of one turn: each azimuth from north (-180, included) up to
-// north again (180, excluded), each elevation a number. The first point that
-// is not one of them is named, so that whoever sets the horizon can refuse it.
+// north again (180, excluded), each elevation a number (beyond the zenith
+// too: the site reads it at 90). The first point that is not one of them is
+// named, so that whoever sets the horizon can refuse it: a point in another
+// turn, at 180 beside -180 or at 200 beside -200, would give one direction
+// two heights (20 at 180 and 39.99 at 179.9 for points -180 at 20 and 180 at
+// 40), an infinite one would make the mean height infinite.
 TEST(HorizonMask, APointOutsideTheTurnIsFound)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -130,8 +134,12 @@ TEST(HorizonMask, APointOutsideTheTurnIsFound)
         {"no point", {}, std::nullopt},
         {"the ends of the turn", {{-180.0, 0.0}, {179.999999, 90.5}}, std::nullopt},
         {"north written twice", {{-180.0, 20.0}, {180.0, 40.0}}, Found({180.0, 40.0})},
+        {"180 alone", {{0.0, 3.0}, {180.0, 5.0}}, Found({180.0, 5.0})},
         {"a turn east", {{-200.0, 12.0}, {0.0, 3.0}}, Found({-200.0, 12.0})},
         {"a turn west", {{0.0, 3.0}, {200.0, 12.0}}, Found({200.0, 12.0})},
+        {"a turn either way: the first", {{-200.0, 12.0}, {0.0, 3.0}, {200.0, 12.0}}, Found({-200.0, 12.0})},
+        {"an infinite azimuth", {{0.0, 3.0}, {inf, 5.0}}, Found({inf, 5.0})},
+        {"an azimuth infinite eastwards", {{-inf, 1.0}, {0.0, 2.0}}, Found({-inf, 1.0})},
         {"an elevation not a number", {{0.0, 3.0}, {10.0, nan}}, Found({10.0, nan})},
         {"an infinite elevation", {{0.0, -inf}}, Found({0.0, -inf})},
     };
@@ -149,6 +157,5 @@ TEST(HorizonMask, APointOutsideTheTurnIsFound)
             }
         }
     }
-    EXPECT_TRUE(HorizonMask::strayPoint({{-inf, 1.0}, {0.0, 2.0}}).has_value());
 }
 } // namespace
