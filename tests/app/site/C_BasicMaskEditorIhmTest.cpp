@@ -1038,18 +1038,20 @@ TEST_F(BasicMaskEditorDrawingTest, MonthNamesAndTheirLeadersStayReadableOverTheH
             m_Site.setGeoPoint(Geo::C_GeoPoint(where.latitude * Units::DEG_TO_RAD, where.longitude * Units::DEG_TO_RAD,
                                                0.0, 0, Geo::WGS84_System, m_Earth));
             m_Site.setGMT_Offset(where.offset);
-            editor().setMaskData({{-180.0, 35.0}, {-120.0, 35.0}, {-90.0, 0.0}, {90.0, 0.0}, {120.0, 35.0}, {179.0, 35.0}});
+            editor().setMaskData(
+                {{-180.0, 35.0}, {-120.0, 35.0}, {-90.0, 0.0}, {90.0, 0.0}, {120.0, 35.0}, {179.0, 35.0}});
             SceneTest::showAndDraw(*m_Window);
             TestSupport::writeScreenshot(*m_Window,
                                          std::string("BasicMaskEditor_RidgeOverNorth") + where.name + language);
             SceneTest::WindowPixels pixels(*m_Window);
             ASSERT_FALSE(pixels.empty());
             const int x = editor().getDiagramBox()->x(), y = editor().getDiagramBox()->y();
+            const FarMaskDiagram::C_DiagramMapping mapping{x, y};
             // The ridge is drawn: filled below it beside north, on both edges.
             EXPECT_EQ(at(pixels, 20.0, 20.0), darkRed);
             EXPECT_EQ(at(pixels, 340.0, 20.0), darkRed);
             const std::vector<FarMaskDiagram::Polyline> leaders =
-                FarMaskDiagram::leaderLines(m_Site, FarMaskDiagram::C_DiagramMapping{x, y});
+                FarMaskDiagram::leaderLines(m_Site, mapping);
             const char* const months[12] = {"LABEL_JANUARY", "LABEL_FEBRUARY", "LABEL_MARCH",    "LABEL_APRIL",
                                             "LABEL_MAY",     "LABEL_JUNE",     "LABEL_JULY",     "LABEL_AUGUST",
                                             "LABEL_SEPTEMBER", "LABEL_OCTOBER", "LABEL_NOVEMBER", "LABEL_DECEMBER"};
@@ -1063,7 +1065,7 @@ TEST_F(BasicMaskEditorDrawingTest, MonthNamesAndTheirLeadersStayReadableOverTheH
                 fl_font(FL_HELVETICA, 10);
                 const int width = static_cast<int>(fl_width(name.c_str()));
                 const int left = m < 6 ? x + 65 : x + 605;
-                const int row = static_cast<int>(FarMaskDiagram::leaderEnd(m, FarMaskDiagram::C_DiagramMapping{x, y}).second);
+                const int row = static_cast<int>(FarMaskDiagram::leaderEnd(m, mapping).second);
                 EXPECT_FALSE(pixels.contains(darkRed, left, row - 5, left + width, row + 4)) << name;
                 EXPECT_TRUE(lettersIn(pixels, left, row - 5, left + width, row + 4)) << name;
             }

@@ -162,7 +162,15 @@ TEST(FarMaskDiagramTest, TheBoundaryPointsTheEditorPlacedFollowAMergedHorizon)
     const Mask ridge{{-180.0, 0.0}, {-75.0, 20.0}, {179.0, 0.0}};
     const Mask eastAndWest{{0.0, 7.0}, {90.0, 5.0}};
     const PlacedBoundaries both{-180.0, 179.0};
-    struct Case { const char* what; Mask before; PlacedBoundaries placed; Mask file; Mask after; PlacedBoundaries placedAfter; };
+    struct Case
+    {
+        const char* what;
+        Mask before;
+        PlacedBoundaries placed;
+        Mask file;
+        Mask after;
+        PlacedBoundaries placedAfter;
+    };
     const Case cases[] = {
         // From 170 at 10 to north (the file's) at 10.
         {"179 follows the file's north", ridge, both, everyTen, ridgeAndFile, {179.0}},

@@ -377,7 +377,8 @@ TEST_F(FarMaskFileTest, TheFiguresOfTheMessagesAreWrittenAsTheLanguageWritesThem
         {"Francais", "90 95.25", "la hauteur 95,25 est hors de la plage -90 \xE0 90 degr\xE9s"},
         {"Francais", "100000 5", "l'azimut 100\xA0" "000 est hors de la plage -180 \xE0 360 degr\xE9s"},
         {"Francais", "-0,5 -90,75", "la hauteur -90,75 est hors de la plage -90 \xE0 90 degr\xE9s"},
-        {"Francais", "190,25 3", "l'azimut 190,25 donne la m\xEAme direction que la ligne 20, dont le point est retenu"},
+        {"Francais", "190,25 3",
+         "l'azimut 190,25 donne la m\xEAme direction que la ligne 20, dont le point est retenu"},
         {"English", "370.5 10", "the azimuth 370.5 lies outside -180 to 360 degrees"},
         {"English", "100000 5", "the azimuth 100,000 lies outside -180 to 360 degrees"},
         {"English", "190,25 3", "the azimuth 190.25 gives the same direction as line 20, whose point is taken"},
@@ -402,7 +403,8 @@ TEST_F(FarMaskFileTest, TheFiguresOfTheMessagesAreWrittenAsTheLanguageWritesThem
     const std::string told = FarMaskFile::describeSkippedLines("Ignor\xE9" "es\xA0:", "f", many, 1);
     EXPECT_EQ(told, "Ignor\xE9" "es\xA0:\nf\nligne 20\xA0: x\n... (12\xA0" "345 de plus)");
     I_StringsLocalizer::setLanguage(std::string("English"));
-    EXPECT_EQ(FarMaskFile::describeSkippedLines("Skipped:", "f", many, 1), "Skipped:\nf\nline 20: x\n... (12,345 more)");
+    EXPECT_EQ(FarMaskFile::describeSkippedLines("Skipped:", "f", many, 1),
+              "Skipped:\nf\nline 20: x\n... (12,345 more)");
 }
 
 TEST_F(FarMaskFileTest, KeptDamagedFilesGiveASiteAFiniteMask)
