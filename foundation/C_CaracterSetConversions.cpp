@@ -119,8 +119,8 @@ std::string C_CaracterSetConversions::windows1252ToUtf8(const std::string& text)
 namespace
 {
 // UTF-8 -> Windows-1252; newLines: every "\n" becomes "\r\n"; spaces: the
-// spaces that group thousands become the no-break space. lacking, when
-// given, receives the code point of every character that became "?".
+// spaces that group thousands become the no-break space. A character the
+// texts cannot keep becomes "?"; lacking, when given, receives its code point.
 std::string toLatin1(const std::string& text, bool newLines, bool spaces, std::vector<unsigned int>* lacking)
 {
     std::string out;
@@ -136,7 +136,10 @@ std::string toLatin1(const std::string& text, bool newLines, bool spaces, std::v
         }
         if (c < 0x80)
         {
-            out += static_cast<char>(c);
+            const bool kept = C_CaracterSetConversions::textsKeep(c);
+            if (!kept && lacking != nullptr)
+                lacking->push_back(c);
+            out += kept ? static_cast<char>(c) : '?';
             ++i;
             continue;
         }
@@ -214,7 +217,31 @@ std::string C_CaracterSetConversions::fileTextToLatin1(const std::string& bytes,
     return Utf8ToLatin1(marked ? bytes.substr(3) : bytes, lost);
 }
 
-std::vector<unsigned int> C_CaracterSetConversions::charactersLackingInWindows1252(const std::string& text)
+bool C_CaracterSetConversions::textsKeep(unsigned int codePoint)
+{
+    // XML 1.0 (W3C, 2008, production [2] Char) allows no other control
+    // character; every one of them is a byte of Windows-1252.
+    if (codePoint < 0x20)
+        return codePoint == '\t' || codePoint == '\n' || codePoint == '\r';
+    return codePoint < 0x80 || unicodeToWindows1252(codePoint) != 0;
+}
+
+std::string C_CaracterSetConversions::keptWindows1252(const std::string& text, std::vector<unsigned int>* lacking)
+{
+    std::string kept = text;
+    for (char& c : kept)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (textsKeep(windows1252ToUnicode(byte)))
+            continue;
+        if (lacking != nullptr)
+            lacking->push_back(byte);
+        c = '?';
+    }
+    return kept;
+}
+
+std::vector<unsigned int> C_CaracterSetConversions::charactersNotKept(const std::string& text)
 {
     std::vector<unsigned int> each;
     toLatin1(text, true, false, &each);

@@ -16,8 +16,8 @@ public:
     static std::string Latin1ToLocal(const std::string& text);
 
     // UTF-8 -> Windows-1252; every "\n" becomes "\r\n" and a character that
-    // Windows-1252 lacks becomes "?". A byte that is not valid UTF-8 is taken
-    // as a Windows-1252 byte already, so nothing is ever lost.
+    // the texts cannot keep (textsKeep) becomes "?". A byte that is not valid
+    // UTF-8 is taken as a Windows-1252 byte already, so nothing is ever lost.
     static std::string LocalToLatin1(const std::string& text);
 
     // Whether the bytes of a text file are UTF-8: they begin with the UTF-8
@@ -49,19 +49,34 @@ public:
     static unsigned char unicodeToWindows1252(unsigned int codePoint);
 
     // The texts of files, as they are stored in them: Windows-1252 -> UTF-8
-    // and back, every byte converted and line ends kept as they are. A
-    // character that Windows-1252 lacks becomes "?", and a byte that is not
-    // valid UTF-8 is kept as it is, as in LocalToLatin1.
+    // and back, every byte converted and line ends kept as they are. Back, a
+    // character that the texts cannot keep (textsKeep) becomes "?", and a
+    // byte that is not valid UTF-8 is kept as it is, as in LocalToLatin1.
     // lacking, when given, receives the code point of each character that
     // became "?", as often as it comes.
     static std::string windows1252ToUtf8(const std::string& text);
     static std::string utf8ToWindows1252(const std::string& text, std::vector<unsigned int>* lacking = nullptr);
 
-    // The characters of a UTF-8 text that Windows-1252 lacks, those that
-    // LocalToLatin1 would turn into "?": their code points, each once, in the
-    // order they first come. A byte that is not valid UTF-8 is none of them
-    // (LocalToLatin1 keeps it as it is).
-    static std::vector<unsigned int> charactersLackingInWindows1252(const std::string& text);
+    // Whether the program's texts keep a character (a code point): Windows-1252
+    // holds it, and it is none of the control characters that XML 1.0, the
+    // form of the program's files, cannot hold (those below U+0020 but the
+    // tab and the two line ends). The one rule of what a text may hold: the
+    // conversions from UTF-8 turn every other character into "?", a text
+    // field refuses it, a file read tells it, and the XML writer never
+    // writes it.
+    static bool textsKeep(unsigned int codePoint);
+
+    // The characters of a UTF-8 text that the texts cannot keep (textsKeep),
+    // those that LocalToLatin1 would turn into "?": their code points, each
+    // once, in the order they first come. A byte that is not valid UTF-8 is
+    // none of them (LocalToLatin1 keeps it as it is).
+    static std::vector<unsigned int> charactersNotKept(const std::string& text);
+
+    // A Windows-1252 text as the texts keep it: each byte they cannot keep
+    // (a control character, textsKeep) becomes "?", the others stay as they
+    // are. lacking, when given, receives the code point of each byte that
+    // became "?", as often as it comes.
+    static std::string keptWindows1252(const std::string& text, std::vector<unsigned int>* lacking = nullptr);
 
     // A character as Unicode writes it: "U+" and its code point in upper-case
     // hexadecimal, at least four digits ("U+0141", "U+1F31E").

@@ -69,10 +69,10 @@ public:
                                  const NumericText::C_Kind& kind);
 
     // The words refusing a text typed that holds characters the program's
-    // texts cannot hold, which Windows-1252 lacks (Windows-1252): the field's
-    // name and those characters, each once, in the order typed, as code
-    // points (C_CaracterSetConversions::unicodeNotation names them). The
-    // program installs its own, in its language.
+    // texts cannot hold (C_CaracterSetConversions::textsKeep), in
+    // Windows-1252: the field's name and those characters, each once, in the
+    // order typed, as code points (C_CaracterSetConversions::unicodeNotation
+    // names them). The program installs its own, in its language.
     using CharactersWords =
         std::function<std::string(const std::string& fieldName, const std::vector<unsigned int>& characters)>;
     static void setCharactersWords(CharactersWords words);

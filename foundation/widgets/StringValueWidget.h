@@ -3,7 +3,10 @@
 // the stored form and converted on its way to and from FLTK.
 //
 // The program's texts are Windows-1252: a character typed that it lacks
-// ("Ł", "ź", an emoji) cannot be kept, and is never replaced without a word.
+// ("Ł", "ź", an emoji) cannot be kept, nor can a control character that the
+// XML of its files cannot hold (U+0001, pasted from another program)
+// (C_CaracterSetConversions::textsKeep); neither is ever replaced without a
+// word.
 // A key typed, or a text pasted, that holds such characters is refused before
 // it reaches the text: the field stays as it was, its text, its caret and its
 // selection, so that what is typed next goes where it would have gone (over
@@ -56,7 +59,7 @@ public:
     }
 
     // The text as the user left it, line ends turned back into "\r\n"; a
-    // text refused for characters Windows-1252 lacks leaves the value before.
+    // text refused for characters the texts cannot keep leaves the value before.
     virtual const std::string& getValue() const
     {
         // The widget is never a constant object: reading the text judges it.
@@ -72,7 +75,7 @@ public:
 
     int handle(int event) override
     {
-        if ((event == FL_KEYBOARD || event == FL_PASTE) && refusesEventText())
+        if ((event == FL_KEYBOARD || event == FL_PASTE) && refusesEventText(event))
             return 1;
         if (event != FL_UNFOCUS)
             return FL::handle(event);
@@ -102,13 +105,13 @@ protected:
     }
 
 private:
-    // The text shown becomes the value, unless it holds characters that
-    // Windows-1252 lacks: then it is refused. True unless refused.
+    // The text shown becomes the value, unless it holds characters that the
+    // texts cannot keep: then it is refused. True unless refused.
     bool judgeTyped()
     {
         const char* current = FL::value();
         const std::string typed = current != nullptr ? current : "";
-        const std::vector<unsigned int> lacking = C_CaracterSetConversions::charactersLackingInWindows1252(typed);
+        const std::vector<unsigned int> lacking = C_CaracterSetConversions::charactersNotKept(typed);
         if (lacking.empty())
         {
             m_LocalValue = typed;
@@ -125,14 +128,19 @@ private:
     }
 
     // The text of a key typed or of a paste, when it holds characters that
-    // Windows-1252 lacks: refused before it changes anything, and told. True
-    // when refused. A field that cannot be typed in refuses nothing.
-    bool refusesEventText()
+    // the texts cannot keep: refused before it changes anything, and told.
+    // True when refused. A field that cannot be typed in refuses nothing, and
+    // a key whose text begins with a control character (BackSpace, Return,
+    // Escape, Ctrl+A) is a command to the field, whose text FLTK never inserts.
+    bool refusesEventText(int event)
     {
         const char* text = Fl::event_text();
         if (text == nullptr || *text == '\0' || FL::readonly())
             return false;
-        const std::vector<unsigned int> lacking = C_CaracterSetConversions::charactersLackingInWindows1252(text);
+        const unsigned char first = static_cast<unsigned char>(*text);
+        if (event == FL_KEYBOARD && (first < 0x20 || first == 0x7F))
+            return false;
+        const std::vector<unsigned int> lacking = C_CaracterSetConversions::charactersNotKept(text);
         if (lacking.empty())
             return false;
         m_RefusedAt = FL::position();

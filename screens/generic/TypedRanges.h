@@ -41,7 +41,8 @@ std::string notANumber(const std::string& fieldLabel, const std::string& typed, 
 
 // The message refusing a text typed into the field labelled fieldLabel
 // (Windows-1252) for characters the program's texts cannot hold, which
-// Windows-1252 lacks: each named as Unicode writes it ("U+0141"), in the
+// Windows-1252 lacks or XML cannot hold (C_CaracterSetConversions::textsKeep):
+// each named as Unicode writes it ("U+0141", "U+0001"), in the
 // order typed; Windows-1252.
 std::string charactersNotKept(const std::string& fieldLabel, const std::vector<unsigned int>& characters);
 

@@ -474,10 +474,12 @@ TEST_F(ObjectFiles, LettersWindows1252LacksAreToldWithTheFileThatHoldsThem)
         std::string told;
     } languages[] = {
         {"English", file + " holds characters that Orventa cannot keep, U+0141, U+017A: its texts hold the letters "
-                           "of Western European languages only (Windows-1252). Each is shown as \"?\" in \"Module "
+                           "of Western European languages only (Windows-1252) and no control characters. Each is "
+                           "shown as \"?\" in \"Module "
                            "?\xF3" "d?\", \"Usine de ?\xF3" "d?\"; saving the object writes \"?\" in its place."},
         {"Francais", file + " contient des caract\xE8res qu'Orventa ne peut pas garder, U+0141, U+017A\xA0: ses "
-                            "textes ne contiennent que les lettres des langues d'Europe de l'Ouest (Windows-1252). "
+                            "textes ne contiennent que les lettres des langues d'Europe de l'Ouest (Windows-1252) "
+                            "et aucun caract\xE8re de contr\xF4le. "
                             "Chacun est montr\xE9 comme \xAB\xA0?\xA0\xBB dans \xAB\xA0Module ?\xF3" "d?\xA0\xBB, "
                             "\xAB\xA0Usine de ?\xF3" "d?\xA0\xBB\xA0; enregistrer l'objet \xE9" "crit \xAB\xA0?\xA0\xBB "
                             "\xE0 sa place."},

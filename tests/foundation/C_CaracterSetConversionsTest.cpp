@@ -36,13 +36,20 @@ TEST(CaracterSetConversions, ConvertsBothWays)
     }
 }
 
-TEST(CaracterSetConversions, EveryByteSurvivesARoundTrip)
+// Every byte the program's texts keep survives a round trip; the control
+// characters that XML 1.0 cannot hold come back as "?", as a character
+// Windows-1252 lacks does.
+TEST(CaracterSetConversions, EveryByteTheTextsKeepSurvivesARoundTrip)
 {
     std::string all;
+    std::string kept;
     for (int b = 1; b < 256; ++b)
         if (b != '\r' && b != '\n')
+        {
             all += static_cast<char>(b);
-    EXPECT_EQ(C_CaracterSetConversions::LocalToLatin1(C_CaracterSetConversions::Latin1ToLocal(all)), all);
+            kept += (b < 0x20 && b != '\t') ? '?' : static_cast<char>(b);
+        }
+    EXPECT_EQ(C_CaracterSetConversions::LocalToLatin1(C_CaracterSetConversions::Latin1ToLocal(all)), kept);
 }
 
 TEST(CaracterSetConversions, LineEndEdgeCases)
@@ -128,9 +135,13 @@ TEST(CaracterSetConversions, FileTextsConvertEveryByteAndKeepTheirLineEnds)
     std::string all;
     for (int b = 1; b < 256; ++b)
         all += static_cast<char>(b);
+    std::string kept = all;
+    for (char& c : kept)
+        if (c > 0 && c < 0x20 && c != '\t' && c != '\r' && c != '\n')
+            c = '?';
     const std::string utf8 = C_CaracterSetConversions::windows1252ToUtf8(all);
     EXPECT_TRUE(C_CaracterSetConversions::isUtf8Text(utf8));
-    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252(utf8), all);
+    EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252(utf8), kept);
     for (const auto& c : kRoundTrips)
         if (c.latin1.find('\r') == std::string::npos)
         {
@@ -143,28 +154,74 @@ TEST(CaracterSetConversions, FileTextsConvertEveryByteAndKeepTheirLineEnds)
     EXPECT_EQ(C_CaracterSetConversions::utf8ToWindows1252("\xE2\x88\x9E=\xF0\x9F\x98\x80"), "?=?");
 }
 
-// The characters LocalToLatin1 would turn into "?", each named once, in the
-// order typed; every character Windows-1252 holds (its euro sign, its
-// quotes, the C1 bytes it leaves undefined) and every byte that is not
-// UTF-8 is none of them.
-TEST(CaracterSetConversions, TheCharactersWindows1252LacksAreFoundOnceEachInTheirOrder)
+// The characters the program's texts cannot keep, which LocalToLatin1 turns
+// into "?": those Windows-1252 lacks, and the control characters that XML
+// 1.0, the form of the program's files, cannot hold (below U+0020 but the
+// tab and the line ends). Each named once, in the order typed; every other
+// character Windows-1252 holds (its euro sign, its quotes, the C1 bytes it
+// leaves undefined, the delete character) and every byte that is not UTF-8
+// is none of them.
+TEST(CaracterSetConversions, TheCharactersTheTextsCannotKeepAreFoundOnceEachInTheirOrder)
 {
     using Characters = std::vector<unsigned int>;
     const struct
     {
         const char* name;
         std::string utf8;
-        Characters lacking;
+        Characters notKept;
     } cases[] = {
         {"Polish town and a sun", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x8C\x9E", {0x141, 0x17A, 0x1F31E}},
         {"each once", "\xC5\x81\xC5\x81 \xC5\x82 \xC5\x81", {0x141, 0x142}},
         {"infinity and a smile", "\xE2\x88\x9E=\xF0\x9F\x98\x80", {0x221E, 0x1F600}},
         {"Windows-1252 only", "\xC5\x92uvre \xE2\x80\x94 5 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC2\x81", {}},
+        {"a control character in a comment", "Toit\x01sud", {0x01}},
+        {"control characters among letters lacking",
+         std::string("\x1F" "a\x0B\xC5\x81\x0C\x00\x08\x0E\x1F", 10), {0x1F, 0x0B, 0x141, 0x0C, 0x00, 0x08, 0x0E}},
+        {"tab, line ends and the delete character", "a\tb\r\nc\nd\re\x7F", {}},
         {"not UTF-8", "\xE9t\xE9", {}},
         {"empty", "", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(C_CaracterSetConversions::charactersLackingInWindows1252(c.utf8), c.lacking) << c.name;
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(C_CaracterSetConversions::charactersNotKept(c.utf8), c.notKept);
+        for (const unsigned int character : c.notKept)
+            EXPECT_FALSE(C_CaracterSetConversions::textsKeep(character)) << character;
+        // A file's text (UTF-8 in the file) comes in with "?" in their place, each told.
+        std::vector<unsigned int> lacking;
+        const std::string read = C_CaracterSetConversions::utf8ToWindows1252(c.utf8, &lacking);
+        for (const unsigned char b : read)
+            EXPECT_TRUE(b >= 0x80 || C_CaracterSetConversions::textsKeep(b)) << int(b);
+        EXPECT_EQ(lacking.empty(), c.notKept.empty());
+    }
+}
+
+// A Windows-1252 text read from a file (a CSV cell, an object file of
+// Windows-1252 bytes) is kept as it is, but for the control characters that
+// XML 1.0 cannot hold: each becomes "?" and is told, as often as it comes.
+TEST(CaracterSetConversions, AWindows1252TextKeepsAllButTheControlCharactersXmlRefuses)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::string kept;
+        std::vector<unsigned int> lacking;
+    } cases[] = {
+        {"a comment holding U+0001", "Toit\x01sud", "Toit?sud", {0x01}},
+        {"every control character XML refuses", std::string("\x00\x01\x08\x0B\x0C\x0E\x1F\x01", 8), "????????",
+         {0x00, 0x01, 0x08, 0x0B, 0x0C, 0x0E, 0x1F, 0x01}},
+        {"tab, line ends, delete and the upper half", "a\tb\r\nc\x7F\x80\x81\xE9\xFF", "a\tb\r\nc\x7F\x80\x81\xE9\xFF", {}},
+        {"empty", "", "", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned int> lacking;
+        EXPECT_EQ(C_CaracterSetConversions::keptWindows1252(c.text, &lacking), c.kept);
+        EXPECT_EQ(lacking, c.lacking);
+        EXPECT_EQ(C_CaracterSetConversions::keptWindows1252(c.text), c.kept);
+    }
 }
 
 TEST(CaracterSetConversions, ACharacterIsNotedAsUnicodeWritesIt)

@@ -8,6 +8,7 @@
 #include "FltkTestSupport.h"
 
 #include "foundation/C_CaracterSetConversions.h"
+#include "support/PointerActions.h"
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
@@ -90,6 +91,10 @@ TEST_F(TextFieldCharacters, ATextHoldingCharactersWindows1252LacksIsRefusedAndNa
         {"Polish town and a sun", LODZ_SUN, "", "U+0141, U+017A, U+1F31E"},
         {"a letter typed twice is named once", "\xC5\x81\xC5\x81 \xC5\x82", "", "U+0141, U+0142"},
         {"Greek", "\xCE\xA9mega", "", "U+03A9"},
+        // Control characters, which no XML file can hold, as letters lacking.
+        {"a control character", "Toit\x01sud", "", "U+0001"},
+        {"control characters among letters lacking", "\x1F" "a\x0B\xC5\x81\x0C", "", "U+001F, U+000B, U+0141, U+000C"},
+        {"a tab and the delete character", "Sud\tEst\x7F", "Sud\tEst\x7F", ""},
         {"Windows-1252 letters and signs", "\xC5\x92uvre \xE2\x80\x94 5 \xE2\x82\xAC", "\x8Cuvre \x97 5 \x80", ""},
         {"French accents", "Cabane R\xC3\xA9union", "Cabane R\xE9union", ""},
     };
@@ -133,6 +138,48 @@ TEST_F(TextFieldCharacters, ATextHoldingCharactersWindows1252LacksIsRefusedAndNa
     ASSERT_EQ(m_Told.size(), 1u);
     EXPECT_NE(m_Told[0].find("Comments: "), std::string::npos) << m_Told[0];
     EXPECT_NE(m_Told[0].find(" U+2600 "), std::string::npos) << m_Told[0];
+}
+
+// A text pasted that holds a control character (copied from a terminal or a
+// document) is refused before it reaches the field, as a letter Windows-1252
+// lacks is, and named; a paste of a tab and line ends is kept in a comment
+// of several lines. The keys whose text is a control character (Ctrl+A,
+// BackSpace, Return) are keys, not text: they work as ever.
+TEST_F(TextFieldCharacters, APasteHoldingAControlCharacterIsRefusedAndControlKeysStillWork)
+{
+    Owner& owner = m_CommentsOwner;
+    owner.attach(m_Comments);
+    m_Comments->when(FL_WHEN_CHANGED);
+    m_Comments->setValue("Toit sud");
+    Fl::focus(m_Comments);
+    m_Comments->position(m_Comments->size());
+
+    TestSupport::copyText(" \x01\x02orient\xC3\xA9", false);
+    pressKeysInWindow(*m_Window, "\x16");
+    settle();
+    EXPECT_EQ(std::string(m_Comments->value()), "Toit sud");
+    EXPECT_EQ(m_Comments->getValue(), "Toit sud");
+    ASSERT_EQ(m_Told.size(), 1u);
+    EXPECT_EQ(m_Told[0], "Comments: the text typed is refused, the characters U+0001, U+0002 cannot be kept "
+                         "(Windows-1252). The previous text is kept.");
+    EXPECT_EQ(m_Comments->position(), 8);
+    EXPECT_TRUE(owner.read.empty());
+
+    TestSupport::copyText("\test\n30\xC2\xB0", false);
+    pressKeysInWindow(*m_Window, "\x16");
+    EXPECT_EQ(m_Comments->getValue(), "Toit sud\test\r\n30\xB0");
+    EXPECT_EQ(m_Told.size(), 1u);
+
+    // Ctrl+A selects the whole text, BackSpace clears it, Return begins a
+    // line, each with the text X gives it.
+    pressKeysInWindow(*m_Window, "\x01");
+    pressKeyInWindow(*m_Window, FL_BackSpace, "\b");
+    pressKeysInWindow(*m_Window, "a\rb");
+    EXPECT_EQ(m_Comments->getValue(), "a\r\nb");
+    EXPECT_EQ(m_Told.size(), 1u) << m_Told.back();
+    ASSERT_FALSE(owner.read.empty());
+    for (const std::string& read : owner.read)
+        EXPECT_EQ(read.find('\x01'), std::string::npos);
 }
 
 // Typed key by key in a field whose owner hears every key: a key that

@@ -8,6 +8,7 @@
 #include "screens/editors/C_PVModuleIhm.h"
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "support/EnglishAfterwards.h"
+#include "support/PointerActions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -593,10 +594,12 @@ TEST_F(PVModuleEditorTest, TextsWithCharactersTheProgramCannotKeepAreRefusedInBo
         std::string told;
     } languages[] = {
         {"English", "Comments: the text typed is refused, Orventa cannot keep its characters U+2600, U+1F31E: its texts "
-                    "hold the letters of Western European languages only (Windows-1252). The previous text is kept."},
+                    "hold the letters of Western European languages only (Windows-1252) and no control characters. "
+                    "The previous text is kept."},
         {"Francais", "Commentaires\xA0: le texte tap\xE9 est refus\xE9, Orventa ne peut pas garder ses caract\xE8res "
                      "U+2600, U+1F31E\xA0: ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
-                     "(Windows-1252). Le texte pr\xE9" "c\xE9" "dent est conserv\xE9."},
+                     "(Windows-1252) et aucun caract\xE8re de contr\xF4le. Le texte pr\xE9" "c\xE9" "dent est "
+                     "conserv\xE9."},
     };
     FltkTest::showAndWait(*m_Window);
     for (const auto& l : languages)
@@ -629,6 +632,45 @@ TEST_F(PVModuleEditorTest, TextsWithCharactersTheProgramCannotKeepAreRefusedInBo
         EXPECT_EQ(m_Dialogs.m_Alerts.size(), 2u);
         FltkTest::pressKeyInWindow(*m_Window, 'l', "l");
         EXPECT_EQ(m_Object.getName(), "Solleira");
+    }
+}
+
+// A comment pasted with a control character (U+0001, copied from another
+// program), which no XML file can hold, is refused as a letter Windows-1252
+// lacks is, named in the designer's language: the module keeps its comment,
+// and its file stays readable by any XML reader.
+TEST_F(PVModuleEditorTest, ACommentPastedWithAControlCharacterIsRefusedAndNamed)
+{
+    const struct
+    {
+        const char* language;
+        std::string told;
+    } languages[] = {
+        {"English", "Comments: the text typed is refused, Orventa cannot keep its character U+0001: its texts hold "
+                    "the letters of Western European languages only (Windows-1252) and no control characters. The "
+                    "previous text is kept."},
+        {"Francais", "Commentaires\xA0: le texte tap\xE9 est refus\xE9, Orventa ne peut pas garder son caract\xE8re "
+                     "U+0001\xA0: ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
+                     "(Windows-1252) et aucun caract\xE8re de contr\xF4le. Le texte pr\xE9" "c\xE9" "dent est "
+                     "conserv\xE9."},
+    };
+    const TestSupport::EnglishAfterwards back;
+    FltkTest::showAndWait(*m_Window);
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(std::string(l.language));
+        m_Object.setComment("Toit sud");
+        m_Editor->updateWidgetsFromObject();
+        m_Dialogs.m_Alerts.clear();
+        Fl::focus(m_Editor->m_CommentsInput);
+        m_Editor->m_CommentsInput->position(m_Editor->m_CommentsInput->size());
+        TestSupport::copyText(" \x01orient\xC3\xA9", false);
+        FltkTest::pressKeysInWindow(*m_Window, "\x16\t");
+        FltkTest::settle();
+        EXPECT_EQ(std::string(m_Editor->m_CommentsInput->value()), "Toit sud");
+        EXPECT_EQ(m_Object.getComment(), "Toit sud");
+        EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{l.told});
     }
 }
 
