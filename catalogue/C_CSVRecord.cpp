@@ -33,8 +33,9 @@ bool C_CSVRecord::cell(int field, std::string& text) const
     try
     {
         text = m_Parser.getElement(line(field), column(field));
-        // Letters of a UTF-8 file that the program cannot write: kept as
-        // "?", and told once a cell.
+        // Characters that the program cannot write (letters of a UTF-8 file
+        // that Windows-1252 lacks, control characters): kept as "?", and
+        // told once a cell.
         if (m_Parser.getLostCharacters(line(field), column(field)) > 0 && m_LostTold.insert(field).second)
             m_Remarks.push_back(owned(LabelTexts::rangesMessage("LABEL_CSV_CHARACTERS_LOST",
                                                                 {ShortenedTexts::elided(text, ShortenedTexts::NAME_MOST)}),

@@ -74,10 +74,18 @@ C_CSVFileParser::C_CSVFileParser(const std::string& fileName)
     const bool utf8 = C_CaracterSetConversions::isUtf8Text(text);
     if (utf8 && text.compare(0, 3, C_CaracterSetConversions::UTF8_BYTE_ORDER_MARK) == 0)
         text.erase(0, 3);
+    // A character that the texts cannot keep (a letter Windows-1252 lacks, a
+    // control character) is given as "?", and counted.
     const auto stored = [utf8](const std::string& field, std::size_t* lost) {
         if (lost != nullptr)
             *lost = 0;
-        return utf8 ? C_CaracterSetConversions::Utf8ToLatin1(field, lost) : field;
+        if (utf8)
+            return C_CaracterSetConversions::Utf8ToLatin1(field, lost);
+        std::vector<unsigned int> lacking;
+        std::string kept = C_CaracterSetConversions::keptWindows1252(field, &lacking);
+        if (lost != nullptr)
+            *lost = lacking.size();
+        return kept;
     };
 
     const std::vector<std::size_t> closing = closingQuotes(text);

@@ -10,7 +10,9 @@
 // begins with the UTF-8 byte-order mark, or whose bytes are valid UTF-8
 // holding a character beyond ASCII, is read as UTF-8 (the mark dropped);
 // any other as Windows-1252. Either way the lines and fields are given in
-// the program's Windows-1252, a line end within a field as "\r\n".
+// the program's Windows-1252, a line end within a field as "\r\n", and a
+// character that its texts cannot keep (a letter Windows-1252 lacks, a
+// control character that XML cannot hold) as "?".
 
 #include <boost/algorithm/string/trim.hpp>
 
@@ -42,8 +44,9 @@ public:
     const std::string& getLine(int index) const;
     // A field, 0-based; throws when the line or the column does not exist.
     std::string getElement(int line, int column) const;
-    // How many characters of a field Windows-1252 lacks (letters of a UTF-8
-    // file, each given as "?"); 0 for a field that the file does not hold.
+    // How many characters of a field the program's texts cannot keep
+    // (letters of a UTF-8 file that Windows-1252 lacks, control characters),
+    // each given as "?"; 0 for a field that the file does not hold.
     int getLostCharacters(int line, int column) const;
 
     // The field with the spaces at both ends removed, read through a string

@@ -6,6 +6,7 @@
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
 #include "support/EnglishAfterwards.h"
+#include "support/IndependentXml.h"
 #include "support/TestSupport.h"
 
 #include <boost/filesystem.hpp>
@@ -179,6 +180,37 @@ TEST_F(CSVDatabaseImport, AFailureThatIsNotTheRecordsEndsTheConversion)
         ASSERT_EQ(1u, conversion.m_Refused.size()) << c.name;
         EXPECT_EQ(3, conversion.m_Refused[0].m_Record) << c.name;
         EXPECT_EQ((std::set<std::string>{"A.gadget.xml"}), files()) << c.name;
+    }
+}
+
+// A control character in a cell (U+0001, which XML 1.0 cannot hold) is read
+// as "?", in a Windows-1252 file as in a UTF-8 one: the file written for the
+// record is well-formed for an XML reader that is no part of the program.
+TEST_F(CSVDatabaseImport, AControlCharacterOfACellNeverReachesTheFileWritten)
+{
+    const struct
+    {
+        const char* name;
+        std::string record;
+        std::string file;
+        std::string objectName;
+    } cases[] = {
+        {"Windows-1252", "Pump\x01\xE9t\xE9;Beta;Bolt;1\n", "Pump?\xC3\xA9t\xC3\xA9.gadget.xml", "Pump?\xE9t\xE9"},
+        {"UTF-8", "Pump\x01\xC3\xA9t\xC3\xA9;Beta;Bolt;1\n", "Pump?\xC3\xA9t\xC3\xA9.gadget.xml", "Pump?\xE9t\xE9"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(gadgets());
+        fs::create_directories(gadgets());
+        const C_CSVConversion conversion = C_TestGadget::convertCSVDatabase(csv("Name;Type;Maker;Power\n" + c.record), false, 1);
+        EXPECT_EQ((std::vector<int>{2}), conversion.m_WrittenRecords);
+        EXPECT_EQ((std::set<std::string>{c.file}), files());
+        const IndependentXml::C_Read written = IndependentXml::readFile(gadgets() + "/" + c.file);
+        EXPECT_EQ("", written.m_Error);
+        C_TestGadget read;
+        read.loadFromFile(gadgets() + "/" + c.file);
+        EXPECT_EQ(c.objectName, read.getName());
     }
 }
 

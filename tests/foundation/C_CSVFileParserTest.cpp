@@ -171,6 +171,37 @@ TEST(CSVFileParser, AUtf8FileIsReadAsUtf8)
     EXPECT_EQ(lost.getLostCharacters(4, 4), 0);
 }
 
+// A control character that no XML file can hold (U+0001, copied into a
+// cell from another program) is read as "?" and counted with its cell, as a
+// letter lost is: in a UTF-8 file and in a Windows-1252 one, in a quoted
+// cell whose line ends and tab stay as they are.
+TEST(CSVFileParser, AControlCharacterOfACellIsReadAsAQuestionMarkAndCounted)
+{
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        Rows rows;
+        int lost;
+    };
+    const Case cases[] = {
+        {"Windows-1252", "Pump;Toit\x01sud \xE9t\xE9\n", {{"Pump", "Toit?sud \xE9t\xE9"}}, 1},
+        {"UTF-8", "Pump;Toit\x01sud \xC3\xA9t\xC3\xA9\x1F\n", {{"Pump", "Toit?sud \xE9t\xE9?"}}, 2},
+        {"ASCII, quoted over two lines", "Pump;\"Toit\tsud\x0B\nEst\"\n", {{"Pump", "Toit\tsud?\r\nEst"}}, 1},
+    };
+    TemporaryDirectory folder;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::writeFile(folder.file("table.csv"), c.content);
+        const C_CSVFileParser parser(folder.file("table.csv"));
+        EXPECT_EQ(rowsOf(parser), c.rows);
+        EXPECT_EQ(parser.getLostCharacters(0, 0), 0);
+        EXPECT_EQ(parser.getLostCharacters(0, 1), c.lost);
+        EXPECT_EQ(parser.getLine(0).find_first_of(std::string("\x01\x0B\x1F", 3)), std::string::npos);
+    }
+}
+
 TEST(CSVFileParser, TypedFieldsAndMissingElements)
 {
     TemporaryDirectory folder;

@@ -21,6 +21,7 @@
 #include "model/pv/C_PVModule.h"
 #include "catalogue/LoadNotes.h"
 #include "support/EnglishAfterwards.h"
+#include "support/IndependentXml.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestSupport.h"
@@ -1025,6 +1026,41 @@ TEST_F(DataBaseConverter, AUtf8FileKeepsItsLettersAndItsQuotedCellsWhole)
             EXPECT_EQ(notGiven, -1.0);
         EXPECT_EQ(pro300.getP_STC(), 250.0);
         EXPECT_EQ(modules.count("?\xF3" "d? ?"), 1u) << answer;
+        EXPECT_EQ(LoadNotes::take(), "");
+    }
+}
+
+// A comment cell that holds a control character (U+0001, which no XML file
+// can hold) is kept with "?" in its place and told, as a letter the program
+// cannot write is, in a Windows-1252 file as in a UTF-8 one: the module file
+// written is well-formed for an XML reader that is no part of the program.
+TEST_F(DataBaseConverter, AControlCharacterOfACommentCellIsToldAndNeverWritten)
+{
+    const struct
+    {
+        const char* name;
+        std::string content;
+    } files[] = {
+        {"Windows-1252", "header\nheader\n" + withCell(moduleLine("Module \xE9t\xE9", "60", "-0.4", "0.05"), 2,
+                                                         "Toit\x01sud")},
+        {"UTF-8", std::string(UTF8_MARK) + "header\nheader\n" +
+                      withCell(moduleLine("Module \xC3\xA9t\xC3\xA9", "60", "-0.4", "0.05"), 2, "Toit\x01sud")},
+    };
+    for (const auto& f : files)
+    {
+        SCOPED_TRACE(f.name);
+        const LanguageDatabase database("English", "modules.csv", f.content);
+        const std::string answer = answerOf(m_Dialogs, 2, database.csv());
+        expectTells(answer, {"1 object written",
+                             "Row 3 - Module \xE9t\xE9, \"Toit?sud\" holds characters that the program cannot write, "
+                             "each kept as \"?\""});
+        const std::string file = database.file("Modules/Module \xC3\xA9t\xC3\xA9.module.xml");
+        const IndependentXml::C_Read written = IndependentXml::readFile(file);
+        EXPECT_EQ(written.m_Error, "");
+        EXPECT_TRUE(written.holds("Toit?sud"));
+        C_PVModule module;
+        ASSERT_NO_THROW(C_GenericDatabaseObject<C_PVModule>::loadObjectFile(module, file)) << answer;
+        EXPECT_EQ(module.getComment(), "Toit?sud");
         EXPECT_EQ(LoadNotes::take(), "");
     }
 }
