@@ -79,7 +79,7 @@ C_CheckedXmlIArchive::TextsRead C_CheckedXmlIArchive::systemTextsOf(std::istream
         bytes.append(chunk, static_cast<std::size_t>(read));
     if (buffer->pubseekpos(start, std::ios::in) != start)
         streamError();
-    return C_CaracterSetConversions::isUtf8Text(bytes) ? TextsRead::FROM_UTF8 : TextsRead::AS_WRITTEN;
+    return C_CaracterSetConversions::isUtf8Text(bytes) ? TextsRead::FROM_UTF8 : TextsRead::FROM_WINDOWS1252;
 }
 
 C_CheckedXmlIArchive::~C_CheckedXmlIArchive() {}
@@ -119,16 +119,18 @@ void C_CheckedXmlIArchive::load_end(const char* name)
 void C_CheckedXmlIArchive::load(std::string& s)
 {
     withoutSystemText([this, &s] { Base::load(s); });
+    if (m_Texts == TextsRead::AS_WRITTEN)
+        return;
+    // A character that the system's texts cannot hold is kept as "?", and
+    // told by the reader of the file (LostCharacters).
+    std::vector<unsigned int> lacking;
     if (m_Texts == TextsRead::FROM_UTF8 ||
         (m_Texts == TextsRead::EACH_AS_ITS_BYTES && C_CaracterSetConversions::isUtf8Text(s)))
-    {
-        // A character that the system's texts cannot hold is kept as "?",
-        // and told by the reader of the file (LostCharacters).
-        std::vector<unsigned int> lacking;
         s = C_CaracterSetConversions::utf8ToWindows1252(s, &lacking);
-        if (!lacking.empty())
-            LostCharacters::lost(lacking, s);
-    }
+    else
+        s = C_CaracterSetConversions::keptWindows1252(s, &lacking);
+    if (!lacking.empty())
+        LostCharacters::lost(lacking, s);
 }
 
 namespace

@@ -113,7 +113,10 @@ public:
 
 protected:
     using Base::load;
-    // A text, in the form the archive's Texts make it.
+    // A text, in the form the archive's Texts make it. A text of the system
+    // holds only characters its texts keep: any other (a letter Windows-1252
+    // lacks, a control character that XML 1.0 cannot hold, written raw or as
+    // a reference) is read as "?" and told (LostCharacters).
     void load(std::string& s);
     // A number as the library reads it; the library's own texts of a number
     // that is not finite ("nan", "-nan", "inf", "-inf"), which it writes but
@@ -166,11 +169,12 @@ private:
         int m_ClassId;
     };
 
-    // How the texts read are taken: as written, from UTF-8, or each as the
-    // encoding its own bytes are valid in.
+    // How the texts read are taken: as written, from Windows-1252, from
+    // UTF-8, or each as the encoding its own bytes are valid in.
     enum class TextsRead
     {
         AS_WRITTEN,
+        FROM_WINDOWS1252,
         FROM_UTF8,
         EACH_AS_ITS_BYTES
     };

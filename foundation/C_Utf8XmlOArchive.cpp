@@ -52,7 +52,13 @@ void C_Utf8XmlOArchive::saveEscaped(const char* begin, const char* end)
         case '&': entity = "&amp;"; break;
         case '"': entity = "&quot;"; break;
         case '\'': entity = "&apos;"; break;
-        default: continue;
+        default:
+            // A byte below 0x20 is that character in UTF-8 as in Windows-1252.
+            if (static_cast<unsigned char>(*c) >= 0x20 ||
+                C_CaracterSetConversions::textsKeep(static_cast<unsigned char>(*c)))
+                continue;
+            entity = "?";
+            break;
         }
         os.write(plain, c - plain);
         os << entity;

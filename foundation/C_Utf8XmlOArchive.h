@@ -46,7 +46,10 @@ protected:
 
 private:
     // Writes the bytes, each of the five characters XML reserves as its
-    // entity ("&lt;", "&gt;", "&amp;", "&quot;", "&apos;").
+    // entity ("&lt;", "&gt;", "&amp;", "&quot;", "&apos;"), and each control
+    // character that XML 1.0 cannot hold, which no text of the system holds
+    // (C_CaracterSetConversions::textsKeep), as "?": whatever text reaches
+    // the archive, the document stays well-formed.
     void saveEscaped(const char* begin, const char* end);
 };
 

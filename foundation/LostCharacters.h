@@ -1,10 +1,12 @@
 #pragma once
 // The characters of a file that the program's texts cannot keep. A UTF-8 file
-// may hold characters that Windows-1252 lacks ("Ł", "ź", an emoji), which its
-// reading keeps as "?". While a reader of files reads a file (C_Scope), the
-// XML archive tells here each text it read so, so that the load tells the
-// designer which characters were lost and in which texts: saving the object
-// again would make the loss permanent, and it never happens without a word.
+// may hold characters that Windows-1252 lacks ("Ł", "ź", an emoji), and any
+// file may hold control characters that XML 1.0 cannot hold (U+0001): its
+// reading keeps each as "?". While a reader of files reads a file
+// (C_Scope), the XML archive tells here each text it read so, so that the
+// load tells the designer which characters were lost and in which texts:
+// saving the object again would make the loss permanent, and it never
+// happens without a word.
 
 #include <string>
 #include <vector>
@@ -35,7 +37,7 @@ private:
 };
 
 // Called by an archive that read a text holding characters (code points)
-// that Windows-1252 lacks, kept as the text kept ("?" in their place).
+// that the texts cannot keep, kept as the text kept ("?" in their place).
 // Nothing is kept outside a scope.
 void lost(const std::vector<unsigned int>& characters, const std::string& kept);
 } // namespace LostCharacters

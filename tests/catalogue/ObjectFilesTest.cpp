@@ -6,6 +6,7 @@
 #include "catalogue/C_CatalogueFolderReader.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/LoadNotes.h"
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
@@ -503,6 +504,60 @@ TEST_F(ObjectFiles, LettersWindows1252LacksAreToldWithTheFileThatHoldsThem)
             delete object;
         EXPECT_TRUE(failures.empty());
         EXPECT_EQ(LoadNotes::take(), l.told);
+    }
+}
+
+// An object file that holds a control character that XML 1.0 cannot hold
+// (U+0001, raw as an earlier save wrote it, or as a reference "&#2;"), in
+// UTF-8 or in Windows-1252 bytes, loads with "?" in its place, and the load
+// tells it as it tells a letter Windows-1252 lacks. Saved again, the file is
+// well-formed for a reader that is no part of the program.
+TEST_F(ObjectFiles, AControlCharacterOfAnObjectFileIsToldAndNeverWrittenAgain)
+{
+    fs::create_directories(gadgets());
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    const struct
+    {
+        const char* name;
+        std::string fileName;
+        std::string text;     // the comment as the file writes it
+        std::string told;     // the characters named
+        std::string kept;
+    } cases[] = {
+        {"UTF-8", "utf8.gadget.xml", "Toit\x01sud \xC3\xA9t\xC3\xA9", "a character that Orventa cannot keep, U+0001",
+         "Toit?sud \xE9t\xE9"},
+        {"Windows-1252", "windows.gadget.xml", "Toit\x01sud \xE9t\xE9", "a character that Orventa cannot keep, U+0001",
+         "Toit?sud \xE9t\xE9"},
+        {"ASCII, two characters", "ascii.gadget.xml", "Toit\x01sud\x1F", "characters that Orventa cannot keep, U+0001, U+001F",
+         "Toit?sud?"},
+        {"a character reference", "reference.gadget.xml", "Toit&#2;sud", "a character that Orventa cannot keep, U+0002",
+         "Toit?sud"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string file = gadgets() + "/" + c.fileName;
+        TestSupport::writeFile(file, gadgetOfAnotherProgram("Pump", c.text));
+        LoadNotes::take();
+        C_TestGadget read;
+        read.loadFromFile(file);
+        EXPECT_EQ(read.m_Comment, c.kept);
+        const std::string told = LoadNotes::take();
+        EXPECT_EQ(told.rfind(file + " holds " + c.told + ": its texts hold the letters of Western European "
+                                 "languages only (Windows-1252) and no control characters.",
+                             0),
+                  0u)
+            << told;
+        EXPECT_NE(told.find("\"" + c.kept + "\""), std::string::npos) << told;
+
+        read.saveToFile(file);
+        const IndependentXml::C_Read saved = IndependentXml::readFile(file);
+        EXPECT_EQ(saved.m_Error, "");
+        EXPECT_EQ(saved.text("boost_serialization/object/m_Comment"),
+                  C_CaracterSetConversions::windows1252ToUtf8(c.kept));
     }
 }
 

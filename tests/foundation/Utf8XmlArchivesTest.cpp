@@ -6,6 +6,7 @@
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_CheckedXmlIArchive.h"
 #include "foundation/C_Utf8XmlOArchive.h"
+#include "foundation/LostCharacters.h"
 #include "support/IndependentXml.h"
 
 #include <boost/archive/xml_oarchive.hpp>
@@ -172,6 +173,65 @@ TEST(Utf8XmlOArchive, WritesTheLibrarysFormWithItsTextsInUtf8)
     // Boost's own XML archive writes the bytes of Windows-1252 under a header
     // that declares UTF-8, which a reader refuses.
     EXPECT_NE(IndependentXml::read(library).m_Error, "");
+}
+
+// A control character that XML 1.0 cannot hold never reaches the document,
+// whatever text reaches the archive: it is written as "?", the tab and the
+// line ends as they are, so that any XML reader reads the file.
+TEST(Utf8XmlOArchive, AControlCharacterThatReachesTheArchiveIsWrittenAsAQuestionMark)
+{
+    const Labels controls = {
+        {"LABEL_COMMENT", "Toit\x01sud\r\n\t30\xB0\x7F"},
+        {std::string("LABEL_\x1F", 7), std::string("\x00\x08\x0B\x0C\x0E\x1F", 6)},
+    };
+    const std::string document = written<C_Utf8XmlOArchive>(controls);
+    for (const char c : document)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\r' || c == '\n') << int(c);
+    const IndependentXml::C_Read read = IndependentXml::read(document);
+    ASSERT_EQ(read.m_Error, "");
+    EXPECT_TRUE(read.holds("Toit?sud\n\t30\xC2\xB0\x7F"));
+    EXPECT_TRUE(read.holds("LABEL_?"));
+    EXPECT_TRUE(read.holds("??????"));
+}
+
+// A file that holds a control character that XML 1.0 cannot hold (written
+// raw by an earlier save, or as a character reference) is read with "?" in
+// its place, and the reading tells it (LostCharacters), whatever the file's
+// encoding and however it is read.
+TEST(CheckedXmlIArchive, AControlCharacterOfAFileIsReadAsAQuestionMarkAndTold)
+{
+    const Labels held = {{"LABEL_COMMENT", "Toit\x01sud \xE9t\xE9\t\x7F"}, {"LABEL_PLAIN", "Ok"}};
+    const std::string windows1252 = written<boost::archive::xml_oarchive>(held);
+    ASSERT_NE(windows1252.find('\x01'), std::string::npos);
+    std::string reference = windows1252;
+    reference.replace(reference.find('\x01'), 1, "&#1;");
+    const std::string utf8 = C_CaracterSetConversions::windows1252ToUtf8(windows1252);
+    const Labels kept = {{"LABEL_COMMENT", "Toit?sud \xE9t\xE9\t\x7F"}, {"LABEL_PLAIN", "Ok"}};
+    const struct
+    {
+        const char* name;
+        std::string document;
+        bool oneWay;
+    } cases[] = {
+        {"Windows-1252", windows1252, false},
+        {"UTF-8", utf8, false},
+        {"a character reference", reference, false},
+        {"Windows-1252 read once", windows1252, true},
+        {"UTF-8 read once", utf8, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const LostCharacters::C_Scope lost;
+        OneWayBuffer oneWay(c.document);
+        std::istream oneWayStream(&oneWay);
+        std::istringstream whole(c.document);
+        EXPECT_EQ(readLabels(c.oneWay ? static_cast<std::istream&>(oneWayStream) : whole,
+                             C_CheckedXmlIArchive::Texts::SYSTEM_TEXTS),
+                  kept);
+        EXPECT_EQ(lost.characters(), std::vector<unsigned int>{0x01});
+        EXPECT_EQ(lost.texts(), std::vector<std::string>{"Toit?sud \xE9t\xE9\t\x7F"});
+    }
 }
 
 // The texts of the system read back byte for byte from a UTF-8 file and from
