@@ -287,6 +287,10 @@ TEST_F(MessageWindow, TheFocusGoesBackToTheFieldTypedInOnceTheMessageIsClosed)
     FltkTest::showAndWait(*m_Owner);
     Fl::focus(field);
     field->position(0, 3);
+    // The message is closed without a key: the last key of an earlier test
+    // is none of this one (a Tab would have the field select its text whole
+    // as it takes the focus back, as FLTK's inputs do after a Tab).
+    Fl::e_keysym = 0;
 
     C_MessageWindow message("The output voltage must be greater than 0 V : 0", "Ok", std::string(), std::string());
     message.placeOver(m_Owner.get());
