@@ -112,6 +112,20 @@ protected:
         return texts;
     }
     int selectedLine() { return editor().getPointList()->value(); }
+    // A mask file of a full turn, 10 degrees every 10 degrees from north (file
+    // azimuths 0 to 350); its points in the editor's azimuths go into mask.
+    std::string writeEvery10DegreesFile(Mask& mask)
+    {
+        std::vector<std::string> points;
+        for (int a = 0; a < 360; a += 10)
+        {
+            points.push_back(std::to_string(a) + " 10");
+            mask[a - 180.0] = 10.0;
+        }
+        const std::string path = m_Folder.file("every10.masque.txt");
+        TestSupport::writeFile(path, maskFile(points));
+        return path;
+    }
 
     Geo::C_Earth m_Earth;
     C_PVSite m_Site;
@@ -464,15 +478,8 @@ TEST_F(BasicMaskEditorTest, TheBoundaryPointsLieWhereTheHorizonRunsAndTypedOnesK
 // a notch to 0 just west of north.
 TEST_F(BasicMaskEditorTest, AFileImportedIntoANewSitesFlatHorizonIsTheFilesHorizon)
 {
-    std::vector<std::string> points;
     Mask expected;
-    for (int a = 0; a < 360; a += 10)
-    {
-        points.push_back(std::to_string(a) + " 10");
-        expected[a - 180.0] = 10.0;
-    }
-    const std::string path = m_Folder.file("every10.masque.txt");
-    TestSupport::writeFile(path, maskFile(points));
+    const std::string path = writeEvery10DegreesFile(expected);
     m_Dialogs.answerFile(path);
     press(editor().getOpenMaskFileButton());
     EXPECT_EQ(editor().getMaskData(), expected);
@@ -492,15 +499,8 @@ TEST_F(BasicMaskEditorTest, AFileImportedIntoANewSitesFlatHorizonIsTheFilesHoriz
 // height.
 TEST_F(BasicMaskEditorTest, TheBoundaryPointsTheEditorPlacedFollowAMergedFile)
 {
-    std::vector<std::string> points;
     Mask file;
-    for (int a = 0; a < 360; a += 10)
-    {
-        points.push_back(std::to_string(a) + " 10");
-        file[a - 180.0] = 10.0;
-    }
-    const std::string path = m_Folder.file("every10.masque.txt");
-    TestSupport::writeFile(path, maskFile(points));
+    const std::string path = writeEvery10DegreesFile(file);
     const auto addRidgePoint = [this] {
         setInputs(-75.0, 20.0);
         press(editor().getAddPointButton());
