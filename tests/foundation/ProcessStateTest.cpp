@@ -197,4 +197,76 @@ TEST(ProcessState, PreferencesMadeOnTheirFirstNeedAreNotToldButTheirChangesAre)
     EXPECT_EQ(partsTold(made.changesIn(TestSupport::C_ProcessState::read())),
               std::vector<std::string>{"the preferences"});
 }
+
+// Most tests begin before any preferences are made (each test alone in its
+// process always does): a test that makes them then changes a setting, saves
+// it, or leaves their file changed is told as well; preferences made on a
+// first need from the file the test found are not.
+TEST(ProcessState, PreferencesChangedFromNoneMadeAreTold)
+{
+    const TestSupport::PreferencesAfterwards afterwards;
+    const std::string file = TestSupport::preferencesFilePath();
+    // The file the test finds: none, or one saved with Hay and Davies' model
+    // (no default), which a first need reads.
+    const auto noFile = [&file] {
+        C_OrventaPreferences::resetInstanceForTests();
+        boost::filesystem::remove(file);
+    };
+    const auto savedFile = [&file] {
+        C_OrventaPreferences::resetInstanceForTests();
+        boost::filesystem::remove(file);
+        C_OrventaPreferences::setSolarRessourceModel(1);
+        C_OrventaPreferences::savePreferences();
+        C_OrventaPreferences::resetInstanceForTests();
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> found;
+        std::function<void()> test;
+        bool told;
+    } cases[] = {
+        {"made on a first need, without a file", noFile, [] { C_OrventaPreferences::getInstance(); }, false},
+        {"made on a first need, from their file", savedFile, [] { C_OrventaPreferences::getInstance(); }, false},
+        {"a setting changed, not saved", noFile, [] { C_OrventaPreferences::setShowSplashScreenOnStartup(false); },
+         true},
+        {"a setting changed and saved, without a file before", noFile,
+         [] {
+             C_OrventaPreferences::setSolarRessourceModel(1);
+             C_OrventaPreferences::savePreferences();
+         },
+         true},
+        {"a setting changed and saved over their file", savedFile,
+         [] {
+             C_OrventaPreferences::setSolarRessourceModel(0);
+             C_OrventaPreferences::savePreferences();
+         },
+         true},
+        {"saved, then forgotten", noFile,
+         [] {
+             C_OrventaPreferences::setDBServerUrl("http://127.0.0.1:1/");
+             C_OrventaPreferences::savePreferences();
+             C_OrventaPreferences::resetInstanceForTests();
+         },
+         true},
+        {"made, then forgotten, their file left", noFile,
+         [] {
+             C_OrventaPreferences::getInstance();
+             C_OrventaPreferences::resetInstanceForTests();
+         },
+         true},
+        {"their file removed", savedFile, [&file] { boost::filesystem::remove(file); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.found();
+        ASSERT_FALSE(TestSupport::preferencesExist());
+        const TestSupport::C_ProcessState before = TestSupport::C_ProcessState::read();
+        c.test();
+        EXPECT_EQ(partsTold(before.changesIn(TestSupport::C_ProcessState::read())),
+                  c.told ? std::vector<std::string>{"the preferences"} : std::vector<std::string>{});
+    }
+    noFile();
+}
 } // namespace

@@ -8,6 +8,7 @@
 // them from their file; one that began with preferences gets them read again
 // from their file, holding in memory the values they held at its start.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,12 @@ namespace TestSupport
 bool preferencesExist();
 // Where the preferences keep their file: in the Documents folder.
 std::string preferencesFilePath();
+
+// What reading gives of the preferences that a first need makes when their
+// file holds fileContent (no file when null). The preferences of now are set
+// aside meanwhile and put back as they were: the same ones in memory (or
+// none), their file and its backup with the same bytes (or none).
+std::string readMadeOnAFirstNeed(const std::string* fileContent, const std::function<std::string()>& reading);
 
 class PreferencesAfterwards
 {

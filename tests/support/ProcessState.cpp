@@ -28,10 +28,12 @@
 #include <cfenv>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <locale>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <sys/resource.h>
 #include <typeinfo>
@@ -184,12 +186,23 @@ std::string digest(const std::string& path)
     return std::to_string(content.str().size()) + " bytes #" + std::to_string(std::hash<std::string>()(content.str()));
 }
 
-// The preferences in memory and their file; empty while there are none in
-// memory (their first need reads them, and may write their file).
+// The preferences in memory and their file. While there are none in memory,
+// their file's whole content, which their first need reads (and writes back).
+const char* const NO_PREFERENCES = "none made, their file ";
+const char* const FILE_HOLDS = "holding:\n";
+
 std::string preferences()
 {
     if (!preferencesExist())
-        return std::string();
+    {
+        const std::string path = preferencesFilePath();
+        if (!boost::filesystem::exists(path))
+            return std::string(NO_PREFERENCES) + "missing";
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return std::string(NO_PREFERENCES) + FILE_HOLDS + content.str();
+    }
     std::ostringstream text;
     text << "language '" << C_OrventaPreferences::getLanguage() << "', diffuse model "
          << C_OrventaPreferences::getSolarRessourceModel() << ", user database '"
@@ -198,6 +211,22 @@ std::string preferences()
          << C_OrventaPreferences::getDBServerUrl() << "', file "
          << digest(preferencesFilePath());
     return text.str();
+}
+
+// Preferences made meanwhile stand for none when they are those a first need
+// makes from the file there was, and their file is the one it writes: every
+// other change, saved or not, is a change.
+bool sameOrMadeFromTheirFile(const std::string& before, const std::string& after)
+{
+    if (before == after)
+        return true;
+    if (before.rfind(NO_PREFERENCES, 0) != 0 || after.rfind(NO_PREFERENCES, 0) == 0)
+        return false;
+    const std::string file = before.substr(std::strlen(NO_PREFERENCES));
+    std::unique_ptr<std::string> content;
+    if (file.rfind(FILE_HOLDS, 0) == 0)
+        content.reset(new std::string(file.substr(std::strlen(FILE_HOLDS))));
+    return readMadeOnAFirstNeed(content.get(), &preferences) == after;
 }
 
 // Every file below the Documents folder, but the preferences' own: its path,
@@ -296,7 +325,7 @@ const std::vector<C_Part>& parts()
              [] { return std::to_string(I_StringsLocalizer::ms_LocalizersList.size()); }, same},
             {"the climate names", [] { return codeNames(C_Climate::ms_ClimateNames); }, sameOrReadMeanwhile},
             {"the country names", [] { return codeNames(C_Country::ms_CountryNames); }, sameOrReadMeanwhile},
-            {"the preferences", &preferences, sameOrReadMeanwhile},
+            {"the preferences", &preferences, sameOrMadeFromTheirFile},
             {"the files of the Documents folder", &documentsFiles, same},
             {"the dialogs installed", &installedDialogs, same},
             {"the message windows' main window", [] { return address(UserDialogs::mainWindow()); }, same},

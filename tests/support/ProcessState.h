@@ -25,9 +25,12 @@ public:
 
     // What later, a reading taken after this one, left changed: for each
     // such part, its name and both readings. Empty when nothing changed. A
-    // list of names, the climate and country names or the preferences that
-    // were not read yet may have been read meanwhile (a list in the current
-    // language).
+    // list of names, the climate and country names that were not read yet
+    // may have been read meanwhile (a list in the current language), and
+    // preferences not made yet may have been made as their first need makes
+    // them from the file there was (set aside meanwhile to tell it, and put
+    // back): made otherwise, changed, saved or their file changed, they are
+    // told.
     std::vector<std::string> changesIn(const C_ProcessState& later) const;
 
     // The name of every part, in the order they are read.
