@@ -272,10 +272,13 @@ TEST_F(MeteoStationIhm, AnsweringNoChangesTheClimateAndKeepsTheSeries)
     EXPECT_EQ(hosted.m_Notified.size(), 1u);
 }
 
-// A designer at the keyboard, typing on without waiting: one key a turn of
-// FLTK's loop, each to the window X gives it to (an open menu, else a
-// question up, else the editor's window). Once every key is typed, a
-// question still up is clicked on its button labelled clicked.
+// A designer at the keyboard, typing on without waiting for what a key
+// brings up: one key a turn of FLTK's loop, each to the window X gives it to
+// (an open menu or a question that holds the grab, else a question up, else
+// the editor's window). The designer waits only while a menu that has taken
+// its item still holds the grab, which takes no key: the next key goes to
+// the window that has the keyboard once the menu's loop ends. Once every key
+// is typed, a question still up is clicked on its button labelled clicked.
 class TypingDesigner
 {
 public:
@@ -358,8 +361,9 @@ private:
 };
 
 // The designer types the station's name, Tabs to the climate, opens it with
-// space, takes the next climate with Down and Return, and types on without
-// waiting: Tab to the comment, its text with a space, the Return that ends
+// space, takes the next climate with Down and Return, waits while the menu
+// that took it still holds the grab, then types on without waiting for the
+// question: Tab to the comment, its text with a space, the Return that ends
 // its line. The question the climate asks, in the program's own message
 // window, takes none of those keys: it is still up once they are typed,
 // only a click answers it ("No": the station keeps its series), and the keys
