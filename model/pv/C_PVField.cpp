@@ -353,9 +353,9 @@ bool C_PVField::isSound(bool (C_PVField::*check)() const) const
 C_PVField::C_RegulatorsCount C_PVField::getRegulatorsCountFromEquipment() const
 {
     C_RegulatorsCount count;
-    count.m_Counted = m_BoundProject != nullptr && ProjectTypeRules::hasStorage(*m_BoundProject) &&
-                      (!m_Regulator.getName().empty() || ValueRanges::isGiven(m_Regulator.getNominalCurrent()));
-    if (!count.m_Counted)
+    const bool counted = m_BoundProject != nullptr && ProjectTypeRules::hasStorage(*m_BoundProject) &&
+                         (!m_Regulator.getName().empty() || ValueRanges::isGiven(m_Regulator.getNominalCurrent()));
+    if (!counted)
         return count;
     count.m_Missing = NeededValues::firstMissing(*this, NeededValues::ofRegulatorsCount());
     if (count.m_Missing != nullptr)

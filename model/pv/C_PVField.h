@@ -220,7 +220,6 @@ public:
     // not made.
     struct C_RegulatorsCount
     {
-        bool m_Counted = false;
         const C_NeededValue* m_Missing = nullptr;
         int m_Count = 0;
     };

@@ -32,8 +32,6 @@ public:
     // Whether the words need more than the tallest height at the smallest
     // size: the notice then scrolls.
     bool scrolls() const { return m_Scrolls; }
-    // The text size the words are shown at.
-    int shownSize() const { return m_Size; }
     // The height of the whole words at that size, and of the part of them
     // shown at once.
     int wordsHeight() const { return m_WordsHeight; }

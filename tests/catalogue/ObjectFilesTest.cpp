@@ -508,7 +508,7 @@ TEST_F(ObjectFiles, LettersWindows1252LacksAreToldWithTheFileThatHoldsThem)
 }
 
 // An object file that holds a control character that XML 1.0 cannot hold
-// (U+0001, raw as an earlier save wrote it, or as a reference "&#2;"), in
+// (U+0001, raw as another program may write it, or as a reference "&#2;"), in
 // UTF-8 or in Windows-1252 bytes, loads with "?" in its place, and the load
 // tells it as it tells a letter Windows-1252 lacks. Saved again, the file is
 // well-formed for a reader that is no part of the program.

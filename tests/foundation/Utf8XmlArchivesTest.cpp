@@ -194,10 +194,10 @@ TEST(Utf8XmlOArchive, AControlCharacterThatReachesTheArchiveIsWrittenAsAQuestion
     EXPECT_TRUE(read.holds("??????"));
 }
 
-// A file that holds a control character that XML 1.0 cannot hold (written
-// raw by an earlier save, or as a character reference) is read with "?" in
-// its place, and the reading tells it (LostCharacters), whatever the file's
-// encoding and however it is read.
+// A file that holds a control character that XML 1.0 cannot hold (raw, as
+// another program may write it, or as a character reference) is read with
+// "?" in its place, and the reading tells it (LostCharacters), whatever the
+// file's encoding and however it is read.
 TEST(CheckedXmlIArchive, AControlCharacterOfAFileIsReadAsAQuestionMarkAndTold)
 {
     const Labels held = {{"LABEL_COMMENT", "Toit\x01sud \xE9t\xE9\t\x7F"}, {"LABEL_PLAIN", "Ok"}};

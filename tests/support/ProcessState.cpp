@@ -2,6 +2,7 @@
 
 #include "KindsLists.h"
 #include "PreferencesAfterwards.h"
+#include "TestSupport.h"
 
 #include "catalogue/BundleStreams.h"
 #include "catalogue/CatalogueLists.h"
@@ -198,10 +199,7 @@ std::string preferences()
         const std::string path = preferencesFilePath();
         if (!boost::filesystem::exists(path))
             return std::string(NO_PREFERENCES) + "missing";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return std::string(NO_PREFERENCES) + FILE_HOLDS + content.str();
+        return std::string(NO_PREFERENCES) + FILE_HOLDS + readFile(path);
     }
     std::ostringstream text;
     text << "language '" << C_OrventaPreferences::getLanguage() << "', diffuse model "

@@ -1033,9 +1033,9 @@ TEST_F(PVField2Ihm, BatteryWithoutAValueCannotBeSizedAndTheValueIsNamed)
     }
 }
 
-// The strings of the lowest cost compare no price not given. A module
-// without a price was costed -1 a piece: every string added "saved" its
-// modules' price, and 2 strings became 302. The designer is told which
+// The strings of the lowest cost compare no price not given: a module
+// without a price, counted -1 a piece, would have every string added "save"
+// its modules' price up to the search's bound. The designer is told which
 // equipment has no price, by its name, in the economics' words and in both
 // languages, and the strings and the battery counts stay.
 TEST_F(PVField2Ihm, LowestCostNamesTheEquipmentWithoutAPrice)

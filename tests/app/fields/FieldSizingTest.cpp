@@ -531,8 +531,8 @@ C_Regulator regulator40A()
 }
 
 // No cost is compared that holds a price not given (-1): a module without a
-// price cost -1 a piece, and each string added "saved" its modules' -1 until
-// the search's bound (2 strings became 302). Each piece of equipment the
+// price, counted -1 a piece, would have each string added "save" its
+// modules' -1 up to the search's bound. Each piece of equipment the
 // project counts is emptied of its price in turn: the module, the inverter
 // (an alternating-current output), the battery and the regulator; the search
 // compares nothing, names it, and leaves the strings and the battery counts
