@@ -628,7 +628,8 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     const C_PVModule& module = field.getPVModule();
     const C_Inverter& inverter = field.getInverter();
 
-    drawText(getString("LABEL_PVFIELD") + std::to_string(fieldIndex + 1), 0.5f, 3.0f, 27.0f, page);
+    const std::string title = getString("LABEL_PVFIELD") + std::to_string(fieldIndex + 1);
+    drawText(title, 0.5f, 3.0f, 27.0f, page);
 
     // The rows one below the other, from the top.
     TableCells cells;
@@ -697,7 +698,7 @@ void C_PDF_Generator::drawFieldPage(unsigned int fieldIndex)
     // What the screens' notice says of the field (not computed, producing
     // nothing, a check not made), below its table.
     const float noticeTop = top - rowHeight(size) * static_cast<float>(rows) - 0.8f;
-    drawNotices({FieldNotices::words(*this, FieldNotices::of(field))}, noticeTop);
+    drawNotices({FieldNotices::words(*this, FieldNotices::of(field))}, noticeTop, title);
     checkLibharu();
 }
 
@@ -762,11 +763,11 @@ void C_PDF_Generator::drawProductionPage()
     for (const C_MissingCost& missing :
          FieldNotices::untold(fieldNotice, CostFigures::missingCosts(p.getEconomicParameters())))
         notices.push_back(CostFigures::missingCostLine(missing));
-    drawNotices(notices, noticeTop);
+    drawNotices(notices, noticeTop, getString("LABEL_ECONOMICRESULTS"));
     checkLibharu();
 }
 
-float C_PDF_Generator::drawNotices(const std::vector<std::string>& notices, float top)
+float C_PDF_Generator::drawNotices(const std::vector<std::string>& notices, float top, const std::string& heading)
 {
     const float pitch = ReportTextFit::LINE_PITCH * NOTICE_SIZE;
     for (const std::string& words : notices)
@@ -778,7 +779,8 @@ float C_PDF_Generator::drawNotices(const std::vector<std::string>& notices, floa
         if (top - height < BODY_BOTTOM)
         {
             newPage();
-            top = BODY_TOP;
+            drawText(heading, 0.5f, 3.0f, BODY_TOP, lastPage());
+            top = BODY_TOP - 1.0f;
         }
         top = drawNotice(lines, top, lastPage()) - NOTICE_GAP;
     }

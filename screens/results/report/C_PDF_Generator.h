@@ -166,9 +166,10 @@ private:
     void drawTitleValue(const std::string& text, float y, float height, HPDF_Page& page);
     // The notices of the last page, one below the other from y = top (cm),
     // each in its red frame (drawNotice); empty words are none. A notice that
-    // would run into the page's footer goes on a new page, from its top.
-    // Returns where the next notice may begin (cm), on the last page.
-    float drawNotices(const std::vector<std::string>& notices, float top);
+    // would run into the page's footer goes on a new page, below the heading
+    // of the section it continues. Returns where the next notice may begin
+    // (cm), on the last page.
+    float drawNotices(const std::vector<std::string>& notices, float top, const std::string& heading);
     // The words of a notice, wrapped in the frame's width.
     std::vector<std::string> noticeLines(const std::string& words) const;
     // The lines of a notice in a red frame, 3 to 18 cm across, its top at y =

@@ -350,8 +350,8 @@ TEST_F(MissingCostsScreen, TheSampleProjectNamesItsModuleAndItsInverterAtOnce)
 // and on both pages of the economics, every line is there and the notice
 // stays in its room, over no other widget, scrolling when its lines need
 // more; in the report every line is there, in its own frame above the
-// footer, on as many pages as they take. Pictured scrolled to the top and to
-// the end.
+// footer, on as many pages as they take, each headed by its section.
+// Pictured scrolled to the top and to the end.
 TEST_F(MissingCostsScreen, EveryLineIsReadInItsRoomWhateverTheNumberOfFields)
 {
     const char* const modules[] = {"Sharp ND-123UJF", "KD140GX-LFBS", "CS6K-280M",
@@ -444,6 +444,12 @@ TEST_F(MissingCostsScreen, EveryLineIsReadInItsRoomWhateverTheNumberOfFields)
             // page's: at least a frame for each line, each frame (and the
             // words inside it) above the footer's logo.
             EXPECT_GE(frames, missing.size());
+            // The last page, whose notices go on from the results page, says
+            // which section it continues.
+            const std::string heading =
+                language == "English" ? "Economic results" : utf8("R\xE9sultats \xE9" "conomiques");
+            const std::string lastPage = ReportTest::pageText(pdf, ReportTest::pageCount(pdf));
+            EXPECT_NE(lastPage.find(heading), std::string::npos) << lastPage;
         }
 }
 

@@ -32,17 +32,17 @@ TEST_F(ProjectNameCharacters, LettersTheProgramCannotKeepAreNamedAndTheNameStays
         std::string one;   // "ź" typed
     } languages[] = {
         {"English",
-         "Project name: the text typed is refused, Orventa cannot keep its characters U+0141, U+017A, U+1F31E: its "
+         "Project name: the text entered is refused, Orventa cannot keep its characters U+0141, U+017A, U+1F31E: its "
          "texts hold the letters of Western European languages only (Windows-1252) and no control characters. The "
          "previous text is kept.",
-         "Project name: the text typed is refused, Orventa cannot keep its character U+017A: its texts hold the "
+         "Project name: the text entered is refused, Orventa cannot keep its character U+017A: its texts hold the "
          "letters of Western European languages only (Windows-1252) and no control characters. The previous text "
          "is kept."},
         {"Francais",
-         "Nom du projet\xA0: le texte tap\xE9 est refus\xE9, Orventa ne peut pas garder ses caract\xE8res U+0141, "
+         "Nom du projet\xA0: le texte saisi est refus\xE9, Orventa ne peut pas garder ses caract\xE8res U+0141, "
          "U+017A, U+1F31E\xA0: ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
          "(Windows-1252) et aucun caract\xE8re de contr\xF4le. Le texte pr\xE9" "c\xE9" "dent est conserv\xE9.",
-         "Nom du projet\xA0: le texte tap\xE9 est refus\xE9, Orventa ne peut pas garder son caract\xE8re U+017A\xA0: "
+         "Nom du projet\xA0: le texte saisi est refus\xE9, Orventa ne peut pas garder son caract\xE8re U+017A\xA0: "
          "ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest (Windows-1252) et aucun "
          "caract\xE8re de contr\xF4le. Le texte pr\xE9" "c\xE9" "dent est conserv\xE9."},
     };

@@ -593,10 +593,10 @@ TEST_F(PVModuleEditorTest, TextsWithCharactersTheProgramCannotKeepAreRefusedInBo
         const char* language;
         std::string told;
     } languages[] = {
-        {"English", "Comments: the text typed is refused, Orventa cannot keep its characters U+2600, U+1F31E: its texts "
+        {"English", "Comments: the text entered is refused, Orventa cannot keep its characters U+2600, U+1F31E: its texts "
                     "hold the letters of Western European languages only (Windows-1252) and no control characters. "
                     "The previous text is kept."},
-        {"Francais", "Commentaires\xA0: le texte tap\xE9 est refus\xE9, Orventa ne peut pas garder ses caract\xE8res "
+        {"Francais", "Commentaires\xA0: le texte saisi est refus\xE9, Orventa ne peut pas garder ses caract\xE8res "
                      "U+2600, U+1F31E\xA0: ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
                      "(Windows-1252) et aucun caract\xE8re de contr\xF4le. Le texte pr\xE9" "c\xE9" "dent est "
                      "conserv\xE9."},
@@ -646,10 +646,10 @@ TEST_F(PVModuleEditorTest, ACommentPastedWithAControlCharacterIsRefusedAndNamed)
         const char* language;
         std::string told;
     } languages[] = {
-        {"English", "Comments: the text typed is refused, Orventa cannot keep its character U+0001: its texts hold "
+        {"English", "Comments: the text entered is refused, Orventa cannot keep its character U+0001: its texts hold "
                     "the letters of Western European languages only (Windows-1252) and no control characters. The "
                     "previous text is kept."},
-        {"Francais", "Commentaires\xA0: le texte tap\xE9 est refus\xE9, Orventa ne peut pas garder son caract\xE8re "
+        {"Francais", "Commentaires\xA0: le texte saisi est refus\xE9, Orventa ne peut pas garder son caract\xE8re "
                      "U+0001\xA0: ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
                      "(Windows-1252) et aucun caract\xE8re de contr\xF4le. Le texte pr\xE9" "c\xE9" "dent est "
                      "conserv\xE9."},
