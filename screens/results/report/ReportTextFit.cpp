@@ -8,6 +8,9 @@ namespace
 {
 // The Windows-1252 ellipsis.
 const std::string ELLIPSIS = "\x85";
+// The Windows-1252 no-break space: it holds the characters on either side of
+// it on one line (a French quote to its word, ":" to the word before it).
+const char NO_BREAK_SPACE = '\xA0';
 // Sizes found by proportion are taken this much smaller, so that rounding
 // never puts a text a hair beyond its room.
 const float SAFETY = 0.999f;
@@ -38,6 +41,23 @@ std::string cut(const std::string& text, float size, float width, const Measure&
     return fits(ELLIPSIS, size, width, measure) ? ELLIPSIS : std::string();
 }
 
+// Whether a line that has to end inside a word (no blank lets it fit) may
+// end before text[at]: not beside a no-break space.
+bool breaksInsideAt(const std::string& text, std::size_t at)
+{
+    return at > 0 && at < text.size() && text[at - 1] != NO_BREAK_SPACE && text[at] != NO_BREAK_SPACE;
+}
+
+// The longest start of `text`, `longest` characters at most, after which a
+// line may end inside a word; `longest` itself when no shorter start may.
+std::size_t insideWordBreak(const std::string& text, std::size_t longest)
+{
+    for (std::size_t n = longest; n > 0; --n)
+        if (n == text.size() || breaksInsideAt(text, n))
+            return n;
+    return longest;
+}
+
 struct Split
 {
     std::string first, second;
@@ -45,14 +65,14 @@ struct Split
 };
 
 // The two lines that make the wider of them the narrowest, broken at a blank
-// (`atBlanks`) or anywhere.
+// (`atBlanks`) or anywhere inside a word that allows it.
 Split bestSplit(const std::string& text, bool atBlanks, const Measure& measure)
 {
     Split best;
     bool found = false;
     for (std::size_t i = 1; i < text.size(); ++i)
     {
-        if (atBlanks && text[i] != ' ')
+        if (atBlanks ? text[i] != ' ' : !breaksInsideAt(text, i))
             continue;
         Split candidate;
         candidate.first = trimmed(text.substr(0, i));
@@ -69,7 +89,8 @@ Split bestSplit(const std::string& text, bool atBlanks, const Measure& measure)
     return best;
 }
 
-// The longest start of `text` that fits, ended at a blank when one allows it.
+// The longest start of `text` that fits, ended at a blank when one allows it,
+// else inside a word where it allows it.
 std::size_t firstLineLength(const std::string& text, float size, float width, const Measure& measure)
 {
     std::size_t longest = 0;
@@ -79,7 +100,7 @@ std::size_t firstLineLength(const std::string& text, float size, float width, co
     const std::size_t blank = text.rfind(' ', longest);
     if (longest < text.size() && blank != std::string::npos && blank > 0)
         return blank;
-    return longest;
+    return insideWordBreak(text, longest);
 }
 } // namespace
 
@@ -162,13 +183,14 @@ std::vector<std::string> wrap(const std::string& text, float size, float width, 
         }
         if (!line.empty())
             lines.push_back(line);
-        // A word wider than the room: its longest start that fits, one
-        // character at least, on a line of its own.
+        // A word wider than the room: its longest start that fits and may end
+        // a line, one character at least, on a line of its own.
         while (!fits(word, size, width, measure))
         {
             std::size_t n = 1;
             while (n + 1 < word.size() && fits(word.substr(0, n + 1), size, width, measure))
                 ++n;
+            n = insideWordBreak(word, n);
             lines.push_back(word.substr(0, n));
             word.erase(0, n);
         }

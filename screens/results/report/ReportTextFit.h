@@ -2,8 +2,9 @@
 // How the report lays a text into the room a cell gives it, so that no text
 // runs past its cell: at its own size when it fits; else smaller, down to
 // three quarters of its size; else on two lines when the cell is tall enough
-// for them; else cut, ending with an ellipsis. Plain arithmetic over a width
-// measure, so that the rule is checked without a PDF.
+// for them, split at a blank or, without one, beside no no-break space; else
+// cut, ending with an ellipsis. Plain arithmetic over a width measure, so that
+// the rule is checked without a PDF.
 
 #include <functional>
 #include <string>
@@ -37,7 +38,9 @@ Fitted fit(const std::string& text, float size, float width, float height, const
 
 // Lays a paragraph of size `size` on as many lines as it needs, none wider
 // than `width`: each line ends at the last blank that lets it fit (the blanks
-// at a break are dropped); a word wider than the room is broken where the
-// room ends, one character at least a line. None for an empty text.
+// at a break are dropped); a word wider than the room is broken at its last
+// character that fits, one character at least a line. A no-break space is no
+// blank: no line ends or begins beside one while a character allows another
+// break. None for an empty text.
 std::vector<std::string> wrap(const std::string& text, float size, float width, const Measure& measure);
 } // namespace ReportTextFit

@@ -136,3 +136,76 @@ TEST(ReportTextFit, ParagraphsWrapAtBlanksOnLinesOfTheirSize)
     // A room too narrow for one character still gives one character a line.
     EXPECT_EQ(ReportTextFit::wrap("abc", 0.4f, 0.1f, fixedAdvance), (std::vector<std::string>{"a", "b", "c"}));
 }
+
+namespace
+{
+// Whether a line begins or ends beside a no-break space (Windows-1252 0xA0).
+bool brokenBesideANoBreakSpace(const std::string& line)
+{
+    return !line.empty() && (line.front() == '\xA0' || line.back() == '\xA0');
+}
+
+// The characters of the text, its blanks aside.
+std::string withoutBlanks(const std::string& text)
+{
+    std::string kept;
+    for (char c : text)
+        if (c != ' ')
+            kept += c;
+    return kept;
+}
+} // namespace
+
+// A no-break space holds its two neighbours on one line: a French quote stays
+// with its word, and ":" with the word before it, in every room from the
+// widest word on. A paragraph breaks at its blanks only; a word wider than the
+// room is broken at its last character that fits, yet never beside a no-break
+// space; a cell's two lines are split likewise. Size 0.4: a character is 0.2
+// wide.
+TEST(ReportTextFit, NoLineIsBrokenBesideANoBreakSpace)
+{
+    // Its widest word is "remplacements", 13 characters.
+    const std::string notice = "Le module \xAB\xA0SunPeak\xA0\xBB ne donne pas sa valeur \xAB\xA0"
+                               "Dur\xE9" "e de vie (ans)\xA0\xBB\xA0: ses remplacements sont vides.";
+    for (std::size_t characters = 13; characters <= notice.size(); ++characters)
+    {
+        const float width = 0.2f * static_cast<float>(characters);
+        std::string joined;
+        for (const std::string& line : ReportTextFit::wrap(notice, 0.4f, width, fixedAdvance))
+        {
+            EXPECT_LE(fixedAdvance(line, 0.4f), width + 1e-6f) << line;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, notice) << characters;
+    }
+
+    // A name wider than the room, held between its quotes: lines of the
+    // room's 9 characters, the second one short of a character so that the
+    // next one does not begin with the no-break space.
+    const std::string name = "\xAB\xA0SunPower-SPR-X21\xA0\xBB\xA0: b";
+    EXPECT_EQ(ReportTextFit::wrap(name, 0.4f, 1.81f, fixedAdvance),
+              (std::vector<std::string>{"\xAB\xA0SunPowe", "r-SPR-X2", "1\xA0\xBB\xA0: b"}));
+    for (std::size_t characters = 5; characters <= name.size(); ++characters)
+    {
+        const float width = 0.2f * static_cast<float>(characters);
+        std::string joined;
+        for (const std::string& line : ReportTextFit::wrap(name, 0.4f, width, fixedAdvance))
+        {
+            EXPECT_FALSE(brokenBesideANoBreakSpace(line)) << characters << ": " << line;
+            EXPECT_LE(fixedAdvance(line, 0.4f), width + 1e-6f) << line;
+            joined += line;
+        }
+        EXPECT_EQ(withoutBlanks(joined), withoutBlanks(name)) << characters;
+    }
+
+    // A cell of no blank split on two lines: where the longer line is
+    // shortest, beside the no-break space in the middle.
+    const ReportTextFit::Fitted cell = fitted("ABCDEFGHIJK\xA0LMNOPQRSTUVW", 3.0f);
+    EXPECT_EQ(cell.lines, (std::vector<std::string>{"ABCDEFGHIJK\xA0L", "MNOPQRSTUVW"}));
+    // Cut on two lines of the smallest size: the first line ends at a
+    // character that fits, beside no no-break space.
+    const ReportTextFit::Fitted cut = fitted("ABCDEFGHIJKLMNOPQRS\xA0TUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", 2.0f);
+    ASSERT_EQ(cut.lines.size(), 2u);
+    EXPECT_EQ(cut.lines[0], "ABCDEFGHIJKLMNOPQR");
+    EXPECT_TRUE(cut.shortened);
+}
