@@ -87,7 +87,7 @@ void C_NoticeBox::fit()
     {
         if (parent() != nullptr)
             parent()->damage(FL_DAMAGE_ALL);
-        size(w(), height);
+        Fl_Widget::resize(x(), y(), w(), height);
     }
     placeScrollBar();
     m_ScrollBar->value(0, shownHeight(), 0, std::max(m_WordsHeight, shownHeight()));
@@ -106,10 +106,15 @@ void C_NoticeBox::placeScrollBar()
     m_ScrollBar->linesize(fl_height());
 }
 
-void C_NoticeBox::resize(int x, int y, int w, int h)
+void C_NoticeBox::resize(int x, int y, int w, int)
 {
-    Fl_Widget::resize(x, y, w, h);
-    placeScrollBar();
+    // The height is the one the words need at the width, the tallest at most.
+    const bool newWidth = w != this->w();
+    Fl_Widget::resize(x, y, w, h());
+    if (newWidth)
+        fit();
+    else
+        placeScrollBar();
 }
 
 void C_NoticeBox::onScroll(Fl_Widget*, void* notice) { static_cast<C_NoticeBox*>(notice)->redraw(); }

@@ -1,11 +1,13 @@
 #pragma once
 // A red notice of one or more lines, each a sentence of its own, wrapped at
-// the notice's width. It takes the height its words need, from its top down
-// to its tallest, and the largest text size from 12 down to 9 at which they
-// fit its width and that height. Words that do not fit even so keep the
-// smallest size and the tallest height, and scroll, with a scroll bar and the
-// mouse wheel: every line can be read, and none is drawn over the widgets
-// around the notice. Empty words hide it.
+// the notice's width, at ordinary spaces only: a no-break space holds the
+// words on either side of it on one line (a French quote to its word). It
+// takes the height its words need, from its top down to its tallest, and the
+// largest text size from 12 down to 9 at which they fit its width and that
+// height. Words that do not fit even so keep the smallest size and the
+// tallest height, and scroll, with a scroll bar and the mouse wheel: every
+// line can be read, and none is drawn over the widgets around the notice.
+// Empty words hide it.
 
 #include <FL/Fl_Group.H>
 
@@ -42,6 +44,8 @@ public:
 
     void draw() override;
     int handle(int event) override;
+    // Moves the notice and fits its words again to a new width: its height
+    // stays the one they need, not the one given.
     void resize(int x, int y, int w, int h) override;
 
     static constexpr int LARGEST_SIZE = 12;
