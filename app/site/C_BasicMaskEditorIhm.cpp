@@ -325,7 +325,7 @@ void C_BasicMaskEditorIhm::updatePointList()
         m_PointList->addItem(FarMaskDiagram::formatPointLine(entry.first, entry.second));
 }
 
-void C_BasicMaskEditorIhm::keepBoundaryPoints()
+void C_BasicMaskEditorIhm::placeMissingBoundaryPoints()
 {
     const FarMaskDiagram::PlacedBoundaries inserted = FarMaskDiagram::ensureBoundaryPoints(m_MaskData);
     m_PlacedBoundaries.insert(inserted.begin(), inserted.end());
@@ -403,7 +403,7 @@ void C_BasicMaskEditorIhm::placed(FarMaskDiagram::Placing placing, double azimut
         break;
     }
     // The point placed stays chosen, its numbers in the fields.
-    keepBoundaryPoints();
+    placeMissingBoundaryPoints();
     updatePointList();
     selectLine(FarMaskDiagram::lineOfAzimuth(m_MaskData, azimuth));
     changed();
@@ -418,7 +418,7 @@ void C_BasicMaskEditorIhm::onRemovePoint()
     const int countBefore = static_cast<int>(m_MaskData.size());
     m_MaskData.erase(*azimuth);
     m_PlacedBoundaries.erase(*azimuth);
-    keepBoundaryPoints();
+    placeMissingBoundaryPoints();
     updatePointList();
     selectLine(FarMaskDiagram::lineAfterRemoval(line, countBefore));
     changed();

@@ -125,7 +125,7 @@ private:
     // point placed chosen in the list and the change fired.
     void placed(FarMaskDiagram::Placing placing, double azimuth);
     // Places the boundary points the mask lacks, as the editor's own.
-    void keepBoundaryPoints();
+    void placeMissingBoundaryPoints();
     void updatePointList();
     void selectLine(int line);
     // The azimuth of the point of the selected line; none when no line is selected.

@@ -1,6 +1,7 @@
 #include "app/site/C_PVSiteIhm.h"
 
 #include "app/site/C_BasicMaskEditorIhm.h"
+#include "app/site/SiteSolarResource.h"
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/ValueFields.h"
@@ -8,6 +9,7 @@
 #include "foundation/widgets/CustomLabels.h"
 #include "foundation/widgets/GroupOrigin.h"
 #include "model/solar/C_MeteoStation.h"
+#include "screens/generic/C_NoticeBox.h"
 #include "screens/generic/ImageButtons.h"
 #include "screens/generic/TextBoxes.h"
 #include "screens/results/charts/C_StackedYearHistogramWidget.h"
@@ -114,20 +116,14 @@ private:
 };
 } // namespace
 
-double SiteSolarResource::trackingPercent(double tracking, double maskedGlobal)
-{
-    if (maskedGlobal == 0.0)
-        return std::numeric_limits<double>::quiet_NaN();
-    return 100.0 * tracking / maskedGlobal;
-}
-
 C_PVSiteIhm::C_PVSiteIhm()
     : m_Tabs(nullptr), m_LocationPage(nullptr), m_AlbedoPage(nullptr), m_MaskPage(nullptr), m_SolarPage(nullptr),
       m_NameInput(nullptr), m_ZoneInput(nullptr), m_TimeOffsetChoice(nullptr), m_CommentInput(nullptr),
       m_PositionToStationButton(nullptr), m_CoordinatesInput(nullptr), m_WorldMap(nullptr), m_SaveButton(nullptr),
       m_LoadButton(nullptr), m_AlbedoHistogram(nullptr), m_AlbedoHelp(nullptr), m_MaskEditor(nullptr), m_OrientationSlider(nullptr),
       m_InclinaisonSlider(nullptr), m_OptimizeOrientationButton(nullptr), m_OptimizeInclinaisonButton(nullptr),
-      m_OptimizeBothButton(nullptr), m_Compass(nullptr), m_DirectDiffuseChart(nullptr), m_StationSeasonsNotice(nullptr),
+      m_OptimizeBothButton(nullptr), m_Compass(nullptr), m_DirectDiffuseChart(nullptr), m_StationAwaitedNotice(nullptr),
+      m_StationSeasonsNotice(nullptr),
       m_Images(ImageButtons::loadImages({"../Data/Images/world.png", "../Data/Images/map.png",
                                          "../Data/Images/chart_bar.png", "../Data/Images/weather_sun.png",
                                          "../Data/Images/disk.png", "../Data/Images/drive_go.png"}))
@@ -244,7 +240,9 @@ void C_PVSiteIhm::buildSolarPage()
     m_Compass->setOrientation(180.0);
 
     m_DirectDiffuseChart = new C_StackedYearHistogramWidget(10, 125);
-    // Over the chart's plot, which is empty while the notice is shown.
+    // Over the chart's plot, which is empty while a notice is shown; the two
+    // never show together.
+    m_StationAwaitedNotice = new C_NoticeBox(50, 190, 310, 130);
     m_StationSeasonsNotice = new C_StationSeasonsNotice(50, 190, 310, 130);
     // The plane searches read the station's months too: held with the figures.
     m_StationSeasonsNotice->holds({m_OptimizeOrientationButton, m_OptimizeInclinaisonButton, m_OptimizeBothButton});
@@ -294,6 +292,9 @@ void C_PVSiteIhm::setLabels()
         m_Outputs[i]->setLabel(getString(OUTPUTS[i].m_LabelKey));
     for (int i = 0; i < TRACKING_COUNT; ++i)
         m_Percents[i]->setTooltip(getString(PERCENT_TOOLTIPS[i]));
+    // The line shown is told again in the new language.
+    if (m_StationAwaitedNotice->visible())
+        showStationAwaited(true);
     redraw();
 }
 
@@ -345,15 +346,14 @@ void C_PVSiteIhm::updateWidgetsFromObject()
 void C_PVSiteIhm::showSolarResource()
 {
     const C_PVSite& site = *m_Object;
-    // A station whose months are not the site's seasons gives no figure: the
-    // notice says why.
-    if (!m_StationSeasonsNotice->showFor(site))
+    // A site without a station, or whose station's months are not its
+    // seasons, has no figure to show: a notice says why.
+    const bool stationAwaited = SiteSolarResource::figuresAwaitStation(site);
+    showStationAwaited(stationAwaited);
+    const bool seasonsFit = m_StationSeasonsNotice->showFor(site);
+    if (stationAwaited || !seasonsFit)
     {
-        m_DirectDiffuseChart->setValues({}, {});
-        for (C_ValueOutputWidget* output : m_Outputs)
-            output->setValue(std::numeric_limits<double>::quiet_NaN());
-        for (C_ValueOutputWidget* percent : m_Percents)
-            percent->setValue(std::numeric_limits<double>::quiet_NaN());
+        emptySolarResource();
         return;
     }
     const C_SunPowerModel* table = nullptr;
@@ -378,6 +378,20 @@ void C_PVSiteIhm::showSolarResource()
     for (int i = 0; i < TRACKING_COUNT; ++i)
         m_Percents[i]->setValue(
             SiteSolarResource::trackingPercent(m_Outputs[EQUATORIAL_TRACKING + i]->getValue(), maskedGlobal));
+}
+
+void C_PVSiteIhm::showStationAwaited(bool awaited)
+{
+    m_StationAwaitedNotice->showWords(awaited ? SiteSolarResource::stationAwaitedLine() : std::string());
+}
+
+void C_PVSiteIhm::emptySolarResource()
+{
+    m_DirectDiffuseChart->setValues({}, {});
+    for (C_ValueOutputWidget* output : m_Outputs)
+        output->setValue(std::numeric_limits<double>::quiet_NaN());
+    for (C_ValueOutputWidget* percent : m_Percents)
+        percent->setValue(std::numeric_limits<double>::quiet_NaN());
 }
 
 void C_PVSiteIhm::updateObjectFromWidgets()

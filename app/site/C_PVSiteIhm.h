@@ -4,8 +4,9 @@
 // twelve monthly ground albedos, the far-horizon mask, and the solar resource
 // of a test plane that the user turns and tilts or lets the site optimise,
 // with the yearly irradiation with and without masks and on four tracking
-// planes. The solar resource is held, and a notice says why, while the
-// site's meteo station does not give the site's seasons.
+// planes. The solar resource is held, and a notice says why, while the site
+// has no meteo station (SiteSolarResource) or while its station does not
+// give the site's seasons.
 //
 // Edits apply at once: the change is written into the site (which recomputes
 // its irradiation), the site is shown again and the editor's own callback
@@ -23,6 +24,7 @@
 
 class C_BasicMaskEditorIhm;
 class C_CoordinatesInputWidget;
+class C_NoticeBox;
 class C_PVOrientationWidget;
 class C_StackedYearHistogramWidget;
 class C_StationSeasonsNotice;
@@ -30,14 +32,6 @@ class C_ValueOutputWidget;
 class C_WorldMapWidget;
 class C_YearHistogramWidget;
 class Fl_PNG_Image;
-
-namespace SiteSolarResource
-{
-// Yearly irradiation of a tracking plane as a percentage of the fixed plane's
-// masked yearly global; not a number when that global is 0, so that the
-// output shows an empty text.
-double trackingPercent(double tracking, double maskedGlobal);
-} // namespace SiteSolarResource
 
 class C_PVSiteIhm : public C_GenericObjectIhmBase<C_PVSite, Widget<Fl_Group>>
 {
@@ -118,8 +112,9 @@ public:
     C_StackedYearHistogramWidget* m_DirectDiffuseChart;
     std::vector<C_ValueOutputWidget*> m_Outputs;  // OUTPUT_COUNT yearly sums
     std::vector<C_ValueOutputWidget*> m_Percents; // TRACKING_COUNT percentages
-    // Why the solar resource shows no figure, when its station's months are
-    // not the site's seasons.
+    // Why the solar resource shows no figure: the site has no meteo station
+    // yet, or its station's months are not the site's seasons.
+    C_NoticeBox* m_StationAwaitedNotice;
     C_StationSeasonsNotice* m_StationSeasonsNotice;
 
 private:
@@ -128,6 +123,10 @@ private:
     void buildMaskPage();
     void buildSolarPage();
     void showSolarResource();
+    // Shows the line that says the figures wait for a meteo station, or hides it.
+    void showStationAwaited(bool awaited);
+    // The chart and the figures emptied.
+    void emptySolarResource();
     std::vector<Fl_Widget*> lockableWidgets() const;
     // The user's own apply: the location inputs, then the plane.
     void applyLocation();

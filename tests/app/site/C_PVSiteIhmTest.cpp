@@ -17,11 +17,13 @@
 #include "geodesy/C_Earth.h"
 #include "geodesy/GeoStandards.h"
 #include "model/solar/C_MeteoStation.h"
+#include "screens/generic/C_NoticeBox.h"
 #include "screens/editors/EditorTestSupport.h"
 #include "screens/results/charts/C_StackedYearHistogramWidget.h"
 #include "screens/results/charts/C_YearHistogramWidget.h"
 #include "screens/results/widgets/C_CoordinatesInputWidget.h"
 #include "screens/results/widgets/C_PVOrientationWidget.h"
+#include "screens/results/widgets/C_StationSeasonsNotice.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/CoordinatesTyping.h"
 #include "support/EnglishAfterwards.h"
@@ -302,35 +304,75 @@ TEST_F(SiteIhm, AnUnknownSkyModelKeepsTheFiguresAndRecomputesThePercentages)
     EXPECT_NEAR(m_Editor->m_Percents[2]->getValue(), 100.0 * twoAxis / global, 1e-9);
 }
 
-TEST(SiteSolarResource, TrackingPercentIsEmptyWhereTheDivisionIsByZero)
+// A site without a station has no irradiation yet: its solar resource page
+// shows every figure and the chart empty, not 0, and the line that says they
+// wait for a meteo station, whole in its notice over the empty chart, in the
+// language of the screen, built in one language and switched to the other.
+// Once the site has its station, a refresh (a change of page) shows its
+// figures, and the line is gone.
+TEST_F(SiteIhm, ASiteWithoutStationShowsEmptyFiguresAndTheLineThatTheyWaitForOne)
 {
+    const TestSupport::EnglishAfterwards back;
     const struct
     {
-        double tracking, global, percent;
-        const char* text;
-    } cases[] = {{1320.0, 1200.0, 110.0, " 110"},
-                 {600.0, 1200.0, 50.0, " 50"},
-                 {0.0, 1200.0, 0.0, " 0"},
-                 {0.0, 0.0, NAN, ""},
-                 {850.0, 0.0, NAN, ""}};
-    for (const auto& c : cases)
+        const char* built;
+        const char* shown;
+        const char* line; // in the language shown
+    } languages[] = {
+        {"English", "English", "The figures wait for a meteo station: choose one on the project's \"Meteo\" page."},
+        {"Francais", "Francais",
+         "Les chiffres attendent une station m\xE9t\xE9o\xA0: choisissez-en une sur la page \xAB\xA0M\xE9t\xE9o\xA0\xBB"
+         " du projet."},
+        {"English", "Francais",
+         "Les chiffres attendent une station m\xE9t\xE9o\xA0: choisissez-en une sur la page \xAB\xA0M\xE9t\xE9o\xA0\xBB"
+         " du projet."},
+        {"Francais", "English", "The figures wait for a meteo station: choose one on the project's \"Meteo\" page."},
+    };
+    for (const auto& l : languages)
     {
-        const double percent = SiteSolarResource::trackingPercent(c.tracking, c.global);
-        if (std::isnan(c.percent))
-            EXPECT_TRUE(std::isnan(percent)) << c.tracking;
-        else
-            EXPECT_DOUBLE_EQ(percent, c.percent);
-        EXPECT_EQ(C_ValueOutputWidget::formatValue(percent, 0), c.text);
-    }
-}
+        SCOPED_TRACE(std::string(l.built) + " then " + l.shown);
+        I_StringsLocalizer::setLanguage(l.built);
+        m_Site.setMeteoStation(nullptr);
+        open();
+        m_Editor->m_Tabs->value(m_Editor->m_SolarPage);
+        FltkTest::showAndWait(*m_Window);
+        I_StringsLocalizer::setLanguage(l.shown);
+        FltkTest::settle();
 
-TEST_F(SiteIhm, ASiteWithoutStationShowsZerosAndEmptyPercentages)
-{
-    open();
-    for (int k = 0; k < C_PVSiteIhm::OUTPUT_COUNT; ++k)
-        EXPECT_EQ(m_Editor->m_Outputs[k]->getText(), " 0") << k;
-    for (int i = 0; i < C_PVSiteIhm::TRACKING_COUNT; ++i)
-        EXPECT_EQ(m_Editor->m_Percents[i]->getText(), "") << i;
+        for (int k = 0; k < C_PVSiteIhm::OUTPUT_COUNT; ++k)
+            EXPECT_EQ(m_Editor->m_Outputs[k]->getText(), "") << k;
+        for (int i = 0; i < C_PVSiteIhm::TRACKING_COUNT; ++i)
+            EXPECT_EQ(m_Editor->m_Percents[i]->getText(), "") << i;
+        const C_StackedYearHistogramWidget& chart = *m_Editor->m_DirectDiffuseChart;
+        for (int month = 0; month < 12; ++month)
+        {
+            EXPECT_TRUE(std::isnan(chart.getLowerValues()[month])) << month;
+            EXPECT_TRUE(std::isnan(chart.getUpperValues()[month])) << month;
+        }
+        const C_NoticeBox& notice = *m_Editor->m_StationAwaitedNotice;
+        EXPECT_TRUE(notice.visible_r());
+        EXPECT_EQ(notice.getLabel(), l.line);
+        EXPECT_FALSE(notice.scrolls()) << "the line is read whole";
+        EXPECT_GE(notice.x(), chart.x());
+        EXPECT_GE(notice.y(), chart.y());
+        EXPECT_LE(notice.x() + notice.w(), chart.x() + chart.w());
+        EXPECT_LE(notice.y() + notice.h(), chart.y() + chart.h());
+        EXPECT_FALSE(m_Editor->m_StationSeasonsNotice->visible());
+        TestSupport::writeScreenshot(*m_Window, std::string("site-editor-station-awaited-") + l.built + "-then-" +
+                                                    l.shown);
+
+        attachStation();
+        m_Editor->m_Tabs->do_callback();
+        FltkTest::settle();
+        EXPECT_FALSE(notice.visible());
+        const C_SunPowerModel& table = m_Site.getPerezSunPowerModel();
+        ASSERT_GT(yearSum(table.monthData(5)), 0.0);
+        EXPECT_NEAR(output(C_PVSiteIhm::GLOBAL_MASKED), yearSum(table.monthData(5)), 1e-9);
+        EXPECT_NE(m_Editor->m_Outputs[C_PVSiteIhm::GLOBAL_MASKED]->getText(), "");
+        EXPECT_NE(m_Editor->m_Percents[0]->getText(), "");
+        EXPECT_EQ(chart.getLowerValues(), table.monthData(3));
+        m_Window.reset();
+    }
 }
 
 // The optimisers run the site's own searches: the editor ends on the plane

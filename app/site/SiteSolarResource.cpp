@@ -1,0 +1,21 @@
+#include "app/site/SiteSolarResource.h"
+
+#include "catalogue/LabelTexts.h"
+#include "model/solar/C_PVSite.h"
+
+#include <limits>
+
+double SiteSolarResource::trackingPercent(double tracking, double maskedGlobal)
+{
+    if (maskedGlobal == 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return 100.0 * tracking / maskedGlobal;
+}
+
+bool SiteSolarResource::figuresAwaitStation(const C_PVSite& site) { return site.getMeteoStation() == nullptr; }
+
+std::string SiteSolarResource::stationAwaitedLine()
+{
+    return LabelTexts::message("SitesIhm.xml", "LABEL_FIGURES_AWAIT_STATION",
+                               {LabelTexts::of("ProjectsIhm.xml", "LABEL_METEO_PAGE")});
+}
