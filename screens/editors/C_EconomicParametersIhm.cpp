@@ -64,7 +64,7 @@ double largestRealRatePercent()
 
 C_EconomicParametersIhm::C_EconomicParametersIhm()
     : m_PriceRateProfileIhm(nullptr), m_EuroPerWattInputIhm(nullptr), m_EuroPerWattTarget(nullptr),
-      m_LoanNoticeKey("LABEL_LOANABOVEINVESTMENT"), m_EditionLocked(false)
+      m_LoanNoticeKey(nullptr), m_EditionLocked(false)
 {
     m_EuroPerWattButtons.clear();
     position(0, 0);
@@ -442,16 +442,17 @@ void C_EconomicParametersIhm::showComputedCosts()
     // The loan weighs by its share of the investment, which follows the group.
     m_TauxActualisationCompositeOutput->setValue(figures.m_CompositeDiscountRate * 100.0);
     m_TauxActualisationReelOutput->setValue(figures.m_RealDiscountRate * 100.0);
-    // A cost missing leaves the investment empty: the notices name each. The
-    // loan is said only of an investment the editor shows.
+    // The notices name each cost missing. The loan is judged against an
+    // investment the editor shows, which a life time missing leaves (it
+    // empties the indicators only); with nothing left to invest the
+    // composite rate is the nominal one.
     m_MissingCosts = CostFigures::missingCosts(object);
     m_MissingCostsNotice->showWords(CostFigures::missingCostLines(m_MissingCosts));
-    const bool loanAbove = !std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment();
-    // With nothing left to invest the composite rate is the nominal one.
-    if (loanAbove)
+    m_LoanNoticeKey = nullptr;
+    if (!std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment())
         m_LoanNoticeKey =
             figures.m_TotalInvestment > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
-    m_LoanAboveInvestmentNotice->showWords(!m_MissingCosts.empty() || loanAbove ? basicNoticeWords() : std::string());
+    m_LoanAboveInvestmentNotice->showWords(basicNoticeWords());
 
     for (std::size_t i = 0; i < m_EuroPerWattOutputs.size(); ++i)
         m_EuroPerWattOutputs[i]->setValue(figures.m_PerPeakWatt[i]);
@@ -459,9 +460,10 @@ void C_EconomicParametersIhm::showComputedCosts()
 
 std::string C_EconomicParametersIhm::basicNoticeWords() const
 {
-    if (!m_MissingCosts.empty())
-        return CostFigures::missingCostLines(m_MissingCosts);
-    return getString(m_LoanNoticeKey);
+    std::string words = CostFigures::missingCostLines(m_MissingCosts);
+    if (m_LoanNoticeKey != nullptr)
+        words += (words.empty() ? "" : "\n") + getString(m_LoanNoticeKey);
+    return words;
 }
 
 void C_EconomicParametersIhm::updateObjectFromWidgets()

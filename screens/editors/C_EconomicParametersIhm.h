@@ -173,11 +173,14 @@ private:
     // the write-back made them so from the rates before it.
     void warnOnSameRates(double compositeBefore, double inflationBefore);
     // The words of the loan notice: the loan financing all that is left to
-    // invest at its rate, or, with nothing left, financing nothing.
+    // invest at its rate, or, with nothing left, financing nothing; null
+    // while the loan fits what is left to invest or the investment is empty
+    // (the loan is then not judged).
     const char* m_LoanNoticeKey;
     // The costs missing, which the notices name.
     std::vector<C_MissingCost> m_MissingCosts;
-    // The words of the basic page's notice, in the current language.
+    // The words of the basic page's notice, in the current language: the
+    // lines of the costs missing, then the loan's; empty for none.
     std::string basicNoticeWords() const;
     bool m_EditionLocked;
 };

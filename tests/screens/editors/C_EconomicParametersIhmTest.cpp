@@ -11,6 +11,7 @@
 #include "model/pv/C_PVField.h"
 #include "model/pv/C_PVFieldsGroup.h"
 #include "model/pv/C_PVModule.h"
+#include "model/pv/CostFigures.h"
 
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/widgets/CustomLabels.h"
@@ -336,6 +337,99 @@ TEST_F(EconomicParametersIhm, TheLoanNoticeSaysWhatTheRateIsWhenNothingIsLeftToI
 
     setValue(e.m_AideRegionInput, 4900.0);
     EXPECT_EQ(" 3.00", e.m_TauxActualisationCompositeOutput->getText());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+}
+
+// A life time not given empties only the indicators: the investment is still
+// computed and the loan still counted as financing all of it, so the Basic
+// page says both, the lines of the life times missing, then the loan's, in
+// either language. A price missing leaves the investment empty: the loan is
+// then not judged, and only the costs missing are named.
+TEST_F(EconomicParametersIhm, ALoanAboveTheInvestmentIsToldBesideTheLifeTimesMissing)
+{
+    C_EconomicParametersIhm& e = costOf5016At4And3Percent();
+    // One inverter at 0, replaced over the modules' life: the life times of
+    // both are read.
+    C_PVField& field = m_Group.getField(0);
+    field.setInvertersCount(1);
+    field.getPVModule().setName("SunPeak 250 M60");
+    field.getInverter().setName("Onduleur 10 kW");
+    setValue(e.m_AideRegionInput, 4900.0);
+    setValue(e.m_MontantEmpruntInput, 4000.0);
+    ASSERT_NEAR(116.0, m_Object.getTotalInvestment(), 1e-9);
+    ASSERT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+
+    using Equipment = C_MissingCost::Equipment;
+    const struct
+    {
+        const char* m_Name;
+        bool m_ModuleLifeTime, m_InverterLifeTime; // not given
+        double m_Subsidy;
+        std::vector<Equipment> m_Missing; // the life times named, in order
+        const char* m_LoanKey;
+        const char* m_Screenshot;
+    } cases[] = {
+        {"the module's life time", true, false, 4900.0, {Equipment::MODULE}, "LABEL_LOANABOVEINVESTMENT",
+         "ModuleLifeTime"},
+        {"the inverter's life time", false, true, 4900.0, {Equipment::INVERTER}, "LABEL_LOANABOVEINVESTMENT",
+         "InverterLifeTime"},
+        {"both life times", true, true, 4900.0, {Equipment::MODULE, Equipment::INVERTER},
+         "LABEL_LOANABOVEINVESTMENT", "BothLifeTimes"},
+        {"the inverter's life time, nothing left to invest", false, true, 5016.0, {Equipment::INVERTER},
+         "LABEL_LOANNOTHINGTOINVEST", "NothingToInvest"},
+    };
+    e.m_Tabs->value(e.m_BasicPage);
+    FltkTest::showAndWait(*m_Window);
+    const TestSupport::EnglishAfterwards back;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_Name);
+        field.getPVModule().setLifeTime(c.m_ModuleLifeTime ? -1.0 : 25.0);
+        field.getInverter().setLifeTime(c.m_InverterLifeTime ? -1.0 : 10.0);
+        setValue(e.m_AideRegionInput, c.m_Subsidy);
+        const std::vector<C_MissingCost> missing = CostFigures::missingCosts(m_Object);
+        ASSERT_EQ(c.m_Missing.size(), missing.size());
+        for (std::size_t i = 0; i < missing.size(); ++i)
+        {
+            EXPECT_EQ(C_MissingCost::Reason::LIFE_TIME, missing[i].m_Reason);
+            EXPECT_EQ(c.m_Missing[i], missing[i].m_Equipment);
+        }
+        // The investment is shown, and the whole of it financed at the loan
+        // rate (at the nominal rate with nothing left to invest).
+        EXPECT_NE("", e.m_InvestmentOutput->getText());
+        EXPECT_EQ(c.m_Subsidy < 5016.0 ? " 3.00" : " 4.00", e.m_TauxActualisationCompositeOutput->getText());
+        for (const char* language : {"English", "Francais"})
+        {
+            SCOPED_TRACE(language);
+            I_StringsLocalizer::setLanguage(std::string(language));
+            EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+            EXPECT_EQ(CostFigures::missingCostLines(missing) + "\n" + e.getString(c.m_LoanKey),
+                      e.m_LoanAboveInvestmentNotice->getLabel());
+            // The costs page names the life times only.
+            EXPECT_EQ(CostFigures::missingCostLines(missing), e.m_MissingCostsNotice->getLabel());
+            FltkTest::settle();
+            EXPECT_EQ(TestSupport::describeMisfits("economics", TestSupport::findLabelMisfits(*m_Window)), "");
+            TestSupport::writeScreenshot(*m_Window, std::string("EconomicParametersIhm_LoanAndLifeTimes_") +
+                                                        c.m_Screenshot + "_" + language);
+        }
+        I_StringsLocalizer::setLanguage(std::string("English"));
+    }
+
+    // The module's price missing too: no investment, no loan judged; the
+    // price's line, then the life time's.
+    setValue(e.m_AideRegionInput, 4900.0);
+    field.getPVModule().setUnitCost(-1.0);
+    e.showComputedCosts();
+    EXPECT_EQ("", e.m_InvestmentOutput->getText());
+    const std::vector<C_MissingCost> missing = CostFigures::missingCosts(m_Object);
+    ASSERT_EQ(2u, missing.size());
+    EXPECT_EQ(C_MissingCost::Reason::PRICE, missing[0].m_Reason);
+    EXPECT_EQ(C_MissingCost::Reason::LIFE_TIME, missing[1].m_Reason);
+    EXPECT_EQ(CostFigures::missingCostLines(missing), e.m_LoanAboveInvestmentNotice->getLabel());
+    // Every value given again: the loan's notice alone.
+    field.getPVModule().setUnitCost(100.0);
+    field.getInverter().setLifeTime(10.0);
+    e.showComputedCosts();
     EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
 }
 
