@@ -744,8 +744,8 @@ void C_PVProjectIhm::pushResults()
     const bool figuresShown = results.stationSeasonsNotice().showFor(project);
     // Each value named once on the page: the economics' reasons that the
     // notice over the chart tells already are left out of theirs.
-    results.setMissingCosts(FieldNotices::untold(results.stationSeasonsNotice().fieldNotice(),
-                                                 CostFigures::missingCosts(project.getEconomicParameters())));
+    results.setMissingCosts(FieldNotices::leaveOutReasonsTold(results.stationSeasonsNotice().fieldNotice(),
+                                                              CostFigures::missingCosts(project.getEconomicParameters())));
     if (!figuresShown)
         showNoProductionFigures();
 }

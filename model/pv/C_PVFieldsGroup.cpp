@@ -105,15 +105,6 @@ void C_PVFieldsGroup::computeProduction()
         keeper->restore();
 }
 
-const C_PVField* C_PVFieldsGroup::getFieldWithoutModulePower() const
-{
-    // A field without modules (a new one) counts for nothing whatever its module.
-    for (const C_PVField& field : m_FieldsList)
-        if (!field.hasModulePower() && field.getModulesCount() != 0)
-            return &field;
-    return nullptr;
-}
-
 const C_PVField* C_PVFieldsGroup::getFieldNotComputed() const
 {
     for (const C_PVField& field : m_FieldsList)

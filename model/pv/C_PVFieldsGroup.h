@@ -53,10 +53,6 @@ public:
 
     // Runs every field's production, first to last (the group must be bound).
     void computeProduction();
-    // The first field of modules whose module gives no power
-    // (C_PVField::hasModulePower), which is not computed and counts for
-    // nothing in the totals; null when there is none.
-    const C_PVField* getFieldWithoutModulePower() const;
     // The first field of modules that is not computed (C_PVField::isComputable:
     // its equipment does not give a value its production reads, the module's
     // power among them), which counts for nothing in the totals; null when

@@ -11,14 +11,6 @@
 #include <cmath>
 #include <utility>
 
-bool C_GivenCosts::equipment() const
-{
-    return m_PeakPower && m_Modules && m_Inverters && m_Batteries && m_Regulators && m_RegulatorsCounts &&
-           m_HVConverter;
-}
-
-bool C_GivenCosts::all() const { return equipment() && m_Replacements; }
-
 bool C_MissingCost::emptiesTotals() const { return m_Reason != Reason::LIFE_TIME; }
 
 bool C_MissingCost::operator==(const C_MissingCost& other) const
@@ -53,17 +45,39 @@ double costItem(bool automatic, double typed, double computed, bool peakPowerGiv
 using Kind = C_MissingCost::Equipment;
 using Reason = C_MissingCost::Reason;
 
-// The reasons noted, each once.
-class C_Missing
+// Which of the values the costs of the equipment are made of are given.
+struct C_GivenCosts
+{
+    bool m_PeakPower = true;        // every field's module gives its power
+    bool m_Modules = true;          // the unit cost of every module counted
+    bool m_Inverters = true;        // of every inverter counted
+    bool m_Batteries = true;        // of every battery counted
+    bool m_Regulators = true;       // of every charge regulator counted
+    bool m_RegulatorsCounts = true; // every field's regulator count can be made (the values it reads are given)
+    bool m_HVConverter = true;      // of the HV converter, when the project counts one
+};
+
+// The kind of the equipment of a field that holds a value.
+Kind kindOf(C_NeededValue::Equipment equipment)
+{
+    using Held = C_NeededValue::Equipment;
+    switch (equipment)
+    {
+    case Held::MODULE: return Kind::MODULE;
+    case Held::INVERTER: return Kind::INVERTER;
+    case Held::BATTERY: return Kind::BATTERY;
+    case Held::REGULATOR: break;
+    }
+    return Kind::REGULATOR;
+}
+
+// The reasons why figures are empty, each once, in the order they are noted:
+// each is built here.
+class C_MissingCostList
 {
 public:
-    explicit C_Missing(std::vector<C_MissingCost>& missing) : m_Missing(missing) { m_Missing.clear(); }
+    explicit C_MissingCostList(std::vector<C_MissingCost>& missing) : m_Missing(missing) { m_Missing.clear(); }
 
-    void note(C_MissingCost cost)
-    {
-        if (std::find(m_Missing.begin(), m_Missing.end(), cost) == m_Missing.end())
-            m_Missing.push_back(std::move(cost));
-    }
     // A price counted: whether it is given, noted when it is not.
     template <class T>
     bool price(const T& equipment, Kind kind)
@@ -79,11 +93,30 @@ public:
     {
         const bool isGivenBy = value.isGivenBy(field);
         if (!isGivenBy)
-            note(cost(reason, value.m_Equipment, value.equipmentName(field), &value));
+            note(cost(reason, kindOf(value.m_Equipment), value.equipmentName(field), &value));
         return isGivenBy;
+    }
+    // The count of the field's regulators, which the model's regulators cost
+    // stores and multiplies: whether it can be made, noted for the field
+    // when a value it reads is not given.
+    bool regulatorsCount(const C_PVField& field)
+    {
+        const C_NeededValue* const value = field.getMissingRegulatorsCountValue();
+        if (value == nullptr)
+            return true;
+        C_MissingCost c =
+            cost(Reason::REGULATORS_COUNT, kindOf(value->m_Equipment), value->equipmentName(field), value);
+        c.m_FieldName = field.getName();
+        note(std::move(c));
+        return false;
     }
 
 private:
+    void note(C_MissingCost cost)
+    {
+        if (std::find(m_Missing.begin(), m_Missing.end(), cost) == m_Missing.end())
+            m_Missing.push_back(std::move(cost));
+    }
     static C_MissingCost cost(Reason reason, Kind kind, const std::string& name, const C_NeededValue* value)
     {
         C_MissingCost c;
@@ -98,12 +131,12 @@ private:
 };
 
 // Walks the equipment the project counts, as the model costs it: notes which
-// of the values the costs are made of are given, and every reason missing,
-// each once, in the order missingCosts() gives.
+// of the values the costs of the equipment are made of are given, and every
+// reason missing, each once, in the order missingCosts() gives.
 C_GivenCosts walk(C_EconomicParameters& economics, std::vector<C_MissingCost>& missing)
 {
-    C_GivenCosts given{true, true, true, true, true, true, true, true};
-    C_Missing noted(missing);
+    C_GivenCosts given;
+    C_MissingCostList list(missing);
     C_PVFieldsGroup* const group = economics.getFieldsGroup();
     if (group == nullptr)
         return given;
@@ -116,33 +149,24 @@ C_GivenCosts walk(C_EconomicParameters& economics, std::vector<C_MissingCost>& m
         C_PVField& field = group->getField(i);
         if (field.getModulesCount() > 0)
         {
-            // A field of no module counts for nothing whatever its module.
-            given.m_PeakPower = noted.given(field, NeededValues::MODULE_P_STC, Reason::PEAK_POWER) && given.m_PeakPower;
-            given.m_Modules = noted.price(field.getPVModule(), Kind::MODULE) && given.m_Modules;
+            // A field of no module counts for nothing whatever its module;
+            // otherwise its module's power at STC is needed.
+            given.m_PeakPower = list.given(field, NeededValues::MODULE_P_STC, Reason::PEAK_POWER) && given.m_PeakPower;
+            given.m_Modules = list.price(field.getPVModule(), Kind::MODULE) && given.m_Modules;
         }
         if (counted.m_Inverters && field.getInvertersCount() > 0)
-            given.m_Inverters = noted.price(field.getInverter(), Kind::INVERTER) && given.m_Inverters;
+            given.m_Inverters = list.price(field.getInverter(), Kind::INVERTER) && given.m_Inverters;
         if (counted.m_Storage && field.getBatteriesCount() > 0)
-            given.m_Batteries = noted.price(field.getBattery(), Kind::BATTERY) && given.m_Batteries;
+            given.m_Batteries = list.price(field.getBattery(), Kind::BATTERY) && given.m_Batteries;
         if (!counted.m_Storage)
             continue;
-        // The count the model's regulators cost stores and multiplies: none
-        // made from a value not given.
-        if (const C_NeededValue* value = field.getMissingRegulatorsCountValue())
-        {
+        // No regulators cost made from a count not made.
+        if (!list.regulatorsCount(field))
             given.m_RegulatorsCounts = false;
-            C_MissingCost cost;
-            cost.m_Reason = Reason::REGULATORS_COUNT;
-            cost.m_Equipment = value->m_Equipment;
-            cost.m_Name = value->equipmentName(field);
-            cost.m_Value = value;
-            cost.m_FieldName = field.getName();
-            noted.note(std::move(cost));
-        }
         else if (field.computeRegulatorsCount() > 0)
-            given.m_Regulators = noted.price(field.getRegulator(), Kind::REGULATOR) && given.m_Regulators;
+            given.m_Regulators = list.price(field.getRegulator(), Kind::REGULATOR) && given.m_Regulators;
     }
-    given.m_HVConverter = !counted.m_HVConverter || noted.price(project->getHVConverter(), Kind::HV_CONVERTER);
+    given.m_HVConverter = !counted.m_HVConverter || list.price(project->getHVConverter(), Kind::HV_CONVERTER);
 
     // The replacements of the inverters and batteries counted, over the life
     // of their field's modules.
@@ -153,12 +177,11 @@ C_GivenCosts walk(C_EconomicParameters& economics, std::vector<C_MissingCost>& m
         const bool batteries = counted.m_Storage && field.getBatteriesCount() > 0;
         if (!inverters && !batteries)
             continue;
-        bool lifeTimes = noted.given(field, NeededValues::MODULE_LIFE_TIME, Reason::LIFE_TIME);
+        list.given(field, NeededValues::MODULE_LIFE_TIME, Reason::LIFE_TIME);
         if (inverters)
-            lifeTimes = noted.given(field, NeededValues::INVERTER_LIFE_TIME, Reason::LIFE_TIME) && lifeTimes;
+            list.given(field, NeededValues::INVERTER_LIFE_TIME, Reason::LIFE_TIME);
         if (batteries)
-            lifeTimes = noted.given(field, NeededValues::BATTERY_LIFE_TIME, Reason::LIFE_TIME) && lifeTimes;
-        given.m_Replacements = given.m_Replacements && lifeTimes;
+            list.given(field, NeededValues::BATTERY_LIFE_TIME, Reason::LIFE_TIME);
     }
     return given;
 }
@@ -190,12 +213,6 @@ const char* lineKey(const C_MissingCost& missing)
     return "LABEL_HVCONVERTER_PRICE_NOT_GIVEN";
 }
 } // namespace
-
-C_GivenCosts given(C_EconomicParameters& economics)
-{
-    std::vector<C_MissingCost> missing;
-    return walk(economics, missing);
-}
 
 std::vector<C_MissingCost> missingCosts(C_EconomicParameters& economics)
 {
@@ -237,7 +254,8 @@ const char* const LABELS_FILE = "EconomicsIhm.xml";
 
 C_CostFigures of(C_EconomicParameters& economics)
 {
-    const C_GivenCosts g = given(economics);
+    std::vector<C_MissingCost> missing;
+    const C_GivenCosts g = walk(economics, missing);
     C_CostFigures f;
     f.m_ModulesCost = figure(g.m_PeakPower && g.m_Modules, economics.getModulesCost());
     f.m_InvertersCost = figure(g.m_Inverters, economics.getInvertersCost());
@@ -273,7 +291,9 @@ C_CostFigures of(C_EconomicParameters& economics)
     const bool ratesGiven = economics.getMontantEmprunt() == 0.0 || hasValue(f.m_TotalInvestment);
     f.m_CompositeDiscountRate = figure(ratesGiven, economics.getTauxActualisationComposite());
     f.m_RealDiscountRate = figure(ratesGiven, economics.getTauxActualisationReel());
-    f.m_GlobalCost = figure(hasValue(f.m_TotalInvestment) && g.m_Replacements, economics.getGlobalCost());
+    // The investment and the discounted replacements: every value the
+    // economics read, the life times among them.
+    f.m_GlobalCost = figure(hasValue(f.m_TotalInvestment) && missing.empty(), economics.getGlobalCost());
 
     const double peakPower = economics.getPeakPower();
     for (double cost : {f.m_ModulesCost, f.m_InvertersCost, f.m_CablesCost, f.m_ElectricBoxCost,

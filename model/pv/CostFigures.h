@@ -27,22 +27,6 @@
 
 class C_EconomicParameters;
 
-// Which of the values the costs are made of are given.
-struct C_GivenCosts
-{
-    bool m_PeakPower;    // every field's module gives its power
-    bool m_Modules;      // the unit cost of every module counted
-    bool m_Inverters;    // of every inverter counted
-    bool m_Batteries;    // of every battery counted
-    bool m_Regulators;   // of every charge regulator counted
-    bool m_RegulatorsCounts; // every field's regulator count can be made (the values it reads are given)
-    bool m_HVConverter;  // of the HV converter, when the project counts one
-    bool m_Replacements; // the life times of the inverters and batteries counted, and of their fields' modules
-
-    bool equipment() const;
-    bool all() const;
-};
-
 struct C_CostFigures
 {
     // Money, in the order of the rows of the editor's costs page.
@@ -76,7 +60,16 @@ struct C_CostFigures
 // empty, and so are the economic results.
 struct C_MissingCost
 {
-    using Equipment = C_NeededValue::Equipment;
+    // The kinds of equipment of a project, whose prices the costs read: those
+    // of its fields, and its HV converter.
+    enum class Equipment
+    {
+        MODULE,
+        INVERTER,
+        BATTERY,
+        REGULATOR,
+        HV_CONVERTER
+    };
     enum class Reason
     {
         // The price of an equipment the project counts.
@@ -104,8 +97,9 @@ struct C_MissingCost
     // reasons, which name the equipment whatever the fields that hold it.
     std::string m_FieldName;
 
-    // Whether the totals and the investment are empty for it (every reason
-    // but a life time, which empties the indicators only).
+    // Whether the totals and the investment are empty for it: every reason
+    // but a life time, which empties the global cost and the indicators
+    // only.
     bool emptiesTotals() const;
     bool operator==(const C_MissingCost& other) const;
 };
@@ -115,9 +109,6 @@ namespace CostFigures
 // The label file of the lines that name a cost missing.
 extern const char* const LABELS_FILE;
 
-// What the economics' linked fields group gives; everything without a group
-// (the model's costs are then 0, made of nothing).
-C_GivenCosts given(C_EconomicParameters& economics);
 // The figures of the economics as computed now (the model refreshes its
 // automatic items and the fields' regulator counts, as every read does).
 // Economics that no fields group holds are costed by the model as those of a
@@ -127,9 +118,9 @@ C_CostFigures of(C_EconomicParameters& economics);
 // those that empty the totals, the fields in order, of each its module's
 // power at STC, the price of its module, inverter and battery, then its
 // regulator count not made or its regulator's price (those the project
-// counts, as given() does), then the HV converter's price; then the life
-// times missing, the fields in order, of each its module's, inverter's and
-// battery's. Empty when every figure can be made.
+// counts), then the HV converter's price; then the life times missing, the
+// fields in order, of each its module's, inverter's and battery's. Empty when
+// every figure can be made.
 std::vector<C_MissingCost> missingCosts(C_EconomicParameters& economics);
 // Those of them that empty the totals (C_MissingCost::emptiesTotals).
 std::vector<C_MissingCost> missingTotalCosts(C_EconomicParameters& economics);

@@ -2,7 +2,6 @@
 
 #include "catalogue/ValueRanges.h"
 #include "model/pv/C_PVField.h"
-#include "model/pv/C_PVProject.h"
 #include "model/pv/EquipmentFigures.h"
 
 namespace
@@ -116,7 +115,6 @@ const char* C_NeededValue::labelFile(const C_ValueField& field) const
     case Equipment::MODULE: return "ModulesIhm.xml";
     case Equipment::INVERTER: return "InvertersIhm.xml";
     case Equipment::BATTERY: return "BatteriesIhm.xml";
-    case Equipment::HV_CONVERTER: return "HVConvertersIhm.xml";
     case Equipment::REGULATOR: break;
     }
     return "RegulatorsIhm.xml";
@@ -129,13 +127,6 @@ const std::string& C_NeededValue::equipmentName(const C_PVField& field) const
     case Equipment::MODULE: return field.getPVModule().getName();
     case Equipment::INVERTER: return field.getInverter().getName();
     case Equipment::BATTERY: return field.getBattery().getName();
-    case Equipment::HV_CONVERTER:
-    {
-        // The project's, which a field of no project has none of.
-        static const std::string NONE;
-        const C_PVProject* project = field.getPVProject();
-        return project == nullptr ? NONE : project->getHVConverter().getName();
-    }
     case Equipment::REGULATOR: break;
     }
     return field.getRegulator().getName();

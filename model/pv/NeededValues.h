@@ -47,15 +47,13 @@ class C_PVField;
 
 struct C_NeededValue
 {
-    // The kinds of equipment of a project, which its values and its prices
-    // belong to.
+    // The kinds of equipment of a field, which the values belong to.
     enum class Equipment
     {
         MODULE,
         INVERTER,
         BATTERY,
-        REGULATOR,
-        HV_CONVERTER
+        REGULATOR
     };
     Equipment m_Equipment;
     // The value, as the equipment's editor names it.

@@ -110,7 +110,7 @@ std::string words(const I_StringsLocalizer& labels, const C_Notice& notice)
         arguments.push_back(LabelTexts::of(value.labelFile(*named), named->m_LabelKey));
     return TextPattern::fill(labels.getString(keyOf(notice)), arguments);
 }
-std::vector<C_MissingCost> untold(const C_Notice& notice, const std::vector<C_MissingCost>& missing)
+std::vector<C_MissingCost> leaveOutReasonsTold(const C_Notice& notice, const std::vector<C_MissingCost>& missing)
 {
     using Reason = C_MissingCost::Reason;
     const auto told = [&notice](const C_MissingCost& cost) {

@@ -9,7 +9,7 @@
 // page that shows a field notice beside the economics' reasons of empty
 // figures (the results page, the report) names each value once: the notice
 // says what the value leaves empty in the economics too, and the economics'
-// line of the same value is left out (untold).
+// line of the same value is left out (leaveOutReasonsTold).
 
 #include "model/pv/CostFigures.h"
 
@@ -66,5 +66,5 @@ std::string words(const I_StringsLocalizer& labels, const C_Notice& notice);
 // already, in their order: a field not computed for its module's power at
 // STC tells that the installation's figures are empty; a check not made for
 // a value the regulator count reads too tells the count's costs.
-std::vector<C_MissingCost> untold(const C_Notice& notice, const std::vector<C_MissingCost>& missing);
+std::vector<C_MissingCost> leaveOutReasonsTold(const C_Notice& notice, const std::vector<C_MissingCost>& missing);
 } // namespace FieldNotices

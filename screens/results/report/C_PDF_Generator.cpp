@@ -761,7 +761,7 @@ void C_PDF_Generator::drawProductionPage()
     const FieldNotices::C_Notice fieldNotice = FieldNotices::of(group);
     std::vector<std::string> notices{FieldNotices::words(*this, fieldNotice)};
     for (const C_MissingCost& missing :
-         FieldNotices::untold(fieldNotice, CostFigures::missingCosts(p.getEconomicParameters())))
+         FieldNotices::leaveOutReasonsTold(fieldNotice, CostFigures::missingCosts(p.getEconomicParameters())))
         notices.push_back(CostFigures::missingCostLine(missing));
     drawNotices(notices, noticeTop, getString("LABEL_ECONOMICRESULTS"));
     checkLibharu();

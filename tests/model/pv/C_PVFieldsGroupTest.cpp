@@ -184,22 +184,18 @@ TEST(C_PVFieldsGroup, TotalsAddTheFields)
 
 // A field whose module does not give its power counts for nothing in the
 // installation's totals (counted, the module's -1 W of "not given" would take
-// 0.01 kWp and 16 kWh a year off them), and the group names the first such
-// field.
+// 0.01 kWp and 16 kWh a year off them).
 TEST(C_PVFieldsGroup, AFieldWhoseModuleGivesNoPowerCountsForNothing)
 {
     const PlaneTables site = FieldPlaneTables::referenceSite();
     C_PVFieldsGroup group = groupWithResults();
     const C_PVField f1 = group.getField(0);
-    EXPECT_EQ(nullptr, group.getFieldWithoutModulePower());
     group.getField(1).getPVModule().setP_STC(-1.0);
     group.getField(1).runProduction(site, projectValues());
     group.addField();
     shapeField(group.getField(2), "F3", 0.0, 4, 1);
     group.getField(2).runProduction(site, projectValues());
 
-    ASSERT_NE(nullptr, group.getFieldWithoutModulePower());
-    EXPECT_EQ("F2", group.getFieldWithoutModulePower()->getName());
     EXPECT_DOUBLE_EQ(5000.0, group.getPeakPower());
     EXPECT_DOUBLE_EQ(f1.getYearDCProduction(), group.getYearDCProduction());
     EXPECT_DOUBLE_EQ(f1.getYearACProduction(), group.getYearACProduction());

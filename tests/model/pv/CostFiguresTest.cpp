@@ -386,6 +386,26 @@ TEST_F(CostFiguresTest, EveryReasonOfAnEmptyFigureIsNamedOnce)
              withoutPrice(p.getPVFields().getField(0).getPVModule());
          },
          {{Reason::PEAK_POWER, Equipment::MODULE, module}, {PRICE, Equipment::MODULE, module}}},
+        // A field of no module counts for nothing, whatever its module: a
+        // new field's module, which gives neither its power nor its price,
+        // empties no figure.
+        {"a field of no module whose module gives no power nor price",
+         [](C_PVProject& p) {
+             C_PVField& field = p.getPVFields().getField(0);
+             field.setSerialModulesCount(0);
+             field.getPVModule().setName("Nouveau module");
+             field.getPVModule().setP_STC(-1.0);
+             withoutPrice(field.getPVModule());
+         },
+         {}},
+        // The first field's module gives its power, the second's not: the
+        // second's is named.
+        {"the second field's module gives no power",
+         [](C_PVProject& p) {
+             p.getPVFields().getField(1).getPVModule().setName("Module sans puissance");
+             p.getPVFields().getField(1).getPVModule().setP_STC(-1.0);
+         },
+         {{Reason::PEAK_POWER, Equipment::MODULE, "Module sans puissance"}}},
         // The life times come after every price, whatever their field.
         {"the inverter's life time, then a module's price",
          [](C_PVProject& p) {

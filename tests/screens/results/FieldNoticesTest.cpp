@@ -261,7 +261,7 @@ TEST_F(FieldNoticesTest, AReasonTheNoticeTellsIsNotToldAgain)
         std::function<void(C_PVProject&)> make;
         Kind notice;
         bool regulatorsToo;
-        std::vector<Reason> untold;
+        std::vector<Reason> leftToTell;
     } cases[] = {
         {"the module's power, a price",
          [](C_PVProject& p) {
@@ -283,11 +283,11 @@ TEST_F(FieldNoticesTest, AReasonTheNoticeTellsIsNotToldAgain)
         const FieldNotices::C_Notice notice = FieldNotices::of(m_Project->getPVFields());
         EXPECT_EQ(notice.m_Kind, c.notice);
         EXPECT_EQ(notice.m_RegulatorsCountToo, c.regulatorsToo);
-        std::vector<Reason> untold;
+        std::vector<Reason> leftToTell;
         for (const C_MissingCost& cost :
-             FieldNotices::untold(notice, CostFigures::missingCosts(m_Project->getEconomicParameters())))
-            untold.push_back(cost.m_Reason);
-        EXPECT_EQ(untold, c.untold);
+             FieldNotices::leaveOutReasonsTold(notice, CostFigures::missingCosts(m_Project->getEconomicParameters())))
+            leftToTell.push_back(cost.m_Reason);
+        EXPECT_EQ(leftToTell, c.leftToTell);
     }
     // The notice that names both, in its words.
     const TestSupport::EnglishAfterwards back;
