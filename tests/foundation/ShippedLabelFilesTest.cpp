@@ -233,39 +233,62 @@ TEST(ShippedLabelFiles, EnglishTextsHoldNoFrench)
 
 namespace
 {
-// The places in an UTF-8 French text where ":", ";", "?" or "!" follows no
-// no-break space (U+00A0, or the narrow U+202F): French sets these signs
-// apart from the word before them by a space that never breaks, so that a
-// line never begins with one of them. A sign that opens the text follows
-// nothing. Each place is told with the text around it.
-std::vector<std::string> highSignsWithoutNoBreakSpace(const std::string& text)
+// The places in an UTF-8 French text where a sign is not held to its word by
+// a no-break space (U+00A0, or the narrow U+202F): ":", ";", "?", "!" and the
+// closing quote (U+00BB) want one before them, the opening quote (U+00AB)
+// one after it. French sets these signs apart from their word by a space that
+// never breaks, so that no line begins with ":" or a closing quote, nor ends
+// with an opening quote. A closing sign that opens the text holds to no word,
+// nor does an opening quote that ends it. Each place is told with the text
+// around it.
+std::vector<std::string> signsNotHeldByANoBreakSpace(const std::string& text)
 {
     static const std::string NO_BREAK = "\xC2\xA0";
     static const std::string NARROW_NO_BREAK = "\xE2\x80\xAF";
+    static const std::string OPENING_QUOTE = "\xC2\xAB";
+    static const std::string CLOSING_QUOTE = "\xC2\xBB";
+    const auto noBreakEndsAt = [&text](std::size_t end) {
+        return (end >= 2 && text.compare(end - 2, 2, NO_BREAK) == 0) ||
+               (end >= 3 && text.compare(end - 3, 3, NARROW_NO_BREAK) == 0);
+    };
+    const auto noBreakStartsAt = [&text](std::size_t start) {
+        return text.compare(start, 2, NO_BREAK) == 0 || text.compare(start, 3, NARROW_NO_BREAK) == 0;
+    };
     std::vector<std::string> places;
-    for (std::size_t i = 1; i < text.size(); ++i)
+    for (std::size_t i = 0; i < text.size(); ++i)
     {
-        if (std::string(":;?!").find(text[i]) == std::string::npos)
-            continue;
-        const bool noBreak = (i >= 2 && text.compare(i - 2, 2, NO_BREAK) == 0) ||
-                             (i >= 3 && text.compare(i - 3, 3, NARROW_NO_BREAK) == 0);
-        if (!noBreak)
+        bool held = true;
+        if (text.compare(i, 2, OPENING_QUOTE) == 0)
+            held = i + 2 == text.size() || noBreakStartsAt(i + 2);
+        else if (std::string(":;?!").find(text[i]) != std::string::npos || text.compare(i, 2, CLOSING_QUOTE) == 0)
+            held = i == 0 || noBreakEndsAt(i);
+        if (!held)
             places.push_back(text.substr(i >= 12 ? i - 12 : 0, 16));
     }
     return places;
 }
 } // namespace
 
-// Every French text puts a no-break space before ":", ";", "?" and "!": an
-// ordinary space there lets the sign wrap alone onto the next line of a
-// message, and a sign glued to its word is no French.
-TEST(ShippedLabelFiles, FrenchTextsPutANoBreakSpaceBeforeTheirHighSigns)
+// Every French text, the labels and the user manual, holds ":", ";", "?",
+// "!" and its quotes to their words by a no-break space: an ordinary space
+// there lets the sign wrap alone onto the next line of a message, a notice or
+// a page, and a sign glued to its word is no French.
+TEST(ShippedLabelFiles, FrenchTextsHoldTheirHighSignsAndQuotesByANoBreakSpace)
 {
-    const int texts = forEachText("Francais", [](const std::string& file, int line, const std::string& text) {
-        for (const std::string& place : highSignsWithoutNoBreakSpace(text))
+    const auto check = [](const std::string& file, int line, const std::string& text) {
+        for (const std::string& place : signsNotHeldByANoBreakSpace(text))
             ADD_FAILURE() << file << ", line " << line << ": \"" << place << "\"";
-    });
+    };
+    const int texts = forEachText("Francais", check);
     EXPECT_GT(texts, 500);
+
+    const fs::path manualPath = fs::path(ORVENTA_SOURCE_DIR) / "data/tools/manual/Doc_Orventa_Fr.txt";
+    std::istringstream manual(TestSupport::readFile(manualPath.string()));
+    std::string line;
+    int number = 0;
+    while (std::getline(manual, line))
+        check(manualPath.filename().string(), ++number, line);
+    EXPECT_GT(number, 50);
 }
 
 namespace
@@ -304,13 +327,31 @@ TEST(ShippedLabelFiles, EnglishTextsPutNoSpaceBeforeTheirHighSigns)
 }
 
 // The check itself.
-TEST(ShippedLabelFiles, HighSignCheckFlagsOrdinaryAndMissingSpaces)
+TEST(ShippedLabelFiles, NoBreakSpaceCheckFlagsOrdinaryAndMissingSpaces)
 {
-    EXPECT_EQ(highSignsWithoutNoBreakSpace("Latitude\xC2\xA0: 45 ; 5\xE2\x80\xAF? Oui\xC2\xA0!").size(), 1u);
-    EXPECT_EQ(highSignsWithoutNoBreakSpace("Remplacer ?"), std::vector<std::string>{"Remplacer ?"});
-    EXPECT_EQ(highSignsWithoutNoBreakSpace("Zone:").size(), 1u);
-    EXPECT_TRUE(highSignsWithoutNoBreakSpace(": en t\xC3\xAAte").empty());
-    EXPECT_TRUE(highSignsWithoutNoBreakSpace("%1%\xC2\xA0: %2%\xC2\xA0; %3%").empty());
+    const struct
+    {
+        const char* text;
+        std::size_t places;
+    } cases[] = {
+        {"Latitude\xC2\xA0: 45 ; 5\xE2\x80\xAF? Oui\xC2\xA0!", 1},
+        {"Zone:", 1},
+        {": en t\xC3\xAAte", 0},
+        {"%1%\xC2\xA0: %2%\xC2\xA0; %3%", 0},
+        // Quotes: the opening one wants the no-break space after it, the
+        // closing one before it.
+        {"Le module \xC2\xAB\xC2\xA0%1%\xC2\xA0\xC2\xBB\xC2\xA0: %2%", 0},
+        {"valeur \xC2\xAB\xE2\x80\xAF" "Dur\xC3\xA9" "e\xE2\x80\xAF\xC2\xBB", 0},
+        {"Le module \xC2\xAB %1% \xC2\xBB ne donne pas", 2},
+        {"(\xC2\xAB%1%\xC2\xBB)", 2},
+        {"\xC2\xA0\xC2\xAB %1%\xC2\xA0\xC2\xBB", 1},
+        {"\xC2\xBB suite, puis \xC2\xAB", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(signsNotHeldByANoBreakSpace(c.text).size(), c.places) << c.text;
+    EXPECT_EQ(signsNotHeldByANoBreakSpace("Remplacer ?"), std::vector<std::string>{"Remplacer ?"});
+    EXPECT_EQ(signsNotHeldByANoBreakSpace("sa valeur \xC2\xAB Dur\xC3\xA9" "e"),
+              std::vector<std::string>{"sa valeur \xC2\xAB Dur"});
 }
 
 // The check itself, on texts it must flag and texts it must leave.

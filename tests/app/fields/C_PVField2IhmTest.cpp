@@ -1055,9 +1055,9 @@ TEST_F(PVField2Ihm, LowestCostNamesTheEquipmentWithoutAPrice)
         {"Francais",
          "Les cha\xEEnes au moindre co\xFBt ne peuvent pas \xEAtre cherch\xE9" "es\xA0: le co\xFBt de l'installation "
          "demande des prix ou des valeurs qui ne sont pas renseign\xE9s. Le nombre de cha\xEEnes est inchang\xE9.\nLe module "
-         "\xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
-         "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module.\nLa batterie \xAB Gel 12 V 230 "
-         "Ah \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats \xE9" "conomiques "
+         "\xAB\xA0SunPeak 250 M60\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+         "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module.\nLa batterie \xAB\xA0Gel 12 V 230 "
+         "Ah\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats \xE9" "conomiques "
          "sont vides. Donnez son prix dans l'\xE9" "diteur de la batterie."},
     };
     C_Battery battery = gelBattery();
@@ -1260,8 +1260,8 @@ TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
                                         "\" does not give its power at STC, its value \"Pmax STC (W)\": the field is "
                                         "not computed, and neither are the figures of the installation. Give it in "
                                         "the module's editor, or choose a module that gives its power."
-                                  : "Le module \xAB " + module + " \xBB du champ \xAB " + fieldName +
-                                        " \xBB ne donne pas sa puissance STC, sa valeur \xAB Pmax STC (W) \xBB\xA0: le "
+                                  : "Le module \xAB\xA0" + module + "\xA0\xBB du champ \xAB\xA0" + fieldName +
+                                        "\xA0\xBB ne donne pas sa puissance STC, sa valeur \xAB\xA0Pmax STC (W)\xA0\xBB\xA0: le "
                                         "champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-la "
                                         "dans l'\xE9" "diteur du module, ou choisissez un module qui donne sa "
                                         "puissance.");
@@ -1272,8 +1272,8 @@ TEST_F(PVField2Ihm, AnAssistantThatCannotAnswerSaysWhyAndChangesNothing)
                           english ? "The field \"" + fieldName +
                                         "\" produces nothing: it has no module in series or no string of modules, "
                                         "and so none of its checks is sound. Give it modules in series and strings."
-                                  : "Le champ \xAB " + fieldName +
-                                        " \xBB ne produit rien\xA0: il n'a aucun module en s\xE9rie ou aucune cha\xEEne "
+                                  : "Le champ \xAB\xA0" + fieldName +
+                                        "\xA0\xBB ne produit rien\xA0: il n'a aucun module en s\xE9rie ou aucune cha\xEEne "
                                         "de modules, et aucune de ses v\xE9rifications n'est donc valide. "
                                         "Donnez-lui des modules en s\xE9rie et des cha\xEEnes.");
             }
@@ -1403,7 +1403,7 @@ TEST_F(PVField2Ihm, AModuleWithoutDimensionsLeavesTheCountsAsTyped)
     } languages[] = {
         {"English", "The module \"No size\" does not give its width and height: the layout cannot place it, and the "
                     "field keeps the counts typed."},
-        {"Francais", "Le module \xAB No size \xBB ne donne pas sa largeur et sa hauteur\xA0: le calepinage ne peut "
+        {"Francais", "Le module \xAB\xA0No size\xA0\xBB ne donne pas sa largeur et sa hauteur\xA0: le calepinage ne peut "
                      "pas le placer, et le champ garde les nombres saisis."},
     };
     const C_PVModule earlier = field().getPVModule();

@@ -245,7 +245,7 @@ TEST_F(FarStationRecompute, ASiteAcrossTheEquatorFromItsStationIsToldAndShowsNoF
         "The site \"Exemple - Toiture sud, Asti\" and the meteo station \"Piedmont 45N 8E (PVGIS grid point)\" lie on "
         "either side of the equator: the station's months are not the site's seasons. Choose a station on the site's "
         "side of the equator.",
-        "Le site \xAB Exemple - Toiture sud, Asti \xBB et la station m\xE9t\xE9o \xAB Piedmont 45N 8E (PVGIS grid point) "
+        "Le site \xAB\xA0" "Exemple - Toiture sud, Asti\xA0\xBB et la station m\xE9t\xE9o \xAB\xA0Piedmont 45N 8E (PVGIS grid point)\xA0"
         "\xBB sont de part et d'autre de l'\xE9quateur\xA0: les mois de la station ne sont pas les saisons du site. "
         "Choisissez une station du m\xEAme c\xF4t\xE9 de l'\xE9quateur que le site."};
     const char* const languages[] = {"English", "Francais"};

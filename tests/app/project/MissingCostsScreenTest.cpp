@@ -207,7 +207,7 @@ TEST_F(MissingCostsScreen, AModuleWithoutItsCurrentLeavesTheRegulatorsAndTheTota
         "field's regulator count and the costs made from it are empty, and so are the economic results. Give it in "
         "the module's editor.";
     const std::string french =
-        "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Ipm STC (A) "
+        "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa valeur \xAB\xA0Ipm STC (A)\xA0"
         "\xBB\xA0: le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont vides, ainsi que "
         "les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du module.";
     // The count and the cost once the current is given, worked by hand:
@@ -316,11 +316,11 @@ TEST_F(MissingCostsScreen, TheSampleProjectNamesItsModuleAndItsInverterAtOnce)
                       "Give its price in the module's editor.\nThe inverter \"" + inverter +
                       "\" does not give its price: the costs made from it and the economic results are empty. "
                       "Give its price in the inverter's editor."
-                : "Le module \xAB " + module +
-                      " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+                : "Le module \xAB\xA0" + module +
+                      "\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
                       "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module.\nL'onduleur "
-                      "\xAB " + inverter +
-                      " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+                      "\xAB\xA0" + inverter +
+                      "\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
                       "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de l'onduleur.";
         const std::string name = "sample-project-without-prices-" + language;
 
@@ -337,7 +337,7 @@ TEST_F(MissingCostsScreen, TheSampleProjectNamesItsModuleAndItsInverterAtOnce)
             language == "English"
                 ? "The HV converter \"HT 20 kV\" does not give its price: the costs made from it and the economic "
                   "results are empty. Give its price in the converter's editor."
-                : "Le convertisseur HT \xAB HT 20 kV \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
+                : "Le convertisseur HT \xAB\xA0HT 20 kV\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
                   "et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du "
                   "convertisseur.";
         expectNoticesSay(screen, words + "\n" + converter, name + "-three");

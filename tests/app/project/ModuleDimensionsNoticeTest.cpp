@@ -30,8 +30,8 @@ TEST_F(ModuleDimensionsNotice, TheNoticesNameTheWidthAndTheHeightNotGiven)
          "\" of the field \"Pan sud\" does not give its values \"Width (mm)\" and \"Height (mm)\": the field is "
          "not computed, and neither are the figures of the installation. Give them in the module's editor, or "
          "choose another module."},
-        {"Francais", "Le module \xAB ",
-         " \xBB du champ \xAB Pan sud \xBB ne donne pas ses valeurs \xAB Largeur (mm) \xBB et \xAB Hauteur (mm) "
+        {"Francais", "Le module \xAB\xA0",
+         "\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas ses valeurs \xAB\xA0Largeur (mm)\xA0\xBB et \xAB\xA0Hauteur (mm)\xA0"
          "\xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-les dans l'\xE9"
          "diteur du module, ou choisissez un autre module."},
     };

@@ -88,8 +88,8 @@ TEST_F(ModuleWithoutPower, TheFieldIsNotComputedAndTheScreensSayWhy)
         "The module \"SunPower SPR-X21-345\" of the field \"Pan sud\" does not give its power at STC, its value "
         "\"Pmax STC (W)\": the field is not computed, and neither are the figures of the installation. Give it in the "
         "module's editor, or choose a module that gives its power.",
-        "Le module \xAB SunPower SPR-X21-345 \xBB du champ \xAB Pan sud \xBB ne donne pas sa puissance STC, sa valeur "
-        "\xAB Pmax STC (W) \xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-la dans "
+        "Le module \xAB\xA0SunPower SPR-X21-345\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa puissance STC, sa valeur "
+        "\xAB\xA0Pmax STC (W)\xA0\xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-la dans "
         "l'\xE9" "diteur du module, ou choisissez un module qui donne sa puissance."};
     const char* const languages[] = {"English", "Francais"};
     const TestSupport::EnglishAfterwards back;

@@ -34,7 +34,7 @@ TEST_F(ProjectProducingNothing, NoFigureOfWhatItProducesAndTheScreensSayWhy)
     const char* const told[] = {
         "The field \"Pan sud\" produces nothing: it has no module in series or no string of modules, and so none of "
         "its checks is sound. Give it modules in series and strings.",
-        "Le champ \xAB Pan sud \xBB ne produit rien\xA0: il n'a aucun module en s\xE9rie ou aucune cha\xEEne de modules, "
+        "Le champ \xAB\xA0Pan sud\xA0\xBB ne produit rien\xA0: il n'a aucun module en s\xE9rie ou aucune cha\xEEne de modules, "
         "et aucune de ses v\xE9rifications n'est donc valide. Donnez-lui des modules en s\xE9rie et des cha\xEEnes."};
     const char* const languages[] = {"English", "Francais"};
     const TestSupport::EnglishAfterwards back;

@@ -375,7 +375,7 @@ TEST_F(ProjectRecompute, AModuleWithoutPriceShowsNoCostMadeFromIt)
         // the economics' notice; the words are the language's own.
         const std::string english = "The module \"SunPeak 250 M60\" does not give its price: the costs made from it "
                                     "and the economic results are empty. Give its price in the module's editor.";
-        const std::string french = "Le module \xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui "
+        const std::string french = "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui "
                                    "en d\xE9pendent et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix "
                                    "dans l'\xE9" "diteur du module.";
         const std::string words = std::string(language) == "English" ? english : french;

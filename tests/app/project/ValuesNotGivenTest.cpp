@@ -185,8 +185,8 @@ TEST_F(ValuesNotGiven, NoFigureNorLightIsMadeFromAValueNotGivenAndTheNoticeNames
                             (ofModule ? "Give it in the module's editor, or choose another module."
                                       : "Give it in the inverter's editor, or choose another inverter.");
                 else
-                    words = (ofModule ? "Le module \xAB " + module : "L'onduleur \xAB " + inverter) +
-                            " \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB " + value + " \xBB\xA0: " +
+                    words = (ofModule ? "Le module \xAB\xA0" + module : "L'onduleur \xAB\xA0" + inverter) +
+                            "\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa valeur \xAB\xA0" + value + "\xA0\xBB\xA0: " +
                             (c.computed ? "les v\xE9rifications qui en ont besoin ne sont pas faites, et aucune "
                                           "d'elles ne compte le champ valide. "
                                         : "le champ n'est pas calcul\xE9, ni les chiffres de l'installation. ") +

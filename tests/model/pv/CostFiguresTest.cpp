@@ -478,12 +478,12 @@ TEST_F(CostFiguresTest, EachReasonReadsAsTheEditorsNameTheValue)
         {[](C_PVProject& p) { withoutPrice(p.getPVFields().getField(0).getPVModule()); },
          "The module \"SunPeak 250 M60\" does not give its price: the costs made from it and the economic results "
          "are empty. Give its price in the module's editor.",
-         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
          "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module."},
         {[](C_PVProject& p) { withoutPrice(p.getPVFields().getField(0).getInverter()); },
          "The inverter \"Onduleur R\xE9seau 4.6\" does not give its price: the costs made from it and the economic "
          "results are empty. Give its price in the inverter's editor.",
-         "L'onduleur \xAB Onduleur R\xE9seau 4.6 \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
+         "L'onduleur \xAB\xA0Onduleur R\xE9seau 4.6\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent "
          "et les r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de l'onduleur."},
         {[](C_PVProject& p) {
              standAlone(p);
@@ -491,7 +491,7 @@ TEST_F(CostFiguresTest, EachReasonReadsAsTheEditorsNameTheValue)
          },
          "The battery \"Gel 12 V 230 Ah\" does not give its price: the costs made from it and the economic results "
          "are empty. Give its price in the battery's editor.",
-         "La batterie \xAB Gel 12 V 230 Ah \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "La batterie \xAB\xA0Gel 12 V 230 Ah\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
          "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur de la batterie."},
         {[](C_PVProject& p) {
              standAlone(p);
@@ -500,7 +500,7 @@ TEST_F(CostFiguresTest, EachReasonReadsAsTheEditorsNameTheValue)
          },
          "The regulator \"R 10 A\" does not give its price: the costs made from it and the economic results are "
          "empty. Give its price in the regulator's editor.",
-         "Le r\xE9gulateur \xAB R 10 A \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "Le r\xE9gulateur \xAB\xA0R 10 A\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
          "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du r\xE9gulateur."},
         {[](C_PVProject& p) {
              p.setTypeId(1);
@@ -509,25 +509,25 @@ TEST_F(CostFiguresTest, EachReasonReadsAsTheEditorsNameTheValue)
          },
          "The HV converter \"HT 20 kV\" does not give its price: the costs made from it and the economic results "
          "are empty. Give its price in the converter's editor.",
-         "Le convertisseur HT \xAB HT 20 kV \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
+         "Le convertisseur HT \xAB\xA0HT 20 kV\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les "
          "r\xE9sultats \xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du convertisseur."},
         {[](C_PVProject& p) { p.getPVFields().getField(0).getPVModule().setP_STC(-1.0); },
          "The module \"SunPeak 250 M60\" does not give its value \"Pmax STC (W)\": the modules' cost, the costs "
          "computed from the peak power, the totals, the costs per watt and the economic results are empty. Give it "
          "in the module's editor.",
-         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas sa valeur \xAB Pmax STC (W) \xBB\xA0: le co\xFBt des "
+         "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB ne donne pas sa valeur \xAB\xA0Pmax STC (W)\xA0\xBB\xA0: le co\xFBt des "
          "modules, les co\xFBts calcul\xE9s d'apr\xE8s la puissance cr\xEAte, les totaux, les co\xFBts par watt et "
          "les r\xE9sultats \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur du module."},
         {[](C_PVProject& p) { p.getPVFields().getField(0).getPVModule().setLifeTime(-1.0); },
          "The module \"SunPeak 250 M60\" does not give its value \"Lifetime (years)\": the replacements during its "
          "life and the economic indicators are empty. Give it in the module's editor.",
-         "Le module \xAB SunPeak 250 M60 \xBB ne donne pas sa valeur \xAB Dur\xE9" "e de vie (ans) \xBB\xA0: les "
+         "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB ne donne pas sa valeur \xAB\xA0" "Dur\xE9" "e de vie (ans)\xA0\xBB\xA0: les "
          "remplacements pendant sa vie et les indicateurs \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur "
          "du module."},
         {[](C_PVProject& p) { p.getPVFields().getField(0).getInverter().setLifeTime(-1.0); },
          "The inverter \"Onduleur R\xE9seau 4.6\" does not give its value \"Lifetime (years)\": its replacements "
          "and the economic indicators are empty. Give it in the inverter's editor.",
-         "L'onduleur \xAB Onduleur R\xE9seau 4.6 \xBB ne donne pas sa valeur \xAB Dur\xE9" "e de vie (ans) "
+         "L'onduleur \xAB\xA0Onduleur R\xE9seau 4.6\xA0\xBB ne donne pas sa valeur \xAB\xA0" "Dur\xE9" "e de vie (ans)\xA0"
          "\xBB\xA0: ses remplacements et les indicateurs \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur "
          "de l'onduleur."},
         {[](C_PVProject& p) {
@@ -536,7 +536,7 @@ TEST_F(CostFiguresTest, EachReasonReadsAsTheEditorsNameTheValue)
          },
          "The battery \"Gel 12 V 230 Ah\" does not give its value \"Lifetime (years)\": its replacements and the "
          "economic indicators are empty. Give it in the battery's editor.",
-         "La batterie \xAB Gel 12 V 230 Ah \xBB ne donne pas sa valeur \xAB Dur\xE9" "e de vie (ans) \xBB\xA0: ses "
+         "La batterie \xAB\xA0Gel 12 V 230 Ah\xA0\xBB ne donne pas sa valeur \xAB\xA0" "Dur\xE9" "e de vie (ans)\xA0\xBB\xA0: ses "
          "remplacements et les indicateurs \xE9" "conomiques sont vides. Donnez-la dans l'\xE9" "diteur de la "
          "batterie."},
     };
@@ -697,12 +697,12 @@ TEST_F(CostFiguresTest, TheRegulatorCountLinesReadInFrench)
         const char* m_Line;
     } cases[] = {
         {[](C_PVField& f) { f.getPVModule().setI_pmax(-1.0); },
-         "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Ipm STC (A) "
+         "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa valeur \xAB\xA0Ipm STC (A)\xA0"
          "\xBB\xA0: le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont vides, ainsi que "
          "les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du module."},
         {[](C_PVField& f) { f.getRegulator().setNominalCurrent(-1.0); },
-         "Le r\xE9gulateur \xAB MPPT 24 V 40 A \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Courant "
-         "nominal (A) \xBB\xA0: le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont "
+         "Le r\xE9gulateur \xAB\xA0MPPT 24 V 40 A\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa valeur \xAB\xA0" "Courant "
+         "nominal (A)\xA0\xBB\xA0: le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont "
          "vides, ainsi que les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du r\xE9gulateur."},
     };
     for (const auto& c : cases)

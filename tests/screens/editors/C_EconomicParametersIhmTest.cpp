@@ -755,8 +755,8 @@ TEST_F(EconomicParametersIhm, AModuleWithoutPriceLeavesItsCostAndTheTotalsEmpty)
                       ? "The module \"" + name +
                             "\" does not give its price: the costs made from it and the economic results are "
                             "empty. Give its price in the module's editor."
-                      : "Le module \xAB " + name +
-                            " \xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
+                      : "Le module \xAB\xA0" + name +
+                            "\xA0\xBB ne donne pas son prix\xA0: les co\xFBts qui en d\xE9pendent et les r\xE9sultats "
                             "\xE9" "conomiques sont vides. Donnez son prix dans l'\xE9" "diteur du module.");
         e.m_Tabs->value(e.m_CostsPage);
         FltkTest::showAndWait(*m_Window);

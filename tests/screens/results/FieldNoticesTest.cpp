@@ -159,8 +159,8 @@ TEST_F(FieldNoticesTest, TheWordsAreTheLanguagesOwn)
     EXPECT_FALSE(shown.showFor(*m_Project));
     I_StringsLocalizer::setLanguage(std::string("Francais"));
     EXPECT_EQ(shown.getLabel(),
-              "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Coeff. T "
-              "(%/\xB0" "C) \xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-la dans "
+              "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa valeur \xAB\xA0" "Coeff. T "
+              "(%/\xB0" "C)\xA0\xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres de l'installation. Donnez-la dans "
               "l'\xE9" "diteur du module, ou choisissez un autre module.");
 
     field(0).getPVModule().setTemperatureCoefficient(-0.42);
@@ -168,8 +168,8 @@ TEST_F(FieldNoticesTest, TheWordsAreTheLanguagesOwn)
     TestSupport::recomputeProject(*m_Project);
     EXPECT_TRUE(shown.showFor(*m_Project));
     EXPECT_EQ(shown.getLabel(),
-              "L'onduleur \xAB Onduleur R\xE9seau 4.6 \xBB du champ \xAB Champ 2 \xBB ne donne pas sa valeur \xAB "
-              "Tension d'entr\xE9" "e maximale (V) \xBB\xA0: les v\xE9rifications qui en ont besoin ne sont pas faites, "
+              "L'onduleur \xAB\xA0Onduleur R\xE9seau 4.6\xA0\xBB du champ \xAB\xA0" "Champ 2\xA0\xBB ne donne pas sa valeur \xAB\xA0"
+              "Tension d'entr\xE9" "e maximale (V)\xA0\xBB\xA0: les v\xE9rifications qui en ont besoin ne sont pas faites, "
               "et aucune d'elles ne compte le champ valide. Donnez-la dans l'\xE9" "diteur de l'onduleur, ou "
               "choisissez un autre onduleur.");
 }
@@ -184,16 +184,16 @@ TEST_F(FieldNoticesTest, AModuleWithoutAreaIsToldByTheDimensionsTheDesignerTypes
     const std::string WIDTH_EN = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its value "
                                  "\"Width (mm)\": the field is not computed, and neither are the figures of the "
                                  "installation. Give it in the module's editor, or choose another module.";
-    const std::string WIDTH_FR = "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa "
-                                 "valeur \xAB Largeur (mm) \xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres "
+    const std::string WIDTH_FR = "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa "
+                                 "valeur \xAB\xA0Largeur (mm)\xA0\xBB\xA0: le champ n'est pas calcul\xE9, ni les chiffres "
                                  "de l'installation. Donnez-la dans l'\xE9" "diteur du module, ou choisissez un autre "
                                  "module.";
     const std::string BOTH_EN = "The module \"SunPeak 250 M60\" of the field \"Pan sud\" does not give its values "
                                 "\"Width (mm)\" and \"Height (mm)\": the field is not computed, and neither are the "
                                 "figures of the installation. Give them in the module's editor, or choose another "
                                 "module.";
-    const std::string BOTH_FR = "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas ses "
-                                "valeurs \xAB Largeur (mm) \xBB et \xAB Hauteur (mm) \xBB\xA0: le champ n'est pas "
+    const std::string BOTH_FR = "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas ses "
+                                "valeurs \xAB\xA0Largeur (mm)\xA0\xBB et \xAB\xA0Hauteur (mm)\xA0\xBB\xA0: le champ n'est pas "
                                 "calcul\xE9, ni les chiffres de l'installation. Donnez-les dans l'\xE9" "diteur du "
                                 "module, ou choisissez un autre module.";
     const struct
@@ -303,7 +303,7 @@ TEST_F(FieldNoticesTest, AReasonTheNoticeTellsIsNotToldAgain)
               "editor, or choose another module.");
     I_StringsLocalizer::setLanguage(std::string("Francais"));
     EXPECT_EQ(FieldNotices::words(labels, notice),
-              "Le module \xAB SunPeak 250 M60 \xBB du champ \xAB Pan sud \xBB ne donne pas sa valeur \xAB Ipm STC (A) "
+              "Le module \xAB\xA0SunPeak 250 M60\xA0\xBB du champ \xAB\xA0Pan sud\xA0\xBB ne donne pas sa valeur \xAB\xA0Ipm STC (A)\xA0"
               "\xBB\xA0: les v\xE9rifications qui en ont besoin ne sont pas faites, et aucune d'elles ne compte le "
               "champ valide\xA0; le nombre de r\xE9gulateurs du champ et les co\xFBts qui en d\xE9pendent sont vides, "
               "ainsi que les r\xE9sultats \xE9" "conomiques. Donnez-la dans l'\xE9" "diteur du module, ou choisissez "
