@@ -267,9 +267,10 @@ TEST_F(OrventaPreferences, AControlCharacterIsReadAsAQuestionMarkAndTold)
                              "shown as \"?\" in \"/data/?pv\", \"http://127.0.0.1:8/?\"; saving the object writes "
                              "\"?\" in its place."},
         {"Francais", file() + " contient des caract\xC3\xA8res qu'Orventa ne peut pas garder, U+0001, U+001F\xC2\xA0: "
-                              "ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest (Windows-1252) "
-                              "et aucun caract\xC3\xA8re de contr\xC3\xB4le. Chacun est montr\xC3\xA9 comme "
-                              "\xC2\xAB\xC2\xA0?\xC2\xA0\xC2\xBB dans \xC2\xAB\xC2\xA0/data/?pv\xC2\xA0\xC2\xBB, "
+                              "ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
+                              "(Windows-1252) et aucun caract\xC3\xA8re de contr\xC3\xB4le. Chacun est "
+                              "montr\xC3\xA9 comme \xC2\xAB\xC2\xA0?\xC2\xA0\xC2\xBB dans "
+                              "\xC2\xAB\xC2\xA0/data/?pv\xC2\xA0\xC2\xBB, "
                               "\xC2\xAB\xC2\xA0http://127.0.0.1:8/?\xC2\xA0\xC2\xBB\xC2\xA0; enregistrer l'objet "
                               "\xC3\xA9" "crit \xC2\xAB\xC2\xA0?\xC2\xA0\xC2\xBB \xC3\xA0 sa place."},
     };
@@ -278,12 +279,13 @@ TEST_F(OrventaPreferences, AControlCharacterIsReadAsAQuestionMarkAndTold)
         SCOPED_TRACE(c.language);
         C_OrventaPreferences::resetInstanceForTests();
         m_Messages.clear();
-        TestSupport::writeFile(file(), preferencesFile(2, std::string("\t<m_Language>") + c.language +
-                                                              "</m_Language>\n"
-                                                              "\t<m_SolarRessourceModel>1</m_SolarRessourceModel>\n"
-                                                              "\t<m_UserDataBasePath>/data/&#1;pv</m_UserDataBasePath>\n"
-                                                              "\t<m_ShowSplashScreenOnStartup>0</m_ShowSplashScreenOnStartup>\n"
-                                                              "\t<m_DBServerUrl>http://127.0.0.1:8/\x1F</m_DBServerUrl>\n"));
+        const std::string elements = std::string("\t<m_Language>") + c.language +
+                                     "</m_Language>\n"
+                                     "\t<m_SolarRessourceModel>1</m_SolarRessourceModel>\n"
+                                     "\t<m_UserDataBasePath>/data/&#1;pv</m_UserDataBasePath>\n"
+                                     "\t<m_ShowSplashScreenOnStartup>0</m_ShowSplashScreenOnStartup>\n"
+                                     "\t<m_DBServerUrl>http://127.0.0.1:8/\x1F</m_DBServerUrl>\n";
+        TestSupport::writeFile(file(), preferencesFile(2, elements));
         EXPECT_EQ(C_OrventaPreferences::getUserDataBasePath(), "/data/?pv");
         EXPECT_EQ(C_OrventaPreferences::getDBServerUrl(), "http://127.0.0.1:8/?");
         EXPECT_EQ(C_OrventaPreferences::getLanguage(), c.language);
