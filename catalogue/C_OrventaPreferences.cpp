@@ -1,8 +1,10 @@
 #include "catalogue/C_OrventaPreferences.h"
 
 #include "foundation/ArchiveLayout.h"
+#include "catalogue/C_Findings.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/FindingTexts.h"
 #include "catalogue/LabelTexts.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ImplausibleValue.h"
@@ -130,6 +132,9 @@ void C_OrventaPreferences::load()
     // Why the file could not be read, in the words of the language of the
     // message (Windows-1252); nothing while it can be.
     std::function<std::string()> failure;
+    // What the file holds that the texts cannot keep, read as "?" and told
+    // as the loads of the catalogue's files tell it.
+    LoadedValues::C_Findings findings;
     if (!in.is_open())
     {
         // A missing file changes nothing; one that exists (or whose folder
@@ -155,10 +160,20 @@ void C_OrventaPreferences::load()
         }
         in.close();
     }
-    if (!failure)
+    if (!failure && findings.empty())
         return;
     // The designer is told in the language the file names, when it names one.
     const std::string language = languageWrittenIn(path);
+    // The characters read as "?", told alone or after the failure.
+    const std::string lost =
+        findings.empty() ? std::string() : LabelTexts::inLanguage(language, [&path, &findings] {
+            return FindingTexts::fileNote(C_CaracterSetConversions::LocalToLatin1(path), findings);
+        });
+    if (!failure)
+    {
+        notifyUser(C_CaracterSetConversions::Latin1ToLocal(lost));
+        return;
+    }
     // Keep the unreadable file before it is rewritten: a whole copy, or the
     // file itself moved aside when it cannot even be copied (not a folder in
     // its place, which stays where it is).
@@ -184,7 +199,7 @@ void C_OrventaPreferences::load()
         message = LabelTexts::inLanguage(language, [&path, &failure] {
             return FileErrors::preferencesNotRead(path, failure(), getBackupFilePath());
         });
-    notifyUser(C_CaracterSetConversions::Latin1ToLocal(message));
+    notifyUser(C_CaracterSetConversions::Latin1ToLocal(lost.empty() ? message : message + "\n\n" + lost));
 }
 
 void C_OrventaPreferences::save()

@@ -28,7 +28,9 @@ public:
     // file is then copied aside (see getBackupFilePath) and the user is told.
     // A file that exists but cannot be opened is moved aside. A file that
     // cannot be kept aside is never written over by the first write of
-    // getInstance.
+    // getInstance. A character of the file that the texts cannot keep (a
+    // control character) is read as "?" and the user is told, as the loads
+    // of the catalogue's files tell it (FindingTexts::fileNote).
     void load() override;
     // Writes the preferences file atomically; throws C_ZarkelException when
     // it cannot be written (the previous file is then left as it was).

@@ -365,30 +365,37 @@ void readFile(const std::string& fileName, bool binary, const std::function<void
     // whole, they are told.
     // A number that is not a number is passed on to the check of its field,
     // which takes it as it takes a value outside its range.
-    LoadedValues::C_Findings findings;
-    checkedRead(fileName, kind, [&fileName, binary, &read, &findings, &kind] {
-        const ToleratedValues::C_Tolerance notNumbers;
-        std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
-        if (!in.is_open())
-            throw C_SystemFailure{errno != 0 ? errno : ENOENT};
-        read(in);
-        // One that no check took in hand is refused, as the archives refuse it:
-        // the last safety net, which no value of the system's files reaches.
-        if (notNumbers.unclaimed() != 0)
-        {
-            // A text where a number should be is told as the file writes it.
-            const std::optional<std::string> written = notNumbers.unclaimedText();
-            throw C_KnownCause{FileErrors::damagedCause(kind) + " (" +
-                               (written ? LabelTexts::rangesMessage("LABEL_LOADED_TEXT_NOT_READ", {*written})
-                                        : LabelTexts::ranges("LABEL_LOADED_NOT_FINITE")) +
-                               ")"};
-        }
-        // A coded value its table lacks: the file is not opened, and told why
-        // in the editor's words.
-        const std::string refusals = findings.refusals();
-        if (!refusals.empty())
-            throw C_KnownCause{refusals};
+    readNotingFindings(fileName, [&fileName, binary, &read, &kind](const LoadedValues::C_Findings& findings) {
+        checkedRead(fileName, kind, [&fileName, binary, &read, &findings, &kind] {
+            const ToleratedValues::C_Tolerance notNumbers;
+            std::ifstream in(fileName, binary ? std::ios::in | std::ios::binary : std::ios::in);
+            if (!in.is_open())
+                throw C_SystemFailure{errno != 0 ? errno : ENOENT};
+            read(in);
+            // One that no check took in hand is refused, as the archives refuse it:
+            // the last safety net, which no value of the system's files reaches.
+            if (notNumbers.unclaimed() != 0)
+            {
+                // A text where a number should be is told as the file writes it.
+                const std::optional<std::string> written = notNumbers.unclaimedText();
+                throw C_KnownCause{FileErrors::damagedCause(kind) + " (" +
+                                   (written ? LabelTexts::rangesMessage("LABEL_LOADED_TEXT_NOT_READ", {*written})
+                                            : LabelTexts::ranges("LABEL_LOADED_NOT_FINITE")) +
+                                   ")"};
+            }
+            // A coded value its table lacks: the file is not opened, and told why
+            // in the editor's words.
+            const std::string refusals = findings.refusals();
+            if (!refusals.empty())
+                throw C_KnownCause{refusals};
+        });
     });
+}
+
+void readNotingFindings(const std::string& fileName, const std::function<void(const LoadedValues::C_Findings&)>& read)
+{
+    LoadedValues::C_Findings findings;
+    read(findings);
     if (!findings.empty())
         LoadNotes::add(FindingTexts::fileNote(C_CaracterSetConversions::LocalToLatin1(fileName), findings));
 }

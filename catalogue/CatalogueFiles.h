@@ -11,6 +11,11 @@
 #include <iosfwd>
 #include <string>
 
+namespace LoadedValues
+{
+class C_Findings;
+}
+
 namespace CatalogueFiles
 {
 // A file whose content goes beyond a limit of what the program reads (a bundle
@@ -119,6 +124,13 @@ bool isSaveTemporaryName(const std::string& name);
 // as damaged.
 void readFile(const std::string& fileName, bool binary, const std::function<void(std::istream&)>& read,
               const std::string& kind = std::string());
+
+// Runs read, a reader of fileName, while what the archives and the checks of
+// the values find in the file is collected (LoadedValues::C_Findings, handed
+// to read); once read has returned, the note of the findings
+// (FindingTexts::fileNote) waits in LoadNotes::take(), as readFile leaves
+// it. A read that throws leaves no note.
+void readNotingFindings(const std::string& fileName, const std::function<void(const LoadedValues::C_Findings&)>& read);
 
 // Runs read, a reader of fileName that opens the file itself, and reports its
 // failures as readFile does.

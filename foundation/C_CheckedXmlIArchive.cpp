@@ -119,18 +119,21 @@ void C_CheckedXmlIArchive::load_end(const char* name)
 void C_CheckedXmlIArchive::load(std::string& s)
 {
     withoutSystemText([this, &s] { Base::load(s); });
-    if (m_Texts == TextsRead::AS_WRITTEN)
-        return;
     // A character that the system's texts cannot hold is kept as "?", and
-    // told by the reader of the file (LostCharacters).
+    // told by the reader of the file (LostCharacters). A local text (UTF-8)
+    // keeps the bytes of its letters, every one of them from 0x80 on: only
+    // its control characters, the same bytes in UTF-8 as in Windows-1252,
+    // become "?"; it is told as a text of the system.
     std::vector<unsigned int> lacking;
     if (m_Texts == TextsRead::FROM_UTF8 ||
         (m_Texts == TextsRead::EACH_AS_ITS_BYTES && C_CaracterSetConversions::isUtf8Text(s)))
         s = C_CaracterSetConversions::utf8ToWindows1252(s, &lacking);
     else
         s = C_CaracterSetConversions::keptWindows1252(s, &lacking);
-    if (!lacking.empty())
-        LostCharacters::lost(lacking, s);
+    if (lacking.empty())
+        return;
+    LostCharacters::lost(lacking,
+                         m_Texts == TextsRead::AS_WRITTEN ? C_CaracterSetConversions::utf8ToWindows1252(s) : s);
 }
 
 namespace

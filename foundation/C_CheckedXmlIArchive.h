@@ -67,8 +67,9 @@ public:
         // that cannot be looked through before it is read (a pipe) is judged
         // text by text.
         SYSTEM_TEXTS,
-        // Byte for byte: local texts (the paths of the preferences and of
-        // the Earth model), which the library's archive writes as they are.
+        // Byte for byte, but the control characters: local texts (the paths
+        // of the preferences and of the Earth model), which the library's
+        // archive writes as they are.
         AS_WRITTEN
     };
 
@@ -116,7 +117,9 @@ protected:
     // A text, in the form the archive's Texts make it. A text of the system
     // holds only characters its texts keep: any other (a letter Windows-1252
     // lacks, a control character that XML 1.0 cannot hold, written raw or as
-    // a reference) is read as "?" and told (LostCharacters).
+    // a reference) is read as "?" and told (LostCharacters). A local text
+    // keeps its letters as written, and its control characters are read as
+    // "?" and told the same way.
     void load(std::string& s);
     // A number as the library reads it; the library's own texts of a number
     // that is not finite ("nan", "-nan", "inf", "-inf"), which it writes but

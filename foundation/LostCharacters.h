@@ -3,10 +3,10 @@
 // may hold characters that Windows-1252 lacks ("Ł", "ź", an emoji), and any
 // file may hold control characters that XML 1.0 cannot hold (U+0001): its
 // reading keeps each as "?". While a reader of files reads a file
-// (C_Scope), the XML archive tells here each text it read so, so that the
-// load tells the designer which characters were lost and in which texts:
-// saving the object again would make the loss permanent, and it never
-// happens without a word.
+// (C_Scope), the XML and binary archives tell here each text they read so,
+// so that the load tells the designer which characters were lost and in
+// which texts: saving the object again would make the loss permanent, and it
+// never happens without a word.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "foundation/portable_binary_iarchive.h"
 
+#include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ImplausibleValue.h"
+#include "foundation/LostCharacters.h"
 
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/throw_exception.hpp>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <boost/archive/impl/archive_serializer_map.ipp>
 #include <boost/archive/impl/basic_binary_iprimitive.ipp>
@@ -169,7 +172,13 @@ void portable_binary_iarchive::load(std::string& t)
         load_binary(&text[done], piece);
         done += piece;
     }
-    t.swap(text);
+    // The texts of the system's files are Windows-1252: a character that the
+    // texts cannot keep (a control character, written by a damaged file or
+    // before such characters were refused) is read as "?", as the XML reader
+    // reads it, and told by the reader of the file (LostCharacters).
+    std::vector<unsigned int> lacking;
+    t = C_CaracterSetConversions::keptWindows1252(text, &lacking);
+    LostCharacters::lost(lacking, t);
 }
 
 void portable_binary_iarchive::load(version_type& t) { t = version_type(loadUnsigned32()); }

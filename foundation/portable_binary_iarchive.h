@@ -108,6 +108,9 @@ public:
         checkFinite(t);
     }
     void load(float& t);
+    // A text of the system (Windows-1252): one holding a character that the
+    // texts cannot keep (C_CaracterSetConversions::textsKeep) is read with
+    // "?" in its place and told (LostCharacters), as the XML reader does.
     void load(std::string& t);
     void load(version_type& t);
     void load(object_id_type& t);

@@ -1,5 +1,6 @@
 #include "app/site/C_TerrainHorizon.h"
 
+#include "catalogue/CatalogueFiles.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
@@ -22,7 +23,11 @@ void C_TerrainHorizon::loadEarth(const std::string& fileName)
     // the default of every point built without one; the program's default
     // stays the one built at start-up, so that model is put back.
     Geo::C_Earth* const programDefault = Geo::C_GeoPoint::m_pDefaultEarth;
-    std::unique_ptr<Geo::C_Earth> earth(new Geo::C_Earth(fileName));
+    // What the file holds that the texts cannot keep is told by the command
+    // that loads it, as the loads of the catalogue's files tell it.
+    std::unique_ptr<Geo::C_Earth> earth;
+    CatalogueFiles::readNotingFindings(
+        fileName, [&earth, &fileName](const LoadedValues::C_Findings&) { earth.reset(new Geo::C_Earth(fileName)); });
     if (programDefault)
         Geo::C_GeoPoint::InitClassGeoPoint(*programDefault);
     m_ObserverPoint.reset(new Geo::C_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *earth));

@@ -19,6 +19,8 @@ public:
     bool isEarthLoaded() const { return m_Earth != nullptr; }
     // Loads the Earth model once and binds both points to it. A missing or
     // damaged file, tile or geoid throws and leaves the object without a model.
+    // A character of the file that the texts cannot keep is read as "?", its
+    // note left in LoadNotes::take() (CatalogueFiles::readNotingFindings).
     void loadEarth(const std::string& fileName = EARTH_FILE);
 
     // Places the observer 10 m above the terrain at (lat, lon), radians.

@@ -243,3 +243,62 @@ TEST_F(OrventaPreferences, ADamagedFileIsToldInTheLanguageItNames)
         EXPECT_EQ(I_StringsLocalizer::getCurrentLanguage(), "English") << "the program's language is left as it is";
     }
 }
+
+// A preferences file whose texts hold a control character that the texts
+// cannot keep (U+0001 as a reference, a raw U+001F, as a damaged file or
+// another program writes them) keeps the rule of every file the program
+// reads: the character is read as "?" and the designer is told, in the
+// language the file names, the file and the characters. The other settings
+// are read, nothing is kept aside, and the file written back at once reads
+// back equal and without a word.
+TEST_F(OrventaPreferences, AControlCharacterIsReadAsAQuestionMarkAndTold)
+{
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    const struct
+    {
+        const char* language;
+        std::string told; // UTF-8, as the notifier takes it
+    } cases[] = {
+        {"English", file() + " holds characters that Orventa cannot keep, U+0001, U+001F: its texts hold the letters "
+                             "of Western European languages only (Windows-1252) and no control characters. Each is "
+                             "shown as \"?\" in \"/data/?pv\", \"http://127.0.0.1:8/?\"; saving the object writes "
+                             "\"?\" in its place."},
+        {"Francais", file() + " contient des caract\xC3\xA8res qu'Orventa ne peut pas garder, U+0001, U+001F\xC2\xA0: "
+                              "ses textes ne contiennent que les lettres des langues d'Europe de l'Ouest "
+                              "(Windows-1252) et aucun caract\xC3\xA8re de contr\xC3\xB4le. Chacun est "
+                              "montr\xC3\xA9 comme \xC2\xAB\xC2\xA0?\xC2\xA0\xC2\xBB dans "
+                              "\xC2\xAB\xC2\xA0/data/?pv\xC2\xA0\xC2\xBB, "
+                              "\xC2\xAB\xC2\xA0http://127.0.0.1:8/?\xC2\xA0\xC2\xBB\xC2\xA0; enregistrer l'objet "
+                              "\xC3\xA9" "crit \xC2\xAB\xC2\xA0?\xC2\xA0\xC2\xBB \xC3\xA0 sa place."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        C_OrventaPreferences::resetInstanceForTests();
+        m_Messages.clear();
+        const std::string elements = std::string("\t<m_Language>") + c.language +
+                                     "</m_Language>\n"
+                                     "\t<m_SolarRessourceModel>1</m_SolarRessourceModel>\n"
+                                     "\t<m_UserDataBasePath>/data/&#1;pv</m_UserDataBasePath>\n"
+                                     "\t<m_ShowSplashScreenOnStartup>0</m_ShowSplashScreenOnStartup>\n"
+                                     "\t<m_DBServerUrl>http://127.0.0.1:8/\x1F</m_DBServerUrl>\n";
+        TestSupport::writeFile(file(), preferencesFile(2, elements));
+        EXPECT_EQ(C_OrventaPreferences::getUserDataBasePath(), "/data/?pv");
+        EXPECT_EQ(C_OrventaPreferences::getDBServerUrl(), "http://127.0.0.1:8/?");
+        EXPECT_EQ(C_OrventaPreferences::getLanguage(), c.language);
+        EXPECT_EQ(C_OrventaPreferences::getSolarRessourceModel(), 1);
+        EXPECT_EQ(m_Messages, std::vector<std::string>{c.told});
+        EXPECT_FALSE(boost::filesystem::exists(file() + ".bak"));
+
+        // Written back at once: read again, the same settings, nothing told.
+        C_OrventaPreferences::resetInstanceForTests();
+        m_Messages.clear();
+        EXPECT_EQ(C_OrventaPreferences::getUserDataBasePath(), "/data/?pv");
+        EXPECT_EQ(C_OrventaPreferences::getDBServerUrl(), "http://127.0.0.1:8/?");
+        EXPECT_TRUE(m_Messages.empty());
+        EXPECT_EQ(I_StringsLocalizer::getCurrentLanguage(), "English") << "the program's language is left as it is";
+    }
+}

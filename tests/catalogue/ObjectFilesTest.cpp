@@ -4,6 +4,7 @@
 #include "CatalogueTestKinds.h"
 
 #include "catalogue/C_CatalogueFolderReader.h"
+#include "catalogue/C_CommercialDatabaseBundle.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/LoadNotes.h"
 #include "foundation/C_CaracterSetConversions.h"
@@ -558,6 +559,94 @@ TEST_F(ObjectFiles, AControlCharacterOfAnObjectFileIsToldAndNeverWrittenAgain)
         EXPECT_EQ(saved.m_Error, "");
         EXPECT_EQ(saved.text("boost_serialization/object/m_Comment"),
                   C_CaracterSetConversions::windows1252ToUtf8(c.kept));
+    }
+}
+
+// A binary object file or bundle (a damaged one, or one written before such
+// characters were refused) whose texts hold control characters that the
+// texts cannot keep (NUL, U+0001) is read with "?" in their place, and the
+// load tells it, in the designer's language, as the loads of XML object files
+// tell it: the file, the characters and the texts as kept. The object read,
+// saved as an XML object file (its editor's "save to file") or in the binary
+// form again, reads back equal and without a word: nothing more is replaced.
+TEST_F(ObjectFiles, AControlCharacterOfABinaryFileIsToldAndTheObjectSavedReadsBackEqual)
+{
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    const TestSupport::EnglishAfterwards back;
+
+    C_TestLog log;
+    log.setName(std::string("Day\0one\x01", 8));
+    log.m_Values = {3};
+    const std::string logFile = m_Root.file("day.log");
+    log.saveToBinaryFile(logFile);
+
+    C_CommercialDatabaseBundle<C_TestGadget> bundle;
+    bundle.m_Identifier = "Catalogue";
+    bundle.m_Objects.resize(2);
+    bundle.m_Objects[0].setName("Pump\x01");
+    bundle.m_Objects[0].m_Comment = std::string("one\0two", 7);
+    bundle.m_Objects[1].setName("Valve");
+    const std::string bundleFile = m_Root.file("pumps.gadgets.bundle");
+    bundle.saveToFile(bundleFile);
+
+    const struct
+    {
+        const char* language;
+        std::string logTold;
+        std::string bundleTold;
+    } languages[] = {
+        {"English",
+         logFile + " holds characters that Orventa cannot keep, U+0000, U+0001: its texts hold the letters of Western "
+                   "European languages only (Windows-1252) and no control characters. Each is shown as \"?\" in "
+                   "\"Day?one?\"; saving the object writes \"?\" in its place.",
+         bundleFile + " holds characters that Orventa cannot keep, U+0001, U+0000: its texts hold the letters of "
+                      "Western European languages only (Windows-1252) and no control characters. Each is shown as "
+                      "\"?\" in \"Pump?\", \"one?two\"; saving the object writes \"?\" in its place."},
+        {"Francais",
+         logFile + " contient des caract\xE8res qu'Orventa ne peut pas garder, U+0000, U+0001\xA0: ses textes ne "
+                   "contiennent que les lettres des langues d'Europe de l'Ouest (Windows-1252) et aucun caract\xE8re "
+                   "de contr\xF4le. Chacun est montr\xE9 comme \xAB\xA0?\xA0\xBB dans \xAB\xA0" "Day?one?\xA0\xBB\xA0; "
+                   "enregistrer l'objet \xE9" "crit \xAB\xA0?\xA0\xBB \xE0 sa place.",
+         bundleFile + " contient des caract\xE8res qu'Orventa ne peut pas garder, U+0001, U+0000\xA0: ses textes ne "
+                      "contiennent que les lettres des langues d'Europe de l'Ouest (Windows-1252) et aucun "
+                      "caract\xE8re de contr\xF4le. Chacun est montr\xE9 comme \xAB\xA0?\xA0\xBB dans \xAB\xA0Pump?\xA0"
+                      "\xBB, \xAB\xA0one?two\xA0\xBB\xA0; enregistrer l'objet \xE9" "crit \xAB\xA0?\xA0\xBB \xE0 sa "
+                      "place."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(std::string(l.language));
+        LoadNotes::take();
+
+        C_TestLog readLog;
+        readLog.loadFromBinaryFile(logFile);
+        EXPECT_EQ(readLog.getName(), "Day?one?");
+        EXPECT_EQ(readLog.m_Values, log.m_Values);
+        EXPECT_EQ(LoadNotes::take(), l.logTold);
+
+        C_CommercialDatabaseBundle<C_TestGadget> readBundle;
+        readBundle.loadFromFile(bundleFile);
+        ASSERT_EQ(readBundle.m_Objects.size(), 2u);
+        EXPECT_EQ(readBundle.m_Objects[0].getName(), "Pump?");
+        EXPECT_EQ(readBundle.m_Objects[0].m_Comment, "one?two");
+        EXPECT_EQ(readBundle.m_Objects[1].getName(), "Valve");
+        EXPECT_EQ(LoadNotes::take(), l.bundleTold);
+
+        // Saved again, in either form: read back equal, nothing told.
+        readLog.saveToFile(m_Root.file("day.log.xml"));
+        readLog.saveToBinaryFile(m_Root.file("again.log"));
+        readBundle.m_Objects[0].saveToFile(m_Root.file("pump.gadget.xml"));
+        C_TestLog logFromXml, logFromBinary;
+        logFromXml.loadFromFile(m_Root.file("day.log.xml"));
+        logFromBinary.loadFromBinaryFile(m_Root.file("again.log"));
+        C_TestGadget pumpFromXml;
+        pumpFromXml.loadFromFile(m_Root.file("pump.gadget.xml"));
+        EXPECT_TRUE(logFromXml == readLog);
+        EXPECT_TRUE(logFromBinary == readLog);
+        EXPECT_TRUE(pumpFromXml == readBundle.m_Objects[0]);
+        EXPECT_EQ(LoadNotes::take(), "");
     }
 }
 

@@ -2,6 +2,7 @@
 // doubles, strings, class names, and how reading fails.
 
 #include "foundation/ArchiveLayout.h"
+#include "foundation/LostCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,40 @@ TEST(PortableBinaryArchive, StringsAreLengthThenBytes)
     EXPECT_EQ("abc", read<std::string>(bytes({0x01, 0x03, 0x61, 0x62, 0x63})));
     const std::string latin1("\xE9t\xE9\x80", 4);
     EXPECT_EQ(latin1, read<std::string>(write(latin1)));
+}
+
+// A text holding a control character that the texts cannot keep (NUL,
+// U+0001, U+001F, as a damaged file or one written before they were refused
+// holds them) is read with "?" in its place, and the reading tells it
+// (LostCharacters), as the XML reader does; the writer keeps writing the
+// bytes it is given. The tab, the line ends and every byte from 0x20 on
+// (Windows-1252 letters, 0x7F) are kept.
+TEST(PortableBinaryArchive, AControlCharacterOfAFileIsReadAsAQuestionMarkAndTold)
+{
+    const std::string kept("\t\r\n \x7F\x81\xE9\x80\xFF", 9);
+    const struct
+    {
+        const char* name;
+        std::string written;
+        std::string read;
+        std::vector<unsigned int> lost;
+    } cases[] = {
+        {"NUL", std::string("Eco\0nomie", 9), "Eco?nomie", {0x00}},
+        {"U+0001 twice and U+001F", "\x01" "Eco\x1Fnomie\x01", "?Eco?nomie?", {0x01, 0x1F}},
+        {"nothing lost", kept, kept, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string bytesWritten = write(c.written);
+        EXPECT_EQ(bytesWritten.substr(bytesWritten.size() - c.written.size()), c.written) << "written as given";
+        const LostCharacters::C_Scope lost;
+        EXPECT_EQ(read<std::string>(bytesWritten), c.read);
+        EXPECT_EQ(lost.characters(), c.lost);
+        EXPECT_EQ(lost.texts(), c.lost.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.read});
+    }
+    // Read outside any reader of files: kept as "?" all the same.
+    EXPECT_EQ(read<std::string>(write(std::string("a\0b", 3))), "a?b");
 }
 
 TEST(PortableBinaryArchive, HeaderIsSignatureVersionAndFlags)

@@ -234,6 +234,28 @@ TEST(CheckedXmlIArchive, AControlCharacterOfAFileIsReadAsAQuestionMarkAndTold)
     }
 }
 
+// A file of local texts (the paths of the preferences and of the Earth
+// model, which Boost's own archive writes) keeps the same rule: a control
+// character, written raw by that archive or as a character reference, is read
+// as "?" and told, the text as a text of the system. The letters of the path
+// stay as written (UTF-8 here), since they are local text.
+TEST(CheckedXmlIArchive, AControlCharacterOfALocalTextIsReadAsAQuestionMarkAndTold)
+{
+    const Labels held = {{"LABEL_PATH", "/home/l\xC3\xA9o/\x01" "Docs\x1F"}, {"LABEL_PLAIN", "/data/pv"}};
+    const std::string raw = written<boost::archive::xml_oarchive>(held);
+    ASSERT_NE(raw.find('\x01'), std::string::npos);
+    std::string reference = raw;
+    reference.replace(reference.find('\x01'), 1, "&#1;");
+    for (const std::string& document : {raw, reference})
+    {
+        const LostCharacters::C_Scope lost;
+        EXPECT_EQ(readLabels(document, C_CheckedXmlIArchive::Texts::AS_WRITTEN),
+                  (Labels{{"LABEL_PATH", "/home/l\xC3\xA9o/?Docs?"}, {"LABEL_PLAIN", "/data/pv"}}));
+        EXPECT_EQ(lost.characters(), (std::vector<unsigned int>{0x01, 0x1F}));
+        EXPECT_EQ(lost.texts(), std::vector<std::string>{"/home/l\xE9o/?Docs?"});
+    }
+}
+
 // The texts of the system read back byte for byte from a UTF-8 file and from
 // a Windows-1252 one (Boost's own XML archive); a reader of local texts
 // (paths) takes the bytes as written.

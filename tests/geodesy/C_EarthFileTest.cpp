@@ -2,6 +2,7 @@
 
 #include "foundation/C_SerializationProgressCallback.h"
 #include "foundation/C_ZarkelException.h"
+#include "foundation/LostCharacters.h"
 #include "geodesy/C_Earth.h"
 #include "geodesy/C_NIMA_EGM96_Calculator.h"
 
@@ -17,6 +18,7 @@
 #include <new>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using TerrainTest::pointArcsec;
 using TerrainTest::pointDeg;
@@ -160,6 +162,31 @@ TEST_F(EarthFileTest, MissingCoefficientFileStillLoads)
     EXPECT_THROW(earth.get_GeoidHeightWGS84_m(pointDeg(45.0, 6.0)), C_ZarkelException);
     earth.save(m_Folder.file("out.xml"));
     EXPECT_EQ(TestSupport::readFile(m_Folder.file("out.xml")), text);
+}
+
+// A file name of the model holding control characters that the texts cannot
+// keep (U+0001 raw, as Boost's archive writes it, U+001F as a reference) is
+// read with "?" in their place and told (LostCharacters), as every file the
+// program reads; the model saved then reads back equal and without a word.
+TEST_F(EarthFileTest, AControlCharacterOfAFileNameIsReadAsAQuestionMarkAndTold)
+{
+    const std::string text =
+        replaceAll(golden("earth_mntz_egm96.xml"), "egm96_degree12.bin", "egm96\x01" "degree&#31;12.bin");
+    const std::string kept = replaceAll(golden("earth_mntz_egm96.xml"), "egm96_degree12.bin", "egm96?degree?12.bin");
+    Geo::C_Earth earth;
+    {
+        const LostCharacters::C_Scope lost;
+        earth.load(write("earth.xml", text));
+        EXPECT_EQ(lost.characters(), (std::vector<unsigned int>{0x01, 0x1F}));
+        EXPECT_EQ(lost.texts(), std::vector<std::string>{TestSupport::referencePath("egm96") + "/egm96?degree?12.bin"});
+    }
+    earth.save(m_Folder.file("out.xml"));
+    EXPECT_EQ(TestSupport::readFile(m_Folder.file("out.xml")), kept);
+    const LostCharacters::C_Scope lost;
+    Geo::C_Earth back(m_Folder.file("out.xml"));
+    back.save(m_Folder.file("again.xml"));
+    EXPECT_EQ(TestSupport::readFile(m_Folder.file("again.xml")), kept);
+    EXPECT_TRUE(lost.empty());
 }
 
 TEST_F(EarthFileTest, UnreadableFilesLeaveTheModelsAsTheyWere)

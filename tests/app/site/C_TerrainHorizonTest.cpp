@@ -1,6 +1,10 @@
 #include "app/site/C_TerrainHorizon.h"
 
+#include "catalogue/LoadNotes.h"
+#include "foundation/I_StringsLocalizer.h"
+#include "foundation/LocalizerStateGuard.h"
 #include "foundation/Units.h"
+#include "support/EnglishAfterwards.h"
 #include "support/TestSupport.h"
 #include "TerrainTestSupport.h"
 
@@ -122,5 +126,36 @@ TEST_F(TerrainHorizonTest, EarthIsLoadedOnceAndAFailedLoadLeavesNoModel)
     horizon.loadEarth(TerrainTest::earthFile(m_Folder, "flat"));
     const auto mask = horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
     EXPECT_GT(mask.at(-180.0), 2.5);
+}
+
+// An Earth model whose geoid coefficient file name holds a control character
+// that the texts cannot keep is loaded with "?" in its place, and the load
+// leaves its note for the command that loaded it to tell (LoadNotes), as the
+// loads of the catalogue's files do: the file, the character and the text.
+TEST_F(TerrainHorizonTest, AControlCharacterOfTheEarthModelIsTold)
+{
+    const LocalizerStateGuard localizerState;
+    I_StringsLocalizer::initialize("../Data/Tavrell/Language");
+    const TestSupport::EnglishAfterwards back;
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    std::string text = TestSupport::readFile(TerrainTest::earthFile(m_Folder, "flat"));
+    const std::string noGeoid = "<m_pGeoidCalculator class_id=\"-1\"></m_pGeoidCalculator>";
+    ASSERT_NE(text.find(noGeoid), std::string::npos);
+    text.replace(text.find(noGeoid), noGeoid.size(),
+                 "<m_pGeoidCalculator class_id=\"7\" class_name=\"Geo::C_NIMA_EGM96_Calculator\" tracking_level=\"1\" "
+                 "version=\"0\" object_id=\"_2\">\n"
+                 "\t\t<I_GeoidCalculator class_id=\"8\" tracking_level=\"0\" version=\"0\"></I_GeoidCalculator>\n"
+                 "\t\t<m_EGM96_DataFileName>egm96\x01.bin</m_EGM96_DataFileName>\n"
+                 "\t</m_pGeoidCalculator>");
+    const std::string file = m_Folder.file("control_earth.xml");
+    TestSupport::writeFile(file, text);
+    LoadNotes::take();
+    C_TerrainHorizon horizon;
+    horizon.loadEarth(file);
+    EXPECT_TRUE(horizon.isEarthLoaded());
+    EXPECT_EQ(LoadNotes::take(),
+              file + " holds a character that Orventa cannot keep, U+0001: its texts hold the letters of Western "
+                     "European languages only (Windows-1252) and no control characters. It is shown as \"?\" in "
+                     "\"egm96?.bin\"; saving the object writes \"?\" in its place.");
 }
 } // namespace
