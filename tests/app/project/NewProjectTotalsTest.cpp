@@ -9,7 +9,6 @@
 
 #include "ProjectScreenTestSupport.h"
 
-#include "app/project/UserDataBaseSamples.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "screens/editors/C_EconomicParametersIhm.h"
 #include "screens/editors/C_EconomicParametersSelectorIhm.h"
@@ -21,16 +20,9 @@
 
 namespace
 {
-class NewProjectTotals : public ProjectScreenTest::Fixture
+class NewProjectTotals : public ProjectScreenTest::SeededFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProjectScreenTest::Fixture::SetUp();
-        // The shipped samples, as the program puts them in a new user's database.
-        ASSERT_TRUE(UserDataBaseSamples::seedUserDataBase());
-    }
-
     C_EconomicParametersIhm& economicsEditor() { return *m_Screen->m_EconomicsSelector->m_ObjectIhm; }
 
     // The line of the economics list whose name starts with `name`, chosen as the user does.

@@ -8,7 +8,6 @@
 
 #include "ProjectScreenTestSupport.h"
 
-#include "app/project/UserDataBaseSamples.h"
 #include "app/site/C_PVSiteIhm.h"
 #include "app/site/C_PVSiteSelectorIhm.h"
 #include "screens/editors/C_MeteoStationSelectorIhm.h"
@@ -21,16 +20,9 @@
 
 namespace
 {
-class NewSiteWithoutStation : public ProjectScreenTest::Fixture
+class NewSiteWithoutStation : public ProjectScreenTest::SeededFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProjectScreenTest::Fixture::SetUp();
-        // The shipped samples, as the program puts them in a new user's database.
-        ASSERT_TRUE(UserDataBaseSamples::seedUserDataBase());
-    }
-
     // The first line of a list, chosen as the user does, on its page.
     void chooseFirst(Widget<Fl_Group>* page, Fl_Hold_Browser& list)
     {

@@ -10,6 +10,7 @@
 
 #include "app/project/C_PVProjectIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
+#include "app/project/UserDataBaseSamples.h"
 #include "screens/results/ResultsTestSupport.h"
 #include "support/LocalHttpServer.h"
 #include "support/Screenshot.h"
@@ -210,6 +211,18 @@ protected:
     TestSupport::TemporaryDirectory m_DataBase;
     std::unique_ptr<Fl_Double_Window> m_Window;
     C_PVProjectIhm* m_Screen = nullptr;
+};
+
+// A new project's screen over a user database holding the shipped samples,
+// as the program puts them in a new user's database.
+class SeededFixture : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        ASSERT_TRUE(UserDataBaseSamples::seedUserDataBase());
+    }
 };
 
 // The project screen in the program's main window, shown, holding the project
