@@ -147,7 +147,7 @@ public:
         Fl::handle(FL_KEYBOARD, &preferences());
     }
 
-    // The main window's commands and pages are shown, none hidden.
+    // The main window's commands and pages all shown (shown true) or all hidden.
     ::testing::AssertionResult commandsShown(bool shown)
     {
         C_PVProjectIhm& s = screen();
