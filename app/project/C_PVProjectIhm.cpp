@@ -179,6 +179,8 @@ C_PVProjectIhm::C_PVProjectIhm()
     Fl_Group::current(nullptr);
     m_PreferencesScreen = new C_OrventaPreferencesIhm();
     setCallBack(m_PreferencesScreen, &C_PVProjectIhm::onSettingsClosed);
+    // A window of its own, modal above the program's window while it is shown.
+    m_PreferencesScreen->set_modal();
     m_PreferencesScreen->hide();
 
     Fl_Group::current(nullptr);
@@ -1058,6 +1060,10 @@ void C_PVProjectIhm::showSettings()
     UserDialogs::runCommand([this] {
         m_PreferencesScreen->updateFromPreferences();
         setCommandsVisible(false);
+        // FLTK makes a modal window transient for its first window, which the
+        // window manager keeps it above: the window that this screen blanks.
+        if (Fl_Window* blanked = top_window())
+            Fl::first_window(blanked);
         m_PreferencesScreen->show();
     });
 }

@@ -6,7 +6,10 @@
 //
 // Closing the window (its close box, or quitting) asks first whether to save
 // a changed project; Cancel, or a save that does not happen, keeps the program
-// open. Escape never closes the main window (dialogs keep it).
+// open. Escape never closes the main window (dialogs keep it). While a modal
+// window stands above it (the preferences, an editor, a results window), FLTK
+// hands it no close request: nothing closes, and no question opens out of
+// sight behind that window.
 
 #include <memory>
 #include <string>

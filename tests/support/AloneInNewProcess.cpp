@@ -84,8 +84,13 @@ void runAloneInNewProcess()
             break;
         }
         pollfd readable = {pipeEnds[0], POLLIN, 0};
-        if (::poll(&readable, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+        const int ready = ::poll(&readable, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR)
             break;
+        // Nothing to read yet (the time ran out, or a signal came): a read
+        // now would wait for as long as the process writes nothing.
+        if (ready <= 0)
+            continue;
         char buffer[4096];
         const ssize_t read = ::read(pipeEnds[0], buffer, sizeof(buffer));
         if (read == 0 || (read < 0 && errno != EINTR && errno != EAGAIN))

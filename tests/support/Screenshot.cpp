@@ -5,6 +5,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <boost/filesystem.hpp>
 #include <zlib.h>
@@ -33,6 +34,25 @@ void putChunk(std::ofstream& file, const char* type, const std::vector<unsigned 
     const uLong crc = crc32(0L, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4));
     putBigEndian(chunk, static_cast<std::uint32_t>(crc));
     file.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
+}
+// One colour of an X pixel, from the bits its mask names, on 0..255.
+unsigned char channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0)
+        return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1UL) == 0)
+        ++shift;
+    const unsigned long largest = mask >> shift;
+    return static_cast<unsigned char>(((pixel & mask) >> shift) * 255UL / largest);
+}
+
+// The picture's path in build/screenshots/, the folder made when missing.
+std::string screenshotPath(const std::string& name)
+{
+    const boost::filesystem::path folder = boost::filesystem::path(ORVENTA_SCREENSHOT_DIR);
+    boost::filesystem::create_directories(folder);
+    return (folder / (name + ".png")).string();
 }
 } // namespace
 
@@ -110,10 +130,40 @@ std::string writeScreenshot(Fl_Window& window, const std::string& name)
     if (!pixels)
         throw std::runtime_error("Cannot read the pixels of window " + name);
 
-    const boost::filesystem::path folder = boost::filesystem::path(ORVENTA_SCREENSHOT_DIR);
-    boost::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
+    const std::string path = screenshotPath(name);
     writePng(path, pixels.get(), w, h);
+    expectDocsPicturesCurrent(name);
+    return path;
+}
+
+std::string writeScreenScreenshot(const std::string& name)
+{
+    fl_open_display();
+    Fl::flush();
+    XSync(fl_display, False);
+    const Window root = RootWindow(fl_display, fl_screen);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(fl_display, root, &attributes))
+        throw std::runtime_error("Cannot read the size of the screen for " + name);
+    const int w = attributes.width;
+    const int h = attributes.height;
+    XImage* image = XGetImage(fl_display, root, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
+                              ZPixmap);
+    if (image == nullptr)
+        throw std::runtime_error("Cannot read the pixels of the screen for " + name);
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            unsigned char* out = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            out[0] = channel(pixel, image->red_mask);
+            out[1] = channel(pixel, image->green_mask);
+            out[2] = channel(pixel, image->blue_mask);
+        }
+    XDestroyImage(image);
+    const std::string path = screenshotPath(name);
+    writePng(path, rgb.data(), w, h);
     expectDocsPicturesCurrent(name);
     return path;
 }

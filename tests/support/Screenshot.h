@@ -12,6 +12,11 @@ namespace TestSupport
 // build/screenshots/<name>.png. Returns the path written.
 std::string writeScreenshot(Fl_Window& window, const std::string& name);
 
+// Reads the whole screen back from the X server, as it shows the windows one
+// above the other (the window manager's frames included), and writes it to
+// build/screenshots/<name>.png. Returns the path written.
+std::string writeScreenScreenshot(const std::string& name);
+
 // Writes 8-bit RGB pixels (rows top to bottom) as a PNG file.
 void writePng(const std::string& path, const unsigned char* rgb, int width, int height);
 } // namespace TestSupport

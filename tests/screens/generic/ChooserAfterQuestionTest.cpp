@@ -14,6 +14,7 @@
 #include "screens/generic/C_UserDialogs.h"
 #include "support/AloneInNewProcess.h"
 #include "support/RealUserDialogs.h"
+#include "support/WindowManagerDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -22,153 +23,18 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/x.H>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
 const char* const CHOOSER_TITLE = "Choose a project";
 const char* const DONT_SAVE = "Don't save";
-
-bool executable(const char* path) { return access(path, X_OK) == 0; }
-
-// A child process running argv, with the display given.
-pid_t start(const std::vector<std::string>& argv, const std::string& display, int keepFd = -1)
-{
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        if (!display.empty())
-            setenv("DISPLAY", display.c_str(), 1);
-        std::vector<char*> args;
-        for (const std::string& arg : argv)
-            args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        for (int fd = 3; fd < 256; ++fd)
-            if (fd != keepFd)
-                close(fd);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, WNOHANG);
-}
-
-// An X display of its own with a window manager, for the lifetime of the
-// object.
-class DisplayWithWindowManager
-{
-public:
-    DisplayWithWindowManager()
-    {
-        int numbers[2];
-        if (pipe(numbers) != 0)
-            return;
-        m_Server = start({"/usr/bin/Xvfb", "-displayfd", std::to_string(numbers[1]), "-screen", "0", "1280x1024x24",
-                          "-nolisten", "tcp"},
-                         "", numbers[1]);
-        close(numbers[1]);
-        std::string number;
-        char c = 0;
-        while (read(numbers[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(numbers[0]);
-        if (number.empty())
-            return;
-        m_Name = ":" + number;
-        m_Manager = start({"/usr/bin/openbox", "--sm-disable"}, m_Name);
-        // The manager is in place once it names itself on the root window.
-        Display* display = XOpenDisplay(m_Name.c_str());
-        if (display == nullptr)
-            return;
-        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-        for (int i = 0; i < 250 && !m_Managed; ++i)
-        {
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                                   &count, &after, &data) == Success &&
-                count == 1)
-                m_Managed = true;
-            if (data != nullptr)
-                XFree(data);
-            if (!m_Managed)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        XCloseDisplay(display);
-    }
-    ~DisplayWithWindowManager()
-    {
-        stop(m_Manager);
-        stop(m_Server);
-    }
-    DisplayWithWindowManager(const DisplayWithWindowManager&) = delete;
-    DisplayWithWindowManager& operator=(const DisplayWithWindowManager&) = delete;
-
-    bool managed() const { return m_Managed; }
-    const std::string& name() const { return m_Name; }
-
-private:
-    pid_t m_Server = -1;
-    pid_t m_Manager = -1;
-    std::string m_Name;
-    bool m_Managed = false;
-};
-
-std::vector<Window> windowList(Display* display, const char* property)
-{
-    std::vector<Window> windows;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 1024, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        data != nullptr)
-    {
-        const long* ids = reinterpret_cast<const long*>(data);
-        windows.assign(ids, ids + count);
-    }
-    if (data != nullptr)
-        XFree(data);
-    return windows;
-}
-
-std::string windowName(Display* display, Window window)
-{
-    char* name = nullptr;
-    std::string text;
-    if (XFetchName(display, window, &name) && name != nullptr)
-        text = name;
-    if (name != nullptr)
-        XFree(name);
-    return text;
-}
 
 // What the window manager says of the chooser once it is shown.
 struct StackingSeen
@@ -189,8 +55,8 @@ void watchChooser(const std::string& displayName, Window mainWindow, StackingSee
     Window chooser = None;
     for (int i = 0; i < 750 && chooser == None; ++i)
     {
-        for (const Window window : windowList(display, "_NET_CLIENT_LIST_STACKING"))
-            if (windowName(display, window) == CHOOSER_TITLE)
+        for (const Window window : TestSupport::windowList(display, "_NET_CLIENT_LIST_STACKING"))
+            if (TestSupport::windowName(display, window) == CHOOSER_TITLE)
                 chooser = window;
         if (chooser == None)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -199,7 +65,7 @@ void watchChooser(const std::string& displayName, Window mainWindow, StackingSee
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         seen.m_ChooserShown = true;
-        const std::vector<Window> stacking = windowList(display, "_NET_CLIENT_LIST_STACKING");
+        const std::vector<Window> stacking = TestSupport::windowList(display, "_NET_CLIENT_LIST_STACKING");
         std::size_t chooserAt = 0, mainAt = 0;
         for (std::size_t i = 0; i < stacking.size(); ++i)
         {
@@ -209,20 +75,10 @@ void watchChooser(const std::string& displayName, Window mainWindow, StackingSee
                 mainAt = i;
         }
         seen.m_AboveMain = chooserAt > mainAt;
-        const std::vector<Window> active = windowList(display, "_NET_ACTIVE_WINDOW");
+        const std::vector<Window> active = TestSupport::windowList(display, "_NET_ACTIVE_WINDOW");
         seen.m_Active = !active.empty() && active.front() == chooser;
 
-        XEvent close;
-        std::memset(&close, 0, sizeof close);
-        close.xclient.type = ClientMessage;
-        close.xclient.window = chooser;
-        close.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-        close.xclient.format = 32;
-        close.xclient.data.l[0] = CurrentTime;
-        close.xclient.data.l[1] = 2; // asked by a tool, as a pager would
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &close);
-        XFlush(display);
+        TestSupport::askToClose(display, chooser);
     }
     XCloseDisplay(display);
 }
@@ -256,19 +112,15 @@ void answerDontSave(void*)
 
 TEST(ChooserAfterQuestion, AChooserOpenedAfterDontSaveComesAboveTheMainWindow)
 {
-    ASSERT_TRUE(executable("/usr/bin/Xvfb") && executable("/usr/bin/openbox"))
-        << "Xvfb and openbox are installed by scripts/setup";
+    ASSERT_TRUE(TestSupport::windowManagerInstalled()) << "Xvfb and openbox are installed by scripts/setup";
     // The display is chosen before FLTK opens one, which it does once for the
     // whole process, and is gone with the test: the test runs in a new
     // process of its own, whatever ran before it and runs after it.
     if (!TestSupport::runningAloneInNewProcess())
         return TestSupport::runAloneInNewProcess();
     ASSERT_EQ(fl_display, nullptr);
-    DisplayWithWindowManager screen;
-    ASSERT_TRUE(screen.managed()) << "no window manager on " << screen.name();
-    const std::string previous = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
-    setenv("DISPLAY", screen.name().c_str(), 1);
-    fl_open_display();
+    const TestSupport::FltkUnderWindowManager screen;
+    ASSERT_TRUE(screen.ready()) << "no window manager on " << screen.name();
 
     {
         Fl_Double_Window main(200, 200, 500, 300, "Orventa");
@@ -302,6 +154,4 @@ TEST(ChooserAfterQuestion, AChooserOpenedAfterDontSaveComesAboveTheMainWindow)
         main.hide();
         Fl::wait(0.1);
     }
-    fl_close_display();
-    setenv("DISPLAY", previous.c_str(), 1);
 }
