@@ -2,6 +2,7 @@
 
 #include "app/site/C_BasicMaskEditorIhm.h"
 #include "app/site/SiteSolarResource.h"
+#include "foundation/C_ZarkelException.h"
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/ValueFields.h"
@@ -495,10 +496,21 @@ void C_PVSiteIhm::onInclinaisonChanged()
     });
 }
 
+// A best-plane search needs the site's station: without it the command is
+// refused with the line the page shows, in the user's language.
+bool C_PVSiteIhm::readyToSearchBestPlane()
+{
+    if (!hasObject())
+        return false;
+    if (SiteSolarResource::figuresAwaitStation(*m_Object))
+        throw C_ZarkelException(SiteSolarResource::stationAwaitedLine());
+    return m_StationSeasonsNotice->showFor(*m_Object);
+}
+
 void C_PVSiteIhm::onOptimizeOrientation()
 {
     UserDialogs::runCommand([this] {
-        if (!hasObject() || !m_StationSeasonsNotice->showFor(*m_Object))
+        if (!readyToSearchBestPlane())
             return;
         m_Object->computeOptimalOrientation();
         updateWidgetsFromObject();
@@ -508,7 +520,7 @@ void C_PVSiteIhm::onOptimizeOrientation()
 void C_PVSiteIhm::onOptimizeInclinaison()
 {
     UserDialogs::runCommand([this] {
-        if (!hasObject() || !m_StationSeasonsNotice->showFor(*m_Object))
+        if (!readyToSearchBestPlane())
             return;
         m_Object->computeOptimalInclinaison();
         updateWidgetsFromObject();
@@ -518,7 +530,7 @@ void C_PVSiteIhm::onOptimizeInclinaison()
 void C_PVSiteIhm::onOptimizeBoth()
 {
     UserDialogs::runCommand([this] {
-        if (!hasObject() || !m_StationSeasonsNotice->showFor(*m_Object))
+        if (!readyToSearchBestPlane())
             return;
         {
             BusyWindow busy(top_window());

@@ -130,6 +130,8 @@ private:
     std::vector<Fl_Widget*> lockableWidgets() const;
     // The user's own apply: the location inputs, then the plane.
     void applyLocation();
+    // Whether a best-plane search may run; refuses it while the site has no station.
+    bool readyToSearchBestPlane();
 
     // The tab and button pictures, kept while the widgets that draw them live.
     std::vector<std::unique_ptr<Fl_PNG_Image>> m_Images;

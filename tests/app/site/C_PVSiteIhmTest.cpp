@@ -7,6 +7,7 @@
 #include "app/site/C_PVSiteIhm.h"
 
 #include "app/site/C_BasicMaskEditorIhm.h"
+#include "app/site/SiteSolarResource.h"
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/ValueFields.h"
@@ -445,21 +446,29 @@ TEST_F(SiteIhm, WithoutSunlightTheOptimisersEndOnTheLastAngleAndThePercentagesAr
     EXPECT_EQ(m_Editor->m_InclinaisonSlider->value(), 90.0);
 }
 
+// The refusal says what the page says, in the user's language.
 TEST_F(SiteIhm, WithoutStationAnOptimiserReportsItAndLeavesThePlane)
 {
+    const TestSupport::EnglishAfterwards back;
     m_Site.setPlane(20.0 * M_PI / 180.0, 30.0 * M_PI / 180.0);
     open();
     FltkTest::showAndWait(*m_Window);
     const std::function<void(C_PVSiteIhm&)> handlers[] = {
         &C_PVSiteIhm::onOptimizeOrientation, &C_PVSiteIhm::onOptimizeInclinaison, &C_PVSiteIhm::onOptimizeBoth};
-    for (const auto& handler : handlers)
+    for (const char* language : {"English", "Francais"})
     {
-        m_Dialogs.m_Alerts.clear();
-        handler(*m_Editor);
-        EXPECT_EQ(m_Dialogs.m_Alerts.size(), 1u);
-        EXPECT_NEAR(m_Site.getOrientation(), 20.0 * M_PI / 180.0, 1e-12);
-        EXPECT_NEAR(m_Site.getInclinaison(), 30.0 * M_PI / 180.0, 1e-12);
-        EXPECT_TRUE(m_Window->active()); // the window is given back after a failure
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        for (const auto& handler : handlers)
+        {
+            m_Dialogs.m_Alerts.clear();
+            handler(*m_Editor);
+            ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+            EXPECT_EQ(m_Dialogs.m_Alerts[0], SiteSolarResource::stationAwaitedLine());
+            EXPECT_NEAR(m_Site.getOrientation(), 20.0 * M_PI / 180.0, 1e-12);
+            EXPECT_NEAR(m_Site.getInclinaison(), 30.0 * M_PI / 180.0, 1e-12);
+            EXPECT_TRUE(m_Window->active()); // the window is given back after a failure
+        }
     }
 }
 
