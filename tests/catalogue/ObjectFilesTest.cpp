@@ -562,8 +562,8 @@ TEST_F(ObjectFiles, AControlCharacterOfAnObjectFileIsToldAndNeverWrittenAgain)
     }
 }
 
-// A binary object file or bundle (a damaged one, or one written before such
-// characters were refused) whose texts hold control characters that the
+// A binary object file or bundle (a damaged one, or one another program
+// wrote) whose texts hold control characters that the
 // texts cannot keep (NUL, U+0001) is read with "?" in their place, and the
 // load tells it, in the designer's language, as the loads of XML object files
 // tell it: the file, the characters and the texts as kept. The object read,

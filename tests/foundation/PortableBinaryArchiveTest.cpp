@@ -193,8 +193,8 @@ TEST(PortableBinaryArchive, StringsAreLengthThenBytes)
 }
 
 // A text holding a control character that the texts cannot keep (NUL,
-// U+0001, U+001F, as a damaged file or one written before they were refused
-// holds them) is read with "?" in its place, and the reading tells it
+// U+0001, U+001F, as a damaged file or one another program wrote holds
+// them) is read with "?" in its place, and the reading tells it
 // (LostCharacters), as the XML reader does; the writer keeps writing the
 // bytes it is given. The tab, the line ends and every byte from 0x20 on
 // (Windows-1252 letters, 0x7F) are kept.

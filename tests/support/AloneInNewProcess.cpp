@@ -88,7 +88,7 @@ void runAloneInNewProcess()
         if (ready < 0 && errno != EINTR)
             break;
         // Nothing to read yet (the time ran out, or a signal came): a read
-        // now would wait for as long as the process writes nothing.
+        // here would wait for as long as the process writes nothing.
         if (ready <= 0)
             continue;
         char buffer[4096];

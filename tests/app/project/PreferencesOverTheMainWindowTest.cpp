@@ -45,6 +45,12 @@ int levelOf(const std::vector<Window>& stacking, Window window)
     return -1;
 }
 
+// A left click in the middle of the widget, through its window.
+void clickMiddleOf(Fl_Window& window, const Fl_Widget& widget)
+{
+    TestSupport::leftClick(window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
+}
+
 // Turns FLTK's event loop for that long: the window manager and the program
 // answer each other meanwhile.
 void turnLoop(double seconds)
@@ -110,7 +116,7 @@ public:
         turnLoop(0.5);
     }
 
-    // Turns the loop until the window is no longer shown, for ten seconds at most.
+    // Turns the loop until the window is hidden, for ten seconds at most.
     void waitUntilGone(Fl_Window& window)
     {
         const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
@@ -122,8 +128,7 @@ public:
     // Settings, clicked on the main window.
     void openPreferences()
     {
-        const Fl_Widget& settings = *screen().m_SettingsButton;
-        TestSupport::leftClick(window(), settings.x() + settings.w() / 2, settings.y() + settings.h() / 2);
+        clickMiddleOf(window(), *screen().m_SettingsButton);
         waitUntilListed(preferences());
     }
 
@@ -132,20 +137,12 @@ public:
     {
         Fl_Widget* button = TestSupport::shownWidgetLabelled(preferences(), label);
         ASSERT_NE(button, nullptr) << label;
-        TestSupport::leftClick(preferences(), button->x() + button->w() / 2, button->y() + button->h() / 2);
+        clickMiddleOf(preferences(), *button);
     }
 
     // Escape pressed in the preferences, as X delivers it to the widget that
     // has the keyboard.
-    void pressEscapeInPreferences()
-    {
-        static char escape[] = "\x1b";
-        Fl::e_keysym = FL_Escape;
-        Fl::e_text = escape;
-        Fl::e_length = 1;
-        Fl::e_state = 0;
-        Fl::handle(FL_KEYBOARD, &preferences());
-    }
+    void pressEscapeInPreferences() { FltkTest::pressKeyInWindow(preferences(), FL_Escape, "\x1b"); }
 
     // The main window's commands and pages all shown (shown true) or all hidden.
     ::testing::AssertionResult commandsShown(bool shown)
@@ -280,8 +277,7 @@ TEST_F(PreferencesOverTheMainWindow, TheMainWindowActivatedOrRaisedStaysBelowThe
         const std::string context = besideDataServer ? "beside the data server's window" : "alone";
         if (besideDataServer)
         {
-            const Fl_Widget& button = *program.screen().m_DataServerButton;
-            TestSupport::leftClick(program.window(), button.x() + button.w() / 2, button.y() + button.h() / 2);
+            clickMiddleOf(program.window(), *program.screen().m_DataServerButton);
             program.waitUntilListed(dataServer);
             ASSERT_TRUE(dataServer.shown());
         }

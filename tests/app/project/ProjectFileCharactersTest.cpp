@@ -1,6 +1,6 @@
 // A project file whose economics' name holds control characters that the
-// program's texts cannot keep (NUL, U+0001: a damaged file, or one written
-// before they were refused), opened with the program's open command: the
+// program's texts cannot keep (NUL, U+0001: a damaged file, or one another
+// program wrote), opened with the program's open command: the
 // project opens, the name shows "?" in their place, and one message tells
 // the file and the characters, in the user's language. The economics then
 // saved by their editor's "save to file" as an XML object file, and the

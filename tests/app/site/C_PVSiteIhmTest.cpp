@@ -314,20 +314,20 @@ TEST_F(SiteIhm, AnUnknownSkyModelKeepsTheFiguresAndRecomputesThePercentages)
 TEST_F(SiteIhm, ASiteWithoutStationShowsEmptyFiguresAndTheLineThatTheyWaitForOne)
 {
     const TestSupport::EnglishAfterwards back;
+    const char* const english = "The figures wait for a meteo station: choose one on the project's \"Meteo\" page.";
+    const char* const french =
+        "Les chiffres attendent une station m\xE9t\xE9o\xA0: choisissez-en une sur la page \xAB\xA0M\xE9t\xE9o\xA0\xBB"
+        " du projet.";
     const struct
     {
         const char* built;
         const char* shown;
         const char* line; // in the language shown
     } languages[] = {
-        {"English", "English", "The figures wait for a meteo station: choose one on the project's \"Meteo\" page."},
-        {"Francais", "Francais",
-         "Les chiffres attendent une station m\xE9t\xE9o\xA0: choisissez-en une sur la page \xAB\xA0M\xE9t\xE9o\xA0\xBB"
-         " du projet."},
-        {"English", "Francais",
-         "Les chiffres attendent une station m\xE9t\xE9o\xA0: choisissez-en une sur la page \xAB\xA0M\xE9t\xE9o\xA0\xBB"
-         " du projet."},
-        {"Francais", "English", "The figures wait for a meteo station: choose one on the project's \"Meteo\" page."},
+        {"English", "English", english},
+        {"Francais", "Francais", french},
+        {"English", "Francais", french},
+        {"Francais", "English", english},
     };
     for (const auto& l : languages)
     {

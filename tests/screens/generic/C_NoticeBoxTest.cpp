@@ -42,6 +42,9 @@ protected:
     }
     ~NoticeBoxTest() override { m_Window->hide(); }
 
+    // The notice given that width, in its place and at its height.
+    void setWidth(int width) { m_Notice->resize(m_Notice->x(), m_Notice->y(), width, m_Notice->h()); }
+
     // The number of lines of the notice's words, at its largest size.
     int linesAtLargestSize() const
     {
@@ -73,20 +76,19 @@ TEST_F(NoticeBoxTest, WordsHeldByANoBreakSpaceAreNeverWrappedApart)
     fl_font(m_Notice->labelfont(), C_NoticeBox::LARGEST_SIZE);
     const std::string localName = C_CaracterSetConversions::Latin1ToLocal(name);
     const int nameWidth = static_cast<int>(fl_width(localName.c_str(), static_cast<int>(localName.size())));
-    const auto widen = [this](int width) { m_Notice->resize(m_Notice->x(), m_Notice->y(), width, m_Notice->h()); };
 
     // The frame and the margins take less than 20 pixels.
     int width = nameWidth + 20;
-    widen(width);
+    setWidth(width);
     m_Notice->showWords(held);
     ASSERT_FALSE(m_Notice->scrolls());
     ASSERT_EQ(linesAtLargestSize(), 6);
     while (linesAtLargestSize() == 6 && width < 3 * nameWidth)
-        widen(++width);
+        setWidth(++width);
     EXPECT_EQ(linesAtLargestSize(), 3);
     EXPECT_GT(width, 2 * nameWidth);
 
-    widen(--width);
+    setWidth(--width);
     m_Window->redraw();
     FltkTest::settle();
     TestSupport::writeScreenshot(*m_Window, "notice-box-no-break-spaces");
@@ -115,7 +117,7 @@ TEST_F(NoticeBoxTest, ANewWidthFitsTheWordsAgain)
     for (int width : {400, 160, 580})
     {
         SCOPED_TRACE(width);
-        m_Notice->resize(m_Notice->x(), m_Notice->y(), width, m_Notice->h());
+        setWidth(width);
         m_Window->redraw();
         FltkTest::settle();
         TestSupport::writeScreenshot(*m_Window, "notice-box-" + std::to_string(width) + "-wide");
@@ -135,9 +137,9 @@ TEST_F(NoticeBoxTest, ANewWidthFitsTheWordsAgain)
     EXPECT_EQ(m_Notice->wordsHeight(), wideWords);
 
     // Narrowed, the words need more lines; at 160 they scroll.
-    m_Notice->resize(m_Notice->x(), m_Notice->y(), 400, m_Notice->h());
+    setWidth(400);
     EXPECT_GT(m_Notice->wordsHeight(), wideWords);
-    m_Notice->resize(m_Notice->x(), m_Notice->y(), 160, m_Notice->h());
+    setWidth(160);
     EXPECT_TRUE(m_Notice->scrolls());
     EXPECT_EQ(m_Notice->h(), TALLEST);
 
