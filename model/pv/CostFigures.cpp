@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 bool C_MissingCost::emptiesTotals() const { return m_Reason != Reason::LIFE_TIME; }
@@ -34,6 +35,9 @@ double figure(bool given, double value)
 }
 
 bool hasValue(double figure) { return !std::isnan(figure); }
+
+// Whether a reason empties the totals and the investment: the reason decides.
+const auto emptiesTotals = std::mem_fn(&C_MissingCost::emptiesTotals);
 
 // A cost item: the designer's figure when typed; computed (Auto), the
 // model's automatic value, which needs the peak power.
@@ -224,9 +228,7 @@ std::vector<C_MissingCost> missingCosts(C_EconomicParameters& economics)
 std::vector<C_MissingCost> missingTotalCosts(C_EconomicParameters& economics)
 {
     std::vector<C_MissingCost> missing = missingCosts(economics);
-    missing.erase(std::remove_if(missing.begin(), missing.end(),
-                                 [](const C_MissingCost& cost) { return !cost.emptiesTotals(); }),
-                  missing.end());
+    missing.erase(std::remove_if(missing.begin(), missing.end(), std::not_fn(emptiesTotals)), missing.end());
     return missing;
 }
 
@@ -281,11 +283,13 @@ C_CostFigures of(C_EconomicParameters& economics)
                         f.m_StructureCost, f.m_HVConverterCost, f.m_RegulatorsCost, f.m_BatteriesCost,
                         f.m_InstallationCost})
         bosGiven = bosGiven && hasValue(part);
-    const bool totalGiven = bosGiven && hasValue(f.m_ModulesCost) && hasValue(f.m_OtherCosts);
     f.m_BOSCost = figure(bosGiven, economics.getBOSCost());
-    f.m_TotalCost = figure(totalGiven, economics.getTotalCost());
-    f.m_TotalTTC = figure(totalGiven, economics.getTotalTTC());
-    f.m_TotalInvestment = figure(totalGiven, economics.getTotalInvestment());
+    // The totals and the investment, unless a value missing empties them; a
+    // part that is not finite leaves its sum not finite, hence empty too.
+    const bool totalsGiven = std::none_of(missing.begin(), missing.end(), emptiesTotals);
+    f.m_TotalCost = figure(totalsGiven, economics.getTotalCost());
+    f.m_TotalTTC = figure(totalsGiven, economics.getTotalTTC());
+    f.m_TotalInvestment = figure(totalsGiven, economics.getTotalInvestment());
     // Without a loan the composite rate is the nominal one, whatever the
     // investment; a loan weighs by its share of the investment.
     const bool ratesGiven = economics.getMontantEmprunt() == 0.0 || hasValue(f.m_TotalInvestment);
