@@ -71,6 +71,9 @@ namespace
 // The most texts named where characters were lost; the others are left to "...".
 const std::size_t LOST_TEXTS_NAMED = 10;
 
+// A C_ReadIntoBundle of this thread lives.
+thread_local bool g_ReadIntoBundle = false;
+
 // The characters a file lost, named, and the texts that hold them as kept.
 std::string lostCharactersNote(const std::string& fileName, const LostCharacters::C_Scope& lost)
 {
@@ -82,9 +85,10 @@ std::string lostCharactersNote(const std::string& fileName, const LostCharacters
     if (lost.texts().size() > LOST_TEXTS_NAMED)
         texts += ", \x85";
     const std::vector<unsigned int>& characters = lost.characters();
-    return LabelTexts::rangesMessage(characters.size() == 1 ? "LABEL_LOADED_CHARACTER_LOST"
-                                                            : "LABEL_LOADED_CHARACTERS_LOST",
-                                     {fileName, C_CaracterSetConversions::unicodeNotations(characters), texts});
+    const bool one = characters.size() == 1;
+    const char* const key = g_ReadIntoBundle ? (one ? "LABEL_BUNDLED_CHARACTER_LOST" : "LABEL_BUNDLED_CHARACTERS_LOST")
+                                             : (one ? "LABEL_LOADED_CHARACTER_LOST" : "LABEL_LOADED_CHARACTERS_LOST");
+    return LabelTexts::rangesMessage(key, {fileName, C_CaracterSetConversions::unicodeNotations(characters), texts});
 }
 } // namespace
 
@@ -137,4 +141,8 @@ std::string fileNote(const std::string& fileName, const LoadedValues::C_Findings
     }
     return note;
 }
+
+C_ReadIntoBundle::C_ReadIntoBundle() : m_Outer(g_ReadIntoBundle) { g_ReadIntoBundle = true; }
+
+C_ReadIntoBundle::~C_ReadIntoBundle() { g_ReadIntoBundle = m_Outer; }
 } // namespace FindingTexts

@@ -22,4 +22,20 @@ std::string objectNote(const std::string& name, const std::vector<LoadedValues::
 // object set aside, then the characters it holds that the system's texts
 // cannot hold, with the texts that hold them as they are kept.
 std::string fileNote(const std::string& fileName, const LoadedValues::C_Findings& findings);
+
+// While it lives, the files this thread reads are written at once into a
+// bundle (the bundle generator): the note of the characters a file holds that
+// the texts cannot keep says that the bundle holds "?" in their place, where
+// the note of a file read otherwise says what saving the object writes.
+class C_ReadIntoBundle
+{
+public:
+    C_ReadIntoBundle();
+    ~C_ReadIntoBundle();
+    C_ReadIntoBundle(const C_ReadIntoBundle&) = delete;
+    C_ReadIntoBundle& operator=(const C_ReadIntoBundle&) = delete;
+
+private:
+    bool m_Outer; // a scope of this thread lived before this one
+};
 } // namespace FindingTexts

@@ -4,7 +4,9 @@
 // the object files and the bundle's identifier, then the file to write. Every
 // object file is read before the bundle is written; the bundle replaces the
 // chosen file only once it is completely written, and the user is told the
-// outcome either way.
+// outcome either way. What the bundle holds otherwise than its object files
+// write it (a value taken within its range, a character the texts cannot
+// keep) is told with the bundle written, in one message.
 
 #include "screens/generic/C_UserDialogs.h"
 #include "screens/generic/ProgramWidgets.h"
@@ -13,12 +15,15 @@
 #include "catalogue/C_GenericDatabaseObject.h"
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/FileErrors.h"
+#include "catalogue/FindingTexts.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/C_Ihm.h"
 
 #include <boost/filesystem/path.hpp>
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -43,7 +48,8 @@ public:
 
     // The bundle of the given identifier holding the objects of the given
     // object files, read in the kind's own file form, in list order. Every
-    // file is read before anything is written.
+    // file is read before anything is written. The notes of the files read
+    // (LoadNotes) say what the bundle holds (FindingTexts::C_ReadIntoBundle).
     template <class T>
     static void fillBundle(C_CommercialDatabaseBundle<T>& bundle, const std::string& identifier,
                            const std::vector<std::string>& objectFiles);
@@ -107,6 +113,7 @@ void C_CommercialBundleGeneratorUtilityIhm::fillBundle(C_CommercialDatabaseBundl
     bundle.m_Identifier = identifier;
     bundle.m_Objects.clear();
     bundle.m_Objects.reserve(objectFiles.size());
+    const FindingTexts::C_ReadIntoBundle intoBundle;
     for (const std::string& path : objectFiles)
     {
         T object;
@@ -128,7 +135,11 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     const std::string shownPath = FileErrors::shownPath(outputPath);
 
     C_CommercialDatabaseBundle<T> bundle;
+    const std::size_t notesBefore = LoadNotes::mark();
     fillBundle(bundle, m_IdentifierInput->getValue(), m_ChosenFiles);
+    // Told with the bundle written, never after that message; dropped with a
+    // bundle that could not be written.
+    const std::string notes = LoadNotes::takeSince(notesBefore);
     try
     {
         bundle.saveToFile(outputPath);
@@ -137,5 +148,6 @@ void C_CommercialBundleGeneratorUtilityIhm::generateBundle()
     {
         throw C_ZarkelException(getString("LABEL_BUNDLE_NOT_WRITTEN") + "\n" + shownPath + "\n" + error.what());
     }
-    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + shownPath, getString("LABEL_OK"));
+    UserDialogs::alert(getString("LABEL_BUNDLE_WRITTEN") + "\n" + shownPath + (notes.empty() ? "" : "\n\n" + notes),
+                       getString("LABEL_OK"));
 }

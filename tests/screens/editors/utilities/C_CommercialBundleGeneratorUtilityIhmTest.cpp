@@ -1,15 +1,18 @@
 // The bundle generator window: its categories, the path it writes, and the
 // bundles it writes, read back through the catalogue's own bundle reader
 // (same objects, same order); an output that cannot be written is reported
-// and a written bundle is announced.
+// and a written bundle is announced, with what the bundle holds otherwise
+// than its object files write it.
 #include <gtest/gtest.h> // before FLTK's drawing header, which brings X11's macros
 
 #include "screens/editors/utilities/C_CommercialBundleGeneratorUtilityIhm.h"
 
+#include "foundation/I_StringsLocalizer.h"
 #include "foundation/widgets/FltkTestSupport.h"
 #include "model/pv/C_Battery.h"
 #include "model/pv/C_Inverter.h"
 #include "model/solar/C_MeteoStation.h"
+#include "support/EnglishAfterwards.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestSupport.h"
@@ -133,6 +136,66 @@ TEST_F(BundleGenerator, AnInverterBundleReadsBackWithTheSameObjectsInTheSameOrde
     EXPECT_EQ(read.m_Objects[1].getName(), "Fronius IG 30");
     EXPECT_EQ(read.m_Objects[2].getName(), "Sunny Boy 3000");
     EXPECT_TRUE(read.m_Objects[0] == inverter("Sunny Boy 3000"));
+}
+
+// Object files whose texts hold characters that the texts cannot keep (U+0001,
+// U+001F, as another program may write them) are told with the bundle
+// written, in the one message that announces it and in the designer's
+// language: each file, its characters, and its texts as the bundle holds
+// them, "?" in their place. Nothing is told after that message.
+TEST_F(BundleGenerator, CharactersTheTextsCannotKeepAreToldWithTheBundleWrittenAsTheBundleHoldsThem)
+{
+    // An inverter file whose name is written as given (Windows-1252 bytes).
+    const auto writeNamed = [this](const std::string& fileName, const std::string& name) {
+        const std::string file = writeObject(inverter("Placeholder"), fileName);
+        std::string text = TestSupport::readFile(file);
+        text.replace(text.find("Placeholder"), 11, name);
+        TestSupport::writeFile(file, text);
+        return file;
+    };
+    const std::string one = writeNamed("fronius.inverter.xml", "Fronius\x01IG 30");
+    const std::string two = writeNamed("sunny.inverter.xml", "Sunny\x01" "Boy\x1F");
+    const std::string output = path("out.inverters.bundle");
+    const TestSupport::EnglishAfterwards back;
+    const std::string english = " Orventa cannot keep, %: its texts hold the letters of Western European languages only "
+                                "(Windows-1252) and no control characters. ";
+    const std::string french = " qu'Orventa ne peut pas garder, %\xA0: ses textes ne contiennent que les lettres des "
+                               "langues d'Europe de l'Ouest (Windows-1252) et aucun caract\xE8re de contr\xF4le. ";
+    const auto with = [](std::string text, const std::string& characters) {
+        return text.replace(text.find('%'), 1, characters);
+    };
+    const struct
+    {
+        const char* language;
+        std::string told;
+    } languages[] = {
+        {"English", "The bundle was written:\n" + output + "\n\n" + one + " holds a character that" +
+                        with(english, "U+0001") + "The bundle holds it as \"?\" in \"Fronius?IG 30\".\n\n" + two +
+                        " holds characters that" + with(english, "U+0001, U+001F") +
+                        "The bundle holds each as \"?\" in \"Sunny?Boy?\"."},
+        {"Francais", "Le paquet a \xE9t\xE9 \xE9" "crit\xA0:\n" + output + "\n\n" + one +
+                         " contient un caract\xE8re" + with(french, "U+0001") +
+                         "Le paquet contient \xAB\xA0?\xA0\xBB \xE0 sa place dans \xAB\xA0" "Fronius?IG 30\xA0\xBB.\n\n" +
+                         two + " contient des caract\xE8res" + with(french, "U+0001, U+001F") +
+                         "Le paquet contient \xAB\xA0?\xA0\xBB \xE0 la place de chacun dans \xAB\xA0Sunny?Boy?\xA0\xBB."},
+    };
+    for (const auto& l : languages)
+    {
+        SCOPED_TRACE(l.language);
+        I_StringsLocalizer::setLanguage(std::string(l.language));
+        C_CommercialBundleGeneratorUtilityIhm window;
+        window.m_CategoryChoice->value(3);
+        window.m_ChosenFiles = {one, two};
+        m_Dialogs.m_Alerts.clear();
+        m_Dialogs.answerFile(output);
+        window.onGenerateBundle();
+        EXPECT_EQ(m_Dialogs.m_Alerts, std::vector<std::string>{l.told});
+        C_CommercialDatabaseBundle<C_Inverter> read;
+        read.loadFromFile(output);
+        ASSERT_EQ(read.m_Objects.size(), 2u);
+        EXPECT_EQ(read.m_Objects[0].getName(), "Fronius?IG 30");
+        EXPECT_EQ(read.m_Objects[1].getName(), "Sunny?Boy?");
+    }
 }
 
 TEST_F(BundleGenerator, MeteoStationFilesAreReadInTheirBinaryForm)
