@@ -109,7 +109,7 @@ C_EconomicParametersIhm::C_EconomicParametersIhm()
     m_TauxActualisationReelOutput->setLargest(largestRate, true);
     m_OverProductionSellingButton = new Widget<Fl_Check_Button>(BASIC_RIGHT - 80, y0 + 390, 80, 25);
     m_OverProductionSellingButton->align(FL_ALIGN_LEFT);
-    m_LoanAboveInvestmentNotice = new C_NoticeBox(NOTICE_X, y0 + 425, NOTICE_WIDTH, noticeTallest(y0 + 425));
+    m_BasicNotice = new C_NoticeBox(NOTICE_X, y0 + 425, NOTICE_WIDTH, noticeTallest(y0 + 425));
     m_BasicPage->end();
 
     // Costs page: a euro column and a per-watt column, fifteen rows, each
@@ -327,7 +327,7 @@ void C_EconomicParametersIhm::setLabels()
     m_CommentInput->setLabel(getString("LABEL_COMMENT"));
     m_TauxActualisationCompositeOutput->setLabel(getString("LABEL_TAUXACTUALISATIONCOMPOSITE"));
     m_TauxActualisationReelOutput->setLabel(getString("LABEL_TAUXACTUALISATIONREEL"));
-    m_LoanAboveInvestmentNotice->setLabel(basicNoticeWords());
+    m_BasicNotice->setLabel(basicNoticeWords());
     m_MissingCostsNotice->setLabel(CostFigures::missingCostLines(m_MissingCosts));
     m_OverProductionSellingButton->setLabel(getString("LABEL_OVERPRODUCTIONSELLING"));
 
@@ -452,7 +452,7 @@ void C_EconomicParametersIhm::showComputedCosts()
     if (!std::isnan(figures.m_TotalInvestment) && object.isLoanAboveInvestment())
         m_LoanNoticeKey =
             figures.m_TotalInvestment > 0.0 ? "LABEL_LOANABOVEINVESTMENT" : "LABEL_LOANNOTHINGTOINVEST";
-    m_LoanAboveInvestmentNotice->showWords(basicNoticeWords());
+    m_BasicNotice->showWords(basicNoticeWords());
 
     for (std::size_t i = 0; i < m_EuroPerWattOutputs.size(); ++i)
         m_EuroPerWattOutputs[i]->setValue(figures.m_PerPeakWatt[i]);

@@ -83,10 +83,11 @@ public:
     C_ValueOutputWidget* m_TauxActualisationCompositeOutput;
     C_ValueOutputWidget* m_TauxActualisationReelOutput;
     Widget<Fl_Check_Button>* m_OverProductionSellingButton;
-    // Shown while a cost is missing (naming each: a price not given, a
-    // regulator count not made), else while the loan is larger than what is
-    // left to invest.
-    C_NoticeBox* m_LoanAboveInvestmentNotice;
+    // The basic page's notice, shown while it has words (basicNoticeWords()):
+    // a line for each cost missing (a price not given, a regulator count not
+    // made, a life time not given), then the loan's line while the investment
+    // has a value and the loan is larger than what is left to invest.
+    C_NoticeBox* m_BasicNotice;
 
     Widget<Fl_Value_Input>* m_PrixAchatACInput;
     Widget<Fl_Value_Input>* m_PrixAchatACHCInput;
@@ -172,10 +173,10 @@ private:
     // Warns of a composite discount rate equal to the inflation rate, when
     // the write-back made them so from the rates before it.
     void warnOnSameRates(double compositeBefore, double inflationBefore);
-    // The words of the loan notice: the loan financing all that is left to
-    // invest at its rate, or, with nothing left, financing nothing; null
-    // while the loan fits what is left to invest or the investment is empty
-    // (the loan is then not judged).
+    // The words of the loan's line of the basic notice: the loan financing
+    // all that is left to invest at its rate, or, with nothing left,
+    // financing nothing; null while the loan fits what is left to invest or
+    // the investment is empty (the loan is then not judged).
     const char* m_LoanNoticeKey;
     // The costs missing, which the notices name.
     std::vector<C_MissingCost> m_MissingCosts;

@@ -115,8 +115,8 @@ protected:
         C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
         EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
         EXPECT_EQ(costs.m_MissingCostsNotice->getLabel(), words);
-        EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
-        EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
+        EXPECT_TRUE(costs.m_BasicNotice->visible());
+        EXPECT_EQ(costs.m_BasicNotice->getLabel(), words);
         screen.m_Tabs->value(screen.m_EconomicsPage);
         costs.m_Tabs->value(costs.m_CostsPage);
         screenshot(name + "-economics-costs");
@@ -281,7 +281,7 @@ TEST_F(MissingCostsScreen, AModuleWithoutItsCurrentLeavesTheRegulatorsAndTheTota
             EXPECT_NE(costs.m_TotalCostOutput->getText(), "");
             EXPECT_NE(results.totalInvestmentOutput().getText(), "");
             EXPECT_FALSE(costs.m_MissingCostsNotice->visible());
-            EXPECT_FALSE(costs.m_LoanAboveInvestmentNotice->visible());
+            EXPECT_FALSE(costs.m_BasicNotice->visible());
             EXPECT_FALSE(results.missingCostsNotice().visible());
             EXPECT_EQ(oneLine(report(screen, name + "-given-report")).find(oneLine(utf8(words))), std::string::npos);
         }
@@ -402,7 +402,7 @@ TEST_F(MissingCostsScreen, EveryLineIsReadInItsRoomWhateverTheNumberOfFields)
                      screen.m_Tabs->value(screen.m_EconomicsPage);
                      costs.m_Tabs->value(costs.m_BasicPage);
                  },
-                 *costs.m_LoanAboveInvestmentNotice, *costs.m_Tabs},
+                 *costs.m_BasicNotice, *costs.m_Tabs},
             };
             for (const auto& page : pages)
             {
@@ -543,7 +543,7 @@ TEST_F(MissingCostsScreen, EachValueNotGivenIsNamedOnceOnEveryPage)
         // The economics' pages: one line names the value.
         C_EconomicParametersIhm& costs = *screen.m_EconomicsSelector->m_ObjectIhm;
         EXPECT_EQ(occurrences(costs.m_MissingCostsNotice->getLabel(), value), 1u);
-        EXPECT_EQ(occurrences(costs.m_LoanAboveInvestmentNotice->getLabel(), value), 1u);
+        EXPECT_EQ(occurrences(costs.m_BasicNotice->getLabel(), value), 1u);
         EXPECT_TRUE(costs.m_MissingCostsNotice->visible());
 
         // The results page: the value once, in one notice or the other.

@@ -381,8 +381,8 @@ TEST_F(ProjectRecompute, AModuleWithoutPriceShowsNoCostMadeFromIt)
         const std::string words = std::string(language) == "English" ? english : french;
         EXPECT_TRUE(results.missingCostsNotice().visible());
         EXPECT_EQ(results.missingCostsNotice().getLabel(), words);
-        EXPECT_TRUE(costs.m_LoanAboveInvestmentNotice->visible());
-        EXPECT_EQ(costs.m_LoanAboveInvestmentNotice->getLabel(), words);
+        EXPECT_TRUE(costs.m_BasicNotice->visible());
+        EXPECT_EQ(costs.m_BasicNotice->getLabel(), words);
         screen.m_Tabs->value(screen.m_ResultsPage);
         screenshot(std::string("module-without-price-results-") + language);
         screen.m_Tabs->value(screen.m_EconomicsPage);

@@ -274,11 +274,11 @@ TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
     C_EconomicParametersIhm& e = costOf5016At4And3Percent();
     setValue(e.m_AideRegionInput, 4900.0);
     ASSERT_NEAR(116.0, m_Object.getTotalInvestment(), 1e-9);
-    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_FALSE(e.m_BasicNotice->visible());
 
     setValue(e.m_MontantEmpruntInput, 4000.0);
-    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
-    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+    EXPECT_TRUE(e.m_BasicNotice->visible());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_BasicNotice->getLabel());
     // The whole investment at the loan rate, not (1 - 34.5) x 4 % + 34.5 x 3 %.
     EXPECT_EQ(" 3.00", e.m_TauxActualisationCompositeOutput->getText());
     FltkTest::showAndWait(*m_Window);
@@ -286,14 +286,14 @@ TEST_F(EconomicParametersIhm, ALoanLargerThanWhatIsLeftToInvestIsNoticed)
 
     // Fewer subsidies leave more to invest than the loan: no notice.
     setValue(e.m_AideRegionInput, 0.0);
-    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_FALSE(e.m_BasicNotice->visible());
     // The fields group changed under the page (its holder refreshes it): the
     // notice follows the investment.
     setValue(e.m_AideRegionInput, 4900.0);
-    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_TRUE(e.m_BasicNotice->visible());
     m_Group.getField(0).setParallelModulesCount(50);
     e.showComputedCosts();
-    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_FALSE(e.m_BasicNotice->visible());
     // 400 modules at 100 + 1016 - 4900 = 36116 to invest: 4000 / 36116 of it
     // at 3 %, the rest at 4 %: 4 - 0.1108 = 3.8892 %, its fraction cut to two
     // decimals as the outputs show it.
@@ -312,10 +312,10 @@ TEST_F(EconomicParametersIhm, TheLoanOfEconomicsOfNoFieldsGroupIsWeighedAgainstT
     setValue(e.m_OtherCostsInput, 10000.0);
     setValue(e.m_MontantEmpruntInput, 5000.0);
     EXPECT_EQ(10000.0, e.m_InvestmentOutput->getValue());
-    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible()) << e.m_LoanAboveInvestmentNotice->getLabel();
+    EXPECT_FALSE(e.m_BasicNotice->visible()) << e.m_BasicNotice->getLabel();
     setValue(e.m_MontantEmpruntInput, 12000.0);
-    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
-    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+    EXPECT_TRUE(e.m_BasicNotice->visible());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_BasicNotice->getLabel());
 }
 
 // Subsidies equal to the cost leave nothing to invest: the loan finances
@@ -329,15 +329,15 @@ TEST_F(EconomicParametersIhm, TheLoanNoticeSaysWhatTheRateIsWhenNothingIsLeftToI
     setValue(e.m_AideRegionInput, 5016.0);
     ASSERT_EQ(0.0, m_Object.getTotalInvestment());
 
-    EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_TRUE(e.m_BasicNotice->visible());
     EXPECT_EQ(" 4.00", e.m_TauxActualisationCompositeOutput->getText());
-    EXPECT_EQ(e.getString("LABEL_LOANNOTHINGTOINVEST"), e.m_LoanAboveInvestmentNotice->getLabel());
+    EXPECT_EQ(e.getString("LABEL_LOANNOTHINGTOINVEST"), e.m_BasicNotice->getLabel());
     FltkTest::showAndWait(*m_Window);
     TestSupport::writeScreenshot(*m_Window, "EconomicParametersIhm_LoanWithNothingToInvest");
 
     setValue(e.m_AideRegionInput, 4900.0);
     EXPECT_EQ(" 3.00", e.m_TauxActualisationCompositeOutput->getText());
-    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_BasicNotice->getLabel());
 }
 
 // A life time not given empties only the indicators: the investment is still
@@ -357,7 +357,7 @@ TEST_F(EconomicParametersIhm, ALoanAboveTheInvestmentIsToldBesideTheLifeTimesMis
     setValue(e.m_AideRegionInput, 4900.0);
     setValue(e.m_MontantEmpruntInput, 4000.0);
     ASSERT_NEAR(116.0, m_Object.getTotalInvestment(), 1e-9);
-    ASSERT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+    ASSERT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_BasicNotice->getLabel());
 
     using Equipment = C_MissingCost::Equipment;
     const struct
@@ -402,9 +402,9 @@ TEST_F(EconomicParametersIhm, ALoanAboveTheInvestmentIsToldBesideTheLifeTimesMis
         {
             SCOPED_TRACE(language);
             I_StringsLocalizer::setLanguage(std::string(language));
-            EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
+            EXPECT_TRUE(e.m_BasicNotice->visible());
             EXPECT_EQ(CostFigures::missingCostLines(missing) + "\n" + e.getString(c.m_LoanKey),
-                      e.m_LoanAboveInvestmentNotice->getLabel());
+                      e.m_BasicNotice->getLabel());
             // The costs page names the life times only.
             EXPECT_EQ(CostFigures::missingCostLines(missing), e.m_MissingCostsNotice->getLabel());
             FltkTest::settle();
@@ -425,12 +425,12 @@ TEST_F(EconomicParametersIhm, ALoanAboveTheInvestmentIsToldBesideTheLifeTimesMis
     ASSERT_EQ(2u, missing.size());
     EXPECT_EQ(C_MissingCost::Reason::PRICE, missing[0].m_Reason);
     EXPECT_EQ(C_MissingCost::Reason::LIFE_TIME, missing[1].m_Reason);
-    EXPECT_EQ(CostFigures::missingCostLines(missing), e.m_LoanAboveInvestmentNotice->getLabel());
-    // Every value given again: the loan's notice alone.
+    EXPECT_EQ(CostFigures::missingCostLines(missing), e.m_BasicNotice->getLabel());
+    // Every value given again: the loan's line alone.
     field.getPVModule().setUnitCost(100.0);
     field.getInverter().setLifeTime(10.0);
     e.showComputedCosts();
-    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_LoanAboveInvestmentNotice->getLabel());
+    EXPECT_EQ(e.getString("LABEL_LOANABOVEINVESTMENT"), e.m_BasicNotice->getLabel());
 }
 
 TEST_F(EconomicParametersIhm, AutomaticItemsAndPerWattColumn)
@@ -749,8 +749,8 @@ TEST_F(EconomicParametersIhm, AModuleWithoutPriceLeavesItsCostAndTheTotalsEmpty)
         // No notice of a loan above an investment the editor does not know:
         // the notice names the price missing.
         const std::string name = module.getName();
-        EXPECT_TRUE(e.m_LoanAboveInvestmentNotice->visible());
-        EXPECT_EQ(e.m_LoanAboveInvestmentNotice->getLabel(),
+        EXPECT_TRUE(e.m_BasicNotice->visible());
+        EXPECT_EQ(e.m_BasicNotice->getLabel(),
                   std::string(language) == "English"
                       ? "The module \"" + name +
                             "\" does not give its price: the costs made from it and the economic results are "
@@ -777,7 +777,7 @@ TEST_F(EconomicParametersIhm, AModuleWithoutPriceLeavesItsCostAndTheTotalsEmpty)
     EXPECT_EQ(" 7 734.00", e.m_InvestmentOutput->getText());
     EXPECT_EQ(" 0.77", e.m_EuroPerWattOutputs[14]->getText());
     EXPECT_NE("", e.m_TauxActualisationCompositeOutput->getText());
-    EXPECT_FALSE(e.m_LoanAboveInvestmentNotice->visible());
+    EXPECT_FALSE(e.m_BasicNotice->visible());
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty()) << m_Dialogs.m_Alerts.front();
 }
 
