@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -145,6 +146,14 @@ bool brokenBesideANoBreakSpace(const std::string& line)
     return !line.empty() && (line.front() == '\xA0' || line.back() == '\xA0');
 }
 
+// The lines of a paragraph of size 0.4, and of a table cell (0.52 high) of
+// that size.
+std::vector<std::string> paragraphLines(const std::string& text, float width)
+{
+    return ReportTextFit::wrap(text, 0.4f, width, fixedAdvance);
+}
+std::vector<std::string> cellLines(const std::string& text, float width) { return fitted(text, width).lines; }
+
 // The characters of the text, its blanks aside.
 std::string withoutBlanks(const std::string& text)
 {
@@ -157,34 +166,70 @@ std::string withoutBlanks(const std::string& text)
 } // namespace
 
 // A no-break space holds its two neighbours on one line: a French quote stays
-// with its word, and ":" with the word before it, in every room from the
-// widest word on. A paragraph breaks at its blanks only; a word wider than the
-// room is broken at its last character that fits, yet never beside a no-break
-// space; a cell's two lines are split likewise. Size 0.4: a character is 0.2
-// wide.
+// with its word, and ":" with the word before it. Where no blank lets a line
+// end, each of the three ways of breaking inside a word takes the break
+// nearest the one it would take without the no-break space, beside none: a
+// paragraph's word wider than the room, a cell split in two lines, the first
+// of two lines whose second one is cut with an ellipsis. In each case below
+// that break would fall beside the no-break space (the line before it ending
+// with it, or the next one beginning with it). Size 0.4: a character is 0.2
+// wide; a room of n characters is 0.2 n wide, with a margin below the next.
 TEST(ReportTextFit, NoLineIsBrokenBesideANoBreakSpace)
 {
-    // Its widest word is "remplacements", 13 characters.
-    const std::string notice = "Le module \xAB\xA0SunPeak\xA0\xBB ne donne pas sa valeur \xAB\xA0"
-                               "Dur\xE9" "e de vie (ans)\xA0\xBB\xA0: ses remplacements sont vides.";
-    for (std::size_t characters = 13; characters <= notice.size(); ++characters)
+    auto room = [](int characters) { return 0.2f * static_cast<float>(characters) + 0.01f; };
+    const struct
     {
-        const float width = 0.2f * static_cast<float>(characters);
-        std::string joined;
-        for (const std::string& line : ReportTextFit::wrap(notice, 0.4f, width, fixedAdvance))
-        {
-            EXPECT_LE(fixedAdvance(line, 0.4f), width + 1e-6f) << line;
-            joined += (joined.empty() ? "" : " ") + line;
-        }
-        EXPECT_EQ(joined, notice) << characters;
+        const char* name;
+        std::vector<std::string> (*lay)(const std::string& text, float width);
+        std::string text;
+        int characters; // the room
+        std::vector<std::string> lines;
+    } cases[] = {
+        // A paragraph's word wider than the room: its longest start that fits
+        // would end with the no-break space ("\xAB\xA0SunPeak\xA0", 10).
+        {"a word of a paragraph, ending", paragraphLines, "a \xAB\xA0SunPeak\xA0\xBB b", 10,
+         {"a", "\xAB\xA0SunPea", "k\xA0\xBB b"}},
+        // ... would leave the next line beginning with it ("\xAB\xA0SunPeak", 9).
+        {"a word of a paragraph, beginning", paragraphLines, "a \xAB\xA0SunPeak\xA0\xBB b", 9,
+         {"a", "\xAB\xA0SunPea", "k\xA0\xBB b"}},
+        // A name between its quotes in a room of 9: "r-SPR-X21" would leave
+        // the next line beginning with the no-break space.
+        {"a word of a paragraph, a name", paragraphLines, "\xAB\xA0SunPower-SPR-X21\xA0\xBB\xA0: b", 9,
+         {"\xAB\xA0SunPowe", "r-SPR-X2", "1\xA0\xBB\xA0: b"}},
+        // Three no-break spaces in a word of 9 characters, the room 8: its
+        // first 8, 7, 6 and 5 characters all end beside one; 4 do not.
+        {"a word of a paragraph, three no-break spaces", paragraphLines, "de vie (ans)\xA0\xBB\xA0: ses", 8,
+         {"de vie", "(ans", ")\xA0\xBB\xA0:", "ses"}},
+        // A cell of no blank, 24 characters split where the longer line is
+        // shortest: 12 | 12, the first line ending with the no-break space;
+        // 13 | 11 beside none. 13 characters of 0.5 into the room's 3.0: two
+        // lines of 0.52 / 2.4.
+        {"a cell split in two, ending", cellLines, "ABCDEFGHIJK\xA0LMNOPQRSTUVW", 15,
+         {"ABCDEFGHIJK\xA0L", "MNOPQRSTUVW"}},
+        // ... 12 | 12, the second line beginning with it; 11 | 13 beside none.
+        {"a cell split in two, beginning", cellLines, "ABCDEFGHIJKL\xA0MNOPQRSTUVW", 15,
+         {"ABCDEFGHIJK", "L\xA0MNOPQRSTUVW"}},
+        // 53 characters whose best split needs a size below half the text's:
+        // two lines of size 0.2, 20 characters of 0.1 a line, the second cut.
+        // The first line's 20 characters would end with the no-break space.
+        {"the first of two lines, the second cut, ending", cellLines,
+         "ABCDEFGHIJKLMNOPQRS\xA0TUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", 10,
+         {"ABCDEFGHIJKLMNOPQR", "S\xA0TUVWXYZABCDEFGHIJ\x85"}},
+        // ... would leave the second line beginning with it.
+        {"the first of two lines, the second cut, beginning", cellLines,
+         "ABCDEFGHIJKLMNOPQRST\xA0UVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", 10,
+         {"ABCDEFGHIJKLMNOPQRS", "T\xA0UVWXYZABCDEFGHIJK\x85"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.lay(c.text, room(c.characters)), c.lines);
     }
 
-    // A name wider than the room, held between its quotes: lines of the
-    // room's 9 characters, the second one short of a character so that the
-    // next one does not begin with the no-break space.
+    // A name wider than the room, held between its quotes, in every room from
+    // 5 characters on: no line begins or ends beside a no-break space, none
+    // is wider than the room, and no character is lost.
     const std::string name = "\xAB\xA0SunPower-SPR-X21\xA0\xBB\xA0: b";
-    EXPECT_EQ(ReportTextFit::wrap(name, 0.4f, 1.81f, fixedAdvance),
-              (std::vector<std::string>{"\xAB\xA0SunPowe", "r-SPR-X2", "1\xA0\xBB\xA0: b"}));
     for (std::size_t characters = 5; characters <= name.size(); ++characters)
     {
         const float width = 0.2f * static_cast<float>(characters);
@@ -197,15 +242,4 @@ TEST(ReportTextFit, NoLineIsBrokenBesideANoBreakSpace)
         }
         EXPECT_EQ(withoutBlanks(joined), withoutBlanks(name)) << characters;
     }
-
-    // A cell of no blank split on two lines: where the longer line is
-    // shortest, beside the no-break space in the middle.
-    const ReportTextFit::Fitted cell = fitted("ABCDEFGHIJK\xA0LMNOPQRSTUVW", 3.0f);
-    EXPECT_EQ(cell.lines, (std::vector<std::string>{"ABCDEFGHIJK\xA0L", "MNOPQRSTUVW"}));
-    // Cut on two lines of the smallest size: the first line ends at a
-    // character that fits, beside no no-break space.
-    const ReportTextFit::Fitted cut = fitted("ABCDEFGHIJKLMNOPQRS\xA0TUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", 2.0f);
-    ASSERT_EQ(cut.lines.size(), 2u);
-    EXPECT_EQ(cut.lines[0], "ABCDEFGHIJKLMNOPQR");
-    EXPECT_TRUE(cut.shortened);
 }
