@@ -6,10 +6,10 @@
 #include "platform/Platform.h"
 
 #include "screens/generic/C_MessageWindow.h"
+#include "screens/generic/C_ProgramFileChooser.h"
 #include "foundation/widgets/I_ValueField.h"
 
 #include <FL/Fl_Group.H>
-#include <FL/Fl_Native_File_Chooser.H>
 
 #include <exception>
 
@@ -41,48 +41,15 @@ public:
 private:
     Fl_Group* m_Group;
 };
-
-int nativeType(C_FileChooserRequest::Kind kind)
-{
-    switch (kind)
-    {
-    case C_FileChooserRequest::OPEN_MULTIPLE_FILES: return Fl_Native_File_Chooser::BROWSE_MULTI_FILE;
-    case C_FileChooserRequest::SAVE_FILE: return Fl_Native_File_Chooser::BROWSE_SAVE_FILE;
-    case C_FileChooserRequest::DIRECTORY: return Fl_Native_File_Chooser::BROWSE_DIRECTORY;
-    case C_FileChooserRequest::OPEN_FILE: break;
-    }
-    return Fl_Native_File_Chooser::BROWSE_FILE;
-}
-
-std::vector<std::string> showNativeChooser(const C_NativeChooserCall& call)
-{
-    const C_CurrentGroupKept keptGroup;
-    Fl_Native_File_Chooser chooser(nativeType(call.m_Kind));
-    chooser.title(call.m_Title.c_str());
-    if (!call.m_Filter.empty())
-        chooser.filter(call.m_Filter.c_str());
-    if (!call.m_Directory.empty())
-        chooser.directory(call.m_Directory.c_str());
-    if (!call.m_PresetFile.empty())
-        chooser.preset_file(call.m_PresetFile.c_str());
-
-    std::vector<std::string> paths;
-    if (chooser.show() != 0) // 1: cancelled, -1: error
-        return paths;
-    for (int i = 0; i < chooser.count(); ++i)
-        if (chooser.filename(i) && *chooser.filename(i))
-            paths.emplace_back(chooser.filename(i));
-    return paths;
-}
 } // namespace
 
-C_FltkUserDialogs::C_FltkUserDialogs() : m_Chooser(showNativeChooser) {}
+C_FltkUserDialogs::C_FltkUserDialogs() : m_Chooser(C_ProgramFileChooser::show) {}
 
-C_FltkUserDialogs::C_FltkUserDialogs(NativeChooser chooser) : m_Chooser(std::move(chooser)) {}
+C_FltkUserDialogs::C_FltkUserDialogs(Chooser chooser) : m_Chooser(std::move(chooser)) {}
 
-C_NativeChooserCall C_FltkUserDialogs::nativeCall(const C_FileChooserRequest& request)
+C_ChooserCall C_FltkUserDialogs::chooserCall(const C_FileChooserRequest& request)
 {
-    C_NativeChooserCall call;
+    C_ChooserCall call;
     call.m_Kind = request.m_Kind;
     call.m_Title = C_CaracterSetConversions::Latin1ToLocal(request.m_Title);
     call.m_Filter = C_CaracterSetConversions::Latin1ToLocal(request.m_Filter);
@@ -93,7 +60,8 @@ C_NativeChooserCall C_FltkUserDialogs::nativeCall(const C_FileChooserRequest& re
 
 std::vector<std::string> C_FltkUserDialogs::chooseFiles(const C_FileChooserRequest& request)
 {
-    return m_Chooser(nativeCall(request));
+    const C_CurrentGroupKept keptGroup;
+    return m_Chooser(chooserCall(request));
 }
 
 int C_FltkUserDialogs::choice(const std::string& message,

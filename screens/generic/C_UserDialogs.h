@@ -1,9 +1,9 @@
 #pragma once
 // The one place where the screens block on the user: file and directory
 // choosers, modal questions and alerts, and the error boundary of user
-// commands. The program runs the real dialogs (FLTK's native file chooser and
-// the program's message window, centred on the main window); tests install
-// scripted answers so that no window ever waits for a click.
+// commands. The program runs the real dialogs (its own file chooser and its
+// message window, centred on the main window); tests install scripted answers
+// so that no window ever waits for a click.
 //
 // Every text given here is Latin-1 (Windows-1252), as everywhere inside the
 // system; the real dialogs convert it before FLTK sees it. Paths are the file
@@ -110,9 +110,9 @@ bool openDocument(const std::string& path);
 void tellLinkNotOpened(const std::string& address, bool isWebPage, const Platform::C_OpenOutcome& outcome);
 } // namespace UserDialogs
 
-// What FLTK's native file chooser is given: every text in the system's
+// What the program's file chooser is given: every text in the system's
 // character set (UTF-8), as FLTK takes texts and file names.
-struct C_NativeChooserCall
+struct C_ChooserCall
 {
     C_FileChooserRequest::Kind m_Kind = C_FileChooserRequest::OPEN_FILE;
     std::string m_Title;
@@ -121,24 +121,24 @@ struct C_NativeChooserCall
     std::string m_PresetFile;
 };
 
-// The dialogs of the running program: FLTK's native file chooser, and the
-// program's message window (C_MessageWindow) centred on the main window.
+// The dialogs of the running program: its file chooser (C_ProgramFileChooser),
+// and its message window (C_MessageWindow) centred on the main window.
 class C_FltkUserDialogs : public I_UserDialogs
 {
 public:
     // Shows the chooser of a call and answers the paths chosen, as the file
     // system gives them (empty: cancelled).
-    using NativeChooser = std::function<std::vector<std::string>(const C_NativeChooserCall&)>;
+    using Chooser = std::function<std::vector<std::string>(const C_ChooserCall&)>;
 
-    // FLTK's native file chooser.
+    // The program's file chooser.
     C_FltkUserDialogs();
     // Another chooser in its place (a test's, which answers at once).
-    explicit C_FltkUserDialogs(NativeChooser chooser);
+    explicit C_FltkUserDialogs(Chooser chooser);
 
     // The one conversion between the program's texts and the chooser's: the
     // title, the filter and the proposed file name converted from
     // Windows-1252 to UTF-8; the folder, a path of the file system, as it is.
-    static C_NativeChooserCall nativeCall(const C_FileChooserRequest& request);
+    static C_ChooserCall chooserCall(const C_FileChooserRequest& request);
 
     std::vector<std::string> chooseFiles(const C_FileChooserRequest& request) override;
     int choice(const std::string& message,
@@ -148,5 +148,5 @@ public:
     void alert(const std::string& message, const std::string& button) override;
 
 private:
-    NativeChooser m_Chooser;
+    Chooser m_Chooser;
 };

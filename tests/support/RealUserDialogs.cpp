@@ -6,9 +6,9 @@ namespace TestSupport
 {
 namespace
 {
-C_FltkUserDialogs::NativeChooser refused()
+C_FltkUserDialogs::Chooser refused()
 {
-    return [](const C_NativeChooserCall& call) {
+    return [](const C_ChooserCall& call) {
         ADD_FAILURE() << "A file chooser would wait for a click: " << call.m_Title;
         return std::vector<std::string>();
     };
@@ -16,7 +16,7 @@ C_FltkUserDialogs::NativeChooser refused()
 } // namespace
 
 RealUserDialogs::RealUserDialogs(Chooser chooser)
-    : m_Real(chooser == Chooser::NATIVE ? C_FltkUserDialogs() : C_FltkUserDialogs(refused())),
+    : m_Real(chooser == Chooser::SHOWN ? C_FltkUserDialogs() : C_FltkUserDialogs(refused())),
       m_Previous(UserDialogs::install(&m_Real))
 {
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The program's real dialogs (its message window, FLTK's file chooser)
+// The program's real dialogs (its message window, its file chooser)
 // installed for the lifetime of the object, for a test that takes the real
 // path with something that answers the window it shows; the dialogs
 // installed before are installed again after it. A file chooser, which
@@ -17,7 +17,7 @@ public:
     enum class Chooser
     {
         REFUSED, // fails the test, cancelled
-        NATIVE   // FLTK's native file chooser, which the test answers
+        SHOWN    // the program's file chooser, shown, which the test answers
     };
 
     explicit RealUserDialogs(Chooser chooser = Chooser::REFUSED);

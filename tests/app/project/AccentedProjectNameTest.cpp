@@ -33,7 +33,7 @@ bool startsWith(const std::string& text, const std::string& start)
 class RealChooser : public C_FltkUserDialogs
 {
 public:
-    RealChooser(NativeChooser chooser, I_UserDialogs& messages)
+    RealChooser(Chooser chooser, I_UserDialogs& messages)
         : C_FltkUserDialogs(std::move(chooser)), m_Messages(messages)
     {
     }
@@ -62,10 +62,10 @@ TEST_F(AccentedProjectName, TheProposedNameIsTheProjectsAndTheFileCarriesIt)
 
     // The program's real dialogs, with a chooser that answers at once: the
     // proposal in the folder offered, or the file it is told to open.
-    std::vector<C_NativeChooserCall> calls;
+    std::vector<C_ChooserCall> calls;
     std::string toOpen;
     RealChooser dialogs(
-        [&calls, &toOpen](const C_NativeChooserCall& call) {
+        [&calls, &toOpen](const C_ChooserCall& call) {
             calls.push_back(call);
             if (call.m_Kind == C_FileChooserRequest::SAVE_FILE)
                 return std::vector<std::string>{call.m_Directory + "/" + call.m_PresetFile};

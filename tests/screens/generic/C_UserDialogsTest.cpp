@@ -243,8 +243,8 @@ namespace
 // pass as they are.
 TEST(UserDialogsTest, TheFileChooserGetsTheProgramsTextsInTheSystemsCharacterSet)
 {
-    std::vector<C_NativeChooserCall> calls;
-    C_FltkUserDialogs dialogs([&calls](const C_NativeChooserCall& call) {
+    std::vector<C_ChooserCall> calls;
+    C_FltkUserDialogs dialogs([&calls](const C_ChooserCall& call) {
         calls.push_back(call);
         return std::vector<std::string>{call.m_Directory + "/" + call.m_PresetFile + ".orventa"};
     });
@@ -282,7 +282,7 @@ TEST(UserDialogsTest, TheFileChooserGetsTheProgramsTextsInTheSystemsCharacterSet
         request.m_PresetFile = c.m_Proposed;
         const std::string chosen = UserDialogs::chooseFile(request);
         ASSERT_FALSE(calls.empty());
-        const C_NativeChooserCall& call = calls.back();
+        const C_ChooserCall& call = calls.back();
         EXPECT_EQ(call.m_Kind, C_FileChooserRequest::SAVE_FILE);
         EXPECT_EQ(call.m_Title, c.m_Shown[0]);
         EXPECT_EQ(call.m_Filter, c.m_Shown[1]);

@@ -1,10 +1,9 @@
 // A file chooser opened right after a question was answered (Load, then
 // "Don't save") comes above the main window and takes the keyboard, under a
 // real window manager. The question's window gives the keyboard back to the
-// main window as it closes, which asks the window manager to activate it; the
-// system's chooser speaks to the display on a connection of its own, so a
-// request left waiting in the program's output raises the main window over a
-// chooser already shown.
+// main window as it closes, which asks the window manager to activate it: a
+// request left waiting in the program's output would raise the main window
+// over a chooser already shown.
 //
 // The test runs on a display of its own (Xvfb) with a window manager
 // (openbox), so that it does not change the windows of the other tests; the
@@ -132,7 +131,7 @@ TEST(ChooserAfterQuestion, AChooserOpenedAfterDontSaveComesAboveTheMainWindow)
         name.take_focus();
         Fl::wait(0.2);
         UserDialogs::setMainWindow(&main);
-        const TestSupport::RealUserDialogs real(TestSupport::RealUserDialogs::Chooser::NATIVE);
+        const TestSupport::RealUserDialogs real(TestSupport::RealUserDialogs::Chooser::SHOWN);
 
         Fl::add_timeout(0.5, answerDontSave);
         EXPECT_EQ(UserDialogs::choice("The project has changes that are not saved. Save them?", "Cancel", "Save",
