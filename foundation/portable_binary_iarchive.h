@@ -11,6 +11,19 @@
 // the bytes left in the stream when that is known, and storage grows only as
 // the data is actually read, so a damaged file never makes the reader
 // allocate what the file cannot hold.
+//
+// Every text read keeps only the characters that the system's texts keep
+// (C_CaracterSetConversions::textsKeep): each other one is read as "?", so
+// that no text the model holds carries a character that its screens, files
+// and report cannot keep. So for every reader of the archive: the files of
+// the catalogue (object files, bundles), which tell the file and the
+// characters (LostCharacters, in the scope their reader opens), and the
+// messages of the network connections (C_MessageStreams), whose texts are
+// kept the same way, nothing being told outside such a scope. A text is read
+// into a buffer of its own, then copied into its destination as kept: each
+// text is copied once more than a read straight into its destination would,
+// a cost the load of a bundle pays once per text
+// (bench/CatalogueBundleBench.cpp measures the whole load).
 
 #include "foundation/ToleratedValues.h"
 #include "foundation/portable_binary_iarchive_exception.h"
@@ -108,9 +121,11 @@ public:
         checkFinite(t);
     }
     void load(float& t);
-    // A text of the system (Windows-1252): one holding a character that the
-    // texts cannot keep (C_CaracterSetConversions::textsKeep) is read with
-    // "?" in its place and told (LostCharacters), as the XML reader does.
+    // A text of the system (Windows-1252), read into a buffer of its own and
+    // copied into t as kept: a character that the texts cannot keep
+    // (C_CaracterSetConversions::textsKeep) is read as "?" and told
+    // (LostCharacters), as the XML reader does; a network message's text too,
+    // told to no one.
     void load(std::string& t);
     void load(version_type& t);
     void load(object_id_type& t);
