@@ -162,8 +162,14 @@ void C_OrventaPreferences::load()
     }
     if (!failure && findings.empty())
         return;
-    // The designer is told in the language the file names, when it names one.
+    // The designer is told in the language the file names, when it names one:
+    // the words, and the message window's title that the notifier shows them
+    // under.
     const std::string language = languageWrittenIn(path);
+    const auto tell = [&language](const std::string& message) {
+        LabelTexts::runInLanguage(language,
+                                  [&message] { notifyUser(C_CaracterSetConversions::Latin1ToLocal(message)); });
+    };
     // The characters read as "?", told alone or after the failure.
     const std::string lost =
         findings.empty() ? std::string() : LabelTexts::inLanguage(language, [&path, &findings] {
@@ -171,7 +177,7 @@ void C_OrventaPreferences::load()
         });
     if (!failure)
     {
-        notifyUser(C_CaracterSetConversions::Latin1ToLocal(lost));
+        tell(lost);
         return;
     }
     // Keep the unreadable file before it is rewritten: a whole copy, or the
@@ -199,7 +205,7 @@ void C_OrventaPreferences::load()
         message = LabelTexts::inLanguage(language, [&path, &failure] {
             return FileErrors::preferencesNotRead(path, failure(), getBackupFilePath());
         });
-    notifyUser(C_CaracterSetConversions::Latin1ToLocal(lost.empty() ? message : message + "\n\n" + lost));
+    tell(lost.empty() ? message : message + "\n\n" + lost);
 }
 
 void C_OrventaPreferences::save()

@@ -64,7 +64,10 @@ public:
     // How the user is told of what the preferences could not do on their own
     // (an unreadable file kept aside, a first write that failed). The default
     // writes to the standard error stream; the program's start-up installs its
-    // message window, before the first use of the preferences.
+    // message window, before the first use of the preferences. A message in
+    // the language a file names is handed over while the label texts are of
+    // that language (LabelTexts::runInLanguage), so that whatever the notifier
+    // adds (the window's title) is in the language of the words.
     typedef std::function<void(const std::string&)> Notifier;
     static void setUserNotifier(Notifier notifier);
 

@@ -91,21 +91,32 @@ std::string monthName(std::size_t month)
                                            "LABEL_SEPTEMBER2", "LABEL_OCTOBER2", "LABEL_NOVEMBER2", "LABEL_DECEMBER2"};
     return of("MonthsNames.xml", MONTHS[month % 12]);
 }
-std::string inLanguage(const std::string& language, const std::function<std::string()>& compose)
+
+void runInLanguage(const std::string& language, const std::function<void()>& action)
 {
     const std::vector<std::string>& languages = I_StringsLocalizer::getLanguageList();
     const auto found = std::find(languages.begin(), languages.end(), language);
     if (!I_StringsLocalizer::isClassInitialized() || found == languages.end())
-        return compose();
-    // Only the texts looked up while compose runs are of that language: no
+    {
+        action();
+        return;
+    }
+    // Only the texts looked up while action runs are of that language: no
     // screen is reloaded, and the current language comes back however
-    // compose ends.
+    // action ends.
     struct C_Restore
     {
         unsigned int m_Index;
         ~C_Restore() { I_StringsLocalizer::ms_CurrentLanguageIndex = m_Index; }
     } restore{I_StringsLocalizer::ms_CurrentLanguageIndex};
     I_StringsLocalizer::ms_CurrentLanguageIndex = static_cast<unsigned int>(found - languages.begin());
-    return compose();
+    action();
+}
+
+std::string inLanguage(const std::string& language, const std::function<std::string()>& compose)
+{
+    std::string text;
+    runInLanguage(language, [&text, &compose] { text = compose(); });
+    return text;
 }
 } // namespace LabelTexts

@@ -43,4 +43,8 @@ std::string monthName(std::size_t month);
 // every screen's texts, are left as they are. For a message whose language a
 // file names before the program takes it (a damaged preferences file).
 std::string inLanguage(const std::string& language, const std::function<std::string()>& compose);
+// Runs action while the label texts are those of language, as inLanguage
+// composes: a message shown meanwhile is all in that language, the title of
+// its window included.
+void runInLanguage(const std::string& language, const std::function<void()>& action);
 } // namespace LabelTexts

@@ -63,6 +63,7 @@ void MessageWindowAnswerer::watch(void* self)
     if (window == nullptr || !window->shown())
         return;
     answerer.m_Messages.push_back(messageOf(*window));
+    answerer.m_Titles.push_back(window->label() != nullptr ? window->label() : std::string());
     if (!answerer.m_Screenshot.empty())
     {
         const std::string name = answerer.m_Screenshot;

@@ -27,11 +27,14 @@ public:
     // The texts of the windows answered, in order (the message as given to
     // the window, in UTF-8, before the window wraps it).
     const std::vector<std::string>& messages() const { return m_Messages; }
+    // Their titles, in the same order (UTF-8, as FLTK holds them).
+    const std::vector<std::string>& titles() const { return m_Titles; }
 
 private:
     static void watch(void* self);
     RealUserDialogs m_RealDialogs;
     std::vector<std::string> m_Messages;
+    std::vector<std::string> m_Titles;
     std::string m_Screenshot;
     bool m_Busy = false;
 };
