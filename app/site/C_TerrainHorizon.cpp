@@ -1,6 +1,7 @@
 #include "app/site/C_TerrainHorizon.h"
 
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/LoadNotes.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/Units.h"
 #include "geodesy/GeoStandards.h"
@@ -23,16 +24,19 @@ void C_TerrainHorizon::loadEarth(const std::string& fileName)
     // the default of every point built without one; the program's default
     // stays the one built at start-up, so that model is put back.
     Geo::C_Earth* const programDefault = Geo::C_GeoPoint::m_pDefaultEarth;
-    // What the file holds that the texts cannot keep is told by the command
-    // that loads it, as the loads of the catalogue's files tell it.
+    // What the file holds that the texts cannot keep is noted as the loads of
+    // the catalogue's files note it, and kept for the first mask computed.
     std::unique_ptr<Geo::C_Earth> earth;
+    const std::size_t notesBefore = LoadNotes::mark();
     CatalogueFiles::readNotingFindings(
         fileName, [&earth, &fileName](const LoadedValues::C_Findings&) { earth.reset(new Geo::C_Earth(fileName)); });
+    std::string note = LoadNotes::takeSince(notesBefore);
     if (programDefault)
         Geo::C_GeoPoint::InitClassGeoPoint(*programDefault);
     m_ObserverPoint.reset(new Geo::C_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *earth));
     m_SamplePoint.reset(new Geo::C_GeoPoint(0.0, 0.0, 0.0, 0, Geo::WGS84_System, *earth));
     m_Earth = std::move(earth);
+    m_EarthNote = std::move(note);
 }
 
 void C_TerrainHorizon::setObserver(double lat, double lon)
@@ -73,5 +77,10 @@ std::map<double, double> C_TerrainHorizon::computeMask(double lat, double lon)
     std::map<double, double> mask;
     for (int i = 0; i < 360; ++i)
         mask[i - 180.0] = computeHorizonElevation(i * Units::DEG_TO_RAD) * Units::RAD_TO_DEG;
+    if (!m_EarthNote.empty())
+    {
+        LoadNotes::add(m_EarthNote);
+        m_EarthNote.clear();
+    }
     return mask;
 }

@@ -1,13 +1,17 @@
 #include "app/site/C_TerrainHorizon.h"
 
-#include "catalogue/LoadNotes.h"
+#include "catalogue/ShortenedTexts.h"
 #include "foundation/I_StringsLocalizer.h"
 #include "foundation/LocalizerStateGuard.h"
 #include "foundation/Units.h"
+#include "screens/generic/C_UserDialogs.h"
+#include "support/BundleBytes.h"
 #include "support/EnglishAfterwards.h"
+#include "support/ScriptedUserDialogs.h"
 #include "support/TestSupport.h"
 #include "TerrainTestSupport.h"
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,34 +132,58 @@ TEST_F(TerrainHorizonTest, EarthIsLoadedOnceAndAFailedLoadLeavesNoModel)
     EXPECT_GT(mask.at(-180.0), 2.5);
 }
 
-// An Earth model whose geoid coefficient file name holds a control character
-// that the texts cannot keep is loaded with "?" in its place, and the load
-// leaves its note for the command that loaded it to tell (LoadNotes), as the
-// loads of the catalogue's files do: the file, the character and the text.
-TEST_F(TerrainHorizonTest, AControlCharacterOfTheEarthModelIsTold)
+// An Earth model whose tile folder's name holds a control character that the
+// texts cannot keep is loaded with "?" in its place (the folder so named
+// holds the tile). The note of its file (the file, the character and the
+// text, as the loads of the catalogue's files tell them) is told by the first
+// horizon computed with the model, once: a first horizon that fails after the
+// model loaded (its tile's heights cut short), whose command's notes are
+// dropped, leaves it for the next one that succeeds, and a later horizon
+// tells nothing.
+TEST_F(TerrainHorizonTest, AControlCharacterOfTheEarthModelIsToldByTheFirstHorizonComputed)
 {
     const LocalizerStateGuard localizerState;
     I_StringsLocalizer::initialize("../Data/Tavrell/Language");
     const TestSupport::EnglishAfterwards back;
     I_StringsLocalizer::setLanguage(std::string("English"));
+    const std::string wholeTile = TestSupport::readFile(TestSupport::referencePath("horizon/flat/N44E005.mntz"));
+    const std::string tile = m_Folder.file("terrain?/N44E005.mntz");
+    boost::filesystem::create_directories(m_Folder.file("terrain?"));
+    // The 28-byte header whole, the heights cut short.
+    TestSupport::writeFile(tile, TestSupport::bzip2Compress(TestSupport::bzip2Decompress(wholeTile).substr(0, 128)));
     std::string text = TestSupport::readFile(TerrainTest::earthFile(m_Folder, "flat"));
-    const std::string noGeoid = "<m_pGeoidCalculator class_id=\"-1\"></m_pGeoidCalculator>";
-    ASSERT_NE(text.find(noGeoid), std::string::npos);
-    text.replace(text.find(noGeoid), noGeoid.size(),
-                 "<m_pGeoidCalculator class_id=\"7\" class_name=\"Geo::C_NIMA_EGM96_Calculator\" tracking_level=\"1\" "
-                 "version=\"0\" object_id=\"_2\">\n"
-                 "\t\t<I_GeoidCalculator class_id=\"8\" tracking_level=\"0\" version=\"0\"></I_GeoidCalculator>\n"
-                 "\t\t<m_EGM96_DataFileName>egm96\x01.bin</m_EGM96_DataFileName>\n"
-                 "\t</m_pGeoidCalculator>");
+    const std::string named = TestSupport::referencePath("horizon/flat/N44E005.mntz");
+    ASSERT_NE(text.find(named), std::string::npos);
+    text.replace(text.find(named), named.size(), m_Folder.file("terrain\x01/N44E005.mntz"));
     const std::string file = m_Folder.file("control_earth.xml");
     TestSupport::writeFile(file, text);
-    LoadNotes::take();
+
+    TestSupport::ScriptedUserDialogs dialogs;
     C_TerrainHorizon horizon;
-    horizon.loadEarth(file);
+    const auto computeHorizon = [&horizon, &file] {
+        return UserDialogs::runCommand([&horizon, &file] {
+            horizon.loadEarth(file);
+            horizon.computeMask(SITE_LAT * Units::DEG_TO_RAD, SITE_LON * Units::DEG_TO_RAD);
+        });
+    };
+    EXPECT_FALSE(computeHorizon());
     EXPECT_TRUE(horizon.isEarthLoaded());
-    EXPECT_EQ(LoadNotes::take(),
-              file + " holds a character that Orventa cannot keep, U+0001: its texts hold the letters of Western "
-                     "European languages only (Windows-1252) and no control characters. It is shown as \"?\" in "
-                     "\"egm96?.bin\"; saving the object writes \"?\" in its place.");
+    ASSERT_EQ(dialogs.m_Alerts.size(), 1u);
+    EXPECT_NE(dialogs.m_Alerts[0].find("N44E005.mntz"), std::string::npos) << dialogs.m_Alerts[0];
+    EXPECT_EQ(dialogs.m_Alerts[0].find("cannot keep"), std::string::npos) << dialogs.m_Alerts[0];
+
+    TestSupport::writeFile(tile, wholeTile);
+    dialogs.m_Alerts.clear();
+    EXPECT_TRUE(computeHorizon());
+    EXPECT_EQ(dialogs.m_Alerts,
+              std::vector<std::string>{
+                  file + " holds a character that Orventa cannot keep, U+0001: its texts hold the letters of Western "
+                         "European languages only (Windows-1252) and no control characters. It is shown as \"?\" in "
+                         "\"" + ShortenedTexts::elided(tile, ShortenedTexts::NAME_MOST) +
+                  "\"; saving the object writes \"?\" in its place."});
+
+    dialogs.m_Alerts.clear();
+    EXPECT_TRUE(computeHorizon());
+    EXPECT_TRUE(dialogs.m_Alerts.empty()) << dialogs.m_Alerts[0];
 }
 } // namespace
