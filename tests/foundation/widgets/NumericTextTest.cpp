@@ -5,10 +5,13 @@
 // numbers, never 23 or 11.
 #include "foundation/widgets/NumericText.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace
@@ -366,5 +369,72 @@ TEST(NumericText, TheCommaIsTheOneTheProgramTells)
     EXPECT_EQ(NumericText::commaOfLanguage(), Comma::THOUSANDS);
     NumericText::setCommaOfLanguage(nullptr);
     EXPECT_EQ(NumericText::commaOfLanguage(), Comma::THOUSANDS);
+}
+
+// Whether the French user manual writes the example as a number of its own:
+// no digit, separator or sign before it, and no digit or sign after it, nor
+// a separator that more digits follow (a comma or a point that ends a phrase
+// is no part of the number).
+bool manualWrites(const std::string& manual, const std::string& example)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isSign = [](char c) { return c == '+' || c == '-'; };
+    const auto isSeparator = [](char c) { return c == ',' || c == '.'; };
+    for (std::size_t at = manual.find(example); at != std::string::npos; at = manual.find(example, at + 1))
+    {
+        const std::size_t end = at + example.size();
+        const bool gluedBefore = at > 0 && (isDigit(manual[at - 1]) || isSign(manual[at - 1]) ||
+                                            isSeparator(manual[at - 1]));
+        const bool gluedAfter = end < manual.size() &&
+                                (isDigit(manual[end]) || isSign(manual[end]) ||
+                                 (isSeparator(manual[end]) && end + 1 < manual.size() && isDigit(manual[end + 1])));
+        if (!gluedBefore && !gluedAfter)
+            return true;
+    }
+    return false;
+}
+
+// The numbers the French user manual gives as examples of what a value field
+// takes and refuses read as it says: in French a comma or a point marks the
+// decimals, a space (no-break, as the manual writes it; UTF-8) groups the
+// thousands, a minus or a plus may lead, a count takes whole numbers only; in
+// English a comma separates thousands and the point alone marks the
+// decimals; a sign inside and an exponent make no number.
+TEST(NumericText, TheUserManualsExamplesReadAsItSays)
+{
+    const std::string manual = TestSupport::readFile(std::string(ORVENTA_SOURCE_DIR) +
+                                                     "/data/tools/manual/Doc_Orventa_Fr.txt");
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* example;
+        C_Kind kind;
+        Reading reading;
+        double number;
+    } cases[] = {
+        {"2,5", DECIMAL_FR, Reading::NUMBER, 2.5},
+        {"2.5", DECIMAL_FR, Reading::NUMBER, 2.5},
+        {"20\xC2\xA0" "000", DECIMAL_FR, Reading::NUMBER, 20000},
+        {"-2,5", DECIMAL_FR, Reading::NUMBER, -2.5},
+        {"+3", DECIMAL_FR, Reading::NUMBER, 3},
+        {"2,5", WHOLE_FR, Reading::FRACTION, none},
+        {"1,500", DECIMAL_EN, Reading::NUMBER, 1500},
+        {"2,5", DECIMAL_EN, Reading::NOT_A_NUMBER, none},
+        {"2-3", DECIMAL_FR, Reading::NOT_A_NUMBER, none},
+        {"2-3", DECIMAL_EN, Reading::NOT_A_NUMBER, none},
+        {"1e3", DECIMAL_FR, Reading::NOT_A_NUMBER, none},
+        {"1e3", DECIMAL_EN, Reading::NOT_A_NUMBER, none},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.example);
+        EXPECT_TRUE(manualWrites(manual, c.example)) << "an example the manual no longer gives";
+        const NumericText::C_Read read = NumericText::read(c.example, c.kind);
+        EXPECT_EQ(nameOf(read.m_Reading), std::string(nameOf(c.reading)));
+        if (c.reading == Reading::NUMBER)
+        {
+            EXPECT_DOUBLE_EQ(read.m_Number, c.number);
+        }
+    }
 }
 } // namespace
