@@ -84,6 +84,7 @@ TEST_F(PreferencesMessageTitle, AMessageOfAFrenchFileIsTitledInFrench)
         const char* name;
         std::string file;
         const char* words; // UTF-8, as the window holds them
+        const char* picture;
     } cases[] = {
         {"a control character",
          frenchPreferences("\t<m_SolarRessourceModel>1</m_SolarRessourceModel>\n"
@@ -91,13 +92,13 @@ TEST_F(PreferencesMessageTitle, AMessageOfAFrenchFileIsTitledInFrench)
                            "\t<m_ShowSplashScreenOnStartup>0</m_ShowSplashScreenOnStartup>\n"
                            "\t<m_DBServerUrl>http://127.0.0.1:8/</m_DBServerUrl>\n",
                            true),
-         " contient un caract\xC3\xA8re qu'Orventa ne peut pas garder, U+0001"},
-        {"a damaged file", frenchPreferences("", false), " n'a pas pu \xC3\xAAtre lu"},
+         " contient un caract\xC3\xA8re qu'Orventa ne peut pas garder, U+0001", "preferences-character-message-fr"},
+        {"a damaged file", frenchPreferences("", false), " n'a pas pu \xC3\xAAtre lu", "preferences-damaged-message-fr"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        TestSupport::MessageWindowAnswerer answerer;
+        TestSupport::MessageWindowAnswerer answerer(c.picture);
         EXPECT_EQ(languageReadFrom(c.file), "Francais");
         ASSERT_EQ(answerer.messages().size(), 1u);
         EXPECT_NE(answerer.messages()[0].find(c.words), std::string::npos) << answerer.messages()[0];
