@@ -93,7 +93,8 @@ TEST_F(PreferencesMessageTitle, AMessageOfAFrenchFileIsTitledInFrench)
                            "\t<m_DBServerUrl>http://127.0.0.1:8/</m_DBServerUrl>\n",
                            true),
          " contient un caract\xC3\xA8re qu'Orventa ne peut pas garder, U+0001", "preferences-character-message-fr"},
-        {"a damaged file", frenchPreferences("", false), " n'a pas pu \xC3\xAAtre lu", "preferences-damaged-message-fr"},
+        {"a damaged file", frenchPreferences("", false), " n'a pas pu \xC3\xAAtre lu",
+         "preferences-damaged-message-fr"},
     };
     for (const auto& c : cases)
     {

@@ -157,8 +157,8 @@ TEST_F(BundleGenerator, CharactersTheTextsCannotKeepAreToldWithTheBundleWrittenA
     const std::string two = writeNamed("sunny.inverter.xml", "Sunny\x01" "Boy\x1F");
     const std::string output = path("out.inverters.bundle");
     const TestSupport::EnglishAfterwards back;
-    const std::string english = " Orventa cannot keep, %: its texts hold the letters of Western European languages only "
-                                "(Windows-1252) and no control characters. ";
+    const std::string english = " Orventa cannot keep, %: its texts hold the letters of Western European "
+                                "languages only (Windows-1252) and no control characters. ";
     const std::string french = " qu'Orventa ne peut pas garder, %\xA0: ses textes ne contiennent que les lettres des "
                                "langues d'Europe de l'Ouest (Windows-1252) et aucun caract\xE8re de contr\xF4le. ";
     const auto with = [](std::string text, const std::string& characters) {
@@ -175,9 +175,11 @@ TEST_F(BundleGenerator, CharactersTheTextsCannotKeepAreToldWithTheBundleWrittenA
                         "The bundle holds each as \"?\" in \"Sunny?Boy?\"."},
         {"Francais", "Le paquet a \xE9t\xE9 \xE9" "crit\xA0:\n" + output + "\n\n" + one +
                          " contient un caract\xE8re" + with(french, "U+0001") +
-                         "Le paquet contient \xAB\xA0?\xA0\xBB \xE0 sa place dans \xAB\xA0" "Fronius?IG 30\xA0\xBB.\n\n" +
+                         "Le paquet contient \xAB\xA0?\xA0\xBB \xE0 sa place dans \xAB\xA0" "Fronius?IG 30\xA0\xBB."
+                         "\n\n" +
                          two + " contient des caract\xE8res" + with(french, "U+0001, U+001F") +
-                         "Le paquet contient \xAB\xA0?\xA0\xBB \xE0 la place de chacun dans \xAB\xA0Sunny?Boy?\xA0\xBB."},
+                         "Le paquet contient \xAB\xA0?\xA0\xBB \xE0 la place de chacun dans "
+                         "\xAB\xA0Sunny?Boy?\xA0\xBB."},
     };
     for (const auto& l : languages)
     {
