@@ -186,6 +186,10 @@ C_PVProjectIhm::C_PVProjectIhm()
     Fl_Group::current(nullptr);
     m_DataServerDialog = new C_OrventaTavrellDataIhm();
     setCallBack(m_DataServerDialog, &C_PVProjectIhm::showDataServerDialog);
+    // A window of its own that belongs to the program's window: the window
+    // manager keeps it above that window, and keeps the program's modal
+    // windows (a question, a file chooser) above both.
+    m_DataServerDialog->set_non_modal();
     m_DataServerDialog->hide();
 
     askForNewVersion();
@@ -1106,6 +1110,11 @@ void C_PVProjectIhm::closeSplash() { closeOverlay(m_SplashScreen); }
 
 void C_PVProjectIhm::showDataServerDialog()
 {
+    // FLTK makes a non-modal window transient for its first window as it
+    // maps it: the program's window, whichever window was used last.
+    if (!m_DataServerDialog->shown())
+        if (Fl_Window* owner = top_window())
+            Fl::first_window(owner);
     m_DataServerDialog->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/LabelTexts.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "screens/generic/ProgramWindowGroup.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -398,6 +399,7 @@ int C_MessageWindow::run()
     keysToHandOn().clear();
     tabsTakingButtons().clear();
     m_Window->show();
+    ProgramWindowGroup::standAboveAll(*m_Window);
     Fl::focus(m_Window.get());
     while (m_Window->shown())
         Fl::wait();

@@ -2,6 +2,7 @@
 
 #include "catalogue/LabelTexts.h"
 #include "foundation/C_CaracterSetConversions.h"
+#include "screens/generic/ProgramWindowGroup.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
@@ -197,10 +198,10 @@ std::vector<std::string> C_ProgramFileChooser::show(const C_ChooserCall& call)
     if (startsOnAName && !start.empty())
         chooser.value(start.c_str());
 
-    // The chooser's window is modal: FLTK marks it so for the window manager
-    // and makes it transient for the window the program works in, the one
-    // it opens over, which keeps it above that window and the windows below.
+    // The chooser's window is modal, and stands above every window of the
+    // program while it is shown.
     chooser.show();
+    ProgramWindowGroup::standAboveAll(*chooser.previewButton->window());
     while (chooser.shown())
         Fl::wait();
 

@@ -7,6 +7,7 @@
 
 #include "screens/generic/C_MessageWindow.h"
 #include "screens/generic/C_ProgramFileChooser.h"
+#include "screens/generic/ProgramWindowGroup.h"
 #include "foundation/widgets/I_ValueField.h"
 
 #include <FL/Fl_Group.H>
@@ -94,7 +95,11 @@ I_UserDialogs* install(I_UserDialogs* dialogs)
     return previous;
 }
 
-void setMainWindow(Fl_Window* window) { messageOwner = window; }
+void setMainWindow(Fl_Window* window)
+{
+    messageOwner = window;
+    ProgramWindowGroup::lead(window);
+}
 
 Fl_Window* mainWindow() { return messageOwner; }
 

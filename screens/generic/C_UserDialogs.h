@@ -71,7 +71,9 @@ I_UserDialogs& current();
 I_UserDialogs* install(I_UserDialogs* dialogs);
 
 // The window the real message windows are centred on (not owned): the main
-// window, once it exists; null: the screen.
+// window, once it exists; null: the screen. It leads the group of the
+// program's windows (ProgramWindowGroup), which the messages and the file
+// chooser stand above.
 void setMainWindow(Fl_Window* window);
 Fl_Window* mainWindow();
 

@@ -148,6 +148,13 @@ FltkUnderWindowManager::~FltkUnderWindowManager()
         unsetenv("DISPLAY");
 }
 
+void turnLoop(double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    while (std::chrono::steady_clock::now() < end)
+        Fl::wait(0.02);
+}
+
 std::vector<Window> windowList(Display* display, const char* property)
 {
     std::vector<Window> windows;

@@ -67,6 +67,10 @@ private:
     bool m_Ready = false;
 };
 
+// Turns FLTK's event loop for that long: the window manager and the program
+// answer each other meanwhile.
+void turnLoop(double seconds);
+
 // The windows a root property lists (_NET_CLIENT_LIST_STACKING: the managed
 // windows from the bottom to the top; _NET_ACTIVE_WINDOW: the one that has
 // the keyboard).

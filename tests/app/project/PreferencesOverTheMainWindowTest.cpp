@@ -14,231 +14,19 @@
 #include "ProjectScreenTestSupport.h"
 
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
-#include "app/project/C_ProjectMainWindow.h"
-#include "screens/editors/dataserver/C_OrventaTavrellDataIhm.h"
 #include "support/AloneInNewProcess.h"
-#include "support/PointerActions.h"
 #include "support/RealUserDialogs.h"
 #include "support/ShownTexts.h"
-#include "support/WindowManagerDisplay.h"
 
-#include <FL/Fl_Double_Window.H>
-#include <FL/x.H>
-
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "ProgramUnderWindowManager.h"
+
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
-// Where a window stands in the window manager's stacking: its place from the
-// bottom, -1 when the window manager does not list it.
-int levelOf(const std::vector<Window>& stacking, Window window)
-{
-    for (std::size_t i = 0; i < stacking.size(); ++i)
-        if (stacking[i] == window)
-            return static_cast<int>(i);
-    return -1;
-}
-
-// A left click in the middle of the widget, through its window.
-void clickMiddleOf(Fl_Window& window, const Fl_Widget& widget)
-{
-    TestSupport::leftClick(window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
-}
-
-// Turns FLTK's event loop for that long: the window manager and the program
-// answer each other meanwhile.
-void turnLoop(double seconds)
-{
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    while (Clock::now() < end)
-        Fl::wait(0.02);
-}
-
-// The program's main window and its project screen, on a display of their
-// own with a window manager, and a second connection that reads the stacking.
-class ProgramUnderWindowManager
-{
-public:
-    ProgramUnderWindowManager() : m_Reader(nullptr)
-    {
-        if (!m_Fltk.ready())
-            return;
-        m_Reader = XOpenDisplay(m_Fltk.name().c_str());
-        openMainWindow();
-    }
-    ~ProgramUnderWindowManager()
-    {
-        // The windows go before the display they are shown on.
-        m_MainWindow.reset();
-        Fl::wait(0.05);
-        if (m_Reader != nullptr)
-            XCloseDisplay(m_Reader);
-    }
-    ProgramUnderWindowManager(const ProgramUnderWindowManager&) = delete;
-    ProgramUnderWindowManager& operator=(const ProgramUnderWindowManager&) = delete;
-
-    // A new main window, with a new project screen, in place of the one
-    // there was (FLTK keeps its display).
-    void openMainWindow()
-    {
-        m_MainWindow.reset();
-        Fl::wait(0.05);
-        m_MainWindow.reset(new C_ProjectMainWindow());
-        m_MainWindow->show();
-        waitUntilListed(window());
-    }
-
-    bool ready() const { return m_MainWindow != nullptr && m_Reader != nullptr; }
-    const std::string& displayName() const { return m_Fltk.name(); }
-    Display* reader() const { return m_Reader; }
-
-    Fl_Double_Window& window() { return m_MainWindow->window(); }
-    C_PVProjectIhm& screen() { return m_MainWindow->screen(); }
-    Fl_Window& preferences() { return *screen().m_PreferencesScreen; }
-
-    // The windows the window manager shows, from the bottom to the top.
-    std::vector<Window> stacking() const { return TestSupport::windowList(m_Reader, "_NET_CLIENT_LIST_STACKING"); }
-    int level(Fl_Window& window) const { return window.shown() ? levelOf(stacking(), fl_xid(&window)) : -1; }
-
-    // Turns the loop until the window manager lists the window, then a moment
-    // more for it to place it and give it the keyboard.
-    void waitUntilListed(Fl_Window& window)
-    {
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
-        while (level(window) < 0 && Clock::now() < end)
-            Fl::wait(0.02);
-        turnLoop(0.5);
-    }
-
-    // Turns the loop until the window is hidden, for ten seconds at most.
-    void waitUntilGone(Fl_Window& window)
-    {
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
-        while (window.shown() && Clock::now() < end)
-            Fl::wait(0.02);
-        turnLoop(0.3);
-    }
-
-    // Settings, clicked on the main window.
-    void openPreferences()
-    {
-        clickMiddleOf(window(), *screen().m_SettingsButton);
-        waitUntilListed(preferences());
-    }
-
-    // A click on a button of the preferences, found by its label.
-    void clickPreferencesButton(const std::string& label)
-    {
-        Fl_Widget* button = TestSupport::shownWidgetLabelled(preferences(), label);
-        ASSERT_NE(button, nullptr) << label;
-        clickMiddleOf(preferences(), *button);
-    }
-
-    // Escape pressed in the preferences, as X delivers it to the widget that
-    // has the keyboard.
-    void pressEscapeInPreferences() { FltkTest::pressKeyInWindow(preferences(), FL_Escape, "\x1b"); }
-
-    // The main window's commands and pages all shown (shown true) or all hidden.
-    ::testing::AssertionResult commandsShown(bool shown)
-    {
-        C_PVProjectIhm& s = screen();
-        const std::vector<std::pair<const char*, Fl_Widget*>> commands = {
-            {"save", s.m_SaveButton},         {"load", s.m_LoadButton},   {"report", s.m_GeneratePDFButton},
-            {"settings", s.m_SettingsButton}, {"manual", s.m_UserManualButton}, {"about", s.m_AboutButton},
-            {"data server", s.m_DataServerButton}, {"pages", s.m_Tabs}};
-        for (const auto& command : commands)
-            if ((command.second->visible() != 0) != shown)
-                return ::testing::AssertionFailure() << command.first << (shown ? " hidden" : " shown");
-        return ::testing::AssertionSuccess();
-    }
-
-private:
-    TestSupport::FltkUnderWindowManager m_Fltk;
-    Display* m_Reader;
-    std::unique_ptr<C_ProjectMainWindow> m_MainWindow;
-};
-
-// What a close request on the main window brought: a window of the program
-// besides the main window and the preferences (a question), and whether it
-// stood above every other window once the window manager had placed it.
-struct QuestionSeen
-{
-    bool m_Shown = false;
-    bool m_OnTop = false;
-    std::string m_Title;
-};
-
-// Watches the stacking while the loop turns, whether a question is asked (in
-// a loop of its own) or not: a question listed is read once the window
-// manager has placed it, drawn, and closed through the window manager as its
-// close box does, which answers it as Escape does (Cancel). Nothing listed
-// within two seconds: nothing was asked.
-class QuestionWatch
-{
-public:
-    QuestionWatch(ProgramUnderWindowManager& program, std::string screenshot)
-        : m_Program(program), m_Screenshot(std::move(screenshot)), m_Start(Clock::now()),
-          m_Known{fl_xid(&program.window()), fl_xid(&program.preferences())}
-    {
-        Fl::add_timeout(0.05, &QuestionWatch::look, this);
-    }
-    ~QuestionWatch() { Fl::remove_timeout(&QuestionWatch::look, this); }
-    QuestionWatch(const QuestionWatch&) = delete;
-    QuestionWatch& operator=(const QuestionWatch&) = delete;
-
-    // Turns the loop until the watch is over.
-    const QuestionSeen& waitForEnd()
-    {
-        while (!m_Done)
-            Fl::wait(0.02);
-        return m_Seen;
-    }
-
-private:
-    static void look(void* self) { static_cast<QuestionWatch*>(self)->look(); }
-
-    void look()
-    {
-        const Clock::time_point now = Clock::now();
-        const std::vector<Window> stacking = m_Program.stacking();
-        Window question = None;
-        for (const Window window : stacking)
-            if (window != m_Known[0] && window != m_Known[1])
-                question = window;
-        if (question == None && now - m_Start > std::chrono::seconds(2))
-        {
-            m_Done = true;
-            return;
-        }
-        if (question != None && m_ListedAt == Clock::time_point())
-            m_ListedAt = now;
-        if (question != None && now - m_ListedAt > std::chrono::milliseconds(1500))
-        {
-            m_Seen.m_Shown = true;
-            m_Seen.m_OnTop = stacking.back() == question;
-            m_Seen.m_Title = TestSupport::windowName(m_Program.reader(), question);
-            TestSupport::writeScreenScreenshot(m_Screenshot);
-            TestSupport::askToClose(m_Program.reader(), question);
-            m_Done = true;
-            return;
-        }
-        Fl::repeat_timeout(0.05, &QuestionWatch::look, this);
-    }
-
-    ProgramUnderWindowManager& m_Program;
-    std::string m_Screenshot;
-    Clock::time_point m_Start;
-    Clock::time_point m_ListedAt;
-    Window m_Known[2];
-    QuestionSeen m_Seen;
-    bool m_Done = false;
-};
+using namespace WindowManagerTest;
 
 class PreferencesOverTheMainWindow : public ProjectScreenTest::Fixture
 {
@@ -267,7 +55,7 @@ TEST_F(PreferencesOverTheMainWindow, TheMainWindowActivatedOrRaisedStaysBelowThe
         return;
     ProgramUnderWindowManager program;
     ASSERT_TRUE(program.ready()) << "no window manager on " << program.displayName();
-    Fl_Window& dataServer = *program.screen().m_DataServerDialog;
+    Fl_Window& dataServer = program.dataServer();
 
     // The preferences opened over the main window alone, then with the data
     // server's window open beside it, opened after it and the last that the
@@ -277,8 +65,7 @@ TEST_F(PreferencesOverTheMainWindow, TheMainWindowActivatedOrRaisedStaysBelowThe
         const std::string context = besideDataServer ? "beside the data server's window" : "alone";
         if (besideDataServer)
         {
-            clickMiddleOf(program.window(), *program.screen().m_DataServerButton);
-            program.waitUntilListed(dataServer);
+            program.openDataServer();
             ASSERT_TRUE(dataServer.shown());
         }
         program.openPreferences();
@@ -335,28 +122,19 @@ TEST_F(PreferencesOverTheMainWindow, ACloseRequestOnTheMainWindowEndsNothingUnas
         SCOPED_TRACE(std::string(c.project) + " project");
         program.openMainWindow();
         if (c.edited)
-        {
-            program.screen().m_ProjectNameInput->setValue("Villa Soleil");
-            program.screen().m_ProjectNameInput->do_callback();
-        }
+            program.editProject();
         ASSERT_EQ(program.screen().hasUnsavedChanges(), c.edited);
         program.openPreferences();
         ASSERT_TRUE(program.preferences().shown());
 
-        QuestionSeen seen;
-        {
-            QuestionWatch watch(program, std::string("preferences-open-close-request-") + c.project);
-            TestSupport::askToClose(program.reader(), fl_xid(&program.window()));
-            seen = watch.waitForEnd();
-        }
+        const QuestionSeen seen =
+            closeMainWindowWatchingQuestions(program, std::string("preferences-open-close-request-") + c.project);
         turnLoop(0.5);
         EXPECT_TRUE(!seen.m_Shown || seen.m_OnTop) << "the question \"" << seen.m_Title << "\" is out of sight";
         ASSERT_TRUE(program.window().shown()) << "the program ended";
         EXPECT_TRUE(program.preferences().shown()) << "the preferences were closed unasked";
         EXPECT_GT(program.level(program.preferences()), program.level(program.window()));
         EXPECT_EQ(program.screen().hasUnsavedChanges(), c.edited);
-        if (!seen.m_Shown)
-            TestSupport::writeScreenScreenshot(std::string("preferences-open-close-request-") + c.project);
 
         // Once the preferences are closed, the close box works as always:
         // an edited project asks first (answered Cancel), an unchanged one
@@ -364,12 +142,8 @@ TEST_F(PreferencesOverTheMainWindow, ACloseRequestOnTheMainWindowEndsNothingUnas
         program.clickPreferencesButton("Cancel");
         program.waitUntilGone(program.preferences());
         EXPECT_TRUE(program.commandsShown(true));
-        QuestionSeen afterwards;
-        {
-            QuestionWatch watch(program, std::string("main-window-close-request-") + c.project);
-            TestSupport::askToClose(program.reader(), fl_xid(&program.window()));
-            afterwards = watch.waitForEnd();
-        }
+        const QuestionSeen afterwards =
+            closeMainWindowWatchingQuestions(program, std::string("main-window-close-request-") + c.project);
         turnLoop(0.5);
         EXPECT_EQ(afterwards.m_Shown, c.edited);
         EXPECT_TRUE(!afterwards.m_Shown || afterwards.m_OnTop);
