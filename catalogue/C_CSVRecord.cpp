@@ -221,6 +221,9 @@ void C_CSVRecord::dimensions(int field, const C_ValueField& width, const C_Value
     for (int k = 0; k < 3; ++k)
     {
         const std::string rest = text.substr(start);
+        // A thickness left empty after the height's separator is not given.
+        if (k == 2 && rest.find_first_not_of(" \t\xA0") == std::string::npos)
+            break;
         const CSVNumericCell::C_Cell number = CSVNumericCell::read(rest);
         const bool read = number.m_Kind == CSVNumericCell::C_Cell::NUMBER ||
                           number.m_Kind == CSVNumericCell::C_Cell::TOO_LARGE;
@@ -236,7 +239,7 @@ void C_CSVRecord::dimensions(int field, const C_ValueField& width, const C_Value
     }
     widthValue = judge(parts[0], width, 0.0, scale);
     heightValue = judge(parts[1], height, 0.0, scale);
-    thicknessValue = judge(parts[2], thickness, 0.0, scale);
+    thicknessValue = judge(parts[2], thickness, ValueRanges::NOT_GIVEN, scale);
 }
 
 int C_CSVRecord::count(int field, const C_ValueField& what) const { return readCount(field, what, 0); }

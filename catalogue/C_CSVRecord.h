@@ -55,7 +55,9 @@ public:
     // The three numbers of one cell "W x H x T" (a module's dimensions):
     // each number followed by one separator character, any, spaces around
     // it aside; each judged as a cell of its field, times scale. An empty cell
-    // gives 0 for each; a cell that does not give three numbers is noted.
+    // gives 0 for each; a thickness left empty after the height's separator
+    // ("1640 x 992 x") is not given; a cell that does not give the width and
+    // the height, and the thickness or its empty place, is noted.
     void dimensions(int field, const C_ValueField& width, const C_ValueField& height, const C_ValueField& thickness,
                     double scale, double& widthValue, double& heightValue, double& thicknessValue) const;
     // A count: a whole number that fits; an empty cell gives 0, or "not given".

@@ -292,7 +292,7 @@ void C_PVModule::loadFromCSVDatabase(const C_CSVFileParser& parser, int record)
     cells.dimensions(18, MODULE_WIDTH, MODULE_HEIGHT, MODULE_THICKNESS, 1.0 / MILLIMETRES_PER_METRE, m_Width,
                      m_Height, m_Thickness);
     m_Surface = m_Width * m_Height;
-    m_Volume = m_Surface * m_Thickness;
+    m_Volume = volumeOf(m_Surface, m_Thickness);
     m_Mass = cells.numberOrNotGiven(19, MODULE_PHYSICAL.m_Mass);
     m_ManufacturerId = cells.listed(23, "LABEL_MANUFACTURER", &getManufacturerIdFromName);
     m_Reference = cells.text(24);

@@ -88,20 +88,27 @@ void C_PhysicalElement::setWidth(const double& width)
 {
     m_Width = width;
     m_Surface = m_Width * m_Height;
-    m_Volume = m_Surface * m_Thickness;
+    m_Volume = volumeOf(m_Surface, m_Thickness);
 }
 
 void C_PhysicalElement::setHeight(const double& height)
 {
     m_Height = height;
     m_Surface = m_Height * m_Width;
-    m_Volume = m_Surface * m_Thickness;
+    m_Volume = volumeOf(m_Surface, m_Thickness);
 }
 
 void C_PhysicalElement::setThickness(const double& thickness)
 {
     m_Thickness = thickness;
-    m_Volume = m_Thickness * m_Surface;
+    m_Volume = volumeOf(m_Surface, m_Thickness);
+}
+
+double C_PhysicalElement::volumeOf(double surface, double thickness)
+{
+    if (!ValueRanges::isGiven(surface) || !ValueRanges::isGiven(thickness))
+        return ValueRanges::NOT_GIVEN;
+    return surface * thickness;
 }
 
 void C_PhysicalElement::setVolume(const double& volume) { m_Volume = volume; }

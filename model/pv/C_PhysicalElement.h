@@ -84,6 +84,9 @@ protected:
     // named as the kind's editor names it (fields): the kind's own load calls
     // it once its name is read.
     void boundLoadedPhysicalValues(LoadedValues::C_Bounds& bounds, const ValueFields::C_PhysicalFields& fields);
+    // The volume a surface and a thickness make: not given when either is
+    // not (a thickness of -1 makes no volume below 0).
+    static double volumeOf(double surface, double thickness);
 
     std::string m_Reference;
     std::string m_Comment;

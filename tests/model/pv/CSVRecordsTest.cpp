@@ -155,6 +155,10 @@ TEST_F(CSVRecords, ModuleDimensionsAndCellsCountCells)
         {"1580x808,5x35", "60.0", 1.58, 0.8085, 0.035, 0.04471005, 60},
         {"1 580 x 808 x 35 mm", " 3 6 ", 1.58, 0.808, 0.035, 0.0446824, 36},
         {"", "72cells", 0.0, 0.0, 0.0, 0.0, 72},
+        // The thickness left empty after its separator: not given, and so
+        // is the volume it would make.
+        {"1580x808x", "60", 1.58, 0.808, -1.0, -1.0, 60},
+        {"1580 x 808 x  ", "60", 1.58, 0.808, -1.0, -1.0, 60},
     };
     for (const Case& c : cases)
     {

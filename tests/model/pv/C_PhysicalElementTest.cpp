@@ -40,6 +40,47 @@ TEST(C_PhysicalElement, DimensionSettersKeepSurfaceAndVolumeInStep)
     EXPECT_DOUBLE_EQ(0.02, element.getVolume());
 }
 
+// A thickness not given (-1, as a catalogue leaves it) makes no volume: the
+// volume is not given too, whichever dimension is set last, never the
+// surface times -1; a thickness given again makes it again.
+TEST(C_PhysicalElement, AThicknessNotGivenMakesNoVolume)
+{
+    const struct
+    {
+        const char* order;
+        void (*set)(TestElement&);
+    } orders[] = {
+        {"thickness last",
+         [](TestElement& e) {
+             e.setWidth(0.992);
+             e.setHeight(1.64);
+             e.setThickness(-1.0);
+         }},
+        {"width last",
+         [](TestElement& e) {
+             e.setThickness(-1.0);
+             e.setHeight(1.64);
+             e.setWidth(0.992);
+         }},
+        {"height last",
+         [](TestElement& e) {
+             e.setThickness(-1.0);
+             e.setWidth(0.992);
+             e.setHeight(1.64);
+         }},
+    };
+    for (const auto& o : orders)
+    {
+        SCOPED_TRACE(o.order);
+        TestElement element;
+        o.set(element);
+        EXPECT_DOUBLE_EQ(element.getSurface(), 0.992 * 1.64);
+        EXPECT_EQ(element.getVolume(), -1.0);
+        element.setThickness(0.04);
+        EXPECT_DOUBLE_EQ(element.getVolume(), 0.992 * 1.64 * 0.04);
+    }
+}
+
 TEST(C_PhysicalElement, SurfaceThenThicknessLeavesWidthAndHeight)
 {
     TestElement element;
