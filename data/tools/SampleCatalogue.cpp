@@ -357,15 +357,16 @@ void writeModulesCSV(const CommaTable& modules, const CommaTable& manufacturers,
         record.set(9, pnoct);
         record.set(10, inoct);
         record.set(12, std::to_string(cells));
-        record.set(13, 0.0); // cell area not given
+        record.set(13, std::string()); // cell area: not given
         record.set(14, gamma);
         // The public records give no price: the unit and installation costs
         // are not given (-1), never a price of 0.
         record.set(15, NOT_GIVEN); // unit cost
         record.set(16, 25.0);      // lifetime, years: the performance guarantee's length
         record.set(17, NOT_GIVEN); // installation cost
-        record.set(18, exact(width * 1000.0) + "x" + exact(height * 1000.0) + "x0");
-        record.set(19, 0.0); // mass
+        // The thickness is left empty: not given.
+        record.set(18, exact(width * 1000.0) + "x" + exact(height * 1000.0) + "x");
+        record.set(19, std::string()); // mass: not given
         record.set(23, manufacturerOf(manufacturers, "module", manufacturer));
         record.set(24, reference);
         record.set(27, alpha);
@@ -398,7 +399,7 @@ void writeInvertersCSV(const CommaTable& inverters, const CommaTable& manufactur
         record.set(9, NOT_GIVEN); // unit cost: the public records give none
         record.set(10, 10.0);     // lifetime, years
         record.set(14, inverters.number(r, "Eff_Euro_pct"));
-        record.set(16, 0.0); // mass
+        record.set(16, std::string()); // mass: not given
         record.set(17, 1.0); // inputs
         record.set(18, inverters.number(r, "Vdco"));
         record.set(21, manufacturerOf(manufacturers, "inverter", inverters.text(r, "Manufacturer")));

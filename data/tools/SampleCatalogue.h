@@ -17,8 +17,9 @@
 //    grid of the usual crystalline layouts, a 2:1 rectangle for thin film);
 //    the power and current at NOCT are estimated from the STC values, the
 //    temperature coefficients and 800 W/m2; their unit and installation
-//    costs are not given (-1, never a price of 0); no mass or thickness;
-//  - inverters: their unit cost is not given (-1); no mass.
+//    costs, their mass, their thickness and the area of their cells are not
+//    given (-1, never a value of 0);
+//  - inverters: their unit cost and their mass are not given (-1).
 // Manufacturer names are those of sample-sources/manufacturers.csv, one name
 // per company, as the kinds' manufacturer lists hold them.
 // Each object's comment says where its values come from.

@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 #include "SampleCatalogue.h"
 
+#include "catalogue/C_CommercialDatabaseBundle.h"
 #include "screens/editors/C_InverterIhm.h"
 #include "screens/editors/C_InverterSelectorIhm.h"
 
@@ -109,6 +110,28 @@ TEST_F(InverterEditorTest, InstallationCostFollowsTheMassAndTheStoredOneIsKept)
         EXPECT_NEAR(output("LABEL_INSTALLATIONCOST")->getValue(), c.m_Cost, 1e-9) << c.m_Mass;
     }
     EXPECT_DOUBLE_EQ(m_Object.C_PhysicalElement::getInstallationCost(), 999.0);
+}
+
+// The public records of the shipped inverters give no mass: every shipped
+// inverter shows its mass empty, never 0 kg, and no installation cost made
+// from it (not the 150 of a light inverter).
+TEST_F(InverterEditorTest, AShippedInverterShowsNoMassNorAnInstallationCostMadeFromIt)
+{
+    C_CommercialDatabaseBundle<C_Inverter> bundle;
+    bundle.loadFromFile("../Data/Samples/Inverters/OrventaSamples.inverters.bundle");
+    ASSERT_EQ(bundle.m_Objects.size(), 30u);
+    for (const C_Inverter& inverter : bundle.m_Objects)
+    {
+        SCOPED_TRACE(inverter.getName());
+        m_Object = inverter;
+        m_Editor->updateWidgetsFromObject();
+        EXPECT_EQ(EditorTest::shownText(input("LABEL_MASS")), "");
+        EXPECT_EQ(output("LABEL_INSTALLATIONCOST")->getText(), "");
+        EXPECT_NE(EditorTest::shownText(input("LABEL_NOMINALPOWERINPUT")), "");
+    }
+    m_Editor->m_Tabs->value(m_Editor->m_PhysicalPage);
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "inverter-editor-shipped-physical");
 }
 
 TEST_F(InverterEditorTest, EveryModelValueReachesTheInverter)

@@ -691,6 +691,33 @@ TEST_F(PVModuleEditorTest, Screenshots)
                                 {{{m_Editor->m_NameInput, C_CaracterSetConversions::Latin1ToLocal(m_Object.getName())}}});
 }
 
+// The public records of the shipped modules give no mass, no thickness and
+// no area of their cells: every shipped module shows those fields empty,
+// never 0 kg nor 0 mm, and the figures the cells' area makes (their share of
+// the module's area, their efficiencies) empty too; its width, height and
+// cells, which the records give, are shown.
+TEST_F(PVModuleEditorTest, AShippedModuleShowsEmptyTheValuesItsRecordDoesNotGive)
+{
+    C_CommercialDatabaseBundle<C_PVModule> bundle;
+    bundle.loadFromFile("../Data/Samples/Modules/OrventaSamples.modules.bundle");
+    ASSERT_EQ(bundle.m_Objects.size(), 40u);
+    for (const C_PVModule& module : bundle.m_Objects)
+    {
+        SCOPED_TRACE(module.getName());
+        m_Object = module;
+        m_Editor->updateWidgetsFromObject();
+        for (const char* key : {"LABEL_THICKNESS", "LABEL_MASS", "LABEL_SURFCELL"})
+            EXPECT_EQ(EditorTest::shownText(input(key)), "") << key;
+        for (const char* key : {"LABEL_WIDTH", "LABEL_HEIGHT", "LABEL_NBCELLS"})
+            EXPECT_NE(EditorTest::shownText(input(key)), "") << key;
+        for (const char* key : {"LABEL_COEFFFOISONEMENT", "LABEL_CELLEFFICIENCYSTC", "LABEL_CELLEFFICIENCYNOCT"})
+            EXPECT_EQ(output(key)->getText(), "") << key;
+    }
+    m_Editor->m_Tabs->value(m_Editor->m_PhysicalPage);
+    FltkTest::showAndWait(*m_Window);
+    TestSupport::writeScreenshot(*m_Window, "pvmodule-editor-shipped-physical");
+}
+
 class PVModuleSelectorTest : public ::testing::Test
 {
 protected:

@@ -280,9 +280,15 @@ TEST_F(SampleCatalogueBuilt, ModulesCarryTheirRecords)
         const double pnoct = num(record, "STC") * 0.8 * (1.0 + num(record, "gamma_r") / 100.0 * (num(record, "T_NOCT") - 25.0));
         EXPECT_NEAR(module->getP_noct(), pnoct, 1e-9) << name;
         EXPECT_LT(module->getP_noct(), 0.8 * module->getP_STC()) << name;
-        // The public records give no price: not given, never 0.
+        // The public records give no price, no mass, no thickness and no
+        // area of the cells: not given, never 0; nor is the volume the
+        // thickness would make.
         EXPECT_EQ(module->getUnitCost(), -1.0) << name;
         EXPECT_EQ(module->getInstallationCost(), -1.0) << name;
+        EXPECT_EQ(module->getMass(), -1.0) << name;
+        EXPECT_EQ(module->getThickness(), -1.0) << name;
+        EXPECT_EQ(module->getVolume(), -1.0) << name;
+        EXPECT_EQ(module->getCellSurface(), -1.0) << name;
     }
     const C_PVModule* sharp = findByName(bundle.m_Objects, std::string("Sharp ND-123UJF"));
     ASSERT_NE(sharp, nullptr);
@@ -343,8 +349,9 @@ TEST_F(SampleCatalogueBuilt, InvertersCarryTheirRecords)
         EXPECT_DOUBLE_EQ(inverter->getNominalInputVoltage(), num(record, "Vdco")) << name;
         EXPECT_DOUBLE_EQ(inverter->getMaximumEfficiency(), num(record, "Eff_max_pct")) << name;
         EXPECT_DOUBLE_EQ(inverter->getEuropeanEfficiency(), num(record, "Eff_Euro_pct")) << name;
-        // No price in the public records: not given, never 0.
+        // No price and no mass in the public records: not given, never 0.
         EXPECT_EQ(inverter->getUnitCost(), -1.0) << name;
+        EXPECT_EQ(inverter->getMass(), -1.0) << name;
     }
 }
 
@@ -382,15 +389,20 @@ TEST_F(SampleCatalogueBuilt, TheCatalogueReadsTheBundlesFromTheKindFolders)
          },
          "Inverters", 30},
     };
+    // Every value read passes its range, those not given (-1) as not given:
+    // nothing is told.
+    LoadNotes::take();
     for (const auto& c : cases)
     {
         std::vector<std::string> failures;
         EXPECT_EQ(c.count(samples + "/" + c.folder, failures), c.expected) << c.folder;
         EXPECT_TRUE(failures.empty()) << c.folder;
+        EXPECT_EQ(LoadNotes::take(), "") << c.folder;
         // The samples the build ships hold the same objects.
         failures.clear();
         EXPECT_EQ(c.count(std::string("../Data/Samples/") + c.folder, failures), c.expected) << c.folder;
         EXPECT_TRUE(failures.empty()) << c.folder;
+        EXPECT_EQ(LoadNotes::take(), "") << c.folder;
     }
 }
 } // namespace
