@@ -349,10 +349,8 @@ void C_PVSiteIhm::showSolarResource()
     const C_PVSite& site = *m_Object;
     // A site without a station, or whose station's months are not its
     // seasons, has no figure to show: a notice says why.
-    const bool stationAwaited = SiteSolarResource::figuresAwaitStation(site);
-    showStationAwaited(stationAwaited);
-    const bool seasonsFit = m_StationSeasonsNotice->showFor(site);
-    if (stationAwaited || !seasonsFit)
+    showStationAwaited(SiteSolarResource::figuresAwaitStation(site));
+    if (!m_StationSeasonsNotice->showFor(site))
     {
         emptySolarResource();
         return;

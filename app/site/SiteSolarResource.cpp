@@ -1,6 +1,7 @@
 #include "app/site/SiteSolarResource.h"
 
 #include "catalogue/LabelTexts.h"
+#include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 
 #include <limits>
@@ -12,7 +13,11 @@ double SiteSolarResource::trackingPercent(double tracking, double maskedGlobal)
     return 100.0 * tracking / maskedGlobal;
 }
 
-bool SiteSolarResource::figuresAwaitStation(const C_PVSite& site) { return site.getMeteoStation() == nullptr; }
+bool SiteSolarResource::figuresAwaitStation(const C_PVSite& site)
+{
+    const C_MeteoStation* station = site.getMeteoStation();
+    return station == nullptr || *station == C_MeteoStation();
+}
 
 std::string SiteSolarResource::stationAwaitedLine()
 {

@@ -15,8 +15,12 @@ double trackingPercent(double tracking, double maskedGlobal);
 
 // Whether the site's figures wait for a meteo station: a site computes its
 // irradiation from its station's months, and without a station its tables
-// hold zeros, which are no irradiation of the site. Its figures are then
-// shown empty, with the line that says why (stationAwaitedLine).
+// hold zeros, which are no irradiation of the site. A site without a station,
+// or linked to the blank station a project holds until one is chosen (a
+// station equal to a new one: no name, no position given, no month), has no
+// station. Its figures are then shown empty, with the line that says why
+// (stationAwaitedLine), and the commands that read the station are refused
+// with that line. The one rule of every screen and of the report.
 bool figuresAwaitStation(const C_PVSite& site);
 
 // The line, in the current language, that says the figures wait for a meteo

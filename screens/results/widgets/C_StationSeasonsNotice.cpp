@@ -1,5 +1,6 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 
+#include "app/site/SiteSolarResource.h"
 #include "model/pv/C_PVProject.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
@@ -84,11 +85,15 @@ void C_StationSeasonsNotice::showField(const FieldNotices::C_Notice& notice)
 
 bool C_StationSeasonsNotice::showFor(const C_PVSite& site)
 {
-    if (const C_MeteoStation* station = site.getMeteoStation())
-        return showFor(site, *station);
-    activateHeld(true);
-    hide();
-    return true;
+    // A site whose figures wait for a station holds them, and the widgets
+    // that read the station's months; the site's own line says why.
+    if (SiteSolarResource::figuresAwaitStation(site))
+    {
+        activateHeld(false);
+        hide();
+        return false;
+    }
+    return showFor(site, *site.getMeteoStation());
 }
 
 void C_StationSeasonsNotice::activateHeld(bool active)

@@ -3,8 +3,9 @@
 // station (the results page, the PV fields page, the site's solar resource).
 // While the station's months are not the site's seasons (SeasonPairing),
 // those screens hold their figures and the notice says why, naming the site
-// and the station; for a station that fits its site, or a site without a
-// station, it is hidden. The project's screens hold their figures the same
+// and the station; for a station that fits its site it is hidden. A site
+// without a station (SiteSolarResource::figuresAwaitStation) holds its
+// figures too, the notice hidden: the site's own line says why. The project's screens hold their figures the same
 // way while a field is not computed (its equipment does not give a value its
 // production reads): the notice then names the field, its equipment and the
 // value (FieldNotices). A field that produces nothing (no module in series,
@@ -40,7 +41,8 @@ public:
     // Shown for a station whose months are not the site's seasons, hidden
     // otherwise. True when the figures computed from the station may be shown.
     bool showFor(const C_PVSite& site, const C_MeteoStation& station);
-    // The same for the site's own station; a site without one holds nothing.
+    // The same for the site's own station; a site without one holds its
+    // figures and the widgets, the notice hidden.
     bool showFor(const C_PVSite& site);
     // The project's figures: held for its station's months, else for the first
     // field not computed. True when they may be shown; the notice then still

@@ -307,27 +307,23 @@ TEST_F(SiteIhm, AnUnknownSkyModelKeepsTheFiguresAndRecomputesThePercentages)
 
 // A site without a station has no irradiation yet: its solar resource page
 // shows every figure and the chart empty, not 0, and the line that says they
-// wait for a meteo station, whole in its notice over the empty chart, in the
-// language of the screen, built in one language and switched to the other.
-// Once the site has its station, a refresh (a change of page) shows its
-// figures, and the line is gone.
+// wait for a meteo station (SiteSolarResource), whole in its notice over the
+// empty chart, in the language of the screen, built in one language and
+// switched to the other; the three plane searches, which read the station's
+// months, are held. Once the site has its station, a refresh (a change of
+// page) shows its figures and gives the searches back, and the line is gone.
 TEST_F(SiteIhm, ASiteWithoutStationShowsEmptyFiguresAndTheLineThatTheyWaitForOne)
 {
     const TestSupport::EnglishAfterwards back;
-    const char* const english = "The figures wait for a meteo station: choose one on the project's \"Meteo\" page.";
-    const char* const french =
-        "Les chiffres attendent une station m\xE9t\xE9o\xA0: choisissez-en une sur la page \xAB\xA0M\xE9t\xE9o\xA0\xBB"
-        " du projet.";
     const struct
     {
         const char* built;
         const char* shown;
-        const char* line; // in the language shown
     } languages[] = {
-        {"English", "English", english},
-        {"Francais", "Francais", french},
-        {"English", "Francais", french},
-        {"Francais", "English", english},
+        {"English", "English"},
+        {"Francais", "Francais"},
+        {"English", "Francais"},
+        {"Francais", "English"},
     };
     for (const auto& l : languages)
     {
@@ -352,8 +348,13 @@ TEST_F(SiteIhm, ASiteWithoutStationShowsEmptyFiguresAndTheLineThatTheyWaitForOne
         }
         const C_NoticeBox& notice = *m_Editor->m_StationAwaitedNotice;
         EXPECT_TRUE(notice.visible_r());
-        EXPECT_EQ(notice.getLabel(), l.line);
+        EXPECT_EQ(notice.getLabel(), SiteSolarResource::stationAwaitedLine()) << "in the language shown";
         EXPECT_FALSE(notice.scrolls()) << "the line is read whole";
+        const std::vector<Fl_Widget*> searches = {m_Editor->m_OptimizeOrientationButton,
+                                                  m_Editor->m_OptimizeInclinaisonButton,
+                                                  m_Editor->m_OptimizeBothButton};
+        for (const Fl_Widget* search : searches)
+            EXPECT_FALSE(search->active()) << "a search held while the station is awaited";
         EXPECT_GE(notice.x(), chart.x());
         EXPECT_GE(notice.y(), chart.y());
         EXPECT_LE(notice.x() + notice.w(), chart.x() + chart.w());
@@ -366,6 +367,8 @@ TEST_F(SiteIhm, ASiteWithoutStationShowsEmptyFiguresAndTheLineThatTheyWaitForOne
         m_Editor->m_Tabs->do_callback();
         FltkTest::settle();
         EXPECT_FALSE(notice.visible());
+        for (const Fl_Widget* search : searches)
+            EXPECT_TRUE(search->active()) << "a search given back with the station";
         const C_SunPowerModel& table = m_Site.getPerezSunPowerModel();
         ASSERT_GT(yearSum(table.monthData(5)), 0.0);
         EXPECT_NEAR(output(C_PVSiteIhm::GLOBAL_MASKED), yearSum(table.monthData(5)), 1e-9);
@@ -698,8 +701,11 @@ TEST_F(SiteIhm, TheMaskPageShowsTheSitesMask)
     EXPECT_EQ(m_Editor->m_MaskEditor->y(), 25);
 }
 
+// The plane and its searches are the site's own, even while the location is
+// locked (a site with its station: without one the searches are held).
 TEST_F(SiteIhm, TheLockLeavesThePlaneAndTheMaskUsable)
 {
+    attachStation();
     open();
     const std::vector<Fl_Widget*> locked = {m_Editor->m_NameInput, m_Editor->m_ZoneInput, m_Editor->m_CommentInput,
                                             m_Editor->m_TimeOffsetChoice, m_Editor->m_CoordinatesInput,

@@ -4,10 +4,12 @@
 // language.
 #include "app/site/SiteSolarResource.h"
 
+#include "model/pv/C_PVProject.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"
 #include "screens/results/widgets/C_ValueOutputWidget.h"
 #include "support/EnglishAfterwards.h"
+#include "support/ProjectSamples.h"
 #include "support/SolarSamples.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +40,36 @@ TEST(SiteSolarResource, TrackingPercentIsEmptyWhereTheDivisionIsByZero)
     }
 }
 
-// A new site has no station: its figures wait for one, until it is given
-// one, and again when it loses it.
-TEST(SiteSolarResource, TheFiguresWaitForAStationWhileTheSiteHasNone)
+// A site's figures wait for a station while it has none to compute them
+// from: a new site, the site of a new project (linked to the blank station
+// the project holds until one is chosen), and a site whose station is taken
+// away; its yearly global is then 0, no irradiation of the site. The project's
+// station chosen (a station of the oceanic climate's months) brings its
+// figures.
+TEST(SiteSolarResource, TheFiguresWaitUntilAStationIsChosen)
 {
-    C_PVSite site;
-    EXPECT_TRUE(SiteSolarResource::figuresAwaitStation(site)) << "a new site";
-    C_MeteoStation station;
-    TestSupport::fillStationFromClimate(station, 5, false);
-    station.setPVSite(&site);
-    site.setMeteoStation(&station);
-    EXPECT_FALSE(SiteSolarResource::figuresAwaitStation(site)) << "its station given";
+    EXPECT_TRUE(SiteSolarResource::figuresAwaitStation(C_PVSite())) << "a new site";
+
+    C_PVProject project;
+    C_PVSite& site = project.getPVSite();
+    const auto yearGlobal = [&site] {
+        double sum = 0.0;
+        for (double month : site.getPerezSunPowerModel().monthData(5))
+            sum += month;
+        return sum;
+    };
+    TestSupport::recomputeProject(project);
+    EXPECT_TRUE(SiteSolarResource::figuresAwaitStation(site)) << "a new project's site";
+    EXPECT_EQ(yearGlobal(), 0.0);
+
+    C_MeteoStation chosen;
+    chosen.setName("Toulouse-Blagnac");
+    TestSupport::fillStationFromClimate(chosen, 5, false);
+    project.setMeteoStation(chosen);
+    TestSupport::recomputeProject(project);
+    EXPECT_FALSE(SiteSolarResource::figuresAwaitStation(site)) << "its station chosen";
+    EXPECT_GT(yearGlobal(), 0.0);
+
     site.setMeteoStation(nullptr);
     EXPECT_TRUE(SiteSolarResource::figuresAwaitStation(site)) << "its station taken away";
 }
