@@ -432,8 +432,9 @@ void C_PVSiteIhm::onTabChanged()
 void C_PVSiteIhm::onPositionToStation()
 {
     UserDialogs::runCommand([this] {
-        if (!hasObject() || m_Object->getMeteoStation() == nullptr)
+        if (!hasObject())
             return;
+        refuseWithoutStation();
         m_Object->setGeoPoint(m_Object->getMeteoStation()->getGeoPoint());
         updateWidgetsFromObject();
         do_callback();
@@ -494,14 +495,17 @@ void C_PVSiteIhm::onInclinaisonChanged()
     });
 }
 
-// A best-plane search needs the site's station: without it the command is
-// refused with the line the page shows, in the user's language.
+void C_PVSiteIhm::refuseWithoutStation() const
+{
+    if (SiteSolarResource::figuresAwaitStation(*m_Object))
+        throw C_ZarkelException(SiteSolarResource::stationAwaitedLine());
+}
+
 bool C_PVSiteIhm::readyToSearchBestPlane()
 {
     if (!hasObject())
         return false;
-    if (SiteSolarResource::figuresAwaitStation(*m_Object))
-        throw C_ZarkelException(SiteSolarResource::stationAwaitedLine());
+    refuseWithoutStation();
     return m_StationSeasonsNotice->showFor(*m_Object);
 }
 

@@ -130,6 +130,10 @@ private:
     std::vector<Fl_Widget*> lockableWidgets() const;
     // The user's own apply: the location inputs, then the plane.
     void applyLocation();
+    // A command that reads the site's meteo station (the move onto it, the
+    // best-plane searches) is refused while the site has none, with the line
+    // the solar resource page shows, in the user's language.
+    void refuseWithoutStation() const;
     // Whether a best-plane search may run; refuses it while the site has no station.
     bool readyToSearchBestPlane();
 

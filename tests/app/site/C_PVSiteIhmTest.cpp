@@ -492,14 +492,34 @@ TEST_F(SiteIhm, WithoutSiteTheHandlersDoNothing)
     EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 }
 
+// Without a station the move onto it is refused with the line the solar
+// resource page shows (SiteSolarResource), in the user's language, and the
+// site stays; with one the site moves onto it and the owner is told.
 TEST_F(SiteIhm, ThePositionMovesOntoTheStationOnlyWhenThereIsOne)
 {
+    const TestSupport::EnglishAfterwards back;
     m_Site.setGeoPoint(pointAt(48.85, 2.35, 35.0));
     open();
-    m_Editor->onPositionToStation();
-    EXPECT_NEAR(m_Site.getGeoPoint().get_Lat(), 48.85 * Units::DEG_TO_RAD, 1e-12);
-    EXPECT_TRUE(m_NotifiedOffsets.empty());
+    FltkTest::showAndWait(*m_Window);
+    std::vector<std::string> told;
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        m_Dialogs.m_Alerts.clear();
+        TestSupport::leftClick(*m_Window, m_Editor->m_PositionToStationButton->x() + 10,
+                               m_Editor->m_PositionToStationButton->y() + 10);
+        FltkTest::settle();
+        ASSERT_EQ(m_Dialogs.m_Alerts.size(), 1u);
+        EXPECT_EQ(m_Dialogs.m_Alerts[0], SiteSolarResource::stationAwaitedLine());
+        told.push_back(m_Dialogs.m_Alerts[0]);
+        EXPECT_NEAR(m_Site.getGeoPoint().get_Lat(), 48.85 * Units::DEG_TO_RAD, 1e-12);
+        EXPECT_TRUE(m_NotifiedOffsets.empty());
+    }
+    EXPECT_NE(told[0], told[1]) << "each language its own words";
+    I_StringsLocalizer::setLanguage(std::string("English"));
 
+    m_Dialogs.m_Alerts.clear();
     attachStation();
     m_Station.setGeoPoint(pointAt(43.6, 1.44, 150.0));
     m_Site.setGeoPoint(pointAt(48.85, 2.35, 35.0));
@@ -508,6 +528,7 @@ TEST_F(SiteIhm, ThePositionMovesOntoTheStationOnlyWhenThereIsOne)
     EXPECT_TRUE(m_Site.getGeoPoint() == m_Station.getGeoPoint());
     EXPECT_TRUE(m_Editor->m_CoordinatesInput->getGeoPoint() == m_Station.getGeoPoint());
     EXPECT_EQ(m_NotifiedOffsets.size(), 1u);
+    EXPECT_TRUE(m_Dialogs.m_Alerts.empty());
 }
 
 TEST_F(SiteIhm, ACoordinatesEditMovesTheSiteAndNotifies)
