@@ -1,5 +1,6 @@
 #include "screens/results/report/C_PDF_Generator.h"
 
+#include "app/site/SiteSolarResource.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"
@@ -60,6 +61,11 @@ const float NOTICE_MARGIN = 0.3f;
 const float NOTICE_LEFT = 3.0f;
 const float NOTICE_RIGHT = 18.0f;
 const float NOTICE_GAP = 0.4f;
+// The site page's sun paths' chart, from its left to its right edge (cm).
+const float SUN_PATHS_LEFT = 2.0f;
+const float SUN_PATHS_RIGHT = 19.0f;
+// The room between the station's table and the notice of a station awaited (cm).
+const float STATION_AWAITED_GAP = 0.18f;
 
 void setDashed(HPDF_Page page) { HPDF_Page_SetDash(page, DASH_PATTERN, 1, 1); }
 void setSolid(HPDF_Page page) { HPDF_Page_SetDash(page, nullptr, 0, 0); }
@@ -795,21 +801,27 @@ std::vector<std::string> C_PDF_Generator::noticeLines(const std::string& words) 
 
 float C_PDF_Generator::drawNotice(const std::vector<std::string>& lines, float top, HPDF_Page& page)
 {
+    return drawNotice(lines, NOTICE_SIZE, NOTICE_LEFT, NOTICE_RIGHT, top, page);
+}
+
+float C_PDF_Generator::drawNotice(const std::vector<std::string>& lines, float size, float left, float right,
+                                  float top, HPDF_Page& page)
+{
     // The screens' red notice: its words in a red frame.
-    const float pitch = ReportTextFit::LINE_PITCH * NOTICE_SIZE;
+    const float pitch = ReportTextFit::LINE_PITCH * size;
     const float bottom = top - 2.0f * NOTICE_MARGIN - pitch * static_cast<float>(lines.size());
 
     const float k = m_PointsPerCentimeter;
     setSolid(page);
     HPDF_Page_SetLineWidth(page, 1.5f);
     HPDF_Page_SetRGBStroke(page, 0.8f, 0.0f, 0.0f);
-    rectanglePath(page, k, NOTICE_LEFT, bottom, NOTICE_RIGHT, top);
+    rectanglePath(page, k, left, bottom, right, top);
     HPDF_Page_Stroke(page);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         const float lineTop = top - NOTICE_MARGIN - pitch * static_cast<float>(i);
-        drawFittedText(lines[i], NOTICE_SIZE, NOTICE_LEFT + NOTICE_MARGIN, NOTICE_RIGHT - NOTICE_MARGIN,
-                       lineTop - pitch, lineTop, FontFamily::Regular, Alignment::Left, page);
+        drawFittedText(lines[i], size, left + NOTICE_MARGIN, right - NOTICE_MARGIN, lineTop - pitch, lineTop,
+                       FontFamily::Regular, Alignment::Left, page);
     }
     return bottom;
 }
@@ -823,14 +835,20 @@ void C_PDF_Generator::drawSitePage()
     C_PVProject& p = project();
     const C_PVSite& site = p.getPVSite();
     const C_MeteoStation& station = p.getMeteoStation();
+    // A station not chosen yet has no name nor position: its rows stay
+    // empty, and the line of the site's solar resource page says why.
+    const bool stationAwaited = SiteSolarResource::figuresAwaitStation(site);
 
-    auto positionRows = [this](TableCells& cells, const Geo::C_GeoPoint& point) {
+    // The captions of a position, and its values when there is one.
+    auto positionRows = [this](TableCells& cells, const Geo::C_GeoPoint* point) {
         cells[{2, 0}] = getString("LABEL_LATITUDE");
-        cells[{2, 1}] = formatFixed(point.get_Lat() * Units::RAD_TO_DEG, 2);
         cells[{3, 0}] = getString("LABEL_LONGITUDE");
-        cells[{3, 1}] = formatFixed(point.get_Lon(0) * Units::RAD_TO_DEG, 2);
         cells[{4, 0}] = getString("LABEL_ALTITUDE");
-        cells[{4, 1}] = formatFixed(point.get_Alt(0), 0);
+        if (point == nullptr)
+            return;
+        cells[{2, 1}] = formatFixed(point->get_Lat() * Units::RAD_TO_DEG, 2);
+        cells[{3, 1}] = formatFixed(point->get_Lon(0) * Units::RAD_TO_DEG, 2);
+        cells[{4, 1}] = formatFixed(point->get_Alt(0), 0);
     };
 
     drawText(getString("LABEL_SITEINFOTITLE"), 0.5f, 3.0f, 27.0f, page);
@@ -839,7 +857,7 @@ void C_PDF_Generator::drawSitePage()
     siteCells[{0, 1}] = "";
     siteCells[{1, 0}] = getString("LABEL_SITENAME");
     siteCells[{1, 1}] = site.getName();
-    positionRows(siteCells, site.getGeoPoint());
+    positionRows(siteCells, &site.getGeoPoint());
     drawTable({6.5f, 6.5f}, 5, 4.0f, 26.0f, 0.4f, siteCells, page);
 
     drawText(getString("LABEL_METEOINFOTITLE"), 0.5f, 3.0f, 22.0f, page);
@@ -847,8 +865,8 @@ void C_PDF_Generator::drawSitePage()
     meteoCells[{0, 0}] = "";
     meteoCells[{0, 1}] = "";
     meteoCells[{1, 0}] = getString("LABEL_STATIONNAME");
-    meteoCells[{1, 1}] = station.getName();
-    positionRows(meteoCells, station.getGeoPoint());
+    meteoCells[{1, 1}] = stationAwaited ? std::string() : station.getName();
+    positionRows(meteoCells, stationAwaited ? nullptr : &station.getGeoPoint());
     meteoCells[{5, 0}] = getString("LABEL_MEANALBEDO");
     meteoCells[{5, 1}] = "";
     static const char* const QUARTER_KEYS[] = {"LABEL_QUARTER1", "LABEL_QUARTER2", "LABEL_QUARTER3",
@@ -859,10 +877,23 @@ void C_PDF_Generator::drawSitePage()
         meteoCells[{6 + q, 1}] = formatFixed(site.getMeanAlbedo(3 * q, 3 * q + 2), 2);
     }
     drawTable({6.5f, 6.5f}, 10, 4.0f, 21.0f, 0.4f, meteoCells, page);
+    if (stationAwaited)
+        drawStationAwaited(21.0f - rowHeight(0.4f) * 10 - STATION_AWAITED_GAP, page);
 
     drawText(getString("LABEL_MASKS"), 0.5f, 3.0f, 14.0f, page);
-    drawSunPathDiagram(2.0f, 4.0f, 17.0f, 9.0f, page);
+    drawSunPathDiagram(SUN_PATHS_LEFT, 4.0f, SUN_PATHS_RIGHT - SUN_PATHS_LEFT, 9.0f, page);
     checkLibharu();
+}
+
+void C_PDF_Generator::drawStationAwaited(float top, HPDF_Page& page)
+{
+    // One line lies between the station's table and the sun paths' title:
+    // the words fitted to it, in a frame as wide as the sun paths' chart.
+    const ReportTextFit::Fitted fitted = ReportTextFit::fit(
+        SiteSolarResource::stationAwaitedLine(), NOTICE_SIZE, SUN_PATHS_RIGHT - SUN_PATHS_LEFT - 2.0f * NOTICE_MARGIN,
+        ReportTextFit::LINE_PITCH * NOTICE_SIZE,
+        [this](const std::string& t, float s) { return textWidth(t, s, FontFamily::Regular); });
+    drawNotice(fitted.lines, fitted.size, SUN_PATHS_LEFT, SUN_PATHS_RIGHT, top, page);
 }
 
 namespace

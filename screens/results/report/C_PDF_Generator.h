@@ -175,6 +175,11 @@ private:
     // The lines of a notice in a red frame, 3 to 18 cm across, its top at y =
     // top (cm); returns the frame's bottom (cm).
     float drawNotice(const std::vector<std::string>& lines, float top, HPDF_Page& page);
+    // The same with lines of text size `size`, the frame from left to right (cm).
+    float drawNotice(const std::vector<std::string>& lines, float size, float left, float right, float top,
+                     HPDF_Page& page);
+    // The site page's notice that the station is awaited, its top at y = top (cm).
+    void drawStationAwaited(float top, HPDF_Page& page);
 
     HPDF_Page& lastPage();
     C_PVProject& project();

@@ -4,6 +4,7 @@
 
 #include "screens/results/report/C_PDF_Generator.h"
 
+#include "app/site/SiteSolarResource.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"
@@ -1699,4 +1700,76 @@ TEST_F(ReportTest, TheLargestFieldIsReportedWithItsOwnCounts)
     EXPECT_EQ(valueAfter(results, "DC specific production (kWh/kWp)"), shown(Quantity::SpecificEnergy, sampleSpecific));
     EXPECT_FALSE(shown(Quantity::Energy, group.getYearDCProduction()).empty());
     EXPECT_EQ(valueAfter(results, "Yearly DC production (kWh)"), shown(Quantity::Energy, group.getYearDCProduction()));
+}
+
+// A project whose meteo station is not chosen yet (a new project holds a
+// blank one): the site page's station table gives no name and no position,
+// not the 45.00, 0.00 and 0 of a station that does not exist, and says that
+// the figures wait for a station, with the line of the site's solar resource
+// page, in each language. The site's own rows keep its position; the sample
+// project's station keeps its own.
+namespace
+{
+// The station awaited's line as a page's text reads it: pdftotext gives its
+// no-break spaces as plain ones.
+std::string awaitedLineAsRead()
+{
+    std::string line = C_CaracterSetConversions::Latin1ToLocal(SiteSolarResource::stationAwaitedLine());
+    for (std::size_t at = line.find("\u00a0"); at != std::string::npos; at = line.find("\u00a0", at))
+        line.replace(at, 2, " ");
+    return line;
+}
+} // namespace
+
+TEST_F(ReportTest, AProjectWithoutStationShowsNoStationPositionAndSaysItIsAwaited)
+{
+    const TestSupport::EnglishAfterwards back;
+    std::unique_ptr<C_PVProject> project = TestSupport::makeSampleProject(0);
+    project->setMeteoStation(C_MeteoStation());
+    TestSupport::recomputeProject(*project);
+    const Geo::C_GeoPoint& site = project->getPVSite().getGeoPoint();
+    for (const char* language : {"English", "Francais"})
+    {
+        SCOPED_TRACE(language);
+        I_StringsLocalizer::setLanguage(std::string(language));
+        const std::string pdf = write(*project, std::string("without-station-") + language + ".pdf");
+        renderPages(pdf, std::string("report-without-station-") + language);
+        const std::string page = pageText(pdf, 2);
+        const auto caption = [this](const char* key) {
+            return C_CaracterSetConversions::Latin1ToLocal(generator.getString(key));
+        };
+        EXPECT_EQ(valueAfter(page, caption("LABEL_STATIONNAME")), "");
+        // Each position caption is on two rows: the site's, then the station's.
+        const struct
+        {
+            const char* key;
+            std::string site;
+        } rows[] = {{"LABEL_LATITUDE", printed("%.2f", site.get_Lat() * Units::RAD_TO_DEG)},
+                    {"LABEL_LONGITUDE", printed("%.2f", site.get_Lon() * Units::RAD_TO_DEG)},
+                    {"LABEL_ALTITUDE", printed("%.0f", site.get_Alt())}};
+        for (const auto& row : rows)
+        {
+            std::vector<std::string> shown;
+            for (const std::string& line : lines(page))
+                if (line.find(caption(row.key)) != std::string::npos)
+                    shown.push_back(valueAfter(line, caption(row.key)));
+            EXPECT_EQ(shown, (std::vector<std::string>{row.site, ""})) << row.key;
+        }
+        EXPECT_NE(oneLine(page).find(awaitedLineAsRead()), std::string::npos) << page;
+        expectEveryTextInItsCell(generator);
+    }
+
+    // The sample's station, chosen: its position, and no word of a station awaited.
+    I_StringsLocalizer::setLanguage(std::string("English"));
+    project = TestSupport::makeSampleProject(0);
+    const std::string page = pageText(write(*project, "with-station.pdf"), 2);
+    EXPECT_EQ(valueAfter(page, "Station name"), "Grenoble-Saint-Geoirs");
+    EXPECT_EQ(oneLine(page).find(awaitedLineAsRead()), std::string::npos);
+    std::vector<std::string> latitudes;
+    for (const std::string& line : lines(page))
+        if (line.find("Latitude") != std::string::npos)
+            latitudes.push_back(valueAfter(line, "Latitude (\u00b0)"));
+    EXPECT_EQ(latitudes.size(), 2u);
+    EXPECT_EQ(latitudes.back(),
+              printed("%.2f", project->getMeteoStation().getGeoPoint().get_Lat() * Units::RAD_TO_DEG));
 }
