@@ -1,7 +1,7 @@
 #include "app/site/C_PVSiteIhm.h"
 
 #include "app/site/C_BasicMaskEditorIhm.h"
-#include "app/site/SiteSolarResource.h"
+#include "screens/results/SiteSolarResource.h"
 #include "foundation/C_ZarkelException.h"
 
 #include "catalogue/C_OrventaPreferences.h"

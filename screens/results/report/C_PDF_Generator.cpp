@@ -1,6 +1,6 @@
 #include "screens/results/report/C_PDF_Generator.h"
 
-#include "app/site/SiteSolarResource.h"
+#include "screens/results/SiteSolarResource.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/FileErrors.h"

@@ -1,6 +1,6 @@
 #include "screens/results/widgets/C_StationSeasonsNotice.h"
 
-#include "app/site/SiteSolarResource.h"
+#include "screens/results/SiteSolarResource.h"
 #include "model/pv/C_PVProject.h"
 #include "model/solar/C_MeteoStation.h"
 #include "model/solar/C_PVSite.h"

@@ -7,7 +7,7 @@
 #include "app/site/C_PVSiteIhm.h"
 
 #include "app/site/C_BasicMaskEditorIhm.h"
-#include "app/site/SiteSolarResource.h"
+#include "screens/results/SiteSolarResource.h"
 
 #include "catalogue/C_OrventaPreferences.h"
 #include "catalogue/ValueFields.h"

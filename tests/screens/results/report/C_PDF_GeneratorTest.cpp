@@ -4,7 +4,7 @@
 
 #include "screens/results/report/C_PDF_Generator.h"
 
-#include "app/site/SiteSolarResource.h"
+#include "screens/results/SiteSolarResource.h"
 #include "foundation/C_CaracterSetConversions.h"
 #include "foundation/C_ZarkelException.h"
 #include "foundation/I_StringsLocalizer.h"

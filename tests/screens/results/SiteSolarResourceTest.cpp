@@ -2,7 +2,7 @@
 // decided without a window: the tracking percentages, and whether the
 // figures wait for a meteo station, with the line that says so in each
 // language.
-#include "app/site/SiteSolarResource.h"
+#include "screens/results/SiteSolarResource.h"
 
 #include "model/pv/C_PVProject.h"
 #include "model/solar/C_MeteoStation.h"

@@ -1,4 +1,4 @@
-#include "app/site/SiteSolarResource.h"
+#include "screens/results/SiteSolarResource.h"
 
 #include "catalogue/LabelTexts.h"
 #include "model/solar/C_MeteoStation.h"
