@@ -1,5 +1,9 @@
 #include "WindowManagerDisplay.h"
 
+#include "AloneInNewProcess.h"
+
+#include <gtest/gtest.h>
+
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -77,6 +81,20 @@ void askWindowManager(Display* display, Window window, const char* message, long
 } // namespace
 
 bool windowManagerInstalled() { return access(XVFB, X_OK) == 0 && access(OPENBOX, X_OK) == 0; }
+
+bool runsAloneUnderWindowManager()
+{
+    EXPECT_TRUE(windowManagerInstalled()) << "Xvfb and openbox are installed by scripts/setup";
+    if (!windowManagerInstalled())
+        return false;
+    if (!runningAloneInNewProcess())
+    {
+        runAloneInNewProcess();
+        return false;
+    }
+    EXPECT_EQ(fl_display, nullptr);
+    return fl_display == nullptr;
+}
 
 DisplayWithWindowManager::DisplayWithWindowManager()
 {

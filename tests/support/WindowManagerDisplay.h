@@ -22,6 +22,14 @@ namespace TestSupport
 // Whether Xvfb and openbox are installed (scripts/setup installs them).
 bool windowManagerInstalled();
 
+// Whether a test that opens FLTK's display on a display of its own runs in
+// this process: the display is chosen before FLTK opens one, which it does
+// once for the whole process, so the test runs alone in a new process of its
+// own. Called first in such a test: in that new process, true (FLTK's display
+// not opened yet); in any other, the test started alone, its failures made
+// this test's, and false. A test not run fails, as without Xvfb and openbox.
+bool runsAloneUnderWindowManager();
+
 // An X display of its own with a window manager, for the lifetime of the
 // object.
 class DisplayWithWindowManager

@@ -16,7 +16,6 @@
 
 #include "ProjectScreenTestSupport.h"
 
-#include "support/AloneInNewProcess.h"
 #include "support/ChooserWatch.h"
 #include "support/RealUserDialogs.h"
 #include "support/ShownTexts.h"
@@ -36,26 +35,7 @@ namespace
 {
 using namespace WindowManagerTest;
 
-class DataServerWindowInSight : public ProjectScreenTest::Fixture
-{
-protected:
-    // Whether the test runs here: in the process it starts alone, once the
-    // display is chosen before FLTK opens one (which it does once for the
-    // whole process) and is gone with the test.
-    bool runsHere()
-    {
-        EXPECT_TRUE(TestSupport::windowManagerInstalled()) << "Xvfb and openbox are installed by scripts/setup";
-        if (!TestSupport::windowManagerInstalled())
-            return false;
-        if (!TestSupport::runningAloneInNewProcess())
-        {
-            TestSupport::runAloneInNewProcess();
-            return false;
-        }
-        EXPECT_EQ(fl_display, nullptr);
-        return fl_display == nullptr;
-    }
-};
+using DataServerWindowInSight = WindowManagerTest::Fixture;
 
 TEST_F(DataServerWindowInSight, ItStaysAboveTheMainWindowAndOnlyItsCloseButtonClosesIt)
 {
@@ -68,26 +48,13 @@ TEST_F(DataServerWindowInSight, ItStaysAboveTheMainWindowAndOnlyItsCloseButtonCl
     ASSERT_TRUE(dataServer.shown());
     EXPECT_GT(program.level(dataServer), program.level(program.window())) << "opened behind the main window";
 
-    const struct
+    for (const auto& way : program.waysToBringForward(program.window()))
     {
-        const char* how;
-        std::function<void()> bringForward;
-    } ways[] = {
-        {"activated, as a click on it does",
-         [&] { TestSupport::askToActivate(program.reader(), fl_xid(&program.window())); }},
-        {"raised by a request",
-         [&] {
-             XRaiseWindow(program.reader(), fl_xid(&program.window()));
-             XFlush(program.reader());
-         }},
-    };
-    for (const auto& way : ways)
-    {
-        way.bringForward();
+        way.second();
         turnLoop(1.5);
-        ASSERT_TRUE(dataServer.shown()) << way.how;
+        ASSERT_TRUE(dataServer.shown()) << way.first;
         EXPECT_GT(program.level(dataServer), program.level(program.window()))
-            << "the main window " << way.how << " hides the data server's window";
+            << "the main window " << way.first << " hides the data server's window";
     }
     TestSupport::writeScreenScreenshot("data-server-above-the-main-window");
 

@@ -14,7 +14,6 @@
 #include "ProjectScreenTestSupport.h"
 
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
-#include "support/AloneInNewProcess.h"
 #include "support/RealUserDialogs.h"
 #include "support/ShownTexts.h"
 
@@ -28,26 +27,7 @@ namespace
 {
 using namespace WindowManagerTest;
 
-class PreferencesOverTheMainWindow : public ProjectScreenTest::Fixture
-{
-protected:
-    // Whether the test runs here: in the process it starts alone, once the
-    // display is chosen before FLTK opens one (which it does once for the
-    // whole process) and is gone with the test.
-    bool runsHere()
-    {
-        EXPECT_TRUE(TestSupport::windowManagerInstalled()) << "Xvfb and openbox are installed by scripts/setup";
-        if (!TestSupport::windowManagerInstalled())
-            return false;
-        if (!TestSupport::runningAloneInNewProcess())
-        {
-            TestSupport::runAloneInNewProcess();
-            return false;
-        }
-        EXPECT_EQ(fl_display, nullptr);
-        return fl_display == nullptr;
-    }
-};
+using PreferencesOverTheMainWindow = WindowManagerTest::Fixture;
 
 TEST_F(PreferencesOverTheMainWindow, TheMainWindowActivatedOrRaisedStaysBelowThePreferences)
 {
@@ -73,27 +53,14 @@ TEST_F(PreferencesOverTheMainWindow, TheMainWindowActivatedOrRaisedStaysBelowThe
         EXPECT_TRUE(program.commandsShown(false)) << context;
         ASSERT_GT(program.level(program.preferences()), program.level(program.window())) << "opened behind, " << context;
 
-        const struct
+        for (const auto& way : program.waysToBringForward(program.window()))
         {
-            const char* how;
-            std::function<void()> bringForward;
-        } ways[] = {
-            {"activated, as a click on it does",
-             [&] { TestSupport::askToActivate(program.reader(), fl_xid(&program.window())); }},
-            {"raised by a request",
-             [&] {
-                 XRaiseWindow(program.reader(), fl_xid(&program.window()));
-                 XFlush(program.reader());
-             }},
-        };
-        for (const auto& way : ways)
-        {
-            way.bringForward();
+            way.second();
             turnLoop(1.5);
-            EXPECT_TRUE(program.preferences().shown()) << way.how << ", " << context;
+            EXPECT_TRUE(program.preferences().shown()) << way.first << ", " << context;
             EXPECT_GT(program.level(program.preferences()), program.level(program.window()))
-                << "the main window " << way.how << " hides the preferences, " << context;
-            EXPECT_TRUE(program.commandsShown(false)) << way.how << ", " << context;
+                << "the main window " << way.first << " hides the preferences, " << context;
+            EXPECT_TRUE(program.commandsShown(false)) << way.first << ", " << context;
         }
         TestSupport::writeScreenScreenshot(std::string("preferences-above-the-main-window-brought-forward") +
                                            (besideDataServer ? "-beside-the-data-server" : ""));

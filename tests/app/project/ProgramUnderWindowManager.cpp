@@ -58,6 +58,19 @@ void ProgramUnderWindowManager::openMainWindow()
 
 Fl_Window& ProgramUnderWindowManager::dataServer() { return *screen().m_DataServerDialog; }
 
+std::vector<std::pair<std::string, std::function<void()>>>
+ProgramUnderWindowManager::waysToBringForward(Fl_Window& window)
+{
+    const Window id = fl_xid(&window);
+    Display* reader = m_Reader;
+    return {{"activated, as a click on it does", [reader, id] { TestSupport::askToActivate(reader, id); }},
+            {"raised by a request",
+             [reader, id] {
+                 XRaiseWindow(reader, id);
+                 XFlush(reader);
+             }}};
+}
+
 std::vector<Window> ProgramUnderWindowManager::stacking() const
 {
     return TestSupport::windowList(m_Reader, "_NET_CLIENT_LIST_STACKING");

@@ -6,6 +6,8 @@
 // window manager what the user's hand asks. To be made in a test run alone in
 // a new process (AloneInNewProcess.h), where FLTK has not opened a display.
 
+#include "ProjectScreenTestSupport.h"
+
 #include "app/dialogs/C_OrventaPreferencesIhm.h"
 #include "app/project/C_ProjectMainWindow.h"
 #include "app/project/C_PVProjectIhm.h"
@@ -15,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib after the others: its macros (None, Bool, Status) break the headers
@@ -25,6 +29,15 @@
 
 namespace WindowManagerTest
 {
+// The fixture of a test of the program's windows under a window manager: the
+// test runs alone in a new process (TestSupport::runsAloneUnderWindowManager)
+// once runsHere() says so.
+class Fixture : public ProjectScreenTest::Fixture
+{
+protected:
+    bool runsHere() { return TestSupport::runsAloneUnderWindowManager(); }
+};
+
 // Where a window stands in the window manager's stacking: its place from the
 // bottom, -1 when the window manager does not list it.
 int levelOf(const std::vector<Window>& stacking, Window window);
@@ -54,6 +67,10 @@ public:
     C_PVProjectIhm& screen() { return m_MainWindow->screen(); }
     Fl_Window& preferences() { return *screen().m_PreferencesScreen; }
     Fl_Window& dataServer();
+
+    // The ways the user brings a window of the program forward, each with
+    // what it is: activated (a click on it) and raised by a request.
+    std::vector<std::pair<std::string, std::function<void()>>> waysToBringForward(Fl_Window& window);
 
     // The windows the window manager shows, from the bottom to the top.
     std::vector<Window> stacking() const;

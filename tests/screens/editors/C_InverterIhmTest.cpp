@@ -5,9 +5,9 @@
 #include "EditorTestSupport.h"
 #include "SampleCatalogue.h"
 
-#include "catalogue/C_CommercialDatabaseBundle.h"
 #include "screens/editors/C_InverterIhm.h"
 #include "screens/editors/C_InverterSelectorIhm.h"
+#include "support/ShippedSamples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,10 +117,9 @@ TEST_F(InverterEditorTest, InstallationCostFollowsTheMassAndTheStoredOneIsKept)
 // from it (not the 150 of a light inverter).
 TEST_F(InverterEditorTest, AShippedInverterShowsNoMassNorAnInstallationCostMadeFromIt)
 {
-    C_CommercialDatabaseBundle<C_Inverter> bundle;
-    bundle.loadFromFile("../Data/Samples/Inverters/OrventaSamples.inverters.bundle");
-    ASSERT_EQ(bundle.m_Objects.size(), 30u);
-    for (const C_Inverter& inverter : bundle.m_Objects)
+    const std::vector<C_Inverter> inverters = TestSupport::shippedSamples<C_Inverter>("Inverters");
+    ASSERT_EQ(inverters.size(), 30u);
+    for (const C_Inverter& inverter : inverters)
     {
         SCOPED_TRACE(inverter.getName());
         m_Object = inverter;

@@ -9,6 +9,7 @@
 #include "screens/editors/C_PVModuleSelectorIhm.h"
 #include "support/EnglishAfterwards.h"
 #include "support/PointerActions.h"
+#include "support/ShippedSamples.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -401,13 +402,8 @@ TEST_F(PVModuleEditorTest, AModuleKeepsTheVolumeItsLoadHolds)
 TEST_F(PVModuleEditorTest, TheShippedSunPowerNarrowedTo300MillimetresIsRefused)
 {
     const TestSupport::EnglishAfterwards back;
-    C_CommercialDatabaseBundle<C_PVModule> bundle;
-    bundle.loadFromFile("../Data/Samples/Modules/OrventaSamples.modules.bundle");
-    const auto found = std::find_if(bundle.m_Objects.begin(), bundle.m_Objects.end(), [](const C_PVModule& m) {
-        return m.getName().find("SPR-X21-345") != std::string::npos;
-    });
-    ASSERT_NE(found, bundle.m_Objects.end());
-    const C_PVModule sunPower = *found;
+    const C_PVModule sunPower = TestSupport::shippedSample<C_PVModule>("Modules", "SPR-X21-345");
+    ASSERT_FALSE(sunPower.getName().empty());
     ASSERT_NEAR(sunPower.getP_STC(), 344.95, 1e-9);
     ASSERT_NEAR(sunPower.getSurface(), 1.631, 0.001);
     const double leastWidth = sunPower.getP_STC() / (0.5 * 1000.0 * sunPower.getHeight()) * 1000.0;
@@ -482,10 +478,9 @@ TEST_F(PVModuleEditorTest, IndicatorsOfRealModulesMatchTheirPublishedValues)
 // surface).
 TEST_F(PVModuleEditorTest, CellsAreAtLeastAsEfficientAsTheModuleOnEveryShippedModule)
 {
-    C_CommercialDatabaseBundle<C_PVModule> bundle;
-    bundle.loadFromFile("../Data/Samples/Modules/OrventaSamples.modules.bundle");
-    ASSERT_GT(bundle.m_Objects.size(), 10u);
-    for (const C_PVModule& module : bundle.m_Objects)
+    const std::vector<C_PVModule> modules = TestSupport::shippedSamples<C_PVModule>("Modules");
+    ASSERT_GT(modules.size(), 10u);
+    for (const C_PVModule& module : modules)
     {
         SCOPED_TRACE(module.getName());
         ASSERT_GT(module.getSurface(), 0.0);
@@ -698,10 +693,9 @@ TEST_F(PVModuleEditorTest, Screenshots)
 // cells, which the records give, are shown.
 TEST_F(PVModuleEditorTest, AShippedModuleShowsEmptyTheValuesItsRecordDoesNotGive)
 {
-    C_CommercialDatabaseBundle<C_PVModule> bundle;
-    bundle.loadFromFile("../Data/Samples/Modules/OrventaSamples.modules.bundle");
-    ASSERT_EQ(bundle.m_Objects.size(), 40u);
-    for (const C_PVModule& module : bundle.m_Objects)
+    const std::vector<C_PVModule> modules = TestSupport::shippedSamples<C_PVModule>("Modules");
+    ASSERT_EQ(modules.size(), 40u);
+    for (const C_PVModule& module : modules)
     {
         SCOPED_TRACE(module.getName());
         m_Object = module;

@@ -11,7 +11,6 @@
 // connection to the display reads the stacking as the window manager keeps it.
 
 #include "screens/generic/C_UserDialogs.h"
-#include "support/AloneInNewProcess.h"
 #include "support/RealUserDialogs.h"
 #include "support/WindowManagerDisplay.h"
 
@@ -111,13 +110,8 @@ void answerDontSave(void*)
 
 TEST(ChooserAfterQuestion, AChooserOpenedAfterDontSaveComesAboveTheMainWindow)
 {
-    ASSERT_TRUE(TestSupport::windowManagerInstalled()) << "Xvfb and openbox are installed by scripts/setup";
-    // The display is chosen before FLTK opens one, which it does once for the
-    // whole process, and is gone with the test: the test runs in a new
-    // process of its own, whatever ran before it and runs after it.
-    if (!TestSupport::runningAloneInNewProcess())
-        return TestSupport::runAloneInNewProcess();
-    ASSERT_EQ(fl_display, nullptr);
+    if (!TestSupport::runsAloneUnderWindowManager())
+        return;
     const TestSupport::FltkUnderWindowManager screen;
     ASSERT_TRUE(screen.ready()) << "no window manager on " << screen.name();
 

@@ -10,7 +10,6 @@
 // the window manager keeps it and asks it what the user's hand asks.
 
 #include "screens/generic/C_UserDialogs.h"
-#include "support/AloneInNewProcess.h"
 #include "support/ChooserWatch.h"
 #include "support/RealUserDialogs.h"
 #include "support/WindowManagerDisplay.h"
@@ -31,10 +30,8 @@ const char* const CHOOSER_TITLE = "Load a PV module";
 
 TEST(ChooserInSight, AChooserOpenedOverAWindowOverTheMainWindowStaysAboveEveryWindowOfTheProgram)
 {
-    ASSERT_TRUE(TestSupport::windowManagerInstalled()) << "Xvfb and openbox are installed by scripts/setup";
-    if (!TestSupport::runningAloneInNewProcess())
-        return TestSupport::runAloneInNewProcess();
-    ASSERT_EQ(fl_display, nullptr);
+    if (!TestSupport::runsAloneUnderWindowManager())
+        return;
     const TestSupport::FltkUnderWindowManager screen;
     ASSERT_TRUE(screen.ready()) << "no window manager on " << screen.name();
 
