@@ -133,17 +133,6 @@ void makeRoomForLabels(Fl_Group& group)
     }
 }
 
-// A path the chooser answers, absolute: a name typed alone is in the folder
-// the chooser shows.
-std::string absolutePath(const std::string& path, const char* folder)
-{
-    if (path.empty() || path.front() == '/' || folder == nullptr || *folder == '\0')
-        return path;
-    std::string absolute = folder;
-    if (absolute.back() != '/')
-        absolute += '/';
-    return absolute + path;
-}
 } // namespace
 
 std::string C_ProgramFileChooser::chooserFilter(const std::string& filter)
@@ -209,8 +198,10 @@ std::vector<std::string> C_ProgramFileChooser::show(const C_ChooserCall& call)
     for (int i = 1; i <= chooser.count(); ++i)
     {
         const char* path = chooser.value(i);
+        // A name typed alone is in the folder the chooser shows.
         if (path != nullptr && *path != '\0')
-            paths.push_back(absolutePath(path, chooser.directory()));
+            paths.push_back(*path == '/' || chooser.directory() == nullptr ? std::string(path)
+                                                                           : startValue(chooser.directory(), path));
     }
     return paths;
 }

@@ -861,6 +861,8 @@ void C_PDF_Generator::drawSitePage()
     drawTable({6.5f, 6.5f}, 5, 4.0f, 26.0f, 0.4f, siteCells, page);
 
     drawText(getString("LABEL_METEOINFOTITLE"), 0.5f, 3.0f, 22.0f, page);
+    const unsigned int meteoRows = 10;
+    const float meteoTop = 21.0f;
     TableCells meteoCells;
     meteoCells[{0, 0}] = "";
     meteoCells[{0, 1}] = "";
@@ -876,9 +878,9 @@ void C_PDF_Generator::drawSitePage()
         meteoCells[{6 + q, 0}] = getString(QUARTER_KEYS[q]);
         meteoCells[{6 + q, 1}] = formatFixed(site.getMeanAlbedo(3 * q, 3 * q + 2), 2);
     }
-    drawTable({6.5f, 6.5f}, 10, 4.0f, 21.0f, 0.4f, meteoCells, page);
+    drawTable({6.5f, 6.5f}, meteoRows, 4.0f, meteoTop, 0.4f, meteoCells, page);
     if (stationAwaited)
-        drawStationAwaited(21.0f - rowHeight(0.4f) * 10 - STATION_AWAITED_GAP, page);
+        drawStationAwaited(meteoTop - rowHeight(0.4f) * meteoRows - STATION_AWAITED_GAP, page);
 
     drawText(getString("LABEL_MASKS"), 0.5f, 3.0f, 14.0f, page);
     drawSunPathDiagram(SUN_PATHS_LEFT, 4.0f, SUN_PATHS_RIGHT - SUN_PATHS_LEFT, 9.0f, page);

@@ -5,8 +5,9 @@
 // those screens hold their figures and the notice says why, naming the site
 // and the station; for a station that fits its site it is hidden. A site
 // without a station (SiteSolarResource::figuresAwaitStation) holds its
-// figures too, the notice hidden: the site's own line says why. The project's screens hold their figures the same
-// way while a field is not computed (its equipment does not give a value its
+// figures too, the notice hidden: the site's own line says why. The
+// project's screens hold their figures the same way while a field is not
+// computed (its equipment does not give a value its
 // production reads): the notice then names the field, its equipment and the
 // value (FieldNotices). A field that produces nothing (no module in series,
 // no string), or one a check of which is not made (a value it reads not

@@ -428,7 +428,7 @@ TEST(NumericText, TheUserManualsExamplesReadAsItSays)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.example);
-        EXPECT_TRUE(manualWrites(manual, c.example)) << "an example the manual no longer gives";
+        EXPECT_TRUE(manualWrites(manual, c.example)) << "an example the manual does not give";
         const NumericText::C_Read read = NumericText::read(c.example, c.kind);
         EXPECT_EQ(nameOf(read.m_Reading), std::string(nameOf(c.reading)));
         if (c.reading == Reading::NUMBER)

@@ -1702,12 +1702,6 @@ TEST_F(ReportTest, TheLargestFieldIsReportedWithItsOwnCounts)
     EXPECT_EQ(valueAfter(results, "Yearly DC production (kWh)"), shown(Quantity::Energy, group.getYearDCProduction()));
 }
 
-// A project whose meteo station is not chosen yet (a new project holds a
-// blank one): the site page's station table gives no name and no position,
-// not the 45.00, 0.00 and 0 of a station that does not exist, and says that
-// the figures wait for a station, with the line of the site's solar resource
-// page, in each language. The site's own rows keep its position; the sample
-// project's station keeps its own.
 namespace
 {
 // The station awaited's line as a page's text reads it: pdftotext gives its
@@ -1721,6 +1715,12 @@ std::string awaitedLineAsRead()
 }
 } // namespace
 
+// A project whose meteo station is not chosen yet (a new project holds a
+// blank one): the site page's station table gives no name and no position,
+// not the 45.00, 0.00 and 0 of a station that does not exist, and says that
+// the figures wait for a station, with the line of the site's solar resource
+// page, in each language. The site's own rows keep its position; the sample
+// project's station keeps its own.
 TEST_F(ReportTest, AProjectWithoutStationShowsNoStationPositionAndSaysItIsAwaited)
 {
     const TestSupport::EnglishAfterwards back;
