@@ -6,6 +6,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_File_Input.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 
@@ -133,6 +134,52 @@ void makeRoomForLabels(Fl_Group& group)
     }
 }
 
+// The chooser's name field, found in its window.
+Fl_File_Input* nameField(Fl_Group& group)
+{
+    for (int i = 0; i < group.children(); ++i)
+    {
+        if (auto* input = dynamic_cast<Fl_File_Input*>(group.child(i)))
+            return input;
+        if (Fl_Group* inner = group.child(i)->as_group())
+            if (Fl_File_Input* input = nameField(*inner))
+                return input;
+    }
+    return nullptr;
+}
+
+// FLTK's chooser makes a name typed alone absolute from the program's working
+// folder, not from the folder it shows, at each key typed. The name field's
+// callback first puts the folder shown before such a name, the cursor and the
+// selection kept on the name, then hands the field to the chooser's own
+// callback: what is typed stays in the folder shown.
+struct C_NameInFolder
+{
+    Fl_File_Chooser* m_Chooser;
+    Fl_Callback* m_ChoosersCallback;
+    void* m_ChoosersData;
+
+    static void onName(Fl_Widget* widget, void* data)
+    {
+        const C_NameInFolder& self = *static_cast<const C_NameInFolder*>(data);
+        auto& field = *static_cast<Fl_File_Input*>(widget);
+        const char* name = field.value();
+        const char* folder = self.m_Chooser->directory();
+        // "~" and "$" names are the chooser's own to expand.
+        if (name != nullptr && *name != '\0' && *name != '/' && *name != '~' && *name != '$' && folder != nullptr &&
+            *folder != '\0')
+        {
+            const std::string typed = name;
+            const std::string inFolder = C_ProgramFileChooser::startValue(folder, typed);
+            const int added = static_cast<int>(inFolder.size() - typed.size());
+            const int position = field.position() + added;
+            const int mark = field.mark() + added;
+            field.value(inFolder.c_str());
+            field.position(position, mark);
+        }
+        self.m_ChoosersCallback(widget, self.m_ChoosersData);
+    }
+};
 } // namespace
 
 std::string C_ProgramFileChooser::chooserFilter(const std::string& filter)
@@ -176,7 +223,11 @@ std::vector<std::string> C_ProgramFileChooser::show(const C_ChooserCall& call)
                             filter.empty() ? nullptr : filter.c_str(), chooserType(call.m_Kind),
                             call.m_Title.c_str());
     chooser.preview(0);
-    makeRoomForLabels(*chooser.previewButton->window());
+    Fl_Window& window = *chooser.previewButton->window();
+    makeRoomForLabels(window);
+    Fl_File_Input* const name = nameField(window);
+    C_NameInFolder nameInFolder{&chooser, name->callback(), name->user_data()};
+    name->callback(&C_NameInFolder::onName, &nameInFolder);
     if (call.m_Kind == C_FileChooserRequest::SAVE_FILE)
         chooser.ok_label(word(SAVE));
     // A file to write starts on the name proposed, a folder to choose on the
@@ -190,7 +241,7 @@ std::vector<std::string> C_ProgramFileChooser::show(const C_ChooserCall& call)
     // The chooser's window is modal, and stands above every window of the
     // program while it is shown.
     chooser.show();
-    ProgramWindowGroup::standAboveAll(*chooser.previewButton->window());
+    ProgramWindowGroup::standAboveAll(window);
     while (chooser.shown())
         Fl::wait();
 
@@ -198,7 +249,7 @@ std::vector<std::string> C_ProgramFileChooser::show(const C_ChooserCall& call)
     for (int i = 1; i <= chooser.count(); ++i)
     {
         const char* path = chooser.value(i);
-        // A name typed alone is in the folder the chooser shows.
+        // A name the field holds alone is in the folder the chooser shows.
         if (path != nullptr && *path != '\0')
             paths.push_back(*path == '/' || chooser.directory() == nullptr ? std::string(path)
                                                                            : startValue(chooser.directory(), path));

@@ -5,6 +5,7 @@
 
 #include "screens/generic/C_ProgramFileChooser.h"
 
+#include "foundation/widgets/FltkTestSupport.h"
 #include "support/EnglishAfterwards.h"
 #include "support/LabelFit.h"
 #include "support/RealUserDialogs.h"
@@ -210,6 +211,24 @@ TEST_F(ProgramFileChooserShown, OkAnswersWhatIsChosenAndCancelAnswersNothing)
              w.m_Ok->do_callback();
          },
          {path("Grange.pdf")}},
+        // Typed as a person types: the whole proposal selected and typed
+        // over, the chooser completing each letter to a name of its folder
+        // ("Ha" to "Hangar.pdf") until the name typed departs from it, then
+        // Return.
+        {"a name typed with the keys over the proposal", C_FileChooserRequest::SAVE_FILE, "PDF files\t*.pdf",
+         "Ferme du Bois.pdf",
+         [](ChooserWidgets& w) {
+             Fl::focus(w.m_Name);
+             FltkTest::pressKeysInWindow(*w.m_Window, "\x01Hall.pdf\r");
+         },
+         {path("Hall.pdf")}},
+        {"a name cleared and typed anew, then OK", C_FileChooserRequest::SAVE_FILE, "", "Ferme du Bois.pdf",
+         [](ChooserWidgets& w) {
+             Fl::focus(w.m_Name);
+             FltkTest::pressKeysInWindow(*w.m_Window, "\x01\bGrange.pdf");
+             w.m_Ok->do_callback();
+         },
+         {path("Grange.pdf")}},
         {"the start folder chosen as it is", C_FileChooserRequest::DIRECTORY, "", "",
          [](ChooserWidgets& w) { w.m_Ok->do_callback(); }, {folder}},
         {"a file to open, cancelled", C_FileChooserRequest::OPEN_FILE, "", "",
@@ -222,6 +241,13 @@ TEST_F(ProgramFileChooserShown, OkAnswersWhatIsChosenAndCancelAnswersNothing)
          [](ChooserWidgets& w) { w.m_Cancel->do_callback(); }, {}},
         {"a folder, its close box pressed", C_FileChooserRequest::DIRECTORY, "", "",
          [](ChooserWidgets& w) { w.m_Window->do_callback(); }, {}},
+        {"a file to open, Escape pressed", C_FileChooserRequest::OPEN_FILE, "", "",
+         [](ChooserWidgets& w) {
+             clickListed(*w.m_Files, "Villa.pdf");
+             Fl::focus(w.m_Files);
+             FltkTest::pressKeysInWindow(*w.m_Window, "\x1b");
+         },
+         {}},
     };
     for (const auto& c : cases)
     {
