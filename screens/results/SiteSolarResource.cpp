@@ -19,6 +19,8 @@ bool SiteSolarResource::figuresAwaitStation(const C_PVSite& site)
     return station == nullptr || *station == C_MeteoStation();
 }
 
+bool SiteSolarResource::siteAwaited(const C_PVSite& site) { return site == C_PVSite(); }
+
 std::string SiteSolarResource::stationAwaitedLine()
 {
     return LabelTexts::message("SitesIhm.xml", "LABEL_FIGURES_AWAIT_STATION",

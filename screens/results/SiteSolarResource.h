@@ -23,6 +23,11 @@ double trackingPercent(double tracking, double maskedGlobal);
 // with that line. The one rule of every screen and of the report.
 bool figuresAwaitStation(const C_PVSite& site);
 
+// Whether the site is still the blank one a new project holds until one is
+// chosen (a site equal to a new one: no name, no position, no albedo, no
+// mask given): it has no position, albedo nor sun path to show.
+bool siteAwaited(const C_PVSite& site);
+
 // The line, in the current language, that says the figures wait for a meteo
 // station and names the project's page where it is chosen, by that page's
 // own label.

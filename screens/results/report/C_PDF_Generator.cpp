@@ -835,8 +835,10 @@ void C_PDF_Generator::drawSitePage()
     C_PVProject& p = project();
     const C_PVSite& site = p.getPVSite();
     const C_MeteoStation& station = p.getMeteoStation();
-    // A station not chosen yet has no name nor position: its rows stay
-    // empty, and the line of the site's solar resource page says why.
+    // A site or a station not chosen yet has no name nor position: its rows
+    // stay empty (the site's albedo too), and for the station the line of the
+    // site's solar resource page says why.
+    const bool siteAwaited = SiteSolarResource::siteAwaited(site);
     const bool stationAwaited = SiteSolarResource::figuresAwaitStation(site);
 
     // The captions of a position, and its values when there is one.
@@ -857,7 +859,7 @@ void C_PDF_Generator::drawSitePage()
     siteCells[{0, 1}] = "";
     siteCells[{1, 0}] = getString("LABEL_SITENAME");
     siteCells[{1, 1}] = site.getName();
-    positionRows(siteCells, &site.getGeoPoint());
+    positionRows(siteCells, siteAwaited ? nullptr : &site.getGeoPoint());
     drawTable({6.5f, 6.5f}, 5, 4.0f, 26.0f, 0.4f, siteCells, page);
 
     drawText(getString("LABEL_METEOINFOTITLE"), 0.5f, 3.0f, 22.0f, page);
@@ -876,7 +878,7 @@ void C_PDF_Generator::drawSitePage()
     for (unsigned int q = 0; q < 4; ++q)
     {
         meteoCells[{6 + q, 0}] = getString(QUARTER_KEYS[q]);
-        meteoCells[{6 + q, 1}] = formatFixed(site.getMeanAlbedo(3 * q, 3 * q + 2), 2);
+        meteoCells[{6 + q, 1}] = siteAwaited ? std::string() : formatFixed(site.getMeanAlbedo(3 * q, 3 * q + 2), 2);
     }
     drawTable({6.5f, 6.5f}, meteoRows, 4.0f, meteoTop, 0.4f, meteoCells, page);
     if (stationAwaited)
@@ -967,6 +969,10 @@ void C_PDF_Generator::drawSunPathDiagram(float x0, float y0, float w, float h, H
         HPDF_Page_Stroke(page);
         drawBoldTextRightAligned(std::to_string(e), 0.3f, x0 - 0.5f, ye - 0.15f, page);
     }
+
+    // A site not chosen yet has no sun path: the grid alone.
+    if (SiteSolarResource::siteAwaited(site))
+        return;
 
     // Far-horizon mask, from north to north (closed at north as the
     // irradiation takes it); a site without points draws none.

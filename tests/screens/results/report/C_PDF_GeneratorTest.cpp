@@ -1773,3 +1773,34 @@ TEST_F(ReportTest, AProjectWithoutStationShowsNoStationPositionAndSaysItIsAwaite
     EXPECT_EQ(latitudes.back(),
               printed("%.2f", project->getMeteoStation().getGeoPoint().get_Lat() * Units::RAD_TO_DEG));
 }
+
+// A new project, its site and its station not chosen yet: the site page gives
+// no figure that nobody gave, neither the 45.00, 0.00 and 0 of a site or a
+// station that does not exist, nor their albedo, nor sun paths for that
+// place (the months that name them are not written).
+TEST_F(ReportTest, ANewProjectsSitePageGivesNoFigureNobodyGave)
+{
+    C_PVProject project;
+    TestSupport::recomputeProject(project);
+    ASSERT_TRUE(SiteSolarResource::siteAwaited(project.getPVSite()));
+    const std::string pdf = write(project, "new-project.pdf");
+    renderPages(pdf, "report-new-project");
+    const std::string page = pageText(pdf, 2);
+    for (const char* caption : {"Site name", "Station name", "January to March", "April to June", "July to September",
+                                "October to December"})
+        EXPECT_EQ(valueAfter(page, caption), "") << caption;
+    for (const char* caption : {"Latitude (\u00b0)", "Longitude (\u00b0)", "Altitude (m)"})
+    {
+        for (const std::string& line : lines(page))
+        {
+            if (line.find(caption) != std::string::npos)
+            {
+                EXPECT_EQ(valueAfter(line, caption), "") << caption;
+            }
+        }
+    }
+    // Months that only the sun paths name (the albedo's captions name others).
+    for (const char* month : {"Feb", "Aug", "Nov"})
+        EXPECT_EQ(page.find(month), std::string::npos) << month;
+    expectEveryTextInItsCell(generator);
+}
